@@ -11,7 +11,7 @@ namespace engine::Mathf {
 inline constexpr float PI = 3.14159265358979f;
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 inline constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
-// The smallest positive float (a denormal), as the engine defines it.
+// The smallest positive float (a denormal).
 inline constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
 inline constexpr float Deg2Rad = PI * 2.0f / 360.0f;
 inline constexpr float Rad2Deg = 1.0f / Deg2Rad;
@@ -89,7 +89,7 @@ float SmoothDampAngle(float current, float target, float& currentVelocity, float
 // Equal within a relative tolerance of 1e-6 (and a few denormals near zero).
 bool Approximately(float a, float b);
 
-// 0 counts as a power of two, as in the engine.
+// 0 passes the single-bit test and so counts as a power of two.
 bool IsPowerOfTwo(int value);
 // The smallest power of two >= value (0 for 0).
 int NextPowerOfTwo(int value);

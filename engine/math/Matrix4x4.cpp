@@ -77,57 +77,34 @@ Vector3 Matrix4x4::MultiplyVector(Vector3 vector) const { return *this * Vector4
 
 namespace {
 
-// The 2x2 minors of rows 0-1 and rows 2-3 shared by the cofactor expansion of a 4x4 matrix.
-struct Minors {
-    float s[6];
-    float c[6];
-};
-
-Minors ComputeMinors(const Matrix4x4& m) {
-    Minors n{};
-    const int pairs[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
-    for (int i = 0; i < 6; ++i) {
-        const int a = pairs[i][0], b = pairs[i][1];
-        n.s[i] = m(0, a) * m(1, b) - m(1, a) * m(0, b);
-        n.c[i] = m(2, a) * m(3, b) - m(3, a) * m(2, b);
+// The signed determinant of the 3x3 matrix left when `row` and `column` are struck out.
+float Cofactor(const Matrix4x4& m, int row, int column) {
+    int rows[3], columns[3];
+    for (int i = 0, r = 0, c = 0; i < 4; ++i) {
+        if (i != row) rows[r++] = i;
+        if (i != column) columns[c++] = i;
     }
-    return n;
-}
-
-float Determinant(const Minors& n) {
-    return n.s[0] * n.c[5] - n.s[1] * n.c[4] + n.s[2] * n.c[3] + n.s[3] * n.c[2] - n.s[4] * n.c[1] +
-           n.s[5] * n.c[0];
+    const auto at = [&](int r, int c) { return m(rows[r], columns[c]); };
+    const float minor = at(0, 0) * (at(1, 1) * at(2, 2) - at(1, 2) * at(2, 1)) -
+                        at(0, 1) * (at(1, 0) * at(2, 2) - at(1, 2) * at(2, 0)) +
+                        at(0, 2) * (at(1, 0) * at(2, 1) - at(1, 1) * at(2, 0));
+    return (row + column) % 2 == 0 ? minor : -minor;
 }
 
 } // namespace
 
-float Matrix4x4::determinant() const { return Determinant(ComputeMinors(*this)); }
+float Matrix4x4::determinant() const {
+    float det = 0.0f;
+    for (int c = 0; c < 4; ++c) det += (*this)(0, c) * Cofactor(*this, 0, c);
+    return det;
+}
 
 Matrix4x4 Matrix4x4::inverse() const {
-    const Minors n = ComputeMinors(*this);
-    const float det = Determinant(n);
+    const float det = determinant();
     if (det == 0.0f) return zero();
-    const float k = 1.0f / det;
-    const Matrix4x4& m = *this;
-    const float* s = n.s;
-    const float* c = n.c;
     Matrix4x4 r;
-    r(0, 0) = (m(1, 1) * c[5] - m(1, 2) * c[4] + m(1, 3) * c[3]) * k;
-    r(0, 1) = (-m(0, 1) * c[5] + m(0, 2) * c[4] - m(0, 3) * c[3]) * k;
-    r(0, 2) = (m(3, 1) * s[5] - m(3, 2) * s[4] + m(3, 3) * s[3]) * k;
-    r(0, 3) = (-m(2, 1) * s[5] + m(2, 2) * s[4] - m(2, 3) * s[3]) * k;
-    r(1, 0) = (-m(1, 0) * c[5] + m(1, 2) * c[2] - m(1, 3) * c[1]) * k;
-    r(1, 1) = (m(0, 0) * c[5] - m(0, 2) * c[2] + m(0, 3) * c[1]) * k;
-    r(1, 2) = (-m(3, 0) * s[5] + m(3, 2) * s[2] - m(3, 3) * s[1]) * k;
-    r(1, 3) = (m(2, 0) * s[5] - m(2, 2) * s[2] + m(2, 3) * s[1]) * k;
-    r(2, 0) = (m(1, 0) * c[4] - m(1, 1) * c[2] + m(1, 3) * c[0]) * k;
-    r(2, 1) = (-m(0, 0) * c[4] + m(0, 1) * c[2] - m(0, 3) * c[0]) * k;
-    r(2, 2) = (m(3, 0) * s[4] - m(3, 1) * s[2] + m(3, 3) * s[0]) * k;
-    r(2, 3) = (-m(2, 0) * s[4] + m(2, 1) * s[2] - m(2, 3) * s[0]) * k;
-    r(3, 0) = (-m(1, 0) * c[3] + m(1, 1) * c[1] - m(1, 2) * c[0]) * k;
-    r(3, 1) = (m(0, 0) * c[3] - m(0, 1) * c[1] + m(0, 2) * c[0]) * k;
-    r(3, 2) = (-m(3, 0) * s[3] + m(3, 1) * s[1] - m(3, 2) * s[0]) * k;
-    r(3, 3) = (m(2, 0) * s[3] - m(2, 1) * s[1] + m(2, 2) * s[0]) * k;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) r(row, column) = Cofactor(*this, column, row) / det;
     return r;
 }
 

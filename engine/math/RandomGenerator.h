@@ -3,7 +3,7 @@
 
 namespace engine {
 
-// A xorshift128 pseudo-random generator with the engine's range rules. The shared
+// An xorshift128 pseudo-random generator with the engine's range rules. The shared
 // engine::Random runs on one; code that must not disturb that shared sequence (shuffles)
 // makes its own.
 class RandomGenerator {

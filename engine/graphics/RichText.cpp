@@ -1,9 +1,9 @@
 #include "engine/graphics/RichText.h"
 
 #include "engine/graphics/Utf8.h"
+#include "engine/math/ColorUtility.h"
 
 #include <algorithm>
-#include <array>
 
 namespace engine {
 namespace {
@@ -19,11 +19,6 @@ struct Tag {
     std::size_t match = SIZE_MAX; // the paired tag, when closed in order
 };
 
-constexpr std::array colorNames = {
-    "aqua", "black", "blue", "brown", "cyan", "darkblue", "fuchsia", "green", "grey", "lightblue", "lime",
-    "magenta", "maroon", "navy", "olive", "orange", "purple", "red", "silver", "teal", "white", "yellow",
-};
-
 std::string Narrow(const std::u32string& s) {
     std::string out;
     for (char32_t c : s) out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
@@ -36,13 +31,8 @@ bool ValidValue(TagKind kind, const std::u32string& value) {
                std::all_of(value.begin(), value.end(), [](char32_t c) { return c >= U'0' && c <= U'9'; }) &&
                std::stoi(Narrow(value)) > 0;
     }
-    if (!value.empty() && value[0] == U'#') {
-        return (value.size() == 7 || value.size() == 9) && std::all_of(value.begin() + 1, value.end(), [](char32_t c) {
-            return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'f') || (c >= U'A' && c <= U'F');
-        });
-    }
-    std::string name = Narrow(value);
-    return std::find(colorNames.begin(), colorNames.end(), name) != colorNames.end();
+    Color color;
+    return ColorUtility::TryParseHtmlString(Narrow(value), color);
 }
 
 // Reads a tag starting at `begin` ('<'), or nothing when it is not one.
@@ -109,7 +99,7 @@ StyledText ParseRichText(std::string_view source, bool richText) {
             case TagKind::Bold: style.bold = true; break;
             case TagKind::Italic: style.italic = true; break;
             case TagKind::Size: style.size = std::stoi(Narrow(t->value)); break;
-            case TagKind::Color: style.color = Narrow(t->value); break;
+            case TagKind::Color: ColorUtility::TryParseHtmlString(Narrow(t->value), style.color.emplace()); break;
             }
         }
     };

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/math/Color.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,8 +18,8 @@ struct StyledChar {
     std::optional<int32_t> size;
     bool bold = false;
     bool italic = false;
-    // The value of the innermost <color=...> tag ("#RRGGBB", "#RRGGBBAA" or a colour name).
-    std::optional<std::string> color;
+    // From the innermost <color=...> tag.
+    std::optional<Color> color;
 };
 
 struct StyledText {
@@ -27,7 +29,7 @@ struct StyledText {
 };
 
 // Splits a text into styled code points. With rich text on, the tags <b>, <i>,
-// <size=N> and <color=#RRGGBB|#RRGGBBAA|name> and their closing tags are taken
+// <size=N> and <color=V> (V an HTML colour: #RGB, #RRGGBB, #RRGGBBAA or a name) and their closing tags are taken
 // out and style the code points between them; a tag counts only when it is
 // well formed and closed in order, anything else stays plain text.
 StyledText ParseRichText(std::string_view text, bool richText);

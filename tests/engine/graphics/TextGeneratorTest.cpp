@@ -146,7 +146,7 @@ TEST(TextGeneratorTest, RichTextTagsAreNotMeasuredUnlessMalformed) {
     EXPECT_NEAR(PreferredWidth("a<size=40>b</size>"), PreferredWidth("a") + PreferredWidth("b", 40), 0.01f);
 
     for (std::string malformed : {"<color=nope>a</color>", "<b>a", "a</b>", "<size=x>a</size>", "<size=0>a</size>",
-                                  "<color=#ff00>a</color>", "<u>a</u>", "<b>a</i>", "<b=1>a</b>", "a < b > c"}) {
+                                  "<color=#ff00x0>a</color>", "<u>a</u>", "<b>a</i>", "<b=1>a</b>", "a < b > c"}) {
         EXPECT_NEAR(PreferredWidth(malformed), PreferredWidth(malformed, 20, FontStyle::Normal, false), 0.001f)
             << malformed;
         EXPECT_GT(PreferredWidth(malformed), PreferredWidth("a") * 2) << malformed;

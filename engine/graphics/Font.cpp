@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -24,6 +25,21 @@ std::string Resolve(const std::string& file) {
 
 FontFace* LoadStyled(const std::string& path, FontStyle style) {
     return FontFace::Load(FontFiles::StyleVariant(path, style));
+}
+
+// The fallback faces that exist, in the style, found once.
+const std::vector<FontFace*>& FallbackFaces(FontStyle style) {
+    static std::array<std::optional<std::vector<FontFace*>>, 4> faces;
+    auto& found = faces[static_cast<int>(style)];
+    if (!found) {
+        found.emplace();
+        for (const char* file : fallbackFiles) {
+            auto path = FontFiles::Find(file);
+            FontFace* face = path ? LoadStyled(*path, style) : nullptr;
+            if (face) found->push_back(face);
+        }
+    }
+    return *found;
 }
 
 } // namespace
@@ -48,23 +64,23 @@ bool Font::HasCharacter(char32_t c) const {
 }
 
 FontFace* Font::Face(FontStyle style) const {
-    if (FontFace* face = LoadStyled(path_, style)) return face;
-    if (FontFace* regular = FontFace::Load(path_)) return regular;
-    const auto& fallback = GetDefault();
-    if (this == fallback.get()) return nullptr;
-    if (!warnedMissing_) Debug::LogWarning("Font '" + name_ + "' uses the default font in place of " + path_);
-    warnedMissing_ = true;
-    return fallback->Face(style);
+    auto& cached = faces_[static_cast<int>(style)];
+    if (cached) return *cached;
+    FontFace* face = LoadStyled(path_, style);
+    if (!face) face = FontFace::Load(path_);
+    if (!face && this != GetDefault().get()) {
+        Debug::LogWarning("Font '" + name_ + "' uses the default font in place of " + path_);
+        face = GetDefault()->Face(style);
+    }
+    cached = face;
+    return face;
 }
 
 FontFace* Font::FaceFor(char32_t c, FontStyle style) const {
     FontFace* primary = Face(style);
     if (primary && primary->HasGlyph(c)) return primary;
-    for (const char* file : fallbackFiles) {
-        auto path = FontFiles::Find(file);
-        if (!path) continue;
-        FontFace* face = LoadStyled(*path, style);
-        if (face && face->HasGlyph(c)) return face;
+    for (FontFace* face : FallbackFaces(style)) {
+        if (face->HasGlyph(c)) return face;
     }
     return primary;
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/graphics/FontFiles.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -39,7 +41,8 @@ public:
 private:
     std::string name_;
     std::string path_;
-    mutable bool warnedMissing_ = false;
+    // Face(style) for each style, found once: text asks for it with every character.
+    mutable std::array<std::optional<FontFace*>, 4> faces_;
 };
 
 } // namespace engine

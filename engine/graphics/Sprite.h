@@ -15,7 +15,9 @@ enum class SpriteMeshType { FullRect, Tight };
 
 // A rectangle of a texture shown as a picture: in pixels of the texture (from its
 // lower-left corner), with a pivot (normalised to the rectangle) and a scale of
-// pixels per world unit.
+// pixels per world unit. Create takes the pivot normalised to the rectangle;
+// pivot() reports it in pixels from the rectangle's lower-left corner, as
+// engines of this kind do.
 class Sprite {
 public:
     // Null, with an error logged, when there is no texture or the rectangle is empty
@@ -30,7 +32,7 @@ public:
     Rect rect() const { return rect_; }
     // Where the sprite sits in its texture; the rectangle itself, as sprites are not packed.
     Rect textureRect() const { return rect_; }
-    Vector2 pivot() const { return pivot_; }
+    Vector2 pivot() const { return {pivot_.x * rect_.width, pivot_.y * rect_.height}; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     // Left, bottom, right, top borders in pixels, for sliced drawing.
     Vector4 border() const { return border_; }

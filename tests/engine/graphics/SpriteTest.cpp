@@ -30,7 +30,7 @@ TEST(SpriteTest, BoundsFollowRectPivotAndPixelsPerUnit) {
         ASSERT_TRUE(sprite);
         EXPECT_EQ(sprite->texture(), texture);
         EXPECT_EQ(sprite->rect(), c.rect);
-        EXPECT_EQ(sprite->pivot(), c.pivot);
+        EXPECT_EQ(sprite->pivot(), Vector2(c.pivot.x * c.rect.width, c.pivot.y * c.rect.height));
         EXPECT_EQ(sprite->pixelsPerUnit(), c.pixelsPerUnit);
         EXPECT_EQ(sprite->bounds().center(), c.center) << c.rect.x;
         EXPECT_EQ(sprite->bounds().size(), c.size) << c.rect.x;

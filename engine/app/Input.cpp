@@ -31,7 +31,8 @@ InputState& State() {
 
 // Touches of a frame in which none were injected: ongoing ones rest, finished ones go.
 void CarryTouchesOver(std::vector<Touch>& touches) {
-    std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& touch : touches) {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = Vector2::zero();

@@ -58,7 +58,8 @@ TEST_F(ApplicationTest, OpenURLIsRecordedAndLogged) {
 TEST_F(ApplicationTest, DeepLinkSetsAbsoluteURLBeforeRaisingTheEvent) {
     Application::absoluteURL("app://launch");
     std::vector<std::string> seen;
-    Application::deepLinkActivated.Add([&](const std::string& url) { seen.push_back(url + "|" + Application::absoluteURL()); });
+    Application::deepLinkActivated.Add(
+        [&](const std::string& url) { seen.push_back(url + "|" + Application::absoluteURL()); });
     Application::ActivateDeepLink("app://open?id=3");
     EXPECT_EQ(seen, std::vector<std::string>{"app://open?id=3|app://open?id=3"});
     EXPECT_EQ(Application::absoluteURL(), "app://open?id=3");

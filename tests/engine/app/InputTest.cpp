@@ -55,7 +55,8 @@ TEST_F(InputTest, DownAndUpLastOneFrameAndQuickChangesSpreadOverFrames) {
             for (std::size_t frame = 0; frame < script.injected.size(); ++frame) {
                 for (char c : script.injected[frame]) kind.inject(c == 'P');
                 Input::BeginFrame();
-                std::string seen = std::string(kind.held() ? "H" : "") + (kind.down() ? "D" : "") + (kind.up() ? "U" : "");
+                std::string seen =
+                    std::string(kind.held() ? "H" : "") + (kind.down() ? "D" : "") + (kind.up() ? "U" : "");
                 EXPECT_EQ(seen, script.seen[frame])
                     << kind.name << " frame " << frame << " of script starting " << script.injected[0];
             }

@@ -1,3 +1,7 @@
+// GCC 12 under the sanitizers reports false "maybe uninitialized" warnings inside the
+// standard regex compiler; they are not about this file's code.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include "engine/text/NamedRegex.h"
 
 namespace engine {

@@ -81,11 +81,7 @@ std::string_view ExpandStandard(std::string_view format, bool& universal) {
     }
 }
 
-std::string Padded(int64_t value, int width) {
-    std::string text = std::to_string(value);
-    if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), '0');
-    return text;
-}
+std::string Padded(int64_t value, int width) { return ToString(value, "D" + std::to_string(width)); }
 
 std::string Offset(TimeSpan offset, int count) {
     std::string out = offset.Ticks() < 0 ? "-" : "+";

@@ -13,11 +13,7 @@ TimeSpan FromUnits(double value, double millisecondsPerUnit) {
     return TimeSpan(static_cast<int64_t>(std::round(milliseconds)) * TimeSpan::TicksPerMillisecond);
 }
 
-std::string Padded(int64_t value, int width) {
-    std::string text = std::to_string(value);
-    if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), '0');
-    return text;
-}
+std::string Padded(int64_t value, int width) { return ToString(value, "D" + std::to_string(width)); }
 
 // The first `count` digits of the seven-digit tick fraction; trimmed of trailing zeros for F.
 std::string Fraction(int64_t fractionTicks, size_t count, bool trim) {

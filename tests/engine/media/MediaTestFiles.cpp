@@ -15,7 +15,9 @@ void PutLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int by
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-void PutTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
+}
 
 } // namespace
 
@@ -31,7 +33,6 @@ std::vector<float> Sine(int32_t frames, int32_t channels, int32_t rate, float hz
 std::vector<std::uint8_t> WavBytes(const std::vector<float>& interleaved, int32_t channels, int32_t rate) {
     auto dataSize = static_cast<std::uint32_t>(interleaved.size() * 2);
     std::vector<std::uint8_t> out;
-    out.reserve(44 + dataSize);
     PutTag(out, "RIFF");
     PutLittleEndian(out, 36 + dataSize, 4);
     PutTag(out, "WAVE");

@@ -172,30 +172,27 @@ void AnimatorRuntime::SetInteger(int32_t id, int32_t value) {
     SetParameter(id, {}, ParameterType::Int, [value](ParameterValue& v) { v.i = value; });
 }
 
+template <typename T>
+T AnimatorRuntime::Read(int32_t id, std::string_view nameForLog, std::initializer_list<ParameterType> types,
+                        T ParameterValue::*field) const {
+    auto index = FindParameter(id, nameForLog, types);
+    return index ? values_[*index].*field : T{};
+}
+
 bool AnimatorRuntime::GetBool(std::string_view name) const {
-    auto index = FindParameter(StringToHash(name), name, {ParameterType::Bool, ParameterType::Trigger});
-    return index && values_[*index].b;
+    return Read(StringToHash(name), name, {ParameterType::Bool, ParameterType::Trigger}, &ParameterValue::b);
 }
 bool AnimatorRuntime::GetBool(int32_t id) const {
-    auto index = FindParameter(id, {}, {ParameterType::Bool, ParameterType::Trigger});
-    return index && values_[*index].b;
+    return Read(id, {}, {ParameterType::Bool, ParameterType::Trigger}, &ParameterValue::b);
 }
 float AnimatorRuntime::GetFloat(std::string_view name) const {
-    auto index = FindParameter(StringToHash(name), name, {ParameterType::Float});
-    return index ? values_[*index].f : 0.0f;
+    return Read(StringToHash(name), name, {ParameterType::Float}, &ParameterValue::f);
 }
-float AnimatorRuntime::GetFloat(int32_t id) const {
-    auto index = FindParameter(id, {}, {ParameterType::Float});
-    return index ? values_[*index].f : 0.0f;
-}
+float AnimatorRuntime::GetFloat(int32_t id) const { return Read(id, {}, {ParameterType::Float}, &ParameterValue::f); }
 int32_t AnimatorRuntime::GetInteger(std::string_view name) const {
-    auto index = FindParameter(StringToHash(name), name, {ParameterType::Int});
-    return index ? values_[*index].i : 0;
+    return Read(StringToHash(name), name, {ParameterType::Int}, &ParameterValue::i);
 }
-int32_t AnimatorRuntime::GetInteger(int32_t id) const {
-    auto index = FindParameter(id, {}, {ParameterType::Int});
-    return index ? values_[*index].i : 0;
-}
+int32_t AnimatorRuntime::GetInteger(int32_t id) const { return Read(id, {}, {ParameterType::Int}, &ParameterValue::i); }
 
 bool AnimatorRuntime::HasParameter(std::string_view name) const { return HasParameter(StringToHash(name)); }
 bool AnimatorRuntime::HasParameter(int32_t id) const { return parameterByHash_.contains(id); }

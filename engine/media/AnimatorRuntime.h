@@ -158,6 +158,9 @@ private:
     void ResetToDefaults();
     std::optional<std::size_t> FindParameter(int32_t id, std::string_view nameForLog,
                                              std::initializer_list<AnimatorControllerParameterType> types) const;
+    template <typename T>
+    T Read(int32_t id, std::string_view nameForLog, std::initializer_list<AnimatorControllerParameterType> types,
+           T ParameterValue::*field) const;
     template <typename Write>
     void SetParameter(int32_t id, std::string_view nameForLog, AnimatorControllerParameterType type, Write write);
     std::optional<std::pair<int32_t, std::size_t>> FindState(int32_t hash, int32_t layer, std::string_view nameForLog) const;

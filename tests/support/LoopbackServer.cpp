@@ -70,6 +70,7 @@ void ParseHead(std::string_view head, RecordedRequest& out) {
 thread_local std::string currentHead;
 thread_local bool dropCurrent = false;
 thread_local std::string currentReason;
+thread_local std::optional<std::size_t> currentLength;
 
 bool WaitFor(int sock, bool forWrite, int seconds) {
     fd_set set;
@@ -107,12 +108,8 @@ public:
     ssize_t write(const char* ptr, size_t size) override {
         if (dropCurrent) return -1;
         std::string data(ptr, size);
-        // The status line is the first thing written; put in a chosen reason.
-        if (!wroteStatus_ && !currentReason.empty() && data.starts_with("HTTP/")) {
-            auto codeEnd = data.find(' ', data.find(' ') + 1);
-            data = data.substr(0, codeEnd + 1) + currentReason + "\r\n" + data.substr(data.find("\r\n") + 2);
-        }
-        wroteStatus_ = true;
+        if (!wroteHead_) AmendHead(data);
+        wroteHead_ = true;
         return ::send(sock_, data.data(), data.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(data.size())
                    ? static_cast<ssize_t>(size)
                    : -1;
@@ -125,6 +122,21 @@ public:
     const std::string& consumed() const { return consumed_; }
 
 private:
+    // The library writes the status line and headers at once, first of all.
+    static void AmendHead(std::string& head) {
+        std::size_t lineEnd = head.find("\r\n");
+        if (!currentReason.empty() && head.starts_with("HTTP/") && lineEnd != std::string::npos) {
+            std::size_t codeEnd = head.find(' ', head.find(' ') + 1);
+            head.replace(codeEnd + 1, lineEnd - codeEnd - 1, currentReason);
+        }
+        const std::string key = "\r\nContent-Length: ";
+        std::size_t at = head.find(key);
+        if (currentLength && at != std::string::npos) {
+            std::size_t valueStart = at + key.size();
+            head.replace(valueStart, head.find("\r\n", valueStart) - valueStart, std::to_string(*currentLength));
+        }
+    }
+
     template <typename Query>
     void Address(Query query, std::string& ip, int& port) const {
         sockaddr_in address{};
@@ -140,7 +152,7 @@ private:
     std::string buffer_;
     size_t start_ = 0;
     std::string consumed_;
-    bool wroteStatus_ = false;
+    bool wroteHead_ = false;
 };
 
 class RecordingServer : public httplib::Server {
@@ -155,6 +167,7 @@ private:
         currentHead.clear();
         dropCurrent = false;
         currentReason.clear();
+        currentLength.reset();
         bool ok = process_request(stream, true, closed, [&](httplib::Request&) { currentHead = stream.consumed(); });
         ::shutdown(sock, SHUT_RDWR);
         ::close(sock);
@@ -202,7 +215,7 @@ struct LoopbackServer::Impl {
             requests.push_back(recorded);
         }
         auto handler = Find(req.method, req.path);
-        Reply reply = handler ? (*handler)(recorded) : Reply{404, {}, {}, "no handler", "text/plain", {}, false};
+        Reply reply = handler ? (*handler)(recorded) : Reply(404, "no handler");
         if (reply.delay.count() > 0) {
             std::unique_lock lock(mutex);
             // A server being destroyed stops waiting and drops the answer.
@@ -210,6 +223,7 @@ struct LoopbackServer::Impl {
         }
         dropCurrent = reply.drop;
         currentReason = reply.reason;
+        currentLength = reply.contentLength;
         res.status = reply.status;
         for (const auto& [name, value] : reply.headers) res.set_header(name, value);
         res.set_content(reply.body, reply.contentType);
@@ -218,7 +232,7 @@ struct LoopbackServer::Impl {
 
 LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
     Impl& impl = *impl_;
-    impl.server.new_task_queue = [] { return new httplib::ThreadPool(32); };
+    impl.server.new_task_queue = [] { return new httplib::ThreadPool(64); };
     auto plain = [&impl](const httplib::Request& req, httplib::Response& res) {
         RecordedRequest recorded;
         recorded.body = req.body;
@@ -254,6 +268,8 @@ LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
     impl.port = impl.server.bind_to_any_port("127.0.0.1");
     impl.server.WidenBacklog();
     impl.thread = std::thread([&impl] { impl.server.listen_after_bind(); });
+    // Connections already queue on the bound socket; stop() only works once the loop runs.
+    while (!impl.server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LoopbackServer::~LoopbackServer() {

@@ -35,15 +35,25 @@ struct RecordedRequest {
     std::optional<std::string> Query(std::string_view name) const;
 };
 
-// What a handler answers.
+// What a handler answers: Reply(401, body).WithReason("Go Away").
 struct Reply {
-    int status = 200;
+    explicit Reply(int status = 200, std::string body = {}) : status(status), body(std::move(body)) {}
+
+    Reply& WithReason(std::string value) { reason = std::move(value); return *this; }
+    Reply& WithHeader(std::string name, std::string value) { headers.emplace_back(std::move(name), std::move(value)); return *this; }
+    Reply& WithDelay(std::chrono::milliseconds value) { delay = value; return *this; }
+    Reply& Dropped() { drop = true; return *this; }
+    Reply& WithContentLength(std::size_t value) { contentLength = value; return *this; }
+
+    int status;
+    std::string body;
     std::string reason;  // written in the status line; empty: the standard phrase
     NameValues headers;
-    std::string body;
     std::string contentType = "text/plain";
     std::chrono::milliseconds delay{0};  // answer only after this time
     bool drop = false;                   // close the connection without answering
+    // Announced in place of the body's length; a larger one makes a transfer that breaks off.
+    std::optional<std::size_t> contentLength;
 };
 
 // An HTTP server on 127.0.0.1 at a free port, listening from construction to

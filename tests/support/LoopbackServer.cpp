@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <regex.h>
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -12,7 +13,6 @@
 #include <cctype>
 #include <condition_variable>
 #include <mutex>
-#include <regex>
 #include <thread>
 
 namespace testing_support {
@@ -175,9 +175,30 @@ private:
     }
 };
 
+// A route matches its exact path, or (with a pattern) the whole path against
+// a POSIX extended regular expression.
 struct Route {
+    Route(std::string method, std::string path, bool isPattern, LoopbackServer::Handler handler)
+        : method(std::move(method)), path(std::move(path)), handler(std::move(handler)) {
+        if (isPattern) {
+            auto compiled = std::make_unique<regex_t>();
+            if (::regcomp(compiled.get(), ("^(" + this->path + ")$").c_str(), REG_EXTENDED | REG_NOSUB) != 0)
+                throw std::invalid_argument("bad route pattern " + this->path);
+            pattern = std::shared_ptr<regex_t>(compiled.release(), [](regex_t* r) {
+                ::regfree(r);
+                delete r;
+            });
+        }
+    }
+
+    bool Matches(const std::string& wanted, const std::string& target) const {
+        if (wanted != method) return false;
+        return pattern ? ::regexec(pattern.get(), target.c_str(), 0, nullptr, 0) == 0 : target == path;
+    }
+
     std::string method;
-    std::regex pattern;
+    std::string path;
+    std::shared_ptr<regex_t> pattern;
     LoopbackServer::Handler handler;
 };
 
@@ -198,7 +219,7 @@ struct LoopbackServer::Impl {
         std::lock_guard lock(mutex);
         for (const std::string& wanted : {method, method == "HEAD" ? std::string("GET") : std::string()}) {
             for (const Route& route : routes) {
-                if (route.method == wanted && std::regex_match(path, route.pattern)) return route.handler;
+                if (route.Matches(wanted, path)) return route.handler;
             }
         }
         return std::nullopt;
@@ -287,8 +308,8 @@ int LoopbackServer::Port() const { return impl_->port; }
 std::string LoopbackServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(impl_->port); }
 
 void LoopbackServer::On(std::string method, std::string path, Handler handler) {
-    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
-    OnRegex(std::move(method), std::regex_replace(path, special, R"(\$&)"), std::move(handler));
+    std::lock_guard lock(impl_->mutex);
+    impl_->routes.emplace_back(std::move(method), std::move(path), false, std::move(handler));
 }
 
 void LoopbackServer::On(std::string method, std::string path, Reply reply) {
@@ -297,7 +318,7 @@ void LoopbackServer::On(std::string method, std::string path, Reply reply) {
 
 void LoopbackServer::OnRegex(std::string method, std::string pattern, Handler handler) {
     std::lock_guard lock(impl_->mutex);
-    impl_->routes.push_back({std::move(method), std::regex(pattern), std::move(handler)});
+    impl_->routes.emplace_back(std::move(method), std::move(pattern), true, std::move(handler));
 }
 
 std::vector<RecordedRequest> LoopbackServer::Requests() const {

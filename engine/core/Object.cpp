@@ -136,7 +136,7 @@ void Object::ProcessDestruction() {
     std::vector<internal::Destruction::Timed> due;
     std::erase_if(destruction.timed, [&](const internal::Destruction::Timed& entry) {
         if (!*entry.life) return true;
-        if (entry.due > now) return false;
+        if (!internal::DeadlineReached(now, entry.due)) return false;
         due.push_back(entry);
         return true;
     });

@@ -102,7 +102,7 @@ void TaskRuntime::AddTimer(double due, TaskCompletionSource<void> source) {
 void TaskRuntime::RunDueTimers(double now) {
     std::vector<Impl::Timer> due;
     std::erase_if(impl_->timers, [&](Impl::Timer& t) {
-        if (t.due > now + 1e-9) return false;
+        if (!DeadlineReached(now, t.due)) return false;
         due.push_back(std::move(t));
         return true;
     });

@@ -110,7 +110,17 @@ struct TaskPromiseBase {
     std::shared_ptr<TaskFrame> frame;
     std::exception_ptr error;
 
-    std::suspend_never initial_suspend() noexcept { return {}; }
+    // Registers the frame with the engine and runs on at once.
+    struct InitialAwaiter {
+        bool await_ready() const noexcept { return false; }
+        template <typename P>
+        bool await_suspend(std::coroutine_handle<P> h) noexcept {
+            h.promise().frame = Tasks().Register(h);
+            return false;
+        }
+        void await_resume() const noexcept {}
+    };
+    InitialAwaiter initial_suspend() noexcept { return {}; }
     void unhandled_exception() { error = std::current_exception(); }
 
     // Awaiting an engine operation resumes when it completes.
@@ -153,7 +163,8 @@ struct TaskPromise : TaskPromiseBase {
     // The frame frees itself when it ends; the state outlives it.
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<TaskPromise> h) noexcept {
+        template <typename P>
+        void await_suspend(std::coroutine_handle<P> h) noexcept {
             auto state = h.promise().state;
             auto error = h.promise().error;
             Tasks().Unregister(h.promise().frame);
@@ -221,7 +232,6 @@ private:
 
 template <typename T>
 Task<T> internal::TaskPromise<T>::get_return_object() {
-    frame = Tasks().Register(std::coroutine_handle<TaskPromise>::from_promise(*this));
     return Task<T>(state);
 }
 

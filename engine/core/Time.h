@@ -27,6 +27,10 @@ public:
 
 namespace internal {
 
+// Clock deadlines count as reached within a small tolerance, so that summed
+// float frame times (5 × 0.02f) reach the deadline of the seconds they add up to (0.1f).
+inline bool DeadlineReached(double now, double due) { return now + 1e-6 >= due; }
+
 struct TimeState {
     double time = 0.0;
     double unscaledTime = 0.0;

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace testing_support {
@@ -38,6 +39,8 @@ bool EngineFixture::RunUntil(const std::function<bool()>& condition, int frameLi
     for (int i = 0; i < frameLimit; ++i) {
         if (condition()) return true;
         engine_->Tick(dt);
+        // Lets worker threads that the condition waits for make progress.
+        std::this_thread::yield();
     }
     return condition();
 }

@@ -1,6 +1,7 @@
 #include "engine/core/internal/InvokeScheduler.h"
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Time.h"
 
 namespace engine::internal {
 
@@ -30,7 +31,7 @@ void InvokeScheduler::RunDue(double now) {
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Entry& e = entries_[i];
-        if (e.cancelled || e.due > now) continue;
+        if (e.cancelled || !DeadlineReached(now, e.due)) continue;
         MonoBehaviour* host = e.host;
         const std::string name = e.name;
         if (e.repeatRate > 0.0) e.due += e.repeatRate;

@@ -134,13 +134,12 @@ void RoutineScheduler::Resume(RoutineRecord* r) {
 }
 
 bool RoutineScheduler::Ready(const RoutineRecord& r) const {
-    constexpr double kTolerance = 1e-6;
     const TimeState& t = Engine::Require().time();
     const bool laterFrame = t.frameCount > r.suspendFrame;
     switch (r.kind) {
     case WaitKind::NextFrame: return laterFrame;
-    case WaitKind::Seconds: return laterFrame && t.time + kTolerance >= r.until;
-    case WaitKind::Realtime: return laterFrame && t.realtime + kTolerance >= r.until;
+    case WaitKind::Seconds: return laterFrame && DeadlineReached(t.time, r.until);
+    case WaitKind::Realtime: return laterFrame && DeadlineReached(t.realtime, r.until);
     case WaitKind::Until: return laterFrame && r.predicate();
     case WaitKind::While: return laterFrame && !r.predicate();
     case WaitKind::Routine: return !r.awaited || r.awaited->done();

@@ -17,6 +17,9 @@ public:
     float progress() const { return progress_; }
     int priority() const { return priority_; }
     void priority(int value) { priority_ = value; }
+    // Scene loads hold at progress 0.9 while this is false.
+    bool allowSceneActivation() const { return allowSceneActivation_; }
+    void allowSceneActivation(bool value) { allowSceneActivation_ = value; }
 
     Event<AsyncOperation&> completed;
 
@@ -35,6 +38,7 @@ private:
     bool done_ = false;
     float progress_ = 0.0f;
     int priority_ = 0;
+    bool allowSceneActivation_ = true;
 };
 
 } // namespace engine

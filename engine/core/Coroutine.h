@@ -1,0 +1,170 @@
+#pragma once
+#include "engine/core/AsyncOperation.h"
+
+#include <coroutine>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace engine {
+
+class MonoBehaviour;
+namespace internal {
+struct RoutineRecord;
+class RoutineScheduler;
+struct NestedAwaiter;
+} // namespace internal
+
+// What a stepwise routine can wait for. `co_yield nullptr` and
+// `co_await NextFrame{}` wait for the next frame.
+struct NextFrame {};
+// Seconds of scaled time (stands still while the time scale is 0).
+struct WaitForSeconds {
+    explicit WaitForSeconds(float s) : seconds(s) {}
+    float seconds;
+};
+// Seconds of real (unscaled) time.
+struct WaitForSecondsRealtime {
+    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
+    float seconds;
+};
+// The end of the frame, after LateUpdate.
+struct WaitForEndOfFrame {};
+// Right after the next fixed step (none while the time scale is 0).
+struct WaitForFixedUpdate {};
+// Checked once a frame, after Update.
+struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    std::function<bool()> predicate;
+};
+struct WaitWhile {
+    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
+    std::function<bool()> predicate;
+};
+
+class Coroutine;
+
+// The return type of a stepwise routine:
+//     IEnumerator Blink() { while (true) { co_await WaitForSeconds(0.5f); ... } }
+// A routine does nothing until a behaviour starts it (StartCoroutine) or
+// another routine awaits it (`co_await Other();` runs Other in place and
+// continues when it ends).
+class IEnumerator {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    IEnumerator(IEnumerator&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    IEnumerator& operator=(IEnumerator&& other) noexcept;
+    IEnumerator(const IEnumerator&) = delete;
+    ~IEnumerator();
+
+private:
+    friend class internal::RoutineScheduler;
+    friend struct internal::NestedAwaiter;
+    explicit IEnumerator(Handle h) : handle_(h) {}
+    Handle release() { return std::exchange(handle_, {}); }
+    Handle handle_;
+};
+
+// The handle StartCoroutine returns; empty when the routine could not start.
+// Awaiting it from another routine waits until that routine ends.
+class Coroutine {
+public:
+    Coroutine() = default;
+    explicit operator bool() const { return record_ != nullptr; }
+    // True once the routine ended, was stopped or lost its host.
+    bool isDone() const;
+
+private:
+    friend class MonoBehaviour;
+    friend class internal::RoutineScheduler;
+    friend struct IEnumerator::promise_type;
+    explicit Coroutine(std::shared_ptr<internal::RoutineRecord> r) : record_(std::move(r)) {}
+    std::shared_ptr<internal::RoutineRecord> record_;
+};
+
+namespace internal {
+
+enum class WaitKind : unsigned char {
+    None,
+    NextFrame,
+    Seconds,
+    Realtime,
+    Until,
+    While,
+    Routine,
+    AsyncOp,
+    EndOfFrame,
+    FixedUpdate,
+};
+
+// Suspends the routine, leaving what it waits for in its record.
+struct WaitAwaiter {
+    explicit WaitAwaiter(WaitKind k, double s = 0.0) : kind(k), seconds(s) {}
+    WaitAwaiter(WaitKind k, std::function<bool()> p) : kind(k), predicate(std::move(p)) {}
+    explicit WaitAwaiter(std::shared_ptr<RoutineRecord> r) : kind(WaitKind::Routine), routine(std::move(r)) {}
+    explicit WaitAwaiter(std::shared_ptr<AsyncOperation> op) : kind(WaitKind::AsyncOp), operation(std::move(op)) {}
+
+    WaitKind kind;
+    double seconds = 0.0;
+    std::function<bool()> predicate;
+    std::shared_ptr<RoutineRecord> routine;
+    std::shared_ptr<AsyncOperation> operation;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<IEnumerator::promise_type> h);
+    void await_resume() const noexcept {}
+};
+
+// Runs a nested routine in place; the awaiting routine continues when it ends.
+struct NestedAwaiter {
+    IEnumerator routine;
+
+    bool await_ready() const noexcept { return false; }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<IEnumerator::promise_type> h);
+    void await_resume() const noexcept {}
+};
+
+} // namespace internal
+
+struct IEnumerator::promise_type {
+    internal::RoutineRecord* record = nullptr;
+    std::coroutine_handle<> continuation;
+
+    IEnumerator get_return_object() { return IEnumerator(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    struct FinalAwaiter {
+        bool await_ready() const noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_resume() const noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+
+    internal::WaitAwaiter yield_value(std::nullptr_t) { return internal::WaitAwaiter(internal::WaitKind::NextFrame); }
+    internal::WaitAwaiter await_transform(NextFrame) { return internal::WaitAwaiter(internal::WaitKind::NextFrame); }
+    internal::WaitAwaiter await_transform(WaitForSeconds w) { return internal::WaitAwaiter(internal::WaitKind::Seconds, w.seconds); }
+    internal::WaitAwaiter await_transform(WaitForSecondsRealtime w) {
+        return internal::WaitAwaiter(internal::WaitKind::Realtime, w.seconds);
+    }
+    internal::WaitAwaiter await_transform(WaitForEndOfFrame) { return internal::WaitAwaiter(internal::WaitKind::EndOfFrame); }
+    internal::WaitAwaiter await_transform(WaitForFixedUpdate) { return internal::WaitAwaiter(internal::WaitKind::FixedUpdate); }
+    internal::WaitAwaiter await_transform(WaitUntil w) {
+        return {internal::WaitKind::Until, std::move(w.predicate)};
+    }
+    internal::WaitAwaiter await_transform(WaitWhile w) {
+        return {internal::WaitKind::While, std::move(w.predicate)};
+    }
+    internal::WaitAwaiter await_transform(const Coroutine& started);
+    template <typename Op>
+        requires std::is_base_of_v<AsyncOperation, Op>
+    internal::WaitAwaiter await_transform(std::shared_ptr<Op> operation) {
+        return internal::WaitAwaiter(std::shared_ptr<AsyncOperation>(std::move(operation)));
+    }
+    internal::NestedAwaiter await_transform(IEnumerator nested) { return {std::move(nested)}; }
+};
+
+} // namespace engine

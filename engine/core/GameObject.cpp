@@ -1,0 +1,170 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/core/internal/SceneState.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) : name_(std::move(name)) {
+    transform_ = transform.get();
+    transform_->gameObject_ = this;
+    components_.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() {
+    // Later components may refer to earlier ones (the transform is first).
+    while (!components_.empty()) components_.pop_back();
+}
+
+GameObject* GameObject::Create(std::string name) { return CreateWithTransform(std::move(name), std::make_unique<Transform>()); }
+
+GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform) {
+    auto& scenes = Engine::Require().scenes();
+    auto* go = new GameObject(std::move(name), std::move(transform));
+    go->sceneHandle_ = scenes.CreationTarget();
+    scenes.Find(go->sceneHandle_)->roots.push_back(go->transform_);
+    go->activeInHierarchy_ = go->ComputeActiveInHierarchy();
+    return go;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(component));
+    if (IsAlive()) raw->SyncLifeState();
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value) return;
+    activeSelf_ = value;
+    RefreshHierarchyState();
+}
+
+bool GameObject::ComputeActiveInHierarchy() const {
+    if (!activeSelf_) return false;
+    if (Transform* p = transform_->parent()) return p->gameObject()->activeInHierarchy_;
+    const auto* scene = Engine::Require().scenes().Find(sceneHandle_);
+    return scene && scene->loaded;
+}
+
+void GameObject::RefreshHierarchyState() {
+    if (!IsAlive() || ComputeActiveInHierarchy() == activeInHierarchy_) return;
+    // Hooks may change the tree while it is walked: work on a snapshot and
+    // recompute each object's state when its turn comes.
+    std::vector<Ref<GameObject>> order;
+    VisitTree(true, [&](GameObject* go) {
+        order.emplace_back(go);
+        return false;
+    });
+    std::vector<Ref<Component>> components;
+    for (auto& ref : order) {
+        GameObject* go = ref.get();
+        if (!go) continue;
+        const bool now = go->ComputeActiveInHierarchy();
+        if (now == go->activeInHierarchy_) continue;
+        go->activeInHierarchy_ = now;
+        components.clear();
+        for (auto& c : go->components_)
+            if (!c->removed_) components.emplace_back(c.get());
+        for (auto& c : components)
+            if (c) c->SyncLifeState();
+    }
+}
+
+void GameObject::SetSceneRecursive(int handle) {
+    sceneHandle_ = handle;
+    for (Transform* child : transform_->children()) child->gameObject()->SetSceneRecursive(handle);
+}
+
+bool GameObject::VisitOwnComponents(FunctionRef<bool(Component*)> visit) const {
+    for (const auto& c : components_)
+        if (!c->removed_ && visit(c.get())) return true;
+    return false;
+}
+
+bool GameObject::VisitTree(bool includeInactive, FunctionRef<bool(GameObject*)> visit) {
+    if (!includeInactive && !activeInHierarchy_) return false;
+    if (visit(this)) return true;
+    for (Transform* child : transform_->children())
+        if (child->gameObject()->VisitTree(includeInactive, visit)) return true;
+    return false;
+}
+
+bool GameObject::VisitComponentsInChildren(bool includeInactive, FunctionRef<bool(Component*)> visit) const {
+    return const_cast<GameObject*>(this)->VisitTree(includeInactive,
+                                                    [&](GameObject* go) { return go->VisitOwnComponents(visit); });
+}
+
+bool GameObject::VisitComponentsInParents(bool includeInactive, FunctionRef<bool(Component*)> visit) const {
+    for (const GameObject* go = this; go;) {
+        if ((includeInactive || go->activeInHierarchy_) && go->VisitOwnComponents(visit)) return true;
+        Transform* p = go->transform_->parent();
+        go = p ? p->gameObject() : nullptr;
+    }
+    return false;
+}
+
+bool GameObject::VisitLoadedObjects(bool includeInactive, FunctionRef<bool(GameObject*)> visit) {
+    auto& scenes = Engine::Require().scenes();
+    auto visitScene = [&](internal::SceneData& scene) {
+        if (!scene.loaded) return false;
+        const std::vector<Transform*> roots = scene.roots;
+        for (Transform* root : roots)
+            if (root->gameObject()->VisitTree(includeInactive, visit)) return true;
+        return false;
+    };
+    for (auto& scene : scenes.loaded)
+        if (visitScene(*scene)) return true;
+    return visitScene(scenes.persistent);
+}
+
+namespace {
+
+// True when the object's name and its ancestors' names match the path's
+// parts from the end; a leading "/" asks for the top part to be a root.
+bool MatchesPath(GameObject* go, std::string_view path) {
+    const bool rooted = !path.empty() && path.front() == '/';
+    if (rooted) path.remove_prefix(1);
+    Transform* t = go->transform();
+    while (true) {
+        const std::size_t slash = path.rfind('/');
+        const std::string_view part = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (!t || t->gameObject()->name() != part) return false;
+        if (slash == std::string_view::npos) return !rooted || t->parent() == nullptr;
+        path = path.substr(0, slash);
+        t = t->parent();
+    }
+}
+
+} // namespace
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    GameObject* found = nullptr;
+    VisitLoadedObjects(false, [&](GameObject* go) {
+        if (MatchesPath(go, nameOrPath)) found = go;
+        return found != nullptr;
+    });
+    return found;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    GameObject* found = nullptr;
+    VisitLoadedObjects(false, [&](GameObject* go) {
+        if (go->CompareTag(tag)) found = go;
+        return found != nullptr;
+    });
+    return found;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    VisitLoadedObjects(false, [&](GameObject* go) {
+        if (go->CompareTag(tag)) out.push_back(go);
+        return false;
+    });
+    return out;
+}
+
+} // namespace engine

@@ -1,0 +1,190 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/FunctionRef.h"
+#include "engine/core/Scene.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class Transform;
+
+// A node of a scene: name, tag, layer, own active flag, a transform and its
+// components. Objects are created into the scene being built (a scene
+// builder or a template) or else into the active scene, and are owned by the
+// engine: app code keeps Ref<GameObject>, never an owning pointer.
+class GameObject final : public Object {
+public:
+    static GameObject* Create(std::string name = "New Game Object");
+    // An object whose transform is of a type derived from Transform.
+    template <typename TTransform>
+        requires std::is_base_of_v<Transform, TTransform>
+    static GameObject* CreateWith(std::string name) {
+        return CreateWithTransform(std::move(name), std::make_unique<TTransform>());
+    }
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void name(std::string value) { name_ = std::move(value); }
+    const std::string& tag() const { return tag_; }
+    void tag(std::string value) { tag_ = std::move(value); }
+    bool CompareTag(std::string_view value) const { return tag_ == value; }
+    int32_t layer() const { return layer_; }
+    void layer(int32_t value) { layer_ = value; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool value);
+
+    Transform* transform() const { return transform_; }
+    Scene scene() const { return Scene(sceneHandle_); }
+
+    // Adds a component; Awake and OnEnable run inside this call when the
+    // object is active in the hierarchy.
+    template <typename T>
+        requires std::is_base_of_v<Component, T>
+    T* AddComponent() {
+        auto component = std::make_unique<T>();
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+
+    template <typename T>
+    T* GetComponent() const {
+        T* found = nullptr;
+        VisitOwnComponents([&](Component* c) { return (found = dynamic_cast<T*>(c)) != nullptr; });
+        return found;
+    }
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        VisitOwnComponents([&](Component* c) { return Collect(out, c); });
+        return out;
+    }
+    // This object and its descendants, depth first, this object first.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        VisitComponentsInChildren(includeInactive,
+                                  [&](Component* c) { return (found = dynamic_cast<T*>(c)) != nullptr; });
+        return found;
+    }
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        VisitComponentsInChildren(includeInactive, [&](Component* c) { return Collect(out, c); });
+        return out;
+    }
+    // This object and its ancestors, nearest first.
+    template <typename T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        T* found = nullptr;
+        VisitComponentsInParents(includeInactive,
+                                 [&](Component* c) { return (found = dynamic_cast<T*>(c)) != nullptr; });
+        return found;
+    }
+    template <typename T>
+    std::vector<T*> GetComponentsInParent(bool includeInactive = false) const {
+        std::vector<T*> out;
+        VisitComponentsInParents(includeInactive, [&](Component* c) { return Collect(out, c); });
+        return out;
+    }
+
+    // Active objects of the loaded scenes. Find takes a name, or a path of
+    // names separated by "/" (a leading "/" asks for a root object).
+    static GameObject* Find(std::string_view nameOrPath);
+    static GameObject* FindWithTag(std::string_view tag);
+    static GameObject* FindGameObjectWithTag(std::string_view tag) { return FindWithTag(tag); }
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+    // Visitors behind the lookups; each stops (and returns true) when the
+    // visitor returns true.
+    bool VisitOwnComponents(FunctionRef<bool(Component*)> visit) const;
+    bool VisitComponentsInChildren(bool includeInactive, FunctionRef<bool(Component*)> visit) const;
+    bool VisitComponentsInParents(bool includeInactive, FunctionRef<bool(Component*)> visit) const;
+    // This object and its descendants, depth first.
+    bool VisitTree(bool includeInactive, FunctionRef<bool(GameObject*)> visit);
+    // Every object of the loaded scenes (then the persistent one), roots in
+    // scene order, each searched depth first.
+    static bool VisitLoadedObjects(bool includeInactive, FunctionRef<bool(GameObject*)> visit);
+
+private:
+    friend class Engine;
+    friend class Transform;
+    friend class Object;
+    friend class SceneManager;
+
+    GameObject(std::string name, std::unique_ptr<Transform> transform);
+    static GameObject* CreateWithTransform(std::string name, std::unique_ptr<Transform> transform);
+    void Attach(std::unique_ptr<Component> component);
+    template <typename T>
+    static bool Collect(std::vector<T*>& out, Component* c) {
+        if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return false;
+    }
+
+    // Recomputes activeInHierarchy for this object and its descendants and
+    // runs the life-cycle steps of the components whose state changed.
+    void RefreshHierarchyState();
+    bool ComputeActiveInHierarchy() const;
+    void SetSceneRecursive(int handle);
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int32_t layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    int sceneHandle_ = 0;
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <typename T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+template <typename T>
+std::vector<T*> Component::GetComponents() const {
+    return gameObject_->GetComponents<T>();
+}
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <typename T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentsInChildren<T>(includeInactive);
+}
+template <typename T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+    return gameObject_->GetComponentInParent<T>(includeInactive);
+}
+template <typename T>
+std::vector<T*> Component::GetComponentsInParent(bool includeInactive) const {
+    return gameObject_->GetComponentsInParent<T>(includeInactive);
+}
+
+template <typename T>
+T* Object::FindObjectOfType(bool includeInactive) {
+    T* found = nullptr;
+    VisitSceneComponents(includeInactive, [&](Component* c) { return (found = dynamic_cast<T*>(c)) != nullptr; });
+    return found;
+}
+
+template <typename T>
+std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> out;
+    VisitSceneComponents(includeInactive, [&](Component* c) {
+        if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return false;
+    });
+    return out;
+}
+
+} // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+namespace internal {
+class HookList;
+class Lifecycle;
+class InvokeScheduler;
+} // namespace internal
+
+// The base of scripted components. Override the hooks you need:
+//     class Spinner : public engine::MonoBehaviour {
+//         void Update() override { transform()->Rotate(0, 90 * Time::deltaTime(), 0); }
+//     };
+// Order: Awake (when the object is first active), OnEnable (at every
+// activation), Start (once, before the first Update, never inside the call
+// that created the behaviour), then FixedUpdate/Update/LateUpdate each frame;
+// OnDisable at every deactivation and OnDestroy at the end.
+class MonoBehaviour : public Behaviour {
+public:
+    ~MonoBehaviour() override;
+
+    // Runs the routine up to its first suspension; the routine ends when the
+    // object is deactivated or destroyed. Fails with a logged error (and an
+    // empty handle) while the object is inactive.
+    Coroutine StartCoroutine(IEnumerator routine);
+    void StopCoroutine(const Coroutine& routine);
+    void StopAllCoroutines();
+
+    // Delayed calls by name on scaled time. Methods are registered once
+    // (usually in the constructor or Awake) under the name callers use.
+    void RegisterInvoke(std::string name, std::function<void()> method);
+    void Invoke(std::string_view name, float time);
+    void InvokeRepeating(std::string_view name, float time, float repeatRate);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view name);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view name) const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    // The per-frame hooks are called only on behaviours that override them.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationFocus(bool focused) { (void)focused; }
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class internal::HookList;
+    friend class internal::Lifecycle;
+    friend class internal::InvokeScheduler;
+    friend class internal::RoutineScheduler;
+    friend class Engine;
+
+    void SyncLifeState() override;
+    void DisableForDestroy() override;
+    void RunDestroyHook() override;
+    const std::function<void()>* FindInvokable(std::string_view name) const;
+
+    bool awoken_ = false;
+    bool onEnabled_ = false;  // between OnEnable and OnDisable
+    bool started_ = false;
+    unsigned char unusedHooks_ = 0;  // per-frame hooks found not overridden
+    int hookSlots_[5] = {-1, -1, -1, -1, -1};
+    std::vector<internal::RoutineRecord*> routines_;
+    std::vector<std::pair<std::string, std::function<void()>>> invokables_;
+};
+
+} // namespace engine

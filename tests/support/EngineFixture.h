@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/core/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace testing_support {
+
+// A fresh engine per test and a temporary data folder that is removed
+// afterwards. The engine's clock is stepped with a fixed dt.
+class EngineFixture : public ::testing::Test {
+protected:
+    // One fixed step (0.02 s) per frame by default.
+    static constexpr float kDefaultDt = 0.02f;
+
+    EngineFixture();
+    ~EngineFixture() override;
+
+    engine::Engine& engine() { return *engine_; }
+    const std::filesystem::path& dataPath() const { return dataPath_; }
+
+    void Step(int frames = 1, float dt = kDefaultDt);
+    // Steps until the condition holds (checked before each frame); false when
+    // it still fails after frameLimit frames.
+    bool RunUntil(const std::function<bool()>& condition, int frameLimit = 1000, float dt = kDefaultDt);
+
+private:
+    std::filesystem::path dataPath_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+} // namespace testing_support

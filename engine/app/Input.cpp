@@ -1,0 +1,108 @@
+#include "engine/app/Input.h"
+
+#include "engine/app/ButtonStates.h"
+#include "engine/core/Debug.h"
+
+#include <optional>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+struct InputState {
+    ButtonStates keys;
+    ButtonStates mouseButtons;
+    Vector3 mousePosition;
+    Vector3 pendingMousePosition;
+    Vector2 scrollDelta;
+    Vector2 pendingScroll;
+    std::vector<Touch> touches;
+    std::optional<std::vector<Touch>> pendingTouches;
+    std::unordered_map<std::string, float> axes;
+    std::unordered_map<std::string, float> pendingAxes;
+    bool multiTouchEnabled = true;
+    DeviceOrientation deviceOrientation = DeviceOrientation::Unknown;
+};
+
+InputState& State() {
+    static InputState state;
+    return state;
+}
+
+// Touches of a frame in which none were injected: ongoing ones rest, finished ones go.
+void CarryTouchesOver(std::vector<Touch>& touches) {
+    std::erase_if(touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (auto& touch : touches) {
+        touch.phase = TouchPhase::Stationary;
+        touch.deltaPosition = Vector2::zero();
+    }
+}
+
+} // namespace
+
+Vector3 Input::mousePosition() { return State().mousePosition; }
+bool Input::GetMouseButton(int button) { return State().mouseButtons.Held(button); }
+bool Input::GetMouseButtonDown(int button) { return State().mouseButtons.Down(button); }
+bool Input::GetMouseButtonUp(int button) { return State().mouseButtons.Up(button); }
+Vector2 Input::mouseScrollDelta() { return State().scrollDelta; }
+
+bool Input::GetKey(KeyCode key) { return State().keys.Held(static_cast<int>(key)); }
+bool Input::GetKeyDown(KeyCode key) { return State().keys.Down(static_cast<int>(key)); }
+bool Input::GetKeyUp(KeyCode key) { return State().keys.Up(static_cast<int>(key)); }
+bool Input::anyKey() { return State().keys.AnyHeld() || State().mouseButtons.AnyHeld(); }
+bool Input::anyKeyDown() { return State().keys.AnyDown() || State().mouseButtons.AnyDown(); }
+
+float Input::GetAxis(const std::string& name) { return GetAxisRaw(name); }
+
+float Input::GetAxisRaw(const std::string& name) {
+    auto it = State().axes.find(name);
+    return it == State().axes.end() ? 0.0f : it->second;
+}
+
+const std::vector<Touch>& Input::touches() { return State().touches; }
+int Input::touchCount() { return static_cast<int>(State().touches.size()); }
+
+Touch Input::GetTouch(int index) {
+    if (index < 0 || index >= touchCount()) {
+        Debug::LogError("Input.GetTouch: index " + std::to_string(index) + " is out of bounds (" +
+                        std::to_string(touchCount()) + " touches)");
+        return Touch{};
+    }
+    return State().touches[static_cast<std::size_t>(index)];
+}
+
+bool Input::multiTouchEnabled() { return State().multiTouchEnabled; }
+void Input::multiTouchEnabled(bool value) { State().multiTouchEnabled = value; }
+DeviceOrientation Input::deviceOrientation() { return State().deviceOrientation; }
+void Input::deviceOrientation(DeviceOrientation value) { State().deviceOrientation = value; }
+
+void Input::SetMousePosition(Vector3 position) { State().pendingMousePosition = position; }
+void Input::PressMouseButton(int button) { State().mouseButtons.Queue(button, true); }
+void Input::ReleaseMouseButton(int button) { State().mouseButtons.Queue(button, false); }
+void Input::AddMouseScroll(Vector2 delta) { State().pendingScroll += delta; }
+void Input::PressKey(KeyCode key) { State().keys.Queue(static_cast<int>(key), true); }
+void Input::ReleaseKey(KeyCode key) { State().keys.Queue(static_cast<int>(key), false); }
+void Input::SetTouches(std::vector<Touch> touches) { State().pendingTouches = std::move(touches); }
+void Input::SetAxis(const std::string& name, float value) { State().pendingAxes[name] = value; }
+
+void Input::BeginFrame() {
+    InputState& s = State();
+    s.keys.BeginFrame();
+    s.mouseButtons.BeginFrame();
+    s.mousePosition = s.pendingMousePosition;
+    s.scrollDelta = std::exchange(s.pendingScroll, Vector2::zero());
+    for (const auto& [name, value] : s.pendingAxes) s.axes[name] = value;
+    s.pendingAxes.clear();
+    if (s.pendingTouches) {
+        s.touches = std::move(*s.pendingTouches);
+        s.pendingTouches.reset();
+    } else {
+        CarryTouchesOver(s.touches);
+    }
+    if (!s.multiTouchEnabled && s.touches.size() > 1) s.touches.resize(1);
+}
+
+void Input::Reset() { State() = InputState{}; }
+
+} // namespace engine

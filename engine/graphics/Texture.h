@@ -1,0 +1,52 @@
+#pragma once
+#include "engine/math/Color.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class TextureWrapMode { Repeat, Clamp, Mirror, MirrorOnce };
+enum class FilterMode { Point, Bilinear, Trilinear };
+
+// What every texture has: a name, a size, sampling settings (kept as data, nothing
+// samples with them but GetPixel's wrapping) and its pixels, RGBA with 8 bits a
+// channel, row by row from the bottom row up.
+class Texture {
+public:
+    virtual ~Texture() = default;
+
+    const std::string& name() const { return name_; }
+    void name(std::string value) { name_ = std::move(value); }
+    int32_t width() const { return width_; }
+    int32_t height() const { return height_; }
+    TextureWrapMode wrapMode() const { return wrapMode_; }
+    void wrapMode(TextureWrapMode value) { wrapMode_ = value; }
+    FilterMode filterMode() const { return filterMode_; }
+    void filterMode(FilterMode value) { filterMode_ = value; }
+
+    // The pixels as the device holds them, readable or not (blits and viewers read them).
+    const std::vector<Color32>& pixelData() const { return pixels_; }
+
+protected:
+    Texture(int32_t width, int32_t height);
+    // Changes the size; the pixels become transparent black.
+    void Reshape(int32_t width, int32_t height);
+
+    std::vector<Color32> pixels_;
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+
+private:
+    std::string name_;
+    TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
+    FilterMode filterMode_ = FilterMode::Bilinear;
+};
+
+// Scales a pixel buffer to a new size with bilinear filtering over pixel centres
+// (edges clamped); the same size copies it unchanged.
+std::vector<Color32> ScalePixels(const std::vector<Color32>& source, int32_t sourceWidth, int32_t sourceHeight,
+                                 int32_t width, int32_t height);
+
+} // namespace engine

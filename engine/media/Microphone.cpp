@@ -1,0 +1,106 @@
+#include "engine/media/Microphone.h"
+
+#include "engine/core/Debug.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+struct MicrophoneState {
+    bool available = true;
+    std::shared_ptr<CaptureSource> source = std::make_shared<SilentCapture>();
+    std::shared_ptr<AudioClip> clip;
+    bool recording = false;
+    bool loop = false;
+    int32_t position = 0;
+    double elapsed = 0.0;   // seconds recorded
+    int64_t captured = 0;   // frames taken from the source
+};
+
+MicrophoneState& State() {
+    static MicrophoneState state;
+    return state;
+}
+
+bool IsDevice(std::string_view name) {
+    return State().available && (name.empty() || name == Microphone::kDefaultDevice);
+}
+
+} // namespace
+
+std::vector<std::string> Microphone::devices() {
+    if (!State().available) return {};
+    return {std::string(kDefaultDevice)};
+}
+
+std::shared_ptr<AudioClip> Microphone::Start(std::string_view deviceName, bool loop, int32_t lengthSec,
+                                             int32_t frequency) {
+    if (!IsDevice(deviceName)) {
+        Debug::LogError("Microphone.Start: no microphone device named '" + std::string(deviceName) + "'");
+        return nullptr;
+    }
+    int64_t frames = static_cast<int64_t>(lengthSec) * frequency;
+    if (lengthSec <= 0 || frequency <= 0 || frames > INT32_MAX) {
+        Debug::LogError("Microphone.Start: invalid length " + std::to_string(lengthSec) + " s at " +
+                        std::to_string(frequency) + " Hz");
+        return nullptr;
+    }
+    auto clip = AudioClip::Create("Microphone", static_cast<int32_t>(frames), 1, frequency, false);
+    MicrophoneState& s = State();
+    s.clip = clip;
+    s.recording = true;
+    s.loop = loop;
+    s.position = 0;
+    s.elapsed = 0.0;
+    s.captured = 0;
+    return clip;
+}
+
+void Microphone::End(std::string_view deviceName) {
+    if (IsDevice(deviceName)) State().recording = false;
+}
+
+bool Microphone::IsRecording(std::string_view deviceName) { return IsDevice(deviceName) && State().recording; }
+
+int32_t Microphone::GetPosition(std::string_view deviceName) {
+    return IsRecording(deviceName) ? State().position : 0;
+}
+
+void Microphone::Advance(float dt) {
+    MicrophoneState& s = State();
+    if (!s.recording || dt <= 0.0f) return;
+    const int32_t length = s.clip->samples();
+    s.elapsed += dt;
+    // Frames due are counted from the recording's start so that rounding never drifts.
+    auto due = static_cast<int64_t>(std::floor(s.elapsed * s.clip->frequency() + 1e-6));
+    int64_t count = due - s.captured;
+    s.captured = due;
+    if (!s.loop) count = std::min<int64_t>(count, length - s.position);
+    if (count <= 0) return;
+
+    std::vector<float> samples(static_cast<std::size_t>(count));
+    s.source->Read(samples, s.clip->frequency());
+    // Of more than a buffer's worth only the newest samples survive.
+    int64_t kept = std::min<int64_t>(count, length);
+    auto start = static_cast<int32_t>((s.position + count - kept) % length);
+    s.clip->SetData(std::span<const float>(samples).last(static_cast<std::size_t>(kept)), start);
+    s.position = static_cast<int32_t>((s.position + count) % length);
+    if (!s.loop && s.position == 0) s.recording = false;
+}
+
+std::shared_ptr<CaptureSource> Microphone::captureSource() { return State().source; }
+
+void Microphone::captureSource(std::shared_ptr<CaptureSource> source) {
+    State().source = source ? std::move(source) : std::make_shared<SilentCapture>();
+}
+
+void Microphone::deviceAvailable(bool available) {
+    State().available = available;
+    if (!available) State().recording = false;
+}
+
+void Microphone::Reset() { State() = MicrophoneState{}; }
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/text/DateTime.h"
+
+namespace engine {
+
+// The wall clock everything reads "now" from. By default the system clock and the system's
+// current UTC offset; tests fix an instant and an offset with Set and go back with Reset.
+// A fixed clock stands still until Set again. One offset applies to every date converted
+// (no daylight-saving history). Reads and writes are safe from any thread.
+class Clock {
+public:
+    static DateTime UtcNow();                 // kind Utc
+    static DateTime Now();                    // kind Local
+    static DateTime Today();                  // Now().Date()
+    static TimeSpan UtcOffset();
+    static int32_t UtcOffsetMinutes();        // whole minutes, truncated toward zero
+    static int64_t UnixTimeSeconds();
+    static int64_t UnixTimeMilliseconds();
+
+    // A Local instant is read with the given offset; Utc and Unspecified ones are taken as UTC.
+    static void Set(DateTime instant, TimeSpan utcOffset);
+    static void Reset();
+};
+
+} // namespace engine

@@ -1,0 +1,108 @@
+#include "app/AppOptions.h"
+
+#include "engine/text/NumberParse.h"
+
+namespace vorlex {
+namespace {
+
+struct Parser {
+    const std::vector<std::string>& args;
+    std::size_t index = 0;
+    std::string error;
+
+    // The value after the option at index, or an error when there is none.
+    std::optional<std::string> Value(const std::string& option) {
+        if (index + 1 >= args.size()) {
+            error = "option " + option + " needs a value";
+            return std::nullopt;
+        }
+        return args[++index];
+    }
+};
+
+template <typename T, typename Convert>
+bool ReadNumber(Parser& p, const std::string& option, std::optional<T>& out, Convert convert, T minimum) {
+    auto text = p.Value(option);
+    if (!text) return false;
+    auto number = convert(*text);
+    if (!number || *number < minimum) {
+        p.error = "option " + option + " needs a number of at least " + std::to_string(minimum) + ", not '" +
+                  *text + "'";
+        return false;
+    }
+    out = static_cast<T>(*number);
+    return true;
+}
+
+bool ReadText(Parser& p, const std::string& option, std::string& out) {
+    auto text = p.Value(option);
+    if (!text) return false;
+    out = *text;
+    return true;
+}
+
+} // namespace
+
+std::variant<AppOptions, std::string> ParseAppOptions(const std::vector<std::string>& args) {
+    AppOptions options;
+    Parser p{args, 0, {}};
+    auto toDouble = [](const std::string& t) { return engine::TryParseDouble(t); };
+    auto toInt64 = [](const std::string& t) { return engine::TryParseInt64(t); };
+    for (; p.index < args.size(); ++p.index) {
+        const std::string& arg = args[p.index];
+        bool ok = true;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--data") {
+            ok = ReadText(p, arg, options.dataDir);
+        } else if (arg == "--settings") {
+            ok = ReadText(p, arg, options.settingsFile);
+        } else if (arg == "--scene") {
+            ok = ReadText(p, arg, options.scene);
+        } else if (arg == "--until-scene") {
+            std::string name;
+            ok = ReadText(p, arg, name);
+            options.untilScene = name;
+        } else if (arg == "--seconds") {
+            ok = ReadNumber(p, arg, options.seconds, toDouble, 0.0);
+        } else if (arg == "--frames") {
+            ok = ReadNumber(p, arg, options.frames, toInt64, 0LL);
+        } else if (arg == "--fixed-dt") {
+            std::optional<double> dt;
+            ok = ReadNumber(p, arg, dt, toDouble, 0.0);
+            if (ok && *dt <= 0.0) {
+                p.error = "option --fixed-dt needs a positive number of seconds";
+                ok = false;
+            }
+            if (ok) options.fixedDt = static_cast<float>(*dt);
+        } else if (arg == "--server-kind") {
+            std::optional<long long> kind;
+            ok = ReadNumber(p, arg, kind, toInt64, 0LL);
+            if (ok) options.serverKind = static_cast<int>(*kind);
+        } else {
+            p.error = "unknown argument '" + arg + "' (see --help)";
+            ok = false;
+        }
+        if (!ok) return p.error;
+    }
+    return options;
+}
+
+std::string AppUsage() {
+    return "usage: vorlex [options]\n"
+           "  --data DIR           data folder (default: $XDG_DATA_HOME/vorlex or ~/.local/share/vorlex)\n"
+           "  --settings FILE      build settings (default: config/settings.json beside the executable)\n"
+           "  --scene NAME         first scene (default: the first registered scene)\n"
+           "  --seconds S          stop after S seconds of run time\n"
+           "  --frames N           stop after N frames\n"
+           "  --until-scene NAME   exit 0 as soon as NAME is the active scene, 1 when the bound runs out first\n"
+           "  --fixed-dt SECONDS   step every frame by a fixed time instead of real time\n"
+           "  --server-kind N      store the server kind N before start (0 Development, 1 Production, 2 AWS,\n"
+           "                       3 Local, 4 Internal)\n"
+           "  --version            print the app's version and exit\n"
+           "  --help               print this text and exit\n";
+}
+
+} // namespace vorlex

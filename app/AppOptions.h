@@ -1,0 +1,28 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace vorlex {
+
+// The command line of the app executable.
+struct AppOptions {
+    std::string dataDir;       // empty: the default folder under the user's data home
+    std::string settingsFile;  // empty: config/settings.json beside the executable
+    std::string scene;         // empty: the first registered scene
+    std::optional<double> seconds;
+    std::optional<long long> frames;
+    std::optional<std::string> untilScene;
+    std::optional<float> fixedDt;
+    std::optional<int> serverKind;
+    bool version = false;
+    bool help = false;
+};
+
+// The options, or a one-line description of what is wrong with the arguments.
+std::variant<AppOptions, std::string> ParseAppOptions(const std::vector<std::string>& args);
+
+std::string AppUsage();
+
+} // namespace vorlex

@@ -1,0 +1,145 @@
+#include "app/AppRunner.h"
+
+#include "app/AppScenes.h"
+#include "engine/app/Application.h"
+#include "engine/app/BuildSettings.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/files/Files.h"
+#include "engine/net/WebRequest.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <thread>
+
+namespace vorlex {
+namespace {
+
+// Mobile builds draw at 30 frames per second while the target frame rate is unset.
+constexpr int kDefaultFrameRate = 30;
+// The stored server kind the REST client reads at start.
+constexpr const char* kServerKindKey = "ServerIndex";
+
+std::string LevelName(engine::LogType type) {
+    switch (type) {
+    case engine::LogType::Warning: return "warning";
+    case engine::LogType::Error: return "error";
+    case engine::LogType::Exception: return "exception";
+    case engine::LogType::Log: break;
+    }
+    return "info";
+}
+
+// One entry a line: line breaks inside a message are written as "\n".
+std::string OneLine(const std::string& message) {
+    std::string line;
+    line.reserve(message.size());
+    for (char c : message) {
+        if (c == '\n') line += "\\n";
+        else if (c != '\r') line += c;
+    }
+    return line;
+}
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/vorlex";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/vorlex";
+    return "vorlex-data";
+}
+
+class LogToStream {
+public:
+    explicit LogToStream(std::ostream& out) {
+        engine::Debug::SetConsoleOutput(false);
+        sink_ = engine::Debug::AddSink([&out](const engine::LogEntry& e) {
+            out << LevelName(e.type) << ' ' << OneLine(e.message) << '\n' << std::flush;
+        });
+    }
+    ~LogToStream() {
+        engine::Debug::RemoveSink(sink_);
+        engine::Debug::SetConsoleOutput(true);
+    }
+
+private:
+    int sink_;
+};
+
+bool BoundReached(const AppOptions& o, long long frames, double seconds) {
+    return (o.frames && frames >= *o.frames) || (o.seconds && seconds >= *o.seconds);
+}
+
+} // namespace
+
+int RunApp(const AppOptions& options, const std::string& executableDir, std::ostream& out, std::ostream& err) {
+    const std::string settingsFile =
+        options.settingsFile.empty() ? executableDir + "/config/settings.json" : options.settingsFile;
+    std::string error;
+    if (!engine::BuildSettings::Load(settingsFile, &error)) {
+        err << "vorlex: " << error << '\n';
+        return 2;
+    }
+    const std::string version = engine::BuildSettings::GetString("app_version");
+    if (options.version) {
+        out << version << '\n';
+        return 0;
+    }
+
+    const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        err << "vorlex: cannot create data folder '" << dataDir << "': " << ec.message() << '\n';
+        return 2;
+    }
+
+    LogToStream log(out);
+    engine::Engine engine;
+    engine::Application::persistentDataPath(dataDir);
+    engine::Application::version(version);
+    engine::Files::SetDataRoot(dataDir);
+    if (auto ca = engine::BuildSettings::Get("ca_file"); ca && !ca->empty()) engine::WebRequest::SetCaFile(*ca);
+    if (options.serverKind) {
+        engine::PlayerPrefs::SetInt(kServerKindKey, *options.serverKind);
+        engine::PlayerPrefs::Save();
+    }
+
+    RegisterAppScenes();
+    std::string first = options.scene;
+    if (first.empty()) first = engine::SceneManager::GetSceneNameByBuildIndex(0);
+    if (!engine::SceneManager::SceneExists(first)) {
+        err << "vorlex: unknown scene '" << first << "'\n";
+        return 2;
+    }
+    engine::Debug::Log("vorlex " + version + " starting in scene " + first + ", data folder " + dataDir);
+    engine::SceneManager::LoadScene(first);
+
+    using Clock = std::chrono::steady_clock;
+    long long frames = 0;
+    double elapsed = 0.0;
+    auto last = Clock::now();
+    while (!engine::Application::isQuitting()) {
+        float dt;
+        if (options.fixedDt) {
+            dt = *options.fixedDt;
+        } else {
+            const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate()
+                                                                         : kDefaultFrameRate;
+            std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / rate));
+            const auto now = Clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        engine.Tick(dt);
+        ++frames;
+        elapsed += dt;
+        if (options.untilScene && engine::SceneManager::GetActiveScene().name() == *options.untilScene) return 0;
+        if (BoundReached(options, frames, elapsed)) return options.untilScene ? 1 : 0;
+    }
+    return 0;
+}
+
+} // namespace vorlex

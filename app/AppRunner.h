@@ -1,0 +1,14 @@
+#pragma once
+#include "app/AppOptions.h"
+
+#include <iosfwd>
+
+namespace vorlex {
+
+// Runs the app as the options say and returns the process's exit status:
+// 0 on a normal end, 1 when --until-scene's scene was not reached within the
+// bound, 2 on an unusable setting (unreadable settings file, unknown scene).
+// Every log entry goes to `out` as one line; problems with the options to `err`.
+int RunApp(const AppOptions& options, const std::string& executableDir, std::ostream& out, std::ostream& err);
+
+} // namespace vorlex

@@ -1,0 +1,13 @@
+#include "app/AppScenes.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
+
+namespace vorlex {
+
+void RegisterAppScenes() {
+    // Until the start-up scenes exist the app starts in an empty scene.
+    engine::SceneManager::RegisterScene("EmptyScene", [](engine::Scene) { engine::Debug::Log("EmptyScene built"); });
+}
+
+} // namespace vorlex

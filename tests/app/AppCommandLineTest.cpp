@@ -1,0 +1,111 @@
+#include "app/AppOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct RunResult {
+    int status;
+    std::string out;
+};
+
+// Runs the built executable with the arguments (already quoted for the shell).
+RunResult RunVorlex(const std::string& args) {
+    const std::string command = std::string(VORLEX_EXE) + " " + args + " 2>&1";
+    RunResult result{-1, ""};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer;
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.out += buffer.data();
+    const int raw = pclose(pipe);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+}
+
+class AppCommandLineTest : public ::testing::Test {
+protected:
+    AppCommandLineTest() {
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   ("vorlex-app-test-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    ~AppCommandLineTest() override { std::filesystem::remove_all(dataDir_); }
+    std::string Data() const { return "--data '" + dataDir_.string() + "'"; }
+
+    std::filesystem::path dataDir_;
+};
+
+TEST_F(AppCommandLineTest, VersionComesFromTheBuildSettings) {
+    auto r = RunVorlex("--version");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "1.0.0\n");
+}
+
+TEST_F(AppCommandLineTest, BoundedRunExitsCleanlyAndPrintsTheLog) {
+    auto r = RunVorlex(Data() + " --frames 10 --fixed-dt 0.02");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("info vorlex 1.0.0 starting in scene EmptyScene"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("info EmptyScene built\n"), std::string::npos) << r.out;
+}
+
+TEST_F(AppCommandLineTest, RealTimeRunStopsAfterItsSeconds) {
+    auto r = RunVorlex(Data() + " --seconds 0.2");
+    EXPECT_EQ(r.status, 0) << r.out;
+}
+
+TEST_F(AppCommandLineTest, UntilSceneSucceedsOnceTheSceneIsActiveAndFailsWhenTheBoundRunsOut) {
+    EXPECT_EQ(RunVorlex(Data() + " --until-scene EmptyScene --frames 5 --fixed-dt 0.02").status, 0);
+    EXPECT_EQ(RunVorlex(Data() + " --until-scene NoSuchScene --frames 5 --fixed-dt 0.02").status, 1);
+}
+
+TEST_F(AppCommandLineTest, ServerKindIsStoredBeforeStart) {
+    ASSERT_EQ(RunVorlex(Data() + " --server-kind 3 --frames 1 --fixed-dt 0.02").status, 0);
+    std::ifstream prefs(dataDir_ / "prefs.json");
+    std::string text((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\"ServerIndex\""), std::string::npos) << text;
+}
+
+TEST_F(AppCommandLineTest, BadArgumentsAndUnreadableSettingsExitWithOneClearLine) {
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--settings missing.json", "vorlex: cannot read settings file 'missing.json'\n"},
+        {"--frames", "vorlex: option --frames needs a value\n"},
+        {"--frames ten", "vorlex: option --frames needs a number of at least 0, not 'ten'\n"},
+        {"--fixed-dt 0", "vorlex: option --fixed-dt needs a positive number of seconds\n"},
+        {"--bogus", "vorlex: unknown argument '--bogus' (see --help)\n"},
+        {Data() + " --scene Nowhere --frames 1", "vorlex: unknown scene 'Nowhere'\n"},
+    };
+    for (const auto& c : cases) {
+        auto r = RunVorlex(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.out, c.message) << c.args;
+    }
+}
+
+TEST(AppOptionsTest, ParsesEveryOption) {
+    auto parsed = vorlex::ParseAppOptions({"--data", "/d", "--settings", "s.json", "--scene", "A", "--seconds", "1.5",
+                                           "--frames", "7", "--until-scene", "B", "--fixed-dt", "0.02",
+                                           "--server-kind", "3"});
+    ASSERT_TRUE(std::holds_alternative<vorlex::AppOptions>(parsed));
+    const auto& o = std::get<vorlex::AppOptions>(parsed);
+    EXPECT_EQ(o.dataDir, "/d");
+    EXPECT_EQ(o.settingsFile, "s.json");
+    EXPECT_EQ(o.scene, "A");
+    EXPECT_DOUBLE_EQ(*o.seconds, 1.5);
+    EXPECT_EQ(*o.frames, 7);
+    EXPECT_EQ(*o.untilScene, "B");
+    EXPECT_FLOAT_EQ(*o.fixedDt, 0.02f);
+    EXPECT_EQ(*o.serverKind, 3);
+}
+
+} // namespace

@@ -1,5 +1,13 @@
 #include "engine/core/Engine.h"
 
+#include "engine/app/Application.h"
+#include "engine/app/Input.h"
+#include "engine/app/Screen.h"
+#include "engine/math/Random.h"
+#include "engine/media/Microphone.h"
+#include "engine/net/WebTransport.h"
+#include "engine/prefs/PlayerPrefs.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/MonoBehaviour.h"
@@ -38,12 +46,15 @@ Engine::Engine()
     current = this;
     MainThread::Reset();
     MainThread::BindToCurrentThread();
+    ResetServices();
 }
 
 Engine::~Engine() {
     Object::DestroyEverything();
     tasks_->Shutdown();
     routines_.reset();
+    WebTransport::Reset();
+    Microphone::Reset();
     MainThread::Reset();
     current = nullptr;
 }
@@ -58,15 +69,33 @@ Engine& Engine::Require() {
     return *current;
 }
 
-void Engine::BeginFrameServices() {}
+void Engine::ResetServices() {
+    Random::Reset();
+    Application::Reset();
+    Screen::Reset();
+    Input::Reset();
+    PlayerPrefs::Reset();
+    WebTransport::Reset();
+    Microphone::Reset();
+}
 
-void Engine::ProcessQuitRequest() {}
+void Engine::BeginFrameServices() {
+    Input::BeginFrame();
+    Microphone::Advance(time_.unscaledDeltaTime);
+}
 
-void Engine::NotifyQuitting() {}
+void Engine::ProcessQuitRequest() {
+    if (!Application::quitRequested() || Application::isQuitting()) return;
+    ApplicationQuit();
+    // Stored preferences are written when the application quits.
+    PlayerPrefs::Save();
+}
+
+void Engine::NotifyQuitting() { Application::MarkQuitting(); }
 
 void Engine::Tick(float dt) {
-    BeginFrameServices();
     time_.BeginFrame(dt);
+    BeginFrameServices();
     MainThread::RunPending();
     tasks_->RunDueTimers(time_.realtime);
     // Behaviours made before the fixed steps start before their first FixedUpdate.

@@ -51,8 +51,11 @@ public:
     internal::TemplateState& templates() { return *templates_; }
 
 private:
-    // Services of other engine areas that run at the start of every frame
-    // (input state); wired where those areas join the engine.
+    // Returns the engine's static services (application, screen, input,
+    // preferences, random, web transport, microphone) to their launch state.
+    void ResetServices();
+    // Services that run at the start of every frame, after the time update:
+    // this frame's input state and the microphone's recording clock.
     void BeginFrameServices();
     // Turns an application quit request into ApplicationQuit.
     void ProcessQuitRequest();

@@ -2,6 +2,9 @@
 
 #include "tests/support/SceneBuilders.h"
 
+#include "engine/app/Application.h"
+#include "engine/files/Files.h"
+
 #include <atomic>
 #include <string>
 #include <thread>
@@ -22,6 +25,8 @@ std::filesystem::path MakeDataFolder() {
 } // namespace
 
 EngineFixture::EngineFixture() : dataPath_(MakeDataFolder()), engine_(std::make_unique<engine::Engine>()) {
+    engine::Application::persistentDataPath(dataPath_.string());
+    engine::Files::SetDataRoot(dataPath_);
     Journal::Clear();
 }
 

@@ -23,7 +23,6 @@ public:
     void ResumeFixedWaits() { RunPass(fixedPass_); }
     void ResumeEndOfFrameWaits() { RunPass(endOfFramePass_); }
 
-    std::size_t liveCount() const { return records_.size(); }
 
 private:
     // Runs the routine to its next suspension, then lists it for what it waits for.

@@ -197,7 +197,7 @@ TEST_F(LoaderTest, AwaitedPhotoReportsEveryFailedAttemptToTheClientLogHook) {
     EXPECT_EQ(texture->width(), 4);
 }
 
-TEST_F(LoaderTest, AwaitedFormsStaySilentOnceTheAppQuitsButOutliveTheirScene) {
+TEST_F(LoaderTest, AwaitedFormsStaySilentOnceTheAppQuits) {
     server.On("GET", "/slow.png", Reply(200, PngBody()).WithDelay(std::chrono::milliseconds(50)));
     bool called = false;
     Quor::Loader::LoadPhotoAsync(Url("/slow.png"), 1, 5, [&](std::shared_ptr<engine::Texture2D>) { called = true; });

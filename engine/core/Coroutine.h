@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/Time.h"
 
 #include <coroutine>
 #include <cstddef>
@@ -100,18 +101,54 @@ enum class WaitKind : unsigned char {
     FixedUpdate,
 };
 
-// Suspends the routine, leaving what it waits for in its record.
-struct WaitAwaiter {
-    explicit WaitAwaiter(WaitKind k, double s = 0.0) : kind(k), seconds(s) {}
-    WaitAwaiter(WaitKind k, std::function<bool()> p) : kind(k), predicate(std::move(p)) {}
-    explicit WaitAwaiter(std::shared_ptr<RoutineRecord> r) : kind(WaitKind::Routine), routine(std::move(r)) {}
-    explicit WaitAwaiter(std::shared_ptr<AsyncOperation> op) : kind(WaitKind::AsyncOp), operation(std::move(op)) {}
-
-    WaitKind kind;
-    double seconds = 0.0;
+// What a routine waits for besides time: a predicate, another routine or an operation.
+struct WaitCondition {
     std::function<bool()> predicate;
     std::shared_ptr<RoutineRecord> routine;
     std::shared_ptr<AsyncOperation> operation;
+};
+
+// One started routine: its outermost coroutine frame, the innermost frame
+// that is currently suspended, and what that frame waits for. Kept small:
+// the frame loop touches one per waiting routine and frame.
+struct RoutineRecord {
+    std::coroutine_handle<> leaf;
+    const TimeState* clock = nullptr;
+    WaitKind kind = WaitKind::None;
+    bool running = false;
+    bool finished = false;  // ran to its end (or failed)
+    bool stopped = false;   // stopped, or its host went away
+    bool failed = false;    // an exception ended it
+    int suspendFrame = 0;  // the frame in which it last suspended
+    double until = 0.0;
+    MonoBehaviour* host = nullptr;
+    std::coroutine_handle<IEnumerator::promise_type> root;
+    std::unique_ptr<WaitCondition> condition;
+    std::size_t index = 0;  // position in the scheduler's list of records
+
+    bool done() const { return finished || stopped; }
+};
+
+// Suspends the routine for a frame, seconds, the end of the frame or a fixed step.
+struct WaitAwaiter {
+    WaitKind kind;
+    double seconds = 0.0;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<IEnumerator::promise_type> h) noexcept;
+    void await_resume() const noexcept {}
+};
+
+// Suspends the routine until a condition, another routine or an operation.
+struct ConditionAwaiter {
+    ConditionAwaiter(WaitKind k, std::function<bool()> p) : kind(k), condition{std::move(p), {}, {}} {}
+    explicit ConditionAwaiter(std::shared_ptr<RoutineRecord> r)
+        : kind(WaitKind::Routine), condition{{}, std::move(r), {}} {}
+    explicit ConditionAwaiter(std::shared_ptr<AsyncOperation> op)
+        : kind(WaitKind::AsyncOp), condition{{}, {}, std::move(op)} {}
+
+    WaitKind kind;
+    WaitCondition condition;
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<IEnumerator::promise_type> h);
@@ -144,27 +181,35 @@ struct IEnumerator::promise_type {
     void return_void() {}
     void unhandled_exception();
 
-    internal::WaitAwaiter yield_value(std::nullptr_t) { return internal::WaitAwaiter(internal::WaitKind::NextFrame); }
-    internal::WaitAwaiter await_transform(NextFrame) { return internal::WaitAwaiter(internal::WaitKind::NextFrame); }
-    internal::WaitAwaiter await_transform(WaitForSeconds w) { return internal::WaitAwaiter(internal::WaitKind::Seconds, w.seconds); }
+    internal::WaitAwaiter yield_value(std::nullptr_t) { return internal::WaitAwaiter{internal::WaitKind::NextFrame}; }
+    internal::WaitAwaiter await_transform(NextFrame) { return internal::WaitAwaiter{internal::WaitKind::NextFrame}; }
+    internal::WaitAwaiter await_transform(WaitForSeconds w) { return internal::WaitAwaiter{internal::WaitKind::Seconds, w.seconds}; }
     internal::WaitAwaiter await_transform(WaitForSecondsRealtime w) {
-        return internal::WaitAwaiter(internal::WaitKind::Realtime, w.seconds);
+        return internal::WaitAwaiter{internal::WaitKind::Realtime, w.seconds};
     }
-    internal::WaitAwaiter await_transform(WaitForEndOfFrame) { return internal::WaitAwaiter(internal::WaitKind::EndOfFrame); }
-    internal::WaitAwaiter await_transform(WaitForFixedUpdate) { return internal::WaitAwaiter(internal::WaitKind::FixedUpdate); }
-    internal::WaitAwaiter await_transform(WaitUntil w) {
+    internal::WaitAwaiter await_transform(WaitForEndOfFrame) { return internal::WaitAwaiter{internal::WaitKind::EndOfFrame}; }
+    internal::WaitAwaiter await_transform(WaitForFixedUpdate) { return internal::WaitAwaiter{internal::WaitKind::FixedUpdate}; }
+    internal::ConditionAwaiter await_transform(WaitUntil w) {
         return {internal::WaitKind::Until, std::move(w.predicate)};
     }
-    internal::WaitAwaiter await_transform(WaitWhile w) {
+    internal::ConditionAwaiter await_transform(WaitWhile w) {
         return {internal::WaitKind::While, std::move(w.predicate)};
     }
-    internal::WaitAwaiter await_transform(const Coroutine& started);
+    internal::ConditionAwaiter await_transform(const Coroutine& started);
     template <typename Op>
         requires std::is_base_of_v<AsyncOperation, Op>
-    internal::WaitAwaiter await_transform(std::shared_ptr<Op> operation) {
-        return internal::WaitAwaiter(std::shared_ptr<AsyncOperation>(std::move(operation)));
+    internal::ConditionAwaiter await_transform(std::shared_ptr<Op> operation) {
+        return internal::ConditionAwaiter(std::shared_ptr<AsyncOperation>(std::move(operation)));
     }
     internal::NestedAwaiter await_transform(IEnumerator nested) { return {std::move(nested)}; }
 };
+
+inline void internal::WaitAwaiter::await_suspend(std::coroutine_handle<IEnumerator::promise_type> h) noexcept {
+    RoutineRecord* r = h.promise().record;
+    r->leaf = h;
+    r->kind = kind;
+    if (kind == WaitKind::Seconds) r->until = (r->clock->inFixedStep ? r->clock->fixedTime : r->clock->time) + seconds;
+    else if (kind == WaitKind::Realtime) r->until = r->clock->realtime + seconds;
+}
 
 } // namespace engine

@@ -57,43 +57,41 @@ public:
 
     template <typename T>
     T* GetComponent() const {
-        T* found = nullptr;
-        VisitOwnComponents([&](Component* c) { return (found = dynamic_cast<T*>(c)) != nullptr; });
-        return found;
+        internal::FirstOfType<T> visitor;
+        VisitOwnComponents(visitor);
+        return visitor.found;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
-        std::vector<T*> out;
-        VisitOwnComponents([&](Component* c) { return Collect(out, c); });
-        return out;
+        internal::AllOfType<T> visitor;
+        VisitOwnComponents(visitor);
+        return std::move(visitor.found);
     }
     // This object and its descendants, depth first, this object first.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        T* found = nullptr;
-        VisitComponentsInChildren(includeInactive,
-                                  [&](Component* c) { return (found = dynamic_cast<T*>(c)) != nullptr; });
-        return found;
+        internal::FirstOfType<T> visitor;
+        VisitComponentsInChildren(includeInactive, visitor);
+        return visitor.found;
     }
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
-        std::vector<T*> out;
-        VisitComponentsInChildren(includeInactive, [&](Component* c) { return Collect(out, c); });
-        return out;
+        internal::AllOfType<T> visitor;
+        VisitComponentsInChildren(includeInactive, visitor);
+        return std::move(visitor.found);
     }
     // This object and its ancestors, nearest first.
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const {
-        T* found = nullptr;
-        VisitComponentsInParents(includeInactive,
-                                 [&](Component* c) { return (found = dynamic_cast<T*>(c)) != nullptr; });
-        return found;
+        internal::FirstOfType<T> visitor;
+        VisitComponentsInParents(includeInactive, visitor);
+        return visitor.found;
     }
     template <typename T>
     std::vector<T*> GetComponentsInParent(bool includeInactive = false) const {
-        std::vector<T*> out;
-        VisitComponentsInParents(includeInactive, [&](Component* c) { return Collect(out, c); });
-        return out;
+        internal::AllOfType<T> visitor;
+        VisitComponentsInParents(includeInactive, visitor);
+        return std::move(visitor.found);
     }
 
     // Active objects of the loaded scenes. Find takes a name, or a path of
@@ -123,11 +121,6 @@ private:
     GameObject(std::string name, std::unique_ptr<Transform> transform);
     static GameObject* CreateWithTransform(std::string name, std::unique_ptr<Transform> transform);
     void Attach(std::unique_ptr<Component> component);
-    template <typename T>
-    static bool Collect(std::vector<T*>& out, Component* c) {
-        if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
-        return false;
-    }
 
     // Recomputes activeInHierarchy for this object and its descendants and
     // runs the life-cycle steps of the components whose state changed.
@@ -172,19 +165,16 @@ std::vector<T*> Component::GetComponentsInParent(bool includeInactive) const {
 
 template <typename T>
 T* Object::FindObjectOfType(bool includeInactive) {
-    T* found = nullptr;
-    VisitSceneComponents(includeInactive, [&](Component* c) { return (found = dynamic_cast<T*>(c)) != nullptr; });
-    return found;
+    internal::FirstOfType<T> visitor;
+    VisitSceneComponents(includeInactive, visitor);
+    return visitor.found;
 }
 
 template <typename T>
 std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
-    std::vector<T*> out;
-    VisitSceneComponents(includeInactive, [&](Component* c) {
-        if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
-        return false;
-    });
-    return out;
+    internal::AllOfType<T> visitor;
+    VisitSceneComponents(includeInactive, visitor);
+    return std::move(visitor.found);
 }
 
 } // namespace engine

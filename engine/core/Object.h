@@ -85,4 +85,22 @@ private:
     std::shared_ptr<const bool> lifeView_;
 };
 
+namespace internal {
+
+// Visitors behind the typed lookups: the first component of type T, or all of them.
+template <typename T>
+struct FirstOfType {
+    T* found = nullptr;
+    bool operator()(Component* c) { return (found = dynamic_cast<T*>(c)) != nullptr; }
+};
+template <typename T>
+struct AllOfType {
+    std::vector<T*> found;
+    bool operator()(Component* c) {
+        if (T* t = dynamic_cast<T*>(c)) found.push_back(t);
+        return false;
+    }
+};
+
+} // namespace internal
 } // namespace engine

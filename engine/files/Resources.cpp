@@ -1,5 +1,7 @@
 #include "engine/files/Resources.h"
 
+#include "engine/text/Strings.h"
+
 #include "engine/files/Files.h"
 
 #include <algorithm>
@@ -22,12 +24,6 @@ fs::path& RootSlot() {
     return root;
 }
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
-}
-
 // The entry of `folder` named `step` ignoring case: an exact-name match first,
 // then (for files, when allowed) a match of the name without its extension.
 std::optional<fs::path> MatchStep(const fs::path& folder, std::string_view step, bool wantFile) {
@@ -37,8 +33,8 @@ std::optional<fs::path> MatchStep(const fs::path& folder, std::string_view step,
         std::error_code ec;
         bool isFile = fs::is_regular_file(entry, ec);
         if (wantFile ? !isFile : !fs::is_directory(entry, ec)) continue;
-        if (EqualIgnoringCase(name, step)) return entry;
-        if (wantFile && !withoutExtension && EqualIgnoringCase(fs::path(name).stem().string(), step))
+        if (Equals(name, step, StringComparison::OrdinalIgnoreCase)) return entry;
+        if (wantFile && !withoutExtension && Equals(fs::path(name).stem().string(), step, StringComparison::OrdinalIgnoreCase))
             withoutExtension = entry;
     }
     return withoutExtension;

@@ -1,5 +1,7 @@
 #include "engine/math/ColorUtility.h"
 
+#include "engine/text/Strings.h"
+
 #include <array>
 #include <optional>
 
@@ -23,21 +25,6 @@ constexpr std::array<NamedColor, 22> kNamedColors{{
     {"magenta", {255, 0, 255, 255}},
 }};
 
-std::optional<int> HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return std::nullopt;
-}
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
 
 // Hex digits, one or two per component (a single digit d stands for dd).
 std::optional<Color32> ParseHex(std::string_view digits) {
@@ -47,9 +34,9 @@ std::optional<Color32> ParseHex(std::string_view digits) {
     for (std::size_t i = 0; i < digits.size() / width; ++i) {
         int value = 0;
         for (std::size_t k = 0; k < 2; ++k) {
-            const auto digit = HexDigit(digits[i * width + (width == 2 ? k : 0)]);
-            if (!digit) return std::nullopt;
-            value = value * 16 + *digit;
+            const int digit = HexDigitValue(digits[i * width + (width == 2 ? k : 0)]);
+            if (digit < 0) return std::nullopt;
+            value = value * 16 + digit;
         }
         components[i] = static_cast<std::uint8_t>(value);
     }
@@ -74,7 +61,7 @@ bool TryParseHtmlString(std::string_view text, Color& color) {
         parsed = ParseHex(text.substr(1));
     } else {
         for (const auto& named : kNamedColors)
-            if (EqualsIgnoringCase(text, named.name)) parsed = named.color;
+            if (Equals(text, named.name, StringComparison::OrdinalIgnoreCase)) parsed = named.color;
     }
     if (!parsed) return false;
     color = *parsed;

@@ -1,24 +1,19 @@
 #include "engine/media/FileUrl.h"
 
+#include "engine/text/Strings.h"
+
 #include <cctype>
 
 namespace engine {
 namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
 
 std::string PercentDecoded(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         int high = -1, low = -1;
         if (text[i] == '%' && i + 2 < text.size()) {
-            high = HexValue(text[i + 1]);
-            low = HexValue(text[i + 2]);
+            high = HexDigitValue(text[i + 1]);
+            low = HexDigitValue(text[i + 2]);
         }
         if (high >= 0 && low >= 0) {
             out += static_cast<char>(high * 16 + low);

@@ -1,20 +1,16 @@
 #include "engine/net/HttpText.h"
 
+#include "engine/text/Strings.h"
+
 #include <algorithm>
 #include <cctype>
 
 namespace engine {
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
-}
-
 std::optional<std::string> FindHeader(const std::vector<std::pair<std::string, std::string>>& headers,
                                       std::string_view name) {
     for (const auto& [key, value] : headers) {
-        if (EqualsIgnoringCase(key, name)) return value;
+        if (Equals(key, name, StringComparison::OrdinalIgnoreCase)) return value;
     }
     return std::nullopt;
 }

@@ -9,7 +9,6 @@
 // Small text helpers of the web layer: header names and status lines.
 namespace engine {
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 // The value of the first header of that name, ignoring case.
 std::optional<std::string> FindHeader(const std::vector<std::pair<std::string, std::string>>& headers,
                                       std::string_view name);

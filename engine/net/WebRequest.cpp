@@ -1,5 +1,7 @@
 #include "engine/net/WebRequest.h"
 
+#include "engine/text/Strings.h"
+
 #include "engine/core/Debug.h"
 #include "engine/net/HttpText.h"
 #include "engine/net/WWWForm.h"
@@ -25,13 +27,6 @@ std::shared_ptr<WebRequest> WithUpload(std::string url, std::string method, Uplo
 }
 
 std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -83,8 +78,8 @@ std::string WebRequest::UnEscapeURL(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '+') {
             out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+        } else if (text[i] == '%' && i + 2 < text.size() && HexDigitValue(text[i + 1]) >= 0 && HexDigitValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(HexDigitValue(text[i + 1]) * 16 + HexDigitValue(text[i + 2]));
             i += 2;
         } else {
             out += text[i];
@@ -102,7 +97,7 @@ WebRequest::~WebRequest() = default;
 
 void WebRequest::SetRequestHeader(std::string name, std::string value) {
     for (auto& header : requestHeaders_) {
-        if (EqualsIgnoringCase(header.first, name)) {
+        if (Equals(header.first, name, StringComparison::OrdinalIgnoreCase)) {
             header.second = std::move(value);
             return;
         }

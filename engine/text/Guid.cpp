@@ -7,17 +7,6 @@
 #include "engine/text/Strings.h"
 
 namespace engine {
-namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-} // namespace
-
 Guid Guid::NewGuid() {
     static std::mutex mutex;
     static std::mt19937_64 generator{std::random_device{}()};
@@ -49,7 +38,7 @@ std::optional<Guid> Guid::TryParse(std::string_view text) {
             if (body[i] != '-') return std::nullopt;
             continue;
         }
-        int value = HexValue(body[i]);
+        int value = HexDigitValue(body[i]);
         if (value < 0) return std::nullopt;
         bytes[digit / 2] = static_cast<uint8_t>(bytes[digit / 2] << 4 | value);
         ++digit;

@@ -142,4 +142,11 @@ bool Contains(std::string_view text, std::string_view part, StringComparison com
 std::string PadLeft(std::string_view text, int32_t totalWidth, char padding) { return Pad(text, totalWidth, padding, true); }
 std::string PadRight(std::string_view text, int32_t totalWidth, char padding) { return Pad(text, totalWidth, padding, false); }
 
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 } // namespace engine

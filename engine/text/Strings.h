@@ -30,6 +30,9 @@ std::string Join(std::string_view separator, const std::vector<std::string>& par
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 
 bool Equals(std::string_view a, std::string_view b, StringComparison comparison = StringComparison::Ordinal);
+
+// The value of a hexadecimal digit (either case), or -1.
+int HexDigitValue(char c);
 bool StartsWith(std::string_view text, std::string_view prefix, StringComparison comparison = StringComparison::Ordinal);
 bool EndsWith(std::string_view text, std::string_view suffix, StringComparison comparison = StringComparison::Ordinal);
 bool Contains(std::string_view text, std::string_view part, StringComparison comparison = StringComparison::Ordinal);

@@ -1,5 +1,7 @@
 #include "tests/support/LoopbackServer.h"
 
+#include "engine/text/Strings.h"
+
 #include <httplib.h>
 
 #include <arpa/inet.h>
@@ -18,14 +20,9 @@
 namespace testing_support {
 namespace {
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
 std::optional<std::string> Lookup(const NameValues& list, std::string_view name, bool ignoreCase) {
     for (const auto& [key, value] : list) {
-        if (ignoreCase ? SameIgnoringCase(key, name) : key == name) return value;
+        if (ignoreCase ? engine::Equals(key, name, engine::StringComparison::OrdinalIgnoreCase) : key == name) return value;
     }
     return std::nullopt;
 }
@@ -229,7 +226,7 @@ struct LoopbackServer::Impl {
         recorded.method = req.method;
         recorded.path = req.path;
         ParseHead(currentHead, recorded);
-        if (SameIgnoringCase(req.get_header_value("Content-Type").substr(0, 33), "application/x-www-form-urlencoded"))
+        if (engine::Equals(req.get_header_value("Content-Type").substr(0, 33), "application/x-www-form-urlencoded", engine::StringComparison::OrdinalIgnoreCase))
             recorded.formFields = ParsePairs(recorded.body);
         {
             std::lock_guard lock(mutex);

@@ -17,24 +17,8 @@ public:
     static void Clear();
 };
 
-// Records every life-cycle and application hook in the Journal.
-class Recorder : public engine::MonoBehaviour {
-protected:
-    void Awake() override { Note("Awake"); }
-    void OnEnable() override { Note("OnEnable"); }
-    void Start() override { Note("Start"); }
-    void FixedUpdate() override { Note("FixedUpdate"); }
-    void Update() override { Note("Update"); }
-    void LateUpdate() override { Note("LateUpdate"); }
-    void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); }
-    void OnApplicationPause(bool paused) override { Note(paused ? "Pause(true)" : "Pause(false)"); }
-    void OnApplicationFocus(bool focused) override { Note(focused ? "Focus(true)" : "Focus(false)"); }
-    void OnApplicationQuit() override { Note("Quit"); }
-    void Note(const std::string& hook) { Journal::Add(name() + "." + hook); }
-};
-
-// Records only the hooks that run once or at (de)activation, so journals stay short.
+// Records the hooks that run once or at (de)activation in the Journal, so
+// journals stay short.
 class LifeRecorder : public engine::MonoBehaviour {
 protected:
     void Awake() override { Note("Awake"); }
@@ -43,6 +27,17 @@ protected:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
     void Note(const std::string& hook) { Journal::Add(name() + "." + hook); }
+};
+
+// Records every life-cycle and application hook.
+class Recorder : public LifeRecorder {
+protected:
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "Pause(true)" : "Pause(false)"); }
+    void OnApplicationFocus(bool focused) override { Note(focused ? "Focus(true)" : "Focus(false)"); }
+    void OnApplicationQuit() override { Note("Quit"); }
 };
 
 // An object under parent (or at the root of the scene being built).

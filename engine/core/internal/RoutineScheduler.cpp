@@ -32,27 +32,17 @@ void IEnumerator::promise_type::unhandled_exception() {
     record->failed = true;
 }
 
-internal::WaitAwaiter IEnumerator::promise_type::await_transform(const Coroutine& started) {
-    return internal::WaitAwaiter(started.record_);
+internal::ConditionAwaiter IEnumerator::promise_type::await_transform(const Coroutine& started) {
+    return internal::ConditionAwaiter(started.record_);
 }
 
 namespace internal {
 
-void WaitAwaiter::await_suspend(std::coroutine_handle<IEnumerator::promise_type> h) {
+void ConditionAwaiter::await_suspend(std::coroutine_handle<IEnumerator::promise_type> h) {
     RoutineRecord* r = h.promise().record;
-    const TimeState& t = Engine::Require().time();
     r->leaf = h;
     r->kind = kind;
-    r->suspendFrame = t.frameCount;
-    switch (kind) {
-    case WaitKind::Seconds: r->until = (t.inFixedStep ? t.fixedTime : t.time) + seconds; break;
-    case WaitKind::Realtime: r->until = t.realtime + seconds; break;
-    case WaitKind::Until:
-    case WaitKind::While: r->predicate = std::move(predicate); break;
-    case WaitKind::Routine: r->awaited = std::move(routine); break;
-    case WaitKind::AsyncOp: r->operation = std::move(operation); break;
-    default: break;
-    }
+    r->condition = std::make_unique<WaitCondition>(std::move(condition));
 }
 
 std::coroutine_handle<> NestedAwaiter::await_suspend(std::coroutine_handle<IEnumerator::promise_type> h) {
@@ -60,6 +50,43 @@ std::coroutine_handle<> NestedAwaiter::await_suspend(std::coroutine_handle<IEnum
     child.promise().record = h.promise().record;
     child.promise().continuation = h;
     return child;
+}
+
+inline bool RoutineScheduler::Ready(const RoutineRecord& r, const TimeState& t) {
+    const bool laterFrame = t.frameCount > r.suspendFrame;
+    switch (r.kind) {
+    case WaitKind::NextFrame: return laterFrame;
+    case WaitKind::Seconds: return laterFrame && DeadlineReached(t.time, r.until);
+    case WaitKind::Realtime: return laterFrame && DeadlineReached(t.realtime, r.until);
+    case WaitKind::Until: return laterFrame && r.condition->predicate();
+    case WaitKind::While: return laterFrame && !r.condition->predicate();
+    case WaitKind::Routine: return !r.condition->routine || r.condition->routine->done();
+    case WaitKind::AsyncOp: return !r.condition->operation || r.condition->operation->isDone();
+    case WaitKind::EndOfFrame:
+    case WaitKind::FixedUpdate:
+    case WaitKind::None: return true;
+    }
+    return true;
+}
+
+[[gnu::always_inline]] inline void RoutineScheduler::Resume(RoutineRecord* r, int frame) {
+    if (r->condition) [[unlikely]]
+        r->condition.reset();
+    r->running = true;
+    r->leaf.resume();
+    r->running = false;
+    r->suspendFrame = frame;
+    if (r->done()) [[unlikely]] {
+        DetachHost(r);
+        DestroyFrames(r);
+        Drop(r);
+        return;
+    }
+    switch (r->kind) {
+    case WaitKind::EndOfFrame: endOfFramePass_.push_back(r); break;
+    case WaitKind::FixedUpdate: fixedPass_.push_back(r); break;
+    default: framePass_.push_back(r); break;
+    }
 }
 
 RoutineScheduler::~RoutineScheduler() {
@@ -73,11 +100,12 @@ Coroutine RoutineScheduler::Start(MonoBehaviour* host, IEnumerator routine) {
     record->host = host;
     record->root = h;
     record->leaf = h;
+    record->clock = &Engine::Require().time();
     h.promise().record = record.get();
     record->index = records_.size();
     records_.push_back(record);
     host->routines_.push_back(record.get());
-    Resume(record.get());
+    Resume(record.get(), record->clock->frameCount);
     return Coroutine(record);
 }
 
@@ -100,9 +128,7 @@ void RoutineScheduler::DestroyFrames(RoutineRecord* r) {
     if (!r->root) return;
     auto root = std::exchange(r->root, {});
     r->leaf = {};
-    r->predicate = nullptr;
-    r->awaited.reset();
-    r->operation.reset();
+    r->condition.reset();
     root.destroy();
 }
 
@@ -115,49 +141,18 @@ void RoutineScheduler::Drop(RoutineRecord* r) {
     records_.pop_back();
 }
 
-void RoutineScheduler::Resume(RoutineRecord* r) {
-    r->kind = WaitKind::None;
-    r->running = true;
-    r->leaf.resume();
-    r->running = false;
-    if (r->done()) {
-        DetachHost(r);
-        DestroyFrames(r);
-        Drop(r);
-        return;
-    }
-    switch (r->kind) {
-    case WaitKind::EndOfFrame: endOfFramePass_.push_back(r); break;
-    case WaitKind::FixedUpdate: fixedPass_.push_back(r); break;
-    default: framePass_.push_back(r); break;
-    }
-}
-
-bool RoutineScheduler::Ready(const RoutineRecord& r) const {
-    const TimeState& t = Engine::Require().time();
-    const bool laterFrame = t.frameCount > r.suspendFrame;
-    switch (r.kind) {
-    case WaitKind::NextFrame: return laterFrame;
-    case WaitKind::Seconds: return laterFrame && DeadlineReached(t.time, r.until);
-    case WaitKind::Realtime: return laterFrame && DeadlineReached(t.realtime, r.until);
-    case WaitKind::Until: return laterFrame && r.predicate();
-    case WaitKind::While: return laterFrame && !r.predicate();
-    case WaitKind::Routine: return !r.awaited || r.awaited->done();
-    case WaitKind::AsyncOp: return !r.operation || r.operation->isDone();
-    case WaitKind::EndOfFrame:
-    case WaitKind::FixedUpdate:
-    case WaitKind::None: return true;
-    }
-    return true;
-}
-
 void RoutineScheduler::RunPass(std::vector<RoutineRecord*>& pass) {
     // Routines that suspend again during the pass join the fresh list.
     batch_.swap(pass);
+    const TimeState& clock = Engine::Require().time();
+    const int frame = clock.frameCount;
     for (RoutineRecord* r : batch_) {
-        if (r->done()) Drop(r);
-        else if (!Ready(*r)) pass.push_back(r);
-        else Resume(r);
+        // The common case first: a routine waiting for the next frame.
+        if (r->kind == WaitKind::NextFrame && r->suspendFrame < frame && !r->done()) [[likely]]
+            Resume(r, frame);
+        else if (r->done()) Drop(r);
+        else if (!Ready(*r, clock)) pass.push_back(r);
+        else Resume(r, frame);
     }
     batch_.clear();
 }

@@ -7,27 +7,6 @@
 
 namespace engine::internal {
 
-// One started routine: its outermost coroutine frame, the innermost frame
-// that is currently suspended, and what that frame waits for.
-struct RoutineRecord {
-    MonoBehaviour* host = nullptr;
-    std::coroutine_handle<IEnumerator::promise_type> root;
-    std::coroutine_handle<> leaf;
-    WaitKind kind = WaitKind::None;
-    bool running = false;
-    bool finished = false;  // ran to its end (or failed)
-    bool failed = false;    // an exception ended it
-    bool stopped = false;   // stopped, or its host went away
-    int suspendFrame = 0;
-    double until = 0.0;
-    std::function<bool()> predicate;
-    std::shared_ptr<RoutineRecord> awaited;
-    std::shared_ptr<AsyncOperation> operation;
-    std::size_t index = 0;  // position in the scheduler's list of records
-
-    bool done() const { return finished || stopped; }
-};
-
 // Owns every started routine and resumes them in three passes of the frame:
 // after Update (frame waits), after each fixed step, and at the end of frame.
 class RoutineScheduler {
@@ -44,11 +23,11 @@ public:
     void ResumeFixedWaits() { RunPass(fixedPass_); }
     void ResumeEndOfFrameWaits() { RunPass(endOfFramePass_); }
 
-    std::size_t liveCount() const { return records_.size(); }
 
 private:
-    void Resume(RoutineRecord* r);
-    bool Ready(const RoutineRecord& r) const;
+    // Runs the routine to its next suspension, then lists it for what it waits for.
+    void Resume(RoutineRecord* r, int frame);
+    static bool Ready(const RoutineRecord& r, const TimeState& t);
     void RunPass(std::vector<RoutineRecord*>& pass);
     static void DetachHost(RoutineRecord* r);
     static void DestroyFrames(RoutineRecord* r);

@@ -51,6 +51,8 @@ struct WaitCase {
     int expectedFrame;  // -1: still waiting after 20 frames
 };
 
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
+
 class RoutineWaitTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<WaitCase> {};
 
 TEST_P(RoutineWaitTest, ResumesOnTheExpectedFrame) {

@@ -5,6 +5,7 @@
 #include "engine/app/Screen.h"
 #include "engine/math/Random.h"
 #include "engine/media/Microphone.h"
+#include "engine/media/components/AudioListener.h"
 #include "engine/net/WebTransport.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -77,6 +78,7 @@ void Engine::ResetServices() {
     PlayerPrefs::Reset();
     WebTransport::Reset();
     Microphone::Reset();
+    AudioListener::Reset();
 }
 
 void Engine::BeginFrameServices() {

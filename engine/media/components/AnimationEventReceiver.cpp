@@ -1,0 +1,17 @@
+#include "engine/media/components/AnimationEventReceiver.h"
+
+namespace engine {
+
+bool AnimationEventReceiver::ReceiveAnimationEvent(const AnimationEvent& event) const {
+    bool received = false;
+    // A copy: a method may register more while it runs.
+    auto methods = methods_;
+    for (auto& [name, method] : methods) {
+        if (name != event.functionName) continue;
+        method(event);
+        received = true;
+    }
+    return received;
+}
+
+} // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/media/components/UILineRenderer.h"
+
+namespace engine {
+
+void UILineRenderer::Points(std::vector<Vector2> value) {
+    points_ = std::move(value);
+    SetVerticesDirty();
+}
+
+void UILineRenderer::LineThickness(float value) {
+    lineThickness_ = value;
+    SetVerticesDirty();
+}
+
+void UILineRenderer::color(Color value) {
+    color_ = value;
+    SetVerticesDirty();
+}
+
+} // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Input.h"
 #include "engine/app/Screen.h"
+#include "engine/bundles/AssetServices.h"
 #include "engine/math/Random.h"
 #include "engine/media/Microphone.h"
 #include "engine/net/WebTransport.h"
@@ -77,6 +78,7 @@ void Engine::ResetServices() {
     PlayerPrefs::Reset();
     WebTransport::Reset();
     Microphone::Reset();
+    AssetServices::Reset();
 }
 
 void Engine::BeginFrameServices() {

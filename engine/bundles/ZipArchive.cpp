@@ -14,6 +14,11 @@ std::string ErrorText(zip_error_t& error) {
 } // namespace
 
 std::unique_ptr<ZipArchive> ZipArchive::Open(std::vector<std::uint8_t> bytes, std::string& error) {
+    // libzip takes no data for an empty archive; a bundle is never empty.
+    if (bytes.empty()) {
+        error = "no data";
+        return nullptr;
+    }
     std::unique_ptr<ZipArchive> archive(new ZipArchive());
     archive->bytes_ = std::move(bytes);
     zip_error_t failure;

@@ -20,6 +20,8 @@ std::string PackFolder(const fs::path& folder, const fs::path& out) {
     }
     if (ec) return "cannot list " + folder.string() + ": " + ec.message();
     std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.entry < b.entry; });
+    if (out.has_parent_path() && !Files::CreateFolder(out.parent_path()))
+        return "cannot create the folder " + out.parent_path().string();
     return ZipArchive::Write(out, files, out.stem().string());
 }
 

@@ -7,7 +7,8 @@ namespace engine::BundlePacker {
 
 // Writes every file below `folder` into the bundle `out`, each under its path relative
 // to the folder ("/"-separated, in bytewise order), and stores the bundle's name: the
-// file name of `out` without its extension. Returns what went wrong, or an empty text.
+// file name of `out` without its extension. Missing folders of `out` are
+// created. Returns what went wrong, or an empty text.
 std::string PackFolder(const std::filesystem::path& folder, const std::filesystem::path& out);
 
 // Adds the bundle `out` (by its name and file name) to the manifest "bundles.json" in

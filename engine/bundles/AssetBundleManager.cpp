@@ -20,6 +20,12 @@ constexpr const char* kManifestFile = "bundles.json";
 
 void LogError(const std::string& message) { Debug::LogError("AssetBundleManager: " + message); }
 
+// The item of that bundle name in a list of downloads or of loaded bundles.
+template <typename Item>
+typename std::vector<Item>::iterator Named(std::vector<Item>& items, const std::string& name) {
+    return std::find_if(items.begin(), items.end(), [&](const Item& item) { return item.name == name; });
+}
+
 } // namespace
 
 struct AssetBundleManager::State : std::enable_shared_from_this<State> {
@@ -33,9 +39,13 @@ struct AssetBundleManager::State : std::enable_shared_from_this<State> {
     std::string baseUri;
     std::optional<BundleManifest> manifest;
     std::shared_ptr<WebRequestAsyncOperation> manifestRequest;
+    struct Loaded {
+        std::string name; // the manifest's name of the bundle
+        std::shared_ptr<AssetBundle> bundle;
+    };
+
     std::vector<std::function<void(bool)>> initWaiting;
-    // By the manifest's name of each bundle.
-    std::vector<std::pair<std::string, std::shared_ptr<AssetBundle>>> loaded;
+    std::vector<Loaded> loaded;
     std::vector<Download> downloads;
     Event<const std::string&, float> progress;
     MainThread::PollerId poller = 0;
@@ -68,15 +78,6 @@ struct AssetBundleManager::State : std::enable_shared_from_this<State> {
             if (callback) callback(manifest.has_value());
     }
 
-    Download* FindDownload(const std::string& name) {
-        auto found = std::find_if(downloads.begin(), downloads.end(), [&](const Download& d) { return d.name == name; });
-        return found == downloads.end() ? nullptr : &*found;
-    }
-
-    std::vector<std::pair<std::string, std::shared_ptr<AssetBundle>>>::iterator FindLoaded(const std::string& name) {
-        return std::find_if(loaded.begin(), loaded.end(), [&](const auto& item) { return item.first == name; });
-    }
-
     void StartDownload(const BundleManifestEntry& entry, BundleCallback callback) {
         auto request = WebRequestAssetBundle::GetAssetBundle(Files::Combine(baseUri, entry.file));
         downloads.push_back({entry.name, Send(request, &State::BundleArrived, entry.name), {std::move(callback)}});
@@ -84,14 +85,14 @@ struct AssetBundleManager::State : std::enable_shared_from_this<State> {
     }
 
     void BundleArrived(const std::string& name) {
-        auto found = std::find_if(downloads.begin(), downloads.end(), [&](const Download& d) { return d.name == name; });
+        auto found = Named(downloads, name);
         if (found == downloads.end()) return;
         Download download = std::move(*found);
         downloads.erase(found);
         const auto& request = download.operation->webRequest();
         auto bundle = DownloadHandlerAssetBundle::GetContent(*request);
         if (bundle) {
-            loaded.emplace_back(name, bundle);
+            loaded.push_back({name, bundle});
             progress.Invoke(name, 1.0f);
         } else {
             LogError("cannot load the bundle '" + name + "' from " + request->url() + ": " + request->error());
@@ -124,7 +125,7 @@ AssetBundleManager::~AssetBundleManager() {
     std::vector<std::shared_ptr<WebRequestAsyncOperation>> pending;
     for (const auto& download : state_->downloads) pending.push_back(download.operation);
     if (state_->manifestRequest) pending.push_back(state_->manifestRequest);
-    for (const auto& item : state_->loaded) item.second->Unload(true);
+    for (const auto& item : state_->loaded) item.bundle->Unload(true);
     // With the state gone, the aborted requests call nobody back.
     state_.reset();
     for (const auto& operation : pending) operation->webRequest()->Abort();
@@ -162,9 +163,9 @@ void AssetBundleManager::GetBundle(const std::string& name, BundleCallback onCom
         LogError("the manifest names no bundle '" + name + "'");
         return answer(nullptr);
     }
-    if (auto found = state_->FindLoaded(entry->name); found != state_->loaded.end()) return answer(found->second);
-    if (auto* download = state_->FindDownload(entry->name)) {
-        download->waiting.push_back(std::move(onComplete));
+    if (auto found = Named(state_->loaded, entry->name); found != state_->loaded.end()) return answer(found->bundle);
+    if (auto found = Named(state_->downloads, entry->name); found != state_->downloads.end()) {
+        found->waiting.push_back(std::move(onComplete));
         return;
     }
     state_->StartDownload(*entry, std::move(onComplete));
@@ -173,12 +174,12 @@ void AssetBundleManager::GetBundle(const std::string& name, BundleCallback onCom
 void AssetBundleManager::UnloadBundle(const std::string& name, bool unloadAllLoadedObjects) {
     const auto* entry = state_->manifest ? state_->manifest->Find(name) : nullptr;
     if (!entry) return;
-    if (auto* download = state_->FindDownload(entry->name)) {
-        download->operation->webRequest()->Abort();
+    if (auto found = Named(state_->downloads, entry->name); found != state_->downloads.end()) {
+        found->operation->webRequest()->Abort();
         return;
     }
-    if (auto found = state_->FindLoaded(entry->name); found != state_->loaded.end()) {
-        auto bundle = std::move(found->second);
+    if (auto found = Named(state_->loaded, entry->name); found != state_->loaded.end()) {
+        auto bundle = std::move(found->bundle);
         state_->loaded.erase(found);
         bundle->Unload(unloadAllLoadedObjects);
     }

@@ -80,7 +80,7 @@ std::optional<std::size_t> BestMatch(const std::vector<std::string>& names, std:
     std::optional<std::size_t> best;
     int bestRank = 4;
     for (std::size_t i = 0; i < names.size() && bestRank > 0; ++i) {
-        if (!Includes(kinds, KindOf(names[i]))) continue;
+        if (!HasKind(kinds, KindOf(names[i]))) continue;
         int rank = MatchRank(names[i], requested, allowTail);
         if (rank >= 0 && rank < bestRank) {
             best = i;

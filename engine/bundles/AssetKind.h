@@ -27,7 +27,7 @@ template <typename... Kinds>
 constexpr AssetKinds KindSet(Kinds... kinds) {
     return static_cast<AssetKinds>((0 | ... | static_cast<AssetKinds>(kinds)));
 }
-constexpr bool Includes(AssetKinds set, AssetKind kind) { return (set & static_cast<AssetKinds>(kind)) != 0; }
+constexpr bool HasKind(AssetKinds set, AssetKind kind) { return (set & static_cast<AssetKinds>(kind)) != 0; }
 
 namespace AssetNames {
 

@@ -35,7 +35,7 @@ std::vector<std::string> BuiltinResources::EntriesBelow(std::string_view folder,
     if (!root) return entries;
     std::error_code ec;
     for (fs::recursive_directory_iterator it(*root, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec) && Includes(kinds, AssetNames::KindOf(it->path().filename().string())))
+        if (it->is_regular_file(ec) && HasKind(kinds, AssetNames::KindOf(it->path().filename().string())))
             entries.push_back(it->path().string());
     std::sort(entries.begin(), entries.end());
     return entries;

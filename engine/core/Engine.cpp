@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Input.h"
 #include "engine/app/Screen.h"
+#include "engine/bundles/AssetServices.h"
 #include "engine/math/Random.h"
 #include "engine/media/Microphone.h"
 #include "engine/media/components/AudioListener.h"
@@ -79,6 +80,7 @@ void Engine::ResetServices() {
     WebTransport::Reset();
     Microphone::Reset();
     AudioListener::Reset();
+    AssetServices::Reset();
 }
 
 void Engine::BeginFrameServices() {

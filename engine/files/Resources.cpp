@@ -40,12 +40,8 @@ std::optional<fs::path> MatchStep(const fs::path& folder, std::string_view step,
     return withoutExtension;
 }
 
-} // namespace
-
-void SetRoot(const fs::path& root) { RootSlot() = root; }
-const fs::path& Root() { return RootSlot(); }
-
-std::optional<fs::path> Find(std::string_view name) {
+// Follows the steps of the name from the root; the last one names a file or a folder.
+std::optional<fs::path> Walk(std::string_view name, bool wantFile) {
     std::vector<std::string_view> steps;
     for (std::size_t start = 0; start <= name.size();) {
         std::size_t end = std::min(name.find('/', start), name.size());
@@ -54,14 +50,27 @@ std::optional<fs::path> Find(std::string_view name) {
         if (!step.empty() && step != ".") steps.push_back(step);
         start = end + 1;
     }
-    if (steps.empty()) return std::nullopt;
+    if (steps.empty() && wantFile) return std::nullopt;
     fs::path current = Root();
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        auto next = MatchStep(current, steps[i], i + 1 == steps.size());
+        auto next = MatchStep(current, steps[i], wantFile && i + 1 == steps.size());
         if (!next) return std::nullopt;
         current = *next;
     }
     return current;
+}
+
+} // namespace
+
+void SetRoot(const fs::path& root) { RootSlot() = root; }
+const fs::path& Root() { return RootSlot(); }
+
+std::optional<fs::path> Find(std::string_view name) { return Walk(name, true); }
+
+std::optional<fs::path> FindFolder(std::string_view name) {
+    auto folder = Walk(name, false);
+    std::error_code ec;
+    return folder && fs::is_directory(*folder, ec) ? folder : std::nullopt;
 }
 
 std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view name) {

@@ -21,6 +21,8 @@ void SetRoot(const std::filesystem::path& root);
 const std::filesystem::path& Root();
 
 std::optional<std::filesystem::path> Find(std::string_view name);
+// The folder of that name, matched the same way; an empty name is the root itself.
+std::optional<std::filesystem::path> FindFolder(std::string_view name);
 std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view name);
 std::optional<std::string> ReadText(std::string_view name);
 

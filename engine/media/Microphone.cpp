@@ -73,8 +73,9 @@ void Microphone::Advance(float dt) {
     if (!s.recording || dt <= 0.0f) return;
     const int32_t length = s.clip->samples();
     s.elapsed += dt;
-    // Frames due are counted from the recording's start so that rounding never drifts.
-    auto due = static_cast<int64_t>(std::floor(s.elapsed * s.clip->frequency() + 1e-6));
+    // Frames due are counted from the recording's start so that rounding never
+    // drifts; the margin absorbs the error of summed single-precision frame times.
+    auto due = static_cast<int64_t>(std::floor(s.elapsed * s.clip->frequency() + 1e-3));
     int64_t count = due - s.captured;
     s.captured = due;
     if (!s.loop) count = std::min<int64_t>(count, length - s.position);

@@ -51,8 +51,13 @@ TEST_F(MicrophoneTest, PositionCountsFramesOfTimeWithoutDriftAtOddFrameSteps) {
     Microphone::Start("", true, 2, 16000);
     for (int frame = 0; frame < 60; ++frame) Microphone::Advance(1.0f / 60.0f);
     EXPECT_EQ(Microphone::GetPosition(""), 16000);
+    Microphone::End("");
+    // Summed 0.02 s frames fall short of 0.5 s by a float rounding error only.
+    Microphone::Start("", true, 2, 16000);
+    for (int frame = 0; frame < 25; ++frame) Microphone::Advance(0.02f);
+    EXPECT_EQ(Microphone::GetPosition(""), 8000);
     Microphone::Advance(3.0f); // a long gap keeps only the newest buffer's worth
-    EXPECT_EQ(Microphone::GetPosition(""), (16000 + 48000) % 32000);
+    EXPECT_EQ(Microphone::GetPosition(""), (8000 + 48000) % 32000);
 }
 
 TEST_F(MicrophoneTest, WithoutLoopTheRecordingStopsWhenTheBufferIsFull) {

@@ -1,0 +1,156 @@
+#include "engine/bundles/AssetBundle.h"
+
+#include "engine/bundles/ZipArchive.h"
+#include "engine/core/Debug.h"
+#include "engine/files/Files.h"
+#include "engine/json/JsonUtility.h"
+#include "engine/text/Strings.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kTemplateList = "templates.json";
+
+std::vector<std::shared_ptr<AssetBundle>>& Loaded() {
+    static std::vector<std::shared_ptr<AssetBundle>> loaded;
+    return loaded;
+}
+
+std::filesystem::path CacheRoot() {
+    const auto& data = Files::DataRoot();
+    return (data.empty() ? std::filesystem::temp_directory_path() / "engine-data" : data) / "AssetBundles";
+}
+
+} // namespace
+
+void AssetBundleCreateRequest::Finish(std::shared_ptr<AssetBundle> bundle) {
+    bundle_ = std::move(bundle);
+    Complete();
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path) {
+    auto bytes = Files::ReadBytes(path);
+    if (!bytes) {
+        Debug::LogError("Unable to open archive file: " + path.string());
+        return nullptr;
+    }
+    return Open(std::move(*bytes), path.stem().string());
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<std::uint8_t> bytes) {
+    return Open(std::move(bytes), {});
+}
+
+std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(std::filesystem::path path) {
+    return LoadLater([path = std::move(path)] { return LoadFromFile(path); });
+}
+
+std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromMemoryAsync(std::vector<std::uint8_t> bytes) {
+    return LoadLater([bytes = std::move(bytes)]() mutable { return LoadFromMemory(std::move(bytes)); });
+}
+
+std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadLater(std::function<std::shared_ptr<AssetBundle>()> load) {
+    auto request = std::make_shared<AssetBundleCreateRequest>();
+    MainThread::Post([request, load = std::move(load)] { request->Finish(load()); });
+    return request;
+}
+
+std::vector<std::shared_ptr<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles() { return Loaded(); }
+
+void AssetBundle::ResetLoaded() { Loaded().clear(); }
+
+std::shared_ptr<AssetBundle> AssetBundle::Open(std::vector<std::uint8_t> bytes, std::string unnamed) {
+    std::string error;
+    auto archive = ZipArchive::Open(std::move(bytes), error);
+    std::string name = archive && !archive->comment().empty() ? archive->comment() : std::move(unnamed);
+    auto fail = [&name](const std::string& why) {
+        Debug::LogError("Failed to read data for the AssetBundle '" + name + "': " + why + ".");
+        return nullptr;
+    };
+    if (!archive) return fail("it is not a readable archive (" + error + ")");
+
+    std::shared_ptr<AssetBundle> bundle(new AssetBundle());
+    for (const auto& entry : archive->entries()) {
+        if (!Equals(entry, kTemplateList, StringComparison::OrdinalIgnoreCase)) {
+            bundle->assets_.push_back(entry);
+            continue;
+        }
+        auto text = archive->Read(entry);
+        auto names = JsonUtility::FromJson<std::vector<std::string>>(
+            text ? std::string(text->begin(), text->end()) : std::string());
+        if (!names) return fail("its " + std::string(kTemplateList) + " is not a list of names");
+        bundle->templates_ = std::move(*names);
+    }
+    for (const auto& other : Loaded()) {
+        if (other->name_ == name) {
+            Debug::LogError("The AssetBundle '" + name +
+                            "' can't be loaded because another AssetBundle with the same files is already loaded.");
+            return nullptr;
+        }
+    }
+    bundle->name_ = std::move(name);
+    bundle->archive_ = std::move(archive);
+    Loaded().push_back(bundle);
+    return bundle;
+}
+
+AssetBundle::~AssetBundle() = default;
+
+bool AssetBundle::CheckLoaded() const {
+    if (archive_) return true;
+    Debug::LogError("The AssetBundle '" + name_ + "' has been unloaded.");
+    return false;
+}
+
+std::optional<std::string> AssetBundle::FindEntry(std::string_view assetName, AssetKinds kinds) const {
+    if (!CheckLoaded()) return std::nullopt;
+    auto index = AssetNames::BestMatch(assets_, assetName, kinds, true);
+    return index ? std::optional<std::string>(assets_[*index]) : std::nullopt;
+}
+
+ObjectTemplate AssetBundle::FindTemplate(std::string_view assetName) const {
+    if (!CheckLoaded()) return {};
+    auto index = AssetNames::BestMatch(templates_, assetName, kAnyAssetKind, true);
+    if (!index) return {};
+    ObjectTemplate found = RegisteredTemplate(templates_[*index]);
+    if (!found) Debug::LogError(Describe() + ": the template '" + templates_[*index] + "' is not registered.");
+    return found;
+}
+
+bool AssetBundle::Contains(std::string_view assetName) const {
+    return archive_ && (AssetNames::BestMatch(assets_, assetName, kAnyAssetKind, true) ||
+                        AssetNames::BestMatch(templates_, assetName, kAnyAssetKind, true));
+}
+
+std::vector<std::string> AssetBundle::GetAllAssetNames() const {
+    std::vector<std::string> names;
+    if (!archive_) return names;
+    for (const auto* list : {&assets_, &templates_})
+        for (const auto& name : *list) names.push_back(ToLowerInvariant(name));
+    return names;
+}
+
+void AssetBundle::Unload(bool) {
+    if (!archive_) return;
+    std::erase_if(Loaded(), [this](const auto& bundle) { return bundle.get() == this; });
+    ReleaseAll();
+    archive_.reset();
+}
+
+std::optional<std::vector<std::uint8_t>> AssetBundle::ReadEntry(const std::string& entry) const {
+    return archive_ ? archive_->Read(entry) : std::nullopt;
+}
+
+std::optional<std::filesystem::path> AssetBundle::EntryFile(const std::string& entry) {
+    auto bytes = ReadEntry(entry);
+    auto file = Files::ResolveUnder(CacheRoot() / (name_.empty() ? "unnamed" : name_), entry);
+    if (!bytes || !file || !Files::CreateFolder(file->parent_path()) || !Files::WriteBytes(*file, *bytes))
+        return std::nullopt;
+    return file;
+}
+
+std::string AssetBundle::Describe() const { return "AssetBundle '" + name_ + "'"; }
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct zip;
+
+namespace engine {
+
+// A zip archive read from memory (through libzip), and the writing of one.
+class ZipArchive {
+public:
+    // Opens the archive held in the bytes; null, with the reason in `error`, when they
+    // are not a readable zip archive.
+    static std::unique_ptr<ZipArchive> Open(std::vector<std::uint8_t> bytes, std::string& error);
+    ~ZipArchive();
+    ZipArchive(const ZipArchive&) = delete;
+    ZipArchive& operator=(const ZipArchive&) = delete;
+
+    // The names of the stored files, "/"-separated, in stored order (folders left out).
+    const std::vector<std::string>& entries() const { return entries_; }
+    const std::string& comment() const { return comment_; }
+    // The file's bytes; empty when there is no such file or its data is damaged.
+    std::optional<std::vector<std::uint8_t>> Read(const std::string& entry) const;
+
+    struct SourceFile {
+        std::string entry;
+        std::filesystem::path file;
+    };
+    // Writes an archive of the files, compressed, with the comment. Returns what went
+    // wrong, or an empty text.
+    static std::string Write(const std::filesystem::path& out, const std::vector<SourceFile>& files,
+                             std::string_view comment);
+
+private:
+    ZipArchive() = default;
+
+    std::vector<std::uint8_t> bytes_;
+    zip* archive_ = nullptr;
+    std::vector<std::string> entries_;
+    std::string comment_;
+};
+
+} // namespace engine

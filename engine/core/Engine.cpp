@@ -6,6 +6,7 @@
 #include "engine/math/Random.h"
 #include "engine/media/Microphone.h"
 #include "engine/net/WebTransport.h"
+#include "engine/platform/KeyStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #include "engine/core/Debug.h"
@@ -75,6 +76,7 @@ void Engine::ResetServices() {
     Screen::Reset();
     Input::Reset();
     PlayerPrefs::Reset();
+    KeyStore::Reset();
     WebTransport::Reset();
     Microphone::Reset();
 }

@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace StringExtensions {
+
+// "1st", "2nd", "3rd", "4th", "11th", "21st"; numbers below 1 stay plain.
+std::string AddOrdinal(int32_t number);
+// The first character upper-cased, the rest unchanged; an empty text raises
+// std::invalid_argument("ARGH!").
+std::string FirstCharToUpper(std::string_view input);
+
+} // namespace StringExtensions

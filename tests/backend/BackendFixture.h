@@ -1,4 +1,5 @@
 #pragma once
+#include "backend/net/VorlexNetworkManager.h"
 #include "tests/support/EngineFixture.h"
 
 #include "engine/app/Application.h"
@@ -6,7 +7,10 @@
 #include "engine/platform/KeyStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 #include <memory>
 #include <string>
 
@@ -28,6 +32,8 @@ protected:
         });
     }
     ~BackendFixture() override {
+        VorlexNetworkManager::checkErrorHandler = nullptr;
+        VorlexNetworkManager::checkCodeErrorHandler = nullptr;
         engine::BuildSettings::Reset();
         std::error_code ignored;
         std::filesystem::remove_all(keyFolder_, ignored);
@@ -48,6 +54,15 @@ protected:
         engine::Application::persistentDataPath(dataPath().string());
         engine::PlayerPrefs::Reset();
         engine::KeyStore::SetKeyFolder(keyFolder_);
+    }
+
+    // Steps frames until the condition holds, giving the loopback server a
+    // moment of real time between frames.
+    bool Await(const std::function<bool()>& condition, int frameLimit = 5000) {
+        return RunUntil([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return condition();
+        }, frameLimit);
     }
 
     std::filesystem::path prefsFile() const { return dataPath() / "prefs.json"; }

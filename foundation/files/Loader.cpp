@@ -57,6 +57,19 @@ std::shared_ptr<engine::AudioClip> SoundOf(const WebRequest& request) {
     return static_cast<const DownloadHandlerSound&>(*request.downloadHandler()).audioClip();
 }
 
+// Hands a finished attempt to its hooks, then releases the request; true when it succeeded.
+bool Settle(WebRequest& request, const AttemptHooks& hooks, std::string& lastError) {
+    const bool succeeded = Loader::IsRequestDone(request);
+    if (succeeded) {
+        hooks.succeeded(request);
+    } else {
+        lastError = request.error();
+        SafeInvoke(hooks.failedOnce, lastError);
+    }
+    request.Dispose();
+    return succeeded;
+}
+
 // Up to timesToTry attempts one after the other; every request is released
 // once its outcome was handled. With onProgress, the request is polled every
 // 0.033 s and its progress reported.
@@ -74,14 +87,7 @@ engine::IEnumerator TryEach(int timesToTry, RequestMaker make, AttemptHooks hook
         } else {
             co_await operation;
         }
-        if (Loader::IsRequestDone(*request)) {
-            hooks.succeeded(*request);
-            request->Dispose();
-            co_return;
-        }
-        lastError = request->error();
-        SafeInvoke(hooks.failedOnce, lastError);
-        request->Dispose();
+        if (Settle(*request, hooks, lastError)) co_return;
     }
     hooks.gaveUp(lastError);
 }
@@ -93,14 +99,7 @@ engine::Task<void> TryEachAsync(int timesToTry, RequestMaker make, AttemptHooks 
         auto request = make();
         co_await ExtensionMethods::GetAwaiter(request->SendWebRequest());
         if (!Loader::isAvailable()) co_return;
-        if (Loader::IsRequestDone(*request)) {
-            hooks.succeeded(*request);
-            request->Dispose();
-            co_return;
-        }
-        lastError = request->error();
-        SafeInvoke(hooks.failedOnce, lastError);
-        request->Dispose();
+        if (Settle(*request, hooks, lastError)) co_return;
     }
     hooks.gaveUp(lastError);
 }

@@ -8,6 +8,7 @@
 #include "engine/media/Microphone.h"
 #include "engine/media/components/AudioListener.h"
 #include "engine/net/WebTransport.h"
+#include "engine/platform/KeyStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 
@@ -78,6 +79,7 @@ void Engine::ResetServices() {
     Screen::Reset();
     Input::Reset();
     PlayerPrefs::Reset();
+    KeyStore::Reset();
     WebTransport::Reset();
     Microphone::Reset();
     AudioListener::Reset();

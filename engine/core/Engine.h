@@ -52,7 +52,7 @@ public:
 
 private:
     // Returns the engine's static services (application, screen, input,
-    // preferences, random, web transport, microphone) to their launch state.
+    // preferences, key store, random, web transport, microphone) to their launch state.
     void ResetServices();
     // Services that run at the start of every frame, after the time update:
     // this frame's input state and the microphone's recording clock.

@@ -18,8 +18,8 @@ fs::path& Root() {
 }
 
 // Writes all bytes to a new file (never an existing one), flushed to disk.
-bool WriteNewFile(const fs::path& file, const char* data, std::size_t size) {
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+bool WriteNewFile(const fs::path& file, const char* data, std::size_t size, fs::perms mode) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
     if (fd < 0) return false;
     bool ok = true;
     while (ok && size > 0) {
@@ -36,10 +36,10 @@ bool WriteNewFile(const fs::path& file, const char* data, std::size_t size) {
     return ok;
 }
 
-bool WriteAtomically(const fs::path& file, const char* data, std::size_t size) {
+bool WriteAtomically(const fs::path& file, const char* data, std::size_t size, fs::perms mode) {
     fs::path temporary = TemporaryPathFor(file);
     std::error_code ec;
-    if (WriteNewFile(temporary, data, size)) {
+    if (WriteNewFile(temporary, data, size, mode)) {
         fs::rename(temporary, file, ec);
         if (!ec) return true;
     }
@@ -141,12 +141,12 @@ std::optional<std::string> ReadText(const fs::path& file) {
     return content;
 }
 
-bool WriteBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
-    return WriteAtomically(file, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+bool WriteBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes, fs::perms mode) {
+    return WriteAtomically(file, reinterpret_cast<const char*>(bytes.data()), bytes.size(), mode);
 }
 
-bool WriteText(const fs::path& file, std::string_view text) {
-    return WriteAtomically(file, text.data(), text.size());
+bool WriteText(const fs::path& file, std::string_view text, fs::perms mode) {
+    return WriteAtomically(file, text.data(), text.size(), mode);
 }
 
 fs::path TemporaryPathFor(const fs::path& file) {

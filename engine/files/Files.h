@@ -46,9 +46,10 @@ std::optional<std::vector<std::uint8_t>> ReadBytes(const fs::path& file);
 std::optional<std::string> ReadText(const fs::path& file);
 // Atomic writes: the content goes to a temporary file in the same folder,
 // which is flushed to disk and then renamed over the target, so readers and
-// crashes never see a half-written file. The folder must exist.
-bool WriteBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes);
-bool WriteText(const fs::path& file, std::string_view text);
+// crashes never see a half-written file. The folder must exist. `mode` is the
+// new file's permission bits (before the process's umask).
+bool WriteBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes, fs::perms mode = fs::perms(0644));
+bool WriteText(const fs::path& file, std::string_view text, fs::perms mode = fs::perms(0644));
 
 // A fresh, unused name beside `file` for writing it before a rename.
 fs::path TemporaryPathFor(const fs::path& file);

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <sstream>
 #include <unistd.h>
 #include <variant>
@@ -131,8 +132,11 @@ std::string WriteAtomically(const fs::path& target, const std::string& text) {
 
     fs::path temporary = target;
     temporary += ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // The store holds personal data: readable by the user only, also when a
+    // temporary file of an earlier run is reused.
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return std::string("cannot create the temporary file: ") + std::strerror(errno);
+    ::fchmod(fd, 0600);
 
     std::string error;
     for (std::size_t written = 0; written < text.size() && error.empty();) {

@@ -1,0 +1,193 @@
+#pragma once
+#include "engine/core/Coroutine.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Task.h"
+#include "engine/net/WebRequest.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+// The client of the product's REST API. Every server call goes through it:
+// the base address (Address), the route table (route), the five request forms
+// and the four ways of sending. Failures reach the caller's error callback or
+// the default failure handlers CheckError / CheckCodeError.
+//
+// No token or password is written to the log: answers of the routes that hand
+// out tokens are logged without their body, and every other logged body has
+// the values of its token and password keys hidden.
+class VorlexNetworkManager : public engine::MonoBehaviour {
+public:
+    enum class ServerAddress { Development = 0, Production = 1, AWS = 2, Local = 3, Internal = 4 };
+
+    // The paths of the REST API, appended to Address. No path begins with a
+    // slash; bracketed placeholders are filled through FillRoute.
+    struct Route {
+        // Parent account
+        const std::string USER = "users";
+        const std::string LOGIN = "users/login";
+        const std::string FACEBOOK_LOGIN = "users/facebook";
+        const std::string FACEBOOK_IOS_LOGIN = "users/facebook-login";
+        const std::string APPLE_LOGIN = "users/apple";
+        const std::string RESEND_EMAIL = "users/validate";
+        const std::string RESET_PASSWORD = "users/reset";
+        const std::string FORGET_USERNAME = "users/forget_username";
+        const std::string DELETE_USER = "users/delete";
+        const std::string USER_MERGE_GUEST = "users/merge_guest_to_user";
+        const std::string GETUSERDATA = "users/data";
+        const std::string CHECKUSER = "users/check";
+        const std::string SEND_MAIL = "users/newuser_sendmail";
+        // Children
+        const std::string CHILDREN = "users/children";
+        const std::string CHILDREN_TOKEN = "users/children/gettoken";
+        const std::string CHILD_GAME_DATA = "childgamedata";
+        const std::string CHILD_DATA = "child_data";
+        // Server and configuration
+        const std::string SERVER = "server";
+        const std::string SERVER_STATUS = "server_status";
+        const std::string Assets = "assets";
+        const std::string CONFIG_LOBBY = "config_onboarding";
+        const std::string Terms_And_Conditions = "terms_and_conditions";
+        const std::string MIXPANEL = "mixpanel";
+        // Games and results
+        const std::string GAME_CATEGORY = "game/category";
+        const std::string GAME_DATA = "game";
+        const std::string GAME_RANDOM = "game/random";
+        const std::string GAME_RESULT = "game/result";
+        const std::string PERSONAL_PLAY = "personal_play/";
+        const std::string PLAYGROUND = "playgroundview";
+        const std::string TRACING = "tracebezier";
+        const std::string TRACING_BP = "tracebezier/blueprint";
+        // Learning path, stories and subtitles
+        const std::string LEARNING_PATH_MASTER = "learningpath";
+        const std::string LEARNING_PATH_LEVEL = "learningpath/level";
+        const std::string LEARNING_PATH_UNIT_LIST = "learningpath/units/list";
+        const std::string LEARNING_PATH_UNIT_DATA = "learningpath/units/data";
+        const std::string LEARNING_PATH_ACTIVITY = "learningpath/activity";
+        const std::string LEARNING_PATH_USER = "learningpath/user";
+        const std::string LEARNING_PATH_ADDITION_POINT = "learningpath/learningpoint";
+        const std::string LEARNING_PATH_CONTENT_NAVIGATION = "content_navigation/contentByIndex";
+        const std::string STORY_GAME = "storygame";
+        const std::string STORY_VIDEO = "storyvideo";
+        const std::string STORY_GAME_USER = "storygame/user";
+        const std::string STORY_VIDEO_USER = "storyvideo/user";
+        const std::string SUBTITLE_VIDEO = "subtitle_video_localization/videoURIWithLanguage";
+        const std::string SUBTITLE_VIDEO_LIST = "subtitle_video_localization/videoURIWithLanguageList";
+        const std::string SUBTITLE_SOUND_LIST = "subtitle_sound_localization/soundURIWithLanguageList";
+        // Progress, rewards, currencies and shop
+        const std::string DASHBOARD = "dashboard";
+        const std::string QUEST = "quest/record";
+        const std::string LEARNED_DATA = "learningpoint";
+        const std::string REWARD = "reward/child";
+        const std::string CURRENCY = "currency";
+        const std::string INCREASE_CURRENCY = "currency/increase";
+        const std::string DECREASE_CURRENCY = "currency/decrease";
+        const std::string SHOP = "shop";
+        // Dictionary and speech lab
+        const std::string PHONIC_DICTIONARY = "dicphonic";
+        const std::string FIND_WORD_DICTIONARY = "library/word?word=";
+        const std::string SPEECHLAB_SEARCH_WORD = "dicphonic/words/search?word=[word]";
+        const std::string SPEECHLEB_WORD_DATA = "dicphonic/words?word=[word]&amount=[amount]";
+        const std::string SPEECHLEB_WORD_DATA_WITH_CODE = "dicphonic/words?code=[code]";
+        // Home page and news
+        const std::string HOMEPAGE = "homepage";
+        const std::string HOMEPAGEID = "homepage/homegroupdata";
+        const std::string HOMEPAGE_GROUPID = "homepage/homegroupdata?id=[id]";
+        const std::string HOMEPAGE_GROUP = "homepage?id=[id]";
+        const std::string HOMEPAGE_TOPIC = "homepage/topic";
+        const std::string BANNER = "news/banner";
+        const std::string ANNOUNCMENT = "news/announcement";
+        const std::string MARKRTING_SCROLL_PAGE = "marketing_scroll_page/url_list";
+        // Inbox messages
+        const std::string PUBLIC_MESSAGE = "chat_system/public";
+        const std::string PRIVATE_MESSAGE = "chat_system/private";
+        const std::string SEND_PRIVATE_MESSAGE = "chat_system/private/user";
+        const std::string SEND_PRIVATE_MESSAGE_AI = "chat_system/private/ai";
+        const std::string SEND_PRIVATE_MESSAGE_ADMIN = "chat_system/private/admin";
+        const std::string PUBLIC_EVENT_MESSAGE = "chat_system/event_message";
+        const std::string SEND_PRIVATE_MESSAGE_SYSTEM = "chat_system/private/system";
+        // Live classes
+        const std::string LIVECALSS_PARENT = "live_class/parent";
+    };
+
+    // Which stored token a request carries as its raw Authorization value.
+    enum class Auth { None, Parent, Child };
+
+    using Request = std::shared_ptr<engine::WebRequest>;
+    using TextCallback = std::function<void(std::string)>;
+    using CodeErrorCallback = std::function<void(std::string, std::int64_t)>;
+    using FileEntry = std::tuple<std::string, std::string, std::string>;
+
+    // How a sent request ended; `errorText` is the error description, "\n" and the body.
+    struct Response {
+        bool success = false;
+        std::string body;
+        std::string errorText;
+        std::int64_t responseCode = 0;
+    };
+
+    // The shared instance: the first that woke; none before one is created.
+    static VorlexNetworkManager* Instance();
+
+    ServerAddress serverAddress = ServerAddress::Local;
+    // Seconds the stepwise send path waits.
+    std::int32_t timeOut = 20;
+    const Route route;
+
+    static std::string PARENTTOKEN();
+    static std::string CHILDTOKEN();
+    static std::string Username();
+    static std::string UserID();
+
+    // The base address of the REST API for serverAddress, read anew for every request.
+    std::string Address() const;
+
+    // Fire and forget; a missing onError is replaced by CheckError.
+    void SendWebRequest(Request request, TextCallback onSuccess, TextCallback onError);
+    engine::Task<void> SendWebRequestAsync(Request request, TextCallback onSuccess, TextCallback onError);
+    // The body text, also of a failed answer (after CheckCodeError).
+    engine::Task<std::string> SendWebRequestAsync(Request request);
+    // The stepwise path, with the time-out timeOut.
+    void SendWebRequest(Request request, TextCallback onSuccess, CodeErrorCallback onError);
+    engine::IEnumerator WaitSendWebRequest(Request request, std::function<void(Request)> done);
+    // The awaited send behind the paths above: logs, sends, logs and releases the request.
+    static engine::Task<Response> SendAndLog(Request request);
+
+    // Whether the health check at the `health_check_url` setting answers within 10 s.
+    void IsConnected(std::function<void(bool)> callback);
+    // The sum of the Content-Length of HEAD answers for the entries' first strings.
+    void GetFilesSizeFromLink(std::vector<FileEntry> entries, std::function<void(std::int64_t)> callback);
+
+    // The five request forms. Success callbacks of DELETE and HEAD requests get an empty text.
+    static Request QueryRequest(const std::string& method, const std::string& url, Auth auth);
+    static Request FormRequest(const std::string& url, const std::vector<std::pair<std::string, std::string>>& fields,
+                               Auth auth);
+    static Request JsonPutRequest(const std::string& url, const std::string& json, Auth auth);
+    static Request JsonPostRequest(const std::string& url, const std::string& json, Auth auth);
+
+    // A route with each "[name]" placeholder replaced by its percent-encoded value.
+    static std::string FillRoute(std::string path, const std::vector<std::pair<std::string, std::string>>& values);
+    // "?name=value&..." with names and values percent-encoded; empty for no parameters.
+    static std::string Query(const std::vector<std::pair<std::string, std::string>>& parameters);
+
+    // The default failure handlers. The error dialog and the token check plug
+    // in through the two handlers (set once for the run; a test that sets one
+    // clears it again); while none is set the report is only logged, with its
+    // body's secrets hidden.
+    static void CheckError(const std::string& report);
+    static void CheckCodeError(const std::string& report, std::int64_t errorCode);
+    static inline std::function<void(const std::string&)> checkErrorHandler;
+    static inline std::function<void(const std::string&, std::int64_t)> checkCodeErrorHandler;
+
+protected:
+    void Awake() override;
+
+private:
+    engine::IEnumerator CheckConnection(std::function<void(bool)> callback);
+    engine::IEnumerator SumFileSizes(std::vector<FileEntry> entries, std::function<void(std::int64_t)> callback);
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/json/JsonMapping.h"
+
+#include <optional>
+#include <string>
+
+// The three fields every record of the server carries; a record made on the
+// device has none of them until the server has seen it.
+struct BaseId {
+    std::optional<std::string> _id;
+    std::optional<std::string> created_at;
+    std::optional<std::string> updated_at;
+};
+ENGINE_JSON(BaseId, _id, created_at, updated_at)

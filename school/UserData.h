@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/json/JsonMapping.h"
+
+#include <optional>
+#include <string>
+
+namespace WEXA {
+
+// The user of the school edition; `token` is that edition's session token.
+struct UserData {
+    std::optional<std::string> id;
+    std::optional<std::string> email;
+    std::optional<std::string> name;
+    std::optional<std::string> school;
+    std::optional<std::string> token;
+    std::optional<std::string> role;
+    std::optional<std::string> avatar;
+};
+ENGINE_JSON(UserData, id, email, name, school, token, role, avatar)
+
+} // namespace WEXA

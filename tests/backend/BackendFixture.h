@@ -1,0 +1,73 @@
+#pragma once
+#include "backend/net/VorlexNetworkManager.h"
+#include "tests/support/EngineFixture.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/BuildSettings.h"
+#include "engine/platform/KeyStore.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+#include <memory>
+#include <string>
+
+namespace backend_testing {
+
+// A fresh engine with a temporary data folder, the key store's key in a
+// temporary folder of its own and the build settings of a test build.
+class BackendFixture : public testing_support::EngineFixture {
+protected:
+    BackendFixture() : keyFolder_(dataPath().string() + "-keys") {
+        engine::KeyStore::SetKeyFolder(keyFolder_);
+        engine::BuildSettings::Set({
+            {"production_api", "https://api.test.example/api/"},
+            {"development_api", "https://dev-api.test.example/api/"},
+            {"internal_api", "http://10.9.9.9:2019/api/"},
+            {"local_api", "http://127.0.0.1:2019/api/"},
+            {"health_check_url", "https://api.test.example/healthcheck"},
+            {"master_bucket", "https://storage.test.example/master/"},
+        });
+    }
+    ~BackendFixture() override {
+        VorlexNetworkManager::checkErrorHandler = nullptr;
+        VorlexNetworkManager::checkCodeErrorHandler = nullptr;
+        engine::BuildSettings::Reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(keyFolder_, ignored);
+    }
+
+    // Sets one build setting, keeping the others.
+    static void Setting(const std::string& key, const std::string& value) {
+        engine::JsonValue settings = engine::BuildSettings::All();
+        settings[key] = value;
+        engine::BuildSettings::Set(std::move(settings));
+    }
+
+    // What the next run of the app finds, as a new engine sets it up: the
+    // application's launch state (which also drops the cached singletons and
+    // records) and the preferences and the key store read anew from disk.
+    void Relaunch() {
+        engine::Application::Reset();
+        engine::Application::persistentDataPath(dataPath().string());
+        engine::PlayerPrefs::Reset();
+        engine::KeyStore::SetKeyFolder(keyFolder_);
+    }
+
+    // Steps frames until the condition holds, giving the loopback server a
+    // moment of real time between frames.
+    bool Await(const std::function<bool()>& condition, int frameLimit = 5000) {
+        return RunUntil([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return condition();
+        }, frameLimit);
+    }
+
+    std::filesystem::path prefsFile() const { return dataPath() / "prefs.json"; }
+
+    std::filesystem::path keyFolder_;
+};
+
+} // namespace backend_testing

@@ -4,6 +4,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/files/Files.h"
+#include "engine/platform/KeyStore.h"
 
 #include <atomic>
 #include <string>
@@ -22,11 +23,17 @@ std::filesystem::path MakeDataFolder() {
     return path;
 }
 
+// The key store's key stays apart from the data folder, and away from the user's own.
+std::filesystem::path KeyFolderFor(const std::filesystem::path& dataPath) {
+    return dataPath.parent_path() / (dataPath.filename().string() + "-keys");
+}
+
 } // namespace
 
 EngineFixture::EngineFixture() : dataPath_(MakeDataFolder()), engine_(std::make_unique<engine::Engine>()) {
     engine::Application::persistentDataPath(dataPath_.string());
     engine::Files::SetDataRoot(dataPath_);
+    engine::KeyStore::SetKeyFolder(KeyFolderFor(dataPath_));
     Journal::Clear();
 }
 
@@ -34,6 +41,7 @@ EngineFixture::~EngineFixture() {
     engine_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(dataPath_, ignored);
+    std::filesystem::remove_all(KeyFolderFor(dataPath_), ignored);
 }
 
 void EngineFixture::Step(int frames, float dt) {

@@ -7,6 +7,7 @@
 #include "engine/media/Microphone.h"
 #include "engine/net/WebTransport.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/MainThread.h"
@@ -77,6 +78,7 @@ void Engine::ResetServices() {
     PlayerPrefs::Reset();
     WebTransport::Reset();
     Microphone::Reset();
+    CanvasUpdateRegistry::Reset();
 }
 
 void Engine::BeginFrameServices() {
@@ -106,6 +108,7 @@ void Engine::Tick(float dt) {
     invokes_->RunDue(time_.time);
     routines_->ResumeFrameWaits();
     lifecycle_->RunLateUpdate();
+    CanvasUpdateRegistry::PerformUpdate();
     EndOfFrame();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/net/WebTransport.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/EventSystem.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/MainThread.h"
@@ -79,6 +80,7 @@ void Engine::ResetServices() {
     WebTransport::Reset();
     Microphone::Reset();
     CanvasUpdateRegistry::Reset();
+    EventSystem::ResetStatics();
 }
 
 void Engine::BeginFrameServices() {

@@ -1,5 +1,7 @@
 #include "engine/ui/BaseRaycaster.h"
 
+#include "engine/ui/Camera.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -28,6 +30,10 @@ bool BaseRaycaster::RaycastComparer(const RaycastResult& a, const RaycastResult&
     BaseRaycaster* ma = a.module.get();
     BaseRaycaster* mb = b.module.get();
     if (ma && mb && ma != mb) {
+        // Raycasters of cameras drawn later (higher depth) come first.
+        Camera* ca = ma->eventCamera();
+        Camera* cb = mb->eventCamera();
+        if (ca && cb && ca->depth() != cb->depth()) return ca->depth() > cb->depth();
         if (ma->sortOrderPriority() != mb->sortOrderPriority()) return ma->sortOrderPriority() > mb->sortOrderPriority();
         if (ma->renderOrderPriority() != mb->renderOrderPriority())
             return ma->renderOrderPriority() > mb->renderOrderPriority();

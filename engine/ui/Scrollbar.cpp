@@ -1,6 +1,7 @@
 #include "engine/ui/Scrollbar.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -129,7 +130,7 @@ void Scrollbar::OnPointerDown(PointerEventData& eventData) {
     if (!MayDrag(eventData)) return;
     Selectable::OnPointerDown(eventData);
     isPointerDownAndNotDragging_ = true;
-    StartCoroutine(ClickRepeat(eventData.pointerPressRaycast().screenPosition, eventData.enterEventCamera()));
+    StartCoroutine(ClickRepeat(eventData.pointerPressRaycast().screenPosition, Ref<Camera>(eventData.enterEventCamera())));
 }
 
 void Scrollbar::OnPointerUp(PointerEventData& eventData) {
@@ -137,7 +138,7 @@ void Scrollbar::OnPointerUp(PointerEventData& eventData) {
     isPointerDownAndNotDragging_ = false;
 }
 
-IEnumerator Scrollbar::ClickRepeat(Vector2 screenPosition, Camera* camera) {
+IEnumerator Scrollbar::ClickRepeat(Vector2 screenPosition, Ref<Camera> camera) {
     while (isPointerDownAndNotDragging_) {
         RectTransform* handle = handleRect_.get();
         Vector2 local;

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Camera;
 class RectTransform;
 
 // A handle of `size` (a fraction of its track) at `value` (0..1, in
@@ -54,7 +55,7 @@ private:
     void UpdateVisuals();
     void UpdateDrag(PointerEventData& eventData);
     bool MayDrag(const PointerEventData& eventData) const;
-    IEnumerator ClickRepeat(Vector2 screenPosition, Camera* camera);
+    IEnumerator ClickRepeat(Vector2 screenPosition, Ref<Camera> camera);
 
     Ref<RectTransform> handleRect_;
     Ref<RectTransform> containerRect_;

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Material.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SortingLayer.h"
@@ -22,6 +23,8 @@ void CanvasUpdateRegistry::PerformUpdate() {
         canvas->DriveRootRect();
         if (auto* rt = dynamic_cast<RectTransform*>(canvas->transform())) rt->ForceUpdateRectTransforms();
     }
+    for (LayoutGroup* group : Object::FindObjectsOfType<LayoutGroup>())
+        if (group->IsActive()) group->CheckChildren();
     LayoutRebuilder::RebuildPending();
 }
 

@@ -59,14 +59,6 @@ void Scrollbar::OnRectTransformDimensionsChange() {
     if (IsActive()) UpdateVisuals();
 }
 
-int Scrollbar::axis() const {
-    return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
-}
-
-bool Scrollbar::reverseValue() const {
-    return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
-}
-
 void Scrollbar::UpdateCachedReferences() {
     RectTransform* handle = handleRect_.get();
     Transform* parent = handle ? handle->parent() : nullptr;

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/EventSystemUnityEvent.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 
 namespace engine {
 
@@ -18,7 +19,8 @@ class Scrollbar : public Selectable,
                   public IDragHandler,
                   public IInitializePotentialDragHandler {
 public:
-    enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+    // The same four directions as a slider's.
+    using Direction = Slider::Direction;
     class ScrollEvent : public UnityEvent<float> {};
 
     RectTransform* handleRect() const { return handleRect_.get(); }
@@ -49,8 +51,8 @@ protected:
     virtual void Set(float input, bool sendCallback);
 
 private:
-    int axis() const;
-    bool reverseValue() const;
+    int axis() const { return Slider::AxisOf(direction_); }
+    bool reverseValue() const { return Slider::IsReversed(direction_); }
     void UpdateCachedReferences();
     void UpdateVisuals();
     void UpdateDrag(PointerEventData& eventData);

@@ -87,14 +87,6 @@ void Slider::OnRectTransformDimensionsChange() {
     if (IsActive()) UpdateVisuals();
 }
 
-int Slider::axis() const {
-    return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
-}
-
-bool Slider::reverseValue() const {
-    return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
-}
-
 void Slider::UpdateCachedReferences() {
     RectTransform* own = rectTransform();
     if (RectTransform* fill = fillRect_.get(); fill && fill != own) {

@@ -17,6 +17,14 @@ class RectTransform;
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+    // The axis a direction runs along (0 horizontal, 1 vertical) and whether it
+    // runs against that axis.
+    static int AxisOf(Direction direction) {
+        return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
+    }
+    static bool IsReversed(Direction direction) {
+        return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    }
     class SliderEvent : public UnityEvent<float> {};
 
     RectTransform* fillRect() const { return fillRect_.get(); }
@@ -52,8 +60,8 @@ protected:
     virtual void Set(float input, bool sendCallback);
 
 private:
-    int axis() const;
-    bool reverseValue() const;
+    int axis() const { return AxisOf(direction_); }
+    bool reverseValue() const { return IsReversed(direction_); }
     float ClampValue(float input) const;
     void UpdateCachedReferences();
     void UpdateVisuals();

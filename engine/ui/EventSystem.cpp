@@ -72,6 +72,14 @@ bool EventSystem::IsPointerOverGameObject(int32_t pointerId) const {
     return pointer && pointer->pointerEnter();
 }
 
+bool EventSystem::IsTopmostHitOnLayer(Vector2 screenPosition, int32_t layer) {
+    PointerEventData data(this);
+    data.position(screenPosition);
+    std::vector<RaycastResult> results;
+    RaycastAll(data, results);
+    return !results.empty() && results.front().gameObject() && results.front().gameObject()->layer() == layer;
+}
+
 void EventSystem::RaycastAll(PointerEventData& eventData, std::vector<RaycastResult>& raycastResults) {
     raycastResults.clear();
     std::vector<Ref<BaseRaycaster>> raycasters(BaseRaycaster::GetRaycasters().begin(),

@@ -42,6 +42,10 @@ public:
     // touch's finger id) was over an event target when input was last processed.
     bool IsPointerOverGameObject(int32_t pointerId = EventSystemInputModule::kMouseLeftId) const;
 
+    // Whether the topmost hit at a screen point is an object on the layer
+    // (LayerMask::NameToLayer("UI") for the UI layer).
+    bool IsTopmostHitOnLayer(Vector2 screenPosition, int32_t layer);
+
     // Every hit of every enabled raycaster at the pointer's position, topmost first.
     void RaycastAll(PointerEventData& eventData, std::vector<RaycastResult>& raycastResults);
 

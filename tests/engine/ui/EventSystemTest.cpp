@@ -1,3 +1,4 @@
+#include "engine/core/LayerMask.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
@@ -58,6 +59,11 @@ TEST_F(EventSystemTest, RaycastAllListsHitsTopmostFirstByCanvasOrderThenHierarch
     EXPECT_EQ(Names(RaycastAt({300, 300})), (Seq{"PopupItem", "FrontChild", "Front", "Back"}));
     EXPECT_EQ(Names(RaycastAt({380, 300})), (Seq{"Front", "Back"}));
     EXPECT_TRUE(RaycastAt({900, 500}).empty());
+    const int32_t ui = LayerMask::NameToLayer("UI");
+    front->gameObject()->layer(ui);
+    EXPECT_TRUE(eventSystem->IsTopmostHitOnLayer({380, 300}, ui));
+    EXPECT_FALSE(eventSystem->IsTopmostHitOnLayer({300, 300}, ui));  // the popup is above
+    EXPECT_FALSE(eventSystem->IsTopmostHitOnLayer({900, 500}, ui));
 
     // Raycasters come and go at run time; a graphic without raycastTarget is skipped.
     popup->GetComponent<GraphicRaycaster>()->enabled(false);

@@ -66,7 +66,7 @@ int ParentCount(const Transform* t) {
 } // namespace
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
-    if (!rect || !rect->IsAlive() || !rect->gameObject()->activeInHierarchy()) return;
+    if (!rect || !rect->IsAlive()) return;
     RectTransform* root = rect;
     for (auto* parent = dynamic_cast<RectTransform*>(rect->parent()); parent;
          parent = dynamic_cast<RectTransform*>(parent->parent())) {

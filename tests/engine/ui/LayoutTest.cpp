@@ -213,10 +213,14 @@ TEST_F(LayoutTest, ContentSizeFitterGrowsTheContentToItsGroupByTheEndOfTheFrame)
     EXPECT_FLOAT_EQ(content->rect().height, 50);
     const Vector3 top = content->position();
 
-    AddChild(content, 0, 50, 0, 40);  // a new child: the group notices before the frame is drawn
+    RectTransform* second = AddChild(content, 0, 50, 0, 40);  // the group notices before the frame is drawn
     Step();
     EXPECT_FLOAT_EQ(content->rect().height, 95);
     ExpectNear(content->position(), top);  // grown downwards from its top pivot
+    second->gameObject()->SetActive(false);
+    Step();
+    EXPECT_FLOAT_EQ(content->rect().height, 50);
+    second->gameObject()->SetActive(true);
 
     fitter->horizontalFit(ContentSizeFitter::FitMode::PreferredSize);
     Step();

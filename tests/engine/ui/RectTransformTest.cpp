@@ -1,3 +1,4 @@
+#include "engine/core/ObjectTemplate.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBehaviour.h"
@@ -158,6 +159,22 @@ TEST_F(RectTransformTest, ReparentingKeepsTheAnchoredPositionOrTheWorldPosition)
             ExpectNear(child->position(), {2020, 30, 0});
         }
     }
+}
+
+TEST_F(RectTransformTest, TemplatesInstantiatedUnderAParentKeepTheirAnchoredPlacement) {
+    RectTransform* parent = MakeParent();
+    const ObjectTemplate badge("Badge", [] {
+        RectTransform* rt = MakeRect("Badge", nullptr, {40, 20});
+        rt->anchorMin({1, 1});
+        rt->anchorMax({1, 1});
+        rt->pivot({1, 1});
+        rt->anchoredPosition({-10, -10});
+        return rt->gameObject();
+    });
+    auto* copy = static_cast<RectTransform*>(Object::Instantiate(badge, parent)->transform());
+    const Rect box = WorldBox(copy);
+    ExpectNear(box.max(), {990, 590});
+    ExpectNear(box.min(), {950, 570});
 }
 
 TEST_F(RectTransformTest, DimensionHookRunsWhenTheRectangleChangesNotWhenItMoves) {

@@ -11,6 +11,7 @@
 #include "engine/platform/KeyStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/EventSystem.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/MainThread.h"
@@ -85,6 +86,7 @@ void Engine::ResetServices() {
     AudioListener::Reset();
     AssetServices::Reset();
     CanvasUpdateRegistry::Reset();
+    EventSystem::ResetStatics();
 }
 
 void Engine::BeginFrameServices() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
+#include "engine/media/components/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -13,16 +14,9 @@
 namespace engine {
 namespace {
 
-Selectable::AnimatorTriggerHook& TriggerHook() {
-    static Selectable::AnimatorTriggerHook hook;
-    return hook;
-}
-
 bool IsLeft(const PointerEventData& eventData) { return eventData.button() == PointerEventData::InputButton::Left; }
 
 } // namespace
-
-void Selectable::SetAnimatorTriggerHook(AnimatorTriggerHook hook) { TriggerHook() = std::move(hook); }
 
 void Selectable::transition(Transition value) {
     if (transition_ == value) return;
@@ -190,8 +184,14 @@ void Selectable::DoSpriteSwap(std::shared_ptr<Sprite> sprite) {
 }
 
 void Selectable::TriggerAnimation(const std::string& trigger) {
-    if (transition_ != Transition::Animation || trigger.empty() || !TriggerHook()) return;
-    TriggerHook()(*gameObject(), animationTriggers_, trigger);
+    if (transition_ != Transition::Animation || trigger.empty()) return;
+    Animator* animator = GetComponent<Animator>();
+    if (!animator || !animator->isActiveAndEnabled() || !animator->runtimeAnimatorController()) return;
+    for (const std::string* name : {&animationTriggers_.normalTrigger, &animationTriggers_.highlightedTrigger,
+                                    &animationTriggers_.pressedTrigger, &animationTriggers_.selectedTrigger,
+                                    &animationTriggers_.disabledTrigger})
+        animator->ResetTrigger(*name);
+    animator->SetTrigger(trigger);
 }
 
 void Selectable::OnPointerDown(PointerEventData& eventData) {

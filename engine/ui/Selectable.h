@@ -72,13 +72,6 @@ public:
                              {SelectionState::Highlighted, "Highlighted"}, {SelectionState::Pressed, "Pressed"},
                              {SelectionState::Selected, "Selected"}, {SelectionState::Disabled, "Disabled"})
 
-    // Fills in the animation transition: given the object, the trigger set and
-    // the trigger to set, it resets the five triggers on the object's animator
-    // and sets that one. The animator component installs it.
-    using AnimatorTriggerHook =
-        std::function<void(GameObject& object, const AnimationTriggers& triggers, const std::string& trigger)>;
-    static void SetAnimatorTriggerHook(AnimatorTriggerHook hook);
-
     Transition transition() const { return transition_; }
     void transition(Transition value);
     const ColorBlock& colors() const { return colors_; }

@@ -1,4 +1,5 @@
 #include "engine/graphics/Sprite.h"
+#include "engine/media/components/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -83,16 +84,24 @@ TEST_F(SelectableTest, SpriteSwapShowsTheStateSpriteAndTheOwnSpriteWhenNormal) {
     EXPECT_EQ(image->overrideSprite(), sprites.disabledSprite);
 }
 
-TEST_F(SelectableTest, AnimationTransitionHandsTheTriggerToTheAnimatorHook) {
-    std::vector<std::string> triggers;
-    Selectable::SetAnimatorTriggerHook(
-        [&](GameObject&, const AnimationTriggers&, const std::string& trigger) { triggers.push_back(trigger); });
+TEST_F(SelectableTest, AnimationTransitionSetsTheStateTriggerOnTheAnimatorAndResetsTheOthers) {
+    auto controller = std::make_shared<AnimatorController>();
+    const std::vector<std::string> names{"Normal", "Highlighted", "Pressed", "Selected", "Disabled"};
+    for (const auto& name : names) controller->parameters.push_back({name, AnimatorControllerParameterType::Trigger});
+    controller->layers.push_back({"Base", "", {{"Idle", "", 1.0f, {}}}, {}});
+    auto* animator = Add<Animator>(rect);
+    animator->runtimeAnimatorController(controller);
     button->transition(Selectable::Transition::Animation);
+    auto set = [&] {
+        std::vector<std::string> on;
+        for (const auto& name : names)
+            if (animator->GetBool(name)) on.push_back(name);
+        return on;
+    };
     Press({200, 200});
+    EXPECT_EQ(set(), (std::vector<std::string>{"Pressed"}));
     Release();
-    Selectable::SetAnimatorTriggerHook(nullptr);
-    // The press selects the button before it marks it pressed.
-    EXPECT_EQ(triggers, (std::vector<std::string>{"Normal", "Highlighted", "Selected", "Pressed", "Selected"}));
+    EXPECT_EQ(set(), (std::vector<std::string>{"Selected"}));
 }
 
 TEST_F(SelectableTest, ButtonClicksBySubmitAndReplacingTheEventDropsItsListeners) {

@@ -5,7 +5,6 @@
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 

@@ -37,9 +37,7 @@ void Collider2D::isTrigger(bool value) {
     for (b2Fixture* f : fixtures_) f->SetSensor(value);
 }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const {
-    return attached_ ? rigidbody_ : GetComponentInParent<Rigidbody2D>();
-}
+Rigidbody2D* Collider2D::attachedRigidbody() const { return GetComponentInParent<Rigidbody2D>(); }
 
 Bounds Collider2D::bounds() const {
     const Transform* t = transform();

@@ -40,7 +40,8 @@ public:
     bool usedByEffector() const { return usedByEffector_; }
     void usedByEffector(bool value) { usedByEffector_ = value; }
 
-    // The body the collider moves with: the nearest Rigidbody2D of its object or parents.
+    // The body the collider moves with (from the next step on): the nearest
+    // Rigidbody2D of its object or parents.
     Rigidbody2D* attachedRigidbody() const;
     // The world box around the shape at the transform's current placement;
     // zero-sized at the object's position when the shape is empty.

@@ -204,14 +204,18 @@ void Rigidbody2D::ApplyMass() {
 void Rigidbody2D::PrepareStep(float dt) {
     if (!body_ || !body_->IsEnabled()) return;
     frozenPosition_ = FromB2(body_->GetPosition());
-    Vector2 v = FromB2(body_->GetLinearVelocity());
+    const b2Vec2 before = body_->GetLinearVelocity();
+    b2Vec2 v = before;
     if (moveTarget_) {
-        velocityBeforeMove_ = v;
-        v = (*moveTarget_ - frozenPosition_) / dt;
+        velocityBeforeMove_ = FromB2(v);
+        v = ToB2((*moveTarget_ - frozenPosition_) / dt);
     }
     if (HasConstraint(RigidbodyConstraints2D::FreezePositionX)) v.x = 0.0f;
     if (HasConstraint(RigidbodyConstraints2D::FreezePositionY)) v.y = 0.0f;
-    body_->SetLinearVelocity(ToB2(v));
+    // Setting a velocity wakes the body: only a changed one is set, so resting bodies fall asleep.
+    if (v != before) body_->SetLinearVelocity(v);
+    if (HasConstraint(RigidbodyConstraints2D::FreezeRotation) && body_->GetAngularVelocity() != 0.0f)
+        body_->SetAngularVelocity(0.0f);
 }
 
 void Rigidbody2D::FinishStep() {

@@ -7,6 +7,7 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
+#include <box2d/b2_contact.h>
 #include <box2d/b2_edge_shape.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
@@ -127,11 +128,13 @@ void Collider2D::Detach() {
 void Collider2D::SyncShapes() {
     const Transform* t = transform();
     if (!rigidbody_ && ownBodyPose_.Changed(*t)) {
+        WakeTouching();
         body_->SetTransform(ToB2(t->position()), internal::AngleZ(t->rotation()));
         ownBodyPose_.Take(*t);
     }
     std::vector<Shape2D> shapes = BodyShapes();
     if (shapes != shapes_) {
+        WakeTouching();
         DestroyFixtures();
         CreateFixtures(std::move(shapes));
         if (rigidbody_) rigidbody_->massDirty_ = true;
@@ -140,6 +143,11 @@ void Collider2D::SyncShapes() {
         layer_ = gameObject()->layer();
         World2D::Get().Refilter(this);
     }
+}
+
+void Collider2D::WakeTouching() {
+    body_->SetAwake(true);
+    for (b2ContactEdge* e = body_->GetContactList(); e; e = e->next) e->other->SetAwake(true);
 }
 
 void Collider2D::CreateFixtures(std::vector<Shape2D> shapes) {

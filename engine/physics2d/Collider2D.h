@@ -75,6 +75,8 @@ private:
     // Brings an attached collider in line with its transform: its own body's
     // placement, the fixtures' shapes, the layer and the trigger flag.
     void SyncShapes();
+    // A moved or reshaped collider wakes what rests on it (Box2D leaves sleeping bodies be).
+    void WakeTouching();
     void CreateFixtures(std::vector<internal::Shape2D> shapes);
     void DestroyFixtures();
 

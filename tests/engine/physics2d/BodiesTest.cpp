@@ -146,6 +146,16 @@ TEST_F(BodiesTest, TransformWritesAndReparentingMoveTheBody) {
     EXPECT_NEAR(body->position().x, 5.02f - 3.0f, 1e-4f);
 }
 
+TEST_F(BodiesTest, ASleepingBodyWakesWhenTheColliderItRestsOnMoves) {
+    GameObject* ground = MakeBox("Ground", {0.0f, 0.0f}, {10.0f, 1.0f});
+    Rigidbody2D* body = MakeBody("Crate", {0.0f, 1.0f});
+    Step(100);
+    ASSERT_TRUE(body->IsSleeping());
+    ground->transform()->position({0.0f, -1.0f, 0.0f});
+    Step(50);
+    EXPECT_NEAR(body->position().y, 0.0f, 0.02f);
+}
+
 TEST_F(BodiesTest, MovePositionReachesTheTargetInOneStepAndPushesOnTheWay) {
     Rigidbody2D* pusher = MakeBody("Pusher", {0.0f, 0.0f}, RigidbodyType2D::Kinematic);
     Rigidbody2D* ball = MakeBody("Ball", {1.5f, 0.0f});

@@ -9,6 +9,7 @@
 #include "engine/media/components/AudioListener.h"
 #include "engine/net/WebTransport.h"
 #include "engine/platform/KeyStore.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/EventSystem.h"
@@ -87,6 +88,7 @@ void Engine::ResetServices() {
     AssetServices::Reset();
     CanvasUpdateRegistry::Reset();
     EventSystem::ResetStatics();
+    Physics2D::Reset();
 }
 
 void Engine::BeginFrameServices() {
@@ -131,6 +133,7 @@ void Engine::RunFixedSteps() {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         lifecycle_->RunFixedUpdate();
+        Physics2D::Simulate(time_.fixedDeltaTime);  // after FixedUpdate, with its messages
         routines_->ResumeFixedWaits();
         time_.inFixedStep = false;
     }

@@ -15,6 +15,12 @@ Vector3 Renderer::Corner(const Bounds& box, int index) {
             index & 4 ? box.max().z : box.min().z};
 }
 
+Bounds Renderer::WorldBounds(const Bounds& local) const {
+    Bounds world(transform()->TransformPoint(local.center()), Vector3::zero());
+    for (int corner = 0; corner < 8; ++corner) world.Encapsulate(transform()->TransformPoint(Corner(local, corner)));
+    return world;
+}
+
 Bounds Renderer::bounds() const { return Bounds(transform()->position(), Vector3::zero()); }
 
 bool Renderer::isVisible() const {
@@ -32,25 +38,38 @@ bool Renderer::isVisible() const {
            high.z >= camera->nearClipPlane() && low.z <= camera->farClipPlane();
 }
 
+void Renderer::OwnSlot(std::size_t index) {
+    if (owned_[index] || !materials_[index]) return;
+    auto copy = std::make_shared<Material>(*materials_[index]);
+    copy->name(copy->name() + " (Instance)");
+    materials_[index] = std::move(copy);
+    owned_[index] = true;
+}
+
 std::shared_ptr<Material> Renderer::material() {
     if (materials_.empty()) return nullptr;
-    if (!ownsFirst_) {
-        materials_.front() = std::make_shared<Material>(*materials_.front());
-        materials_.front()->name(materials_.front()->name() + " (Instance)");
-        ownsFirst_ = true;
-    }
+    OwnSlot(0);
     return materials_.front();
 }
 
+const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
+    for (std::size_t i = 0; i < materials_.size(); ++i) OwnSlot(i);
+    return materials_;
+}
+
 void Renderer::sharedMaterial(std::shared_ptr<Material> value) {
-    if (materials_.empty()) materials_.push_back(std::move(value));
-    else materials_.front() = std::move(value);
-    ownsFirst_ = false;
+    if (materials_.empty()) {
+        materials_.push_back(std::move(value));
+        owned_.push_back(false);
+        return;
+    }
+    materials_.front() = std::move(value);
+    owned_.front() = false;
 }
 
 void Renderer::sharedMaterials(std::vector<std::shared_ptr<Material>> value) {
     materials_ = std::move(value);
-    ownsFirst_ = false;
+    owned_.assign(materials_.size(), false);
 }
 
 int32_t Renderer::sortingLayerID() const { return SortingLayer::GetLayerValueFromName(sortingLayerName_); }

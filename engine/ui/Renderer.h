@@ -2,6 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Bounds.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,10 +12,11 @@ namespace engine {
 
 class Material;
 
-// What draws an object, as data: its materials, sorting and world bounds.
-// material() gives the renderer its own copy of the first shared material on
-// first use (later changes to it touch this renderer only); sharedMaterial()
-// is the one that may be shared.
+// What draws an object, as data: its material slots, sorting and world bounds.
+// sharedMaterial(s) are the materials as assigned, which other renderers may
+// share. material() gives the renderer its own copy of the first slot on first
+// use, materials() its own copy of every slot, so that later changes to them
+// touch this renderer only. Assigning a slot drops the renderer's copy of it.
 class Renderer : public Behaviour {
 public:
     // World-space bounds; a point at the transform's position for a plain renderer.
@@ -22,10 +24,15 @@ public:
     // Whether the bounds lie at least partly inside the main camera's view.
     bool isVisible() const;
 
+    // The first slot, null when there is none (or the slot is empty).
     std::shared_ptr<Material> material();
     void material(std::shared_ptr<Material> value) { sharedMaterial(std::move(value)); }
     std::shared_ptr<Material> sharedMaterial() const { return materials_.empty() ? nullptr : materials_.front(); }
+    // Fills the first slot, adding it when there is none.
     void sharedMaterial(std::shared_ptr<Material> value);
+    // Empty slots stay empty.
+    const std::vector<std::shared_ptr<Material>>& materials();
+    void materials(std::vector<std::shared_ptr<Material>> value) { sharedMaterials(std::move(value)); }
     const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
     void sharedMaterials(std::vector<std::shared_ptr<Material>> value);
 
@@ -38,10 +45,17 @@ public:
 protected:
     // Corner 0..7 of a box: bit 0 picks max x, bit 1 max y, bit 2 max z.
     static Vector3 Corner(const Bounds& box, int index);
+    // A box in the object's own space, transformed to the world (axis-aligned
+    // around its transformed corners). An empty box at the origin gives the
+    // plain renderer's point.
+    Bounds WorldBounds(const Bounds& local) const;
 
 private:
+    // Replaces slot `index` by this renderer's own copy, once.
+    void OwnSlot(std::size_t index);
+
     std::vector<std::shared_ptr<Material>> materials_;
-    bool ownsFirst_ = false;
+    std::vector<bool> owned_; // the slot holds this renderer's own copy
     int32_t sortingOrder_ = 0;
     std::string sortingLayerName_ = "Default";
 };

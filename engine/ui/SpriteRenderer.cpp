@@ -1,6 +1,5 @@
 #include "engine/ui/SpriteRenderer.h"
 
-#include "engine/core/Transform.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
 
@@ -30,11 +29,7 @@ Bounds SpriteRenderer::localBounds() const {
 }
 
 Bounds SpriteRenderer::bounds() const {
-    if (!sprite_) return Renderer::bounds();
-    const Bounds local = localBounds();
-    Bounds world(transform()->TransformPoint(local.center()), Vector3::zero());
-    for (int corner = 0; corner < 8; ++corner) world.Encapsulate(transform()->TransformPoint(Corner(local, corner)));
-    return world;
+    return WorldBounds(localBounds()); // no sprite: the plain renderer's point
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/media/components/LineRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -16,6 +17,14 @@ Vector3 LineRenderer::GetPosition(int32_t index) const {
 
 void LineRenderer::SetPositions(std::span<const Vector3> positions) {
     positions_.assign(positions.begin(), positions.end());
+}
+
+Bounds LineRenderer::bounds() const {
+    if (positions_.empty()) return Renderer::bounds();
+    Bounds box(positions_.front(), Vector3::zero());
+    for (const Vector3& point : positions_) box.Encapsulate(point);
+    box.Expand(std::max(std::abs(startWidth), std::abs(endWidth)) * std::abs(widthMultiplier));
+    return useWorldSpace ? box : WorldBounds(box);
 }
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "engine/media/components/MaterialRenderer.h"
+#include "engine/ui/Renderer.h"
 
 #include <cstdint>
 #include <span>
@@ -10,7 +10,9 @@
 namespace engine {
 
 // A polyline of points with a width and colour running from its start to its end, as data.
-class LineRenderer : public MaterialRenderer {
+// The points are world positions, or positions in the object's own space when useWorldSpace
+// is off.
+class LineRenderer : public Renderer {
 public:
     int32_t positionCount() const { return static_cast<int32_t>(positions_.size()); }
     // Growing adds points at the origin; shrinking drops the last ones.
@@ -21,6 +23,11 @@ public:
     // Sets the points and their count.
     void SetPositions(std::span<const Vector3> positions);
     const std::vector<Vector3>& GetPositions() const { return positions_; }
+
+    // The box around the points, grown on every side by half the widest width, in the
+    // points' space (a local box is then transformed to the world). Without points, the
+    // plain renderer's point.
+    Bounds bounds() const override;
 
     float startWidth = 1.0f;
     float endWidth = 1.0f;

@@ -12,9 +12,4 @@ void UILineRenderer::LineThickness(float value) {
     SetVerticesDirty();
 }
 
-void UILineRenderer::color(Color value) {
-    color_ = value;
-    SetVerticesDirty();
-}
-
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/media/VideoClock.h"
 #include "engine/media/components/MediaFileLoader.h"
+#include "engine/ui/Camera.h"
 
 #include <cstdint>
 #include <memory>
@@ -58,9 +59,9 @@ public:
     void renderMode(VideoRenderMode value) { renderMode_ = value; }
     const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }
     void targetTexture(std::shared_ptr<RenderTexture> value) { targetTexture_ = std::move(value); }
-    // The camera drawn on in the camera modes (any component of the camera's object).
-    const Ref<Component>& targetCamera() const { return targetCamera_; }
-    void targetCamera(Ref<Component> value) { targetCamera_ = std::move(value); }
+    // The camera drawn on in the camera modes.
+    const Ref<Camera>& targetCamera() const { return targetCamera_; }
+    void targetCamera(Ref<Camera> value) { targetCamera_ = std::move(value); }
 
     // Volume 0..1 of an audio track (clamped); 1 for a track never set.
     float GetDirectAudioVolume(uint16_t trackIndex) const;
@@ -115,7 +116,7 @@ private:
     bool sendFrameReadyEvents_ = false;
     VideoRenderMode renderMode_ = VideoRenderMode::CameraFarPlane;
     std::shared_ptr<RenderTexture> targetTexture_;
-    Ref<Component> targetCamera_;
+    Ref<Camera> targetCamera_;
     std::vector<float> trackVolumes_;
 
     MediaFileLoader loader_;

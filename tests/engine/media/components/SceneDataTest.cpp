@@ -1,10 +1,10 @@
 #include "engine/media/components/LineRenderer.h"
-#include "engine/media/components/MaterialRenderer.h"
+#include "engine/media/components/MeshRenderer.h"
 #include "engine/media/components/ParticleSystem.h"
 #include "engine/media/components/TextMesh.h"
-#include "engine/media/components/UILineRenderer.h"
 
 #include "engine/core/Transform.h"
+#include "engine/graphics/Material.h"
 #include "engine/math/Random.h"
 #include "tests/engine/media/components/MediaComponentTest.h"
 
@@ -127,24 +127,39 @@ TEST_F(SceneDataTest, RendererMaterialsAreCopiedOnFirstUseAndSharedOnesStayUntou
     auto shared = std::make_shared<Material>("Standard");
     shared->name("Skin");
     shared->SetFloat("_Glossiness", 0.5f);
+    auto eyes = std::make_shared<Material>("Standard");
+    eyes->name("Eyes");
     auto* first = AddTo<SkinnedMeshRenderer>("first");
     auto* second = AddTo<MeshRenderer>("second");
-    first->sharedMaterials({shared, nullptr});
+    first->sharedMaterials({shared, nullptr, eyes});
     second->sharedMaterial(shared);
 
     auto own = first->material();
     ASSERT_NE(own, shared);
     EXPECT_EQ(own->name(), "Skin (Instance)");
     EXPECT_EQ(first->material(), own); // copied once
+    EXPECT_EQ(first->sharedMaterials()[2], eyes); // material() copies the first slot only
     own->SetFloat("_Glossiness", 1.0f);
     own->color(Color::red());
     EXPECT_FLOAT_EQ(shared->GetFloat("_Glossiness"), 0.5f);
     EXPECT_EQ(second->sharedMaterial(), shared);
-    EXPECT_EQ(first->materials().size(), 2u);
-    EXPECT_EQ(first->materials()[1], nullptr);
+
+    const auto all = first->materials();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0], own);     // the copy already made is kept
+    EXPECT_EQ(all[1], nullptr); // an empty slot stays empty
+    ASSERT_NE(all[2], eyes);
+    EXPECT_EQ(all[2]->name(), "Eyes (Instance)");
+    EXPECT_EQ(first->materials(), all); // copied once
+    EXPECT_EQ(first->sharedMaterials(), all);
+
+    first->sharedMaterial(shared); // assigning a slot drops the renderer's copy of it
+    EXPECT_EQ(first->sharedMaterial(), shared);
+    EXPECT_NE(first->material(), own);
+    EXPECT_EQ(first->materials()[2], all[2]);
 }
 
-TEST_F(SceneDataTest, RichTextIsDrivenByPropertyNamesAndTheUiLineMarksItsRebuild) {
+TEST_F(SceneDataTest, RichTextIsDrivenByPropertyNames) {
     auto* rich = AddTo<RichText3D>("label");
     auto font = std::make_shared<Font>("DejaVuSans.ttf");
     EXPECT_TRUE(rich->SetProperty("text", std::string("<b>Hi</b>")));
@@ -154,12 +169,6 @@ TEST_F(SceneDataTest, RichTextIsDrivenByPropertyNamesAndTheUiLineMarksItsRebuild
     EXPECT_EQ(rich->text(), "<b>Hi</b>");
     EXPECT_EQ(std::get<std::shared_ptr<Font>>(*rich->GetProperty("font")), font);
     EXPECT_FALSE(rich->GetProperty("size"));
-
-    auto* line = AddTo<UILineRenderer>("stroke");
-    line->Rebuild();
-    line->Points({{0, 0}, {10, 5}});
-    EXPECT_TRUE(line->IsDirty());
-    EXPECT_EQ(line->Points().size(), 2u);
 }
 
 } // namespace

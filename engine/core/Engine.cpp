@@ -9,6 +9,7 @@
 #include "engine/media/components/AudioListener.h"
 #include "engine/net/WebTransport.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/MainThread.h"
@@ -81,6 +82,7 @@ void Engine::ResetServices() {
     Microphone::Reset();
     AudioListener::Reset();
     AssetServices::Reset();
+    CanvasUpdateRegistry::Reset();
 }
 
 void Engine::BeginFrameServices() {
@@ -110,6 +112,7 @@ void Engine::Tick(float dt) {
     invokes_->RunDue(time_.time);
     routines_->ResumeFrameWaits();
     lifecycle_->RunLateUpdate();
+    CanvasUpdateRegistry::PerformUpdate();
     EndOfFrame();
 }
 

@@ -25,10 +25,10 @@ engine::IEnumerator SetSoundMusicLooplist::PlaySound() {
         default: throw std::out_of_range("SetSoundMusicLooplist: unknown play type");
         }
         const std::shared_ptr<engine::AudioClip> clip = soundList.at(static_cast<std::size_t>(indexSound));
-        const float length = clip ? clip->length() : 0.0f;
+        // An absent clip raises here, before its length is read.
         if (m_Output == Output::Music) SoundManager::Current().PlayMusic(clip, volum, false);
         else SoundManager::Current().PlaySound(clip, volum, false, false);
         ++indexSound;
-        co_await engine::WaitForSeconds(length);
+        co_await engine::WaitForSeconds(clip->length());
     }
 }

@@ -81,8 +81,6 @@ void SoundManager::OnDestroy() {
 }
 
 void SoundManager::OnSceneLoaded() {
-    // A duplicate that is on its way out leaves the listeners alone.
-    if (s_Instance.get() != this) return;
     const std::vector<engine::AudioListener*> listeners = engine::AudioListener::activeListeners();
     for (engine::AudioListener* listener : listeners)
         if (listener != myAudioListener.get()) Destroy(listener);

@@ -32,6 +32,12 @@ struct Report {
     std::function<void()> succeeded() {
         return [this] { ++successes; };
     }
+    // Ended on the target value with one success.
+    void ExpectFinished() const {
+        ASSERT_FALSE(values.empty());
+        EXPECT_EQ(values.back(), 1.0f);
+        EXPECT_EQ(successes, 1);
+    }
 };
 
 class RoutineTweenTest : public testing_support::EngineFixture {
@@ -53,8 +59,7 @@ TEST_F(RoutineTweenTest, IgnoringTheTimeScaleItRunsOnRealTimeWhileTheGameIsPause
     EXPECT_EQ(r.values.front(), 0.0f);
     EXPECT_TRUE(std::is_sorted(r.values.begin(), r.values.end()));
     EXPECT_NEAR(r.values[1], 1.0f / 6.0f, 1e-6f);
-    EXPECT_EQ(r.values.back(), 1.0f);
-    EXPECT_EQ(r.successes, 1);
+    r.ExpectFinished();
     EXPECT_EQ(obj->GetComponents<Quor::TweenerII>().size(), 1u);
 }
 
@@ -71,8 +76,7 @@ TEST_F(RoutineTweenTest, ScaledTweenStandsStillWhileTheTimeScaleIsZero) {
     EXPECT_EQ(r.successes, 0);
     engine::Time::timeScale(1.0f);
     Frame(10);
-    EXPECT_EQ(r.values.back(), 1.0f);
-    EXPECT_EQ(r.successes, 1);
+    r.ExpectFinished();
 }
 
 TEST_F(RoutineTweenTest, EasedValuesRunAboveTheLinearOnesAndEndExactlyOnTheTarget) {
@@ -83,8 +87,7 @@ TEST_F(RoutineTweenTest, EasedValuesRunAboveTheLinearOnesAndEndExactlyOnTheTarge
     ASSERT_EQ(cubic.values.size(), linear.values.size());
     EXPECT_EQ(cubic.values.front(), 0.0f);
     for (std::size_t i = 1; i + 1 < cubic.values.size(); ++i) EXPECT_GT(cubic.values[i], linear.values[i]);
-    EXPECT_EQ(cubic.values.back(), 1.0f);
-    EXPECT_EQ(cubic.successes, 1);
+    cubic.ExpectFinished();
 }
 
 TEST_F(RoutineTweenTest, OnAnInactiveObjectTheTargetAndSuccessComeAtOnce) {
@@ -105,8 +108,7 @@ TEST_F(RoutineTweenTest, ASecondTweenStopsTheFirstWhereItIs) {
     Frame(20);
     EXPECT_EQ(first.values.size(), seen);
     EXPECT_EQ(first.successes, 0);
-    EXPECT_EQ(second.values.back(), 1.0f);
-    EXPECT_EQ(second.successes, 1);
+    second.ExpectFinished();
     EXPECT_EQ(obj->GetComponents<Quor::TweenerII>().size(), 1u);
 }
 
@@ -134,8 +136,7 @@ TEST_F(RoutineTweenTest, DeactivationStopsWithoutSuccessAndTheRunnerStartsAgainL
     EXPECT_EQ(first.successes, 0);
     Start(obj, second, EasingType::Linear, 0.1f, 0.0f, false);
     Frame(6);
-    EXPECT_EQ(second.values.back(), 1.0f);
-    EXPECT_EQ(second.successes, 1);
+    second.ExpectFinished();
 }
 
 TEST_F(RoutineTweenTest, ZeroDurationEndsOnTheTargetWithSuccessAfterTheDelay) {

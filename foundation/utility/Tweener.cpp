@@ -36,7 +36,9 @@ float Eased(EasingType easingType, float p) { return QuorEasing::GetEasingFuncti
 template <typename Target, typename Kind, typename Value>
 std::function<void(float)> WriteEased(engine::Ref<Target> target, Kind type, Value from, Value to,
                                       EasingType easingType) {
-    return [=](float p) { Tweener::SetPos(Live(target), type, from + (to - from) * Clamp01(Eased(easingType, Clamp01(p)))); };
+    return [=](float p) {
+        Tweener::SetPos(Live(target), type, from + (to - from) * Clamp01(Eased(easingType, Clamp01(p))));
+    };
 }
 
 } // namespace

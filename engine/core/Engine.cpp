@@ -6,6 +6,7 @@
 #include "engine/math/Random.h"
 #include "engine/media/Microphone.h"
 #include "engine/net/WebTransport.h"
+#include "engine/physics3d/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #include "engine/core/Debug.h"
@@ -77,6 +78,7 @@ void Engine::ResetServices() {
     PlayerPrefs::Reset();
     WebTransport::Reset();
     Microphone::Reset();
+    Physics::Reset();
 }
 
 void Engine::BeginFrameServices() {
@@ -120,6 +122,7 @@ void Engine::RunFixedSteps() {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         lifecycle_->RunFixedUpdate();
+        Physics::Simulate(time_.fixedDeltaTime);
         routines_->ResumeFixedWaits();
         time_.inFixedStep = false;
     }

@@ -1,0 +1,16 @@
+#include "engine/physics3d/ConstantForce.h"
+
+#include "engine/physics3d/Rigidbody.h"
+
+namespace engine {
+
+void ConstantForce::FixedUpdate() {
+    Rigidbody* body = GetComponent<Rigidbody>();
+    if (!body) return;
+    body->AddForce(force_);
+    body->AddRelativeForce(relativeForce_);
+    body->AddTorque(torque_);
+    body->AddRelativeTorque(relativeTorque_);
+}
+
+} // namespace engine

@@ -263,7 +263,9 @@ void PhysicsWorld::SyncStandalone(ColliderSlot& slot) {
     if (!slot.object) {
         slot.object = std::make_unique<btCollisionObject>();
         slot.object->setCollisionShape(slot.shape.get());
-        int flags = btCollisionObject::CF_KINEMATIC_OBJECT;
+        // Static, so that it never wakes the bodies resting on it (as a
+        // kinematic object would); it moves only where its transform is written.
+        int flags = btCollisionObject::CF_STATIC_OBJECT;
         if (slot.collider->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         slot.object->setCollisionFlags(flags);
         slot.object->forceActivationState(DISABLE_DEACTIVATION);
@@ -280,7 +282,12 @@ void PhysicsWorld::SyncStandalone(ColliderSlot& slot) {
     slot.syncedRotation = t.rotation();
 }
 
+void PhysicsWorld::Ready(BodySlot& body) {
+    if (body.partsDirty) RebuildBody(body);
+}
+
 void PhysicsWorld::RebuildBody(BodySlot& slot) {
+    for (ColliderSlot* part : slot.parts) ShapeOf(*part->collider);
     btRigidBody& body = *slot.body;
     Rigidbody& rigidbody = *slot.rigidbody;
     if (body.isInWorld()) dynamics_->removeRigidBody(&body);
@@ -296,7 +303,7 @@ void PhysicsWorld::RebuildBody(BodySlot& slot) {
     if (rigidbody.isKinematic()) {
         body.setMassProps(0.0f, btVector3(0, 0, 0));
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-        body.forceActivationState(DISABLE_DEACTIVATION);
+        body.forceActivationState(ACTIVE_TAG);
     } else {
         const float mass = rigidbody.mass();
         btVector3 inertia(0.1f * mass, 0.1f * mass, 0.1f * mass);  // a ball of radius 0.5 when shapeless
@@ -353,7 +360,7 @@ void PhysicsWorld::Sync() {
         if (!InCompound(*slot)) SyncStandalone(*slot);
     }
     for (auto& body : bodies_) {
-        if (body->partsDirty) RebuildBody(*body);
+        Ready(*body);
         SyncBody(*body);
     }
 }

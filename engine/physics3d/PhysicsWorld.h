@@ -88,6 +88,8 @@ public:
     // Kinematic flag, mass or constraints changed.
     void BodyChanged(Rigidbody& rigidbody);
 
+    // Rebuilds the body's shape and mass now when its parts or settings changed.
+    void Ready(BodySlot& body);
     // Brings the world up to date with the transforms and the colliders.
     void Sync();
     void Step(float dt);

@@ -109,6 +109,7 @@ void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) { AddForce(rotat
 
 void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 at, ForceMode mode) {
     if (!slot_ || isKinematic_) return;
+    internal::PhysicsWorld::Get().Ready(*slot_);
     btRigidBody& body = *slot_->body;
     const btVector3 f = internal::ToBt(force);
     const btVector3 arm = internal::ToBt(at) - body.getCenterOfMassPosition();
@@ -123,6 +124,7 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 at, ForceMode mode) {
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     if (!slot_ || isKinematic_) return;
+    internal::PhysicsWorld::Get().Ready(*slot_);
     btRigidBody& body = *slot_->body;
     const btVector3 t = internal::ToBt(torque);
     switch (mode) {

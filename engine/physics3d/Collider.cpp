@@ -41,7 +41,11 @@ void Collider::ShapeChanged() {
     if (slot_) internal::PhysicsWorld::Get().ColliderChanged(*this);
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return slot_ && slot_->owner ? slot_->owner->rigidbody : nullptr; }
+Rigidbody* Collider::attachedRigidbody() const {
+    if (!slot_) return nullptr;
+    const internal::BodySlot* owner = internal::PhysicsWorld::OwnerOf(*this);
+    return owner ? owner->rigidbody : nullptr;
+}
 
 Bounds Collider::bounds() const {
     if (!slot_) return {};

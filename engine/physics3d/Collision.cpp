@@ -9,18 +9,15 @@ Collision::Collision(Collider* other, std::vector<ContactPoint> contacts, Vector
     : collider_(other), contacts_(std::move(contacts)), relativeVelocity_(relativeVelocity), impulse_(impulse) {}
 
 Rigidbody* Collision::rigidbody() const {
-    Collider* c = collider();
-    return c ? c->attachedRigidbody() : nullptr;
+    return collider_ ? collider_->attachedRigidbody() : nullptr;
 }
 
 GameObject* Collision::gameObject() const {
-    Collider* c = collider();
-    return c ? c->gameObject() : nullptr;
+    return collider_ ? collider_->gameObject() : nullptr;
 }
 
 Transform* Collision::transform() const {
-    Collider* c = collider();
-    return c ? c->transform() : nullptr;
+    return collider_ ? collider_->transform() : nullptr;
 }
 
 } // namespace engine

@@ -22,13 +22,15 @@ struct ContactPoint {
     Ref<Collider> otherCollider;
 };
 
-// What a collision message tells the receiver about the other side.
+// What a collision message tells the receiver about the other side. The
+// other collider is valid during the message (an exit raised by its
+// destruction included); keep a Ref<Collider> to hold on to it.
 class Collision {
 public:
     Collision() = default;
     Collision(Collider* other, std::vector<ContactPoint> contacts, Vector3 relativeVelocity, Vector3 impulse);
 
-    Collider* collider() const { return collider_.get(); }
+    Collider* collider() const { return collider_; }
     Rigidbody* rigidbody() const;
     GameObject* gameObject() const;
     Transform* transform() const;
@@ -41,7 +43,7 @@ public:
     Vector3 impulse() const { return impulse_; }
 
 private:
-    Ref<Collider> collider_;
+    Collider* collider_ = nullptr;
     std::vector<ContactPoint> contacts_;
     Vector3 relativeVelocity_;
     Vector3 impulse_;

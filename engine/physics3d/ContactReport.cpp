@@ -38,7 +38,7 @@ void Notify(Collider& self, Call&& call) {
     if (Rigidbody* body = self.attachedRigidbody(); body && body->gameObject() != own) gather(body->gameObject());
     for (auto& ref : receivers) {
         Component* c = ref.get();
-        if (c && c->gameObject()->activeInHierarchy()) call(*dynamic_cast<Handler*>(c));
+        if (c && c->gameObject()->IsAlive() && c->gameObject()->activeInHierarchy()) call(*dynamic_cast<Handler*>(c));
     }
 }
 
@@ -56,12 +56,11 @@ Collision ContactReport::Seen(const Pair& pair, bool fromA) {
 
 void ContactReport::Send(const Pair& pair, Phase phase) {
     // A collider that left the world as it was destroyed is still passed to
-    // the other side's exit: it lives until its teardown ends.
+    // the exits: it lives until its teardown ends. Its own object's
+    // behaviours hear of it while that object is active.
     Collider* a = phase == Phase::Exit ? pair.a : pair.aRef.get();
     Collider* b = phase == Phase::Exit ? pair.b : pair.bRef.get();
     if (!a || !b) return;
-    const bool aLive = pair.aRef.get() != nullptr;
-    const bool bLive = pair.bRef.get() != nullptr;
     if (pair.trigger) {
         auto send = [phase](Collider& self, Collider& other) {
             Notify<ITriggerHandler>(self, [&](ITriggerHandler& h) {
@@ -70,8 +69,8 @@ void ContactReport::Send(const Pair& pair, Phase phase) {
                 else h.OnTriggerExit(other);
             });
         };
-        if (aLive) send(*a, *b);
-        if (bLive) send(*b, *a);
+        send(*a, *b);
+        send(*b, *a);
         return;
     }
     auto send = [phase](Collider& self, const Collision& collision) {
@@ -81,8 +80,8 @@ void ContactReport::Send(const Pair& pair, Phase phase) {
             else h.OnCollisionExit(collision);
         });
     };
-    if (aLive) send(*a, Seen(pair, true));
-    if (bLive) send(*b, Seen(pair, false));
+    send(*a, Seen(pair, true));
+    send(*b, Seen(pair, false));
 }
 
 void ContactReport::Update(PhysicsWorld& world) {

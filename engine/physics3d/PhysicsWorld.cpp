@@ -351,6 +351,8 @@ void PhysicsWorld::SyncBody(BodySlot& slot) {
 
 void PhysicsWorld::Sync() {
     for (auto& slot : colliders_) {
+        // Re-parenting can move a collider into a body or out of one.
+        Assign(*slot);
         const int32_t layer = slot->collider->gameObject()->layer();
         if (layer != slot->layer) {
             slot->layer = layer;

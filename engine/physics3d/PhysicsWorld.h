@@ -99,6 +99,9 @@ public:
     Collider* ColliderOf(const btCollisionObject* object, int childIndex) const;
     // The velocity of the collider's body just before the last step (zero without a body).
     Vector3 PreStepVelocity(const Collider& collider) const;
+    // The body a collider belongs to: the nearest Rigidbody among its object
+    // and the parents, when that one is in the world.
+    static BodySlot* OwnerOf(const Collider& collider);
     // The world pose of a collider in the world (its shape's centre and axes).
     btTransform PoseOf(const Collider& collider) const { return ShapePose(collider, *collider.slot_); }
     // The collider's shape at its transform's scale now (rebuilt when out of date).
@@ -123,9 +126,6 @@ private:
     struct Bullet;
     class PairFilter;
 
-    // The body a collider belongs to: the nearest Rigidbody among its object
-    // and the parents, when that one is in the world.
-    static BodySlot* OwnerOf(const Collider& collider);
     // Attaches the collider to the body it belongs to now, or puts it on its own.
     void Assign(ColliderSlot& slot);
     void Detach(ColliderSlot& slot);

@@ -25,6 +25,9 @@ using internal::ToBt;
 constexpr float kLeast = 1e-5f;
 // Slides along the surfaces met, at most this many in one move.
 constexpr int kMaxSlides = 4;
+// How far inside a contact the ground under it is probed: beyond the
+// tolerance of Bullet's ray tests, so that an edge is told from a top.
+constexpr float kProbeInset = 0.02f;
 
 struct Contact {
     Collider* collider = nullptr;
@@ -58,6 +61,26 @@ struct NearestInTheWay : btCollisionWorld::ConvexResultCallback {
     std::optional<Contact> nearest;
 };
 
+// The nearest solid surface under a short ray, the controller left out.
+struct SurfaceBelow : btCollisionWorld::RayResultCallback {
+    SurfaceBelow(const internal::PhysicsWorld& world, const Collider& self) : world(world), self(self) {}
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        Collider* c = world.ColliderOf(r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+        if (!c || c == &self || c->isTrigger() || !world.MayCollide(self, *c)) return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        m_collisionObject = r.m_collisionObject;
+        normal = (normalInWorldSpace ? r.m_hitNormalLocal
+                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal)
+                     .normalized();
+        return r.m_hitFraction;
+    }
+
+    const internal::PhysicsWorld& world;
+    const Collider& self;
+    btVector3 normal{0, 1, 0};
+};
+
 } // namespace
 
 // One Move: the capsule's centre as it travels, and what it met.
@@ -68,6 +91,7 @@ struct CharacterController::Sweep {
     btTransform pose;
     float halfHeight;
     float skin;
+    float walkable;  // the cosine of the slope limit
     CollisionFlags flags = CollisionFlags::None;
     std::vector<Contact> contacts;
 
@@ -89,13 +113,47 @@ struct CharacterController::Sweep {
         return callback.nearest;
     }
 
+    bool OnBottomCap(const Contact& contact) const { return contact.point.y - pose.getOrigin().y() < -halfHeight; }
+
     // The part of the capsule that touched: the top cap, the bottom cap or the side.
     void Note(const Contact& contact) {
         const float y = contact.point.y - pose.getOrigin().y();
         if (y > halfHeight) flags = flags | CollisionFlags::Above;
-        else if (y < -halfHeight) flags = flags | CollisionFlags::Below;
+        else if (OnBottomCap(contact)) flags = flags | CollisionFlags::Below;
         else flags = flags | CollisionFlags::Sides;
         contacts.push_back(contact);
+    }
+
+    // The normal of the surface under a bottom-cap contact (the contact's own
+    // normal leans at edges): a short ray just inside the contact, towards
+    // the capsule's axis. Null when the ray meets nothing.
+    std::optional<Vector3> SurfaceUnder(const Contact& contact) const {
+        btVector3 inward = pose.getOrigin() - ToBt(contact.point);
+        inward.setY(0.0f);
+        if (inward.length2() > kLeast * kLeast) inward = inward.normalized() * kProbeInset;
+        const btVector3 from = ToBt(contact.point) + inward + btVector3(0, 0.05f, 0);
+        const btVector3 to = from - btVector3(0, 0.1f, 0);
+        SurfaceBelow probe(world, self);
+        world.dynamics().rayTest(from, to, probe);
+        if (!probe.hasHit()) return std::nullopt;
+        return FromBt(probe.normal);
+    }
+
+    // The plane a blocked move slides along: the walkable ground it climbs,
+    // else the obstacle seen as an upright wall.
+    Vector3 SlidePlane(const Contact& contact) const {
+        if (OnBottomCap(contact))
+            if (auto surface = SurfaceUnder(contact); surface && surface->y > walkable) return *surface;
+        const Vector3 flat{contact.normal.x, 0.0f, contact.normal.z};
+        return flat.sqrMagnitude() > kLeast * kLeast ? flat.normalized() : contact.normal;
+    }
+
+    // Whether the controller may stand where it landed: on walkable ground,
+    // or on an edge no higher than a step from where the move began.
+    bool MayStandOn(const Contact& ground, float highestStep) const {
+        if (!OnBottomCap(ground)) return true;
+        if (auto surface = SurfaceUnder(ground)) return surface->y > walkable;
+        return ground.point.y <= highestStep;
     }
 };
 
@@ -104,37 +162,41 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
     auto& world = internal::PhysicsWorld::Get();
     world.Sync();
     const auto& shape = static_cast<const btCapsuleShape&>(world.ShapeOf(*this));
-    Sweep sweep{world, *this, shape, world.PoseOf(*this), shape.getHalfHeight(), skinWidth_, CollisionFlags::None, {}};
+    Sweep sweep{world,      *this, shape, world.PoseOf(*this), shape.getHalfHeight(), skinWidth_,
+                std::cos(slopeLimit_ * Mathf::Deg2Rad), CollisionFlags::None, {}};
     const btVector3 start = sweep.pose.getOrigin();
-    const float walkable = std::cos(slopeLimit_ * Mathf::Deg2Rad);
-
+    const float feet = start.y() - shape.getHalfHeight() - shape.getRadius();
     const Vector3 across{motion.x, 0.0f, motion.z};
-    // Lift by the step height first, so that a step lower than it is cleared.
-    float lifted = 0.0f;
-    if (isGrounded() && stepOffset_ > 0.0f && across.sqrMagnitude() > kLeast * kLeast) {
-        const float before = sweep.pose.getOrigin().y();
-        sweep.Travel(Vector3::up() * stepOffset_);
-        lifted = sweep.pose.getOrigin().y() - before;
+
+    // Up by the lift, across (sliding along what is in the way), then down by
+    // the lift and the downward part of the motion; false when it came down
+    // somewhere it may not stand.
+    auto attempt = [&](float lift) {
+        sweep.pose.setOrigin(start);
+        sweep.flags = CollisionFlags::None;
+        if (lift > 0.0f) {
+            sweep.Travel(Vector3::up() * lift);
+            lift = sweep.pose.getOrigin().y() - start.y();
+        }
+        // What the lift touched overhead does not count.
         sweep.flags = CollisionFlags::None;
         sweep.contacts.clear();
-    }
-    Vector3 move = across + (motion.y > 0.0f ? Vector3::up() * motion.y : Vector3::zero());
-    for (int slide = 0; slide < kMaxSlides && move.sqrMagnitude() > kLeast * kLeast; ++slide) {
-        const btVector3 from = sweep.pose.getOrigin();
-        auto hit = sweep.Travel(move);
-        if (!hit) break;
-        Vector3 remaining = move - FromBt(sweep.pose.getOrigin() - from);
-        Vector3 normal = hit->normal;
-        // Too steep to walk up: it stops the move like a wall would.
-        if (normal.y <= walkable) {
-            const Vector3 flat{normal.x, 0.0f, normal.z};
-            if (flat.sqrMagnitude() > kLeast * kLeast) normal = flat.normalized();
+        Vector3 move = across + (motion.y > 0.0f ? Vector3::up() * motion.y : Vector3::zero());
+        for (int slide = 0; slide < kMaxSlides && move.sqrMagnitude() > kLeast * kLeast; ++slide) {
+            const btVector3 from = sweep.pose.getOrigin();
+            auto hit = sweep.Travel(move);
+            if (!hit) break;
+            const Vector3 remaining = move - FromBt(sweep.pose.getOrigin() - from);
+            const Vector3 plane = sweep.SlidePlane(*hit);
+            move = remaining - plane * Vector3::Dot(remaining, plane);
         }
-        move = remaining - normal * Vector3::Dot(remaining, normal);
-    }
-    // Then down again, by the lift and by the downward part of the motion.
-    const float down = lifted + (motion.y < 0.0f ? -motion.y : 0.0f);
-    sweep.Travel(Vector3::down() * down);
+        auto ground = sweep.Travel(Vector3::down() * (lift + (motion.y < 0.0f ? -motion.y : 0.0f)));
+        return lift <= 0.0f || !ground || sweep.MayStandOn(*ground, feet + lift + skinWidth_);
+    };
+    // Steps are climbed from the ground only; a step that turns out too high
+    // or too steep is walked at as a wall instead.
+    const bool stepping = isGrounded() && stepOffset_ > 0.0f && across.sqrMagnitude() > kLeast * kLeast;
+    if (!stepping || !attempt(stepOffset_)) attempt(0.0f);
 
     collisionFlags_ = sweep.flags;
     Transform& t = *transform();

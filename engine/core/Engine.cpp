@@ -8,6 +8,8 @@
 #include "engine/net/WebTransport.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/EventSystem.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/MainThread.h"
@@ -78,6 +80,8 @@ void Engine::ResetServices() {
     PlayerPrefs::Reset();
     WebTransport::Reset();
     Microphone::Reset();
+    CanvasUpdateRegistry::Reset();
+    EventSystem::ResetStatics();
     Physics::Reset();
 }
 
@@ -108,6 +112,7 @@ void Engine::Tick(float dt) {
     invokes_->RunDue(time_.time);
     routines_->ResumeFrameWaits();
     lifecycle_->RunLateUpdate();
+    CanvasUpdateRegistry::PerformUpdate();
     EndOfFrame();
 }
 

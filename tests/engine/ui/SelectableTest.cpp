@@ -1,0 +1,122 @@
+#include "engine/graphics/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/Image.h"
+#include "tests/engine/ui/EventSystemFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+class SelectableTest : public testing_support::EventSystemFixture {
+protected:
+    SelectableTest() {
+        rect = MakeRect("Button", canvas->transform(), {100, 100});
+        rect->position({200, 200, 0});
+        image = Add<Image>(rect);
+        button = Add<Button>(rect);
+        Step();
+    }
+    static std::shared_ptr<Sprite> MakeSprite() {
+        return Sprite::Create(std::make_shared<Texture2D>(4, 4), Rect(0, 0, 4, 4), {0.5f, 0.5f});
+    }
+    Color Shown() const { return image->canvasRenderer()->GetColor(); }
+
+    RectTransform* rect = nullptr;
+    Image* image = nullptr;
+    Button* button = nullptr;
+};
+
+TEST_F(SelectableTest, ColourTintFollowsTheStateAndACanvasGroupDisablesIt) {
+    ColorBlock colors;
+    colors.pressedColor = Color(0.5f, 0.0f, 0.0f);
+    colors.colorMultiplier = 2.0f;
+    button->colors(colors);
+    Press({200, 200});
+    EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Pressed);
+    Step(10);  // the fade lasts 0.1 s of unscaled time
+    EXPECT_EQ(Shown(), Color(1.0f, 0.0f, 0.0f, 2.0f));
+    Release();
+
+    auto* group = Add<CanvasGroup>(MakeRect("Panel", canvas->transform()));
+    rect->SetParent(group->transform(), true);
+    group->interactable(false);
+    EXPECT_FALSE(button->IsInteractable());
+    EXPECT_TRUE(button->interactable());
+    Step(10);
+    EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Disabled);
+    EXPECT_EQ(Shown(), colors.disabledColor * 2.0f);
+
+    group->interactable(true);
+    Step(10);
+    EXPECT_NE(button->currentSelectionState(), Selectable::SelectionState::Disabled);
+}
+
+TEST_F(SelectableTest, OnlyTheLeftButtonPresses) {
+    MoveTo({200, 200});
+    Input::PressMouseButton(1);
+    Step();
+    EXPECT_FALSE(button->isPointerDown());
+    EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Highlighted);
+    Input::ReleaseMouseButton(1);
+    Press({200, 200});
+    EXPECT_TRUE(button->isPointerDown());
+}
+
+TEST_F(SelectableTest, SpriteSwapShowsTheStateSpriteAndTheOwnSpriteWhenNormal) {
+    auto own = MakeSprite();
+    image->sprite(own);
+    SpriteState sprites;
+    sprites.pressedSprite = MakeSprite();
+    sprites.disabledSprite = MakeSprite();
+    button->spriteState(sprites);
+    button->transition(Selectable::Transition::SpriteSwap);
+    Press({200, 200});
+    EXPECT_EQ(image->overrideSprite(), sprites.pressedSprite);
+    Release();
+    MoveTo({800, 500});
+    EventSystem::current()->SetSelectedGameObject(nullptr);
+    EXPECT_EQ(image->overrideSprite(), own);
+    button->interactable(false);
+    EXPECT_EQ(image->overrideSprite(), sprites.disabledSprite);
+}
+
+TEST_F(SelectableTest, AnimationTransitionHandsTheTriggerToTheAnimatorHook) {
+    std::vector<std::string> triggers;
+    Selectable::SetAnimatorTriggerHook(
+        [&](GameObject&, const AnimationTriggers&, const std::string& trigger) { triggers.push_back(trigger); });
+    button->transition(Selectable::Transition::Animation);
+    Press({200, 200});
+    Release();
+    Selectable::SetAnimatorTriggerHook(nullptr);
+    // The press selects the button before it marks it pressed.
+    EXPECT_EQ(triggers, (std::vector<std::string>{"Normal", "Highlighted", "Selected", "Pressed", "Selected"}));
+}
+
+TEST_F(SelectableTest, ButtonClicksBySubmitAndReplacingTheEventDropsItsListeners) {
+    int clicks = 0;
+    ListenerId id = button->onClick().AddListener([&] { ++clicks; });
+    button->Select();
+    Input::PressKey(KeyCode::Return);
+    Step();
+    EXPECT_EQ(clicks, 1);
+    Input::ReleaseKey(KeyCode::Return);
+
+    button->onClick().RemoveListener(id);
+    button->onClick().AddListener([&] { clicks += 10; });
+    Press({200, 200});
+    Release();
+    EXPECT_EQ(clicks, 11);
+
+    button->onClick(Button::ButtonClickedEvent());
+    button->interactable(false);
+    Press({200, 200});
+    Release();
+    EXPECT_EQ(clicks, 11);
+    EXPECT_EQ(EventSystem::current()->currentSelectedGameObject(), nullptr);
+}
+
+} // namespace
+} // namespace engine

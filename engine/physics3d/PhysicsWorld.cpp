@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics3d/BulletMath.h"
 #include "engine/physics3d/Collider.h"
+#include "engine/physics3d/MouseOnColliders.h"
 #include "engine/physics3d/Rigidbody.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -146,6 +147,7 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.slot_ = slot.get();
     colliders_.push_back(std::move(slot));
     Assign(*colliders_.back());
+    MouseOnColliders::Ensure();
 }
 
 void PhysicsWorld::Remove(Collider& collider) {

@@ -7,7 +7,9 @@
 #include "engine/physics3d/BulletMath.h"
 #include "engine/physics3d/CapsuleCollider.h"
 #include "engine/physics3d/PhysicsWorld.h"
+#include "engine/physics3d/QueryResults.h"
 #include "engine/physics3d/Rigidbody.h"
+#include "engine/physics3d/SendToHandlers.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -43,12 +45,9 @@ struct NearestInTheWay : btCollisionWorld::ConvexResultCallback {
         : world(world), self(self), motion(motion) {}
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        Collider* c = world.ColliderOf(r.m_hitCollisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+        Collider* c = world.ColliderOf(r.m_hitCollisionObject, internal::ChildIndex(r.m_localShapeInfo));
         if (!c || c == &self || c->isTrigger() || !world.MayCollide(self, *c)) return m_closestHitFraction;
-        const btVector3 normal = (normalInWorldSpace ? r.m_hitNormalLocal
-                                                     : r.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                           r.m_hitNormalLocal)
-                                     .normalized();
+        const btVector3 normal = internal::WorldNormal(*r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorldSpace);
         if (normal.dot(motion) >= 0.0f) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         nearest = Contact{c, r.m_hitFraction, FromBt(r.m_hitPointLocal), FromBt(normal)};
@@ -66,13 +65,11 @@ struct SurfaceBelow : btCollisionWorld::RayResultCallback {
     SurfaceBelow(const internal::PhysicsWorld& world, const Collider& self) : world(world), self(self) {}
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        Collider* c = world.ColliderOf(r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+        Collider* c = world.ColliderOf(r.m_collisionObject, internal::ChildIndex(r.m_localShapeInfo));
         if (!c || c == &self || c->isTrigger() || !world.MayCollide(self, *c)) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
-        normal = (normalInWorldSpace ? r.m_hitNormalLocal
-                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal)
-                     .normalized();
+        normal = internal::WorldNormal(*r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace);
         return r.m_hitFraction;
     }
 
@@ -207,15 +204,10 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
     const Ref<CharacterController> me(this);
     const float length = motion.magnitude();
     for (const Contact& contact : sweep.contacts) {
-        ControllerColliderHit hit{me, contact.collider, contact.point, contact.normal, motion.normalized(), length};
-        std::vector<Ref<Component>> receivers;
-        gameObject()->VisitOwnComponents([&](Component* c) {
-            if (dynamic_cast<IControllerColliderHitHandler*>(c)) receivers.emplace_back(c);
-            return false;
-        });
-        for (auto& ref : receivers)
-            if (Component* c = ref.get(); c && me && gameObject()->activeInHierarchy() && hit.collider)
-                dynamic_cast<IControllerColliderHitHandler*>(c)->OnControllerColliderHit(hit);
+        const ControllerColliderHit hit{me, contact.collider, contact.point, contact.normal, motion.normalized(), length};
+        if (!me || !hit.collider) break;
+        internal::SendToHandlers<IControllerColliderHitHandler>(
+            gameObject(), [&](IControllerColliderHitHandler& h) { h.OnControllerColliderHit(hit); });
     }
     return collisionFlags_;
 }

@@ -6,6 +6,7 @@
 #include "engine/physics3d/PhysicsMessages.h"
 #include "engine/physics3d/PhysicsWorld.h"
 #include "engine/physics3d/Rigidbody.h"
+#include "engine/physics3d/SendToHandlers.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -26,20 +27,11 @@ bool SamePair(const Collider* a1, const Collider* b1, const Collider* a2, const 
 // its body's object when that is another one.
 template <typename Handler, typename Call>
 void Notify(Collider& self, Call&& call) {
-    std::vector<Ref<Component>> receivers;
-    auto gather = [&](GameObject* go) {
-        go->VisitOwnComponents([&](Component* c) {
-            if (dynamic_cast<Handler*>(c)) receivers.emplace_back(c);
-            return false;
-        });
-    };
     GameObject* own = self.gameObject();
-    gather(own);
-    if (Rigidbody* body = self.attachedRigidbody(); body && body->gameObject() != own) gather(body->gameObject());
-    for (auto& ref : receivers) {
-        Component* c = ref.get();
-        if (c && c->gameObject()->IsAlive() && c->gameObject()->activeInHierarchy()) call(*dynamic_cast<Handler*>(c));
-    }
+    Rigidbody* body = self.attachedRigidbody();
+    GameObject* bodyObject = body && body->gameObject() != own ? body->gameObject() : nullptr;
+    SendToHandlers<Handler>(own, call);
+    SendToHandlers<Handler>(bodyObject, call);
 }
 
 } // namespace

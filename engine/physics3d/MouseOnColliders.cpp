@@ -4,9 +4,9 @@
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/physics3d/Rigidbody.h"
+#include "engine/physics3d/SendToHandlers.h"
 #include "engine/ui/Camera.h"
 
-#include <vector>
 
 namespace engine {
 namespace {
@@ -26,14 +26,7 @@ GameObject* ObjectUnder(Vector2 screenPoint) {
 
 template <typename Call>
 void Tell(GameObject* go, Call&& call) {
-    if (!go) return;
-    std::vector<Ref<Component>> receivers;
-    go->VisitOwnComponents([&](Component* c) {
-        if (dynamic_cast<IMouseHandler*>(c)) receivers.emplace_back(c);
-        return false;
-    });
-    for (auto& ref : receivers)
-        if (Component* c = ref.get(); c && c->gameObject()->activeInHierarchy()) call(*dynamic_cast<IMouseHandler*>(c));
+    internal::SendToHandlers<IMouseHandler>(go, call);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/physics3d/BulletMath.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/PhysicsWorld.h"
+#include "engine/physics3d/QueryResults.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -12,9 +13,11 @@
 namespace engine {
 namespace {
 
+using internal::ChildIndex;
 using internal::FromBt;
 using internal::PhysicsWorld;
 using internal::ToBt;
+using internal::WorldNormal;
 
 // Rays and sweeps longer than this are cut to it (Bullet works in floats).
 constexpr float kLongestQuery = 1.0e5f;
@@ -41,8 +44,6 @@ struct QueryFilter {
     }
 };
 
-int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
-
 // Every hit of a ray, one per collider and child shape.
 struct RayHits : btCollisionWorld::RayResultCallback {
     RayHits(const PhysicsWorld& world, const QueryFilter& filter, const btVector3& from, const btVector3& to)
@@ -51,10 +52,8 @@ struct RayHits : btCollisionWorld::RayResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         Collider* c = world.ColliderOf(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
         if (filter.Accepts(c)) {
-            const btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                                        : r.m_collisionObject->getWorldTransform().getBasis() *
-                                                              r.m_hitNormalLocal;
-            found.push_back({c, r.m_hitFraction, FromBt(from.lerp(to, r.m_hitFraction)), FromBt(normal.normalized())});
+            const btVector3 normal = WorldNormal(*r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace);
+            found.push_back({c, r.m_hitFraction, FromBt(from.lerp(to, r.m_hitFraction)), FromBt(normal)});
         }
         return m_closestHitFraction;
     }
@@ -73,10 +72,8 @@ struct SweepHits : btCollisionWorld::ConvexResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         Collider* c = world.ColliderOf(r.m_hitCollisionObject, ChildIndex(r.m_localShapeInfo));
         if (filter.Accepts(c)) {
-            const btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                                        : r.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                              r.m_hitNormalLocal;
-            found.push_back({c, r.m_hitFraction, FromBt(r.m_hitPointLocal), FromBt(normal.normalized())});
+            const btVector3 normal = WorldNormal(*r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorldSpace);
+            found.push_back({c, r.m_hitFraction, FromBt(r.m_hitPointLocal), FromBt(normal)});
         }
         return m_closestHitFraction;
     }

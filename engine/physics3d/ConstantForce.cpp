@@ -8,9 +8,7 @@ void ConstantForce::FixedUpdate() {
     Rigidbody* body = GetComponent<Rigidbody>();
     if (!body) return;
     body->AddForce(force_);
-    body->AddRelativeForce(relativeForce_);
     body->AddTorque(torque_);
-    body->AddRelativeTorque(relativeTorque_);
 }
 
 } // namespace engine

@@ -217,10 +217,6 @@ void Physics::Simulate(float step) {
     if (auto* world = PhysicsWorld::Existing(); world && step > 0.0f) world->Step(step);
 }
 
-void Physics::SyncTransforms() {
-    if (auto* world = PhysicsWorld::Existing()) world->Sync();
-}
-
 void Physics::Reset() { PhysicsWorld::Reset(); }
 
 } // namespace engine

@@ -67,8 +67,6 @@ struct Physics {
     // then the trigger and collision messages go out. The engine calls it in
     // each fixed step; time scale 0 runs no fixed steps, so nothing moves.
     static void Simulate(float step);
-    // Moves the world's bodies and shapes to their transforms now.
-    static void SyncTransforms();
     // Drops the world and its settings (for a new engine); the next use builds a fresh one.
     static void Reset();
 };

@@ -105,8 +105,6 @@ void Rigidbody::rotation(Quaternion value) {
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) { AddForceAtPosition(force, position(), mode); }
 
-void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) { AddForce(rotation() * force, mode); }
-
 void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 at, ForceMode mode) {
     if (!slot_ || isKinematic_) return;
     internal::PhysicsWorld::Get().Ready(*slot_);
@@ -137,8 +135,6 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     body.activate(true);
 }
 
-void Rigidbody::AddRelativeTorque(Vector3 torque, ForceMode mode) { AddTorque(rotation() * torque, mode); }
-
 void Rigidbody::MovePosition(Vector3 value) { pendingPosition_ = value; }
 
 void Rigidbody::MoveRotation(Quaternion value) { pendingRotation_ = value; }
@@ -147,13 +143,6 @@ bool Rigidbody::IsSleeping() const { return slot_ && slot_->body->getActivationS
 
 void Rigidbody::WakeUp() {
     if (slot_ && !isKinematic_) slot_->body->activate(true);
-}
-
-void Rigidbody::Sleep() {
-    if (!slot_ || isKinematic_) return;
-    slot_->body->setLinearVelocity(btVector3(0, 0, 0));
-    slot_->body->setAngularVelocity(btVector3(0, 0, 0));
-    slot_->body->setActivationState(ISLAND_SLEEPING);
 }
 
 } // namespace engine

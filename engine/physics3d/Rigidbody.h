@@ -71,11 +71,9 @@ public:
     void rotation(Quaternion value);
 
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
-    void AddRelativeForce(Vector3 force, ForceMode mode = ForceMode::Force);
     // A force at a world point: it also turns the body about its centre of mass.
     void AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode = ForceMode::Force);
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
-    void AddRelativeTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
     // Moves the body at the next step: a kinematic body travels there with
     // the matching velocity (pushing what is in the way), a dynamic one jumps.
     void MovePosition(Vector3 position);
@@ -83,7 +81,6 @@ public:
 
     bool IsSleeping() const;
     void WakeUp();
-    void Sleep();
 
 private:
     friend class internal::PhysicsWorld;

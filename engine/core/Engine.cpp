@@ -10,6 +10,7 @@
 #include "engine/net/WebTransport.h"
 #include "engine/platform/KeyStore.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/EventSystem.h"
@@ -89,6 +90,7 @@ void Engine::ResetServices() {
     CanvasUpdateRegistry::Reset();
     EventSystem::ResetStatics();
     Physics2D::Reset();
+    Physics::Reset();
 }
 
 void Engine::BeginFrameServices() {
@@ -134,6 +136,7 @@ void Engine::RunFixedSteps() {
         time_.inFixedStep = true;
         lifecycle_->RunFixedUpdate();
         Physics2D::Simulate(time_.fixedDeltaTime);  // after FixedUpdate, with its messages
+        Physics::Simulate(time_.fixedDeltaTime);  // the same for the 3D world
         routines_->ResumeFixedWaits();
         time_.inFixedStep = false;
     }

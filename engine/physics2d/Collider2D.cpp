@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/physics2d/internal/World2D.h"
+#include "engine/physics3d/MouseOnColliders.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
@@ -63,8 +64,10 @@ bool Collider2D::OverlapPoint(Vector2 point) const {
 
 void Collider2D::SyncLifeState() {
     const bool wanted = IsAlive() && enabled() && gameObject()->activeInHierarchy();
-    if (wanted && !registered_) World2D::Get().Add(this);
-    else if (!wanted && registered_) World2D::Get().Remove(this, true);
+    if (wanted && !registered_) {
+        World2D::Get().Add(this);
+        MouseOnColliders::Ensure();
+    } else if (!wanted && registered_) World2D::Get().Remove(this, true);
 }
 
 void Collider2D::DisableForDestroy() {

@@ -2,6 +2,7 @@
 
 #include "engine/app/Input.h"
 #include "engine/app/Screen.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics3d/MouseOnColliders.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/EventInterfaces.h"
@@ -82,6 +83,23 @@ TEST_P(MouseOnCollidersTest, PressDragAndReleaseReachTheColliderUnderThePointer)
     Step();
     EXPECT_EQ(Journal::Entries(),
               (std::vector<std::string>{"Card.Enter", "Card.Down", "Card.Up", "Card.UpAsButton"}));
+}
+
+TEST_P(MouseOnCollidersTest, A2DColliderTakesThePointerWhenItIsNearerThanThe3DOneBehindIt) {
+    Camera* camera = MakeMainCamera(GetParam());
+    MakeBox("Wall", {0.0f, 0.0f, 5.0f}, {20.0f, 20.0f, 0.2f})->AddComponent<MouseRecorder>();
+    GameObject* card = GameObject::Create("Card2D");
+    card->transform()->position({2.0f, 1.0f, 0.0f});
+    card->AddComponent<BoxCollider2D>()->size({1.0f, 1.0f});
+    card->AddComponent<MouseRecorder>();
+    MoveTo(camera->WorldToScreenPoint({2.3f, 1.2f, 0.0f}));
+    Input::PressMouseButton(0);
+    Step();
+    Input::ReleaseMouseButton(0);
+    Step();
+    MoveTo(camera->WorldToScreenPoint({-3.0f, -2.0f, 0.0f}));
+    EXPECT_EQ(Journal::Entries(), (std::vector<std::string>{"Card2D.Enter", "Card2D.Down", "Card2D.Up",
+                                                           "Card2D.UpAsButton", "Card2D.Exit", "Wall.Enter"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cameras, MouseOnCollidersTest, ::testing::Values(true, false),

@@ -89,12 +89,11 @@ void DownloadTable(const std::string& uri, const std::string& path, std::functio
     });
 }
 
-// The service when one is alive; answers of downloads never create it.
-LocalizationService* Existing() {
-    return LocalizationService::IsLive() ? engine::Object::FindObjectOfType<LocalizationService>(true) : nullptr;
-}
-
 } // namespace
+
+LocalizationService* LocalizationService::Existing() {
+    return IsLive() ? engine::Object::FindObjectOfType<LocalizationService>(true) : nullptr;
+}
 
 std::string LocalizationService::URIENG() { return ContentBase() + "English.csv"; }
 std::string LocalizationService::URIThai() { return ContentBase() + "Thai.csv"; }

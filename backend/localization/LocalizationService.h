@@ -27,6 +27,9 @@ class LocalizationService : public MonoSingleton<LocalizationService> {
 public:
     using FileInfo = VorlexVersions::VersionData::FileInfo;
 
+    // The service when one is alive, without creating it.
+    static LocalizationService* Existing();
+
     static std::string URIENG();
     static std::string URIThai();
     static inline const std::string LocalizationPath = "Localization/";

@@ -128,10 +128,7 @@ void VorlexVersions::CheckDownloadFiles(std::function<void()> callback, std::fun
             QuorSafetyAction::SafeInvoke(callback);
             return;
         }
-        Download(std::move(changed), [callback, all = data.resources_files] {
-            QuorSafetyAction::SafeInvoke(callback);
-            Quor::Services::WriteJson(engine::JsonUtility::ToJson(all), kResourcesFile, "");
-        }, progress);
+        Download(std::move(changed), data.resources_files, callback, progress);
     });
 }
 
@@ -141,15 +138,11 @@ void VorlexVersions::ForceDownloadFiles(std::function<void()> callback) {
             QuorSafetyAction::SafeInvoke(callback);
             return;
         }
-        auto all = data.resources_files;
-        Download(std::move(data.resources_files), [callback, all] {
-            QuorSafetyAction::SafeInvoke(callback);
-            Quor::Services::WriteJson(engine::JsonUtility::ToJson(all), kResourcesFile, "");
-        }, nullptr);
+        Download(data.resources_files, data.resources_files, callback, nullptr);
     });
 }
 
-void VorlexVersions::Download(std::vector<FileInfo> files, std::function<void()> callback,
+void VorlexVersions::Download(std::vector<FileInfo> files, std::vector<FileInfo> all, std::function<void()> callback,
                               std::function<void(float)> progress) {
     const bool runInBackground = engine::Application::runInBackground();
     engine::Application::runInBackground(true);
@@ -159,9 +152,11 @@ void VorlexVersions::Download(std::vector<FileInfo> files, std::function<void()>
     auto* loader = object->AddComponent<VersionLoader>();
     loader->resources_files = std::move(files);
     loader->OnProgress = std::move(progress);
-    loader->callbackSuccess = [restore, callback] {
+    // The list is written once every changed file is on the device.
+    loader->callbackSuccess = [restore, callback, all = std::move(all)] {
         restore();
         QuorSafetyAction::SafeInvoke(callback);
+        Quor::Services::WriteJson(engine::JsonUtility::ToJson(all), kResourcesFile, "");
     };
     loader->callbackFailure = restore;
 }

@@ -83,8 +83,9 @@ private:
     engine::Task<void> Request();
     // Answers every waiting caller once and forgets them.
     void Answer();
-    void Download(std::vector<VersionData::FileInfo> files, std::function<void()> callback,
-                  std::function<void(float)> progress);
+    // Loads `files`, then writes `all` as the list of files on the device.
+    void Download(std::vector<VersionData::FileInfo> files, std::vector<VersionData::FileInfo> all,
+                  std::function<void()> callback, std::function<void(float)> progress);
     std::optional<VersionData> Received() const;
 
     // Set when a request of this run failed: callers are answered anyway.

@@ -1,0 +1,62 @@
+#include "backend/startup/BundleManager.h"
+#include "tests/backend/BackendFixture.h"
+
+#include "engine/bundles/AssetBundle.h"
+#include "engine/bundles/BundlePacker.h"
+#include "engine/files/Files.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BundleManagerTest : public backend_testing::BackendFixture {
+protected:
+    BundleManagerTest() {
+        const auto folder = dataPath() / "host";
+        for (const char* name : {"font", "welcomeasset", "transition"}) {
+            const auto source = dataPath() / "src" / name;
+            engine::Files::CreateFolder(source);
+            engine::Files::WriteText(source / "note.txt", name);
+            const auto out = folder / (std::string(name) + ".bundle");
+            EXPECT_EQ(engine::BundlePacker::PackFolder(source, out), "");
+            EXPECT_EQ(engine::BundlePacker::UpdateManifest(out), "");
+        }
+        Setting("bundle_default_uri", "file://" + folder.string() + "/");
+    }
+};
+
+TEST_F(BundleManagerTest, EarlyRequestsAreServedInOrderAndOnlySceneBundlesAreUnloaded) {
+    auto* manager = BundleManager::Instance();
+    std::vector<std::string> served;
+    for (const char* name : {"transition", "font", "welcomeasset"})
+        manager->GetBundle(name, [&](std::shared_ptr<engine::AssetBundle> bundle) { served.push_back(bundle->name()); });
+    EXPECT_FALSE(manager->isAvalible());
+    ASSERT_TRUE(Await([&] { return served.size() == 3; }));
+    EXPECT_EQ(served, (std::vector<std::string>{"transition", "font", "welcomeasset"}));
+    EXPECT_TRUE(manager->waitGetBundle.empty());
+
+    bool again = false;
+    manager->GetBundle(BundleName::transition, [&](auto) { again = true; });
+    ASSERT_TRUE(Await([&] { return again; }));
+    EXPECT_EQ(manager->activeBundle.size(), 2u); // font is never held for a scene
+
+    manager->Dispose();
+    EXPECT_TRUE(manager->activeBundle.empty());
+    std::vector<std::string> loaded;
+    for (const auto& bundle : engine::AssetBundle::GetAllLoadedAssetBundles()) loaded.push_back(bundle->name());
+    EXPECT_EQ(loaded, std::vector<std::string>{"font"});
+}
+
+TEST_F(BundleManagerTest, AFailedStartShowsTheDialogAndCanStartAgain) {
+    Setting("bundle_default_uri", "file://" + (dataPath() / "nowhere").string() + "/");
+    std::string message;
+    BundleManager::showFailureDialog = [&](const std::string& text, std::function<void()>) { message = text; };
+    auto* manager = BundleManager::Instance();
+    ASSERT_TRUE(Await([&] { return !message.empty(); }));
+    BundleManager::showFailureDialog = nullptr;
+    EXPECT_EQ(message, "Please check your internet connection.");
+    EXPECT_FALSE(manager->isInit);
+    EXPECT_FALSE(manager->isAvalible());
+}
+
+} // namespace

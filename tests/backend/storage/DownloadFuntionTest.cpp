@@ -1,0 +1,145 @@
+#include "backend/storage/DownloadFuntion.h"
+#include "tests/backend/BackendFixture.h"
+#include "tests/support/LoopbackServer.h"
+
+#include "foundation/files/WavFile.h"
+
+#include "engine/files/Files.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/media/AudioClip.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::Reply;
+
+class DownloadFuntionTest : public backend_testing::BackendFixture {
+protected:
+    DownloadFuntionTest() {
+        Setting("storage_base", server.BaseUrl() + "/");
+        Setting("image_bucket_location", "127.0.0.1/images");
+        Setting("sound_bucket_location", "127.0.0.1/sounds");
+        DownloadFuntion::cloudfront_image.clear();
+        DownloadFuntion::cloudfront_sound.clear();
+        DownloadFuntion::remoteConfigValue = nullptr;
+        engine::Texture2D picture(2, 2);
+        png = picture.EncodeToPNG();
+        auto clip = engine::AudioClip::Create("beep", 800, 1, 8000, false);
+        wav = Quor::Services::EncodeWav(*clip);
+    }
+    ~DownloadFuntionTest() override { DownloadFuntion::remoteConfigValue = nullptr; }
+
+    std::string Body(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+    std::size_t Hits(const std::string& path) const {
+        std::size_t hits = 0;
+        for (const auto& request : server.Requests()) hits += request.path == path;
+        return hits;
+    }
+    std::shared_ptr<engine::Texture2D> Load(const std::string& url) {
+        std::optional<std::shared_ptr<engine::Texture2D>> got;
+        DownloadFuntion::Instance()->LoadTexture(url, [&](std::shared_ptr<engine::Texture2D> t) { got = t; });
+        EXPECT_TRUE(Await([&] { return got.has_value(); }));
+        return got.value_or(nullptr);
+    }
+
+    testing_support::LoopbackServer server;
+    std::vector<std::uint8_t> png;
+    std::vector<std::uint8_t> wav;
+};
+
+TEST_F(DownloadFuntionTest, ACachedPictureIsSharedByItsHoldersAndGoesWithTheLast) {
+    server.On("GET", "/images/a/cat.png", Reply(200, Body(png)));
+    const std::string url = server.BaseUrl() + "/images/a/cat.png";
+    auto* cache = DownloadFuntion::Instance();
+    auto first = Load(url);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(engine::Files::FileExists(dataPath() / "Resources/Save/images/a/cat.png"));
+    EXPECT_EQ(Load(url), first);
+    EXPECT_EQ(cache->uriToRef.find(url)->second, 2);
+    EXPECT_EQ(Hits("/images/a/cat.png"), 1u);
+    EXPECT_EQ(cache->RemoveAsset(url), 0);
+    EXPECT_NE(cache->RemoveAsset(url), 0);
+    EXPECT_FALSE(cache->uriToTexture2D.contains(url));
+
+    // The next load comes from the folder cache.
+    EXPECT_TRUE(Load(url));
+    EXPECT_EQ(Hits("/images/a/cat.png"), 1u);
+}
+
+TEST_F(DownloadFuntionTest, EmptyingTheCacheDuringADownloadStillAnswersButKeepsNothing) {
+    server.On("GET", "/images/slow.png", Reply(200, Body(png)).WithDelay(std::chrono::milliseconds(100)));
+    auto* cache = DownloadFuntion::Instance();
+    std::shared_ptr<engine::Texture2D> got;
+    cache->LoadTexture(server.BaseUrl() + "/images/slow.png", [&](auto t) { got = t; });
+    EXPECT_TRUE(cache->isDownloadingSprite);
+    cache->RemoveAssetAll();
+    ASSERT_TRUE(Await([&] { return got != nullptr; }));
+    EXPECT_TRUE(cache->uriToTexture2D.empty());
+    EXPECT_TRUE(cache->Queue.empty());
+    EXPECT_FALSE(cache->isDownloadingSprite);
+}
+
+TEST_F(DownloadFuntionTest, QueuedPicturesDownloadOneAfterAnotherAndOtherHostsAreNotWritten) {
+    testing_support::LoopbackServer other;
+    other.On("GET", "/p/dog.png", Reply(200, Body(png)));
+    server.On("GET", "/images/b.png", Reply(200, Body(png)));
+    auto* cache = DownloadFuntion::Instance();
+    std::vector<std::string> order;
+    cache->LoadTexture(other.BaseUrl() + "/p/dog.png", [&](auto) { order.push_back("dog"); });
+    cache->LoadTexture(server.BaseUrl() + "/images/b.png", [&](auto) { order.push_back("b"); });
+    EXPECT_EQ(cache->Queue.size(), 1u);
+    ASSERT_TRUE(Await([&] { return order.size() == 2; }));
+    EXPECT_EQ(order, (std::vector<std::string>{"dog", "b"}));
+    EXPECT_TRUE(engine::Files::List(dataPath() / "Resources/Save/ETC").empty());
+}
+
+TEST_F(DownloadFuntionTest, SoundsAreCachedPerAddressSoTwoAlikeNamedSoundsDoNotClash) {
+    server.On("GET", "/sounds/x/hello.wav", Reply(200, Body(wav)));
+    server.On("GET", "/sounds/y/hello.wav", Reply(200, Body(wav)));
+    auto* cache = DownloadFuntion::Instance();
+    for (const char* folder : {"x", "y"}) {
+        bool done = false;
+        cache->LoadSound(server.BaseUrl() + "/sounds/" + folder + "/hello.wav", [&](auto clip) {
+            EXPECT_TRUE(clip);
+            done = true;
+        });
+        ASSERT_TRUE(Await([&] { return done; }));
+    }
+    auto x = engine::Files::List(dataPath() / "Resources/Save/sounds/x");
+    auto y = engine::Files::List(dataPath() / "Resources/Save/sounds/y");
+    ASSERT_EQ(x.size(), 1u);
+    ASSERT_EQ(y.size(), 1u);
+    EXPECT_TRUE(x[0].starts_with("hello_") && x[0].ends_with(".wav")) << x[0];
+    EXPECT_NE(x[0], y[0]);
+
+    // The next run plays it from the file.
+    bool again = false;
+    cache->LoadSound(server.BaseUrl() + "/sounds/x/hello.wav", [&](auto clip) { again = clip != nullptr; });
+    ASSERT_TRUE(Await([&] { return again; }));
+    EXPECT_EQ(Hits("/sounds/x/hello.wav"), 1u);
+}
+
+TEST_F(DownloadFuntionTest, ACacheFolderLeavingTheSaveFolderIsRefusedAndNothingIsWritten) {
+    server.On("GET", "/videos/../../../escape.mp4", Reply(200, "bytes"));
+    std::optional<std::string> path;
+    DownloadFuntion::Instance()->DownloadVideo(nullptr, server.BaseUrl() + "/videos/../../../escape.mp4",
+                                               [&](std::string p) { path = p; });
+    ASSERT_TRUE(Await([&] { return path.has_value(); }));
+    EXPECT_EQ(*path, "");
+    EXPECT_FALSE(engine::Files::FileExists(dataPath() / "escape.mp4"));
+}
+
+TEST_F(DownloadFuntionTest, BucketAddressesAreRewrittenOnceTheRemoteConfigurationHasABase) {
+    const std::string url = "https://127.0.0.1/images/a.png";
+    EXPECT_EQ(DownloadFuntion::ReplaceCoundsFrontImage(url), url);
+    DownloadFuntion::remoteConfigValue = [](const std::string& key) {
+        return key == "cloudfront_image" ? std::string("cdn.example/img") : std::string();
+    };
+    EXPECT_EQ(DownloadFuntion::ReplaceCoundsFrontImage(url), "https://cdn.example/img/a.png");
+    EXPECT_EQ(DownloadFuntion::RevertCoundsFront("https://cdn.example/img/a.png"), url);
+    EXPECT_EQ(DownloadFuntion::ReplaceCoundsFrontSound("https://127.0.0.1/sounds/s.mp3"),
+              "https://127.0.0.1/sounds/s.mp3");
+}
+
+} // namespace

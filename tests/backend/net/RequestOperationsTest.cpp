@@ -210,3 +210,189 @@ TEST_F(RequestOperationsTest, EveryOperationSendsItsFormRouteKeysAndToken) {
 }
 
 } // namespace
+
+namespace {
+
+constexpr const char* kAccountAnswer =
+    R"({"_id":"p42","token":"tok-from-login","username":"ann","email":"ann@x.com","gender":"F","role_id":2})";
+
+TEST_F(RequestOperationsTest, LoginStoresTheAccountBeforeItsCallbackThenIdentifiesTheParent) {
+    LocalDataPlayer::ParentToken("");
+    LocalDataPlayer::ParentID("");
+    engine::Attribution::InstallId("install-7");
+    server.On("POST", "/api/users/login", Reply(200, kAccountAnswer));
+    AnswerTheRest();
+    testing_support::LogCapture log;
+
+    std::optional<std::string> seenToken, seenId, answer;
+    Net().Login("AnN", "Se-cret", [&](std::string body) {
+        seenToken = LocalDataPlayer::ParentToken();
+        seenId = LocalDataPlayer::ParentID();
+        answer = body;
+    }, Callback());
+    // The login, its analytics event and the install id written to the account.
+    ASSERT_TRUE(AwaitRequests(3));
+    EXPECT_EQ(seenToken, "tok-from-login");
+    EXPECT_EQ(seenId, "p42");
+    EXPECT_EQ(answer, kAccountAnswer);
+    EXPECT_EQ(At(0).formFields, (NameValues{{"username", "ann"}, {"password", "Se-cret"}}));
+    EXPECT_EQ(LocalDataPlayer::Username(), "ann");
+    EXPECT_EQ(LocalDataPlayer::UserData()->email, "ann@x.com");
+
+    EXPECT_EQ(RelayBodies(), std::vector<std::string>{R"({"username":"ann","email":"ann@x.com","gender":"F",)"
+                                                      R"("system":"Android","type":"Track","key":"login",)"
+                                                      R"("distinct_id":"p42"})"});
+    EXPECT_EQ(At(2).path, "/api/users");
+    EXPECT_EQ(At(2).body, R"({"id":"p42","appsflyer_id":"install-7"})");
+    EXPECT_EQ(LocalDataPlayer::UserData()->appsflyer_id, "install-7");
+    EXPECT_EQ(engine::ProductAnalytics::Recorded().distinctId, "p42");
+    EXPECT_EQ(engine::Attribution::Events(), std::vector<std::string>{"af_login"});
+    EXPECT_TRUE(AnalyticsManager::Instance()->isLogin);
+    // The account answers carry the session token: none of them reaches the log.
+    EXPECT_FALSE(log.Contains("tok-from-login"));
+    EXPECT_FALSE(log.Contains("Se-cret"));
+}
+
+TEST_F(RequestOperationsTest, LoginWithoutANameOrPasswordSendsNothing) {
+    for (auto [name, password] : {std::pair{"ann", ""}, std::pair{"", "pw"}}) {
+        std::optional<std::string> error;
+        Net().Login(name, password, Callback(), [&](std::string e) { error = e; });
+        EXPECT_EQ(error, "invalid username/password");
+    }
+    Settle();
+    EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+TEST_F(RequestOperationsTest, ChoosingAChildStoresItsTokenAndProfileThenFetchesItsGameState) {
+    server.On("POST", "/api/users/children/gettoken",
+              Reply(200, R"({"token":"new-child-tok","children_data":{"_id":"c7","firstname":"Mali","guideTour":1}})"));
+    server.On("GET", "/api/childgamedata", Reply(200, R"({"levelIndex":4,"currentBgSelect":2})"));
+    testing_support::LogCapture log;
+
+    std::optional<std::string> tokenAtCallback;
+    std::size_t requestsAtCallback = 0;
+    Net().GetChildToken("c7", [&](std::string) {
+        tokenAtCallback = LocalDataPlayer::ChildToken();
+        requestsAtCallback = server.RequestCount();
+        EXPECT_EQ(LocalDataPlayer::ChildrenProfile()->firstname, "Mali");
+    });
+    ASSERT_TRUE(Await([&] { return LocalDataPlayer::ChildrenGameData()->levelIndex == 4; }));
+    EXPECT_EQ(tokenAtCallback, "new-child-tok");
+    EXPECT_EQ(requestsAtCallback, 1u); // the game state is fetched after the callback
+    EXPECT_EQ(At(0).formFields, (NameValues{{"id", "c7"}}));
+    EXPECT_EQ(At(0).Header("Authorization"), "parent-tok");
+    EXPECT_EQ(At(1).path, "/api/childgamedata");
+    EXPECT_EQ(At(1).Header("Authorization"), "new-child-tok");
+    EXPECT_EQ(LocalDataPlayer::ChildrenProfile()->_id, "c7");
+    EXPECT_EQ(LocalDataPlayer::ChildrenGameData()->currentBgSelect, 2);
+    EXPECT_FALSE(log.Contains("new-child-tok"));
+
+    // Relaunched, the stored state is still there.
+    Relaunch();
+    EXPECT_EQ(LocalDataPlayer::ChildToken(), "new-child-tok");
+    EXPECT_EQ(LocalDataPlayer::ChildrenGameData()->levelIndex, 4);
+}
+
+TEST_F(RequestOperationsTest, TheGameStateAnswerReplacesTheStoredOneAndAnEmptyFetchStartsAfresh) {
+    auto stored = std::make_shared<ChildrenGameData>();
+    stored->levelIndex = 9;
+    LocalDataPlayer::ChildrenGameData(stored);
+    server.On("GET", "/api/childgamedata", Reply(200, ""));
+    server.On("POST", "/api/childgamedata", Reply(200, ""));
+
+    bool fetched = false;
+    Net().GetChildGameData([&](std::string) { fetched = true; });
+    ASSERT_TRUE(Await([&] { return fetched; }));
+    EXPECT_EQ(LocalDataPlayer::ChildrenGameData()->levelIndex, 0);
+
+    // An update answered without a body keeps the record as sent.
+    ChildrenGameData update;
+    update.levelIndex = 5;
+    bool updated = false;
+    Net().UpdateChildGameData(update, [&](std::string) { updated = true; });
+    ASSERT_TRUE(Await([&] { return updated; }));
+    EXPECT_EQ(LocalDataPlayer::ChildrenGameData()->levelIndex, 5);
+    EXPECT_EQ(At(1).Header("Authorization"), "child-tok");
+}
+
+TEST_F(RequestOperationsTest, AFailedAccountUpdateGoesToCheckCodeErrorAndChangesNothing) {
+    std::optional<std::pair<std::string, std::int64_t>> coded;
+    VorlexNetworkManager::checkCodeErrorHandler = [&](const std::string& report, std::int64_t code) {
+        coded.emplace(report, code);
+    };
+    server.On("PUT", "/api/users", Reply(403, R"({"message":"Forbidden"})"));
+    bool called = false;
+    Net().UpdatePassword("new", [&](std::string) { called = true; });
+    ASSERT_TRUE(Await([&] { return coded.has_value(); }));
+    EXPECT_EQ(coded->second, 403);
+    EXPECT_EQ(coded->first, "HTTP/1.1 403 Forbidden\n{\"message\":\"Forbidden\"}");
+    EXPECT_FALSE(called);
+    EXPECT_EQ(LocalDataPlayer::ParentToken(), "parent-tok");
+    EXPECT_EQ(LocalDataPlayer::ParentID(), "pid");
+}
+
+// DeleteUser, LeaveRoomLiveStreaming and TestSendNoti take one callback for
+// success; a failure reaches the error callback, or CheckError without one.
+TEST_F(RequestOperationsTest, OperationsWithOneCallbackReportFailuresAsFailures) {
+    struct Case {
+        const char* name;
+        std::function<void(Client&, Callback, Callback)> call;
+    };
+    const Case cases[] = {
+        {"DeleteUser", [](Client& n, Callback ok, Callback fail) { n.DeleteUser(ok, fail); }},
+        {"LeaveRoomLiveStreaming",
+         [](Client& n, Callback ok, Callback fail) { n.LeaveRoomLiveStreaming("r1", ok, fail); }},
+        {"TestSendNoti",
+         [](Client& n, Callback ok, Callback fail) { n.TestSendNoti("t", "b", {}, engine::JsonValue::object(), ok, fail); }},
+    };
+    for (const char* method : {"DELETE", "PUT", "POST"}) server.OnRegex(method, ".*", [](const auto&) {
+        return Reply(500, "down");
+    });
+    std::optional<std::string> reported;
+    VorlexNetworkManager::checkErrorHandler = [&](const std::string& report) { reported = report; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool withErrorCallback : {true, false}) {
+            std::optional<std::string> succeeded, failed;
+            reported.reset();
+            c.call(Net(), [&](std::string text) { succeeded = text; },
+                   withErrorCallback ? Callback([&](std::string text) { failed = text; }) : Callback());
+            ASSERT_TRUE(Await([&] { return failed || reported || succeeded; }));
+            EXPECT_FALSE(succeeded);
+            // (a DELETE reads no answer body)
+            const std::optional<std::string>& text = withErrorCallback ? failed : reported;
+            ASSERT_TRUE(text);
+            EXPECT_TRUE(text->starts_with("HTTP/1.1 500 Internal Server Error\n")) << *text;
+        }
+    }
+}
+
+TEST_F(RequestOperationsTest, TheRelayAndAdministratorMessagesStaySilentWhenNotAllowed) {
+    AnswerTheRest();
+    auto user = std::make_shared<UserData>();
+    user->role_id = 2;
+    LocalDataPlayer::UserData(user);
+    bool called = false;
+    Net().SendPrivateMessageAdmin("m", "c1", [&](std::string) { called = true; });
+    LocalDataPlayer::ParentToken("");
+    Net().TrackData({{"type", "Track"}}, [&](std::string) { called = true; });
+    Settle();
+    EXPECT_EQ(server.RequestCount(), 0u);
+    EXPECT_FALSE(called);
+}
+
+TEST_F(RequestOperationsTest, AFailedRelayIsOnlyLogged) {
+    server.On("POST", "/api/mixpanel", Reply(401, R"({"message":"Unauthorized","token":"x-secret"})"));
+    bool reported = false;
+    VorlexNetworkManager::checkErrorHandler = [&](const std::string&) { reported = true; };
+    VorlexNetworkManager::checkCodeErrorHandler = [&](const std::string&, std::int64_t) { reported = true; };
+    testing_support::LogCapture log;
+    Net().TrackData({{"key", "Level Start"}});
+    ASSERT_TRUE(Await([&] { return log.Contains(engine::LogType::Warning, "the analytics relay failed"); }));
+    Settle();
+    EXPECT_FALSE(reported);
+    EXPECT_EQ(LocalDataPlayer::ParentToken(), "parent-tok");
+    EXPECT_FALSE(log.Contains("x-secret"));
+}
+
+} // namespace

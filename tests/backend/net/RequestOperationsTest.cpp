@@ -242,8 +242,10 @@ TEST_F(RequestOperationsTest, LoginStoresTheAccountBeforeItsCallbackThenIdentifi
     EXPECT_EQ(RelayBodies(), std::vector<std::string>{R"({"username":"ann","email":"ann@x.com","gender":"F",)"
                                                       R"("system":"Android","type":"Track","key":"login",)"
                                                       R"("distinct_id":"p42"})"});
-    EXPECT_EQ(At(2).path, "/api/users");
-    EXPECT_EQ(At(2).body, R"({"id":"p42","appsflyer_id":"install-7"})");
+    // The relay post and the account update are in flight together.
+    const auto update = At(server.Requests()[1].path == "/api/users" ? 1 : 2);
+    EXPECT_EQ(update.method + " " + update.path, "PUT /api/users");
+    EXPECT_EQ(update.body, R"({"id":"p42","appsflyer_id":"install-7"})");
     EXPECT_EQ(LocalDataPlayer::UserData()->appsflyer_id, "install-7");
     EXPECT_EQ(engine::ProductAnalytics::Recorded().distinctId, "p42");
     EXPECT_EQ(engine::Attribution::Events(), std::vector<std::string>{"af_login"});

@@ -238,7 +238,8 @@ public:
     void GetChildUnitData(TextCallback onSuccess);
 
     // The success steps that store the signed-in state. An answer that is not
-    // the expected record is logged and stores nothing.
+    // the expected record (for an account, one without its "_id") is logged
+    // and stores nothing; an account answer without a token keeps the stored one.
     static void MapUserData(const std::string& answer);
     static void MapChildData(const std::string& answer);
 

@@ -57,10 +57,14 @@ engine::JsonValue WithParentId(engine::JsonValue body) {
 void VorlexNetworkManager::MapUserData(const std::string& answer) {
     auto parsed = engine::JsonUtility::FromJson<::UserData>(answer);
     if (!parsed) return engine::Debug::LogWarning("[Network] the account record is unreadable: " + parsed.error());
+    // An answer without the account's id is no account record: the signed-in state stays.
+    if (parsed->_id.value_or("").empty()) return engine::Debug::LogWarning("[Network] the answer names no account");
     auto user = std::make_shared<::UserData>(std::move(*parsed));
+    // An update answered without a session token keeps the current session.
+    if (user->token.empty()) user->token = LocalDataPlayer::ParentToken();
     LocalDataPlayer::UserData(user);
     LocalDataPlayer::Username(user->username);
-    LocalDataPlayer::ParentID(user->_id.value_or(""));
+    LocalDataPlayer::ParentID(*user->_id);
     LocalDataPlayer::ParentToken(user->token);
     LocalDataPlayer::Save();
 }

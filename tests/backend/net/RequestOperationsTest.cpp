@@ -185,7 +185,7 @@ TEST_F(RequestOperationsTest, EveryOperationSendsItsFormRouteKeysAndToken) {
     engine::Attribution::Stop(true); // keeps Login's analytics from adding a request
     for (const Wire& c : cases) {
         SCOPED_TRACE(c.name);
-        SignIn(); // the sign-in answers ("{}") leave the stored tokens empty
+        SignIn();
         auto user = std::make_shared<UserData>();
         user->role_id = 99;
         LocalDataPlayer::UserData(user);
@@ -194,7 +194,8 @@ TEST_F(RequestOperationsTest, EveryOperationSendsItsFormRouteKeysAndToken) {
         ASSERT_TRUE(AwaitRequests(before + 1));
         Settle();
         const auto request = At(before);
-        EXPECT_EQ(server.RequestCount() - before, 1u);
+        // A login also relays its analytics event.
+        EXPECT_EQ(server.RequestCount() - before, std::string(c.name) == "Login" ? 2u : 1u);
         EXPECT_EQ(request.method, c.method);
         EXPECT_EQ(request.path, std::string("/api/") + c.path);
         EXPECT_EQ(request.query, c.query);
@@ -253,6 +254,23 @@ TEST_F(RequestOperationsTest, LoginStoresTheAccountBeforeItsCallbackThenIdentifi
     // The account answers carry the session token: none of them reaches the log.
     EXPECT_FALSE(log.Contains("tok-from-login"));
     EXPECT_FALSE(log.Contains("Se-cret"));
+}
+
+TEST_F(RequestOperationsTest, OnlyAnAccountRecordChangesTheSignedInState) {
+    for (const char* answer : {"{}", "not json", R"({"_id":"","token":"t2"})"}) {
+        VorlexNetworkManager::MapUserData(answer);
+        EXPECT_EQ(LocalDataPlayer::ParentToken(), "parent-tok") << answer;
+        EXPECT_EQ(LocalDataPlayer::ParentID(), "pid") << answer;
+    }
+    VorlexNetworkManager::MapUserData(R"({"_id":"p2","username":"bo"})");
+    EXPECT_EQ(LocalDataPlayer::ParentID(), "p2");
+    EXPECT_EQ(LocalDataPlayer::Username(), "bo");
+    EXPECT_EQ(LocalDataPlayer::ParentToken(), "parent-tok");
+
+    for (const char* answer : {"{}", R"({"children_data":{}})", R"({"token":7})"}) {
+        VorlexNetworkManager::MapChildData(answer);
+        EXPECT_EQ(LocalDataPlayer::ChildToken(), "child-tok") << answer;
+    }
 }
 
 TEST_F(RequestOperationsTest, LoginWithoutANameOrPasswordSendsNothing) {

@@ -9,10 +9,11 @@ namespace LogRedaction {
 namespace {
 
 // The routes whose answer carries a session token: logins, registrations,
-// guest merges and the child token.
-constexpr std::array<std::string_view, 10> kTokenRoutes = {
+// the account record, guest merges and the child token.
+constexpr std::array<std::string_view, 11> kTokenRoutes = {
     "users",
     "users/login",
+    "users/data",
     "users/facebook",
     "users/facebook-login",
     "users/apple",

@@ -2,7 +2,9 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Task.h"
+#include "engine/json/JsonValue.h"
 #include "engine/net/WebRequest.h"
+#include "engine/text/DateTime.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +23,9 @@
 // No token or password is written to the log: answers of the routes that hand
 // out tokens are logged without their body, and every other logged body has
 // the values of its token and password keys hidden.
+struct ChildrenGameData;
+struct ChildrenProfile;
+
 class VorlexNetworkManager : public engine::MonoBehaviour {
 public:
     enum class ServerAddress { Development = 0, Production = 1, AWS = 2, Local = 3, Internal = 4 };
@@ -175,6 +180,116 @@ public:
     // "?name=value&..." with names and values percent-encoded; empty for no parameters.
     static std::string Query(const std::vector<std::pair<std::string, std::string>>& parameters);
 
+    // Account operations. Every sign-in, registration and account update
+    // stores the answer through MapUserData before its callback; their answers
+    // are never logged. Where an operation takes no error callback, or is
+    // given an empty one, failures go to CheckError; the account updates
+    // (UpdatePassword, both UpdateUser, UpdateUserPrivacyVersion) take the
+    // stepwise path with CheckCodeError.
+    void Register(const std::string& user, const std::string& pass, TextCallback onSuccess, TextCallback onError);
+    void Register(const std::string& user, const std::string& pass, const std::string& email, TextCallback onSuccess,
+                  TextCallback onError);
+    void RegisterGuest(const std::string& user, const std::string& pass, TextCallback onSuccess, TextCallback onError);
+    // An empty name or password sends nothing and reports "invalid username/password".
+    void Login(const std::string& username, const std::string& password, TextCallback onSuccess, TextCallback onError);
+    void LoginWithFacebook(const std::string& token, TextCallback onSuccess, TextCallback onError);
+    void LoginWithiOSFacebook(const std::string& authen_token, TextCallback onSuccess, TextCallback onError);
+    void LoginWithApple(const std::string& apple_token, const std::string& userId, const std::string& email,
+                        const std::string& displayName, TextCallback onSuccess, TextCallback onError);
+    void GetUserData(TextCallback onSuccess);
+    void CheckUserByUsernameOrEmail(const std::string& param, TextCallback onSuccess);
+    void UpdatePassword(const std::string& pass, TextCallback callback);
+    void UpdateUser(const std::string& parent_id, const std::string& pass, const engine::DateTime& dateofbirth,
+                    const std::string& photo_uri, const std::string& school, const std::string& grade, bool gender,
+                    TextCallback callback);
+    // {"id": stored parent id, then data's entries in order}; an "id" in data replaces the stored one.
+    void UpdateUser(const engine::JsonValue& data, TextCallback callback = {});
+    void UpdateUserPrivacyVersion(const std::string& policy, TextCallback callback);
+    void CompleteGuestRegistration(const std::string& user, const std::string& pass, const std::string& email,
+                                   const std::string& firstname, const std::string& lastname, TextCallback onSuccess,
+                                   TextCallback onFail);
+    void CompleteGuestRegistrationWithFacebook(const std::string& token, TextCallback onSuccess, TextCallback onFail);
+    void CompleteGuestRegistrationWithApple(const std::string& apple_token, const std::string& userId,
+                                            const std::string& email, const std::string& displayName,
+                                            TextCallback onSuccess, TextCallback onFail);
+    void MergeAndRemoveGuestByGuestId(const std::string& guest_id, TextCallback onSuccess);
+    void ResendEmail(const std::string& username, const std::string& password, TextCallback onSuccess);
+    void ForgetPassword(const std::string& email, TextCallback onSuccess, TextCallback onError);
+    void ForgetUsername(const std::string& email, TextCallback onSuccess, TextCallback onError);
+    void DeleteUser(const std::string& id, TextCallback onSuccess);
+    // A failure goes to onError (CheckError when empty), never to onSuccess.
+    void DeleteUser(TextCallback onSuccess, TextCallback onError = {});
+    void SendMailOffer(TextCallback callback);
+
+    // Child-profile operations.
+    void GetChildren(const std::string& parent_id, TextCallback onSuccess, TextCallback onError);
+    // Sends {"parent_id", "firstname", "birthdate", "avatarIndex", "guideTour", "levelSkill"}.
+    void AddChild(const std::string& parent_id, const ChildrenProfile& info, TextCallback onSuccess);
+    void AddChild(const std::string& parent_id, const std::string& firstname, const std::string& lastname,
+                  std::int32_t avatarIndex, const std::string& gender, std::int32_t birthdate, TextCallback onSuccess);
+    // The answer becomes the stored selected child's profile.
+    void UpdateChild(const ChildrenProfile& profile, TextCallback onSuccess);
+    void DeleteChild(const std::string& children_id, TextCallback onSuccess);
+    // Stores the child's token and profile (MapChildData), calls back, then
+    // fetches and stores the child's game state with the new token.
+    void GetChildToken(const std::string& child_id, TextCallback callback);
+    void GetChildGameData(TextCallback callback);
+    void UpdateChildGameData(const ChildrenGameData& gameData, TextCallback onSuccess);
+    void GetChildUnitData(TextCallback onSuccess);
+
+    // The success steps that store the signed-in state. An answer that is not
+    // the expected record (for an account, one without its "_id") is logged
+    // and stores nothing; an account answer without a token keeps the stored one.
+    static void MapUserData(const std::string& answer);
+    static void MapChildData(const std::string& answer);
+
+    // Server, configuration and relays (failures go to CheckError).
+    void GetServerStatus(TextCallback onSuccess);
+    void GetServerStatusNew(TextCallback onSuccess);
+    void GetAssetFiles(TextCallback onSuccess);
+    void GetConfig_Lobby(TextCallback callback);
+    void GetTermsAndConditions(TextCallback callback);
+    // The analytics relay: nothing at all without a stored parent token. A
+    // failed relay is only logged; it never shows the failure dialog.
+    void TrackData(const engine::JsonValue& form, TextCallback onSuccess = {});
+    void SendNotificationSubject(const std::string& subject, TextCallback callback);
+    // A failure goes to onError (CheckError when empty), never to callback.
+    void TestSendNoti(const std::string& title, const std::string& body, const std::vector<std::string>& tokens,
+                      const engine::JsonValue& data, TextCallback callback, TextCallback onError = {});
+
+    // Home page and news.
+    void GetHomePage(TextCallback callback);
+    void GetHomeGroupPageID(TextCallback callback);
+    void GetHomeGroupByID(const std::string& id, TextCallback callback);
+    // "?school=" only for a school that is not empty.
+    void GetHomePageTopic(TextCallback callback, const std::string& school = {});
+    void GetBannerList(TextCallback callback);
+    void GetAnnouncementList(TextCallback callback);
+    // An empty language asks for "English".
+    void GetMarketingPage(const std::string& language, TextCallback callback);
+    void GetWelcomeNews(TextCallback callback);
+
+    // Inbox.
+    void GetPublicMessage(const std::string& language, TextCallback callback);
+    void GetPrivateMessage(std::int32_t start, std::int32_t end, TextCallback callback);
+    void SendPrivatMessage(const std::string& message, TextCallback callback);
+    void SendPrivateMessageAI(const std::string& message, TextCallback callback);
+    // Sent only from an administrator account (role 99, 97 or 51); otherwise nothing happens.
+    void SendPrivateMessageAdmin(const std::string& message, const std::string& client_id, TextCallback callback);
+    void GetPublicEventMessage(const std::string& language, TextCallback callback);
+    // "reference_id" only when referenceId is not empty.
+    void SendPrivateMessageSystem(const std::string& messageId, const std::string& referenceId, TextCallback callback);
+
+    // Live classes.
+    void GetRoomLiveStreaming(TextCallback callback, TextCallback onError);
+    void JoinRoomLiveStreaming(const std::string& _id, TextCallback callback, TextCallback onError);
+    void DeleteRoomLiveStreaming(const std::string& _id, TextCallback onSuccess, TextCallback onError);
+    // A failure goes to onError (CheckError when empty), never to callback.
+    void LeaveRoomLiveStreaming(const std::string& _id, TextCallback callback, TextCallback onError = {});
+    void GetLiveClassParentData(TextCallback callback);
+    // The caller's JSON text, sent unchanged.
+    void SaveLiveClassParentData(const std::string& json, TextCallback callback);
+
     // The default failure handlers. The error dialog and the token check plug
     // in through the two handlers (set once for the run; a test that sets one
     // clears it again); while none is set the report is only logged, with its
@@ -188,6 +303,14 @@ protected:
     void Awake() override;
 
 private:
+    // Address + path, then a JSON request of the given method and the stored token.
+    std::string Url(const std::string& path) const { return Address() + path; }
+    void SendJson(const std::string& method, const std::string& path, const engine::JsonValue& body, Auth auth,
+                  TextCallback onSuccess, TextCallback onError = {});
+    void SendGet(const std::string& path, Auth auth, TextCallback onSuccess, TextCallback onError = {});
+    // An account update over the stepwise path, stored through MapUserData.
+    void SendAccountUpdate(const engine::JsonValue& body, TextCallback callback);
+
     engine::IEnumerator CheckConnection(std::function<void(bool)> callback);
     engine::IEnumerator SumFileSizes(std::vector<FileEntry> entries, std::function<void(std::int64_t)> callback);
 };

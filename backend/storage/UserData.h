@@ -32,7 +32,7 @@ struct UserData : BaseId {
     std::string inviter_id;
     std::string last_claim_token; // date and time of the last monthly ticket claim
     std::string deletion_time;
-    std::uint32_t total_second1000 = 0;
+    std::int64_t total_second1000 = 0; // milliseconds played; 64 bits, so long play never wraps
     std::int32_t status = 0;
     std::string appsflyer_id;
     std::int32_t activity_played = 0;

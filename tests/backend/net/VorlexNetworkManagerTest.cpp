@@ -114,10 +114,10 @@ TEST_F(VorlexNetworkManagerTest, ALocalLoginGoesToTheLoopbackBaseWithTheRawToken
 }
 
 TEST_F(VorlexNetworkManagerTest, LoggedBodiesHideTokenAndPasswordValues) {
-    server.On("GET", "/api/users/data", Reply(200, R"({"username":"ann","token":"tok-1","sessionKey":"k-2",)"
+    server.On("GET", "/api/users/children", Reply(200, R"({"username":"ann","token":"tok-1","sessionKey":"k-2",)"
                                                    R"("children":[{"childToken":"tok-3"}]})"));
     testing_support::LogCapture log;
-    Outcome outcome = Send(VorlexNetworkManager::QueryRequest("GET", Manager().Address() + "users/data", Auth::Parent));
+    Outcome outcome = Send(VorlexNetworkManager::QueryRequest("GET", Manager().Address() + "users/children", Auth::Parent));
     EXPECT_NE(outcome.success->find("tok-3"), std::string::npos); // the caller gets the whole answer
     EXPECT_TRUE(log.Contains(R"("username":"ann")"));
     for (const char* secret : {"tok-1", "k-2", "tok-3"}) EXPECT_FALSE(log.Contains(secret)) << secret;

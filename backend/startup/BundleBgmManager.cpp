@@ -51,6 +51,6 @@ void BundleBgmManager::Play(BgmType type, std::optional<float> volume) {
             const std::string& text = soundDictConfig->find(engine::EnumName(type))->second.volume;
             chosen = engine::TryParseFloat(text).value_or(1.0f);
         }
-        SoundManager::Instance()->PlayMusic(clip, chosen, true);
+        SoundManager::Current().PlayMusic(clip, chosen, true);
     });
 }

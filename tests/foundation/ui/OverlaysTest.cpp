@@ -83,6 +83,15 @@ TEST_F(OverlaysTest, BackButtonKeepsOnlyTheLastActionAndVisibilityKeepsIt) {
     EXPECT_EQ(ran.size(), 2u);
 }
 
+TEST_F(OverlaysTest, ShowButtonBeforeWakeUpOnlyLogs) {
+    GameObject* sleeping = GameObject::Create("Sleeping");
+    sleeping->SetActive(false);
+    auto* early = sleeping->AddComponent<UniversalBack>();
+    early->ShowButton([&] { ran.push_back("early"); });
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "Fail call function before Init"));
+    EXPECT_FALSE(early->IsActive);
+}
+
 TEST_F(OverlaysTest, BackOperationsLogTheirNamesOnlyWithLogDev) {
     back->HideButton();
     EXPECT_FALSE(log.Contains("[UniversalBack]"));

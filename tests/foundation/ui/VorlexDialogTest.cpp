@@ -1,4 +1,5 @@
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/DialogDisplay.h"
 #include "foundation/ui/DialogHandleUI.h"
 #include "foundation/ui/DialogTemplate.h"
 #include "foundation/ui/DialogTexts.h"
@@ -7,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutElement.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -203,6 +205,48 @@ TEST_F(VorlexDialogTest, TheViewIsMadeOnceAndSurvivesSceneChanges) {
     EXPECT_EQ(View(), view);
     EXPECT_EQ(view->gameObject()->scene().name(), "DontDestroyOnLoad");
     EXPECT_EQ(Group()->alpha(), 0.0f) << "it wakes hidden";
+}
+
+TEST_F(VorlexDialogTest, LayoutGrowsThePopupByWhatItsPartsNeedBeyondTheirMinimum) {
+    DialogHandleUI* view = View();
+    auto part = [&](const char* name, float min, float preferred) {
+        auto* rect = static_cast<engine::RectTransform*>(
+            engine::GameObject::CreateWith<engine::RectTransform>(name)->transform());
+        rect->SetParent(view->rect_popup.get(), false);
+        auto* element = rect->gameObject()->AddComponent<engine::LayoutElement>();
+        element->minHeight(min);
+        element->preferredHeight(preferred);
+        return engine::Ref<engine::RectTransform>(rect);
+    };
+    view->targetChild = {part("Grows", 20, 50), part("Fits", 40, 10)};
+    view->CalculateLayout();
+    EXPECT_EQ(view->rect_popup->sizeDelta().y, 300.0f + 30.0f);
+}
+
+TEST_F(VorlexDialogTest, DisplayStyleFollowsTheOrientation) {
+    using engine::ScreenOrientation;
+    struct Case {
+        ScreenOrientation orientation;
+        bool portrait;
+        float width;
+        float rowScale;
+    };
+    const Case cases[] = {
+        {ScreenOrientation::Portrait, true, 600, 1.2f},
+        {ScreenOrientation::PortraitUpsideDown, true, 600, 1.2f},
+        {ScreenOrientation::LandscapeLeft, false, 505, 1.0f},
+        {ScreenOrientation::LandscapeRight, false, 505, 1.0f},
+        {ScreenOrientation::AutoRotation, false, 505, 1.0f},
+    };
+    auto* display = View()->GetComponent<VorlexService::DialogDisplay>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.orientation));
+        display->Setup(c.orientation);
+        EXPECT_EQ(display->stylePortrait->activeSelf(), c.portrait);
+        EXPECT_EQ(display->styleLandscape->activeSelf(), !c.portrait);
+        EXPECT_EQ(display->dialogTransform->sizeDelta().x, c.width);
+        EXPECT_EQ(display->layerButton->localScale(), (engine::Vector3{c.rowScale, c.rowScale, c.rowScale}));
+    }
 }
 
 } // namespace

@@ -1,0 +1,54 @@
+#include "foundation/ui/DialogTemplate.h"
+
+#include "foundation/ui/DialogDisplay.h"
+#include "foundation/ui/DialogHandleUI.h"
+#include "foundation/ui/UiBuild.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+
+namespace VorlexService {
+
+namespace {
+
+engine::Button* MakeButton(const char* name, engine::Transform* row) {
+    auto* button = QuorUI::MakeWith<engine::Image>(name, row, {200, 80})->gameObject()->AddComponent<engine::Button>();
+    QuorUI::MakeWith<engine::Text>("Label", button->transform(), {200, 80});
+    return button;
+}
+
+engine::GameObject* BuildDialog() {
+    // Sizes are a plausible landscape layout; the artwork is content.
+    engine::RectTransform* root = QuorUI::MakeRect("VorlexDialog", nullptr, {1280, 720});
+    engine::GameObject* obj = root->gameObject();
+    obj->AddComponent<engine::Canvas>();
+    obj->AddComponent<engine::CanvasGroup>();
+    auto* view = obj->AddComponent<DialogHandleUI>();
+    auto* display = obj->AddComponent<DialogDisplay>();
+
+    engine::RectTransform* popup = QuorUI::MakeRect("Popup", root, {505, 300});
+    popup->gameObject()->AddComponent<engine::LayoutElement>()->minHeight(300);
+    engine::RectTransform* titleBar = QuorUI::MakeRect("TitleBar", popup, {505, 70});
+    view->hearderText = QuorUI::MakeWith<engine::Text>("Title", titleBar, {505, 70});
+    view->contentText = QuorUI::MakeWith<engine::Text>("Content", popup, {465, 120});
+    engine::RectTransform* row = QuorUI::MakeRect("Buttons", popup, {465, 80});
+    view->positiveBtn = MakeButton("Positive", row);
+    view->negativeBtn = MakeButton("Negative", row);
+    view->rect_popup = popup;
+    view->targetChild = {static_cast<engine::RectTransform*>(view->contentText->transform())};
+
+    display->dialogTransform = popup;
+    display->layerButton = row;
+    display->styleLandscape = QuorUI::MakeRect("StyleLandscape", root, {0, 0})->gameObject();
+    display->stylePortrait = QuorUI::MakeRect("StylePortrait", root, {0, 0})->gameObject();
+    display->stylePortrait->SetActive(false);
+    return obj;
+}
+
+} // namespace
+
+engine::ObjectTemplate RegisterDialogTemplate() { return engine::ObjectTemplate::Register("VorlexDialog", BuildDialog); }
+
+} // namespace VorlexService

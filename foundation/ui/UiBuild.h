@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+#include <string>
+
+namespace QuorUI {
+
+// A UI rectangle of the given size under parent (or at the root), for the
+// builders of the foundation's object templates.
+engine::RectTransform* MakeRect(const std::string& name, engine::Transform* parent, engine::Vector2 size);
+
+// A rectangle of the given size carrying a new component of kind T.
+template <typename T>
+T* MakeWith(const std::string& name, engine::Transform* parent, engine::Vector2 size) {
+    return MakeRect(name, parent, size)->gameObject()->AddComponent<T>();
+}
+
+} // namespace QuorUI

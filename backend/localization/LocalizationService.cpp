@@ -1,9 +1,12 @@
 #include "backend/localization/LocalizationService.h"
 
 #include "backend/localization/CSVReader.h"
+#include "backend/localization/StringExtension.h"
+#include "backend/localization/UILocalizationExtension.h"
 #include "backend/startup/BundleManager.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/core/SingletonRegistry.h"
+#include "foundation/ui/DialogTexts.h"
 #include "foundation/files/Loader.h"
 
 #include "engine/app/BuildSettings.h"
@@ -99,7 +102,21 @@ std::string LocalizationService::URIENG() { return ContentBase() + "English.csv"
 std::string LocalizationService::URIThai() { return ContentBase() + "Thai.csv"; }
 std::string LocalizationService::GetUrlPlatform() { return ContentBase() + "AssetBundles/Android/font"; }
 
-void LocalizationService::Awake() { Initialize(); }
+void LocalizationService::Awake() {
+    // The dialog box lives below the localisation service: it translates its
+    // keys and fonts its texts through these.
+    VorlexService::DialogTexts::translator = [](const std::string& key) { return StringExtension::Translate(key); };
+    VorlexService::DialogTexts::processor = [](engine::Text* text) {
+        UILocalizationExtension::ProcessText(text, FontType::A);
+    };
+    Initialize();
+}
+
+void LocalizationService::OnDestroy() {
+    VorlexService::DialogTexts::translator = nullptr;
+    VorlexService::DialogTexts::processor = nullptr;
+    MonoSingleton<LocalizationService>::OnDestroy();
+}
 
 void LocalizationService::Initialize() { Localization(GetLocalization()); }
 

@@ -1,3 +1,4 @@
+#include "foundation/ui/DialogTexts.h"
 #include "backend/localization/CSVReader.h"
 #include "backend/localization/LocalizationService.h"
 #include "backend/localization/StringExtension.h"
@@ -70,6 +71,14 @@ TEST_F(LocalizationTest, TheTableKeepsTheFirstTextOfEachKeyAndTranslateFallsBack
     EXPECT_EQ(StringExtension::Translate("lines"), "one\ntwo");
     EXPECT_EQ(StringExtension::Translate("missing.key"), "missing.key");
     EXPECT_EQ(StringExtension::ParceNewLine(std::nullopt), "");
+}
+
+TEST_F(LocalizationTest, TheDialogTranslatesThroughTheServiceOnceItIsAwake) {
+    Table("English", "key,en\r\nmessage_Fail,Something went wrong\r\n");
+    LocalDataPlayer::Localization("English");
+    LocalizationService::Instance();
+    EXPECT_EQ(VorlexService::DialogTexts::Translate("message_Fail"), "Something went wrong");
+    EXPECT_EQ(VorlexService::DialogTexts::Translate("no.such.key"), "no.such.key");
 }
 
 TEST_F(LocalizationTest, ALanguageWithoutATableShowsKeysUntilTheEnglishTableArrives) {

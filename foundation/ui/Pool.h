@@ -56,7 +56,7 @@ public:
 
     // Deactivates the item, resets its placement and queues it under the holder.
     void Return(T* item) {
-        if (!item) return;
+        if (!item || !_poolRoot) return;
         item->gameObject()->SetActive(false);
         item->transform()->position(engine::Vector3::zero());
         item->transform()->localRotation(engine::Quaternion::identity());

@@ -22,10 +22,10 @@ protected:
     void Awake() override {
         Base::Awake();
         // Spacer cells are copies of a "SpaceElement" the size of an element without spacing.
-        engine::ScrollRect* scroll = this->ScrollRect.get();
+        engine::Ref<engine::ScrollRect> scroll = this->ScrollRect;
         const float cell = this->ElementSize;
         engine::ObjectTemplate spacer("SpaceElement", [scroll, cell] {
-            return Base::CreateSpaceElement(scroll, cell)->gameObject();
+            return Base::CreateSpaceElement(scroll.get(), cell)->gameObject();
         });
         _spaceElenemtsPool =
             std::make_unique<Pool<engine::LayoutElement>>(spacer, this->transform(), SpaceElementsPoolCapacity);

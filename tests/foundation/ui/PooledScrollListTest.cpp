@@ -175,11 +175,23 @@ TEST_F(PooledListTest, GridMovesByWholeRowsAwayFromItsEnd) {
     }
 }
 
-TEST_F(PooledListTest, GridWithoutGridLayoutWarnsAndShowsNothing) {
+TEST_F(PooledListTest, GridWithoutGridLayoutWarnsOnceAndShowsNothing) {
     testing_support::LogCapture logs;
     NumberGrid* grid = MakeView<NumberGrid>(10, 2, [](RectTransform*) {});
+    scroll->verticalNormalizedPosition(0.5f);
+    Step();
     EXPECT_TRUE(grid->ActiveElements.empty());
     EXPECT_EQ(logs.Count(engine::LogType::Warning), 1u);
+    EXPECT_TRUE(logs.Contains(engine::LogType::Warning, "GridLayoutGroup"));
+}
+
+TEST_F(PooledListTest, LayoutListWithoutLayoutGroupWarnsAndRunsWithoutSpacing) {
+    testing_support::LogCapture logs;
+    NumberList* list = MakeView<NumberList>(10, 2, [](RectTransform*) {});
+    EXPECT_EQ(logs.Count(engine::LogType::Warning), 1u);
+    EXPECT_FLOAT_EQ(list->ElementSize, 100.0f);
+    EXPECT_FALSE(list->Padding.has_value());
+    EXPECT_EQ(Shown(list), Range(0, 2));
 }
 
 TEST_F(PooledListTest, LayoutListRecyclesOneElementPerStepEachWay) {

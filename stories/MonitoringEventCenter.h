@@ -13,6 +13,9 @@
 // flags, read marks, the scheduled messages) through the operations below,
 // which are replaceable as a whole.
 class MonitoringEventCenter {
+    // Keeps the conversation's first 100 entries, then calls then.
+    static void ReadConversation(std::function<void()> then);
+
 public:
     // Minutes after leaving the app → (title, text) of an inbox message meant
     // for an app that was not launched again; in the inbox's order.
@@ -22,29 +25,31 @@ public:
     static inline std::string privateConversation;
 
     // Posts the message as the assistant side, then reads the conversation
-    // again (its first 100 entries) and calls callback; a failed request goes
-    // to the REST client's failure handling and callback is not called.
-    // clearNotification asks the inbox to mark the conversation read.
-    static inline std::function<void(const std::string& message, bool clearNotification, std::function<void()> callback)>
-        SendPrivateMessageAsAdmin = [](const std::string& message, bool, std::function<void()> callback) {
-            auto* net = VorlexNetworkManager::Instance();
-            if (!net) return;
+    // again and calls callback; a failed request goes to the REST client's
+    // failure handling and callback is not called. clearNotification asks the
+    // inbox to mark the conversation read.
+    using AdminMessage =
+        std::function<void(const std::string& message, bool clearNotification, std::function<void()> callback)>;
+    static inline AdminMessage SendPrivateMessageAsAdmin = [](const std::string& message, bool,
+                                                              std::function<void()> callback) {
+        if (auto* net = VorlexNetworkManager::Instance())
             net->SendPrivateMessageAI(message, [callback = std::move(callback)](const std::string&) {
-                if (auto* again = VorlexNetworkManager::Instance())
-                    again->GetPrivateMessage(0, 100, [callback](const std::string& conversation) {
-                        privateConversation = conversation;
-                        if (callback) callback();
-                    });
+                ReadConversation(callback);
             });
-        };
+    };
 
     // Reads the private conversation again.
-    static inline std::function<void()> UpdateChatEvent = [] {
-        if (auto* net = VorlexNetworkManager::Instance())
-            net->GetPrivateMessage(0, 100, [](const std::string& conversation) { privateConversation = conversation; });
-    };
+    static inline std::function<void()> UpdateChatEvent = [] { ReadConversation({}); };
 
     // The inbox messages scheduled for an app that was not launched again;
     // none until the inbox has loaded its messages.
     static inline std::function<DontLaunchEvents()> ProcessDontLaunchEvent = [] { return DontLaunchEvents{}; };
 };
+
+inline void MonitoringEventCenter::ReadConversation(std::function<void()> then) {
+    if (auto* net = VorlexNetworkManager::Instance())
+        net->GetPrivateMessage(0, 100, [then = std::move(then)](const std::string& conversation) {
+            privateConversation = conversation;
+            if (then) then();
+        });
+}

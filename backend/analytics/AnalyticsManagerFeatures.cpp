@@ -147,7 +147,9 @@ void AnalyticsManager::TrackChatLiveClass() {
     TrackData("Chat LiveClass", WithSystem(WithLanguage(RoomProps(*room))));
 }
 
-void AnalyticsManager::TrackOpenShare() { TrackData("Open Share", WithSystem(WithLanguage(engine::JsonValue::object()))); }
+void AnalyticsManager::TrackOpenShare() {
+    TrackData("Open Share", WithSystem(WithLanguage(engine::JsonValue::object())));
+}
 
 void AnalyticsManager::TrackCloseShare(const std::string& target, const std::string& result) {
     TrackData("Close Share", WithSystem({{"language", Language()}, {"share_target", target}, {"result", result}}));
@@ -177,7 +179,9 @@ void AnalyticsManager::TrackShortStory(const std::string& tag) {
     TrackData("ShortStory Play", WithSystem({{"tag", tag}}));
 }
 
-void AnalyticsManager::TrackShortStoryRecord() { TrackData("ShortStory Record", WithSystem(engine::JsonValue::object())); }
+void AnalyticsManager::TrackShortStoryRecord() {
+    TrackData("ShortStory Record", WithSystem(engine::JsonValue::object()));
+}
 void AnalyticsManager::TrackShortStorySaveToGallery() {
     TrackData("ShortStory Save Gallery", WithSystem(engine::JsonValue::object()));
 }

@@ -62,8 +62,13 @@ void AnalyticsManager::AddPlayed(std::int32_t UserData::*counter, const std::str
     if (auto* net = VorlexNetworkManager::Instance()) net->UpdateUser({{key, (*user).*counter}});
 }
 
-void AnalyticsManager::StartLevel(std::int32_t levelIndex) { TrackData("Level Start", WithSystem(LevelProps(levelIndex, {}))); }
-void AnalyticsManager::EndLevel(std::int32_t levelIndex) { TrackData("Level End", WithSystem(LevelProps(levelIndex, {}))); }
+void AnalyticsManager::StartLevel(std::int32_t levelIndex) {
+    TrackData("Level Start", WithSystem(LevelProps(levelIndex, {})));
+}
+
+void AnalyticsManager::EndLevel(std::int32_t levelIndex) {
+    TrackData("Level End", WithSystem(LevelProps(levelIndex, {})));
+}
 
 void AnalyticsManager::StartUnit(std::int32_t levelIndex, std::int32_t unitIndex) {
     TrackData("Unit Start", WithSystem(LevelProps(levelIndex, {unitIndex})));

@@ -65,7 +65,8 @@ void NotificationHandler::ScheduleNotification() {
         SendAndroidNotification({engine::TimeSpan::FromMinutes(minutes), texts.first, texts.second});
 }
 
-std::optional<NotificationHandler::NotificationTemplate> NotificationHandler::NotificationData(DurationType durationType) {
+std::optional<NotificationHandler::NotificationTemplate>
+NotificationHandler::NotificationData(DurationType durationType) {
     const char* suffix = Suffix(durationType);
     if (!suffix) return std::nullopt;
     // Texts handed to the system skip the Thai glyph adjustment.

@@ -97,7 +97,8 @@ TEST_F(AnalyticsEventsTest, EveryEventSendsItsPropertiesInOrderWithItsClock) {
          R"("level":"L1","unit":"U1","lesson":"LE1","activity":"A1","game":"G2","unit_name":"n0",)"
          R"("lesson_name":"n0.0","activity_name":"n0.0.0","game_name":"n0.0.0.1","duration":3.0)"},
         {"Story Start", [&] { a.StartStoryActivity(1, 0, 2); },
-         R"("story":1,"lesson":"LE1","activity":"A3","lesson_name":"n1.0","activity_name":"n1.0.2","system":"Android")"},
+         R"("story":1,"lesson":"LE1","activity":"A3","lesson_name":"n1.0","activity_name":"n1.0.2",)"
+         R"("system":"Android")"},
         {"Story End", [&] { a.EndStoryActivity(0, 1, 0); },
          R"("story":0,"lesson":"LE2","activity":"A1","lesson_name":"n0.1","activity_name":"n0.1.0")"},
         {"Story Game Start", [&] { a.StartStoryGame(0, 1, 0, 3); },
@@ -106,7 +107,12 @@ TEST_F(AnalyticsEventsTest, EveryEventSendsItsPropertiesInOrderWithItsClock) {
         {"Story Game End", [&] { Advance(2.5); a.EndStoryGame(0, 1, 0, 3, user); },
          R"("story":0,"lesson":"LE2","activity":"A1","game":"G4","lesson_name":"n0.1","activity_name":"n0.1.0",)"
          R"("game_name":"n0.1.0.3","duration":2.5)"},
-        {"Lesson Download End", [&] { a.StartDownloadLessonVideo(0, 0, 0); Advance(4); a.EndDownloadLessonVideo(2, 0, 1); },
+        {"Lesson Download End",
+         [&] {
+             a.StartDownloadLessonVideo(0, 0, 0);
+             Advance(4);
+             a.EndDownloadLessonVideo(2, 0, 1);
+         },
          R"("level":"L3","unit":"U1","lesson":"LE2","unit_name":"n0","lesson_name":"n0.1","duration":4.0,)"
          R"("system":"Android")"},
         {"Playground Start", [&] { a.StartFreeplayWalkabout("rooms"); },
@@ -163,7 +169,8 @@ TEST_F(AnalyticsEventsTest, LiveClassRowsNeedARoomAndChatIsSentOncePerJoinedClas
     const std::string room = R"("class_id":"C7","class_name":"Animals","teacher_name":"Ms Ann",)";
 
     Analytics().TrackJoinLiveClass();
-    EXPECT_EQ(AwaitTrack("Join LiveClass"), Sent(room + R"("language":"English","system":"Android")", "Join LiveClass"));
+    EXPECT_EQ(AwaitTrack("Join LiveClass"),
+              Sent(room + R"("language":"English","system":"Android")", "Join LiveClass"));
     Analytics().TrackChatLiveClass(); // the joined class: nothing
     Analytics().TrackRateClass(4);
     EXPECT_EQ(AwaitTrack("Track Rate Class"),

@@ -47,7 +47,8 @@ protected:
     }
     static std::vector<Planned> Pending() {
         std::vector<Planned> planned;
-        for (const auto& n : LocalNotifications::Pending()) planned.push_back({n.delay.TotalMinutes(), n.title, n.message});
+        for (const auto& n : LocalNotifications::Pending())
+            planned.push_back({n.delay.TotalMinutes(), n.title, n.message});
         return planned;
     }
 

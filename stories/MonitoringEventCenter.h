@@ -26,8 +26,9 @@ public:
 
     // Posts the message as the assistant side, then reads the conversation
     // again and calls callback; a failed request goes to the REST client's
-    // failure handling and callback is not called. clearNotification asks the
-    // inbox to mark the conversation read.
+    // failure handling and callback is not called. clearNotification asks to
+    // mark the conversation read, which needs the inbox's read marks: until
+    // they are filled in, nothing is marked.
     using AdminMessage =
         std::function<void(const std::string& message, bool clearNotification, std::function<void()> callback)>;
     static inline AdminMessage SendPrivateMessageAsAdmin = [](const std::string& message, bool,

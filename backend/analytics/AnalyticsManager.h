@@ -170,7 +170,7 @@ public:
     void TrackShortStorySaveToGallery();
     void TrackShortStoryShareVideo();
 
-    // The name of a piece of the child's learning-path data at a path of
+    // The name of one level of the child's learning-path data at a path of
     // 0-based indices: {unit} the unit's name, {unit, lesson} the lesson's,
     // {unit, lesson, activity} the activity's title, and with a game index
     // the game's type. An index beyond its list raises std::out_of_range.

@@ -13,13 +13,13 @@ namespace {
 
 using Path = std::vector<std::int32_t>;
 
-struct Piece {
+struct Segment {
     const char* key;
     const char* prefix;
     const char* nameKey;
 };
-// The pieces of a path below the level, in order.
-constexpr std::array<Piece, 4> kPieces = {{
+// The segments of a path below the level, in order.
+constexpr std::array<Segment, 4> kSegments = {{
     {"unit", "U", "unit_name"},
     {"lesson", "LE", "lesson_name"},
     {"activity", "A", "activity_name"},
@@ -33,12 +33,12 @@ std::string NameAt(const Path& path, std::size_t depth) {
     return name ? name(Path(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(depth))) : std::string();
 }
 
-// After `head`, the numbered pieces of the path from `from` on, then their
+// After `head`, the numbered segments of the path from `from` on, then their
 // names. Stories start at the lesson: their unit is the story type.
 engine::JsonValue PathProps(engine::JsonValue head, const Path& path, std::size_t from = 0) {
     for (std::size_t i = from; i < path.size(); ++i)
-        head[kPieces[i].key] = kPieces[i].prefix + std::to_string(path[i] + 1);
-    for (std::size_t i = from; i < path.size(); ++i) head[kPieces[i].nameKey] = NameAt(path, i + 1);
+        head[kSegments[i].key] = kSegments[i].prefix + std::to_string(path[i] + 1);
+    for (std::size_t i = from; i < path.size(); ++i) head[kSegments[i].nameKey] = NameAt(path, i + 1);
     return head;
 }
 

@@ -1,0 +1,39 @@
+#include "backend/notifications/ProcessDeepLinkMngr.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Ref.h"
+
+namespace {
+
+engine::Ref<ProcessDeepLinkMngr>& SharedInstance() {
+    static engine::Ref<ProcessDeepLinkMngr> instance;
+    return instance;
+}
+
+} // namespace
+
+ProcessDeepLinkMngr* ProcessDeepLinkMngr::Instance() { return SharedInstance().get(); }
+
+void ProcessDeepLinkMngr::Awake() {
+    if (SharedInstance()) return;
+    SharedInstance() = this;
+    const std::string launchLink = engine::Application::absoluteURL();
+    engine::Debug::Log("[ProcessDeepLinkMngr] process dl UIL :" + launchLink);
+    linkListener_ =
+        engine::Application::deepLinkActivated.Add([this](const std::string& url) { onDeepLinkActivated(url); });
+    if (!launchLink.empty()) onDeepLinkActivated(launchLink);
+}
+
+void ProcessDeepLinkMngr::OnDestroy() {
+    if (linkListener_) engine::Application::deepLinkActivated.Remove(linkListener_);
+}
+
+void ProcessDeepLinkMngr::onDeepLinkActivated(const std::string& url) {
+    deeplinkURL = url;
+    engine::Debug::Log("[ProcessDeepLinkMngr] " + url);
+    const auto first = url.find('?');
+    if (first == std::string::npos) return;
+    const auto second = url.find('?', first + 1);
+    deeplinkCMD = url.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+}

@@ -1,0 +1,49 @@
+#include "backend/notifications/ProcessDeepLinkNotification.h"
+
+#include "backend/notifications/FirebaseSolutionCenter.h"
+#include "foundation/utility/QuorSafetyAction.h"
+#include "stories/MonitoringEventCenter.h"
+
+#include "engine/core/Ref.h"
+
+void ProcessDeepLinkNotification::Start() {
+    messageListener_ = FirebaseSolutionCenter::Instance()->OnEventMessageReceived.Add([this] { OnMessageReceived(); });
+    OnMessageReceived();
+}
+
+void ProcessDeepLinkNotification::OnDestroy() {
+    if (!messageListener_) return;
+    if (auto* center = FirebaseSolutionCenter::Instance()) center->OnEventMessageReceived.Remove(messageListener_);
+}
+
+void ProcessDeepLinkNotification::OnMessageReceived() {
+    auto& queue = FirebaseSolutionCenter::Instance()->firebaseMessages;
+    while (!queue.empty()) {
+        const FirebaseSolutionCenter::Message message = queue.front();
+        queue.erase(queue.begin());
+        if (!message.Data) continue;
+        const auto& data = *message.Data;
+
+        if (data.contains("inbox_text")) {
+            // An empty text is consumed like an unknown message.
+            const std::string& text = data.at("inbox_text");
+            if (text.empty()) continue;
+            engine::Ref<ProcessDeepLinkNotification> self(this);
+            MonitoringEventCenter::SendPrivateMessageAsAdmin(text, false, [self] {
+                if (self) self->OnMessageReceived();
+            });
+            MonitoringEventCenter::UpdateChatEvent();
+            isOpenChat = true;
+            return;
+        }
+        if (data.contains("live_class")) {
+            code_LiveClass = data.at("live_class");
+            QuorSafetyAction::SafeInvoke(loadScene, SceneName::VorlexLiveClass);
+            return;
+        }
+    }
+    // The inbox opens once for the texts posted before the queue ran dry.
+    if (!isOpenChat) return;
+    isOpenChat = false;
+    QuorSafetyAction::SafeInvoke(openChat);
+}

@@ -1,0 +1,36 @@
+#include "engine/platform/LocalNotifications.h"
+
+#include "engine/platform/PerEngineState.h"
+#include "engine/text/Clock.h"
+
+namespace engine {
+namespace {
+
+struct NotificationState {
+    std::int32_t lastId = 0;
+    std::vector<LocalNotifications::Notification> scheduled;
+};
+
+NotificationState& State() { return PerEngineState<NotificationState>(); }
+
+} // namespace
+
+std::int32_t LocalNotifications::Schedule(TimeSpan delay, const std::string& title, const std::string& message,
+                                          Color smallIconColor, const std::string& smallIcon) {
+    auto& state = State();
+    const std::int32_t id = ++state.lastId;
+    state.scheduled.push_back({id, delay, Clock::UtcNow() + delay, title, message, smallIconColor, smallIcon});
+    return id;
+}
+
+void LocalNotifications::CancelAll() { State().scheduled.clear(); }
+
+std::vector<LocalNotifications::Notification> LocalNotifications::Pending() {
+    const DateTime now = Clock::UtcNow();
+    std::vector<Notification> pending;
+    for (const auto& notification : State().scheduled)
+        if (notification.fireTime > now) pending.push_back(notification);
+    return pending;
+}
+
+} // namespace engine

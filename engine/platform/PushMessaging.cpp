@@ -1,0 +1,47 @@
+#include "engine/platform/PushMessaging.h"
+
+#include "engine/platform/PerEngineState.h"
+
+#include <future>
+#include <memory>
+
+namespace engine {
+namespace {
+
+struct PushState {
+    PushMessaging::DependencyStatus dependencies = PushMessaging::DependencyStatus::Available;
+    std::vector<std::string> topics;
+    bool permissionRequested = false;
+    Event<const std::string&> tokenReceived;
+    Event<const PushMessaging::Message&> messageReceived;
+    // The running checks; dropping the state waits for them to answer.
+    std::vector<std::shared_ptr<std::future<void>>> checks;
+};
+
+PushState& State() { return PerEngineState<PushState>(); }
+
+} // namespace
+
+void PushMessaging::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> answer) {
+    const DependencyStatus status = State().dependencies;
+    State().checks.push_back(std::make_shared<std::future<void>>(
+        std::async(std::launch::async, [answer = std::move(answer), status] {
+            if (answer) answer(status);
+        })));
+}
+
+void PushMessaging::DependencyResult(DependencyStatus status) { State().dependencies = status; }
+
+void PushMessaging::Subscribe(const std::string& topic) { State().topics.push_back(topic); }
+const std::vector<std::string>& PushMessaging::Topics() { return State().topics; }
+
+void PushMessaging::RequestPermission() { State().permissionRequested = true; }
+bool PushMessaging::permissionRequested() { return State().permissionRequested; }
+
+Event<const std::string&>& PushMessaging::TokenReceived() { return State().tokenReceived; }
+Event<const PushMessaging::Message&>& PushMessaging::MessageReceived() { return State().messageReceived; }
+
+void PushMessaging::DeliverToken(const std::string& token) { State().tokenReceived.Invoke(token); }
+void PushMessaging::DeliverMessage(const Message& message) { State().messageReceived.Invoke(message); }
+
+} // namespace engine

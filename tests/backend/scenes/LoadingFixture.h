@@ -19,50 +19,55 @@
 
 namespace backend_testing {
 
+// The loading canvas: title, icon, tinted background and a filled progress bar.
+inline engine::GameObject* BuildLoadingCanvas() {
+    engine::GameObject* root = engine::GameObject::CreateWith<engine::RectTransform>("LoadingCanvas");
+    auto child = [root](const char* name) -> engine::GameObject* {
+        engine::GameObject* obj = engine::GameObject::CreateWith<engine::RectTransform>(name);
+        obj->transform()->SetParent(root->transform());
+        return obj;
+    };
+    auto* graphic = root->AddComponent<LoadingScreen::GraphicLoading>();
+    graphic->displayText = child("Title")->AddComponent<engine::Text>();
+    graphic->displayIcon = child("Icon")->AddComponent<engine::RawImage>();
+    graphic->mainBackground = child("Background")->AddComponent<engine::Image>();
+    engine::GameObject* bar = child("Bar");
+    bar->AddComponent<engine::Image>();
+    graphic->progressBar = bar->AddComponent<LoadingScreen::Progress>();
+    graphic->setColor = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
+    return root;
+}
+
 // The scene switch of a running app: a few registered scenes (the first,
 // "SplashScene", loaded), an English table of titles, an empty bundle host,
 // and the loading manager with a canvas of title, icon, tinted background and
-// progress bar (no animator, so hiding is immediate).
-class LoadingFixture : public BackendFixture {
+// progress bar (no animator, so hiding is immediate). Base is the fixture it
+// builds on (BackendFixture or one derived from it).
+template <typename Base = BackendFixture>
+class LoadingFixture : public Base {
 protected:
     LoadingFixture() {
-        engine::Files::CreateFolder(dataPath() / "bundles");
-        engine::Files::WriteText(dataPath() / "bundles" / "bundles.json", R"({"bundles": []})");
-        Setting("bundle_default_uri", "file://" + (dataPath() / "bundles").string() + "/");
-        engine::Files::CreateFolder(dataPath() / "Localization");
-        engine::Files::WriteText(dataPath() / "Localization" / "English.csv",
+        const std::filesystem::path data = this->dataPath();
+        engine::Files::CreateFolder(data / "bundles");
+        engine::Files::WriteText(data / "bundles" / "bundles.json", R"({"bundles": []})");
+        this->Setting("bundle_default_uri", "file://" + (data / "bundles").string() + "/");
+        engine::Files::CreateFolder(data / "Localization");
+        engine::Files::WriteText(data / "Localization" / "English.csv",
                                  "key,en\r\nDictionary,Word book\r\nPLAYGROUND,Playground\r\nHOME_CELL,Home cell\r\n");
         LocalDataPlayer::Localization("English");
         for (const char* name : {"SplashScene", "Dictionary", "Onboarding", "SpeechLab", "SpeechLabChinese",
                                  "newLearningPath", "LoadingScene"})
             engine::SceneManager::RegisterScene(name, [](engine::Scene) {});
         engine::SceneManager::LoadScene("SplashScene");
-        Step();
+        this->Step();
         manager = engine::GameObject::Create("Loading")->AddComponent<LoadingSceneManager>();
-        manager->canvasLoadingScene = engine::ObjectTemplate("LoadingCanvas", &BuildCanvas);
+        manager->canvasLoadingScene = engine::ObjectTemplate("LoadingCanvas", &BuildLoadingCanvas);
     }
     ~LoadingFixture() override {
         LoadingSceneManager::OnStartLoadScene.RemoveAll();
         LoadingSceneManager::isHomeRedirect = nullptr;
     }
 
-    static engine::GameObject* BuildCanvas() {
-        engine::GameObject* root = engine::GameObject::CreateWith<engine::RectTransform>("LoadingCanvas");
-        auto child = [root](const char* name) {
-            engine::GameObject* obj = engine::GameObject::CreateWith<engine::RectTransform>(name);
-            obj->transform()->SetParent(root->transform());
-            return obj;
-        };
-        auto* graphic = root->AddComponent<LoadingScreen::GraphicLoading>();
-        graphic->displayText = child("Title")->AddComponent<engine::Text>();
-        graphic->displayIcon = child("Icon")->AddComponent<engine::RawImage>();
-        graphic->mainBackground = child("Background")->AddComponent<engine::Image>();
-        engine::GameObject* bar = child("Bar");
-        bar->AddComponent<engine::Image>();
-        graphic->progressBar = bar->AddComponent<LoadingScreen::Progress>();
-        graphic->setColor = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
-        return root;
-    }
 
     LoadingScreen::GraphicLoading& Canvas() const { return *manager->graphicLoading; }
     float Bar() const { return Canvas().progressBar->img->fillAmount(); }

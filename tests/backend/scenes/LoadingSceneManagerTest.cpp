@@ -16,7 +16,7 @@ namespace {
 using backend_testing::LoadingFixture;
 using engine::LoadSceneMode;
 
-class LoadingSceneManagerTest : public LoadingFixture {};
+class LoadingSceneManagerTest : public LoadingFixture<> {};
 
 TEST_F(LoadingSceneManagerTest, ASwitchFadesCleansUpCountsTwoSecondsAndRunsTheQueuedHideAtActivation) {
     int started = 0;

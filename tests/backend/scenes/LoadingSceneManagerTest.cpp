@@ -3,6 +3,7 @@
 #include "foundation/ui/UniversalBack.h"
 #include "foundation/ui/UniversalPause.h"
 #include "tests/backend/scenes/LoadingFixture.h"
+#include "tests/support/LoopbackServer.h"
 
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/graphics/Texture2D.h"
@@ -158,6 +159,25 @@ TEST_F(LoadingSceneManagerTest, ASwitchDuringASwitchLetsTheHeldLoadThroughAndSta
     EXPECT_FALSE(manager->IsLoading());
     Step();
     EXPECT_EQ(ActiveScene(), "Onboarding");
+}
+
+TEST_F(LoadingSceneManagerTest, AGivenTitleAndDownloadedIconReplaceTheSceneOnes) {
+    testing_support::LoopbackServer server;
+    const auto png = engine::Texture2D(4, 2).EncodeToPNG();
+    server.On("GET", "/icon.png", [&](const testing_support::RecordedRequest&) {
+        return testing_support::Reply(200, std::string(png.begin(), png.end())).WithHeader("Content-Type", "image/png");
+    });
+    manager->LoadScene(SceneName::Dictionary, "Live now", server.BaseUrl() + "/icon.png");
+    EXPECT_EQ(Canvas().displayText->text(), "Live now");
+    EXPECT_EQ(Canvas().displayIcon->color().a, 0.0f) << "transparent until the picture arrives";
+    ASSERT_TRUE(Await([&] { return Canvas().useIconDownload; }));
+    EXPECT_EQ(Canvas().displayIcon->color(), engine::Color(1, 1, 1, 1));
+    // Twice as wide as high, inside the canvas's 100 x 100.
+    EXPECT_EQ(dynamic_cast<engine::RectTransform*>(Canvas().displayIcon->transform())->sizeDelta(),
+              engine::Vector2(100.0f, 50.0f));
+    Canvas().DisableIcon();
+    EXPECT_FALSE(Canvas().displayIcon->texture());
+    EXPECT_FALSE(Canvas().useIconDownload);
 }
 
 TEST_F(LoadingSceneManagerTest, EachShowingPicksOneTintAndTheBarFillsImageAndSlider) {

@@ -36,7 +36,7 @@ public:
     // At once, without the loading screen; the scene loaded is the value's own name.
     void LoadSceneSkipTransition(SceneName scene);
     // Takes the loading screen away, or queues the callback while a load runs.
-    void Hide(std::function<void()> callback = {});
+    void Hide(std::function<void()> onHidden = {});
     // The clean-up before every switch.
     void HelpFunction();
     // Whether the running load has gone as far as its mode needs.

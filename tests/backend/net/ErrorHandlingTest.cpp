@@ -123,6 +123,7 @@ TEST_F(ErrorHandlingTest, EachFailedAddressIsReportedOnceInItsStorageForm) {
     keeper->Log("https://cdn.test/a.png", "HTTP/1.1 404 Not Found");
     keeper->Log("https://storage.test/images/a.png", "again");
     keeper->Log("https://cdn.test/a.png", "again");
+    ASSERT_TRUE(AwaitRequests(1)); // one post at a time keeps their order
     Quor::Loader::photoAttemptFailed.Invoke("https://other.test/b.png", "");
     ASSERT_TRUE(AwaitRequests(2));
     Settle();

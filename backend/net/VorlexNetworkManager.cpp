@@ -1,8 +1,10 @@
 #include "backend/net/VorlexNetworkManager.h"
 
+#include "backend/net/LogKeeper.h"
 #include "backend/net/LogRedaction.h"
 #include "backend/startup/VorlexMaster.h"
 #include "backend/storage/LocalDataPlayer.h"
+#include "foundation/files/Loader.h"
 #include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/app/BuildSettings.h"
@@ -104,6 +106,12 @@ void VorlexNetworkManager::Awake() {
     SharedInstance() = this;
     engine::Object::DontDestroyOnLoad(gameObject());
     serverAddress = static_cast<ServerAddress>(LocalDataPlayer::Server());
+    photoFailures_ = Quor::Loader::photoAttemptFailed.Add(
+        [](const std::string& address, const std::string& error) { LogKeeper::Instance()->Log(address, error); });
+}
+
+void VorlexNetworkManager::OnDestroy() {
+    if (photoFailures_) Quor::Loader::photoAttemptFailed.Remove(photoFailures_);
 }
 
 std::string VorlexNetworkManager::PARENTTOKEN() { return LocalDataPlayer::ParentToken(); }
@@ -242,15 +250,4 @@ std::string VorlexNetworkManager::Query(const std::vector<std::pair<std::string,
         query += (query.empty() ? "?" : "&") + engine::WebRequest::EscapeURL(name) + "=" +
                  engine::WebRequest::EscapeURL(value);
     return query;
-}
-
-void VorlexNetworkManager::CheckError(const std::string& report) {
-    if (checkErrorHandler) return checkErrorHandler(report);
-    engine::Debug::LogWarning("[Network] CheckError: " + LogRedaction::LoggableReport(report));
-}
-
-void VorlexNetworkManager::CheckCodeError(const std::string& report, std::int64_t errorCode) {
-    if (checkCodeErrorHandler) return checkCodeErrorHandler(report, errorCode);
-    engine::Debug::LogWarning("[Network] CheckCodeError (" + std::to_string(errorCode) +
-                              "): " + LogRedaction::LoggableReport(report));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Task.h"
 #include "engine/json/JsonValue.h"
@@ -290,17 +291,31 @@ public:
     // The caller's JSON text, sent unchanged.
     void SaveLiveClassParentData(const std::string& json, TextCallback callback);
 
-    // The default failure handlers. The error dialog and the token check plug
-    // in through the two handlers (set once for the run; a test that sets one
-    // clears it again); while none is set the report is only logged, with its
-    // body's secrets hidden.
+    // The default failure handlers. Both clear the stored tokens on a token
+    // error, then show the failure dialog, whose OK hides the waiting overlay
+    // and switches to onboarding. CheckCodeError counts 401 and 403 as token
+    // errors whatever the text. A handler that is set takes the place of the
+    // default one (tests watch failures through them; a test that sets one
+    // clears it again).
     static void CheckError(const std::string& report);
     static void CheckCodeError(const std::string& report, std::int64_t errorCode);
     static inline std::function<void(const std::string&)> checkErrorHandler;
     static inline std::function<void(const std::string&, std::int64_t)> checkCodeErrorHandler;
+    // Clears the tokens when the text names a token error (case-sensitive
+    // phrases); otherwise only logs it.
+    static void CheckReport(const std::string& report);
+    // Empties the stored parent and child tokens, the parent id and the
+    // in-memory token of the school edition's user.
+    static void removeToken();
+    // Posts one client-log record with the parent token; nothing in school
+    // mode. A failed post is only logged.
+    void SendLog(const engine::JsonValue& form);
+    // An error callback that only logs the failure of `what`, its body's secrets hidden.
+    static TextCallback LogFailure(std::string what);
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     // Address + path, then a JSON request of the given method and the stored token.
@@ -313,4 +328,7 @@ private:
 
     engine::IEnumerator CheckConnection(std::function<void(bool)> callback);
     engine::IEnumerator SumFileSizes(std::vector<FileEntry> entries, std::function<void(std::int64_t)> callback);
+
+    // The shared instance's listener that hands failed picture downloads to the client log.
+    engine::ListenerId photoFailures_ = 0;
 };

@@ -51,10 +51,7 @@ void VorlexNetworkManager::TrackData(const engine::JsonValue& form, TextCallback
     // Events before sign-in are not relayed.
     if (PARENTTOKEN().empty()) return;
     // An analytics record that does not arrive is no reason to interrupt the user.
-    auto logOnly = [](std::string report) {
-        engine::Debug::LogWarning("[Network] the analytics relay failed: " + LogRedaction::LoggableReport(report));
-    };
-    SendJson("POST", route.MIXPANEL, form, Auth::Parent, std::move(onSuccess), std::move(logOnly));
+    SendJson("POST", route.MIXPANEL, form, Auth::Parent, std::move(onSuccess), LogFailure("the analytics relay"));
 }
 
 void VorlexNetworkManager::SendNotificationSubject(const std::string& subject, TextCallback callback) {

@@ -1,5 +1,6 @@
 #include "backend/scenes/LoadingPanel.h"
 
+#include "backend/scenes/LoadingSceneManager.h"
 #include "backend/scenes/PersistentOverlay.h"
 
 #include "engine/core/Debug.h"
@@ -9,7 +10,8 @@
 void LoadingPanel::Awake() { RegisterPersistentOverlay(instance, this); }
 
 void LoadingPanel::Show(bool iqnoreLoadingScreen, Mode mode) {
-    if (!iqnoreLoadingScreen && sceneIsLoading && sceneIsLoading()) {
+    const auto* loading = LoadingScreenManager::Instance();
+    if (!iqnoreLoadingScreen && loading && loading->IsLoading()) {
         engine::Debug::LogWarning(
             "[LoadingPanel] Not show 'LoadingPanel' because 'LoadingScreenManager' not finished");
         return;

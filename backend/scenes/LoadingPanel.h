@@ -4,7 +4,6 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
-#include <functional>
 
 // The modal waiting overlay shown while a request or a scoring runs. Its
 // children are one object per mode, in mode order.
@@ -22,10 +21,6 @@ public:
     void Hide();
     // The percentage text of the progress mode, as a whole percentage.
     void Progress(float value);
-
-    // Whether the scene switch is loading; the loading screen's manager sets
-    // it when it starts. Unset counts as not loading.
-    static inline std::function<bool()> sceneIsLoading;
 
     engine::Ref<engine::GameObject> target;
     engine::Ref<engine::Text> progressText;  // set on the template when it has a progress mode

@@ -1,6 +1,7 @@
 #include "backend/startup/BundleManager.h"
 
 #include "backend/startup/VorlexVersions.h"
+#include "foundation/ui/VorlexDialog.h"
 #include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/app/BuildSettings.h"
@@ -25,8 +26,10 @@ void BundleManager::Initialized(bool success) {
     if (!success) {
         isInit = false;
         engine::Debug::LogError("Error initializing ABM.");
-        if (showFailureDialog)
-            showFailureDialog("Please check your internet connection.", [] { engine::SceneManager::LoadScene(0); });
+        // OK starts the app again from its first scene, whose preparation calls Init anew.
+        VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
+        VorlexDialog::Show(VorlexDialog::Type::System, "Please check your internet connection.",
+                           VorlexDialog::ButtonType::SubmitOnly, [] { engine::SceneManager::LoadScene(0); }, nullptr);
         return;
     }
     isAvalible_ = true;

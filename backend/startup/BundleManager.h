@@ -41,11 +41,6 @@ public:
     void GetBundle(BundleName bundle, BundleCallback callback);
     void Dispose();
 
-    // Shows the start-up's connection dialog with one OK button and calls
-    // onOk when it is pressed; the dialog box plugs in here. While none is
-    // set, a failed start of the package is only logged.
-    static inline std::function<void(const std::string& message, std::function<void()> onOk)> showFailureDialog;
-
 protected:
     void Initial() override;
 

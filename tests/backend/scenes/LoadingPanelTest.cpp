@@ -1,4 +1,5 @@
 #include "backend/scenes/LoadingPanel.h"
+#include "backend/scenes/LoadingSceneManager.h"
 #include "backend/scenes/LoadingVideoPanel.h"
 
 #include "engine/core/GameObject.h"
@@ -19,8 +20,6 @@ using Mode = LoadingPanel::Mode;
 
 class LoadingPanelTest : public testing_support::EngineFixture {
 protected:
-    ~LoadingPanelTest() override { LoadingPanel::sceneIsLoading = nullptr; }
-
     // A panel with one inactive child per mode; the progress child holds the text.
     LoadingPanel* MakePanel(int modes = 3) {
         GameObject* obj = GameObject::Create("LoadingPanel");
@@ -46,8 +45,9 @@ protected:
 
 TEST_F(LoadingPanelTest, WhileTheSceneSwitchLoadsOnlyAShowIgnoringItGetsThrough) {
     LoadingPanel* panel = MakePanel();
-    bool loading = true;
-    LoadingPanel::sceneIsLoading = [&] { return loading; };
+    engine::SceneManager::RegisterScene("Dictionary", [](engine::Scene) {});
+    auto* loading = GameObject::Create("Loading")->AddComponent<LoadingSceneManager>();
+    loading->LoadScene(SceneName::Dictionary, engine::LoadSceneMode::Single, "title");
 
     panel->Show(false, Mode::Normal);
     EXPECT_EQ(Shown(panel), (std::vector<bool>{false, false, false}));
@@ -56,7 +56,7 @@ TEST_F(LoadingPanelTest, WhileTheSceneSwitchLoadsOnlyAShowIgnoringItGetsThrough)
     panel->Show(true, Mode::Stt);
     EXPECT_EQ(Shown(panel), (std::vector<bool>{false, false, true}));
 
-    loading = false;
+    ASSERT_TRUE(RunUntil([&] { return !loading->IsLoading(); }, 200));
     panel->Show(false, Mode::Normal);
     EXPECT_EQ(Shown(panel), (std::vector<bool>{true, false, false})) << "each Show leaves one child on";
     panel->Hide();

@@ -1,8 +1,12 @@
 #include "backend/startup/BundleManager.h"
+#include "foundation/ui/DialogHandleUI.h"
+#include "foundation/ui/DialogTemplate.h"
+#include "foundation/ui/VorlexDialog.h"
 #include "tests/backend/BackendFixture.h"
 
 #include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/BundlePacker.h"
+#include "engine/core/GameObject.h"
 #include "engine/files/Files.h"
 
 #include <gtest/gtest.h>
@@ -49,12 +53,12 @@ TEST_F(BundleManagerTest, EarlyRequestsAreServedInOrderAndOnlySceneBundlesAreUnl
 
 TEST_F(BundleManagerTest, AFailedStartShowsTheDialogAndCanStartAgain) {
     Setting("bundle_default_uri", "file://" + (dataPath() / "nowhere").string() + "/");
-    std::string message;
-    BundleManager::showFailureDialog = [&](const std::string& text, std::function<void()>) { message = text; };
+    engine::GameObject::Create("Dialog")->AddComponent<VorlexDialog>()->dialogObj =
+        VorlexService::RegisterDialogTemplate();
     auto* manager = BundleManager::Instance();
-    ASSERT_TRUE(Await([&] { return !message.empty(); }));
-    BundleManager::showFailureDialog = nullptr;
-    EXPECT_EQ(message, "Please check your internet connection.");
+    ASSERT_TRUE(Await([&] { return VorlexDialog::Dialog()->contentText->text() != ""; }));
+    EXPECT_EQ(VorlexDialog::Dialog()->contentText->text(), "Please check your internet connection.");
+    EXPECT_EQ(VorlexDialog::Dialog()->hearderText->text(), "System");
     EXPECT_FALSE(manager->isInit);
     EXPECT_FALSE(manager->isAvalible());
 }

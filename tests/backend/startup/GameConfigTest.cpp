@@ -46,9 +46,12 @@ protected:
     int failures = 0;
 };
 
-TEST_F(GameConfigTest, FirstRunWithoutTheRestClientRunsOnTheDefaults) {
+TEST_F(GameConfigTest, AFirstRunWithoutNetworkRunsOnTheDefaults) {
+    Net();
+    Serve(Reply().Dropped());
     const GameConfigData& record = Config().Config();
-    EXPECT_EQ(server.RequestCount(), 0u);
+    AwaitRemote([&] { return failures > 0; });
+    EXPECT_EQ(failures, 1);
     EXPECT_EQ(record.active_one_click_game, 1);
     EXPECT_EQ(record.robot_voice.voice_name, "zhCNYunyangNeural");
     EXPECT_EQ(record.robot_voice.pitch, -45);
@@ -58,6 +61,7 @@ TEST_F(GameConfigTest, FirstRunWithoutTheRestClientRunsOnTheDefaults) {
     EXPECT_EQ(record.reward_oneclick, 1);
     EXPECT_TRUE(record.sceneConfig.empty());
     EXPECT_FALSE(record.azure);
+    EXPECT_EQ(CacheText(), ""); // created empty by the read, not written
     Config().Init();
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "hello world"));
 }

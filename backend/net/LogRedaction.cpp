@@ -27,7 +27,7 @@ constexpr std::array<std::string_view, 11> kTokenRoutes = {
 bool IsSecretKey(const std::string& key) {
     std::string lower = engine::ToLowerInvariant(key);
     return lower.find("token") != std::string::npos || lower.find("password") != std::string::npos ||
-           lower.find("sessionkey") != std::string::npos;
+           lower.find("sessionkey") != std::string::npos || lower.ends_with("_key");
 }
 
 void Hide(engine::JsonValue& value) {

@@ -8,7 +8,9 @@ namespace LogRedaction {
 // The body as logged for a request to `url`: empty when the URL's path ends
 // in one of the routes whose answer hands out a token;
 // for a JSON body, the body with the text of every key naming a token, a
-// password or a session key replaced by "[hidden]"; any other text unchanged.
+// password, a session key or a service key (a name ending in "_key", such as
+// the speech service's subscription key) replaced by "[hidden]"; any other
+// text unchanged.
 std::string LoggableBody(std::string_view url, const std::string& body);
 
 // An error text ("<error description>\n<body>") with its body made loggable.

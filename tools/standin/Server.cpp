@@ -25,6 +25,8 @@ Server::Server(const Options& options)
       store_(StoreFile(options)),
       log_(options.log) {
     http_->set_payload_max_length(kMaxBody);
+    // Idle kept-alive connections hold a worker, and a stop waits for them: keep them short.
+    http_->set_keep_alive_timeout(1);
     http_->set_logger([this](const Request& request, const Response& response) {
         RequestLog::Entry entry{request.method, request.path, {}, request.get_header_value("Authorization"),
                                 response.status};

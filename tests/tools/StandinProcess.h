@@ -1,4 +1,6 @@
 #pragma once
+#include "tests/engine/files/TempFolder.h"
+
 #include <httplib.h>
 
 #include <sys/types.h>
@@ -9,18 +11,7 @@
 
 namespace tools_testing {
 
-// A temporary folder, removed with everything in it afterwards.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using TempFolder = engine::testing_files::TempFolder;
 
 // The built standin program, started on a free loopback port with the built content
 // folder; stopped with SIGTERM when destroyed or on Stop.

@@ -43,9 +43,18 @@ std::optional<Json> ProfileFields(const Json& body, httplib::Response& response)
     return fields;
 }
 
-Json WithToken(Json record, const std::string& token) {
-    record["token"] = token;
-    return record;
+struct Credentials {
+    std::string username;
+    std::string password;
+};
+
+// The form's "username" and "password"; answers 400 when either is missing.
+std::optional<Credentials> ReadCredentials(const httplib::Request& request, httplib::Response& response) {
+    auto username = Reply::Field(request, response, "username");
+    if (!username) return std::nullopt;
+    auto password = Reply::Field(request, response, "password");
+    if (!password) return std::nullopt;
+    return Credentials{std::move(*username), std::move(*password)};
 }
 
 // A text field of a JSON body that must name the caller's own record; answers 400 or 403 otherwise.
@@ -67,11 +76,15 @@ bool NamesOwner(const Json& body, const char* key, const std::string& owner, htt
 } // namespace
 
 void Server::AccountRoutes() {
-    http_->Post("/api/users", [this](const Request& request, Response& response) {
-        auto username = Reply::Field(request, response, "username");
-        if (!username) return;
-        auto password = Reply::Field(request, response, "password");
-        if (!password) return;
+    // A signed-in account is answered with its record and a fresh parent token.
+    auto signedIn = [this](Json record, Response& response) {
+        record["token"] = store_.IssueToken(TokenKind::Parent, record["_id"]);
+        Reply::Json(response, record);
+    };
+
+    http_->Post("/api/users", [this, signedIn](const Request& request, Response& response) {
+        auto credentials = ReadCredentials(request, response);
+        if (!credentials) return;
         int roleId = 2;
         if (request.has_param("role_id")) {
             const std::string text = request.get_param_value("role_id");
@@ -79,21 +92,18 @@ void Server::AccountRoutes() {
             if (ec != std::errc() || end != text.data() + text.size())
                 return Reply::Error(response, 400, "role_id must be an integer");
         }
-        auto record = store_.Register(*username, *password, request.get_param_value("email"), roleId);
+        auto record = store_.Register(credentials->username, credentials->password,
+                                      request.get_param_value("email"), roleId);
         if (!record) return Reply::Error(response, 409, "username already exists");
-        const std::string token = store_.IssueToken(TokenKind::Parent, (*record)["_id"]);
-        Reply::Json(response, WithToken(std::move(*record), token));
+        signedIn(std::move(*record), response);
     });
 
-    http_->Post("/api/users/login", [this](const Request& request, Response& response) {
-        auto username = Reply::Field(request, response, "username");
-        if (!username) return;
-        auto password = Reply::Field(request, response, "password");
-        if (!password) return;
-        auto record = store_.Login(*username, *password);
+    http_->Post("/api/users/login", [this, signedIn](const Request& request, Response& response) {
+        auto credentials = ReadCredentials(request, response);
+        if (!credentials) return;
+        auto record = store_.Login(credentials->username, credentials->password);
         if (!record) return Reply::Error(response, 401, "invalid username/password");
-        const std::string token = store_.IssueToken(TokenKind::Parent, (*record)["_id"]);
-        Reply::Json(response, WithToken(std::move(*record), token));
+        signedIn(std::move(*record), response);
     });
 
     http_->Get("/api/users/check", [this](const Request& request, Response& response) {

@@ -1,0 +1,254 @@
+#include "tests/tools/StandinProcess.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <optional>
+
+namespace tools_testing {
+namespace {
+
+using Json = nlohmann::json;
+
+struct Answer {
+    int status = 0;
+    std::string body;
+    Json json() const { return Json::parse(body); }
+};
+
+// A parent and the stand-in's data folder, which outlives the stand-in between restarts.
+class StandinAccountTest : public ::testing::Test {
+protected:
+    StandinAccountTest() { Start(); }
+
+    void Start() { standin.emplace(folder.path() / "data", log()); }
+    void Restart() {
+        standin.reset();
+        Start();
+    }
+    std::filesystem::path log() const { return folder.path() / "requests.log"; }
+
+    Answer Send(const std::string& method, const std::string& path, const std::string& token = "",
+                const std::string& body = "", const std::string& type = "application/json") {
+        auto client = standin->Client();
+        httplib::Headers headers;
+        if (!token.empty()) headers.emplace("Authorization", token);
+        httplib::Result result = method == "GET"      ? client->Get(path.c_str(), headers)
+                                 : method == "DELETE" ? client->Delete(path.c_str(), headers)
+                                 : method == "PUT"    ? client->Put(path.c_str(), headers, body, type.c_str())
+                                                      : client->Post(path.c_str(), headers, body, type.c_str());
+        if (!result) {
+            ADD_FAILURE() << method << " " << path << ": no answer";
+            return {};
+        }
+        return {result->status, result->body};
+    }
+    Answer Form(const std::string& path, const std::string& fields, const std::string& token = "") {
+        return Send("POST", path, token, fields, "application/x-www-form-urlencoded");
+    }
+
+    // Registers "ann" and adds one child: the parent's record (with its token) and the child's id.
+    Json RegisterParent() {
+        Answer registered = Form("/api/users", "username=ann&password=Secret%261&email=ann%40example.com&role_id=2");
+        EXPECT_EQ(registered.status, 200) << registered.body;
+        return registered.json();
+    }
+    std::string AddChild(const Json& parent, const std::string& name) {
+        const Json body = {{"parent_id", parent["_id"]}, {"firstname", name}, {"birthdate", 0},
+                           {"avatarIndex", 3},           {"guideTour", 1},    {"levelSkill", 2}};
+        Answer added = Send("POST", "/api/users/children", parent["token"], body.dump());
+        EXPECT_EQ(added.status, 200) << added.body;
+        return added.json().value("_id", "");
+    }
+
+    TempFolder folder;
+    std::optional<StandinProcess> standin;
+};
+
+TEST_F(StandinAccountTest, AccountChildrenAndGameStateSurviveARestart) {
+    const Json parent = RegisterParent();
+    const std::string parentToken = parent["token"];
+    EXPECT_EQ(parent["username"], "ann");
+    EXPECT_EQ(parent["email"], "ann@example.com");
+    EXPECT_FALSE(parent["invitation_code"].get<std::string>().empty());
+    EXPECT_FALSE(parent.contains("password"));
+
+    const std::string first = AddChild(parent, "Mia");
+    const std::string second = AddChild(parent, "Leo");
+    Answer list = Send("GET", "/api/users/children?parent_id=" + parent["_id"].get<std::string>(), parentToken);
+    ASSERT_EQ(list.status, 200);
+    ASSERT_EQ(list.json().size(), 2u);
+    EXPECT_EQ(list.json()[0]["_id"], second) << "the newest child comes first";
+    EXPECT_EQ(list.json()[0]["firstname"], "Leo");
+    EXPECT_EQ(list.json()[1]["avatarIndex"], 3);
+
+    Answer chosen = Form("/api/users/children/gettoken", "id=" + first, parentToken);
+    ASSERT_EQ(chosen.status, 200) << chosen.body;
+    const std::string childToken = chosen.json()["token"];
+    EXPECT_EQ(chosen.json()["children_data"]["firstname"], "Mia");
+    EXPECT_NE(childToken, parentToken);
+
+    Answer fresh = Send("GET", "/api/childgamedata", childToken);
+    EXPECT_EQ(fresh.status, 200);
+    EXPECT_EQ(fresh.body, "") << "a child without a game state gets an empty answer";
+    const Json state = {{"levelIndex", 4}, {"currentBgSelect", 1}, {"boardGame", {{"completed_plays", 2}}}};
+    EXPECT_EQ(Send("POST", "/api/childgamedata", childToken, state.dump()).json(), state);
+
+    Restart();
+
+    // The old tokens still hold, and a new login reaches the same account.
+    EXPECT_EQ(Send("GET", "/api/childgamedata", childToken).json(), state);
+    EXPECT_EQ(Send("GET", "/api/users/data", parentToken).json()["children"], Json::array({first, second}));
+    Answer login = Form("/api/users/login", "username=ann&password=Secret%261");
+    ASSERT_EQ(login.status, 200) << login.body;
+    EXPECT_EQ(login.json()["_id"], parent["_id"]);
+    EXPECT_EQ(login.json()["invitation_code"], parent["invitation_code"]);
+    EXPECT_NE(login.json()["token"], parentToken);
+    Answer again = Form("/api/users/children/gettoken", "id=" + first, login.json()["token"]);
+    EXPECT_EQ(Send("GET", "/api/childgamedata", again.json()["token"]).json(), state);
+
+    EXPECT_EQ(Form("/api/users/login", "username=ann&password=wrong").status, 401);
+    EXPECT_EQ(Form("/api/users", "username=ann&password=other").status, 409);
+}
+
+TEST_F(StandinAccountTest, UpdatesKeepServerFieldsAndChangeThePassword) {
+    const Json parent = RegisterParent();
+    const std::string token = parent["token"];
+    const Json update = {{"id", parent["_id"]}, {"activity_played", 3}, {"password", "new-pass"},
+                         {"invitation_code", "HACKED"}, {"username", "eve"}};
+    Answer updated = Send("PUT", "/api/users", token, update.dump());
+    ASSERT_EQ(updated.status, 200) << updated.body;
+    EXPECT_EQ(updated.json()["activity_played"], 3);
+    EXPECT_EQ(updated.json()["username"], "ann");
+    EXPECT_EQ(updated.json()["invitation_code"], parent["invitation_code"]);
+    EXPECT_FALSE(updated.json().contains("password"));
+    EXPECT_EQ(Form("/api/users/login", "username=ann&password=new-pass").status, 200);
+    EXPECT_EQ(Form("/api/users/login", "username=ann&password=Secret%261").status, 401);
+
+    const std::string child = AddChild(parent, "Mia");
+    Answer renamed = Send("PUT", "/api/users/children", token, Json{{"_id", child}, {"firstname", "Mila"}}.dump());
+    EXPECT_EQ(renamed.json()["firstname"], "Mila");
+    EXPECT_EQ(renamed.json()["avatarIndex"], 3);
+    EXPECT_EQ(Send("DELETE", "/api/users/children?id=" + child, token).status, 200);
+    EXPECT_EQ(Send("DELETE", "/api/users/children?id=" + child, token).status, 404);
+
+    EXPECT_EQ(Send("DELETE", "/api/users/delete", token).status, 200);
+    EXPECT_EQ(Send("GET", "/api/users/data", token).status, 401) << "the deleted account's token is gone";
+}
+
+TEST_F(StandinAccountTest, ParentAndChildRoutesRefuseBadTokensWith401) {
+    const Json parent = RegisterParent();
+    const std::string parentToken = parent["token"];
+    const std::string child = AddChild(parent, "Mia");
+    const std::string childToken = Form("/api/users/children/gettoken", "id=" + child, parentToken).json()["token"];
+    const std::string parentQuery = "?parent_id=" + parent["_id"].get<std::string>();
+
+    struct Route {
+        const char* method;
+        std::string path;
+        std::string wrongToken; // the other kind's token
+    };
+    const std::vector<Route> routes = {
+        {"GET", "/api/users/data", childToken},
+        {"PUT", "/api/users", childToken},
+        {"GET", "/api/users/children" + parentQuery, childToken},
+        {"POST", "/api/users/children", childToken},
+        {"POST", "/api/users/children/gettoken", childToken},
+        {"DELETE", "/api/users/children?id=" + child, childToken},
+        {"DELETE", "/api/users/delete", childToken},
+        {"GET", "/api/childgamedata", parentToken},
+        {"POST", "/api/childgamedata", parentToken},
+    };
+    for (const auto& route : routes)
+        for (const std::string& token : {std::string(), std::string("not-a-token"), route.wrongToken}) {
+            Answer answer = Send(route.method, route.path, token, "{}");
+            EXPECT_EQ(answer.status, 401) << route.method << " " << route.path << " with '" << token << "'";
+            EXPECT_EQ(answer.json()["status"], 401);
+        }
+    // Nothing was changed by the refused requests.
+    EXPECT_EQ(Send("GET", "/api/users/children" + parentQuery, parentToken).json().size(), 1u);
+}
+
+TEST_F(StandinAccountTest, BadInputGets400AndOtherAccountsGet403) {
+    const Json parent = RegisterParent();
+    const std::string token = parent["token"];
+    const std::string id = parent["_id"];
+    const std::string other = Form("/api/users", "username=bob&password=pw").json()["_id"];
+
+    struct Case {
+        const char* what;
+        const char* method;
+        std::string path;
+        std::string token;
+        std::string body;
+        std::string type;
+        int status;
+    };
+    const std::string form = "application/x-www-form-urlencoded";
+    const std::string json = "application/json";
+    const std::vector<Case> cases = {
+        {"register without password", "POST", "/api/users", "", "username=x", form, 400},
+        {"register with a text role", "POST", "/api/users", "", "username=x&password=p&role_id=two", form, 400},
+        {"login without name", "POST", "/api/users/login", "", "password=p", form, 400},
+        {"check without param", "GET", "/api/users/check", "", "", json, 400},
+        {"update with broken JSON", "PUT", "/api/users", token, "{\"id\":", json, 400},
+        {"update with a JSON array", "PUT", "/api/users", token, "[1]", json, 400},
+        {"update with a number password", "PUT", "/api/users", token, "{\"password\":5}", json, 400},
+        {"update of another account", "PUT", "/api/users", token, Json{{"id", other}}.dump(), json, 403},
+        {"child without parent_id", "POST", "/api/users/children", token, "{\"firstname\":\"A\"}", json, 400},
+        {"child without firstname", "POST", "/api/users/children", token, Json{{"parent_id", id}}.dump(), json, 400},
+        {"child with a text avatar", "POST", "/api/users/children", token,
+         Json{{"parent_id", id}, {"firstname", "A"}, {"avatarIndex", "3"}}.dump(), json, 400},
+        {"child of another parent", "POST", "/api/users/children", token,
+         Json{{"parent_id", other}, {"firstname", "A"}}.dump(), json, 403},
+        {"children of another parent", "GET", "/api/users/children?parent_id=" + other, token, "", json, 403},
+        {"children without parent_id", "GET", "/api/users/children", token, "", json, 400},
+        {"child update without _id", "PUT", "/api/users/children", token, "{\"firstname\":\"A\"}", json, 400},
+        {"token without id", "POST", "/api/users/children/gettoken", token, "", form, 400},
+        {"token of an unknown child", "POST", "/api/users/children/gettoken", token, "id=nope", form, 404},
+        {"delete of another account", "DELETE", "/api/users?id=" + other, token, "", json, 403},
+    };
+    for (const auto& c : cases) {
+        Answer answer = Send(c.method, c.path, c.token, c.body, c.type);
+        EXPECT_EQ(answer.status, c.status) << c.what << ": " << answer.body;
+        EXPECT_TRUE(Json::accept(answer.body) && Json::parse(answer.body).contains("message")) << c.what;
+    }
+    // The stand-in is still up and the accounts as they were.
+    EXPECT_EQ(Form("/api/users/login", "username=bob&password=pw").status, 200);
+    EXPECT_TRUE(Send("GET", "/api/users/check?param=ann%40example.com").json()["exists"]);
+    EXPECT_FALSE(Send("GET", "/api/users/check?param=carl").json()["exists"]);
+}
+
+TEST_F(StandinAccountTest, TheLogHasOneJsonLinePerRequestWithoutTokensOrPasswords) {
+    const Json parent = RegisterParent();
+    const std::string token = parent["token"];
+    Send("GET", "/api/users/data", token);
+    Send("GET", "/api/users/data", token);
+    Send("GET", "/api/users/check?param=ann", "");
+    Send("GET", "/api/users/data", "not-a-token");
+    standin.reset();
+
+    std::ifstream in(log());
+    std::vector<Json> lines;
+    for (std::string line; std::getline(in, line);) {
+        EXPECT_EQ(line.find(token), std::string::npos) << line;
+        EXPECT_EQ(line.find("Secret"), std::string::npos) << line;
+        EXPECT_EQ(line.find("not-a-token"), std::string::npos) << line;
+        lines.push_back(Json::parse(line));
+    }
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0]["method"], "POST");
+    EXPECT_EQ(lines[0]["path"], "/api/users");
+    EXPECT_EQ(lines[0]["query"], Json::object()) << "form fields are no query";
+    EXPECT_EQ(lines[0]["auth"], "");
+    // The same token gives the same digest, another token another one.
+    EXPECT_FALSE(lines[1]["auth"].get<std::string>().empty());
+    EXPECT_EQ(lines[1]["auth"], lines[2]["auth"]);
+    EXPECT_NE(lines[4]["auth"], lines[1]["auth"]);
+    EXPECT_EQ(lines[3]["query"], Json({{"param", "ann"}}));
+    EXPECT_EQ(lines[4]["status"], 401);
+}
+
+} // namespace
+} // namespace tools_testing

@@ -1,0 +1,112 @@
+#include "tests/tools/StandinProcess.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace tools_testing {
+namespace {
+
+using Json = nlohmann::json;
+
+class StandinContentTest : public ::testing::Test {
+protected:
+    StandinContentTest() : standin(folder.path() / "data", folder.path() / "requests.log") {}
+
+    // The body of a GET that must answer 200.
+    std::string Get(const std::string& path) {
+        auto result = standin.Client()->Get(path);
+        EXPECT_TRUE(result) << path;
+        if (!result) return {};
+        EXPECT_EQ(result->status, 200) << path;
+        return result->body;
+    }
+    Json GetJson(const std::string& path) { return Json::parse(Get(path)); }
+
+    // Follows an absolute address the documents give: it must point back at the stand-in.
+    std::string Follow(const std::string& address) {
+        EXPECT_EQ(address.rfind(standin.Origin(), 0), 0u) << address;
+        return Get(address.substr(standin.Origin().size()));
+    }
+
+    TempFolder folder;
+    StandinProcess standin;
+};
+
+TEST_F(StandinContentTest, DocumentsPointTheAppBackAtTheStandin) {
+    ASSERT_GT(standin.port(), 0);
+    EXPECT_EQ(GetJson("/healthcheck")["status"], "ok");
+
+    const Json master = GetJson("/master/vorlex_master.json");
+    EXPECT_EQ(master["english_address"]["prod"], standin.Origin() + "/api/");
+    EXPECT_EQ(master["english_address"]["dev"], standin.Origin() + "/api/");
+
+    EXPECT_EQ(GetJson("/api/server_status")["status"], true);
+    EXPECT_TRUE(GetJson("/api/config_onboarding").is_object());
+
+    const Json server = GetJson("/api/server");
+    EXPECT_NE(std::find(server["version"].begin(), server["version"].end(), "1.0.0"), server["version"].end());
+    ASSERT_EQ(server["localized_files"].size(), 4u);
+    for (const auto& file : server["localized_files"]) EXPECT_FALSE(Follow(file["uri"]).empty()) << file;
+    for (const auto& file : server["resources_files"]) EXPECT_TRUE(Json::accept(Follow(file["uri"]))) << file;
+
+    // The bundle address holds a manifest naming the font bundle, which is a zip archive.
+    const Json manifest = Json::parse(Follow(server["bundle_uri"].get<std::string>() + "bundles.json"));
+    ASSERT_EQ(manifest["bundles"].size(), 1u);
+    EXPECT_EQ(manifest["bundles"][0]["name"], "font");
+    const std::string bundle = Get("/bundles/" + manifest["bundles"][0]["file"].get<std::string>());
+    EXPECT_EQ(bundle.substr(0, 2), "PK");
+}
+
+TEST_F(StandinContentTest, DataFolderFilesOverrideTheStatusAndVersionWhileRunning) {
+    const auto write = [&](const char* name, const char* text) { std::ofstream(folder.path() / "data" / name) << text; };
+    write("server_status.json", R"({"status": false})");
+    write("server.json", R"({"version": ["0.0.1"], "bundle_uri": "${origin}/bundles/"})");
+    EXPECT_EQ(GetJson("/api/server_status")["status"], false);
+    EXPECT_EQ(GetJson("/api/server")["version"], Json::array({"0.0.1"}));
+    EXPECT_EQ(GetJson("/api/server")["bundle_uri"], standin.Origin() + "/bundles/");
+
+    std::filesystem::remove(folder.path() / "data" / "server_status.json");
+    EXPECT_EQ(GetJson("/api/server_status")["status"], true);
+}
+
+TEST_F(StandinContentTest, UnknownDocumentsAndFilesAnswerJsonErrors) {
+    for (const char* path : {"/api/nothing", "/master/other.json", "/content/Missing.csv", "/content/../documents/server.json"}) {
+        auto result = standin.Client()->Get(path);
+        ASSERT_TRUE(result) << path;
+        EXPECT_GE(result->status, 400) << path;
+        EXPECT_TRUE(Json::accept(result->body)) << path << ": " << result->body;
+    }
+}
+
+// Keys of a table: the first cell of every row after the header.
+std::vector<std::string> TableKeys(const std::string& language) {
+    std::ifstream in(std::filesystem::path(STANDIN_CONTENT) / "files" / (language + ".csv"));
+    std::vector<std::string> keys;
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line))
+        if (!line.empty()) keys.push_back(line.substr(0, line.find(',')));
+    return keys;
+}
+
+TEST(StandinTables, EnglishHoldsEveryKeyTheAppShowsAndTheOthersNoneBeyondIt) {
+    // The dialog's titles and button labels, and the start-up's update and maintenance messages.
+    const std::vector<std::string> used = {"System", "Success", "Fail!!", "OK", "Cancel", "Confirm",
+                                           "message_UpdateVersion", "message_MaintenanceServer"};
+    const auto english = TableKeys("English");
+    const std::set<std::string> englishSet(english.begin(), english.end());
+    EXPECT_EQ(englishSet.size(), english.size()) << "a key repeats";
+    for (const auto& key : used) EXPECT_TRUE(englishSet.count(key)) << key;
+    for (const char* language : {"Thai", "Japanese", "Indonesian"}) {
+        const auto keys = TableKeys(language);
+        EXPECT_FALSE(keys.empty()) << language;
+        for (const auto& key : keys) EXPECT_TRUE(englishSet.count(key)) << language << ": " << key;
+    }
+}
+
+} // namespace
+} // namespace tools_testing

@@ -1,0 +1,60 @@
+#include "tests/tools/StandinProcess.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
+
+extern char** environ;
+
+namespace tools_testing {
+
+StandinProcess::StandinProcess(const std::filesystem::path& data, const std::filesystem::path& log) {
+    int pipe_fds[2];
+    if (pipe(pipe_fds) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
+    std::vector<std::string> args = {STANDIN_BIN, "--port",  "0",          "--content", STANDIN_CONTENT,
+                                     "--data",    data.string(), "--log", log.string()};
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const int spawned = posix_spawn(&pid_, STANDIN_BIN, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe_fds[1]);
+    if (spawned != 0) {
+        pid_ = -1;
+        close(pipe_fds[0]);
+        return;
+    }
+    // The first line is the port; the pipe closes when the process ends before printing it.
+    FILE* out = fdopen(pipe_fds[0], "r");
+    char line[32] = {};
+    if (out && std::fgets(line, sizeof line, out)) port_ = std::atoi(line);
+    if (out) std::fclose(out);
+}
+
+StandinProcess::~StandinProcess() { Stop(); }
+
+std::unique_ptr<httplib::Client> StandinProcess::Client() const {
+    auto client = std::make_unique<httplib::Client>("127.0.0.1", port_);
+    client->set_read_timeout(10);
+    return client;
+}
+
+int StandinProcess::Stop() {
+    if (pid_ <= 0) return -1;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace tools_testing

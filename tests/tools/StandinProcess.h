@@ -1,0 +1,37 @@
+#pragma once
+#include "tests/engine/files/TempFolder.h"
+
+#include <httplib.h>
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace tools_testing {
+
+using TempFolder = engine::testing_files::TempFolder;
+
+// The built standin program, started on a free loopback port with the built content
+// folder; stopped with SIGTERM when destroyed or on Stop.
+class StandinProcess {
+public:
+    StandinProcess(const std::filesystem::path& data, const std::filesystem::path& log);
+    ~StandinProcess();
+    StandinProcess(const StandinProcess&) = delete;
+    StandinProcess& operator=(const StandinProcess&) = delete;
+
+    // The port it printed first, or -1 when it did not start.
+    int port() const { return port_; }
+    std::string Origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::unique_ptr<httplib::Client> Client() const;
+    // Stops it and waits for it; its exit status (-1 when killed by a signal it did not handle).
+    int Stop();
+
+private:
+    pid_t pid_ = -1;
+    int port_ = -1;
+};
+
+} // namespace tools_testing

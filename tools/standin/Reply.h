@@ -1,0 +1,24 @@
+#pragma once
+#include "tools/standin/Store.h"
+
+#include <httplib.h>
+
+#include <optional>
+#include <string>
+
+// Helpers the stand-in's handlers share to read requests and write JSON answers.
+namespace standin::Reply {
+
+void Json(httplib::Response& response, const standin::Json& body, int status = 200);
+
+// {"status": <status>, "message": <message>} with that status.
+void Error(httplib::Response& response, int status, const std::string& message);
+
+// The request's body as a JSON object; otherwise answers 400 and gives nothing.
+std::optional<standin::Json> JsonObject(const httplib::Request& request, httplib::Response& response);
+
+// A non-empty form or query field; otherwise answers 400 and gives nothing.
+std::optional<std::string> Field(const httplib::Request& request, httplib::Response& response,
+                                 const std::string& name);
+
+} // namespace standin::Reply

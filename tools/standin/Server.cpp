@@ -1,0 +1,100 @@
+#include "tools/standin/Server.h"
+
+#include "tools/standin/Reply.h"
+
+#include <httplib.h>
+
+#include <exception>
+
+namespace standin {
+namespace {
+
+constexpr const char* kHost = "127.0.0.1";
+constexpr std::size_t kMaxBody = 1 << 20;
+
+std::filesystem::path StoreFile(const Options& options) {
+    std::filesystem::create_directories(options.data);
+    return options.data / "standin.sqlite";
+}
+
+} // namespace
+
+Server::Server(const Options& options)
+    : http_(std::make_unique<httplib::Server>()),
+      content_(options.content, options.data),
+      store_(StoreFile(options)),
+      log_(options.log) {
+    http_->set_payload_max_length(kMaxBody);
+    // Idle kept-alive connections hold a worker, and a stop waits for them: keep them short.
+    http_->set_keep_alive_timeout(1);
+    http_->set_logger([this](const Request& request, const Response& response) {
+        RequestLog::Entry entry{request.method, request.path, {}, request.get_header_value("Authorization"),
+                                response.status};
+        // Form fields of a body are parsed into the same parameters; only the URL's query is logged.
+        const auto mark = request.target.find('?');
+        if (mark != std::string::npos) {
+            httplib::Params query;
+            httplib::detail::parse_query_text(request.target.substr(mark + 1), query);
+            entry.query.assign(query.begin(), query.end());
+        }
+        log_.Write(entry);
+    });
+    http_->set_exception_handler([](const Request&, Response& response, std::exception_ptr error) {
+        std::string what = "internal error";
+        try {
+            if (error) std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            what = e.what();
+        } catch (...) {
+        }
+        Reply::Error(response, 500, what);
+    });
+    // Errors without a body of their own (unknown routes, refused requests) answer JSON too.
+    http_->set_error_handler(httplib::Server::HandlerWithResponse([](const Request&, Response& response) {
+        if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+        const int status = response.status;
+        Reply::Error(response, status, status == 404   ? "no such route"
+                                       : status == 413 ? "the body is too large"
+                                       : status < 500  ? "bad request"
+                                                       : "internal error");
+        return httplib::Server::HandlerResponse::Handled;
+    }));
+    http_->set_mount_point("/content", (options.content / "files").string());
+    http_->set_mount_point("/bundles", (options.content / "bundles").string());
+    ContentRoutes();
+    AccountRoutes();
+    ChildRoutes();
+}
+
+Server::~Server() = default;
+
+int Server::Bind(int port) {
+    const int bound = port == 0 ? http_->bind_to_any_port(kHost) : (http_->bind_to_port(kHost, port) ? port : -1);
+    if (bound > 0) content_.Origin("http://" + std::string(kHost) + ":" + std::to_string(bound));
+    return bound;
+}
+
+bool Server::Run() { return http_->listen_after_bind(); }
+
+void Server::Stop() { http_->stop(); }
+
+std::optional<std::string> Server::Authorize(const Request& request, Response& response, TokenKind kind) {
+    auto owner = store_.Owner(kind, request.get_header_value("Authorization"));
+    if (!owner) Reply::Error(response, 401, "token invalid");
+    return owner;
+}
+
+void Server::ContentRoutes() {
+    http_->Get("/healthcheck", [](const Request&, Response& response) { Reply::Json(response, {{"status", "ok"}}); });
+    auto document = [this](const std::string& name, Response& response) {
+        auto text = content_.Document(name);
+        if (!text) return Reply::Error(response, 404, "no document " + name);
+        response.set_content(*text, "application/json");
+    };
+    http_->Get("/master/vorlex_master.json",
+               [document](const Request&, Response& response) { document("vorlex_master", response); });
+    http_->Get("/api/(server_status|server|config_onboarding)",
+               [document](const Request& request, Response& response) { document(request.matches[1], response); });
+}
+
+} // namespace standin

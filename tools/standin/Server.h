@@ -1,0 +1,63 @@
+#pragma once
+#include "tools/standin/Content.h"
+#include "tools/standin/Options.h"
+#include "tools/standin/RequestLog.h"
+#include "tools/standin/Store.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace standin {
+
+// The stand-in of the product's services on 127.0.0.1: the health check, the content
+// documents, the localisation tables and asset bundles of the content folder, and the
+// account and child routes of the REST API under "/api/" over the store in the data
+// folder. Every answer is JSON (or a content file); a bad request gets 400, a missing or
+// unknown token 401, never a crash.
+//
+// Addresses, with ORIGIN = "http://127.0.0.1:<port>":
+//   ORIGIN/healthcheck                 the connection check
+//   ORIGIN/master/vorlex_master.json   the master configuration
+//   ORIGIN/api/<route>                 the REST API (content documents and account routes)
+//   ORIGIN/content/<file>              the content folder's "files/" (localisation tables, resource files)
+//   ORIGIN/bundles/<file>              the content folder's "bundles/" (bundles.json and bundles)
+class Server {
+public:
+    // Opens the store and the log; throws std::runtime_error when either cannot be opened.
+    explicit Server(const Options& options);
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // Binds 127.0.0.1 at the port (0: a free one); the bound port, or -1.
+    int Bind(int port);
+    // Serves until Stop; false when it could not listen.
+    bool Run();
+    // Safe from any thread.
+    void Stop();
+
+private:
+    using Request = httplib::Request;
+    using Response = httplib::Response;
+
+    void ContentRoutes();
+    void AccountRoutes();
+    void ChildRoutes();
+
+    // The owner of the request's Authorization token of that kind; otherwise answers 401.
+    std::optional<std::string> Authorize(const Request& request, Response& response, TokenKind kind);
+
+    std::unique_ptr<httplib::Server> http_;
+    Content content_;
+    Store store_;
+    RequestLog log_;
+};
+
+} // namespace standin

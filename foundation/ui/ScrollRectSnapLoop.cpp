@@ -7,6 +7,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace Quor::Core::Component {
 
@@ -43,6 +44,7 @@ void ScrollRectSnapLoop::SetPosition(float value) {
 void ScrollRectSnapLoop::AddPositionValue(float value) { SetPosition(currentPosition() + value); }
 
 void ScrollRectSnapLoop::Init() {
+    if (!Content()) throw std::invalid_argument("ScrollRectSnapLoop::Init: no scroll view with a content");
     scrollRect->enabled(false);
     Reset();
     engine::RectTransform* content = Content();

@@ -39,6 +39,7 @@ public:
 
     // Records the content's active children, puts the last one first and rests
     // the content one slot back, so the first recorded item is in the slot.
+    // Raises std::invalid_argument without a scroll view and its content.
     void Init();
     void Reset();
     void SetPosition(float value);

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/ui/EventSystemFixture.h"
+#include "tests/foundation/ui/SoundKeys.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -62,13 +63,7 @@ protected:
         const std::vector<std::string> events = Events("Target");
         return std::find(events.begin(), events.end(), "click") != events.end();
     }
-    std::vector<std::string> Sounds() const {
-        const std::string prefix = "GetSound Fail:";
-        std::vector<std::string> keys;
-        for (const auto& e : logs.Entries())
-            if (e.message.rfind(prefix, 0) == 0) keys.push_back(e.message.substr(prefix.size()));
-        return keys;
-    }
+    std::vector<std::string> Sounds() const { return testing_support::SoundKeys(logs); }
 
     testing_support::LogCapture logs;
     testing_support::EventRecorder* target = nullptr;

@@ -153,6 +153,19 @@ TEST_F(UIPanelBehaviourTest, PausedTimeHoldsTheSlideAndTheBlocker) {
     testing_support::ExpectNear(Position(), {0, 0});
 }
 
+TEST_F(UIPanelBehaviourTest, TheBlockerCoversPopupsThatSortAboveTheCanvas) {
+    engine::RectTransform* popup = MakeRect("Popup", canvas->transform(), {1000, 600});
+    auto* popupCanvas = Add<engine::Canvas>(popup);
+    popupCanvas->overrideSorting(true);
+    popupCanvas->sortingOrder(4999);
+    Add<engine::GraphicRaycaster>(popup);
+    Record(MakeTarget("High", popup, {800, 100}, {100, 60}));
+    panel->Show();
+    Press({800, 100});
+    Release();
+    EXPECT_TRUE(Events("High").empty());
+}
+
 TEST_F(UIPanelBehaviourTest, APanelUnderNoCanvasCannotBeShown) {
     auto* loose = MakeRect("Loose")->gameObject()->AddComponent<UIPanelBehaviour>();
     EXPECT_THROW(loose->Show(), std::logic_error);

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/app/KeyCode.h"
 #include "engine/math/Vector3.h"
+#include "engine/text/EnumNames.h"
 
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@ enum class DeviceOrientation {
     FaceUp = 5,
     FaceDown = 6,
 };
+ENGINE_ENUM_NAMES(DeviceOrientation, {DeviceOrientation::Unknown, "Unknown"},
+                  {DeviceOrientation::Portrait, "Portrait"},
+                  {DeviceOrientation::PortraitUpsideDown, "PortraitUpsideDown"},
+                  {DeviceOrientation::LandscapeLeft, "LandscapeLeft"},
+                  {DeviceOrientation::LandscapeRight, "LandscapeRight"}, {DeviceOrientation::FaceUp, "FaceUp"},
+                  {DeviceOrientation::FaceDown, "FaceDown"})
 
 // Polled input: pointer, keys, touches and axes. The app's runner and tests inject
 // what the user does; the frame loop calls BeginFrame() at the start of every frame,

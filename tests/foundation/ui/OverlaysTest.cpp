@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/foundation/ui/SoundKeys.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -45,13 +46,7 @@ protected:
     }
     bool BackShown() const { return back->canvas->alpha() == 1.0f && back->graphic->raycastTarget(); }
     bool PauseShown() const { return pause->canvas->alpha() == 1.0f && pause->canvas->blocksRaycasts(); }
-    std::vector<std::string> Sounds() const {
-        const std::string prefix = "GetSound Fail:";
-        std::vector<std::string> keys;
-        for (const auto& e : log.Entries())
-            if (e.message.rfind(prefix, 0) == 0) keys.push_back(e.message.substr(prefix.size()));
-        return keys;
-    }
+    std::vector<std::string> Sounds() const { return testing_support::SoundKeys(log); }
 
     testing_support::LogCapture log;
     UniversalBack* back = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "tests/foundation/ui/SoundKeys.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -28,8 +29,6 @@ using VorlexService::DialogTexts;
 
 // A sound manager without a table of sounds logs every key asked for, which
 // is how these tests hear the dialog.
-constexpr const char* kSoundPrefix = "GetSound Fail:";
-
 class VorlexDialogTest : public testing_support::EngineFixture {
 protected:
     VorlexDialogTest() {
@@ -47,12 +46,7 @@ protected:
     }
     static engine::CanvasGroup* Group() { return View()->GetComponent<engine::CanvasGroup>(); }
     static float PopupScale() { return View()->rect_popup->localScale().x; }
-    std::vector<std::string> Sounds() const {
-        std::vector<std::string> keys;
-        for (const auto& entry : log.Entries())
-            if (entry.message.rfind(kSoundPrefix, 0) == 0) keys.push_back(entry.message.substr(std::string(kSoundPrefix).size()));
-        return keys;
-    }
+    std::vector<std::string> Sounds() const { return testing_support::SoundKeys(log); }
     // Taps a button and steps until just after the 0.3 s pop-out has ended.
     void TapAndPopOut(engine::Ref<engine::Button> button) {
         button->onClick().Invoke();

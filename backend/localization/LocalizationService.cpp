@@ -7,6 +7,8 @@
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/core/SingletonRegistry.h"
 #include "foundation/ui/DialogTexts.h"
+#include "foundation/ui/FreeFlowDropDown.h"
+#include "foundation/ui/UISwitchText.h"
 #include "foundation/files/Loader.h"
 
 #include "engine/app/BuildSettings.h"
@@ -103,18 +105,23 @@ std::string LocalizationService::URIThai() { return ContentBase() + "Thai.csv"; 
 std::string LocalizationService::GetUrlPlatform() { return ContentBase() + "AssetBundles/Android/font"; }
 
 void LocalizationService::Awake() {
-    // The dialog box lives below the localisation service: it translates its
-    // keys and fonts its texts through these.
+    // The dialog box and the foundation's widgets live below the localisation
+    // service: they translate, font texts and read the language and the
+    // edition through these while the service runs.
     VorlexService::DialogTexts::translator = [](const std::string& key) { return StringExtension::Translate(key); };
     VorlexService::DialogTexts::processor = [](engine::Text* text) {
         UILocalizationExtension::ProcessText(text, FontType::A);
     };
+    UISwitchText::currentLanguageName = [] { return LocalDataPlayer::Localization(); };
+    FreeFlowDropDown::isClientEdition = [] { return LocalDataPlayer::ActiveWexa() || LocalDataPlayer::ChangeMode(); };
     Initialize();
 }
 
 void LocalizationService::OnDestroy() {
     VorlexService::DialogTexts::translator = nullptr;
     VorlexService::DialogTexts::processor = nullptr;
+    UISwitchText::currentLanguageName = nullptr;
+    FreeFlowDropDown::isClientEdition = nullptr;
     MonoSingleton<LocalizationService>::OnDestroy();
 }
 

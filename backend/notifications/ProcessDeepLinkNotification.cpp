@@ -1,6 +1,7 @@
 #include "backend/notifications/ProcessDeepLinkNotification.h"
 
 #include "backend/notifications/FirebaseSolutionCenter.h"
+#include "backend/scenes/LoadingSceneManager.h"
 #include "foundation/utility/QuorSafetyAction.h"
 #include "stories/MonitoringEventCenter.h"
 
@@ -38,7 +39,8 @@ void ProcessDeepLinkNotification::OnMessageReceived() {
         }
         if (data.contains("live_class")) {
             code_LiveClass = data.at("live_class");
-            QuorSafetyAction::SafeInvoke(loadScene, SceneName::VorlexLiveClass);
+            if (loadScene) loadScene(SceneName::VorlexLiveClass);
+            else if (auto* loading = LoadingScreenManager::Instance()) loading->LoadScene(SceneName::VorlexLiveClass);
             return;
         }
     }

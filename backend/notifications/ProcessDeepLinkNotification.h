@@ -19,7 +19,8 @@ public:
     // and empties it, once it has loaded its class schedule.
     static inline std::string code_LiveClass;
 
-    // Scene switching behind the loading screen (single mode, no title).
+    // Replaces the switch behind the loading screen when set (tests watch the
+    // scene asked for through it).
     static inline std::function<void(SceneName)> loadScene;
     // The home scene's inbox: the parent gate, then the inbox panel.
     static inline std::function<void()> openChat;

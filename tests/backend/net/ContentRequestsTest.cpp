@@ -208,13 +208,7 @@ TEST_F(ContentRequestsTest, EveryOperationSendsItsFormRouteQueryKeysAndToken) {
         EXPECT_EQ(request.method, c.method);
         EXPECT_EQ(request.path, "/api/" + target.substr(0, target.find('?')));
         EXPECT_EQ(request.Header("Authorization"), c.auth ? std::optional<std::string>(c.auth) : std::nullopt);
-        EXPECT_EQ(request.formFields, c.form);
-        if (c.json) {
-            EXPECT_EQ(request.body, c.json);
-            EXPECT_EQ(request.Header("Content-Type"), "application/json");
-        } else if (c.form.empty()) {
-            EXPECT_EQ(request.body, "");
-        }
+        ExpectBody(request, c.form, c.json);
     }
 }
 

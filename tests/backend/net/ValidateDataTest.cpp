@@ -26,7 +26,6 @@
 
 namespace {
 
-using testing_support::NameValues;
 using testing_support::Reply;
 using Client = VorlexNetworkManager;
 using Callback = VorlexNetworkManager::TextCallback;

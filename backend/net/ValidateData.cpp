@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Ref.h"
 #include "engine/text/EnumNames.h"
+#include "engine/text/Strings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,10 +16,6 @@
 #include <utility>
 
 namespace {
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-}
 
 // An absolute address a request can be made for: "scheme://host..." with no
 // blanks or control characters.
@@ -44,7 +41,7 @@ void ShowSystemDialog(const std::string& message, std::function<void()> onOk) {
 } // namespace
 
 bool ValidateData::ValidateGame_Type_And_ID(const std::string& game_type, const std::string& game_id) {
-    if (!IsBlank(game_type) && !IsBlank(game_id)) return true;
+    if (!engine::IsNullOrWhiteSpace(game_type) && !engine::IsNullOrWhiteSpace(game_id)) return true;
     ShowSystemDialog("Empty game_type or game_id  \n> Fix on Web Tools", &ValidateData::OpenHome);
     return false;
 }

@@ -11,9 +11,8 @@
 #include "engine/core/Debug.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/text/Clock.h"
+#include "engine/text/Strings.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 #include <utility>
 
@@ -39,7 +38,7 @@ TextCallback WithText(OptionalTextCallback callback) {
 } // namespace
 
 bool VorlexNetworkManager::CheckDataBeforeSend(const std::string& game_type) {
-    if (std::any_of(game_type.begin(), game_type.end(), [](unsigned char c) { return !std::isspace(c); })) return true;
+    if (!engine::IsNullOrWhiteSpace(game_type)) return true;
     VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
     VorlexDialog::Show(VorlexDialog::Type::System, "Empty game_type \n> Fix on Web Tools",
                        VorlexDialog::ButtonType::SubmitOnly, &ValidateData::OpenHome, nullptr);

@@ -129,6 +129,7 @@ TEST_F(DialogRequestTest, ABlankTypeOrIdStopsTheRequestWithADialogWhoseOkOpensHo
     const Case cases[] = {
         {"category, blank type", [](Client& n, Callback cb) { n.GetGameCategory("   ", cb); }, kEmptyType},
         {"category, empty type", [](Client& n, Callback cb) { n.GetGameCategory("", cb); }, kEmptyType},
+        {"category, no-break space", [](Client& n, Callback cb) { n.GetGameCategory("\u00a0", cb); }, kEmptyType},
         {"data, blank type", [](Client& n, Callback cb) { n.GetGameDataById("   ", "g1", cb); }, kEmptyTypeOrId},
         {"data, tab and newline id", [](Client& n, Callback cb) { n.GetGameDataById("match", "\t\n", cb); },
          kEmptyTypeOrId},

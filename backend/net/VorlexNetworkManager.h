@@ -1,4 +1,6 @@
 #pragma once
+#include "backend/storage/LearnedData.h"
+
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
@@ -10,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -26,6 +29,7 @@
 // the values of its token and password keys hidden.
 struct ChildrenGameData;
 struct ChildrenProfile;
+struct ScoreWords;
 
 class VorlexNetworkManager : public engine::MonoBehaviour {
 public:
@@ -257,6 +261,104 @@ public:
     // A failure goes to onError (CheckError when empty), never to callback.
     void TestSendNoti(const std::string& title, const std::string& body, const std::vector<std::string>& tokens,
                       const engine::JsonValue& data, TextCallback callback, TextCallback onError = {});
+
+    // Game data, results, progress, learning path, stories and subtitles.
+    // Answers go to the callbacks unparsed; failures go to CheckError unless
+    // an operation takes its own error callback.
+    using OptionalTextCallback = std::function<void(std::optional<std::string>)>;
+    // Sends nothing and never calls back when the guard refuses the type.
+    void GetGameCategory(const std::string& game_type, TextCallback callback);
+    // Sends nothing and never calls back when the validation refuses type or id.
+    void GetGameDataById(const std::string& game_type, const std::string& game_id, const std::string& sub_id,
+                         TextCallback callback);
+    void GetGameDataById(const std::string& game_type, const std::string& game_id, TextCallback callback);
+    void GetRandomGameData(TextCallback callback);
+    void GetRandomGameData(const std::string& lessonId, TextCallback callback);
+    void RandomCategory(const std::string& game_type, TextCallback callback);
+    void SaveGameResult(const std::string& game_type, const std::string& result_data, TextCallback callback);
+    void LoadGameResult(TextCallback callback);
+    // "?game_type=" only for a type that is not empty.
+    void GetPlaygroundData(const std::string& game_type, TextCallback callback);
+    void GetTracingData(TextCallback callback, TextCallback onError);
+    void UpdateTracingData(const std::string& id, TextCallback callback);
+    // {"_id": id, then data's entries in order}; an "_id" in data replaces id.
+    void UpdateTracingBlueprintData(const std::string& id, const engine::JsonValue& data, TextCallback callback,
+                                    TextCallback onError);
+    // utc_offset: the device's offset from UTC in whole minutes.
+    void GetUserDashboard(const std::string& lang, const std::string& child_id, TextCallback onSuccess);
+    void SaveQuestRecord(const std::string& child_id, const std::string& quest_id, TextCallback callback);
+    void GetLearnedData(const std::string& child_id, TextCallback onSuccess);
+    void SaveLearnedData(const std::string& child_id, const std::vector<ScoreWords>& words, const std::string& type,
+                         TextCallback callback);
+    void GetMasterLearningPathLevel(TextCallback callback);
+    void GetMasterLearningPath(TextCallback callback);
+    void GetMasterLearningPathByRange(std::int32_t startIndex, std::int32_t length, TextCallback callback);
+    void GetActivityById(const std::string& activityId, TextCallback callback);
+    void GetUnitList(TextCallback callback);
+    void GetUnitData(const std::string& unit_id, TextCallback callback);
+    void GetAdditionDataByUnitId(const std::string& unit_id, TextCallback callback);
+    void GetAdditionDataByLessonId(const std::string& lesson_id, TextCallback callback);
+    void GetContentNavigation(std::int32_t startIndex, std::int32_t length, TextCallback callback);
+    // The caller always hears back once: the answer, or no text after CheckError.
+    void GetUserActivity(const std::string& path, OptionalTextCallback callback);
+    // An empty id sends nothing and calls back with "activity_id is null or empty.".
+    void SaveUserActivity(const std::string& path, const std::string& activity_id, OptionalTextCallback callback);
+    // In the school mode the learning-path pair sends nothing and calls back with no text.
+    void GetUserLearningPath(OptionalTextCallback callback);
+    void SaveUserLearningPath(const std::string& activity_id, OptionalTextCallback callback);
+    void GetUserStoryGame(OptionalTextCallback callback);
+    void SaveUserStoryGame(const std::string& activity_id, OptionalTextCallback callback);
+    void GetUserStoryVideo(OptionalTextCallback callback);
+    void SaveUserStoryVideo(const std::string& activity_id, OptionalTextCallback callback);
+    void GetStoryGame(TextCallback callback);
+    void GetStoryVideo(TextCallback callback);
+    // Subtitles in the current interface language.
+    void GetSubTitleMedia(const std::string& uriSub, TextCallback onSuccess);
+    void GetSubTitleMedia(const std::vector<std::string>& uriSubs, const std::string& languageSelect,
+                          TextCallback onSuccess);
+    void GetSubtitleSound(const std::vector<std::string>& uriSubs, TextCallback onSuccess);
+    // False, with a dialog whose OK opens the home scene, for a blank type.
+    static bool CheckDataBeforeSend(const std::string& game_type);
+    // ValidateData::ValidateGame_Type_And_ID.
+    static bool CheckDataBeforeSend(const std::string& game_type, const std::string& game_id);
+
+    // Dictionary, speech lab and phonics (child token; failures go to CheckError).
+    void GetDictionaryData(TextCallback callback);
+    void GetDictionaryIdData(const std::string& _id, TextCallback callback);
+    void GetCategoryIdList(TextCallback callback);
+    void GetWordsByCategoryId(const std::string& category_id, TextCallback callback);
+    void UpsertGameDataDictionary(const std::string& category_id, const std::string& word_id, const std::string& word,
+                                  std::int32_t star, TextCallback callback);
+    void GetDicSpkTag(const std::string& tag_id, std::int32_t random_amount, TextCallback callback);
+    void GetSpeechLabTagData(TextCallback callback);
+    void GetSpeechLabStandard(TextCallback callback);
+    void GetSpeechLabByStandard(std::int32_t amount, const std::string& standard_id, const std::string& level_id,
+                                const std::string& category_id, TextCallback callback);
+    void GetRandomSpeechLabByStandard(std::int32_t amount, const std::string& standard_id, const std::string& level_id,
+                                      TextCallback callback);
+    void GetSpeechLabDataByWord(const std::string& word, std::int32_t amount, TextCallback callback);
+    // Failures go to onError (CheckError when empty).
+    void GetSpeechLabDataByCode(const std::string& code, TextCallback callback, TextCallback onError);
+    void SpeechLabSearchWord(const std::string& word, TextCallback callback);
+    void GetPhonicDictionary(TextCallback callback);
+    void GetWordPhonicDictionary(const std::string& itemName, TextCallback callback);
+
+    // Rewards, currencies and the shop (failures go to CheckError). Amounts
+    // of items are limited to 0..kMaxItemAmount before they are sent.
+    static constexpr std::int32_t kMaxItemAmount = 10000;
+    void GetReward(const std::string& child_id, TextCallback onSuccess);
+    // For the stored selected child.
+    void SaveReward(const std::vector<LearnedData::Reward>& rewards, TextCallback callback);
+    void GetAllCurrency(TextCallback callback);
+    void IncreaseCurrency(const std::string& currency, std::uint32_t value, TextCallback callback);
+    void DecreaseCurrency(const std::string& currency, std::uint32_t value, TextCallback callback);
+    void GetItemList(TextCallback onSuccess);
+    void PurchaseItem(const std::string& child_id, const std::string& item_id, std::int32_t amount,
+                      TextCallback callback);
+    // For the stored selected child.
+    void GetUserItem(TextCallback onSuccess);
+    void DeductUserItem(const std::string& child_id, const std::string& item_id, std::int32_t amount,
+                        TextCallback onSuccess);
 
     // Home page and news.
     void GetHomePage(TextCallback callback);

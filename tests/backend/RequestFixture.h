@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -50,6 +52,19 @@ protected:
 
     // The request the server received at `index`.
     testing_support::RecordedRequest At(std::size_t index) const { return server.Requests().at(index); }
+
+    // A form request carries exactly `form`; a JSON request exactly `json`
+    // (nullptr: none) as "application/json"; any other request no body.
+    static void ExpectBody(const testing_support::RecordedRequest& request, const testing_support::NameValues& form,
+                           const char* json) {
+        EXPECT_EQ(request.formFields, form);
+        if (json) {
+            EXPECT_EQ(request.body, json);
+            EXPECT_EQ(request.Header("Content-Type"), "application/json");
+        } else if (form.empty()) {
+            EXPECT_EQ(request.body, "");
+        }
+    }
 
     // The body of every post to the analytics relay, in order.
     std::vector<std::string> RelayBodies() const {

@@ -200,13 +200,7 @@ TEST_F(RequestOperationsTest, EveryOperationSendsItsFormRouteKeysAndToken) {
         EXPECT_EQ(request.path, std::string("/api/") + c.path);
         EXPECT_EQ(request.query, c.query);
         EXPECT_EQ(request.Header("Authorization"), c.auth ? std::optional<std::string>(c.auth) : std::nullopt);
-        EXPECT_EQ(request.formFields, c.form);
-        if (c.json) {
-            EXPECT_EQ(request.body, c.json);
-            EXPECT_EQ(request.Header("Content-Type"), "application/json");
-        } else if (c.form.empty()) {
-            EXPECT_EQ(request.body, "");
-        }
+        ExpectBody(request, c.form, c.json);
     }
 }
 

@@ -1,0 +1,109 @@
+#include "backend/net/ValidateData.h"
+
+#include "backend/net/VorlexNetworkManager.h"
+#include "backend/startup/VorlexVersions.h"
+#include "foundation/ui/VorlexDialog.h"
+#include "foundation/utility/QuorSafetyAction.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Ref.h"
+#include "engine/text/EnumNames.h"
+#include "engine/text/Strings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// An absolute address a request can be made for: "scheme://host..." with no
+// blanks or control characters.
+bool IsRequestable(std::string_view url) {
+    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; })) return false;
+    const auto separator = url.find("://");
+    if (separator == std::string_view::npos || separator == 0 || !std::isalpha(static_cast<unsigned char>(url[0])))
+        return false;
+    const std::string_view scheme = url.substr(0, separator);
+    if (!std::all_of(scheme.begin(), scheme.end(),
+                     [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; }))
+        return false;
+    const std::string_view rest = url.substr(separator + 3);
+    return !rest.empty() && rest.find_first_of("/?#") != 0;
+}
+
+void ShowSystemDialog(const std::string& message, std::function<void()> onOk) {
+    VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
+    VorlexDialog::Show(VorlexDialog::Type::System, message, VorlexDialog::ButtonType::SubmitOnly, std::move(onOk),
+                       nullptr);
+}
+
+} // namespace
+
+bool ValidateData::ValidateGame_Type_And_ID(const std::string& game_type, const std::string& game_id) {
+    if (!engine::IsNullOrWhiteSpace(game_type) && !engine::IsNullOrWhiteSpace(game_id)) return true;
+    ShowSystemDialog("Empty game_type or game_id  \n> Fix on Web Tools", &ValidateData::OpenHome);
+    return false;
+}
+
+void ValidateData::OpenHome() {
+    if (loadScene) return loadScene(SceneName::newLearningPath, engine::LoadSceneMode::Single);
+    engine::SceneManager::LoadScene(engine::EnumName(SceneName::newLearningPath), engine::LoadSceneMode::Single);
+}
+
+void ValidateData::Link(const std::vector<std::string>& urls, std::function<void()> callbackSuccess) {
+    Link(urls, std::move(callbackSuccess), UrlCallback());
+}
+
+void ValidateData::Link(const std::vector<std::string>& urls, std::function<void()> callbackSuccess,
+                        UrlCallback callbackError) {
+    engine::Ref<ValidateData> self(this);
+    VorlexVersions::Instance()->DebugMode([self, urls, callbackSuccess, callbackError](bool testMode) {
+        if (!testMode) return QuorSafetyAction::SafeInvoke(callbackSuccess);
+        // The scene that asked is gone, and its game with it.
+        if (!self) return;
+        std::vector<std::string> distinct;
+        for (const std::string& url : urls)
+            if (std::find(distinct.begin(), distinct.end(), url) == distinct.end()) distinct.push_back(url);
+        auto report = [callbackSuccess, callbackError](std::string url) {
+            const std::string message = "Invalid [URL] Fix on Web Tools\n'" + url + "'";
+            engine::Debug::Log(message);
+            if (callbackError) return callbackError(url);
+            ShowSystemDialog(message, callbackSuccess);
+        };
+        self->ValidateURL(std::move(distinct), callbackSuccess, std::move(report));
+    });
+}
+
+void ValidateData::ValidateURL(std::vector<std::string> urls, std::function<void()> callbackSuccess,
+                               UrlCallback callbackError) {
+    urls.erase(urls.begin(), std::find_if(urls.begin(), urls.end(), [](const std::string& url) { return !url.empty(); }));
+    if (urls.empty()) return QuorSafetyAction::SafeInvoke(callbackSuccess);
+    const std::string first = urls.front();
+    urls.erase(urls.begin());
+    ValidateURL(first,
+                [this, rest = std::move(urls), callbackSuccess, callbackError]() mutable {
+                    ValidateURL(std::move(rest), std::move(callbackSuccess), std::move(callbackError));
+                },
+                callbackError);
+}
+
+void ValidateData::ValidateURL(const std::string& url, std::function<void()> callbackSuccess,
+                               UrlCallback callbackError) {
+    VorlexNetworkManager* network = VorlexNetworkManager::Instance();
+    if (!IsRequestable(url) || !network) {
+        engine::Debug::LogError("[ValidateData] no request can be made for '" + url + "'");
+        return QuorSafetyAction::SafeInvoke(callbackError, url);
+    }
+    auto done = [url, callbackSuccess, callbackError](VorlexNetworkManager::Request request) {
+        // An error page announces its length too: only an answer that succeeded counts.
+        const bool found = request->result() == engine::WebRequest::Result::Success &&
+                           !request->GetResponseHeader("Content-Length").value_or("").empty();
+        request->Dispose();
+        if (found)
+            QuorSafetyAction::SafeInvoke(callbackSuccess);
+        else
+            QuorSafetyAction::SafeInvoke(callbackError, url);
+    };
+    StartCoroutine(network->WaitSendWebRequest(engine::WebRequest::Head(url), std::move(done)));
+}

@@ -1,4 +1,5 @@
 #include "backend/net/ValidateData.h"
+#include "backend/scenes/LoadingSceneManager.h"
 
 #include "backend/net/VorlexNetworkManager.h"
 #include "backend/startup/VorlexVersions.h"
@@ -48,7 +49,7 @@ bool ValidateData::ValidateGame_Type_And_ID(const std::string& game_type, const 
 
 void ValidateData::OpenHome() {
     if (loadScene) return loadScene(SceneName::newLearningPath, engine::LoadSceneMode::Single);
-    engine::SceneManager::LoadScene(engine::EnumName(SceneName::newLearningPath), engine::LoadSceneMode::Single);
+    if (auto* loading = LoadingScreenManager::Instance()) loading->LoadScene(SceneName::newLearningPath);
 }
 
 void ValidateData::Link(const std::vector<std::string>& urls, std::function<void()> callbackSuccess) {

@@ -33,6 +33,7 @@ public:
 
     // Switches to the home scene, single mode, through the loading screen.
     static void OpenHome();
-    // The scene switch behind OpenHome; while it is unset the scene loads directly.
+    // Replaces the switch behind the loading screen when set (tests watch the
+    // scene asked for through it).
     static inline std::function<void(SceneName, engine::LoadSceneMode)> loadScene;
 };

@@ -105,10 +105,17 @@ TEST_F(SplashRunTest, WithoutACompleteSignInTheRunEndsInOnboardingWithoutTheLoad
     struct Case {
         const char* what;
         bool signedIn;
+        bool master;
     };
-    for (const Case& c : {Case{"no tokens", false}, Case{"tokens without an invitation code", true}}) {
+    const Case cases[] = {
+        {"no master configuration on a first run: the built-in addresses serve", false, false},
+        {"no tokens", false, true},
+        {"tokens without an invitation code", true, true},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.signedIn) SignIn("");
+        host.master = c.master;
         int switches = 0;
         LoadingSceneManager::OnStartLoadScene.Add([&] { ++switches; });
         Launch();

@@ -37,12 +37,14 @@ SplashHost::SplashHost(const std::filesystem::path& folder) {
 
     const std::string api = BaseUrl() + "/api/";
     engine::JsonValue address = {{"prod", api}, {"dev", api}, {"status", 1}, {"status_message", ""}};
-    server.On("GET", "/master/vorlex_master.json",
-              Reply(200, engine::JsonValue{{"chinese_address", address},
-                                           {"english_address", address},
-                                           {"education_address", address},
-                                           {"wexa_address", address}}
-                             .dump()));
+    const std::string masterRecord = engine::JsonValue{{"chinese_address", address},
+                                                       {"english_address", address},
+                                                       {"education_address", address},
+                                                       {"wexa_address", address}}
+                                         .dump();
+    server.On("GET", "/master/vorlex_master.json", [this, masterRecord](const RecordedRequest&) {
+        return master ? Reply(200, masterRecord) : Reply(500, R"({"error":"down"})");
+    });
     server.On("GET", "/healthcheck", [this](const RecordedRequest&) { return healthy ? Reply(200, "OK") : Reply().Dropped(); });
     server.On("GET", "/api/server_status", [this](const RecordedRequest&) {
         return Reply(200, engine::JsonValue{{"status", serverOn.load()}}.dump());

@@ -42,6 +42,7 @@ public:
     // How many requests for that path arrived.
     std::size_t Count(const std::string& path) const;
 
+    std::atomic<bool> master{true};     // false: the master configuration answers 500
     std::atomic<bool> healthy{true};    // false: the health check gets no answer
     std::atomic<bool> serverOn{true};   // the status record's "status"
     std::atomic<bool> fontBundle{true}; // false: the font bundle is not found

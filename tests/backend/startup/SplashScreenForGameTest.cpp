@@ -1,4 +1,9 @@
+#include "backend/net/VorlexNetworkManager.h"
+#include "backend/startup/DevTools.h"
 #include "backend/startup/SplashScreenForGame.h"
+#include "foundation/ui/DialogHandleUI.h"
+#include "foundation/ui/DialogTemplate.h"
+#include "foundation/ui/VorlexDialog.h"
 #include "tests/backend/BackendFixture.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -6,10 +11,13 @@
 #include "engine/core/Time.h"
 #include "engine/media/components/VideoPlayer.h"
 #include "engine/platform/Attribution.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -31,7 +39,23 @@ protected:
     // The master configuration is not found; the start-up goes on regardless.
     SplashScreenForGameTest() { Setting("master_bucket", server.BaseUrl() + "/master/"); }
 
+    // A splash with the one-second intro video and two logos.
+    void Build() {
+        video = engine::GameObject::Create("IntroVideo")->AddComponent<engine::VideoPlayer>();
+        video->playOnAwake(false);
+        video->clip(std::make_shared<engine::VideoClip>(engine::VideoClip{"intro", kOneSecondVideo.string()}));
+        splash = engine::GameObject::Create("Splash")->AddComponent<SplashScreenForGame>();
+        splash->videoPlayer = video;
+        for (auto*& logo : logos) {
+            logo = engine::GameObject::Create("Logo")->AddComponent<engine::CanvasGroup>();
+            splash->logoScreen.emplace_back(logo);
+        }
+    }
+
     testing_support::LoopbackServer server;
+    engine::VideoPlayer* video = nullptr;
+    SplashScreenForGame* splash = nullptr;
+    engine::CanvasGroup* logos[2] = {};
 };
 
 // The earliest sample at or after `from` that satisfies the test; its time.
@@ -43,16 +67,8 @@ float When(const std::vector<Sample>& samples, float from, Test test) {
 }
 
 TEST_F(SplashScreenForGameTest, TheIntroVideoComesFirstThenEachLogoFadesInHoldsAndFadesOutThenTheAppOpens) {
-    auto* video = engine::GameObject::Create("IntroVideo")->AddComponent<engine::VideoPlayer>();
-    video->playOnAwake(false);
-    video->clip(std::make_shared<engine::VideoClip>(engine::VideoClip{"intro", kOneSecondVideo.string()}));
-    auto* splash = engine::GameObject::Create("Splash")->AddComponent<SplashScreenForGame>();
-    splash->videoPlayer = video;
-    engine::CanvasGroup* logos[2];
-    for (auto*& logo : logos) {
-        logo = engine::GameObject::Create("Logo")->AddComponent<engine::CanvasGroup>();
-        splash->logoScreen.emplace_back(logo);
-    }
+    Build();
+    auto* viewer = engine::GameObject::Create(SplashScreenForGame::kLogViewerName);
 
     std::vector<Sample> samples;
     const float start = engine::Time::time();
@@ -82,6 +98,30 @@ TEST_F(SplashScreenForGameTest, TheIntroVideoComesFirstThenEachLogoFadesInHoldsA
     EXPECT_NEAR(opened - secondGone, 0.0f, kFrame);
     EXPECT_TRUE(splash->isFinish);
     EXPECT_TRUE(splash->logoScreen.empty());
+    EXPECT_NE(viewer->GetComponent<DevTools>(), nullptr) << "the log viewer gets the developer overlay";
+}
+
+// Without a connection every OK plays the intro video again, and its end repeats the checks.
+TEST_F(SplashScreenForGameTest, EachOkOfTheConnectionDialogReplaysTheVideoThenChecksAgain) {
+    server.On("GET", "/healthcheck", testing_support::Reply().Dropped());
+    Setting("health_check_url", server.BaseUrl() + "/healthcheck");
+    engine::GameObject::Create("Network")->AddComponent<VorlexNetworkManager>();
+    engine::GameObject::Create("Dialog")->AddComponent<VorlexDialog>()->dialogObj =
+        VorlexService::RegisterDialogTemplate();
+    Build();
+    std::vector<std::string> progress;
+    splash->OnProgressProcess.Add([&](const std::string& text) { progress.push_back(text); });
+    auto failures = [&] { return std::count(progress.begin(), progress.end(), "Connect failed"); };
+
+    ASSERT_TRUE(Await([&] { return failures() == 1; }));
+    EXPECT_EQ(VorlexDialog::Dialog()->contentText->text(), "Please check your internet connection.");
+    VorlexDialog::Dialog()->positiveBtn->onClick().Invoke();
+    ASSERT_TRUE(Await([&] { return video->gameObject()->activeSelf(); }));
+    const float replay = engine::Time::time();
+    ASSERT_TRUE(Await([&] { return failures() == 2; }));
+    EXPECT_GE(engine::Time::time() - replay, 1.0f) << "the checks wait for the video's end";
+    EXPECT_FALSE(video->gameObject()->activeSelf());
+    EXPECT_EQ(server.Requests().size(), 3u); // the master and two health checks
 }
 
 } // namespace

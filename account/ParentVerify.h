@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <utility>
 
 // The parent gate: an arithmetic question only a grown-up answers, asked
 // before the app leaves for a store page or a purchase. The gate panel itself

@@ -1,4 +1,5 @@
 #include "app/AppScenes.h"
+#include "app/DevScenes.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
@@ -8,6 +9,7 @@ namespace vorlex {
 void RegisterAppScenes() {
     // Until the start-up scenes exist the app starts in an empty scene.
     engine::SceneManager::RegisterScene("EmptyScene", [](engine::Scene) { engine::Debug::Log("EmptyScene built"); });
+    RegisterDevScenes();
 }
 
 } // namespace vorlex

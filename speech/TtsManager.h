@@ -13,5 +13,5 @@ public:
     static inline SpeakRequest::Synthesiser synthesiser;
 
     // The default voice, pitch 0, no callback.
-    void Speak(const std::string& message) { SpeakRequest::Send(synthesiser, {message}); }
+    void Speak(const std::string& message) { SpeakRequest::Send(synthesiser, {message, TTSConfig::VoiceName::enUSGuyNeural, 0, nullptr}); }
 };

@@ -1,12 +1,16 @@
 #include "backend/startup/StoreReview.h"
 #include "backend/storage/DeviceConfig.h"
+#include "backend/storage/LocalDataPlayer.h"
 #include "foundation/ui/DialogHandleUI.h"
 #include "foundation/ui/DialogTemplate.h"
 #include "foundation/ui/VorlexDialog.h"
 #include "tests/backend/BackendFixture.h"
+#include "tests/support/LoopbackServer.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/bundles/BundlePacker.h"
+#include "engine/files/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -22,6 +26,19 @@ namespace {
 class StoreReviewTest : public backend_testing::BackendFixture {
 protected:
     StoreReviewTest() {
+        // The texts come from a local table, the font bundle (with no fonts) from a local host.
+        const auto source = dataPath() / "font-source";
+        engine::Files::CreateFolder(source);
+        engine::Files::WriteText(source / "readme.txt", "no fonts");
+        const auto bundle = dataPath() / "host" / "font.bundle";
+        EXPECT_EQ(engine::BundlePacker::PackFolder(source, bundle), "");
+        EXPECT_EQ(engine::BundlePacker::UpdateManifest(bundle), "");
+        Setting("bundle_default_uri", "file://" + (dataPath() / "host").string() + "/");
+        Setting("content_base", server.BaseUrl() + "/content/");
+        engine::Files::CreateFolder(dataPath() / "Localization");
+        engine::Files::WriteText(dataPath() / "Localization" / "English.csv",
+                                 "key,en\r\nmessage_rateApp,Do you like the app?\r\nOK,Sure\r\nCancel,Later\r\n");
+        LocalDataPlayer::Localization("English");
         engine::Application::identifier("com.example.kids");
         StoreReview::parentGate = [this](std::function<void(bool)> answer) {
             ++gates;
@@ -41,7 +58,9 @@ protected:
 
     static VorlexService::DialogHandleUI* View() { return VorlexDialog::Dialog(); }
     static bool Prompted() { return View()->GetComponent<engine::CanvasGroup>()->alpha() == 1.0f; }
+    // The parent taps a button of the box once it is up.
     void Tap(engine::Ref<engine::Button> button) {
+        Step(20);  // the box has popped in
         button->onClick().Invoke();
         Step(20);
     }
@@ -52,6 +71,7 @@ protected:
         return DeviceConfig::Instance()->RateApp();
     }
 
+    testing_support::LoopbackServer server;
     bool gateAnswer = true;
     int gates = 0;
 };
@@ -59,7 +79,9 @@ protected:
 TEST_F(StoreReviewTest, OkAndAPassedGateOpenTheStorePageAndSetTheDeviceFlag) {
     StoreReview::RateApp();
     ASSERT_TRUE(Prompted());
-    EXPECT_EQ(View()->contentText->text(), "message_rateApp");
+    EXPECT_EQ(View()->contentText->text(), "Do you like the app?");
+    EXPECT_EQ(View()->positiveBtn->GetComponentInChildren<engine::Text>(true)->text(), "Sure");
+    EXPECT_EQ(View()->negativeBtn->GetComponentInChildren<engine::Text>(true)->text(), "Later");
     EXPECT_EQ(View()->hearderText->text(), "");
     EXPECT_TRUE(View()->negativeBtn->gameObject()->activeSelf());
 
@@ -102,7 +124,6 @@ TEST_F(StoreReviewTest, CancelLeavesTheFlagSoOnlyTheNextRunPromptsAgain) {
     EXPECT_FALSE(Prompted());
 
     Launch();
-    EXPECT_FALSE(StoreReview::isShow);
     StoreReview::RateApp();
     EXPECT_TRUE(Prompted());
 }

@@ -110,11 +110,12 @@ TEST_F(SpeechTest, TheRepeatTestSpeaksAtOnceThenEverySixtySecondsOfGameTime) {
     ASSERT_EQ(spoken.size(), 1u);
     EXPECT_EQ(spoken[0], (Spoken{"Hello world", VoiceName::enUSGuyNeural, 0, false}));
 
-    Step(59, 1.0f);
+    // Quarter-second frames: a minute is 240 of them.
+    Step(239, 0.25f);
     EXPECT_EQ(spoken.size(), 1u);
-    Step(1, 1.0f);
+    Step(1, 0.25f);
     EXPECT_EQ(spoken.size(), 2u);
-    Step(60, 1.0f);
+    Step(240, 0.25f);
     EXPECT_EQ(spoken.size(), 3u);
     EXPECT_TRUE(reused.empty());
 }

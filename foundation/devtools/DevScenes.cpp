@@ -5,6 +5,7 @@
 #include "foundation/devtools/TestLink.h"
 #include "foundation/devtools/TestMemory.h"
 #include "foundation/devtools/TestUIManager.h"
+#include "foundation/devtools/TestVidplay.h"
 
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/startup/DevTools.h"
@@ -13,10 +14,12 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/media/components/MediaPlayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 namespace DevScenes {
@@ -75,6 +78,18 @@ void BuildTestDeepLink(engine::Scene) {
     test->button = Control<engine::Button>("Open", canvas);
 }
 
+// The players start empty: the developer opens the media to compare.
+void BuildTestVideo(engine::Scene) {
+    engine::Transform* canvas = Canvas();
+    auto* test = canvas->gameObject()->AddComponent<TestVidplay>();
+    for (std::size_t i = 0; i < test->channels.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        test->channels[i].player = engine::GameObject::Create("MediaPlayer" + n)->AddComponent<engine::MediaPlayer>();
+        test->channels[i].slider = Control<engine::Slider>("Volume" + n, canvas);
+        test->channels[i].label = Control<engine::Text>("Path" + n, canvas);
+    }
+}
+
 // The memory check rides on an object kept across loads, so it can switch
 // between the empty scenes and back; the scene first moves on to EmptyScene2.
 void BuildTestMemory(engine::Scene) {
@@ -98,6 +113,7 @@ const std::vector<Entry>& All() {
         {"TestLink", &BuildTestLink},
         {"TestSteering", &BuildTestSteering},
         {"TestDeepLink", &BuildTestDeepLink},
+        {"TestVideo", &BuildTestVideo},
         {"TestMemory", &BuildTestMemory},
     };
     return entries;

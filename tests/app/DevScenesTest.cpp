@@ -24,7 +24,7 @@ TEST_P(DevScenesRegistrationTest, TheScenesAreRegisteredInTestBuildsOnly) {
     engine::BuildSettings::Set(GetParam().settings);
     vorlex::RegisterDevScenes();
     for (const char* scene : {"EmptyScene1", "EmptyScene2", "TestTTS", "TestLink", "TestSteering", "TestDeepLink",
-                              "TestMemory"})
+                              "TestVideo", "TestMemory"})
         EXPECT_EQ(engine::SceneManager::SceneExists(scene), GetParam().registered) << scene;
 }
 

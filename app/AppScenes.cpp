@@ -1,4 +1,5 @@
 #include "app/AppScenes.h"
+#include "app/DevScenes.h"
 
 #include "account/BoardingManager.h"
 #include "account/FacebookManager.h"
@@ -7,6 +8,7 @@
 #include "backend/scenes/SceneName.h"
 #include "backend/startup/SplashScreenForGame.h"
 #include "backend/startup/StartupScenes.h"
+#include "backend/startup/StoreReview.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -31,13 +33,15 @@ void RegisterPlaceholder(SceneName scene) {
     });
 }
 
-// The start-up reaches the account subsystem through the seams it offers.
+// The start-up and the store review reach the account subsystem through the
+// seams they offer.
 void ConnectStartup() {
     SplashScreenForGame::socialLoginStart = &FacebookManager::InitFacebook;
     SplashScreenForGame::parentGate = [](bool immediate, std::function<void(bool)> callback) {
         ParentVerify::Show(immediate, std::move(callback));
     };
     SplashScreenForGame::preLoadData = &BoardingManager::PreLoadData;
+    StoreReview::parentGate = [](std::function<void(bool)> callback) { ParentVerify::Show(std::move(callback)); };
 }
 
 } // namespace
@@ -48,6 +52,7 @@ void RegisterAppScenes() {
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::SplashScene), &StartupScenes::BuildSplashScene);
     RegisterPlaceholder(SceneName::Onboarding);
     RegisterPlaceholder(SceneName::newLearningPath);
+    RegisterDevScenes();
 }
 
 } // namespace vorlex

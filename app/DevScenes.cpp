@@ -1,0 +1,20 @@
+#include "app/DevScenes.h"
+
+#include "foundation/devtools/DevScenes.h"
+
+#include "engine/app/BuildSettings.h"
+#include "engine/core/SceneManager.h"
+
+namespace vorlex {
+
+bool IsTestBuild() {
+    const engine::JsonValue& flag = engine::BuildSettings::All().value("test_build", engine::JsonValue());
+    return flag.is_boolean() && flag.get<bool>();
+}
+
+void RegisterDevScenes() {
+    if (!IsTestBuild()) return;
+    for (const DevScenes::Entry& entry : DevScenes::All()) engine::SceneManager::RegisterScene(entry.name, entry.build);
+}
+
+} // namespace vorlex

@@ -1,0 +1,19 @@
+#pragma once
+#include "speech/SpeakRequest.h"
+
+#include "foundation/core/Singleton.h"
+
+#include <functional>
+#include <string>
+
+// Text-to-speech with a local cache of spoken texts: a text already spoken in
+// a voice plays from the device; any other is synthesised and kept.
+class TtsReuse : public Singleton<TtsReuse> {
+public:
+    static inline SpeakRequest::Synthesiser synthesiser;
+
+    void Speak(const std::string& message, TTSConfig::VoiceName voiceName, int voicePitch,
+               std::function<void()> callback) {
+        SpeakRequest::Send(synthesiser, {message, voiceName, voicePitch, std::move(callback)});
+    }
+};

@@ -7,6 +7,7 @@
 #include "backend/startup/VidplayContoller.h"
 #include "backend/storage/PlayerDataManager.h"
 #include "foundation/utility/QuorSafetyAction.h"
+#include "school/WexaAnalytics.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -40,7 +41,10 @@ engine::Task<void> ActivityManager::RunOnSceneStart() {
 
 void ActivityManager::StartActivity(bool isStay) {
     if (IsHomeMode()) {
-        engine::Debug::LogWarning("StartActivity: home cells start through the home data centre");
+        if (startHomeCell)
+            startHomeCell(*this, isStay);
+        else
+            engine::Debug::LogWarning("StartActivity: no home data centre to start the home cell");
         return;
     }
     auto* store = ActivityDataManager::Instance();
@@ -141,9 +145,17 @@ void ActivityManager::ProcessActivity(bool isStay) {
 IActivity* ActivityManager::ActiveActivity() const { return dynamic_cast<IActivity*>(activeActivity.get()); }
 
 void ActivityManager::NextActivity(bool skipActivity) {
+    if (IsHomeMode()) {
+        QuorSafetyAction::SafeInvoke(WEXA::WexaAnalytics::TrackEndAllGames);
+        if (nextHomeCell)
+            nextHomeCell(*this);
+        else
+            engine::Debug::LogWarning("NextActivity: no home data centre to move on from the home cell");
+        return;
+    }
     auto* store = ActivityDataManager::Instance();
-    if (IsHomeMode() || PlayerDataManager::Instance()->unitInfoType == ActivityDataManager::UnitInfoType::ONE_CLICK) {
-        engine::Debug::LogWarning("NextActivity: home cells and one-click games advance through their own lists");
+    if (PlayerDataManager::Instance()->unitInfoType == ActivityDataManager::UnitInfoType::ONE_CLICK) {
+        engine::Debug::LogWarning("NextActivity: one-click games advance through their own list");
         return;
     }
     QuorSafetyAction::SafeInvoke(saveLearnedData);

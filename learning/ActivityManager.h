@@ -37,6 +37,10 @@ public:
     static inline std::function<void(std::function<void()>)> loadSubtitle;
     static inline std::function<void()> saveLearnedData;
     static inline std::function<void(bool firstEndLesson, RootData position)> showActivityReward;
+    // Home mode: the home data centre starts the active home cell and moves
+    // on from it when its game ends; unset, home cells are not played here.
+    static inline std::function<void(ActivityManager& manager, bool isStay)> startHomeCell;
+    static inline std::function<void(ActivityManager& manager)> nextHomeCell;
 
     // Starts the active activity's current game: its first game behind the
     // loading screen, a later one in place when isStay and its scene is open.

@@ -1,6 +1,7 @@
 #include "learning/ActivityBehaviour.h"
 #include "learning/ActivityManager.h"
 #include "tests/learning/LearningFixture.h"
+#include "school/WexaAnalytics.h"
 #include "tests/support/SceneBuilders.h"
 
 #include "engine/core/GameObject.h"
@@ -126,6 +127,21 @@ TEST_F(ActivityManagerTest, ALaterGameOutsideItsSceneSwitchesWithoutTheLoadingSc
     EXPECT_EQ(Journal::Entries(), (std::vector<std::string>{"load MovieGame", "start VIDEO#1", "load QuizGame",
                                                             "start QUIZ#2", "reward"}));
     EXPECT_FALSE(manager->graphicLoading);
+}
+
+TEST_F(ActivityManagerTest, HomeModeHandsTheCellToTheHomeDataCentre) {
+    LoadPath("[]");
+    LoadingSceneManager::isHomeRedirect = [] { return true; };
+    ActivityManager::startHomeCell = [](ActivityManager&, bool isStay) { Journal::Add(isStay ? "cell stay" : "cell"); };
+    ActivityManager::nextHomeCell = [](ActivityManager&) { Journal::Add("next cell"); };
+    WEXA::WexaAnalytics::TrackEndAllGames = [] { Journal::Add("timing ended"); };
+    ActivityManager::Instance()->StartActivity(true);
+    ActivityManager::Instance()->NextActivity(false);
+    ActivityManager::startHomeCell = nullptr;
+    ActivityManager::nextHomeCell = nullptr;
+    WEXA::WexaAnalytics::TrackEndAllGames = nullptr;
+    EXPECT_EQ(Journal::Entries(), (std::vector<std::string>{"cell stay", "timing ended", "next cell"}));
+    EXPECT_EQ(ActiveId(), "a0");  // the learning path did not move
 }
 
 } // namespace

@@ -24,9 +24,6 @@ public:
     // ActivityBehaviour this component's activity.
     void CreatePrefab(const std::string& prefabPath);
 
-    const std::optional<ActivityInfo>& ActivityInfoData() const { return _activityInfo; }
-    engine::GameObject* ActivePrefab() const { return _activePrefab.get(); }
-
 protected:
     std::optional<ActivityInfo> _activityInfo;
     engine::Ref<engine::GameObject> _activePrefab;

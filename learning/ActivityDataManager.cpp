@@ -296,7 +296,7 @@ ActivityDataManager::RootData ActivityDataManager::GetAvailableIndex(std::int32_
             }
             continue;
         }
-        if (!isSliceIndex || !lesson->activities[static_cast<std::size_t>(a)].skip) {
+        if (!isSliceIndex || isPlayableActivity(u, l, a)) {
             if (GetSequenceIndex(u, l, a) >
                 GetSequenceIndex(advanceRoot.unitIndex, advanceRoot.lessonIndex, advanceRoot.activityIndex))
                 advanceRoot = {u, l, a, 0};

@@ -18,7 +18,6 @@ public:
     // nothing and does not call back.
     void Init(std::function<void()> callback, bool forceInit);
     const ParentDashBoardData& DashBoardData() const { return _dashBoardData; }
-    bool IsInit() const { return _isInit; }
 
     // None without quests or when the position lies outside them.
     std::optional<ActivityInfo> GetActivityInfo() const;

@@ -120,6 +120,24 @@ TEST_F(LearningFixture, OneClickModeAnswersItsFixedPosition) {
     EXPECT_EQ(ActiveId(), "oc");
 }
 
+TEST_F(LearningFixture, PlaygroundStoriesAdvanceAndSaveWithoutTouchingTheProgress) {
+    storyGames = R"([{"_id":"s0","activities":[{"_id":"g0","game_data":[{"game_type":"VIDEO"},{"game_type":"QUIZ"}]}]}])";
+    LoadPath(R"(["a0"])");
+    PlayerDataManager::Instance()->unitInfoType = ActivityDataManager::UnitInfoType::PLAYGROUND;
+    Store().SetActiveIndex(0, 0, 1);  // outside the story lesson: refused
+    Store().SetActiveIndex(0, 0, 0);
+    EXPECT_EQ(Store().GetActiveIndex(), (RootData{0, 0, 0, 0}));
+    EXPECT_EQ(ActiveId(), "g0");
+    std::vector<bool> stays;
+    bool unit = false, lesson = false;
+    EXPECT_FALSE(Store().AdvanceActivity([&](bool isStay) { stays.push_back(isStay); }, false, unit, lesson));
+    EXPECT_TRUE(Store().AdvanceActivity({}, false, unit, lesson));
+    EXPECT_EQ(stays, std::vector<bool>{true});  // the finished video game played in the video scene
+    EXPECT_EQ(Store().UserActivitysData(), std::vector<std::string>{"a0"});
+    ASSERT_TRUE(Await([&] { return !On("/api/storygame/user").empty(); }));
+    EXPECT_EQ(On("/api/storygame/user")[0].formFields, (testing_support::NameValues{{"activity_id", "g0"}}));
+}
+
 TEST_F(LearningFixture, AnEmptyProgressAnswerFailsTheLoad) {
     completed = "";
     auto init = Store().Init(false, false);

@@ -52,7 +52,8 @@ protected:
         server.On("GET", "/api/learningpath", testing_support::Reply(200, kUnits));
         server.On("GET", "/api/learningpath/user",
                   [this](const testing_support::RecordedRequest&) { return testing_support::Reply(200, completed); });
-        server.On("GET", "/api/storygame", testing_support::Reply(200, "[]"));
+        server.On("GET", "/api/storygame",
+                  [this](const testing_support::RecordedRequest&) { return testing_support::Reply(200, storyGames); });
         server.On("GET", "/api/dashboard",
                   [this](const testing_support::RecordedRequest&) { return testing_support::Reply(200, dashboard); });
         AnswerTheRest();
@@ -89,6 +90,7 @@ protected:
 
     std::string completed = "[]";
     std::string dashboard;
+    std::string storyGames = "[]";
 };
 
 } // namespace learning_testing

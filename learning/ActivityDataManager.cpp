@@ -18,6 +18,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -31,10 +32,10 @@ T* At(std::vector<T>& list, std::int32_t index) {
     return index >= 0 && index < Count(list) ? &list[static_cast<std::size_t>(index)] : nullptr;
 }
 
-UserData& AccountRecord() {
-    static UserData none;
+// The parent account for the analytics end events; an empty record when none is stored.
+std::shared_ptr<UserData> AccountRecord() {
     auto account = LocalDataPlayer::UserData();
-    return account ? *account : none;
+    return account ? account : std::make_shared<UserData>();
 }
 
 // Completes a task with the first answer of a request.
@@ -408,7 +409,7 @@ bool ActivityDataManager::AdvanceLearningPath(const std::function<void(bool)>& c
     if (isSkip) g = games - 1;
     activeRoot[0].gameIndex = g;
     auto& analytics = *AnalyticsManager::Instance();
-    analytics.EndGame(_activeLevelIndex, at.unitIndex, at.lessonIndex, at.activityIndex, g, AccountRecord());
+    analytics.EndGame(_activeLevelIndex, at.unitIndex, at.lessonIndex, at.activityIndex, g, *AccountRecord());
 
     if (g + 1 < games) {
         activeRoot[0].AddGameIndex();
@@ -472,7 +473,7 @@ bool ActivityDataManager::AdvancePlayground(const std::function<void(bool)>& cal
     }
     const auto type = static_cast<std::int32_t>(storyType);
     auto& analytics = *AnalyticsManager::Instance();
-    analytics.EndStoryGame(type, root.lessonIndex, root.activityIndex, root.gameIndex, AccountRecord());
+    analytics.EndStoryGame(type, root.lessonIndex, root.activityIndex, root.gameIndex, *AccountRecord());
     if (root.gameIndex + 1 >= Count(activity->game_data)) {
         if (auto* net = VorlexNetworkManager::Instance()) {
             if (storyType == PlaygroundStoryType::GAME) net->SaveUserStoryGame(activity->Id(), {});

@@ -16,7 +16,7 @@ public:
     // more.
     static bool PreLoadData();
 
-    // Loads the child's learning-path data and reports success; the learning
-    // path fills it in (ActivityDataManager::Init). Unset, every load fails.
+    // Replaces the load of the child's learning-path data
+    // (ActivityDataManager::Init) when set; tests script the load's outcome.
     static inline std::function<void(LoadCallback)> loadLearningPath;
 };

@@ -12,3 +12,10 @@ struct BaseId {
     std::optional<std::string> updated_at;
 };
 ENGINE_JSON(BaseId, _id, created_at, updated_at)
+
+// A named group of the learning path (a unit or a lesson) with its picture.
+struct BaseGroup : BaseId {
+    std::string name;
+    std::string img_uri;
+};
+ENGINE_JSON_DERIVED(BaseGroup, BaseId, name, img_uri)

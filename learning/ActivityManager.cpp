@@ -1,0 +1,174 @@
+#include "learning/ActivityManager.h"
+
+#include "backend/analytics/AnalyticsManager.h"
+#include "backend/scenes/LoadingPanel.h"
+#include "backend/scenes/LoadingSceneManager.h"
+#include "backend/startup/GameConfig.h"
+#include "backend/startup/VidplayContoller.h"
+#include "backend/storage/PlayerDataManager.h"
+#include "foundation/utility/QuorSafetyAction.h"
+#include "school/WexaAnalytics.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/text/EnumNames.h"
+
+#include <algorithm>
+
+namespace {
+
+const GameData* GameAt(const ActivityInfo& activity, std::int32_t index) {
+    if (index < 0 || index >= static_cast<std::int32_t>(activity.game_data.size())) return nullptr;
+    return &activity.game_data[static_cast<std::size_t>(index)];
+}
+
+} // namespace
+
+bool ActivityManager::IsHomeMode() {
+    return LoadingSceneManager::isHomeRedirect && LoadingSceneManager::isHomeRedirect();
+}
+
+void ActivityManager::Start() { RunOnSceneStart(); }
+
+engine::Task<void> ActivityManager::RunOnSceneStart() {
+    engine::Ref<ActivityManager> self = this;
+    if (ActivityDataManager::Instance()->isDebugMode) co_return;
+    const bool loaded = co_await ActivityDataManager::Instance()->Init(false, false);
+    if (!self || !loaded) co_return;
+    ProcessActivity(false);
+}
+
+void ActivityManager::StartActivity(bool isStay) {
+    if (IsHomeMode()) {
+        if (startHomeCell)
+            startHomeCell(*this, isStay);
+        else
+            engine::Debug::LogWarning("StartActivity: no home data centre to start the home cell");
+        return;
+    }
+    auto* store = ActivityDataManager::Instance();
+    const RootData index = store->GetActiveIndex();
+    std::optional<ActivityInfo> activity = store->GetActivityInfo();
+    if (!activity) {
+        engine::Debug::LogWarning("StartActivity: no active activity");
+        return;
+    }
+    if (auto* panel = LoadingPanel::Instance()) panel->Show(false, LoadingPanel::Mode::Normal);
+    engine::Ref<ActivityManager> self = this;
+    auto chooseScene = [self, activity = std::move(*activity), index, isStay] {
+        if (!self) return;
+        if (auto* panel = LoadingPanel::Instance()) panel->Hide();
+        self->ChooseScene(activity, index.gameIndex, isStay);
+    };
+    SendStartEvents(index);
+    if (loadSubtitle)
+        loadSubtitle(chooseScene);
+    else
+        chooseScene();
+}
+
+void ActivityManager::SendStartEvents(const RootData& index) {
+    auto* store = ActivityDataManager::Instance();
+    auto& analytics = *AnalyticsManager::Instance();
+    const std::int32_t level = store->ActiveLevelIndex();
+    const auto mode = PlayerDataManager::Instance()->unitInfoType;
+    if (mode == ActivityDataManager::UnitInfoType::LEARNING_PATH) {
+        auto* units = store->UnitsInfo();
+        if (!units || index.unitIndex < 0 || index.unitIndex >= static_cast<std::int32_t>(units->size())) return;
+        const UnitInfo& unit = (*units)[static_cast<std::size_t>(index.unitIndex)];
+        if (index.lessonIndex < 0 || index.lessonIndex >= static_cast<std::int32_t>(unit.lessons.size())) return;
+        const LessonInfo& lesson = unit.lessons[static_cast<std::size_t>(index.lessonIndex)];
+        if (index.gameIndex == 0) {
+            analytics.StartActivity(level, index.unitIndex, index.lessonIndex, index.activityIndex);
+            const bool levelStarted = std::none_of(units->begin(), units->end(), [](const UnitInfo& each) {
+                return !each.lessons.empty() && each.lessonComplete == static_cast<std::int32_t>(each.lessons.size());
+            });
+            if (lesson.activityComplete == 0) {
+                analytics.StartLesson(level, index.unitIndex, index.lessonIndex);
+                if (unit.lessonComplete == 0) {
+                    analytics.StartUnit(level, index.unitIndex);
+                    if (levelStarted) analytics.StartLevel(level);
+                }
+            }
+        }
+        analytics.StartGame(level, index.unitIndex, index.lessonIndex, index.activityIndex, index.gameIndex);
+    } else if (mode == ActivityDataManager::UnitInfoType::PLAYGROUND) {
+        const auto story = static_cast<std::int32_t>(store->StoryType());
+        if (index.gameIndex == 0) analytics.StartStoryActivity(story, index.lessonIndex, index.activityIndex);
+        analytics.StartStoryGame(story, index.lessonIndex, index.activityIndex, index.gameIndex);
+    }
+}
+
+void ActivityManager::ChooseScene(const ActivityInfo& activity, std::int32_t gameIndex, bool isStay) {
+    const GameData* game = GameAt(activity, gameIndex);
+    if (!game) {
+        engine::Debug::LogError("StartActivity: activity " + activity.Id() + " has no game " + std::to_string(gameIndex));
+        return;
+    }
+    const std::optional<SceneName> scene = GameConfig::Instance()->GetLoadSceneName(game->game_type);
+    auto* loading = LoadingSceneManager::Instance();
+    if (!scene || !loading) {
+        engine::Debug::LogError("StartActivity: no scene for the game type " + game->game_type);
+        return;
+    }
+    if (gameIndex == 0) {
+        loading->LoadScene(*scene, activity.title, activity.icon);
+        return;
+    }
+    if (engine::SceneManager::GetActiveScene().name() != engine::EnumName(*scene) || !isStay) {
+        if (auto* video = VidplayContoller::Instance()) video->CloseVideo();
+        loading->LoadSceneSkipTransition(*scene);
+        return;
+    }
+    // A text-to-speech game after another one needs the scene afresh.
+    if (game->game_type == "TTS" && GameAt(activity, gameIndex - 1)->game_type == "TTS") {
+        loading->LoadSceneSkipTransition(*scene);
+        return;
+    }
+    ProcessActivity(isStay);
+}
+
+void ActivityManager::ProcessActivity(bool isStay) {
+    auto* store = ActivityDataManager::Instance();
+    if (!store->isDebugMode && !IsHomeMode()) {
+        activityInfo = store->GetActivityInfo();
+        if (!activityInfo) return;
+    }
+    auto* activity = gameObject()->GetComponent<IActivity>();
+    if (!activity) return;
+    activeActivity = dynamic_cast<engine::Component*>(activity);
+    activity->Init(activityInfo.value_or(ActivityInfo{}));
+    activity->StartActivity(isStay);
+}
+
+IActivity* ActivityManager::ActiveActivity() const { return dynamic_cast<IActivity*>(activeActivity.get()); }
+
+void ActivityManager::NextActivity(bool skipActivity) {
+    if (IsHomeMode()) {
+        QuorSafetyAction::SafeInvoke(WEXA::WexaAnalytics::TrackEndAllGames);
+        if (nextHomeCell)
+            nextHomeCell(*this);
+        else
+            engine::Debug::LogWarning("NextActivity: no home data centre to move on from the home cell");
+        return;
+    }
+    auto* store = ActivityDataManager::Instance();
+    if (PlayerDataManager::Instance()->unitInfoType == ActivityDataManager::UnitInfoType::ONE_CLICK) {
+        engine::Debug::LogWarning("NextActivity: one-click games advance through their own list");
+        return;
+    }
+    QuorSafetyAction::SafeInvoke(saveLearnedData);
+    const RootData position = store->GetActiveIndex();
+    bool firstEndUnit = false;
+    bool firstEndLesson = false;
+    engine::Ref<ActivityManager> self = this;
+    const bool ended = store->AdvanceActivity(
+        [self](bool isStay) {
+            if (self) self->StartActivity(isStay);
+        },
+        skipActivity, firstEndUnit, firstEndLesson);
+    if (!ended) return;
+    activeActivity = nullptr;
+    QuorSafetyAction::SafeInvoke(showActivityReward, firstEndLesson, position);
+}

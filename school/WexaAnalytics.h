@@ -1,0 +1,16 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace WEXA {
+
+// The school edition's timing of activities. The school edition fills these
+// when it is built; unset, nothing is timed.
+struct WexaAnalytics {
+    // Starts timing a game unless it is timed already; sends nothing itself.
+    static inline std::function<void(const std::string& gameName, const std::string& cellName)> TrackStartActivity;
+    // Ends the timing of every game still timed, sending one event for each.
+    static inline std::function<void()> TrackEndAllGames;
+};
+
+} // namespace WEXA

@@ -8,7 +8,8 @@
 namespace Demo {
 
 void CameraFollow::Update() {
-    if (!CameraOverMove::IsLive() || !CameraOverMove::Instance()->isReady || !GetCameraFollowPositionFunc) return;
+    const CameraOverMove* mover = CameraOverMove::Instance();
+    if (!mover || !mover->isReady || !GetCameraFollowPositionFunc) return;
     const engine::Vector3 target = GetCameraFollowPositionFunc();
     const engine::Vector3 position = transform()->position();
     const float distance = engine::Vector3::Distance(position, target);

@@ -1,6 +1,7 @@
 #include "backend/scenes/GraphicLoading.h"
 
 #include "backend/storage/DownloadFuntion.h"
+#include "foundation/ui/UIExtension.h"
 
 #include "engine/app/Screen.h"
 #include "engine/bundles/ResourceAssets.h"
@@ -18,23 +19,6 @@ namespace {
 
 const engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 const engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-// The icon as large as its parent allows while keeping the texture's aspect.
-void FitIntoParent(engine::RawImage& icon, const engine::Texture& texture) {
-    auto* rect = dynamic_cast<engine::RectTransform*>(icon.transform());
-    auto* parent = rect ? dynamic_cast<engine::RectTransform*>(rect->parent()) : nullptr;
-    if (!parent || texture.height() == 0) return;
-    const float ratio = static_cast<float>(texture.width()) / static_cast<float>(texture.height());
-    const engine::Rect area = parent->rect();
-    float h = area.height;
-    float w = h * ratio;
-    if (w > area.width) {
-        w = area.width;
-        h = w / ratio;
-    }
-    rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, w);
-    rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, h);
-}
 
 } // namespace
 
@@ -130,7 +114,7 @@ void GraphicLoading::LoadIconScene(const std::string& uri) {
         if (!self || !self->displayIcon || !texture) return;
         self->displayIcon->color(kWhite);
         self->displayIcon->texture(texture);
-        FitIntoParent(*self->displayIcon, *texture);
+        Quor::UIExtension::SizeToParent(self->displayIcon.get(), 0.0f);
         self->useIconDownload = true;
     });
 }

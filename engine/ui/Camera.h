@@ -57,6 +57,11 @@ public:
     const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }
     void targetTexture(std::shared_ptr<RenderTexture> value) { targetTexture_ = std::move(value); }
 
+    // Renders one frame into targetTexture (or the screen) now. Nothing is
+    // drawn headless; the count tells a viewer that a frame was taken.
+    void Render() { ++renderCount_; }
+    int32_t renderCount() const { return renderCount_; }
+
     // The viewport in normalised coordinates, and in pixels.
     Rect rect() const { return rect_; }
     void rect(Rect value) { rect_ = value; }
@@ -95,6 +100,7 @@ private:
     Color backgroundColor_{0.192156866f, 0.301960796f, 0.474509805f, 0.0f};
     std::shared_ptr<RenderTexture> targetTexture_;
     Rect rect_{0.0f, 0.0f, 1.0f, 1.0f};
+    int32_t renderCount_ = 0;
 };
 
 } // namespace engine

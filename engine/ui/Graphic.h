@@ -29,6 +29,9 @@ public:
     virtual std::shared_ptr<Material> material() const;
     virtual void material(std::shared_ptr<Material> value);
     virtual std::shared_ptr<Material> defaultMaterial() const { return defaultGraphicMaterial(); }
+    // The material the canvas draws it with: material() unless the graphic
+    // modifies it (a stencil setting on a copy, say).
+    virtual std::shared_ptr<Material> materialForRendering() const { return material(); }
     // The texture it draws; none for a plain graphic.
     virtual std::shared_ptr<Texture> mainTexture() const { return nullptr; }
     // Whether the event system's raycaster considers it. A transparent graphic

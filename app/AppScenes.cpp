@@ -6,6 +6,7 @@
 #include "account/ParentVerify.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/scenes/SceneName.h"
+#include "backend/startup/FoundationServices.h"
 #include "backend/startup/SplashScreenForGame.h"
 #include "backend/startup/StartupScenes.h"
 #include "backend/startup/StoreReview.h"
@@ -41,6 +42,7 @@ void ConnectStartup() {
         ParentVerify::Show(immediate, std::move(callback));
     };
     SplashScreenForGame::preLoadData = &BoardingManager::PreLoadData;
+    ConnectFoundationServices();
     StoreReview::parentGate = [](std::function<void(bool)> callback) { ParentVerify::Show(std::move(callback)); };
 }
 

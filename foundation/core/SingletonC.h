@@ -39,6 +39,13 @@ public:
         return created;
     }
 
+    // Whether the service has been created (without creating it).
+    static bool IsLive() {
+        auto& holder = SingletonCreator::Get();
+        std::lock_guard lock(holder.mutex);
+        return holder.instance != nullptr;
+    }
+
 protected:
     // The set-up hook, run once right after construction.
     virtual void Initial() {}

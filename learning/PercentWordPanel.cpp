@@ -24,19 +24,18 @@ void PlayNamed(const char* key) {
 void PercentWordPanel::Show(float percent, std::function<void(bool)> callback) {
     const bool noStar = ResultStarReward::GetStarCount(percent) == 0;
     const auto score = static_cast<std::int32_t>(percent * 100.0f);
-    auto* rect = static_cast<engine::RectTransform*>(transform());
     const engine::Vector2 shown{playPos.x, playPos.y};
     const engine::Vector2 hidden{startPos.x, startPos.y};
+    // The slides run on this object, so their end steps only run while it lives.
     engine::Ref<PercentWordPanel> self = this;
     PlayNamed("Swipe");
-    QuorTweenEctensions::TweenRectTrans(rect, Quor::Rtype::AnchoredPosition, easingType, hidden, shown,
+    QuorTweenEctensions::TweenRectTrans(Rect(), Quor::Rtype::AnchoredPosition, easingType, hidden, shown,
                                         kSlideInSeconds, 0.0f, [=] {
-        if (!self) return;
         PlayNamed("Correct");
-        QuorTweenEctensions::TweenRectTrans(rect, Quor::Rtype::AnchoredPosition, self->easingType, shown, hidden,
-                                            kSlideOutSeconds, kHoldSeconds, [=] {
-            if (callback) callback(noStar);
-            if (self) engine::Object::Destroy(self->gameObject());
+        QuorTweenEctensions::TweenRectTrans(self->Rect(), Quor::Rtype::AnchoredPosition, self->easingType, shown,
+                                            hidden, kSlideOutSeconds, kHoldSeconds, [=] {
+            QuorSafetyAction::SafeInvoke(callback, noStar);
+            engine::Object::Destroy(self->gameObject());
         });
         ScoreGauge::Fill(self->dicScorePercent.get(), score);
     });

@@ -5,6 +5,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/RectTransform.h"
 
 #include <functional>
 
@@ -19,4 +20,7 @@ public:
     engine::Vector3 startPos{330.0f, -150.0f, 0.0f};
     engine::Vector3 playPos{-25.0f, -150.0f, 0.0f};
     EasingType easingType = EasingType::Linear;  // set in the template
+
+private:
+    engine::RectTransform* Rect() const { return static_cast<engine::RectTransform*>(transform()); }
 };

@@ -22,7 +22,8 @@ public:
     static std::int32_t GetStarCount(float percent);
 
     void Show(float percent, std::function<void()> callback);
-    // Key frame of the animation.
+    // Key frame of the animation, called by name through the animator on the
+    // panel's object.
     void OnStarRun();
 
     engine::Ref<engine::Animator> _animator;  // triggers "star1", "star2", "star3"

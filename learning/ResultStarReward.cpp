@@ -98,6 +98,6 @@ engine::IEnumerator ResultStarReward::Ending() {
     if (SoundManager* sound = SoundManager::Instance()) sound->ResumeAllMusic();
     UniversalBack* back = UniversalBack::Instance();
     if (back && back->IsActive) back->Show();
-    if (_callback) _callback(isKeepRetry);
+    QuorSafetyAction::SafeInvoke(_callback, isKeepRetry);
     engine::Object::Destroy(gameObject());
 }

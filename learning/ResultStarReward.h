@@ -41,7 +41,8 @@ public:
     // `callback` receives true when no star was earned.
     void Show(float percent, std::function<void(bool)> callback);
 
-    // Key frames of the star animation.
+    // Key frames of the star animation, called by name through the animator on
+    // the panel's object.
     void PlaySound();
     void PlayStar1Partical() { SpawnSparkle(star1Pos.get()); }
     void PlayStar2Partical() { SpawnSparkle(star2Pos.get()); }

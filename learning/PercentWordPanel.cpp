@@ -1,0 +1,42 @@
+#include "learning/PercentWordPanel.h"
+
+#include "learning/ResultStarReward.h"
+#include "learning/ScoreGauge.h"
+
+#include "foundation/sound/SoundManager.h"
+#include "foundation/utility/QuorSafetyAction.h"
+#include "foundation/utility/QuorTweenEctensions.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+constexpr float kSlideInSeconds = 0.5f;
+constexpr float kHoldSeconds = 1.0f;
+constexpr float kSlideOutSeconds = 1.0f;
+
+void PlayNamed(const char* key) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(key);
+}
+
+} // namespace
+
+void PercentWordPanel::Show(float percent, std::function<void(bool)> callback) {
+    const bool noStar = ResultStarReward::GetStarCount(percent) == 0;
+    const auto score = static_cast<std::int32_t>(percent * 100.0f);
+    const engine::Vector2 shown{playPos.x, playPos.y};
+    const engine::Vector2 hidden{startPos.x, startPos.y};
+    // The slides run on this object, so their end steps only run while it lives.
+    engine::Ref<PercentWordPanel> self = this;
+    PlayNamed("Swipe");
+    QuorTweenEctensions::TweenRectTrans(Rect(), Quor::Rtype::AnchoredPosition, easingType, hidden, shown,
+                                        kSlideInSeconds, 0.0f, [=] {
+        PlayNamed("Correct");
+        QuorTweenEctensions::TweenRectTrans(self->Rect(), Quor::Rtype::AnchoredPosition, self->easingType, shown,
+                                            hidden, kSlideOutSeconds, kHoldSeconds, [=] {
+            QuorSafetyAction::SafeInvoke(callback, noStar);
+            engine::Object::Destroy(self->gameObject());
+        });
+        ScoreGauge::Fill(self->dicScorePercent.get(), score);
+    });
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "foundation/sound/SFXData.h"
+#include "foundation/sound/SoundManager.h"
+
+#include "engine/media/AudioClip.h"
+#include "engine/ui/Camera.h"
+#include "tests/support/EngineFixture.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace learning_test {
+
+std::shared_ptr<engine::AudioClip> MakeClip(const std::string& name, float seconds = 10.0f);
+
+// A loaded game scene with a sound manager whose table holds the given
+// names (each a 10 s clip of the same name) and an orthographic main camera.
+class GameSceneFixture : public testing_support::EngineFixture {
+protected:
+    void LoadGameScene(const std::vector<std::string>& soundNames = {});
+
+    // What the sound manager's effect players are playing now, by clip name.
+    std::vector<std::string> PlayingSounds() const;
+    // The same for its music players.
+    std::vector<std::string> PlayingMusic() const;
+
+    SoundManager* sound = nullptr;
+    engine::Camera* camera = nullptr;
+};
+
+} // namespace learning_test

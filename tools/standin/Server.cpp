@@ -23,8 +23,14 @@ Server::Server(const Options& options)
     : http_(std::make_unique<httplib::Server>()),
       content_(options.content, options.data),
       store_(StoreFile(options)),
-      log_(options.log) {
+      log_(options.log),
+      outages_(options.outages) {
     http_->set_payload_max_length(kMaxBody);
+    http_->set_pre_routing_handler([this](const Request& request, Response& response) {
+        if (!Refuse(request.path)) return httplib::Server::HandlerResponse::Unhandled;
+        Reply::Error(response, 503, "service unavailable");
+        return httplib::Server::HandlerResponse::Handled;
+    });
     // Idle kept-alive connections hold a worker, and a stop waits for them: keep them short.
     http_->set_keep_alive_timeout(1);
     http_->set_logger([this](const Request& request, const Response& response) {
@@ -82,6 +88,16 @@ std::optional<std::string> Server::Authorize(const Request& request, Response& r
     auto owner = store_.Owner(kind, request.get_header_value("Authorization"));
     if (!owner) Reply::Error(response, 401, "token invalid");
     return owner;
+}
+
+bool Server::Refuse(const std::string& path) {
+    std::lock_guard lock(outagesMutex_);
+    for (auto& outage : outages_) {
+        if (outage.path != path || outage.count == 0) continue;
+        --outage.count;
+        return true;
+    }
+    return false;
 }
 
 void Server::ContentRoutes() {

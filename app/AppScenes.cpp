@@ -1,13 +1,53 @@
 #include "app/AppScenes.h"
 
-#include "engine/core/Debug.h"
+#include "account/BoardingManager.h"
+#include "account/FacebookManager.h"
+#include "account/ParentVerify.h"
+#include "backend/scenes/LoadingSceneManager.h"
+#include "backend/scenes/SceneName.h"
+#include "backend/startup/SplashScreenForGame.h"
+#include "backend/startup/StartupScenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/SceneManager.h"
 
 namespace vorlex {
+namespace {
+
+// A placeholder until the scene's screens land: it only takes the loading
+// screen away once the scene is up.
+class PlaceholderScene : public engine::MonoBehaviour {
+protected:
+    void Start() override {
+        if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->Hide();
+    }
+};
+
+void RegisterPlaceholder(SceneName scene) {
+    const std::string name = engine::EnumName(scene);
+    engine::SceneManager::RegisterScene(name, [name](engine::Scene) {
+        engine::GameObject::Create(name)->AddComponent<PlaceholderScene>();
+    });
+}
+
+// The start-up reaches the account subsystem through the seams it offers.
+void ConnectStartup() {
+    SplashScreenForGame::socialLoginStart = &FacebookManager::InitFacebook;
+    SplashScreenForGame::parentGate = [](bool immediate, std::function<void(bool)> callback) {
+        ParentVerify::Show(immediate, std::move(callback));
+    };
+    SplashScreenForGame::preLoadData = &BoardingManager::PreLoadData;
+}
+
+} // namespace
 
 void RegisterAppScenes() {
-    // Until the start-up scenes exist the app starts in an empty scene.
-    engine::SceneManager::RegisterScene("EmptyScene", [](engine::Scene) { engine::Debug::Log("EmptyScene built"); });
+    ConnectStartup();
+    engine::SceneManager::RegisterScene(StartupScenes::kInitScene, &StartupScenes::BuildInitScene);
+    engine::SceneManager::RegisterScene(engine::EnumName(SceneName::SplashScene), &StartupScenes::BuildSplashScene);
+    RegisterPlaceholder(SceneName::Onboarding);
+    RegisterPlaceholder(SceneName::newLearningPath);
 }
 
 } // namespace vorlex

@@ -36,7 +36,7 @@ engine::Task<bool> VorlexMaster::Init() {
     request->SetRequestHeader("Content-Type", "application/json");
     VorlexNetworkManager::Response response = co_await VorlexNetworkManager::SendAndLog(request);
     if (!response.success) {
-        VorlexNetworkManager::CheckCodeError(response.errorText, response.responseCode);
+        // No failure dialog: its OK would leave the splash for onboarding while the start-up goes on.
         engine::Debug::LogWarning("VorlexMaster: the master configuration could not be fetched; the last good copy is kept");
         co_return Master().has_value();
     }

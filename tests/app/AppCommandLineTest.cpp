@@ -35,9 +35,19 @@ protected:
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("vorlex-app-test-" + std::to_string(::getpid()) + "-" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dataDir_);
+        // Every address on a closed loopback port: a run's start-up requests go nowhere.
+        std::ofstream(dataDir_ / "settings.json") << R"({"app_version": "1.0.0",
+            "production_api": "http://127.0.0.1:9/api/", "development_api": "http://127.0.0.1:9/api/",
+            "local_api": "http://127.0.0.1:9/api/", "health_check_url": "http://127.0.0.1:9/healthcheck",
+            "master_bucket": "http://127.0.0.1:9/master/", "content_base": "http://127.0.0.1:9/content/",
+            "bundle_default_uri": "http://127.0.0.1:9/bundles/"})";
     }
     ~AppCommandLineTest() override { std::filesystem::remove_all(dataDir_); }
-    std::string Data() const { return "--data '" + dataDir_.string() + "'"; }
+    // The data folder and the loopback settings.
+    std::string Data() const {
+        return "--data '" + dataDir_.string() + "' --settings '" + (dataDir_ / "settings.json").string() + "'";
+    }
 
     std::filesystem::path dataDir_;
 };
@@ -51,8 +61,7 @@ TEST_F(AppCommandLineTest, VersionComesFromTheBuildSettings) {
 TEST_F(AppCommandLineTest, BoundedRunExitsCleanlyAndPrintsTheLog) {
     auto r = RunVorlex(Data() + " --frames 10 --fixed-dt 0.02");
     EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("info vorlex 1.0.0 starting in scene EmptyScene"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("info EmptyScene built\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("info vorlex 1.0.0 starting in scene InitScene"), std::string::npos) << r.out;
 }
 
 TEST_F(AppCommandLineTest, RealTimeRunStopsAfterItsSeconds) {
@@ -61,7 +70,7 @@ TEST_F(AppCommandLineTest, RealTimeRunStopsAfterItsSeconds) {
 }
 
 TEST_F(AppCommandLineTest, UntilSceneSucceedsOnceTheSceneIsActiveAndFailsWhenTheBoundRunsOut) {
-    EXPECT_EQ(RunVorlex(Data() + " --until-scene EmptyScene --frames 5 --fixed-dt 0.02").status, 0);
+    EXPECT_EQ(RunVorlex(Data() + " --until-scene SplashScene --frames 5 --fixed-dt 0.02").status, 0);
     EXPECT_EQ(RunVorlex(Data() + " --until-scene NoSuchScene --frames 5 --fixed-dt 0.02").status, 1);
 }
 

@@ -30,7 +30,7 @@ protected:
     }
 
     testing_support::LoopbackServer server;
-    std::vector<std::int64_t> failures; // statuses that reached CheckCodeError
+    std::vector<std::int64_t> failures; // statuses that reached CheckCodeError; none should
 };
 
 TEST_F(VorlexMasterTest, AGoodFetchIsStoredAsReceivedAndBecomesTheMaster) {
@@ -50,7 +50,7 @@ TEST_F(VorlexMasterTest, AFirstRunWithoutAnAnswerHasNoMasterAndWarns) {
     EXPECT_FALSE(VorlexMaster::Master());
     EXPECT_TRUE(log.Contains(engine::LogType::Warning,
                              "true means this service is available, false means this service is not available"));
-    EXPECT_EQ(failures, std::vector<std::int64_t>{0});
+    EXPECT_TRUE(failures.empty()); // the start-up goes on without a failure dialog
 }
 
 // A fetch that fails leaves the copy of the last good fetch in place, in the store and in memory.
@@ -58,13 +58,12 @@ TEST_F(VorlexMasterTest, AFailedFetchKeepsTheLastGoodCopy) {
     struct Case {
         const char* what;
         Reply reply;
-        std::vector<std::int64_t> failures;
     };
     const Case cases[] = {
-        {"an error status", Reply(500, R"({"error":"down"})"), {500}},
-        {"a body that does not parse", Reply(200, "<html>captive portal</html>"), {}},
-        {"a JSON body that is no object", Reply(200, "[1,2]"), {}},
-        {"no answer", Reply().Dropped(), {0}},
+        {"an error status", Reply(500, R"({"error":"down"})")},
+        {"a body that does not parse", Reply(200, "<html>captive portal</html>")},
+        {"a JSON body that is no object", Reply(200, "[1,2]")},
+        {"no answer", Reply().Dropped()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -79,7 +78,7 @@ TEST_F(VorlexMasterTest, AFailedFetchKeepsTheLastGoodCopy) {
         EXPECT_EQ(PlayerPrefs::GetString("VorlexMaster"), kGood);
         ASSERT_TRUE(VorlexMaster::Master());
         EXPECT_EQ(VorlexMaster::Master()->english_address->dev, "https://dev.example/api/");
-        EXPECT_EQ(failures, c.failures);
+        EXPECT_TRUE(failures.empty());
     }
 }
 

@@ -1,0 +1,241 @@
+#include "backend/startup/SplashScreenForGame.h"
+
+#include "backend/analytics/AnalyticsManager.h"
+#include "backend/localization/LocalizationService.h"
+#include "backend/localization/StringExtension.h"
+#include "backend/net/VorlexNetworkManager.h"
+#include "backend/scenes/LoadingSceneManager.h"
+#include "backend/scenes/SoundTransition.h"
+#include "backend/startup/BundleManager.h"
+#include "backend/startup/DevTools.h"
+#include "backend/startup/GameConfig.h"
+#include "backend/startup/VorlexMaster.h"
+#include "backend/storage/DeviceConfig.h"
+#include "backend/storage/LocalDataPlayer.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/ui/VorlexDialog.h"
+#include "foundation/utility/QuorSafetyAction.h"
+#include "foundation/utility/QuorTweenEctensions.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/media/components/VideoPlayer.h"
+#include "engine/text/Format.h"
+#include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kNoConnection = "Please check your internet connection.";
+
+void ShowSystemDialog(const std::string& message, std::function<void()> onOk) {
+    VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
+    VorlexDialog::Show(VorlexDialog::Type::System, message, VorlexDialog::ButtonType::SubmitOnly, std::move(onOk),
+                       nullptr);
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+} // namespace
+
+void SplashScreenForGame::Awake() { RegisterInvoke("ResetInit", [this] { ResetInit(); }); }
+
+void SplashScreenForGame::Start() { StartAsync(engine::Ref<SplashScreenForGame>(this)); }
+
+void SplashScreenForGame::OnDestroy() {
+    if (videoEnd_ && videoPlayer) videoPlayer->loopPointReached.Remove(videoEnd_);
+}
+
+engine::Task<void> SplashScreenForGame::StartAsync(engine::Ref<SplashScreenForGame> self) {
+    // Whether master data arrived or not, the start-up goes on.
+    co_await VorlexMaster::Init();
+    if (self) self->AfterMaster();
+}
+
+void SplashScreenForGame::AfterMaster() {
+    QuorSafetyAction::SafeInvoke(socialLoginStart);
+    if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->Hide();
+    engine::Screen::orientation(engine::ScreenOrientation::LandscapeLeft);
+    for (const auto& logo : logoScreen)
+        if (logo) logo->alpha(0.0f);
+    if (!videoPlayer || !videoPlayer->clip()) {
+        NextFadeScene();
+    } else {
+        engine::Ref<SplashScreenForGame> self(this);
+        videoEnd_ = videoPlayer->loopPointReached.Add([self](engine::VideoPlayer* source) {
+            if (self) self->EndReached(source);
+        });
+        videoPlayer->Play();
+    }
+    OnProgressProcess.Add([](const std::string& text) { engine::Debug::Log(text); });
+}
+
+void SplashScreenForGame::EndReached(engine::VideoPlayer* source) {
+    if (source) source->gameObject()->SetActive(false);
+    NextFadeScene();
+}
+
+void SplashScreenForGame::NextFadeScene() {
+    if (logoScreen.empty()) {
+        isFinish = true;
+        Process();
+        return;
+    }
+    engine::Ref<engine::CanvasGroup> logo = logoScreen.front();
+    logoScreen.erase(logoScreen.begin());
+    if (!logo) {
+        NextFadeScene();
+        return;
+    }
+    engine::Ref<SplashScreenForGame> self(this);
+    QuorTweenEctensions::TweenAlpha(logo.get(), 0.0f, 1.0f, tween, 0.0f, EasingType::Linear, [self, logo] {
+        if (!self || !logo) return;
+        if (auto* transition = logo->gameObject()->GetComponent<LoadingScreen::SoundTransition>())
+            if (auto clip = transition->RandomSound())
+                if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(clip);
+        QuorTweenEctensions::TweenAlpha(logo.get(), 1.0f, 0.0f, self->tween, self->duration, EasingType::Linear,
+                                        [self] {
+                                            if (self) self->NextFadeScene();
+                                        });
+    });
+}
+
+void SplashScreenForGame::Process() {
+    if (!isFinish) return;
+    if (engine::GameObject* viewer = engine::GameObject::Find(kLogViewerName))
+        if (!viewer->GetComponent<DevTools>()) viewer->AddComponent<DevTools>();
+    AnalyticsManager::Instance()->OpenApp();
+    for (const auto& item : initItems)
+        if (item) item->SetActive(true);
+    if (bundleLoading) bundleLoading->SetActive(true);
+
+    Progress("Connecting");
+    VorlexNetworkManager* network = VorlexNetworkManager::Instance();
+    if (!network) {
+        engine::Debug::LogError("SplashScreenForGame: no VorlexNetworkManager to check the connection");
+        return;
+    }
+    engine::Ref<SplashScreenForGame> self(this);
+    network->IsConnected([self](bool connected) {
+        if (self) self->Connected(connected);
+    });
+}
+
+void SplashScreenForGame::Connected(bool connected) {
+    if (!connected) {
+        Progress("Connect failed");
+        engine::Ref<SplashScreenForGame> self(this);
+        ShowSystemDialog(kNoConnection, [self] {
+            if (self) self->Retry();
+        });
+        return;
+    }
+    Progress("Connecting server status");
+    engine::Ref<SplashScreenForGame> self(this);
+    VorlexVersions::Instance()->GetServerStatus([self](ServerStatus status, VorlexVersions::VersionData data) {
+        if (self) self->ServerAnswer(status, data);
+    });
+}
+
+void SplashScreenForGame::ServerAnswer(ServerStatus status, const VorlexVersions::VersionData& data) {
+    engine::Ref<SplashScreenForGame> self(this);
+    if (status != ServerStatus::On) {
+        Refuse("message_MaintenanceServer", [self] {
+            if (self) self->Retry();
+        });
+        return;
+    }
+    if (!Contains(data.version, engine::Application::version())) {
+        const std::string store = data.link_download_app;
+        Refuse("message_UpdateVersion", [self, store] {
+            auto afterGate = [self, store](bool passed) {
+                if (passed) engine::Application::OpenURL(store);
+                if (self) self->Retry();
+            };
+            if (parentGate) parentGate(true, afterGate);
+            else afterGate(false);
+        });
+        return;
+    }
+    StartCoroutine(WaitProcess());
+    StartCoroutine(WaitLoadBundle([self] {
+        if (self) self->Complete();
+    }));
+    Invoke("ResetInit", kWatchdogSeconds);
+}
+
+void SplashScreenForGame::Refuse(const std::string& key, std::function<void()> onOk) {
+    const std::string message = StringExtension::Translate(key);
+    Progress(message);
+    ShowSystemDialog(message, std::move(onOk));
+}
+
+// The checks run again from the video's end. A splash without an intro video
+// goes straight back to the (by now empty) logo sequence, which repeats them.
+void SplashScreenForGame::Retry() {
+    if (!videoPlayer || !videoPlayer->clip()) {
+        NextFadeScene();
+        return;
+    }
+    videoPlayer->gameObject()->SetActive(true);
+    videoPlayer->Play();
+}
+
+engine::IEnumerator SplashScreenForGame::WaitProcess() {
+    co_await engine::WaitForEndOfFrame{};
+    GameConfig::Instance()->Init();
+    co_await engine::WaitForEndOfFrame{};
+    VorlexVersions::Instance()->CheckDownloadFiles(nullptr, nullptr);
+    co_await engine::WaitForEndOfFrame{};
+    BundleManager::Instance()->Init(nullptr);
+}
+
+engine::IEnumerator SplashScreenForGame::WaitLoadBundle(std::function<void()> callback) {
+    Progress("Bundle loading..");
+    while (!BundleManager::Instance()->isAvalible()) {
+        co_await engine::NextFrame{};
+        const auto& [bundle, fraction] = BundleManager::Instance()->progressTack;
+        Progress(engine::Format("{0} - {1}%", bundle, engine::Mathf::RoundToInt(fraction * 100.0f)));
+    }
+    Progress("Prepare localization");
+    co_await engine::WaitUntil([] { return Localization::LocalizationService::Instance()->isAvalible(); });
+    Progress("Done");
+    co_await engine::NextFrame{};
+    QuorSafetyAction::SafeInvoke(callback);
+}
+
+void SplashScreenForGame::Complete() {
+    if (LocalDataPlayer::ParentToken().empty() && !DeviceConfig::Instance()->ChooseLanguageFirst()) {
+        Localization::LocalizationService::Instance()->Localization(
+            std::string(engine::SystemLanguageName(engine::Application::systemLanguage())));
+        DeviceConfig::Instance()->ChooseLanguageFirst(true);
+    }
+    if (preLoadData && preLoadData()) {
+        Progress("initialize data");
+        return;
+    }
+    if (LoadingSceneManager* loading = LoadingSceneManager::Instance())
+        loading->LoadSceneSkipTransition(SceneName::Onboarding);
+    else
+        engine::Debug::LogError("SplashScreenForGame: no LoadingSceneManager to open onboarding");
+}
+
+void SplashScreenForGame::ResetInit() {
+    StopAllCoroutines();
+    ForceReset();
+}
+
+void SplashScreenForGame::ForceReset() {
+    ShowSystemDialog(kNoConnection, [] {
+        if (LoadingSceneManager* loading = LoadingSceneManager::Instance())
+            loading->LoadScene(LoadingSceneManager::GetCurrentScene(), engine::LoadSceneMode::Single);
+    });
+}
+
+void SplashScreenForGame::Progress(const std::string& text) { OnProgressProcess.Invoke(text); }

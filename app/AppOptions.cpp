@@ -2,6 +2,8 @@
 
 #include "engine/text/NumberParse.h"
 
+#include <sstream>
+
 namespace vorlex {
 namespace {
 
@@ -26,8 +28,9 @@ bool ReadNumber(Parser& p, const std::string& option, std::optional<T>& out, Con
     if (!text) return false;
     auto number = convert(*text);
     if (!number || *number < minimum) {
-        p.error = "option " + option + " needs a number of at least " + std::to_string(minimum) + ", not '" +
-                  *text + "'";
+        std::ostringstream message;
+        message << "option " << option << " needs a number of at least " << minimum << ", not '" << *text << "'";
+        p.error = message.str();
         return false;
     }
     out = static_cast<T>(*number);

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/files/Files.h"
 #include "engine/net/WebRequest.h"
+#include "engine/net/WebTransport.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <chrono>
@@ -24,6 +25,9 @@ namespace {
 
 // Mobile builds draw at 30 frames per second while the target frame rate is unset.
 constexpr int kDefaultFrameRate = 30;
+// With a fixed step the frames run as fast as they can; while a web request is in flight
+// each one waits this long first, so the engine clock does not race past the answer.
+constexpr auto kNetworkWait = std::chrono::milliseconds(1);
 // The stored server kind the REST client reads at start.
 constexpr const char* kServerKindKey = "ServerIndex";
 
@@ -158,6 +162,7 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
         float dt;
         if (options.fixedDt) {
             dt = *options.fixedDt;
+            if (engine::WebTransport::InFlight() > 0) std::this_thread::sleep_for(kNetworkWait);
         } else {
             const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate()
                                                                          : kDefaultFrameRate;

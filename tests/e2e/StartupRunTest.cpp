@@ -49,6 +49,9 @@ TEST(StartupRun, WithoutAnAccountTheStartUpEndsInOnboarding) {
         EXPECT_EQ(Statuses(requests, path), std::vector<int>{200}) << path;
     EXPECT_FALSE(LinesWith(result.log, "[Network] SendWebRequest 'GET' uri :" + run.Origin() + "/api/server").empty());
     EXPECT_TRUE(LinesWith(result.log, "[Dialog]").empty()) << result.log;
+    // The sample content is complete: nothing the start-up reads is missing or malformed.
+    for (const char* level : {"error ", "exception "})
+        for (const auto& line : LinesWith(result.log, level)) EXPECT_NE(line.rfind(level, 0), 0u) << line;
     ExpectOnlyLoopbackAndNoTokens(run, result);
 }
 

@@ -33,7 +33,8 @@ Server::Server(const Options& options)
     });
     // Idle kept-alive connections hold a worker, and a stop waits for them: keep them short.
     http_->set_keep_alive_timeout(1);
-    http_->set_logger([this](const Request& request, const Response& response) {
+    // Logged just before the answer goes out, so that a client's requests appear in the order it sent them.
+    http_->set_post_routing_handler([this](const Request& request, Response& response) {
         RequestLog::Entry entry{request.method, request.path, {}, request.get_header_value("Authorization"),
                                 response.status};
         // Form fields of a body are parsed into the same parameters; only the URL's query is logged.

@@ -93,9 +93,11 @@ AppResult AppRun::Run(const std::vector<std::string>& options) {
     return result;
 }
 
+std::string AppRun::RequestLog() const { return ReadText(folder_.path() / "requests.log"); }
+
 std::vector<Request> AppRun::Requests() const {
     std::vector<Request> requests;
-    std::istringstream lines(ReadText(folder_.path() / "requests.log"));
+    std::istringstream lines(RequestLog());
     for (std::string line; std::getline(lines, line);) {
         const auto entry = nlohmann::json::parse(line, nullptr, false);
         if (entry.is_discarded()) {

@@ -40,6 +40,8 @@ public:
     // Runs the app with its settings, data folder, --fixed-dt 0.02 and the options, until
     // it exits (killed after two minutes of wall time, status -1 then).
     AppResult Run(const std::vector<std::string>& options);
+    // The stand-in's request log as written, and read into its lines.
+    std::string RequestLog() const;
     std::vector<Request> Requests() const;
 
 private:

@@ -19,13 +19,13 @@ void ExpectOnlyLoopbackAndNoTokens(AppRun& run, const AppResult& result) {
         EXPECT_EQ(it->str(), run.Origin()) << "an address outside the stand-in";
     const auto requests = run.Requests();
     for (const auto& [method, uri] : SentRequests(result.log)) {
+        if (uri.rfind(run.Origin(), 0) != 0) continue; // reported above
         const std::string path = uri.substr(run.Origin().size(), uri.find('?') - run.Origin().size());
         const bool served = std::any_of(requests.begin(), requests.end(),
                                         [&](const Request& r) { return r.method == method && r.path == path; });
         EXPECT_TRUE(served) << method << " " << uri << " never reached the stand-in";
     }
-    std::string standinLog;
-    for (const auto& r : requests) standinLog += r.method + " " + r.path + " " + r.auth + "\n";
+    const std::string standinLog = run.RequestLog();
     for (const auto& token : run.Tokens()) {
         EXPECT_EQ(result.log.find(token), std::string::npos) << "a token in the app's log";
         EXPECT_EQ(standinLog.find(token), std::string::npos) << "a token in the stand-in's log";

@@ -90,6 +90,9 @@ AppResult AppRun::Run(const std::vector<std::string>& options) {
     AppResult result;
     result.status = RunProcess(args, log);
     result.log = ReadText(log);
+    // In the sanitizer build a report ends the app with status 1, which some runs expect anyway.
+    for (const char* report : {"Sanitizer", "runtime error:"})
+        EXPECT_EQ(result.log.find(report), std::string::npos) << result.log;
     return result;
 }
 

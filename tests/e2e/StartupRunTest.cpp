@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 
 namespace e2e {
 namespace {
@@ -14,9 +13,15 @@ const std::string kBound = "120";
 // Every address in the app's log, whether of a request or not, is the stand-in's, and every
 // request the app logged sending reached it; no token of the session is in either log.
 void ExpectOnlyLoopbackAndNoTokens(AppRun& run, const AppResult& result) {
-    static const std::regex address(R"(https?://[^/\s'"\\]*)");
-    for (std::sregex_iterator it(result.log.begin(), result.log.end(), address), end; it != end; ++it)
-        EXPECT_EQ(it->str(), run.Origin()) << "an address outside the stand-in";
+    // Each "http://" or "https://" with its host and port, up to the path or the end of the word.
+    for (std::size_t at = 0; (at = result.log.find("http", at)) != std::string::npos; ++at) {
+        const std::size_t scheme = result.log.compare(at, 7, "http://") == 0    ? 7
+                                   : result.log.compare(at, 8, "https://") == 0 ? 8
+                                                                                : 0;
+        if (scheme == 0) continue;
+        const std::size_t end = result.log.find_first_of("/ \t\n'\"\\", at + scheme);
+        EXPECT_EQ(result.log.substr(at, end - at), run.Origin()) << "an address outside the stand-in";
+    }
     const auto requests = run.Requests();
     for (const auto& [method, uri] : SentRequests(result.log)) {
         if (uri.rfind(run.Origin(), 0) != 0) continue; // reported above

@@ -2,6 +2,8 @@
 
 #include "engine/text/NumberParse.h"
 
+#include <sstream>
+
 namespace vorlex {
 namespace {
 
@@ -26,8 +28,9 @@ bool ReadNumber(Parser& p, const std::string& option, std::optional<T>& out, Con
     if (!text) return false;
     auto number = convert(*text);
     if (!number || *number < minimum) {
-        p.error = "option " + option + " needs a number of at least " + std::to_string(minimum) + ", not '" +
-                  *text + "'";
+        std::ostringstream message;
+        message << "option " << option << " needs a number of at least " << minimum << ", not '" << *text << "'";
+        p.error = message.str();
         return false;
     }
     out = static_cast<T>(*number);
@@ -77,6 +80,12 @@ std::variant<AppOptions, std::string> ParseAppOptions(const std::vector<std::str
                 ok = false;
             }
             if (ok) options.fixedDt = static_cast<float>(*dt);
+        } else if (arg == "--auto-dialog") {
+            std::optional<double> delay;
+            ok = ReadNumber(p, arg, delay, toDouble, 0.0);
+            if (ok) options.autoDialog = static_cast<float>(*delay);
+        } else if (arg == "--session") {
+            ok = ReadText(p, arg, options.sessionFile);
         } else if (arg == "--server-kind") {
             std::optional<long long> kind;
             ok = ReadNumber(p, arg, kind, toInt64, 0LL);
@@ -97,10 +106,14 @@ std::string AppUsage() {
            "  --scene NAME         first scene (default: the first registered scene)\n"
            "  --seconds S          stop after S seconds of run time\n"
            "  --frames N           stop after N frames\n"
-           "  --until-scene NAME   exit 0 as soon as NAME is the active scene, 1 when the bound runs out first\n"
+           "  --until-scene NAME   exit 0 once NAME is the active scene and has hidden the loading screen,\n"
+           "                       1 when the bound runs out first\n"
            "  --fixed-dt SECONDS   step every frame by a fixed time instead of real time\n"
            "  --server-kind N      store the server kind N before start (0 Development, 1 Production, 2 AWS,\n"
            "                       3 Local, 4 Internal)\n"
+           "  --auto-dialog S      press a dialog's first button after it has been up S seconds (for runs\n"
+           "                       without a user)\n"
+           "  --session FILE       store the signed-in session of FILE (written by demo-account) before start\n"
            "  --version            print the app's version and exit\n"
            "  --help               print this text and exit\n";
 }

@@ -16,6 +16,8 @@ struct AppOptions {
     std::optional<std::string> untilScene;
     std::optional<float> fixedDt;
     std::optional<int> serverKind;
+    std::optional<float> autoDialog;  // seconds a dialog stays up before its first button is pressed
+    std::string sessionFile;          // empty: keep the stored session
     bool version = false;
     bool help = false;
 };

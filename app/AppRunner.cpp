@@ -1,13 +1,17 @@
 #include "app/AppRunner.h"
 
 #include "app/AppScenes.h"
+#include "app/DialogWatcher.h"
+#include "app/SessionFile.h"
 #include "engine/app/Application.h"
 #include "engine/app/BuildSettings.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/files/Files.h"
 #include "engine/net/WebRequest.h"
+#include "engine/net/WebTransport.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <chrono>
@@ -21,6 +25,9 @@ namespace {
 
 // Mobile builds draw at 30 frames per second while the target frame rate is unset.
 constexpr int kDefaultFrameRate = 30;
+// With a fixed step the frames run as fast as they can; while a web request is in flight
+// each one waits this long first, so the engine clock does not race past the answer.
+constexpr auto kNetworkWait = std::chrono::milliseconds(1);
 // The stored server kind the REST client reads at start.
 constexpr const char* kServerKindKey = "ServerIndex";
 
@@ -68,6 +75,30 @@ private:
     int sink_;
 };
 
+// The scene a run waits for counts as reached once it is active and has taken the
+// loading screen away: LoadingSceneManager::Hide logs this line when it does.
+class SceneReady {
+public:
+    explicit SceneReady(std::optional<std::string> scene) : scene_(std::move(scene)) {
+        if (!scene_) return;
+        sink_ = engine::Debug::AddSink([this](const engine::LogEntry& e) {
+            if (e.message == "Already Scene" && engine::SceneManager::GetActiveScene().name() == *scene_) hidden_ = true;
+        });
+    }
+    ~SceneReady() {
+        if (scene_) engine::Debug::RemoveSink(sink_);
+    }
+    SceneReady(const SceneReady&) = delete;
+    SceneReady& operator=(const SceneReady&) = delete;
+
+    bool Reached() const { return hidden_ && engine::SceneManager::GetActiveScene().name() == *scene_; }
+
+private:
+    std::optional<std::string> scene_;
+    int sink_ = 0;
+    bool hidden_ = false;
+};
+
 bool BoundReached(const AppOptions& o, long long frames, double seconds) {
     return (o.frames && frames >= *o.frames) || (o.seconds && seconds >= *o.seconds);
 }
@@ -106,6 +137,10 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
         engine::PlayerPrefs::SetInt(kServerKindKey, *options.serverKind);
         engine::PlayerPrefs::Save();
     }
+    if (!options.sessionFile.empty() && !StoreSessionFile(options.sessionFile, error)) {
+        err << "vorlex: " << error << '\n';
+        return 2;
+    }
 
     RegisterAppScenes();
     std::string first = options.scene;
@@ -115,6 +150,8 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
         return 2;
     }
     engine::Debug::Log("vorlex " + version + " starting in scene " + first + ", data folder " + dataDir);
+    SceneReady target(options.untilScene);
+    DialogWatcher dialogs(options.autoDialog);
     engine::SceneManager::LoadScene(first);
 
     using Clock = std::chrono::steady_clock;
@@ -125,6 +162,7 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
         float dt;
         if (options.fixedDt) {
             dt = *options.fixedDt;
+            if (engine::WebTransport::InFlight() > 0) std::this_thread::sleep_for(kNetworkWait);
         } else {
             const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate()
                                                                          : kDefaultFrameRate;
@@ -134,9 +172,10 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
             last = now;
         }
         engine.Tick(dt);
+        dialogs.Frame(engine::Time::unscaledDeltaTime());
         ++frames;
         elapsed += dt;
-        if (options.untilScene && engine::SceneManager::GetActiveScene().name() == *options.untilScene) return 0;
+        if (options.untilScene && target.Reached()) return 0;
         if (BoundReached(options, frames, elapsed)) return options.untilScene ? 1 : 0;
     }
     return 0;

@@ -69,9 +69,30 @@ TEST_F(AppCommandLineTest, RealTimeRunStopsAfterItsSeconds) {
     EXPECT_EQ(r.status, 0) << r.out;
 }
 
-TEST_F(AppCommandLineTest, UntilSceneSucceedsOnceTheSceneIsActiveAndFailsWhenTheBoundRunsOut) {
-    EXPECT_EQ(RunVorlex(Data() + " --until-scene SplashScene --frames 5 --fixed-dt 0.02").status, 0);
+TEST_F(AppCommandLineTest, UntilSceneSucceedsOnceTheSceneHidTheLoadingScreenAndFailsWhenTheBoundRunsOut) {
+    // The splash hides the loading screen once its master fetch has failed on the closed port.
+    EXPECT_EQ(RunVorlex(Data() + " --until-scene SplashScene --frames 300 --fixed-dt 0.02").status, 0);
     EXPECT_EQ(RunVorlex(Data() + " --until-scene NoSuchScene --frames 5 --fixed-dt 0.02").status, 1);
+    // Started on its own there is no loading screen for the scene to hide: active is not enough.
+    EXPECT_EQ(RunVorlex(Data() + " --scene Onboarding --until-scene Onboarding --frames 50 --fixed-dt 0.02").status,
+              1);
+}
+
+TEST_F(AppCommandLineTest, SessionFileIsStoredBeforeStartWithItsTokensOutOfThePreferences) {
+    std::ofstream(dataDir_ / "session.json") << R"({
+        "account": {"_id": "p1", "token": "parent-secret", "username": "demo", "invitation_code": "AB12"},
+        "child": {"token": "child-secret", "children_data": {"_id": "c1", "firstname": "Demo"}}})";
+    auto r = RunVorlex(Data() + " --session '" + (dataDir_ / "session.json").string() + "' --frames 1 --fixed-dt 0.02");
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::ifstream prefs(dataDir_ / "prefs.json");
+    std::string text((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\"UserId\""), std::string::npos) << text;
+    EXPECT_NE(text.find("AB12"), std::string::npos) << text;
+    EXPECT_NE(text.find("Demo"), std::string::npos) << text;
+    for (const char* token : {"parent-secret", "child-secret"}) {
+        EXPECT_EQ(text.find(token), std::string::npos) << text;
+        EXPECT_EQ(r.out.find(token), std::string::npos) << r.out;
+    }
 }
 
 TEST_F(AppCommandLineTest, ServerKindIsStoredBeforeStart) {
@@ -93,6 +114,8 @@ TEST_F(AppCommandLineTest, BadArgumentsAndUnreadableSettingsExitWithOneClearLine
         {"--fixed-dt 0", "vorlex: option --fixed-dt needs a positive number of seconds\n"},
         {"--bogus", "vorlex: unknown argument '--bogus' (see --help)\n"},
         {Data() + " --scene Nowhere --frames 1", "vorlex: unknown scene 'Nowhere'\n"},
+        {"--auto-dialog -1", "vorlex: option --auto-dialog needs a number of at least 0, not '-1'\n"},
+        {Data() + " --session missing.json", "vorlex: cannot read session file 'missing.json'\n"},
     };
     for (const auto& c : cases) {
         auto r = RunVorlex(c.args);
@@ -104,7 +127,7 @@ TEST_F(AppCommandLineTest, BadArgumentsAndUnreadableSettingsExitWithOneClearLine
 TEST(AppOptionsTest, ParsesEveryOption) {
     auto parsed = vorlex::ParseAppOptions({"--data", "/d", "--settings", "s.json", "--scene", "A", "--seconds", "1.5",
                                            "--frames", "7", "--until-scene", "B", "--fixed-dt", "0.02",
-                                           "--server-kind", "3"});
+                                           "--server-kind", "3", "--auto-dialog", "1.5", "--session", "x.json"});
     ASSERT_TRUE(std::holds_alternative<vorlex::AppOptions>(parsed));
     const auto& o = std::get<vorlex::AppOptions>(parsed);
     EXPECT_EQ(o.dataDir, "/d");
@@ -115,6 +138,8 @@ TEST(AppOptionsTest, ParsesEveryOption) {
     EXPECT_EQ(*o.untilScene, "B");
     EXPECT_FLOAT_EQ(*o.fixedDt, 0.02f);
     EXPECT_EQ(*o.serverKind, 3);
+    EXPECT_FLOAT_EQ(*o.autoDialog, 1.5f);
+    EXPECT_EQ(o.sessionFile, "x.json");
 }
 
 } // namespace

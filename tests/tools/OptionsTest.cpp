@@ -14,6 +14,21 @@ TEST(StandinOptions, ReadsTheFourOptionsInAnyOrder) {
     EXPECT_EQ(options->log, "l.txt");
 }
 
+TEST(StandinOptions, ReadsOutagesAndTheSettingsToWrite) {
+    std::string error;
+    auto options = standin::ParseOptions({"--port", "0", "--content", "c", "--data", "d", "--log", "l",
+                                          "--unavailable", "/healthcheck:2", "--unavailable", "/a:b:1",
+                                          "--app-settings", "base.json", "--app-settings-out", "out.json"},
+                                         error);
+    ASSERT_TRUE(options) << error;
+    ASSERT_EQ(options->outages.size(), 2u);
+    EXPECT_EQ(options->outages[0].path, "/healthcheck");
+    EXPECT_EQ(options->outages[0].count, 2);
+    EXPECT_EQ(options->outages[1].path, "/a:b");
+    EXPECT_EQ(options->appSettings, "base.json");
+    EXPECT_EQ(options->appSettingsOut, "out.json");
+}
+
 TEST(StandinOptions, RefusesBadCommandLines) {
     const std::vector<std::vector<std::string>> bad = {
         {},
@@ -23,6 +38,10 @@ TEST(StandinOptions, RefusesBadCommandLines) {
         {"--port", "1", "--content", "c", "--data", "d", "--log"},
         {"--port", "1", "--content", "c", "--data", "d"},
         {"--port", "1", "--content", "c", "--data", "d", "--log", "l", "--host", "0.0.0.0"},
+        {"--port", "1", "--content", "c", "--data", "d", "--log", "l", "--unavailable", "/healthcheck"},
+        {"--port", "1", "--content", "c", "--data", "d", "--log", "l", "--unavailable", "/healthcheck:0"},
+        {"--port", "1", "--content", "c", "--data", "d", "--log", "l", "--unavailable", "healthcheck:1"},
+        {"--port", "1", "--content", "c", "--data", "d", "--log", "l", "--app-settings", "base.json"},
     };
     for (const auto& args : bad) {
         std::string error;

@@ -45,7 +45,10 @@ TEST_F(StandinContentTest, DocumentsPointTheAppBackAtTheStandin) {
     EXPECT_EQ(master["english_address"]["dev"], standin.Origin() + "/api/");
 
     EXPECT_EQ(GetJson("/api/server_status")["status"], true);
-    EXPECT_TRUE(GetJson("/api/config_onboarding").is_object());
+    // The remote configuration comes as a list whose first record is the configuration.
+    const Json config = GetJson("/api/config_onboarding");
+    ASSERT_TRUE(config.is_array() && !config.empty());
+    EXPECT_TRUE(config[0].is_object());
 
     const Json server = GetJson("/api/server");
     EXPECT_NE(std::find(server["version"].begin(), server["version"].end(), "1.0.0"), server["version"].end());

@@ -13,7 +13,8 @@ extern char** environ;
 
 namespace tools_testing {
 
-StandinProcess::StandinProcess(const std::filesystem::path& data, const std::filesystem::path& log) {
+StandinProcess::StandinProcess(const std::filesystem::path& data, const std::filesystem::path& log,
+                               const std::vector<std::string>& options) {
     int pipe_fds[2];
     if (pipe(pipe_fds) != 0) return;
     posix_spawn_file_actions_t actions;
@@ -22,6 +23,7 @@ StandinProcess::StandinProcess(const std::filesystem::path& data, const std::fil
     posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
     std::vector<std::string> args = {STANDIN_BIN, "--port",  "0",          "--content", STANDIN_CONTENT,
                                      "--data",    data.string(), "--log", log.string()};
+    args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);

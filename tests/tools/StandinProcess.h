@@ -8,16 +8,18 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tools_testing {
 
 using TempFolder = engine::testing_files::TempFolder;
 
 // The built standin program, started on a free loopback port with the built content
-// folder; stopped with SIGTERM when destroyed or on Stop.
+// folder and any further options; stopped with SIGTERM when destroyed or on Stop.
 class StandinProcess {
 public:
-    StandinProcess(const std::filesystem::path& data, const std::filesystem::path& log);
+    StandinProcess(const std::filesystem::path& data, const std::filesystem::path& log,
+                   const std::vector<std::string>& options = {});
     ~StandinProcess();
     StandinProcess(const StandinProcess&) = delete;
     StandinProcess& operator=(const StandinProcess&) = delete;

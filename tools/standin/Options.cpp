@@ -3,6 +3,18 @@
 #include <charconv>
 
 namespace standin {
+namespace {
+
+// A whole decimal number of the range, or nothing.
+std::optional<int> Number(const std::string& text, int minimum, int maximum) {
+    int value = -1;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < minimum || value > maximum)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options options;
@@ -15,13 +27,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         }
         const std::string& value = args[i + 1];
         if (name == "--port") {
-            int port = -1;
-            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
-            if (ec != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535) {
+            auto port = Number(value, 0, 65535);
+            if (!port) {
                 error = "bad port: " + value;
                 return std::nullopt;
             }
-            options.port = port;
+            options.port = *port;
             havePort = true;
         } else if (name == "--content") {
             options.content = value;
@@ -29,13 +40,27 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             options.data = value;
         } else if (name == "--log") {
             options.log = value;
+        } else if (name == "--app-settings") {
+            options.appSettings = value;
+        } else if (name == "--app-settings-out") {
+            options.appSettingsOut = value;
+        } else if (name == "--unavailable") {
+            const auto colon = value.rfind(':');
+            auto count = colon == std::string::npos ? std::nullopt : Number(value.substr(colon + 1), 1, 1 << 30);
+            if (!count || value[0] != '/') {
+                error = "bad outage (PATH:N, PATH starting with /): " + value;
+                return std::nullopt;
+            }
+            options.outages.push_back({value.substr(0, colon), *count});
         } else {
             error = "unknown option: " + name;
             return std::nullopt;
         }
     }
-    if (!havePort || options.content.empty() || options.data.empty() || options.log.empty()) {
-        error = "usage: standin --port P --content DIR --data DIR --log FILE";
+    if (!havePort || options.content.empty() || options.data.empty() || options.log.empty() ||
+        options.appSettings.empty() != options.appSettingsOut.empty()) {
+        error = "usage: standin --port P --content DIR --data DIR --log FILE [--unavailable PATH:N]... "
+                "[--app-settings BASE --app-settings-out FILE]";
         return std::nullopt;
     }
     return options;

@@ -6,12 +6,23 @@
 
 namespace standin {
 
-// The command line: standin --port P --content DIR --data DIR --log FILE.
+// A path whose first `count` requests are refused with 503, as when the service stops answering.
+struct Outage {
+    std::string path;
+    int count = 0;
+};
+
+// The command line: standin --port P --content DIR --data DIR --log FILE
+//     [--unavailable PATH:N]... [--app-settings BASE --app-settings-out FILE]
 struct Options {
     int port = 0; // 0 picks a free port
     std::filesystem::path content;
     std::filesystem::path data;
     std::filesystem::path log;
+    std::vector<Outage> outages;
+    // The app's build settings to start from, and where to write them pointing at the stand-in.
+    std::filesystem::path appSettings;
+    std::filesystem::path appSettingsOut;
 };
 
 // The options of the arguments after the program name, or nothing with `error` telling why.

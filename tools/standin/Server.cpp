@@ -23,11 +23,18 @@ Server::Server(const Options& options)
     : http_(std::make_unique<httplib::Server>()),
       content_(options.content, options.data),
       store_(StoreFile(options)),
-      log_(options.log) {
+      log_(options.log),
+      outages_(options.outages) {
     http_->set_payload_max_length(kMaxBody);
+    http_->set_pre_routing_handler([this](const Request& request, Response& response) {
+        if (!Refuse(request.path)) return httplib::Server::HandlerResponse::Unhandled;
+        Reply::Error(response, 503, "service unavailable");
+        return httplib::Server::HandlerResponse::Handled;
+    });
     // Idle kept-alive connections hold a worker, and a stop waits for them: keep them short.
     http_->set_keep_alive_timeout(1);
-    http_->set_logger([this](const Request& request, const Response& response) {
+    // Logged just before the answer goes out, so that a client's requests appear in the order it sent them.
+    http_->set_post_routing_handler([this](const Request& request, Response& response) {
         RequestLog::Entry entry{request.method, request.path, {}, request.get_header_value("Authorization"),
                                 response.status};
         // Form fields of a body are parsed into the same parameters; only the URL's query is logged.
@@ -82,6 +89,16 @@ std::optional<std::string> Server::Authorize(const Request& request, Response& r
     auto owner = store_.Owner(kind, request.get_header_value("Authorization"));
     if (!owner) Reply::Error(response, 401, "token invalid");
     return owner;
+}
+
+bool Server::Refuse(const std::string& path) {
+    std::lock_guard lock(outagesMutex_);
+    for (auto& outage : outages_) {
+        if (outage.path != path || outage.count == 0) continue;
+        --outage.count;
+        return true;
+    }
+    return false;
 }
 
 void Server::ContentRoutes() {

@@ -5,8 +5,10 @@
 #include "tools/standin/Store.h"
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -28,6 +30,9 @@ namespace standin {
 //   ORIGIN/api/<route>                 the REST API (content documents and account routes)
 //   ORIGIN/content/<file>              the content folder's "files/" (localisation tables, resource files)
 //   ORIGIN/bundles/<file>              the content folder's "bundles/" (bundles.json and bundles)
+//
+// A path given with --unavailable PATH:N has its first N requests refused with 503, so
+// that a run meets a service that stops answering part-way (the request log shows them).
 class Server {
 public:
     // Opens the store and the log; throws std::runtime_error when either cannot be opened.
@@ -38,6 +43,8 @@ public:
 
     // Binds 127.0.0.1 at the port (0: a free one); the bound port, or -1.
     int Bind(int port);
+    // "http://127.0.0.1:<port>" once bound.
+    const std::string& Origin() const { return content_.Origin(); }
     // Serves until Stop; false when it could not listen.
     bool Run();
     // Safe from any thread.
@@ -53,11 +60,15 @@ private:
 
     // The owner of the request's Authorization token of that kind; otherwise answers 401.
     std::optional<std::string> Authorize(const Request& request, Response& response, TokenKind kind);
+    // Whether this request for the path is one of those to refuse (counts it).
+    bool Refuse(const std::string& path);
 
     std::unique_ptr<httplib::Server> http_;
     Content content_;
     Store store_;
     RequestLog log_;
+    std::mutex outagesMutex_;
+    std::vector<Outage> outages_;
 };
 
 } // namespace standin

@@ -1,10 +1,13 @@
 // standin: the product's services on loopback, for local runs and tests.
 //
 //     standin --port P --content DIR --data DIR --log FILE
+//             [--unavailable PATH:N]... [--app-settings BASE --app-settings-out FILE]
 //
+// With --app-settings it first writes the app's build settings pointing at itself.
 // Prints the bound port as the first line of standard output (useful with --port 0),
 // then serves until SIGINT or SIGTERM. Exit status 2 for bad arguments, 1 when the
 // store, the log or the port cannot be opened.
+#include "tools/standin/AppSettings.h"
 #include "tools/standin/Options.h"
 #include "tools/standin/Server.h"
 
@@ -34,6 +37,14 @@ int main(int argc, char** argv) {
         if (port < 0) {
             std::fprintf(stderr, "standin: cannot bind 127.0.0.1:%d\n", options->port);
             return 1;
+        }
+        if (!options->appSettingsOut.empty()) {
+            standin::Content content(options->content, options->data);
+            content.Origin(server.Origin());
+            if (!standin::WriteAppSettings(content, options->appSettings, options->appSettingsOut, error)) {
+                std::fprintf(stderr, "standin: %s\n", error.c_str());
+                return 1;
+            }
         }
         std::printf("%d\n", port);
         std::fflush(stdout);

@@ -1,0 +1,35 @@
+#include "app/SessionFile.h"
+
+#include "backend/net/VorlexNetworkManager.h"
+#include "backend/storage/LocalDataPlayer.h"
+
+#include "engine/json/JsonUtility.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace vorlex {
+
+bool StoreSessionFile(const std::string& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot read session file '" + file + "'";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto session = engine::JsonUtility::Parse(text.str());
+    const bool complete = session && session->is_object() && (*session)["account"].is_object() &&
+                          (*session)["account"]["token"].is_string() && (*session)["child"].is_object() &&
+                          (*session)["child"]["token"].is_string();
+    if (!complete) {
+        error = "session file '" + file + "' needs an \"account\" with its token and a \"child\" with its token";
+        return false;
+    }
+    VorlexNetworkManager::MapUserData(engine::JsonUtility::Dump((*session)["account"]));
+    VorlexNetworkManager::MapChildData(engine::JsonUtility::Dump((*session)["child"]));
+    LocalDataPlayer::Save();
+    return true;
+}
+
+} // namespace vorlex

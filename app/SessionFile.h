@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+namespace vorlex {
+
+// Stores a signed-in session before the first scene, as the sign-in screens store
+// it (account record with the parent token, child token and the child's profile):
+// the file is the one `demo-account` writes,
+//
+//     {"account": <answer of registration or login>, "child": <answer of the child-token request>}
+//
+// False, with `error` telling why, when the file cannot be read or lacks a part.
+bool StoreSessionFile(const std::string& file, std::string& error);
+
+} // namespace vorlex

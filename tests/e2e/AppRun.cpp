@@ -1,0 +1,132 @@
+#include "tests/e2e/AppRun.h"
+
+#include "tools/standin/DemoAccount.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <regex>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+namespace e2e {
+namespace {
+
+constexpr auto kWallLimit = std::chrono::minutes(2);
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the program with stdout and stderr into the file; its exit status, -1 when it
+// had to be killed or did not end normally.
+int RunProcess(std::vector<std::string> args, const std::filesystem::path& output) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+    // A process runs on the wall clock: this only guards against one that never ends.
+    const auto deadline = std::chrono::steady_clock::now() + kWallLimit;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+AppRun::AppRun(const std::vector<std::string>& standinOptions)
+    : standin_(folder_.path() / "standin", folder_.path() / "requests.log", [&] {
+          std::vector<std::string> options = {"--app-settings", VORLEX_SETTINGS, "--app-settings-out",
+                                              (folder_.path() / "settings.json").string()};
+          options.insert(options.end(), standinOptions.begin(), standinOptions.end());
+          return options;
+      }()) {}
+
+void AppRun::Override(const std::string& document, const std::string& json) const {
+    std::ofstream(folder_.path() / "standin" / (document + ".json")) << json;
+}
+
+void AppRun::SignInDemoAccount() {
+    std::string error;
+    auto session = standin::SignInDemoAccount(Port(), error);
+    ASSERT_TRUE(session) << error;
+    tokens_ = {session->at("account").at("token").get<std::string>(),
+               session->at("child").at("token").get<std::string>()};
+    session_ = folder_.path() / "session.json";
+    std::ofstream(session_) << session->dump();
+}
+
+AppResult AppRun::Run(const std::vector<std::string>& options) {
+    std::vector<std::string> args = {VORLEX_EXE, "--settings", (folder_.path() / "settings.json").string(),
+                                     "--data", (folder_.path() / "app").string(), "--fixed-dt", "0.02"};
+    if (!session_.empty()) args.insert(args.end(), {"--session", session_.string()});
+    args.insert(args.end(), options.begin(), options.end());
+    const auto log = folder_.path() / "app.log";
+    AppResult result;
+    result.status = RunProcess(args, log);
+    result.log = ReadText(log);
+    // In the sanitizer build a report ends the app with status 1, which some runs expect anyway.
+    for (const char* report : {"Sanitizer", "runtime error:"})
+        EXPECT_EQ(result.log.find(report), std::string::npos) << result.log;
+    return result;
+}
+
+std::string AppRun::RequestLog() const { return ReadText(folder_.path() / "requests.log"); }
+
+std::vector<Request> AppRun::Requests() const {
+    std::vector<Request> requests;
+    std::istringstream lines(RequestLog());
+    for (std::string line; std::getline(lines, line);) {
+        const auto entry = nlohmann::json::parse(line, nullptr, false);
+        if (entry.is_discarded()) {
+            ADD_FAILURE() << "unreadable request log line: " << line;
+            continue;
+        }
+        requests.push_back({entry.value("method", ""), entry.value("path", ""), entry.value("auth", ""),
+                            entry.value("status", 0)});
+    }
+    return requests;
+}
+
+std::vector<std::pair<std::string, std::string>> SentRequests(const std::string& log) {
+    static const std::regex line(R"(\[Network\] SendWebRequest '([A-Z]+)' uri :(\S+))");
+    std::vector<std::pair<std::string, std::string>> sent;
+    for (std::sregex_iterator it(log.begin(), log.end(), line), end; it != end; ++it)
+        sent.emplace_back((*it)[1], (*it)[2]);
+    return sent;
+}
+
+std::vector<std::string> LinesWith(const std::string& log, const std::string& text) {
+    std::vector<std::string> found;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(text) != std::string::npos) found.push_back(line);
+    return found;
+}
+
+} // namespace e2e

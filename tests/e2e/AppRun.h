@@ -1,0 +1,59 @@
+#pragma once
+#include "tests/tools/StandinProcess.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// One line of the stand-in's request log.
+struct Request {
+    std::string method;
+    std::string path;
+    std::string auth; // digest of the Authorization header; empty without one
+    int status = 0;
+};
+
+// The app's exit status and everything it printed.
+struct AppResult {
+    int status = -1;
+    std::string log;
+};
+
+// One run as scripts/run makes it, in a fresh folder: the stand-in on a free loopback
+// port writing the app's settings, then the app with those settings and its own data
+// folder, stepped with a fixed clock.
+class AppRun {
+public:
+    explicit AppRun(const std::vector<std::string>& standinOptions = {});
+
+    int Port() const { return standin_.port(); }
+    std::string Origin() const { return standin_.Origin(); }
+    // Puts a document of the stand-in's in place of the sample one while it runs.
+    void Override(const std::string& document, const std::string& json) const;
+    // Signs the demo parent and child in and hands their session to the next Run.
+    void SignInDemoAccount();
+    // The tokens of the session signed in (parent, child); empty without one.
+    const std::vector<std::string>& Tokens() const { return tokens_; }
+
+    // Runs the app with its settings, data folder, --fixed-dt 0.02 and the options, until
+    // it exits (killed after two minutes of wall time, status -1 then).
+    AppResult Run(const std::vector<std::string>& options);
+    // The stand-in's request log as written, and read into its lines.
+    std::string RequestLog() const;
+    std::vector<Request> Requests() const;
+
+private:
+    tools_testing::TempFolder folder_;
+    tools_testing::StandinProcess standin_;
+    std::vector<std::string> tokens_;
+    std::filesystem::path session_;
+};
+
+// The "[Network] SendWebRequest '<method>' uri :<address>" lines of a log, as method and address.
+std::vector<std::pair<std::string, std::string>> SentRequests(const std::string& log);
+// The log's lines that hold the text, in order.
+std::vector<std::string> LinesWith(const std::string& log, const std::string& text);
+
+} // namespace e2e

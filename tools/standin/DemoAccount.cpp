@@ -1,0 +1,67 @@
+#include "tools/standin/DemoAccount.h"
+
+#include <httplib.h>
+
+namespace standin {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kUsername = "demo";
+constexpr const char* kPassword = "demo-password";
+
+// The JSON answer of a request that must answer 200; otherwise nothing, with the reason in `error`.
+std::optional<Json> Answer(const httplib::Result& result, const std::string& step, std::string& error) {
+    if (!result) {
+        error = step + ": no answer (" + httplib::to_string(result.error()) + ")";
+        return std::nullopt;
+    }
+    if (result->status != 200) {
+        error = step + ": status " + std::to_string(result->status) + " " + result->body;
+        return std::nullopt;
+    }
+    Json body = Json::parse(result->body, nullptr, false);
+    if (body.is_discarded()) {
+        error = step + ": the answer is not JSON";
+        return std::nullopt;
+    }
+    return body;
+}
+
+} // namespace
+
+std::optional<Json> SignInDemoAccount(int port, std::string& error) {
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(10);
+    const httplib::Params credentials = {{"username", kUsername}, {"password", kPassword}, {"role_id", "2"}};
+
+    auto registered = client.Post("/api/users", credentials);
+    std::optional<Json> account;
+    if (registered && registered->status == 409) account = Answer(client.Post("/api/users/login", credentials),
+                                                                  "login", error);
+    else account = Answer(registered, "register", error);
+    if (!account) return std::nullopt;
+    const std::string parentId = account->value("_id", "");
+    const httplib::Headers parent = {{"Authorization", account->value("token", "")}};
+
+    auto children = Answer(client.Get("/api/users/children", {{"parent_id", parentId}}, parent), "children", error);
+    if (!children) return std::nullopt;
+    std::optional<Json> child;
+    if (children->is_array() && !children->empty()) {
+        child = (*children)[0];
+    } else {
+        const Json profile = {{"parent_id", parentId}, {"firstname", "Demo"}, {"lastname", "Child"},
+                              {"gender", "female"},    {"avatarIndex", 0},    {"levelSkill", 0}};
+        child = Answer(client.Post("/api/users/children", parent, profile.dump(), "application/json"), "add child",
+                       error);
+        if (!child) return std::nullopt;
+    }
+
+    auto token = Answer(client.Post("/api/users/children/gettoken", parent,
+                                    httplib::Params{{"id", child->value("_id", "")}}),
+                        "child token", error);
+    if (!token) return std::nullopt;
+    return Json{{"account", std::move(*account)}, {"child", std::move(*token)}};
+}
+
+} // namespace standin

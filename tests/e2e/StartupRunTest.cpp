@@ -69,8 +69,6 @@ TEST(StartupRun, WithTheDemoAccountTheStartUpEndsInTheHomeScene) {
     EXPECT_FALSE(LinesWith(result.log, "info initialize data").empty()) << result.log;
     EXPECT_TRUE(LinesWith(result.log, "Onboarding").empty()) << result.log;
     ExpectOnlyLoopbackAndNoTokens(run, result);
-    if (!LinesWith(result.log, "no learning-path loader in this build").empty())
-        GTEST_SKIP() << "the home scene waits for the learning-path loader to be part of the app";
     EXPECT_EQ(result.status, 0) << result.log;
     EXPECT_FALSE(LinesWith(result.log, "LoadScene:newLearningPath").empty()) << result.log;
 }

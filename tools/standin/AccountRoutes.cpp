@@ -223,6 +223,19 @@ void Server::ChildRoutes() {
         store_.SaveGameData(*child, body->dump());
         Reply::Json(response, *body);
     });
+
+    // The learning path a child starts from: nothing completed yet, and the
+    // story lessons of the content folder.
+    http_->Get("/api/learningpath/user", [this](const Request& request, Response& response) {
+        if (!Authorize(request, response, TokenKind::Child)) return;
+        response.set_content("[]", "application/json");
+    });
+    http_->Get("/api/storygame", [this](const Request& request, Response& response) {
+        if (!Authorize(request, response, TokenKind::Child)) return;
+        auto text = content_.Document("storygame");
+        if (!text) return Reply::Error(response, 404, "no document storygame");
+        response.set_content(*text, "application/json");
+    });
 }
 
 } // namespace standin

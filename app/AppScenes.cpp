@@ -10,6 +10,8 @@
 #include "backend/startup/SplashScreenForGame.h"
 #include "backend/startup/StartupScenes.h"
 #include "backend/startup/StoreReview.h"
+#include "learning/ActivityManager.h"
+#include "learning/DailyLessonDataManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -46,10 +48,16 @@ void ConnectStartup() {
     StoreReview::parentGate = [](std::function<void(bool)> callback) { ParentVerify::Show(std::move(callback)); };
 }
 
+// The end of every game sends the words it taught as learning points.
+void ConnectLearning() {
+    ActivityManager::saveLearnedData = [] { DailyLessonDataManager::Instance()->SaveLearnedData(); };
+}
+
 } // namespace
 
 void RegisterAppScenes() {
     ConnectStartup();
+    ConnectLearning();
     engine::SceneManager::RegisterScene(StartupScenes::kInitScene, &StartupScenes::BuildInitScene);
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::SplashScene), &StartupScenes::BuildSplashScene);
     RegisterPlaceholder(SceneName::Onboarding);

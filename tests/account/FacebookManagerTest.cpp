@@ -5,6 +5,7 @@
 #include "tests/backend/RequestFixture.h"
 #include "tests/support/LogCapture.h"
 
+#include "engine/bundles/BundlePacker.h"
 #include "engine/files/Files.h"
 #include "engine/platform/SocialLogin.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,21 @@ using Strings = std::vector<std::string>;
 class FacebookManagerTest : public backend_testing::RequestFixture {
 protected:
     FacebookManagerTest() {
+        // The dialog texts come from a local table, the font bundle (with no
+        // fonts) from a local folder.
+        const auto source = dataPath() / "font-source";
+        engine::Files::CreateFolder(source);
+        engine::Files::WriteText(source / "readme.txt", "no fonts");
+        const auto bundle = dataPath() / "host" / "font.bundle";
+        EXPECT_EQ(engine::BundlePacker::PackFolder(source, bundle), "");
+        EXPECT_EQ(engine::BundlePacker::UpdateManifest(bundle), "");
+        Setting("bundle_default_uri", "file://" + (dataPath() / "host").string() + "/");
+        Setting("content_base", server.BaseUrl() + "/content/");
+        engine::Files::CreateFolder(dataPath() / "Localization");
+        engine::Files::WriteText(dataPath() / "Localization" / "English.csv",
+                                 "key,en\r\nmessage_ErrorFacebook,Facebook error\r\n"
+                                 "message_CannotLoginFacebook,Cannot log in\r\n");
+        LocalDataPlayer::Localization("English");
         LocalDataPlayer::ParentToken("");
         Net();
         engine::GameObject::Create("Dialog")->AddComponent<VorlexDialog>()->dialogObj =
@@ -28,7 +44,7 @@ protected:
         Manager().CallBackSuccess = [this](std::string answer) { successes.push_back(answer); };
         Manager().CallbackError = [this](std::string error) { errors.push_back(error); };
         server.On("POST", "/api/users/facebook",
-                  testing_support::Reply(200, R"({"id":"p7","username":"kim","token":"app-token"})"));
+                  [this](const testing_support::RecordedRequest&) { return appAnswer; });
         Step();
     }
     ~FacebookManagerTest() override {
@@ -54,6 +70,7 @@ protected:
     }
 
     testing_support::LogCapture log;
+    testing_support::Reply appAnswer{200, R"({"_id":"p7","username":"kim","token":"app-token"})"};
     Strings successes, errors;
 };
 
@@ -78,7 +95,7 @@ TEST_F(FacebookManagerTest, ADeviceAlreadyLoggedInWithAKeptTokenGoesStraightToTh
     Step();
     SocialLogin::LoggedInAs({"kept", "u1"});
     LocalDataPlayer::FBToken("kept");
-    server.On("POST", "/api/users/facebook", testing_support::Reply(401, "refused"));
+    appAnswer = testing_support::Reply(401, "refused");
     SignIn();
     EXPECT_TRUE(SocialLogin::LoginRequests().empty()) << "no network login screen";
     EXPECT_EQ(AppSignIns(), 1u);
@@ -95,11 +112,11 @@ TEST_F(FacebookManagerTest, FailuresShowTheirDialogAndCallNeitherPageCallback) {
         int logOuts;
     };
     const Case cases[] = {
-        {"initialisation fails", [] { SocialLogin::InitSucceeds(false); }, "message_ErrorFacebook", 0},
-        {"network login cancelled", [] { SocialLogin::InitSucceeds(true); }, "message_CannotLoginFacebook", 0},
-        {"network error", [] { SocialLogin::LoginOutcome({std::nullopt, "boom", false}); }, "message_CannotLoginFacebook",
+        {"initialisation fails", [] { SocialLogin::InitSucceeds(false); }, "Facebook error", 0},
+        {"network login cancelled", [] { SocialLogin::InitSucceeds(true); }, "Cannot log in", 0},
+        {"network error", [] { SocialLogin::LoginOutcome({std::nullopt, "boom", false}); }, "Cannot log in",
          0},
-        {"logged in without a kept token", [] { SocialLogin::LoggedInAs({"t", "u"}); }, "message_ErrorFacebook", 1},
+        {"logged in without a kept token", [] { SocialLogin::LoggedInAs({"t", "u"}); }, "Facebook error", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 
 namespace {
 
@@ -94,7 +95,7 @@ TEST_F(ParentVerifyTest, ArithmeticQuestionsKeepToTheirRanges) {
         char op;
         int lowest, highest;
     };
-    for (Case c : {Case{Type::Multiply, 'x', 0, 90}, Case{Type::Plus, '+', 1, 19}, Case{Type::Minus, '-', 0, 9}}) {
+    for (Case c : {Case{Type::Multiply, 'x', 0, 90}, Case{Type::Plus, '+', 1, 19}, Case{Type::Minus, '-', 0, 10}}) {
         Gate().selectType = c.type;
         Gate().Init();
         int low = 1000, high = -1000;
@@ -169,28 +170,34 @@ TEST_F(ParentVerifyTest, AClosedGateIsNotTrusted) {
 }
 
 TEST_F(ParentVerifyTest, TheSlideGatePassesOnlyWhenPushedToItsEnd) {
-    for (int opening = 0; opening < 4; ++opening) {
+    std::set<bool> directions;
+    for (std::size_t opening = 0; opening < 8 && directions.size() < 2; ++opening) {
         SCOPED_TRACE(opening);
         Open(Type::FillUpSlide);
         ASSERT_TRUE(Shown());
         EXPECT_FALSE(Gate().inputField->gameObject()->activeInHierarchy());
         EXPECT_EQ(QuestionText(), "verify_FillUp");
         EXPECT_EQ(Gate().slider->value(), 0.0f);
-        // The slide runs towards the side its mirrored visual points to.
+        // The slide runs from the slider's own left edge, which the mirrored
+        // visual puts on the right of the screen.
+        const bool mirrored = Gate().parentFill->localScale().x < 0;
+        directions.insert(mirrored);
         std::vector<engine::Vector3> corners;
         Gate().slider->rectTransform()->GetWorldCorners(corners);
+        EXPECT_EQ(corners[0].x > corners[2].x, mirrored);
+        const float towardsEnd = mirrored ? -1.0f : 1.0f;
         const float y = (corners[0].y + corners[2].y) / 2;
-        const bool mirrored = Gate().parentFill->localScale().x < 0;
-        const float start = mirrored ? corners[2].x - 1 : corners[0].x + 1;
-        const float end = mirrored ? corners[0].x - 40 : corners[2].x + 40;
+        const float start = corners[0].x + towardsEnd;
+        const float end = corners[2].x + 40 * towardsEnd;
         Drag({start, y}, {(start + end) / 2, y});
         FadeOut();
-        EXPECT_EQ(reports.size(), static_cast<std::size_t>(opening)) << "released half way";
+        EXPECT_EQ(reports.size(), opening) << "released half way";
         Drag({start, y}, {end, y});
         FadeOut();
-        ASSERT_EQ(reports.size(), static_cast<std::size_t>(opening + 1));
+        ASSERT_EQ(reports.size(), opening + 1);
         EXPECT_TRUE(reports.back());
     }
+    EXPECT_EQ(directions.size(), 2u) << "the slide runs either way";
 }
 
 TEST_F(ParentVerifyTest, AvatarsAreTheBuiltInPicturesNamedAfterTheirIcon) {

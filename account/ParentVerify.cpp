@@ -182,7 +182,9 @@ std::string ParentVerify::GetContentText() {
 void ParentVerify::SendAnswers(bool isCorrect) {
     if (!isCorrect) return;
     isSuccess = true;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(soundWin);
+    // A gate built without its artwork has no win clip.
+    SoundManager* sound = SoundManager::Instance();
+    if (sound && soundWin) sound->PlaySound(soundWin);
     Hide();
 }
 

@@ -45,6 +45,7 @@ protected:
         Manager().CallbackError = [this](std::string error) { errors.push_back(error); };
         server.On("POST", "/api/users/facebook",
                   [this](const testing_support::RecordedRequest&) { return appAnswer; });
+        AnswerTheRest();
         Step();
     }
     ~FacebookManagerTest() override {

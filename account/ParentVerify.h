@@ -65,7 +65,6 @@ public:
     std::shared_ptr<engine::AudioClip> soundWin;
     Type selectType = Type::Random;
 
-    std::vector<int32_t> numbers;
     Callback _callbackSuccess;
     bool isSuccess = false;
     // Until when, in seconds of real time, a passed gate may be skipped.

@@ -5,7 +5,6 @@
 #include "tests/backend/RequestFixture.h"
 #include "tests/support/LogCapture.h"
 
-#include "engine/bundles/BundlePacker.h"
 #include "engine/files/Files.h"
 #include "engine/platform/SocialLogin.h"
 #include "engine/ui/Text.h"
@@ -22,21 +21,8 @@ using Strings = std::vector<std::string>;
 class FacebookManagerTest : public backend_testing::RequestFixture {
 protected:
     FacebookManagerTest() {
-        // The dialog texts come from a local table, the font bundle (with no
-        // fonts) from a local folder.
-        const auto source = dataPath() / "font-source";
-        engine::Files::CreateFolder(source);
-        engine::Files::WriteText(source / "readme.txt", "no fonts");
-        const auto bundle = dataPath() / "host" / "font.bundle";
-        EXPECT_EQ(engine::BundlePacker::PackFolder(source, bundle), "");
-        EXPECT_EQ(engine::BundlePacker::UpdateManifest(bundle), "");
-        Setting("bundle_default_uri", "file://" + (dataPath() / "host").string() + "/");
-        Setting("content_base", server.BaseUrl() + "/content/");
-        engine::Files::CreateFolder(dataPath() / "Localization");
-        engine::Files::WriteText(dataPath() / "Localization" / "English.csv",
-                                 "key,en\r\nmessage_ErrorFacebook,Facebook error\r\n"
-                                 "message_CannotLoginFacebook,Cannot log in\r\n");
-        LocalDataPlayer::Localization("English");
+        LocalTexts("message_ErrorFacebook,Facebook error\r\nmessage_CannotLoginFacebook,Cannot log in\r\n",
+                   server.BaseUrl() + "/content/");
         LocalDataPlayer::ParentToken("");
         Net();
         engine::GameObject::Create("Dialog")->AddComponent<VorlexDialog>()->dialogObj =

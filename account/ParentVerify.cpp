@@ -189,6 +189,7 @@ void ParentVerify::SendAnswers(bool isCorrect) {
 }
 
 void ParentVerify::Hide() {
+    Prepare();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("SFX_ClickCancel");
     auto* group = QuorFunction::GetComponentExtensions<engine::CanvasGroup>(panel.get(), true);
     engine::Ref<ParentVerify> self(this);

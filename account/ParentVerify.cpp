@@ -1,38 +1,223 @@
 #include "account/ParentVerify.h"
 
-#include "foundation/core/SingletonRegistry.h"
+#include "backend/localization/KMFontData.h"
+#include "backend/localization/StringExtension.h"
+#include "backend/localization/UILocalizationExtension.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/ui/UiBuild.h"
+#include "foundation/utility/QuorFunction.h"
 #include "foundation/utility/QuorSafetyAction.h"
+#include "foundation/utility/QuorTweenEctensions.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/math/Random.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
-#include <optional>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace {
 
-// When the gate was last passed in this run; forgotten with each new engine.
-std::optional<float>& LastPass() {
-    static std::optional<float> last;
-    static bool joined = false;
-    SingletonRegistry::Join(joined, [] { last.reset(); });
-    return last;
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kGraceSeconds = 60.0f;
+
+// Equal to 1 within float tolerance: relative to the larger magnitude, with
+// a floor of a few smallest floats for values near zero.
+bool IsOne(float value) {
+    const float tolerance = std::max(0.000001f * std::max(std::fabs(value), 1.0f),
+                                     8.0f * std::numeric_limits<float>::denorm_min());
+    return std::fabs(value - 1.0f) < tolerance;
+}
+
+// The whole text as a whole number, or nothing.
+std::optional<int32_t> WholeNumber(const std::string& text) {
+    int32_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+engine::Image* FullScreen(const std::string& name, engine::Transform* parent) {
+    auto* image = QuorUI::MakeWith<engine::Image>(name, parent, {0, 0});
+    auto* rt = static_cast<engine::RectTransform*>(image->transform());
+    rt->anchorMin({0, 0});
+    rt->anchorMax({1, 1});
+    return image;
+}
+
+engine::RectTransform* Placed(engine::RectTransform* rt, engine::Vector2 position) {
+    rt->anchoredPosition(position);
+    return rt;
 }
 
 } // namespace
 
-void ParentVerify::Show(bool immediate, Callback callback) {
-    const float now = engine::Time::realtimeSinceStartup();
-    if (!immediate && LastPass() && now - *LastPass() <= rememberSeconds) {
-        QuorSafetyAction::SafeInvoke(callback, true);
+void ParentVerify::Show(bool immediate, Callback callbackSuccess) {
+    if (ParentVerify* gate = Instance())
+        gate->Open(immediate, std::move(callbackSuccess));
+    else
+        QuorSafetyAction::SafeInvoke(callbackSuccess, false);
+}
+
+void ParentVerify::Start() { Prepare(); }
+
+void ParentVerify::Open(bool immediate, Callback callbackSuccess) {
+    Prepare();
+    Init();
+    if (!immediate && delayTime > engine::Time::realtimeSinceStartup()) {
+        engine::Debug::Log("Skip");
+        QuorSafetyAction::SafeInvoke(callbackSuccess, true);
         return;
     }
-    if (!panel) {
-        engine::Debug::LogWarning("ParentVerify: no gate panel in this build");
-        QuorSafetyAction::SafeInvoke(callback, false);
-        return;
+    isSuccess = false;
+    panel->SetActive(true);
+    auto* group = QuorFunction::GetComponentExtensions<engine::CanvasGroup>(panel.get(), true);
+    QuorTweenEctensions::TweenAlpha(group, 0.0f, 1.0f, kFadeSeconds, 0.0f, EasingType::Linear, nullptr);
+    _callbackSuccess = std::move(callbackSuccess);
+    StartCoroutine(DisplayQuiz());
+}
+
+void ParentVerify::Prepare() {
+    if (prepared_) return;
+    prepared_ = true;
+    if (!panel) BuildView();
+    if (closeBtn) closeBtn->onClick().AddListener([this] { Hide(); });
+    if (slider) slider->onValueChanged().AddListener([this](float value) { OnSliderChanged(value); });
+    if (inputField)
+        inputField->onSubmit().AddListener([this](const std::string& text) { OnAnswerSubmitted(text); });
+}
+
+// A plain layout on a canvas of its own, drawn over the scene: the question
+// above, the answer field or the slider in the middle, the close button in
+// the top right corner. Sizes suit a landscape phone screen.
+void ParentVerify::BuildView() {
+    engine::RectTransform* root = QuorUI::MakeRect("ParentVerifyPanel", transform(), {1280, 720});
+    panel = root->gameObject();
+    root->gameObject()->AddComponent<engine::Canvas>()->sortingOrder(100);
+    root->gameObject()->AddComponent<engine::GraphicRaycaster>();
+    FullScreen("Blocker", root)->color({0, 0, 0, 0.6f});
+
+    contentText = QuorUI::MakeWith<engine::Text>("Content", Placed(QuorUI::MakeRect("Question", root, {600, 80}), {0, 150}),
+                                                 {600, 80});
+    auto* hint = QuorUI::MakeWith<engine::Text>("TryAgain", Placed(QuorUI::MakeRect("Hint", root, {400, 50}), {0, -90}),
+                                                {400, 50});
+    tryAgainAlpha = hint->gameObject()->AddComponent<engine::CanvasGroup>();
+    tryAgainAlpha->alpha(0.0f);
+
+    auto* field = QuorUI::MakeWith<engine::Image>("Answer", root, {300, 70})->gameObject()->AddComponent<engine::InputField>();
+    field->textComponent(QuorUI::MakeWith<engine::Text>("Text", field->transform(), {280, 60}));
+    field->placeholder(QuorUI::MakeWith<engine::Text>("Placeholder", field->transform(), {280, 60}));
+    field->contentType(engine::InputField::ContentType::IntegerNumber);
+    inputField = field;
+
+    parentFill = Placed(QuorUI::MakeRect("SlideFill", root, {500, 60}), {0, 0});
+    auto* slide = QuorUI::MakeWith<engine::Image>("Slider", parentFill.get(), {500, 60})
+                      ->gameObject()->AddComponent<engine::Slider>();
+    engine::RectTransform* fillArea = QuorUI::MakeRect("Fill Area", slide->transform(), {500, 60});
+    slide->fillRect(QuorUI::MakeWith<engine::Image>("Fill", fillArea, {0, 0})->rectTransform());
+    slider = slide;
+
+    auto* close = QuorUI::MakeWith<engine::Image>("Close", Placed(QuorUI::MakeRect("CloseArea", root, {80, 80}), {560, 280}),
+                                                  {80, 80});
+    closeBtn = close->gameObject()->AddComponent<engine::Button>();
+    panel->SetActive(false);
+}
+
+void ParentVerify::Init() {
+    playType = selectType == Type::Random ? static_cast<Type>(engine::Random::Range(0, 4)) : selectType;
+    const bool slide = playType == Type::FillUpSlide;
+    if (slider) slider->gameObject()->SetActive(slide);
+    if (inputField) inputField->gameObject()->SetActive(!slide);
+    result = 0;
+}
+
+engine::IEnumerator ParentVerify::DisplayQuiz() {
+    if (contentText) {
+        contentText->text(GetContentText());
+        UILocalizationExtension::ProcessText(contentText.get(), Localization::FontType::A);
     }
-    panel([callback](bool passed) {
-        if (passed) LastPass() = engine::Time::realtimeSinceStartup();
-        QuorSafetyAction::SafeInvoke(callback, passed);
+    if (tryAgainAlpha) tryAgainAlpha->alpha(0.0f);
+    if (playType == Type::FillUpSlide) {
+        if (parentFill) parentFill->localScale({engine::Random::Range(0, 2) == 0 ? -1.0f : 1.0f, 1.0f, 0.0f});
+        if (slider) slider->SetValueWithoutNotify(0.0f);
+    } else if (inputField) {
+        const std::string hint = playType == Type::Multiply ? MultiplyTranslate()
+                                 : playType == Type::Plus   ? PlusTranslate()
+                                                            : MinusTranslate();
+        if (auto* placeholder = dynamic_cast<engine::Text*>(inputField->placeholder())) placeholder->text(hint);
+        inputField->text("");
+    }
+    co_yield nullptr;
+}
+
+std::string ParentVerify::GetContentText() {
+    const int32_t a = engine::Random::Range(0, 10);
+    const int32_t b = engine::Random::Range(1, 11);
+    switch (playType) {
+    case Type::Multiply:
+        result = a * b;
+        return engine::Format("{0} x {1} = ?", a, b);
+    case Type::Plus:
+        result = a + b;
+        return engine::Format("{0} + {1} = ?", a, b);
+    case Type::Minus:
+        result = std::max(a, b) - std::min(a, b);
+        return engine::Format("{0} - {1} = ?", std::max(a, b), std::min(a, b));
+    default:
+        return FillUpTranslate();
+    }
+}
+
+void ParentVerify::SendAnswers(bool isCorrect) {
+    if (!isCorrect) return;
+    isSuccess = true;
+    // A gate built without its artwork has no win clip.
+    SoundManager* sound = SoundManager::Instance();
+    if (sound && soundWin) sound->PlaySound(soundWin);
+    Hide();
+}
+
+void ParentVerify::Hide() {
+    Prepare();
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("SFX_ClickCancel");
+    auto* group = QuorFunction::GetComponentExtensions<engine::CanvasGroup>(panel.get(), true);
+    engine::Ref<ParentVerify> self(this);
+    QuorTweenEctensions::TweenAlpha(group, 1.0f, 0.0f, kFadeSeconds, 0.0f, EasingType::Linear, [self] {
+        if (!self) return;
+        self->panel->SetActive(false);
+        Callback callback = std::exchange(self->_callbackSuccess, nullptr);
+        QuorSafetyAction::SafeInvoke(callback, self->isSuccess);
+        if (self->isSuccess) self->delayTime = engine::Time::realtimeSinceStartup() + kGraceSeconds;
     });
 }
+
+void ParentVerify::OnSliderChanged(float value) {
+    if (IsOne(value)) SendAnswers(true);
+}
+
+void ParentVerify::OnAnswerSubmitted(const std::string& text) {
+    const std::optional<int32_t> answer = WholeNumber(text);
+    if (!answer) return;
+    if (*answer == result) {
+        SendAnswers(true);
+        return;
+    }
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("Wrong");
+    StartCoroutine(DisplayQuiz());
+}
+
+std::string ParentVerify::FillUpTranslate() { return StringExtension::Translate("verify_FillUp"); }
+std::string ParentVerify::MultiplyTranslate() { return StringExtension::Translate("verify_Multiply"); }
+std::string ParentVerify::PlusTranslate() { return StringExtension::Translate("verify_Plus"); }
+std::string ParentVerify::MinusTranslate() { return StringExtension::Translate("verify_Minus"); }

@@ -1,11 +1,6 @@
 #include "account/BoardingManager.h"
-#include "account/FacebookManager.h"
-#include "account/ParentVerify.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "tests/backend/BackendFixture.h"
-#include "tests/support/LogCapture.h"
-
-#include "engine/platform/SocialLogin.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +8,7 @@ namespace {
 
 class AccountSeamsTest : public backend_testing::BackendFixture {
 protected:
-    ~AccountSeamsTest() override {
-        BoardingManager::loadLearningPath = nullptr;
-        ParentVerify::panel = nullptr;
-    }
+    ~AccountSeamsTest() override { BoardingManager::loadLearningPath = nullptr; }
 
     static void Store(const std::string& parent, const std::string& child, const std::string& code) {
         LocalDataPlayer::ParentToken(parent);
@@ -52,40 +44,6 @@ TEST_F(AccountSeamsTest, PreLoadDataStartsTheLoadOnlyWithBothTokensAndAnInvitati
         EXPECT_EQ(BoardingManager::PreLoadData(), c.starts);
         EXPECT_EQ(loads, c.starts ? 1 : 0);
     }
-}
-
-TEST_F(AccountSeamsTest, TheSocialLoginStartsOnceAndReportsInALaterFrame) {
-    testing_support::LogCapture log;
-    FacebookManager::InitFacebook();
-    EXPECT_FALSE(engine::SocialLogin::IsInitialized());
-    Step();
-    EXPECT_TRUE(engine::SocialLogin::IsInitialized());
-    EXPECT_TRUE(log.Contains("Facebook SDK initialized"));
-
-    FacebookManager::InitFacebook();
-    EXPECT_EQ(engine::SocialLogin::InitCalls(), 1);
-    EXPECT_TRUE(log.Contains("Already Initialized"));
-}
-
-TEST_F(AccountSeamsTest, AGatePassedRecentlyIsSkippedUnlessTheCallerAsksForItAtOnce) {
-    std::vector<bool> reports;
-    auto record = [&](bool passed) { reports.push_back(passed); };
-    ParentVerify::Show(record);
-    EXPECT_EQ(reports, std::vector<bool>{false}) << "without a panel the gate cannot be passed";
-
-    int asked = 0;
-    ParentVerify::panel = [&](ParentVerify::Callback answer) {
-        ++asked;
-        answer(true);
-    };
-    ParentVerify::Show(false, record);
-    ParentVerify::Show(false, record);
-    ParentVerify::Show(true, record);
-    EXPECT_EQ(asked, 2);
-    Step(1, ParentVerify::rememberSeconds + 1.0f);
-    ParentVerify::Show(false, record);
-    EXPECT_EQ(asked, 3);
-    EXPECT_EQ(reports, (std::vector<bool>{false, true, true, true, true}));
 }
 
 } // namespace

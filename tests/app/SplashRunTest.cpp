@@ -45,12 +45,15 @@ protected:
     }
     ~SplashRunTest() override {
         BoardingManager::loadLearningPath = nullptr;
-        ParentVerify::panel = nullptr;
         LoadingSceneManager::OnStartLoadScene.RemoveAll();
     }
 
     static SplashScreenForGame* Splash() { return engine::Object::FindObjectOfType<SplashScreenForGame>(); }
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
+    static bool GateShown() {
+        return ParentVerify::IsLive() && ParentVerify::Instance()->panel &&
+               ParentVerify::Instance()->panel->activeInHierarchy();
+    }
 
     // Loads the app's first scene and follows the splash's progress texts.
     void Launch() {
@@ -185,24 +188,21 @@ TEST_F(SplashRunTest, MaintenanceShowsTheTranslatedMessageAndOkChecksAgain) {
 TEST_F(SplashRunTest, AnOldVersionLeadsThroughTheParentGateToTheStorePage) {
     host.Versions({"2.0.0"});
     TablesOfAPreviousRun();
-    std::vector<bool> answers = {false, true};
-    std::vector<bool> gates;
-    ParentVerify::panel = [&](ParentVerify::Callback report) {
-        gates.push_back(answers.at(gates.size()));
-        report(gates.back());
-    };
     Launch();
     const std::string update = "Please update the app to go on.";
     ASSERT_TRUE(AwaitDialog(update));
-    EXPECT_TRUE(gates.empty()) << "the gate waits for the OK";
+    EXPECT_FALSE(GateShown()) << "the gate waits for the OK";
 
     PressOk();
+    ASSERT_TRUE(Await(&GateShown));
+    ParentVerify::Instance()->Hide();  // the parent closes the gate
     ASSERT_TRUE(Await([&] { return Count(update) == 2; }));
-    EXPECT_EQ(gates, std::vector<bool>{false});
     EXPECT_TRUE(engine::Application::openedURLs().empty());
 
     ASSERT_TRUE(AwaitDialog(update));
     PressOk();
+    ASSERT_TRUE(Await(&GateShown));
+    ParentVerify::Instance()->SendAnswers(true);
     ASSERT_TRUE(Await([&] { return Count(update) == 3; }));
     EXPECT_EQ(engine::Application::openedURLs(), Strings{host.StoreLink()});
     EXPECT_EQ(host.Count("/healthcheck"), 3u);

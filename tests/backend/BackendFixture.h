@@ -1,9 +1,12 @@
 #pragma once
 #include "backend/net/VorlexNetworkManager.h"
+#include "backend/storage/LocalDataPlayer.h"
 #include "tests/support/EngineFixture.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/BuildSettings.h"
+#include "engine/bundles/BundlePacker.h"
+#include "engine/files/Files.h"
 #include "engine/platform/KeyStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -63,6 +66,23 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             return condition();
         }, frameLimit);
+    }
+
+    // The texts come from a local English table (CSV rows after "key,en"),
+    // the font bundle (with no fonts) from a local folder, the rest of the
+    // content from contentBase.
+    void LocalTexts(const std::string& rows, const std::string& contentBase) {
+        const auto source = dataPath() / "font-source";
+        engine::Files::CreateFolder(source);
+        engine::Files::WriteText(source / "readme.txt", "no fonts");
+        const auto bundle = dataPath() / "host" / "font.bundle";
+        EXPECT_EQ(engine::BundlePacker::PackFolder(source, bundle), "");
+        EXPECT_EQ(engine::BundlePacker::UpdateManifest(bundle), "");
+        Setting("bundle_default_uri", "file://" + (dataPath() / "host").string() + "/");
+        Setting("content_base", contentBase);
+        engine::Files::CreateFolder(dataPath() / "Localization");
+        engine::Files::WriteText(dataPath() / "Localization" / "English.csv", "key,en\r\n" + rows);
+        LocalDataPlayer::Localization("English");
     }
 
     std::filesystem::path prefsFile() const { return dataPath() / "prefs.json"; }

@@ -26,19 +26,7 @@ namespace {
 class StoreReviewTest : public backend_testing::BackendFixture {
 protected:
     StoreReviewTest() {
-        // The texts come from a local table, the font bundle (with no fonts) from a local host.
-        const auto source = dataPath() / "font-source";
-        engine::Files::CreateFolder(source);
-        engine::Files::WriteText(source / "readme.txt", "no fonts");
-        const auto bundle = dataPath() / "host" / "font.bundle";
-        EXPECT_EQ(engine::BundlePacker::PackFolder(source, bundle), "");
-        EXPECT_EQ(engine::BundlePacker::UpdateManifest(bundle), "");
-        Setting("bundle_default_uri", "file://" + (dataPath() / "host").string() + "/");
-        Setting("content_base", server.BaseUrl() + "/content/");
-        engine::Files::CreateFolder(dataPath() / "Localization");
-        engine::Files::WriteText(dataPath() / "Localization" / "English.csv",
-                                 "key,en\r\nmessage_rateApp,Do you like the app?\r\nOK,Sure\r\nCancel,Later\r\n");
-        LocalDataPlayer::Localization("English");
+        LocalTexts("message_rateApp,Do you like the app?\r\nOK,Sure\r\nCancel,Later\r\n", server.BaseUrl() + "/content/");
         engine::Application::identifier("com.example.kids");
         StoreReview::parentGate = [this](std::function<void(bool)> answer) {
             ++gates;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct SoccerGameData {
@@ -34,6 +35,8 @@ struct ChildrenGameData {
     BoardGame boardGame;
     Zerezore3V::CharacterNeedProgress needProgress;
     Assets::ClosetRoom::ChileCostumeData costume;
+    std::int32_t home_group_index = 0;                // position of the current home group
+    std::vector<std::string> played_home_cell_datas;  // ids of the finished home cells
 };
 ENGINE_JSON(ChildrenGameData, levelIndex, currentBgSelect, soccerGameData, basketballGameData, boardGame, needProgress,
-            costume)
+            costume, home_group_index, played_home_cell_datas)

@@ -13,5 +13,12 @@ public:
     static inline SpeakRequest::Synthesiser synthesiser;
 
     // The default voice, pitch 0, no callback.
-    void Speak(const std::string& message) { SpeakRequest::Send(synthesiser, {message, TTSConfig::VoiceName::enUSGuyNeural, 0, nullptr}); }
+    void Speak(const std::string& message) { Speak(message, TTSConfig::VoiceName::enUSGuyNeural, 0, nullptr); }
+    // `callback` (may be empty) runs on the main thread once playback has ended.
+    void Speak(const std::string& message, TTSConfig::VoiceName voice, std::function<void()> callback) {
+        Speak(message, voice, 0, std::move(callback));
+    }
+    void Speak(const std::string& message, TTSConfig::VoiceName voice, int pitch, std::function<void()> callback) {
+        SpeakRequest::Send(synthesiser, {message, voice, pitch, std::move(callback)});
+    }
 };

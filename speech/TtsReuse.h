@@ -1,5 +1,6 @@
 #pragma once
 #include "speech/SpeakRequest.h"
+#include "speech/TTSUtility.h"
 
 #include "foundation/core/Singleton.h"
 
@@ -15,5 +16,10 @@ public:
     void Speak(const std::string& message, TTSConfig::VoiceName voiceName, int voicePitch,
                std::function<void()> callback) {
         SpeakRequest::Send(synthesiser, {message, voiceName, voicePitch, std::move(callback)});
+    }
+    // The voice as content names it; see TTSUtility::ParseVoiceName.
+    void Speak(const std::string& message, const std::string& voiceName, int voicePitch,
+               std::function<void()> callback) {
+        Speak(message, TTSUtility::ParseVoiceName(voiceName), voicePitch, std::move(callback));
     }
 };

@@ -307,7 +307,8 @@ void AnimationController::SpeakWtihTTSReuse(const std::string& text, TTSConfig::
 
 engine::IEnumerator AnimationController::Speak(AnimatorName waitFor, Clip clip, TextSpeaker speakText,
                                                Callback callback) {
-    if (!IsCurrentState(AnimatorName::talk_loop, AnimatorName::talk_in))
+    // A state that already holds needs no wait (the engine's waits resume a frame later at the earliest).
+    if (!IsCurrentState(AnimatorName::talk_loop, AnimatorName::talk_in) && !IsCurrentState(waitFor))
         co_await engine::WaitUntil([this, waitFor] { return IsCurrentState(waitFor); });
     SoundManager* sound = SoundManager::Instance();
     if (sound) sound->LowMusicVolume();

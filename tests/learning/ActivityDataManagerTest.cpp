@@ -79,9 +79,14 @@ TEST_F(LearningFixture, FinishingTheLastActivityEndsUnitAndUnlocksTheNextLevel) 
     EXPECT_EQ(Store().EndedUnit()->_id, "u1");
     EXPECT_TRUE(Store().IsGotoNextLevel());
     EXPECT_EQ(Store().LevelIndex(), 1);
-    ASSERT_TRUE(Await([&] { return !On("/api/learningpath/user").empty() && !On("/api/childgamedata").empty(); }));
-    auto saved = On("/api/learningpath/user");
-    std::erase_if(saved, [](const auto& r) { return r.method != "POST"; });
+    // The load's own GET is there already: wait for the save.
+    auto posted = [&] {
+        auto requests = On("/api/learningpath/user");
+        std::erase_if(requests, [](const auto& r) { return r.method != "POST"; });
+        return requests;
+    };
+    ASSERT_TRUE(Await([&] { return !posted().empty() && !On("/api/childgamedata").empty(); }));
+    const auto saved = posted();
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].formFields, (testing_support::NameValues{{"activity_id", "a5"}}));
     EXPECT_NE(On("/api/childgamedata")[0].body.find("\"levelIndex\":1"), std::string::npos);

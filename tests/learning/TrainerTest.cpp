@@ -7,6 +7,7 @@
 #include "speech/TtsManager.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -199,16 +200,16 @@ TEST_F(TrainerTest, ResultCallsBackAtOnceAndBringsTheMusicFactorBackOnlyWhenTheC
 
 TEST_F(TrainerTest, ASecondTrainerCtrlRemovesItself) {
     TrainerCtrl* first = TrainerCtrl::Instance();
-    engine::GameObject* extra = testing_support::MakeObject("Extra");
+    engine::Ref<engine::GameObject> extra = testing_support::MakeObject("Extra");
     extra->AddComponent<TrainerCtrl>();
     Step();
-    EXPECT_FALSE(extra->IsAlive());
+    EXPECT_FALSE(extra);
     EXPECT_EQ(TrainerCtrl::Instance(), first);
 }
 
 TEST_F(TrainerTest, TheTrophyShowsItsMessageHidesAMissingPictureAndLeavesAfterFourSeconds) {
     for (bool withPicture : {true, false}) {
-        engine::GameObject* obj = engine::Object::Instantiate(CelebrateTrophy::Template());
+        engine::Ref<engine::GameObject> obj = engine::Object::Instantiate(CelebrateTrophy::Template());
         auto* trophy = obj->GetComponent<CelebrateTrophy>();
         std::shared_ptr<engine::Texture> picture;
         if (withPicture) picture = std::make_shared<engine::Texture2D>(4, 4);
@@ -217,9 +218,9 @@ TEST_F(TrainerTest, TheTrophyShowsItsMessageHidesAMissingPictureAndLeavesAfterFo
         EXPECT_FLOAT_EQ(trophy->m_img->color().a, withPicture ? 1.0f : 0.0f);
         EXPECT_EQ(trophy->m_img->texture(), picture);
         Step(195, 0.02f);
-        EXPECT_TRUE(obj->IsAlive()) << withPicture;
+        EXPECT_TRUE(obj) << withPicture;
         Step(10, 0.02f);
-        EXPECT_FALSE(obj->IsAlive()) << withPicture;
+        EXPECT_FALSE(obj) << withPicture;
     }
 }
 

@@ -313,12 +313,14 @@ engine::IEnumerator AnimationController::Speak(AnimatorName waitFor, Clip clip, 
     SoundManager* sound = SoundManager::Instance();
     if (sound) sound->LowMusicVolume();
     if (speakText) {
+        // The frame keeps the flag alive; the wait reads it through a plain pointer.
         auto finished = std::make_shared<bool>(false);
         speakText([finished] {
             engine::Debug::Log("TTS finish");
             *finished = true;
         });
-        co_await engine::WaitUntil([finished] { return *finished; });
+        const bool* spoken = finished.get();
+        co_await engine::WaitUntil([spoken] { return *spoken; });
     } else {
         if (clip && sound) sound->PlaySound(clip);
         co_await engine::WaitForSeconds(clip ? clip->length() : 0.0f);

@@ -97,7 +97,7 @@ void AnimationController::SetCharacterSize(CharacterSize size) {
     currentSsize = size;
     const float f = size == CharacterSize::Large ? largeSize : size == CharacterSize::Medium ? normalSize : smallSize;
     if (minichatCharacter && minichatCharacter->characterSize)
-        minichatCharacter->characterSize->localScale({f, f, 0.0f});
+        minichatCharacter->characterSize->localScale({f, f, f});
     engine::Debug::Log("SetCharacterSize : Success !!");
 }
 

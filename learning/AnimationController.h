@@ -47,7 +47,7 @@ public:
     // Replaces the mascot by the template "<characterPath><Name>_miniChat3D"
     // ("<Name>3D" for DovoSpeechLab) and binds its parts, sounds and model.
     void SelectCharacter(Character selectedCharacter);
-    // Scales the size root flat: (f, f, 0).
+    // Scales the size root uniformly, (f, f, f): the mascot is a 3D model.
     void SetCharacterSize(CharacterSize size);
     // Moves the mascot to slot size × 3 + column (Left 0, Center 1, Right 2);
     // another value takes slot 4. Set the size first.

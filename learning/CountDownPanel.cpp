@@ -1,9 +1,8 @@
 #include "learning/CountDownPanel.h"
 
 #include "learning/CharacterSoundManager.h"
+#include "learning/characters/ChineseGreeting.h"
 
-#include "backend/localization/LocalizationService.h"
-#include "backend/storage/LocalDataPlayer.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utility/QuorSafetyAction.h"
 #include "foundation/utility/QuorTweenEctensions.h"
@@ -59,9 +58,7 @@ engine::IEnumerator CountDownPanel::Counting(int first, CountSFX type, std::func
 }
 
 const std::vector<std::shared_ptr<engine::Sprite>>& CountDownPanel::ImageSet() const {
-    const bool chinese = LocalDataPlayer::ActiveWexa() || LocalDataPlayer::ChangeMode() ||
-                         Localization::LocalizationService::Localization() == "ChineseSimplified";
-    return chinese ? countdownImgChinese : countdownImg;
+    return ChineseGreeting::Applies() ? countdownImgChinese : countdownImg;
 }
 
 void CountDownPanel::Pop() {

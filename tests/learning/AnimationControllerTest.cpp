@@ -1,10 +1,15 @@
 #include "learning/AnimationController.h"
 #include "learning/CharacterEvent.h"
 #include "learning/CharacterSoundManager.h"
+#include "learning/characters/CharacterManager.h"
 
 #include "activities/conversation/MinichatCharacter.h"
 #include "activities/conversation/MinichatManager.h"
 #include "activities/conversation/MinichatSelectCharacter.h"
+#include "speech/TtsReuse.h"
+
+#include "backend/startup/GameConfig.h"
+#include "backend/storage/LocalDataPlayer.h"
 
 #include "engine/core/ObjectTemplate.h"
 #include "engine/media/components/Animator.h"
@@ -176,7 +181,7 @@ TEST_F(AnimationControllerTest, SelectCharacterLoadsTheTemplateAndBindsTheSceneM
     EXPECT_EQ(mascot->characterAnim->gameObject()->name(), "SpeechLabModel");
 }
 
-TEST_F(AnimationControllerTest, SizeFlattensTheModelAndPositionPicksTheSlotOfSizeAndColumn) {
+TEST_F(AnimationControllerTest, SizeScalesTheModelUniformlyAndPositionPicksTheSlotOfSizeAndColumn) {
     mascot->SelectCharacter(Character::Pira);
     struct Case {
         CharacterSize size;
@@ -196,7 +201,7 @@ TEST_F(AnimationControllerTest, SizeFlattensTheModelAndPositionPicksTheSlotOfSiz
         const engine::Vector3 scale = mascot->minichatCharacter->characterSize->localScale();
         EXPECT_FLOAT_EQ(scale.x, c.scale);
         EXPECT_FLOAT_EQ(scale.y, c.scale);
-        EXPECT_FLOAT_EQ(scale.z, 0.0f);
+        EXPECT_FLOAT_EQ(scale.z, c.scale) << "a 3D mascot is scaled uniformly";
         EXPECT_FLOAT_EQ(mascot->currentCharacterObj->transform()->position().x, static_cast<float>(c.slot))
             << engine::EnumName(c.size) << " " << static_cast<int>(c.position);
     }
@@ -427,6 +432,61 @@ TEST_F(AnimationControllerTest, SoundLookupIsExactThenContaining) {
         for (const auto& each : table->SearchSoundList(c.name)) listed.push_back(each->name());
         EXPECT_EQ(listed, c.list) << c.name;
     }
+}
+
+// The greeting mascot of a screen, on the controller above.
+class CharacterManagerTest : public AnimationControllerTest {
+protected:
+    void SetUp() override {
+        AnimationControllerTest::SetUp();
+        TtsReuse::synthesiser = [this](SpeakRequest request) { reused.push_back(request); };
+        greeter = MakeObject("Greeter")->AddComponent<CharacterManager>();
+        greeter->character = Character::Pira;
+        greeter->characterSize = CharacterSize::Medium;
+        greeter->_AnimController = mascot;
+        greeter->welcomeClip = {MakeClip("welcome", 1.0f)};
+    }
+    void TearDown() override {
+        TtsReuse::synthesiser = nullptr;
+        LocalDataPlayer::ActiveWexa(false);
+        AnimationControllerTest::TearDown();
+    }
+    void Tap() {
+        engine::PointerEventData click(nullptr);
+        mascot->characterEventTrigger->OnPointerClick(click);
+    }
+
+    CharacterManager* greeter = nullptr;
+    std::vector<SpeakRequest> reused;
+};
+
+TEST_F(CharacterManagerTest, GreetsWithAClipShortlyAfterTheStartAndTakesOneTapReactionAtATime) {
+    Step();
+    EXPECT_EQ(mascot->currentCharacter, Character::Pira);
+    EXPECT_EQ(mascot->currentSsize, CharacterSize::Medium);
+    EXPECT_TRUE(RunUntil([&] { return !PlayingSounds().empty(); }, 30));
+    EXPECT_THAT(PlayingSounds(), ::testing::Contains("welcome"));
+    EXPECT_TRUE(reused.empty());
+
+    Tap();
+    EXPECT_TRUE(greeter->playingAnim);
+    Step(static_cast<int>(0.2f / kDefaultDt));
+    Tap();  // ignored: the first reaction still runs
+    // The reaction waits for its state (idle, 1 s) plus 1 s, counted from the first tap.
+    EXPECT_NEAR(SecondsUntil([&] { return !greeter->playingAnim; }), 1.8f, 0.1f);
+    Tap();
+    EXPECT_TRUE(greeter->playingAnim);
+}
+
+TEST_F(CharacterManagerTest, SchoolEditionHearsTheChineseSentenceInDovosVoiceInsteadOfTheClip) {
+    LocalDataPlayer::ActiveWexa(true);
+    GameConfig::Instance()->configData.dovo_voice = CharacterVoiceConfig{"zhCNYunyangNeural", -20};
+    Step(30);
+    ASSERT_EQ(reused.size(), 1u);
+    EXPECT_EQ(reused[0].message, "讓我們玩更多遊戲");
+    EXPECT_EQ(reused[0].voice, TTSConfig::VoiceName::zhCNYunyangNeural);
+    EXPECT_EQ(reused[0].voicePitch, -20);
+    EXPECT_THAT(PlayingSounds(), ::testing::Not(::testing::Contains("welcome")));
 }
 
 } // namespace

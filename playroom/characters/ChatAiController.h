@@ -1,0 +1,26 @@
+#pragma once
+#include "backend/startup/GameConfig.h"
+#include "backend/startup/GameConfigData.h"
+
+#include <cstdint>
+
+// The playroom's characters as the game configuration names their voices.
+enum class CharacterType : std::int32_t { Pira = 0, Dovo = 1, Frillo = 2, Ombly = 3 };
+
+class ChatAiController {
+public:
+    // The voice and pitch configured for a character; an empty voice (the
+    // synthesiser's default) and pitch 0 when the configuration has none.
+    static CharacterVoiceConfig GetCharacterTtsConfig(CharacterType type) {
+        if (!GameConfig::IsLive()) return {};
+        const GameConfigData& config = GameConfig::Instance()->Config();
+        const std::optional<CharacterVoiceConfig>* voice = nullptr;
+        switch (type) {
+        case CharacterType::Pira: voice = &config.pira_voice; break;
+        case CharacterType::Dovo: voice = &config.dovo_voice; break;
+        case CharacterType::Frillo: voice = &config.frillo_voice; break;
+        case CharacterType::Ombly: voice = &config.ombly_voice; break;
+        }
+        return voice && *voice ? **voice : CharacterVoiceConfig{};
+    }
+};

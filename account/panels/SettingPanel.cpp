@@ -21,6 +21,10 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 
+#include <initializer_list>
+#include <tuple>
+#include <utility>
+
 namespace newUI {
 namespace {
 

@@ -19,7 +19,7 @@ using testing_support::Reply;
 class ProfilePanelTest : public panels_testing::PanelsFixture {
 protected:
     ProfilePanelTest() : PanelsFixture("Select Age,Pick a date\r\nMarch,Mars\r\n") {
-        server.On("PUT", "/api/users/children", [this](const RecordedRequest& r) { return Reply(200, r.body); });
+        server.On("PUT", "/api/users/children", [](const RecordedRequest& r) { return Reply(200, r.body); });
         server.On("POST", "/api/users/children", [this](const RecordedRequest&) { return addAnswer; });
         AnswerTheRest();
     }
@@ -43,7 +43,8 @@ protected:
         const size_t before = Received(method, "/api/users/children").size();
         panel->confirmEditBtn->onClick().Invoke();
         ASSERT_TRUE(Await([&] { return Received(method, "/api/users/children").size() > before; }));
-        Step(5);
+        const int saved = updates;
+        Await([&] { return updates > saved; }, 200);
     }
     ChildrenProfile Sent(const std::string& method) const {
         return engine::JsonUtility::FromJson<ChildrenProfile>(Received(method, "/api/users/children").back().body)
@@ -118,7 +119,7 @@ TEST_F(ProfilePanelTest, AFailedSaveKeepsThePanelOpenAndRaisesNothing) {
     Open(nullptr);
     panel->nameInput->text("Kim");
     Save("POST");
-    Await([&] { return !failures.empty(); }, 200);
+    Await([&] { return !failures.empty(); });
     ASSERT_EQ(failures.size(), 1u);
     Slide();
     EXPECT_TRUE(panel->gameObject()->activeSelf());

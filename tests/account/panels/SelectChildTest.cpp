@@ -36,11 +36,10 @@ protected:
         Reload();
     }
 
-    // Waits for the list request in flight and its answer.
+    // Waits until the list in flight has been shown (every answer sets up slot 0).
     void Reload() {
-        const size_t before = Received("GET", "/api/users/children").size();
-        Await([&] { return Received("GET", "/api/users/children").size() > before; });
-        Step(5);
+        Slot(0).childName->text("?");
+        ASSERT_TRUE(Await([&] { return Slot(0).childName->text() != "?"; }));
     }
     Account::ChildHandle& Slot(size_t i) { return *picker->childHandles.at(i); }
     std::vector<std::string> Names() {

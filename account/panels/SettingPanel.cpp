@@ -42,6 +42,12 @@ std::pair<engine::Toggle*, engine::Toggle*> MakePair(const std::string& name, en
             PanelLayout::MakeToggle(name + "Off", group->transform(), {100, 0}, group)};
 }
 
+// The stored A/B group; 0 once the player record is gone (the app is quitting).
+int32_t StoredTestId() {
+    PlayerDataManager* players = PlayerDataManager::Instance();
+    return players ? players->AbTestId() : 0;
+}
+
 } // namespace
 
 SettingPanel* SettingPanel::Build(engine::Transform* parent) {
@@ -125,7 +131,7 @@ void SettingPanel::ShowTesterSwitches(bool shown) {
 }
 
 void SettingPanel::LoadAbGroup() {
-    const int32_t stored = PlayerDataManager::Instance()->AbTestId();
+    const int32_t stored = StoredTestId();
     aToggle->SetIsOnWithoutNotify(stored == 0);
     bToggle->SetIsOnWithoutNotify(stored == 1);
     testId = stored;
@@ -144,7 +150,7 @@ void SettingPanel::Show() {
 void SettingPanel::Hide() {
     if (serverIndex != LocalDataPlayer::Server())
         AskRestart("switch server pls,restart app");
-    else if (testId != PlayerDataManager::Instance()->AbTestId())
+    else if (testId != StoredTestId())
         AskRestart("switch Mode pls,restart app");
     else
         UIPanelBehaviour::Hide();
@@ -168,7 +174,8 @@ void SettingPanel::SaveAndRestart() {
         LocalDataPlayer::Server(serverIndex);
         VorlexNetworkManager::removeToken();
     }
-    if (testId != PlayerDataManager::Instance()->AbTestId()) PlayerDataManager::Instance()->AbTestId(testId);
+    PlayerDataManager* players = PlayerDataManager::Instance();
+    if (players && testId != players->AbTestId()) players->AbTestId(testId);
     LocalDataPlayer::Save();
     LocalDataPlayer::Save();
     engine::Application::Quit();

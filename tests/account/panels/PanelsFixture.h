@@ -10,6 +10,8 @@
 
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -32,10 +34,19 @@ protected:
         canvas = PanelLayout::MakeCanvasRoot("Canvas", {1280, 720}, 0);
     }
 
+    // The message of the dialog box while it is up; empty otherwise.
     static std::string ShownDialog() {
         VorlexService::DialogHandleUI* view = VorlexDialog::Dialog();
-        return view && view->contentText && view->gameObject()->activeInHierarchy() ? view->contentText->text()
-                                                                                   : "";
+        if (!view || !view->contentText || !view->gameObject()->activeInHierarchy()) return "";
+        auto* group = view->GetComponent<engine::CanvasGroup>();
+        return group && group->alpha() == 0.0f ? "" : view->contentText->text();
+    }
+    // Taps the dialog's OK or Cancel and lets the box close.
+    void AnswerDialog(bool ok) {
+        VorlexService::DialogHandleUI* view = VorlexDialog::Dialog();
+        ASSERT_TRUE(view);
+        (ok ? view->positiveBtn : view->negativeBtn)->onClick().Invoke();
+        ASSERT_TRUE(Await([&] { return ShownDialog().empty(); }, 300));
     }
     std::vector<std::string> Sounds() const { return testing_support::SoundKeys(log); }
     // The requests the server received for that method and path, in order.

@@ -7,6 +7,7 @@
 #include "engine/files/Files.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -33,13 +34,12 @@ protected:
         AnswerTheRest();
         picker = Account::SelectChild::Create();
         picker->Show([this] { ++chosen; });
-        Reload();
+        EXPECT_TRUE(ShowsNames({"Ann Lee", "Bo Lee", "Student", "Student"}));
     }
 
-    // Waits until the list in flight has been shown (every answer sets up slot 0).
-    void Reload() {
-        Slot(0).childName->text("?");
-        ASSERT_TRUE(Await([&] { return Slot(0).childName->text() != "?"; }));
+    // Waits until the slots show these names.
+    bool ShowsNames(const std::vector<std::string>& names) {
+        return Await([&] { return Names() == names; });
     }
     Account::ChildHandle& Slot(size_t i) { return *picker->childHandles.at(i); }
     std::vector<std::string> Names() {
@@ -67,16 +67,14 @@ TEST_F(SelectChildTest, SlotsShowTheServersChildrenInOrderAndTheRestAreEmpty) {
     children = "[" + Child("a", "A") + "," + Child("b", "B") + "," + Child("c", "C") + "," + Child("d", "D") + "," +
                Child("e", "E") + "]";
     picker->GetChildren();
-    Reload();
-    EXPECT_EQ(Names(), (std::vector<std::string>{"A Lee", "B Lee", "C Lee", "D Lee"})) << "only the first four";
+    EXPECT_TRUE(ShowsNames({"A Lee", "B Lee", "C Lee", "D Lee"})) << "only the first four";
 }
 
 TEST_F(SelectChildTest, AParentWithoutChildrenSeesEmptySlotsAndTheTutorialAndNoButtonsInEitherMode) {
     children = "[]";
     picker->GetChildren();
-    Reload();
+    ASSERT_TRUE(Await([&] { return Shown(picker->tutorialCreateChild.get()); }));
     EXPECT_EQ(Names(), (std::vector<std::string>(4, "Student")));
-    EXPECT_TRUE(Shown(picker->tutorialCreateChild.get()));
     for (bool edit : {false, true}) {
         picker->ToggleMode(edit);
         for (const auto& slot : picker->childHandles) {
@@ -97,17 +95,16 @@ TEST_F(SelectChildTest, EditModeSwapsTheButtonsAndDeletingAsksFirst) {
 
     Slot(1).removeBtn->onClick().Invoke();
     EXPECT_EQ(ShownDialog(), "Delete this child?");
-    VorlexDialog::OnNegative("");
+    AnswerDialog(false);
     Settle();
     EXPECT_TRUE(Received("DELETE", "/api/users/children").empty()) << "Cancel deletes nothing";
 
     Slot(1).removeBtn->onClick().Invoke();
     children = "[" + Child("c1", "Ann") + "]";
-    VorlexDialog::OnPositive("");
+    AnswerDialog(true);
     ASSERT_TRUE(Await([&] { return Received("DELETE", "/api/users/children").size() == 1; }));
     EXPECT_EQ(Received("DELETE", "/api/users/children")[0].Query("id"), "c2");
-    Reload();
-    EXPECT_EQ(Names(), (std::vector<std::string>{"Ann Lee", "Student", "Student", "Student"}));
+    EXPECT_TRUE(ShowsNames({"Ann Lee", "Student", "Student", "Student"}));
 }
 
 TEST_F(SelectChildTest, TappingAFilledSlotEvenInEditModeMakesThatChildActive) {

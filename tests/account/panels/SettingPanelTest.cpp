@@ -116,9 +116,11 @@ TEST_F(SettingPanelTest, AChangedServerAsksForARestartThatStoresItAndDropsTheSes
     panel->bToggle->isOn(true);
     Close();
     EXPECT_EQ(ShownDialog(), "switch server pls,restart app") << "only the server question";
-    VorlexDialog::OnPositive("");
+    engine::Ref<PlayerDataManager> players(PlayerDataManager::Instance());
+    AnswerDialog(true);
     EXPECT_EQ(LocalDataPlayer::Server(), 0);
-    EXPECT_EQ(PlayerDataManager::Instance()->AbTestId(), 1);
+    ASSERT_TRUE(players);
+    EXPECT_EQ(players->AbTestId(), 1);
     EXPECT_EQ(LocalDataPlayer::ParentToken(), "");
     EXPECT_EQ(LocalDataPlayer::ChildToken(), "");
     EXPECT_EQ(LocalDataPlayer::ParentID(), "");
@@ -139,7 +141,7 @@ TEST_F(SettingPanelTest, OnlyTheFinalChoiceCountsAndCancelStoresNothing) {
     panel->bToggle->isOn(true);
     Close();
     EXPECT_EQ(ShownDialog(), "switch Mode pls,restart app");
-    VorlexDialog::OnNegative("");
+    AnswerDialog(false);
     Slide();
     EXPECT_FALSE(panel->gameObject()->activeSelf());
     EXPECT_EQ(PlayerDataManager::Instance()->AbTestId(), 0);

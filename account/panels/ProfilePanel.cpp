@@ -1,0 +1,179 @@
+#include "account/panels/ProfilePanel.h"
+
+#include "account/Avatar.h"
+#include "account/panels/PanelLayout.h"
+#include "backend/localization/StringExtension.h"
+#include "backend/localization/UILocalizationExtension.h"
+#include "backend/net/VorlexNetworkManager.h"
+#include "backend/storage/LocalDataPlayer.h"
+#include "foundation/ui/UiBuild.h"
+#include "foundation/ui/UiSound.h"
+#include "foundation/utility/QuorEngineEventExtensions.h"
+#include "foundation/utility/QuorSafetyAction.h"
+
+#include "engine/core/Debug.h"
+#include "engine/platform/Clipboard.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+
+#include <array>
+
+namespace newUI {
+
+ProfilePanel* ProfilePanel::Build(engine::Transform* parent) {
+    using namespace PanelLayout;
+    engine::RectTransform* root = QuorUI::MakeRect("ProfilePanel", parent, {1280, 720});
+    auto* panel = root->gameObject()->AddComponent<ProfilePanel>();
+    panel->profile_Image = QuorUI::MakeWith<engine::Image>("ProfileImage", root, {200, 200});
+    Placed(panel->profile_Image->rectTransform(), {-400, 120});
+    panel->selectAvatarBtn = MakeButton("SelectAvatar", root, {200, 60}, {-400, -20});
+    panel->nameInput = MakeInput("NameInput", root, {420, 70}, {100, 200});
+    auto* guides = QuorUI::MakeWith<engine::ToggleGroup>("Guides", root, {420, 80});
+    Placed(guides->rectTransform(), {100, 100});
+    guides->allowSwitchOff(true);
+    panel->piraToggle = MakeToggle("PiraToggle", guides->transform(), {-100, 0}, guides);
+    panel->dovoToggle = MakeToggle("DovoToggle", guides->transform(), {100, 0}, guides);
+    panel->ageText = MakeLabel("AgeText", root, {300, 60}, {50, 0});
+    panel->editAgeBtn = MakeButton("EditAge", root, {80, 60}, {260, 0});
+    panel->copyInput = MakeLabel("CopyInput", root, {300, 60}, {50, -100});
+    panel->copyCode = MakeButton("CopyCode", root, {80, 60}, {260, -100});
+    panel->confirmEditBtn = MakeButton("ConfirmEdit", root, {220, 70}, {200, -250});
+    panel->cancelProfileEditBtn = MakeButton("CancelEdit", root, {220, 70}, {-100, -250});
+    panel->deleteAccount = MakeButton("DeleteAccount", root, {220, 50}, {-450, -280});
+    panel->closeBtn = MakeButton("Close", root, {80, 80}, {580, 300});
+    root->gameObject()->SetActive(false);
+    return panel;
+}
+
+void ProfilePanel::Setup(std::shared_ptr<ChildrenProfile> profile) {
+    mode = profile ? Mode::Update : Mode::Create;
+    info = std::move(profile);
+}
+
+void ProfilePanel::Show() {
+    UIPanelBehaviour::Show();
+    LoadData();
+}
+
+void ProfilePanel::LoadData() {
+    if (mode == Mode::Update) {
+        (info->guideTour != 0 ? dovoToggle : piraToggle)->isOn(true);
+    } else {
+        info = std::make_shared<ChildrenProfile>();
+        piraToggle->isOn(false);
+        dovoToggle->isOn(false);
+    }
+    avatarIndex = info->avatarIndex;
+    OnSubmitDate(info->birthdate != 0 ? engine::DateTime::FromUnixTimeSeconds(info->birthdate).ToLocalTime()
+                                      : engine::DateTime());
+    profile_Image->sprite(Avatar::GetSpriteIndex(avatarIndex));
+    nameInput->text(info->firstname);
+}
+
+std::string ProfilePanel::GetMonth(engine::DateTime date) {
+    static constexpr std::array<const char*, 12> kMonths = {"January", "February", "March",     "April",
+                                                            "May",     "June",     "July",      "August",
+                                                            "September", "October", "November", "December"};
+    return kMonths.at(static_cast<size_t>(date.Month() - 1));
+}
+
+void ProfilePanel::OnSubmitDate(engine::DateTime date) {
+    BirthDate(date);
+    ageText->text(date == engine::DateTime() ? StringExtension::Translate("Select Age")
+                                             : StringExtension::Translate(GetMonth(date)) + " " +
+                                                   std::to_string(date.Year()));
+    UILocalizationExtension::ProcessText(ageText.get(), Localization::FontType::A);
+}
+
+void ProfilePanel::OnSelectedAvatar(int32_t index) {
+    avatarIndex = index;
+    profile_Image->sprite(Avatar::GetSpriteIndex(index));
+}
+
+void ProfilePanel::Start() {
+    engine::Ref<ProfilePanel> self(this);
+    copyCode->interactable(false);
+    auto account = LocalDataPlayer::UserData();
+    if (account && !account->invitation_code.empty()) {
+        copyInput->text(account->invitation_code);
+        copyCode->interactable(true);
+        copyCode->onClick().AddListener([this] {
+            SoundClick("SFX_Writing");
+            engine::Clipboard::systemCopyBuffer(copyInput->text());
+        });
+    }
+    selectAvatarBtn->onClick().AddListener([this, self] {
+        SoundClick("SFX_ClickSelect");
+        QuorSafetyAction::SafeInvoke(showAvatarPicker, info ? info->avatarIndex : 0, [self](int32_t index) {
+            if (self) self->OnSelectedAvatar(index);
+        });
+    });
+    closeBtn->onClick().AddListener([this] {
+        SoundClick("SFX_ClickCancel");
+        Hide();
+    });
+    cancelProfileEditBtn->onClick().AddListener([this] {
+        SoundClick("SFX_SlideOut");
+        engine::Debug::Log("Hide");
+        Hide();
+    });
+    confirmEditBtn->onClick().AddListener([this] {
+        SoundClick("SFX_ClickApply");
+        Save();
+    });
+    editAgeBtn->onClick().AddListener([this, self] {
+        SoundClick("SFX_Writing");
+        QuorSafetyAction::SafeInvoke(showDatePicker, [self](engine::DateTime date) {
+            if (self) self->OnSubmitDate(date);
+        });
+    });
+    deleteAccount->onClick().AddListener([this] {
+        SoundClick("SFX_ClickSelect");
+        QuorSafetyAction::SafeInvoke(deletionAccount);
+    });
+    const auto sound = [](const char* key) {
+        return [key](engine::BaseEventData&) { QuorUI::PlayNamedSound(key); };
+    };
+    QuorEngineEventExtensions::EventTrigger(nameInput.get(), engine::EventTriggerType::PointerClick,
+                                            sound("SFX_Writing"));
+    for (engine::Toggle* toggle : {piraToggle.get(), dovoToggle.get()})
+        QuorEngineEventExtensions::EventTrigger(toggle, engine::EventTriggerType::PointerClick,
+                                                sound("SFX_ClickSelect"));
+    if (nameInput->textComponent())
+        UILocalizationExtension::ProcessText(nameInput->textComponent(), Localization::FontType::A);
+}
+
+int32_t ProfilePanel::BirthDateSeconds() const {
+    if (birthDate_ == engine::DateTime()) return 0;
+    return static_cast<int32_t>(engine::DateTime::SpecifyKind(birthDate_, engine::DateTimeKind::Local)
+                                    .ToUnixTimeSeconds());
+}
+
+void ProfilePanel::Save() {
+    if (nameInput->text().empty()) {
+        engine::Debug::LogWarning("Validate Input");
+        return;
+    }
+    info->firstname = nameInput->text();
+    info->guideTour = piraToggle->isOn() ? 0 : 1;
+    info->birthdate = BirthDateSeconds();
+    info->avatarIndex = avatarIndex;
+    VorlexNetworkManager* network = VorlexNetworkManager::Instance();
+    if (!network) return;
+    engine::Ref<ProfilePanel> self(this);
+    auto saved = [self](std::string) {
+        if (!self) return;
+        self->Hide();
+        self->OnUpdateData.Invoke();
+    };
+    if (mode == Mode::Update)
+        network->UpdateChild(*info, saved);
+    else
+        network->AddChild(LocalDataPlayer::ParentID(), *info, saved);
+}
+
+} // namespace newUI

@@ -28,6 +28,12 @@ bool PlayingIn() { return HomePageHooks::isPlayingIn && HomePageHooks::isPlaying
 
 } // namespace
 
+CellItem::CellItem() {
+    RegisterAnimationEvent("PlaySmoke", [this] { PlaySmoke(); });
+    RegisterAnimationEvent("HideAnimateEnd", [this] { HideAnimateEnd(); });
+    RegisterAnimationEvent("ShowAnimateEnd", [this] { ShowAnimateEnd(); });
+}
+
 void CellItem::Setup(const HomeCellData& data) {
     RemoveTexture();
     cellData = data;

@@ -4,6 +4,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/media/components/AnimationEventReceiver.h"
 
 #include <string>
 
@@ -18,8 +19,10 @@ class RawImage;
 // played cell (with a pass animation on the cell just played) and on a tap
 // makes the cell the active one and starts it, downloading the group's
 // missing lesson videos first.
-class CellItem : public engine::MonoBehaviour {
+class CellItem : public engine::MonoBehaviour, public engine::AnimationEventReceiver {
 public:
+    CellItem();
+
     // Set on the tile's template.
     engine::Ref<engine::GameObject> iconPass;
     engine::Ref<engine::Animator> m_Animator;

@@ -8,7 +8,7 @@ namespace {
 
 bool SameCells(const std::vector<HomeCellData>& a, const std::vector<HomeCellData>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const HomeCellData& x, const HomeCellData& y) {
-        return x._id == y._id && SameCells(x.subCellData, y.subCellData);
+        return x._id == y._id && x.played == y.played && SameCells(x.subCellData, y.subCellData);
     });
 }
 

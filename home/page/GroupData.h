@@ -14,8 +14,8 @@ struct GroupData {
 
     void AddCellData(HomeCellData cell) { cellsData.push_back(std::move(cell)); }
 
-    // Pages are the same when their type and the ids of their cells (and of
-    // the cells nested in them) are.
+    // Pages are the same when their type and the ids and played flags of
+    // their cells (and of the cells nested in them) are.
     friend bool operator==(const GroupData& a, const GroupData& b);
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/media/AnimatorController.h"
 #include "engine/media/components/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -36,12 +38,39 @@ engine::RectTransform* Stretched(const std::string& name, engine::Transform* par
     return rect;
 }
 
+// A tile's state machine: hidden until "SHOW", then a show clip that ends
+// with "ShowAnimateEnd". The clip length is a plausible timing; the look is content.
+std::shared_ptr<const engine::AnimatorController> TileController() {
+    static const auto controller = [] {
+        auto made = std::make_shared<engine::AnimatorController>();
+        made->name = "CellItem";
+        made->parameters.push_back({"SHOW", engine::AnimatorControllerParameterType::Trigger});
+        made->animationClips = {{"Hidden", 1.0f, true, {}},
+                                {"Show", 0.4f, false, {{0.4f, "ShowAnimateEnd", {}}}},
+                                {"Idle", 1.0f, true, {}}};
+        engine::AnimatorStateTransition show;
+        show.destination = "Show";
+        show.conditions = {{engine::AnimatorConditionMode::If, "SHOW", 0.0f}};
+        engine::AnimatorStateTransition idle;
+        idle.destination = "Idle";
+        idle.hasExitTime = true;
+        idle.exitTime = 1.0f;
+        engine::AnimatorControllerLayer layer;
+        layer.name = "Base Layer";
+        layer.defaultState = "Hidden";
+        layer.states = {{"Hidden", "Hidden", 1.0f, {show}}, {"Show", "Show", 1.0f, {idle}}, {"Idle", "Idle", 1.0f, {}}};
+        made->layers.push_back(std::move(layer));
+        return std::shared_ptr<const engine::AnimatorController>(std::move(made));
+    }();
+    return controller;
+}
+
 // A tile: the button with its animator, the picture first, the pass mark hidden.
 engine::GameObject* BuildCell() {
     engine::RectTransform* tile = Rect("CellItem", nullptr, {300, 225});
     tile->gameObject()->AddComponent<engine::Image>();
     tile->gameObject()->AddComponent<engine::Button>();
-    tile->gameObject()->AddComponent<engine::Animator>();
+    tile->gameObject()->AddComponent<engine::Animator>()->runtimeAnimatorController(TileController());
     auto* cell = tile->gameObject()->AddComponent<CellItem>();
     engine::RectTransform* picture = Stretched("Picture", tile);
     picture->gameObject()->AddComponent<engine::RawImage>()->raycastTarget(false);

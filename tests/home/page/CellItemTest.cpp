@@ -67,3 +67,26 @@ TEST_F(CellItemTest, MissingVideosAreRegisteredOnceAndTheSpellingGameOpens) {
 }
 
 } // namespace
+
+namespace {
+
+class TileShowTest : public CellItemTest, public ::testing::WithParamInterface<bool> {};
+
+// Tiles join the group animation; they play their show clip at once unless
+// the group is playing in, and report its end.
+TEST_P(TileShowTest, TilesShowAtOnceUnlessTheGroupIsPlayingIn) {
+    const bool playingIn = GetParam();
+    int registered = 0;
+    int shown = 0;
+    HomePageHooks::registerAnimator = [&](engine::Animator* animator) { registered += animator ? 1 : 0; };
+    HomePageHooks::isPlayingIn = [playingIn] { return playingIn; };
+    HomePageHooks::showDone = [&] { ++shown; };
+    ASSERT_TRUE(Open());
+    Step(30);
+    EXPECT_EQ(registered, 4);
+    EXPECT_EQ(shown, playingIn ? 0 : 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(GroupPlayingIn, TileShowTest, ::testing::Bool());
+
+} // namespace

@@ -41,6 +41,9 @@ protected:
         HomePageHooks::missingVideos = nullptr;
         HomePageHooks::isAnyVideoDownloading = nullptr;
         HomePageHooks::registerVideoList = nullptr;
+        HomePageHooks::registerAnimator = nullptr;
+        HomePageHooks::isPlayingIn = nullptr;
+        HomePageHooks::showDone = nullptr;
         ActivityManager::startHomeCell = nullptr;
     }
 

@@ -35,31 +35,10 @@ CellItem::CellItem() {
 }
 
 void CellItem::Setup(const HomeCellData& data) {
-    RemoveTexture();
-    cellData = data;
-    hasCell_ = true;
-    m_Animator = GetComponent<engine::Animator>();
-    if (auto* button = GetComponent<engine::Button>()) {
-        button->transition(engine::Selectable::Transition::None);
-        button->onClick().RemoveAllListeners();
-        button->onClick().AddListener([this] { OnClick(); });
-    }
+    BindTile(data);
     if (!img && transform()->childCount() > 0) img = transform()->GetChild(0)->GetComponent<engine::RawImage>();
-    if (img && !aspectRatio) aspectRatio = img->GetComponent<engine::AspectRatioFitter>();
-
-    if (!cellData.img_uri.empty()) {
-        if (aspectRatio) aspectRatio->aspectMode(engine::AspectRatioFitter::AspectMode::EnvelopeParent);
-        engine::Ref<CellItem> self = this;
-        DownloadFuntion::Instance()->LoadTexture(cellData.img_uri, [self](std::shared_ptr<engine::Texture2D> texture) {
-            if (!self || !self->img || !texture) return;
-            self->img->texture(texture);
-            if (self->aspectRatio) self->aspectRatio->aspectRatio(Quor::UIExtension::GetRatio(texture.get()));
-        });
-        if (cellData.unlinked && img) img->CrossFadeAlpha(0.5f, 0.5f, false);
-    }
-
-    QuorSafetyAction::SafeInvoke(HomePageHooks::registerAnimator, m_Animator.get());
-    if (m_Animator && !PlayingIn()) m_Animator->SetTrigger("SHOW");
+    LoadPicture(true);
+    JoinGroupAnimation();
 
     HomeDataCenter* home = HomeDataCenter::Instance();
     if (iconPass) {
@@ -71,6 +50,36 @@ void CellItem::Setup(const HomeCellData& data) {
             iconPass->SetActive(true);
     }
     if (img) img->CrossFadeColor(engine::Color::white(), 0.5f, true, false);
+}
+
+void CellItem::BindTile(const HomeCellData& data) {
+    RemoveTexture();
+    cellData = data;
+    hasCell_ = true;
+    m_Animator = GetComponent<engine::Animator>();
+    if (auto* button = GetComponent<engine::Button>()) {
+        button->transition(engine::Selectable::Transition::None);
+        button->onClick().RemoveAllListeners();
+        button->onClick().AddListener([this] { OnClick(); });
+    }
+}
+
+void CellItem::LoadPicture(bool dimUnlinked) {
+    if (img && !aspectRatio) aspectRatio = img->GetComponent<engine::AspectRatioFitter>();
+    if (cellData.img_uri.empty()) return;
+    if (aspectRatio) aspectRatio->aspectMode(engine::AspectRatioFitter::AspectMode::EnvelopeParent);
+    engine::Ref<CellItem> self = this;
+    DownloadFuntion::Instance()->LoadTexture(cellData.img_uri, [self](std::shared_ptr<engine::Texture2D> texture) {
+        if (!self || !self->img || !texture) return;
+        self->img->texture(texture);
+        if (self->aspectRatio) self->aspectRatio->aspectRatio(Quor::UIExtension::GetRatio(texture.get()));
+    });
+    if (dimUnlinked && cellData.unlinked && img) img->CrossFadeAlpha(0.5f, 0.5f, false);
+}
+
+void CellItem::JoinGroupAnimation() {
+    QuorSafetyAction::SafeInvoke(HomePageHooks::registerAnimator, m_Animator.get());
+    if (m_Animator && !PlayingIn()) m_Animator->SetTrigger("SHOW");
 }
 
 // The cell just played: the mark grows from nothing after a second, with smoke.

@@ -51,6 +51,13 @@ protected:
     void OnEnable() override;
     void OnDestroy() override;
 
+    // The steps every tile's Setup takes: keep the cell and wire the button to
+    // the virtual OnClick; release the old picture and load the cell's; join
+    // the group animation and show unless it is playing in.
+    void BindTile(const HomeCellData& data);
+    void LoadPicture(bool dimUnlinked);
+    void JoinGroupAnimation();
+
 private:
     void ShowPassMark();
     bool hasCell_ = false;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace engine {
 class Animator;
 class GameObject;
+class Sprite;
 class Transform;
 } // namespace engine
 
@@ -59,4 +61,13 @@ struct HomePageHooks {
     static inline std::function<void()> setupHeader;
     // The next-group button page shows whether the topic passed (unset: nothing).
     static inline std::function<void(engine::GameObject* button, bool topicPassStandard)> initPageButton;
+
+    // Shortcut tiles of the newer home page. The frame sprite of an index of
+    // the topic frames (unset: none); whether a daily quest is open for the
+    // destination (unset: no); the entries of the home menu carousel (unset:
+    // nothing); jump to a destination with the tile's title (unset: nothing).
+    static inline std::function<std::shared_ptr<engine::Sprite>(int index)> topicFrame;
+    static inline std::function<bool(GameDirectorType type)> isDailyGameActive;
+    static inline std::function<void(const std::vector<HomeMenuData>& entries)> setHomeMenuDatas;
+    static inline std::function<void(GameDirectorType type, const std::string& title)> goTo;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 
+#include <limits>
 #include <vector>
 
 // The home page's pooled horizontal list of pages, whose widths differ: only
@@ -16,8 +17,8 @@ public:
     using IndexVisible = engine::Event<int>;
 
     std::vector<float> ElementSizeList;  // one per page, spacing included
-    float minElement = 0.0f;
-    float maxElement = 0.0f;
+    float minElement = std::numeric_limits<float>::max();
+    float maxElement = -std::numeric_limits<float>::max();
     float sumElement = 0.0f;
     engine::Vector2 cellSize{600.0f, 450.0f};
     float spaceElementSize = 0.0f;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/math/Mathf.h"
+#include "engine/text/NumberFormat.h"
 
 #include <algorithm>
 #include <memory>
@@ -100,9 +101,9 @@ engine::IEnumerator TopicLayoutController::SnapAfterDelay(int index) {
     float size = 0.0f;
     for (int i = 0; i < index; ++i) {
         size += ElementSizeList[static_cast<std::size_t>(i)];
-        engine::Debug::Log("sizePerEle " + std::to_string(size));
+        engine::Debug::Log("sizePerEle " + engine::ToString(size));
     }
-    engine::Debug::Log("size " + std::to_string(size));
+    engine::Debug::Log("size " + engine::ToString(size));
     engine::Vector3 position = ScrollRect->content()->localPosition();
     position.y = size;
     ScrollRect->content()->localPosition(position);

@@ -85,6 +85,7 @@ void CellGroupAnimateController::StartSweep(bool isShow) {
     if (_sweep) StopCoroutine(_sweep);
     _sweeping = true;
     _sweep = StartCoroutine(Sweep(std::move(cells), isShow));
+    if (!_sweep) _sweeping = false;  // an inactive controller sweeps nothing
 }
 
 void CellGroupAnimateController::Trigger(engine::Animator* animator, const std::string& trigger) {

@@ -197,4 +197,21 @@ TEST_F(RocketTest, TheGroupRocketHidesFromWhereItStandsAndOtherwisePlaysItsState
     EXPECT_TRUE(InState(RocketOf(rocket), "Idle"));
 }
 
+using GaugeTest = newhome_testing::CanvasFixture<>;
+
+TEST_F(GaugeTest, TheGaugeStandsStillOnTheFrameOfItsFillAndAnimatesLinearly) {
+    AnimationFill* gauge = NewHomeBuilders::BuildHeader(root->transform())->topicQuiz->fill.get();
+    Wake();
+    EXPECT_EQ(gauge->animFill->speed(), 0.0f);
+    gauge->AnimateFill(0.2f, 1.0f, 1.0f);
+    Step(25);
+    EXPECT_NEAR(gauge->currentFill, 0.6f, 0.03f);
+    EXPECT_NEAR(gauge->animFill->GetCurrentAnimatorStateInfo(0).normalizedTime, gauge->currentFill, 0.03f);
+    Step(30);
+    EXPECT_FLOAT_EQ(gauge->currentFill, 1.0f);
+    EXPECT_EQ(gauge->animFill->speed(), 0.0f);
+    gauge->SetSpeedWave(2.5f);
+    EXPECT_FLOAT_EQ(gauge->animWave->GetFloat("speed"), 2.5f);
+}
+
 } // namespace

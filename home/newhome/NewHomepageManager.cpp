@@ -1,0 +1,75 @@
+#include "home/newhome/NewHomepageManager.h"
+
+#include "foundation/ui/UiSound.h"
+
+#include "learning/Wallet.h"
+
+#include "backend/storage/LocalDataPlayer.h"
+#include "foundation/utility/QuorSafetyAction.h"
+#include "school/WexaAnalytics.h"
+
+#include "engine/app/Screen.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+void NewHomepageManager::Awake() {
+    QuorSafetyAction::SafeInvoke(initQuestTables);
+}
+
+void NewHomepageManager::Start() {
+    StartUp();
+}
+
+engine::Task<void> NewHomepageManager::StartUp() {
+    engine::Ref<NewHomepageManager> self(this);
+    engine::Screen::orientation(engine::ScreenOrientation::LandscapeLeft);
+    if (checkSwitchToSchoolMode) co_await checkSwitchToSchoolMode();
+    if (!self) co_return;
+    RegisterEvent();
+    RefreshGemText();
+    QuorSafetyAction::SafeInvoke(WEXA::WexaAnalytics::TrackEndAllGames);
+}
+
+void NewHomepageManager::ShowSetting() {
+    QuorSafetyAction::SafeInvoke(showSettingPanel);
+}
+
+void NewHomepageManager::SharePopupShow() {
+    QuorUI::PlayNamedSound("SFX_SlideIn");
+    QuorSafetyAction::SafeInvoke(showSharePopup);
+}
+
+void NewHomepageManager::ShowProfile() {
+    QuorSafetyAction::SafeInvoke(showProfilePanel, LocalDataPlayer::ChildrenProfile());
+}
+
+void NewHomepageManager::RefreshGemText() {
+    if (gemText) gemText->text("0");
+    engine::Ref<engine::Text> text = gemText;
+    Wallet::Instance()->Jewel([text](std::uint32_t jewels) {
+        if (text) text->text(std::to_string(jewels));
+    });
+}
+
+void NewHomepageManager::RegisterEvent() {
+    if (sideMunuBtn) sideMunuBtn->onClick().AddListener([this] { OpenSideMenu(); });
+}
+
+void NewHomepageManager::OpenSideMenu() {
+    QuorUI::PlayNamedSound("SFX_ClickSelect");
+    const bool school = LocalDataPlayer::ActiveWexa() || LocalDataPlayer::ChangeMode();
+    const engine::ObjectTemplate menu = engine::ObjectTemplate::Find(school ? kSchoolSideMenuTemplate : kSideMenuTemplate);
+    if (!menu) {
+        engine::Debug::LogError(std::string("[NewHomepageManager] no side menu template ") +
+                                (school ? kSchoolSideMenuTemplate : kSideMenuTemplate));
+        return;
+    }
+    engine::GameObject* opened = engine::Object::Instantiate(menu, canvasUI.get());
+    QuorSafetyAction::SafeInvoke(tweenInSideMenu, opened);
+}

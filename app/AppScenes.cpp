@@ -18,6 +18,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 
 namespace vorlex {
@@ -59,7 +60,7 @@ void ConnectLearning() {
 // A push message's inbox opening goes to the open home scene.
 void ConnectHome() {
     ProcessDeepLinkNotification::openChat = [] {
-        if (newLearningPath::GameManager::IsLive()) newLearningPath::GameManager::Instance()->OpenChat();
+        if (auto* home = engine::Object::FindObjectOfType<newLearningPath::GameManager>()) home->OpenChat();
     };
 }
 

@@ -47,8 +47,7 @@ void SetPlayMode(ActivityDataManager::UnitInfoType mode) { PlayerDataManager::In
 // chosen for the scene's next start.
 void OpenHomePage(newLearningPath::Page page, const std::string& title) {
     using newLearningPath::GameManager;
-    if (engine::SceneManager::GetActiveScene().name() == engine::EnumName(SceneName::newLearningPath) &&
-        GameManager::IsLive()) {
+    if (engine::SceneManager::GetActiveScene().name() == engine::EnumName(SceneName::newLearningPath)) {
         GameManager::Instance()->OnChangePage(page);
         return;
     }

@@ -22,6 +22,7 @@
 #include "stories/MonitoringEventCenter.h"
 
 #include "engine/app/Application.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Clock.h"
 #include "engine/text/Strings.h"
@@ -98,8 +99,11 @@ engine::Task<void> GameManager::LoadActivityData() {
     engine::Ref<GameManager> self(this);
     const bool loaded = co_await ActivityDataManager::Instance()->Init(true, false);
     if (!self || !loaded) co_return;
-    if (tabGroup) tabGroup->SetSelectIndex(static_cast<int>(lastPage));
-    OnChangePage(lastPage);
+    // The tab group passes over hidden tabs (the playground tab always is), and
+    // its selection event switches pages: the page to open is kept first.
+    const Page page = lastPage;
+    if (tabGroup) tabGroup->SetSelectIndex(static_cast<int>(page));
+    OnChangePage(page);
     if (LoadingSceneManager* loading = LoadingSceneManager::Instance())
         loading->Hide([self] {
             if (self) self->ProcessDisplayPopup();

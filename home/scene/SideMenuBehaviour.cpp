@@ -18,6 +18,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Object.h"
 #include "engine/media/components/Animator.h"
 #include "engine/platform/SocialLogin.h"
 #include "engine/ui/Button.h"
@@ -83,8 +84,8 @@ void SideMenuBehaviour::AddEventButton() {
     WireButton(settingBtn, true, [] {
         if (LocalDataPlayer::ActiveWexa()) {
             if (showSchoolSetting) showSchoolSetting();
-        } else if (newLearningPath::GameManager::IsLive()) {
-            newLearningPath::GameManager::Instance()->ShowSetting();
+        } else if (auto* home = engine::Object::FindObjectOfType<newLearningPath::GameManager>()) {
+            home->ShowSetting();
         }
     });
     WireLogout();

@@ -3,6 +3,7 @@
 #include "backend/storage/LocalDataPlayer.h"
 #include "home/scene/GameManager.h"
 
+#include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 
 namespace {
@@ -11,7 +12,7 @@ using newLearningPath::GameManager;
 
 // The home scene controller's operation, when the scene is open.
 void OnHome(void (GameManager::*operation)()) {
-    if (GameManager::IsLive()) (GameManager::Instance()->*operation)();
+    if (auto* home = engine::Object::FindObjectOfType<GameManager>()) (home->*operation)();
 }
 
 engine::GameObject* BuildEnglishMenu() {

@@ -46,9 +46,10 @@ protected:
         GameManager::lastPage = Page::HOMEPAGE;
         StoreReview::isShow = false;
         HomePanels::Reset();
-        HomePanels::subscribeNewMessage = [this](std::function<void()> listener) {
-            newMessage = std::move(listener);
-            return std::function<void()>([this] { newMessage = nullptr; });
+        // The listener outlives the fixture's members: the engine is torn down last.
+        HomePanels::subscribeNewMessage = [slot = newMessage](std::function<void()> listener) {
+            *slot = std::move(listener);
+            return std::function<void()>([slot] { *slot = nullptr; });
         };
         engine::SceneManager::RegisterScene("newLearningPath", &newLearningPath::HomeScene::Build);
         for (const char* name : {"ZereZore3V", "Media", "MiniChatMenu", "QuizToGoal", "ESLBook", "QuizGame",
@@ -97,9 +98,13 @@ protected:
     static bool Shown(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
     static bool DialogShown() { return static_cast<bool>(VorlexDialog::Instance()->dialog) &&
                                        VorlexDialog::Instance()->dialog->gameObject()->activeInHierarchy(); }
-    static void PassGate() { ParentVerify::Instance()->SendAnswers(true); }
+    // The parent answers the gate, which then fades out and reports.
+    void PassGate() {
+        ParentVerify::Instance()->SendAnswers(true);
+        Step(100);
+    }
 
-    std::function<void()> newMessage;
+    std::shared_ptr<std::function<void()>> newMessage = std::make_shared<std::function<void()>>();
 };
 
 TEST_F(HomeSceneTest, FirstVisitWaitsThenShowsNewsOncePerVersionAndLaterVisitsSkipIt) {
@@ -148,15 +153,14 @@ TEST_F(HomeSceneTest, InboxBadgeFollowsNewMessagesUntilTheParentOpensTheInbox) {
     std::vector<bool> raised;
     Home().OnNewMessage.Add([&raised](bool on) { raised.push_back(on); });
     EXPECT_FALSE(Home().inboxNoti->activeSelf());
-    ASSERT_TRUE(newMessage);
-    newMessage();
+    ASSERT_TRUE(*newMessage);
+    (*newMessage)();
     EXPECT_TRUE(Home().inboxNoti->activeSelf());
     EXPECT_TRUE(Home().IsNewMessage());
 
     Tap(Home().inboxButton.get());
     EXPECT_FALSE(Home().m_InboxScript->activeSelf());  // the gate first
     PassGate();
-    Step();
     EXPECT_TRUE(Home().m_InboxScript->activeSelf());
     EXPECT_FALSE(Home().inboxNoti->activeSelf());
     EXPECT_FALSE(Home().IsNewMessage());
@@ -214,9 +218,12 @@ TEST_F(HomeSceneTest, GoToReachesEachDestination) {
     LocalDataPlayer::ActiveWexa(false);
 
     // From another scene the home scene opens on the chosen page...
+    manager->LoadScene(SceneName::Dictionary);
+    ASSERT_TRUE(Await([this] { return !manager->IsLoading(); }));
+    log.Clear();
     GameDirector::GoTo(Type::GamePanel, "Games");
-    ASSERT_TRUE(Await([this] { return GameManager::IsLive() && log.Contains("ProcessDisplayPopup"); }));
-    EXPECT_EQ(Home().tabGroup->TabIndex(), static_cast<int>(Page::PLAYGROUND));
+    ASSERT_TRUE(Await([this] { return engine::Object::FindObjectOfType<GameManager>() && log.Contains("ProcessDisplayPopup"); }));
+    EXPECT_EQ(GameManager::lastPage, Page::PLAYGROUND);
     EXPECT_TRUE(Home().playgroundContentManager->activeSelf());
     EXPECT_FALSE(Shown(Home().navigationTopicBtn.get()));
     // ...and inside it the page changes in place.
@@ -262,7 +269,6 @@ TEST_F(HomeSceneTest, SignOutFromTheSideMenuEndsInOnboardingWithTheTokensGone) {
     Step(60);
     Tap(menu->transform()->Find("Logout")->GetComponent<engine::Button>());
     PassGate();
-    Step();
     ASSERT_TRUE(DialogShown());
     VorlexDialog::OnPositive("");
     ASSERT_TRUE(Await([this] { return manager->CurrentScene() == SceneName::Onboarding; }));

@@ -175,7 +175,8 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
         dialogs.Frame(engine::Time::unscaledDeltaTime());
         ++frames;
         elapsed += dt;
-        if (options.untilScene && target.Reached()) return 0;
+        // The scene's own start-up requests are let finish before the run ends.
+        if (options.untilScene && target.Reached() && engine::WebTransport::InFlight() == 0) return 0;
         if (BoundReached(options, frames, elapsed)) return options.untilScene ? 1 : 0;
     }
     return 0;

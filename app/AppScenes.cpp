@@ -4,17 +4,21 @@
 #include "account/BoardingManager.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
+#include "backend/notifications/ProcessDeepLinkNotification.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/scenes/SceneName.h"
 #include "backend/startup/FoundationServices.h"
 #include "backend/startup/SplashScreenForGame.h"
 #include "backend/startup/StartupScenes.h"
 #include "backend/startup/StoreReview.h"
+#include "home/scene/GameManager.h"
+#include "home/scene/HomeScene.h"
 #include "learning/ActivityManager.h"
 #include "learning/DailyLessonDataManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 
 namespace vorlex {
@@ -53,15 +57,23 @@ void ConnectLearning() {
     ActivityManager::saveLearnedData = [] { DailyLessonDataManager::Instance()->SaveLearnedData(); };
 }
 
+// A push message's inbox opening goes to the open home scene.
+void ConnectHome() {
+    ProcessDeepLinkNotification::openChat = [] {
+        if (auto* home = engine::Object::FindObjectOfType<newLearningPath::GameManager>()) home->OpenChat();
+    };
+}
+
 } // namespace
 
 void RegisterAppScenes() {
     ConnectStartup();
     ConnectLearning();
+    ConnectHome();
     engine::SceneManager::RegisterScene(StartupScenes::kInitScene, &StartupScenes::BuildInitScene);
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::SplashScene), &StartupScenes::BuildSplashScene);
     RegisterPlaceholder(SceneName::Onboarding);
-    RegisterPlaceholder(SceneName::newLearningPath);
+    engine::SceneManager::RegisterScene(engine::EnumName(SceneName::newLearningPath), &newLearningPath::HomeScene::Build);
     RegisterDevScenes();
 }
 

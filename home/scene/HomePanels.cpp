@@ -1,0 +1,30 @@
+#include "home/scene/HomePanels.h"
+
+namespace newLearningPath {
+
+void PanelSeam::Build(engine::GameObject& slot) const {
+    if (build) build(slot);
+}
+
+void PanelSeam::Open(engine::GameObject& slot) const {
+    if (open) open(slot);
+    else slot.SetActive(true);
+}
+
+void PanelSeam::Close(engine::GameObject& slot) const {
+    if (close) close(slot);
+    else slot.SetActive(false);
+}
+
+void HomePanels::Reset() {
+    for (PanelSeam* seam : {&homePage, &playground, &miniChat, &profile, &setting, &share, &news, &navIslands, &inbox})
+        *seam = {};
+    showUnwatchedOffers = nullptr;
+    showTutorialVideo = nullptr;
+    checkDeletionAccount = nullptr;
+    registerInboxNotification = nullptr;
+    subscribeNewMessage = nullptr;
+    markInboxRead = nullptr;
+}
+
+} // namespace newLearningPath

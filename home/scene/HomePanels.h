@@ -1,0 +1,58 @@
+#pragma once
+#include "engine/core/GameObject.h"
+
+#include <functional>
+
+namespace newLearningPath {
+
+// One panel of the home scene that another part of the app owns. The scene
+// builder makes an object (a slot) for it; the owner fills the slot with its
+// panel through `build` and answers the scene's requests through `open` and
+// `close`. Unset, opening a slot only activates it and closing deactivates it.
+struct PanelSeam {
+    std::function<void(engine::GameObject& slot)> build;
+    std::function<void(engine::GameObject& slot)> open;
+    std::function<void(engine::GameObject& slot)> close;
+
+    void Build(engine::GameObject& slot) const;
+    void Open(engine::GameObject& slot) const;
+    void Close(engine::GameObject& slot) const;
+};
+
+// The seams of the home scene's panels and services owned elsewhere, set by
+// the subsystems that own them.
+struct HomePanels {
+    // Pages of the tab group: the home page (classic or newer), the playground
+    // (opening = its Initiate) and the mini chat (opening = its Initiate).
+    static inline PanelSeam homePage;
+    static inline PanelSeam playground;
+    static inline PanelSeam miniChat;
+    // Panels: the child profile (opening = Setup with the stored child, then
+    // Show), settings, share popup, news popup, the island map, and the
+    // parent's inbox (opened by activating it, closed by deactivating it).
+    static inline PanelSeam profile;
+    static inline PanelSeam setting;
+    static inline PanelSeam share;
+    static inline PanelSeam news;
+    static inline PanelSeam navIslands;
+    static inline PanelSeam inbox;
+
+    // The promotion popups: creates the popup under the popup canvas with the
+    // unwatched promotions when there is at least one.
+    static inline std::function<void(engine::Transform* popupCanvas)> showUnwatchedOffers;
+    // Creates the tutorial-video popup under the popup canvas and shows it.
+    static inline std::function<void(engine::Transform* popupCanvas)> showTutorialVideo;
+    // Shows the pending-deletion panel when the account is scheduled for deletion.
+    static inline std::function<void()> checkDeletionAccount;
+
+    // The inbox's services: the realtime notification of the parent, the
+    // new-message event (subscribe returns the unsubscriber) and the read mark.
+    static inline std::function<void()> registerInboxNotification;
+    static inline std::function<std::function<void()>(std::function<void()> listener)> subscribeNewMessage;
+    static inline std::function<void()> markInboxRead;
+
+    // Forgets every seam (tests).
+    static void Reset();
+};
+
+} // namespace newLearningPath

@@ -1,0 +1,38 @@
+#include "home/scene/NewHomePageSideMenu.h"
+
+#include "backend/storage/LocalDataPlayer.h"
+#include "foundation/utility/QuorSafetyAction.h"
+
+#include "engine/ui/Button.h"
+
+namespace {
+
+engine::GameObject* BuildHomePageMenu() {
+    engine::GameObject* root = SideMenuBehaviour::MakeMenu("SideMenuHomePage");
+    root->AddComponent<NewHomePageSideMenu>();
+    auto* menu = root->GetComponent<NewHomePageSideMenu>();
+    menu->TakeHeader();
+    menu->profilePicBtn = SideMenuBehaviour::MakeButton(root, "ProfilePic", 0);
+    menu->profileNameBtn = SideMenuBehaviour::MakeButton(root, "ProfileName", 1);
+    menu->settingBtn = SideMenuBehaviour::MakeButton(root, "Setting", 2);
+    menu->inviteBtn = SideMenuBehaviour::MakeButton(root, "Invite", 3);
+    menu->logoutBtn = SideMenuBehaviour::MakeButton(root, "Logout", 4);
+    return root;
+}
+
+} // namespace
+
+void NewHomePageSideMenu::AddEventButton() {
+    WireButton(settingBtn, true, [] { QuorSafetyAction::SafeInvoke(showSetting); });
+    WireLogout();
+    WireProfileButtons(profilePicBtn, profileNameBtn, inviteBtn, [] { QuorSafetyAction::SafeInvoke(showProfile); },
+                       [] { QuorSafetyAction::SafeInvoke(sharePopupShow); });
+}
+
+void NewHomePageSideMenu::SetupHeader() { SetupChildHeader(LocalDataPlayer::ActiveWexa()); }
+
+engine::ObjectTemplate NewHomePageSideMenu::Template() {
+    static constexpr const char* kName = "Prefabs/SideMenuHomePage";
+    engine::ObjectTemplate found = engine::ObjectTemplate::Find(kName);
+    return found ? found : engine::ObjectTemplate::Register(kName, BuildHomePageMenu);
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include "home/scene/SideMenuBehaviour.h"
+
+#include "engine/core/ObjectTemplate.h"
+
+#include <functional>
+
+// The newer home page's drawer in the normal edition: settings, sign-out,
+// the child's profile and the invitation share, all behind the parent gate.
+class NewHomePageSideMenu : public SideMenuBehaviour {
+public:
+    // The template "Prefabs/SideMenuHomePage".
+    static engine::ObjectTemplate Template();
+
+    // The newer home page's settings panel, profile and share popup; set by
+    // the newer home page's manager.
+    static inline std::function<void()> showSetting;
+    static inline std::function<void()> showProfile;
+    static inline std::function<void()> sharePopupShow;
+
+    engine::Ref<engine::Button> profilePicBtn;
+    engine::Ref<engine::Button> profileNameBtn;
+    engine::Ref<engine::Button> inviteBtn;
+
+    void AddEventButton() override;
+    // The child's first name; the school account's avatar in the school edition, else the child's.
+    virtual void SetupHeader();
+
+protected:
+    void Start() override { SetupHeader(); }
+};

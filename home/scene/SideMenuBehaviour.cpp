@@ -1,0 +1,253 @@
+#include "home/scene/SideMenuBehaviour.h"
+
+#include "account/Avatar.h"
+#include "account/FacebookManager.h"
+#include "account/ParentVerify.h"
+#include "backend/analytics/AnalyticsManager.h"
+#include "backend/localization/StringExtension.h"
+#include "backend/scenes/LoadingSceneManager.h"
+#include "backend/storage/DownloadFuntion.h"
+#include "backend/storage/IAccount.h"
+#include "backend/storage/LocalDataPlayer.h"
+#include "foundation/core/FindInterfaces.h"
+#include "foundation/files/Services.h"
+#include "foundation/ui/UiSound.h"
+#include "foundation/ui/VorlexDialog.h"
+#include "home/scene/GameManager.h"
+#include "learning/ActivityDataManager.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Object.h"
+#include "engine/media/components/Animator.h"
+#include "engine/platform/SocialLogin.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+engine::Canvas* MenuCanvas(engine::GameObject* obj) {
+    auto* canvas = obj->GetComponent<engine::Canvas>();
+    return canvas ? canvas : obj->AddComponent<engine::Canvas>();
+}
+
+bool SchoolEdition() { return LocalDataPlayer::ActiveWexa() || LocalDataPlayer::ChangeMode(); }
+
+} // namespace
+
+void SideMenuBehaviour::Awake() {
+    m_anim = GetComponent<engine::Animator>();
+    engine::Canvas* canvas = MenuCanvas(gameObject());
+    canvas->overrideSorting(true);
+    canvas->sortingOrder(kMenuOrder);
+    AddEventButton();
+}
+
+engine::GameObject* SideMenuBehaviour::MakeMenu(const std::string& name) {
+    auto* root = engine::GameObject::CreateWith<engine::RectTransform>(name);
+    static_cast<engine::RectTransform*>(root->transform())->sizeDelta({400.0f, 720.0f});
+    root->AddComponent<engine::Animator>();
+    for (const char* part : {"ChildImage", "ChildText"}) {
+        auto* obj = engine::GameObject::CreateWith<engine::RectTransform>(part);
+        obj->transform()->SetParent(root->transform(), false);
+        static_cast<engine::RectTransform*>(obj->transform())->anchoredPosition({0.0f, 300.0f});
+    }
+    root->transform()->Find("ChildImage")->gameObject()->AddComponent<engine::Image>()->raycastTarget(false);
+    root->transform()->Find("ChildText")->gameObject()->AddComponent<engine::Text>()->raycastTarget(false);
+    return root;
+}
+
+engine::Button* SideMenuBehaviour::MakeButton(engine::GameObject* menu, const std::string& name, int row) {
+    auto* obj = engine::GameObject::CreateWith<engine::RectTransform>(name);
+    auto* rect = static_cast<engine::RectTransform*>(obj->transform());
+    rect->SetParent(menu->transform(), false);
+    rect->sizeDelta({300.0f, 60.0f});
+    rect->anchoredPosition({0.0f, 200.0f - 80.0f * static_cast<float>(row)});
+    obj->AddComponent<engine::Image>();
+    return obj->AddComponent<engine::Button>();
+}
+
+void SideMenuBehaviour::TakeHeader() {
+    childImage = transform()->Find("ChildImage")->GetComponent<engine::Image>();
+    childText = transform()->Find("ChildText")->GetComponent<engine::Text>();
+}
+
+void SideMenuBehaviour::AddEventButton() {
+    WireButton(settingBtn, true, [] {
+        if (LocalDataPlayer::ActiveWexa()) {
+            if (showSchoolSetting) showSchoolSetting();
+        } else if (auto* home = engine::Object::FindObjectOfType<newLearningPath::GameManager>()) {
+            home->ShowSetting();
+        }
+    });
+    WireLogout();
+}
+
+void SideMenuBehaviour::TweenIn() {
+    QuorUI::PlayNamedSound("SFX_SlideIn");
+    MenuCanvas(gameObject())->sortingOrder(kOpenOrder);
+    if (!GetComponent<engine::GraphicRaycaster>()) gameObject()->AddComponent<engine::GraphicRaycaster>();
+    engine::Ref<SideMenuBehaviour> self(this);
+    blocker = CreateBlocker(transform()->root(), kBlockerOrder, [self] {
+        if (self) self->TweenOut();
+    });
+    auto* shade = blocker->GetComponent<engine::Image>();
+    shade->CrossFadeAlpha(0.0f, 0.0f, false);
+    shade->CrossFadeAlpha(1.0f, kFadeInTime, false);
+    if (m_anim) m_anim->SetTrigger("Show");
+}
+
+void SideMenuBehaviour::TweenOut() {
+    QuorUI::PlayNamedSound("SFX_SlideOut");
+    if (m_anim) m_anim->SetTrigger("Hide");
+    if (blocker) {
+        blocker->GetComponent<engine::Image>()->CrossFadeAlpha(0.0f, kFadeOutTime, false);
+        blocker->GetComponent<engine::Button>()->onClick().RemoveAllListeners();
+        engine::Object::Destroy(blocker.get(), kLifeAfterTweenOut);
+    }
+    if (auto* raycaster = GetComponent<engine::GraphicRaycaster>()) engine::Object::Destroy(raycaster);
+    engine::Object::Destroy(gameObject(), kLifeAfterTweenOut);
+}
+
+void SideMenuBehaviour::SetAvatarImage(std::shared_ptr<engine::Sprite> spr) {
+    if (!childImage) return;
+    childImage->sprite(spr ? std::move(spr) : Avatar::GetSprByAvatarEnum(AvatarIcon::None));
+}
+
+void SideMenuBehaviour::SetProfileName(const std::string& name) {
+    if (childText) childText->text(name);
+}
+
+engine::GameObject* SideMenuBehaviour::CreateBlocker(engine::Transform* rootCanvas, int orderLayer,
+                                                     std::function<void()> action) {
+    engine::GameObject* obj = engine::GameObject::CreateWith<engine::RectTransform>("Blocker");
+    obj->layer(engine::LayerMask::NameToLayer("UI"));
+    auto* rect = static_cast<engine::RectTransform*>(obj->transform());
+    rect->SetParent(rootCanvas, false);
+    rect->anchorMin({0.0f, 0.0f});
+    rect->anchorMax({1.0f, 1.0f});
+    rect->sizeDelta({0.0f, 0.0f});
+    auto* canvas = obj->AddComponent<engine::Canvas>();
+    canvas->overrideSorting(true);
+    canvas->sortingOrder(orderLayer);
+    obj->AddComponent<engine::GraphicRaycaster>();
+    obj->AddComponent<engine::Image>()->color({0.0f, 0.0f, 0.0f, 0.4f});
+    auto* button = obj->AddComponent<engine::Button>();
+    button->transition(engine::Selectable::Transition::None);
+    button->onClick().AddListener(std::move(action));
+    return obj;
+}
+
+void SideMenuBehaviour::Press(bool gated, std::function<void()> action) {
+    QuorUI::PlayNamedSound("SFX_ClickSelect");
+    engine::Ref<SideMenuBehaviour> self(this);
+    auto run = [self, action = std::move(action)] {
+        if (!self) return;
+        if (action) action();
+        self->TweenOut();
+    };
+    if (!gated) {
+        run();
+        return;
+    }
+    ParentVerify::Show(true, [run](bool passed) {
+        if (passed) run();
+    });
+}
+
+void SideMenuBehaviour::WireButton(const engine::Ref<engine::Button>& button, bool gated, std::function<void()> action) {
+    if (!button) return;
+    engine::Ref<SideMenuBehaviour> self(this);
+    button->onClick().AddListener([self, gated, action = std::move(action)] {
+        if (self) self->Press(gated, action);
+    });
+}
+
+void SideMenuBehaviour::WireLogout() {
+    if (!logoutBtn) return;
+    engine::Ref<SideMenuBehaviour> self(this);
+    logoutBtn->onClick().AddListener([self] {
+        QuorUI::PlayNamedSound("SFX_ClickSelect");
+        ParentVerify::Show(true, [self](bool passed) {
+            if (!passed || !self) return;
+            VorlexDialog::SetButtonLabel(VorlexDialog::Txt::Confirm, VorlexDialog::Txt::Cancel);
+            VorlexDialog::Show(VorlexDialog::Type::System, StringExtension::Translate("message_confirmLogout"),
+                               VorlexDialog::ButtonType::OKCancel,
+                               [self] {
+                                   if (!self) return;
+                                   self->OnLogout();
+                                   self->TweenOut();
+                               },
+                               {});
+        });
+    });
+}
+
+void SideMenuBehaviour::WireProfileButtons(const engine::Ref<engine::Button>& profilePicBtn,
+                                           const engine::Ref<engine::Button>& profileNameBtn,
+                                           const engine::Ref<engine::Button>& inviteBtn,
+                                           std::function<void()> showProfile, std::function<void()> sharePopupShow) {
+    if (profilePicBtn && profileNameBtn) {
+        engine::Ref<engine::Button> name = profileNameBtn;
+        profilePicBtn->onClick().AddListener([name] {
+            if (name) name->onClick().Invoke();
+        });
+    }
+    if (profileNameBtn) {
+        engine::Ref<SideMenuBehaviour> self(this);
+        // In the school edition and its mode switch the name does nothing at all, sound included.
+        profileNameBtn->onClick().AddListener([self, showProfile = std::move(showProfile)] {
+            if (self && !SchoolEdition()) self->Press(true, showProfile);
+        });
+    }
+    WireButton(inviteBtn, true, std::move(sharePopupShow));
+}
+
+void SideMenuBehaviour::SetupChildHeader(bool schoolAvatar) {
+    const auto child = LocalDataPlayer::ChildrenProfile();
+    if (child) SetProfileName(child->firstname);
+    if (!schoolAvatar) {
+        if (child && childImage) childImage->sprite(Avatar::GetSpriteIndex(child->avatarIndex));
+        return;
+    }
+    const auto school = LocalDataPlayer::WexaUserData();
+    const std::string address = school ? school->avatar.value_or("") : std::string();
+    if (address.empty()) {
+        if (childImage) childImage->sprite(Avatar::GetSprByAvatarEnum(AvatarIcon::Boy));
+        return;
+    }
+    engine::Ref<SideMenuBehaviour> self(this);
+    DownloadFuntion::Instance()->LoadSprite(address, [self](std::shared_ptr<engine::Sprite> sprite) {
+        if (self && sprite) self->SetAvatarImage(std::move(sprite));
+    });
+}
+
+void SideMenuBehaviour::OnLogout() {
+    DownloadFuntion::RemoveSave();
+    Quor::Services::DeleteDirectory(std::filesystem::path(engine::Application::persistentDataPath()) / "Videos");
+    const std::string username = LocalDataPlayer::Username();
+    const std::string language = LocalDataPlayer::Localization();
+    AnalyticsManager::Instance()->Logout(username);
+    if (!LocalDataPlayer::FBToken().empty() && engine::SocialLogin::IsInitialized() && engine::SocialLogin::IsLoggedIn())
+        FacebookManager::Instance()->FacebookLogout();
+    LocalDataPlayer::Reset();
+    LocalDataPlayer::Username(username);
+    LocalDataPlayer::Localization(language);
+    ActivityDataManager::Instance()->ClearSaveData();
+    // The search lists a component once per script above it; each one is destroyed once, in the order found.
+    std::vector<IAccount*> done;
+    for (IAccount* account : FindInterfaces::Find<IAccount>(false)) {
+        if (std::find(done.begin(), done.end(), account) != done.end()) continue;
+        done.push_back(account);
+        account->ForceDestroy();
+    }
+    if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::Onboarding);
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+
+#include <functional>
+
+namespace engine {
+class Button;
+class GameObject;
+} // namespace engine
+
+// Sets up the bottom bar of the home scene: which page tabs and which
+// buttons to other parts of the app show follows the remote configuration's
+// `tab_menu`; the buttons leave the home scene for their scene.
+class TabControl : public engine::MonoBehaviour {
+public:
+    // The preference the playroom tutorial writes "true" into when it ends.
+    static constexpr const char* kPlayroomTutorialKey = "ZereZore3VTutorial";
+
+    // Opens the playroom from the saved cast: the scene of the selected
+    // character, nothing when no entry matches. Set by the playroom; unset,
+    // the saved cast counts as missing and the playroom scene opens.
+    static inline std::function<void()> openSavedPlayroom;
+    // Clears the selected assignment of the school edition; set by the school edition.
+    static inline std::function<void()> clearAssignment;
+
+    // Set in the scene; minichatBtn may be absent, the last two are unused.
+    engine::Ref<engine::GameObject> homePageBtn;
+    engine::Ref<engine::GameObject> minichatBtn;
+    engine::Ref<engine::GameObject> playgroundBtn;
+    engine::Ref<engine::Button> chatRoomBtn;
+    engine::Ref<engine::Button> liveClassBtn;
+    engine::Ref<engine::Button> NewliveClassBtn;
+    engine::Ref<engine::Button> pronunciationBtn;
+    engine::Ref<engine::Button> shortStoryBtn;
+    engine::Ref<engine::Button> liveSteamBtn;
+
+protected:
+    void Start() override;
+
+private:
+    static void OpenChatRoom();
+};

@@ -368,7 +368,7 @@ bool ActivityDataManager::isVideoDownloadAbleLink(const std::string& videoLink) 
 void ActivityDataManager::CheckLoadCloudfront() {
     if (!cloudfront_streaming.empty() || !cloudfront_download.empty()) return;
     engine::Ref<ActivityDataManager> self = this;
-    VorlexVersions::Instance()->GetServerStatus([self](VorlexVersions::ServerStatus, VorlexVersions::VersionData data) {
+    VorlexVersions::Instance()->GetServerStatus([self](ServerStatus, VorlexVersions::VersionData data) {
         if (!self) return;
         self->cloudfront_streaming = data.cloudfront_streaming;
         self->cloudfront_download = data.cloudfront_download;

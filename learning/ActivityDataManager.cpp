@@ -67,6 +67,14 @@ void IndexVideos(const ActivityInfo& activity, const Key& key, engine::OrderedMa
         }
 }
 
+// The file name and (unit, lesson, activity) of a story or quest video; ("", -1, -1, -1) when unknown.
+std::tuple<std::string, std::int32_t, std::int32_t, std::int32_t> StoryLocation(
+    const engine::OrderedMap<std::string, std::array<std::int32_t, 3>>& index, const std::string& uri) {
+    const auto at = index.find(uri);
+    if (at == index.end()) return {"", -1, -1, -1};
+    return {ActivityDataManager::VideoUriToName(uri), at->second[0], at->second[1], at->second[2]};
+}
+
 // Completes a task with the first answer of a request.
 template <typename T>
 std::function<void(T)> Completion(engine::TaskCompletionSource<T> source) {
@@ -258,6 +266,18 @@ void ActivityDataManager::PrepareResourcePlayground(PlaygroundStoryType type) {
     }
 }
 
+void ActivityDataManager::PrepareResourceDailyQuest() {
+    uriWithIndexDailyQuest.clear();
+    indexWithUriListDailyQuest.clear();
+    const auto& quests = DailyQuestActivityDataManager::Instance()->DashBoardData().daily_quests;
+    for (std::int32_t q = 0; q < Count(quests); ++q) {
+        const auto& activities = quests[static_cast<std::size_t>(q)].activities;
+        for (std::int32_t a = 0; a < Count(activities); ++a)
+            IndexVideos(activities[static_cast<std::size_t>(a)], std::array{-1, q, a}, uriWithIndexDailyQuest,
+                        indexWithUriListDailyQuest);
+    }
+}
+
 const std::map<std::int32_t, std::vector<std::int32_t>>& ActivityDataManager::MapFilePathStructure() {
     const bool learningPath = Mode() == UnitInfoType::LEARNING_PATH;
     if (learningPath) pathStructure.clear();
@@ -299,12 +319,20 @@ std::vector<ActivityDataManager::VideoLink> ActivityDataManager::GetAvaliableVid
         }
         return links;
     }
-    const auto list = indexWithUriListPlayground.find({unitIndex, lessonIndex, activityIndex});
-    if (list == indexWithUriListPlayground.end()) return links;
+    const bool playground = Mode() == UnitInfoType::PLAYGROUND;
+    const auto& lists = playground ? indexWithUriListPlayground : indexWithUriListDailyQuest;
+    const auto& uris = playground ? uriWithIndexPlayground : uriWithIndexDailyQuest;
+    const std::array<std::int32_t, 3> key{playground ? unitIndex : -1, lessonIndex, activityIndex};
+    const auto list = lists.find(key);
+    if (list == lists.end()) return links;
     for (const std::string& uri : list->second) {
-        const auto at = uriWithIndexPlayground.find(uri);
-        if (at == uriWithIndexPlayground.end() || !isVideoDownloadAbleLink(uri)) continue;
-        add(uri, GetVideoSavePathPlayground(static_cast<PlaygroundStoryType>(at->second[0]), at->second[1], at->second[2]), false);
+        const auto at = uris.find(uri);
+        if (at == uris.end()) continue;
+        const auto [u, l, a] = at->second;
+        if (playground && isVideoDownloadAbleLink(uri))
+            add(uri, GetVideoSavePathPlayground(static_cast<PlaygroundStoryType>(u), l, a), false);
+        else if (!playground && uri.find("mp4") != std::string::npos)
+            add(uri, DailyQuestActivityDataManager::GetVideoSavePath(l, a), false);
     }
     return links;
 }
@@ -318,9 +346,12 @@ std::tuple<std::string, std::int32_t, std::int32_t> ActivityDataManager::GetSave
 
 std::tuple<std::string, std::int32_t, std::int32_t, std::int32_t>
 ActivityDataManager::GetSaveLocationFromUriPlayground(const std::string& uri) const {
-    const auto at = uriWithIndexPlayground.find(uri);
-    if (at == uriWithIndexPlayground.end()) return {"", -1, -1, -1};
-    return {VideoUriToName(uri), at->second[0], at->second[1], at->second[2]};
+    return StoryLocation(uriWithIndexPlayground, uri);
+}
+
+std::tuple<std::string, std::int32_t, std::int32_t, std::int32_t>
+ActivityDataManager::GetSaveLocationFromUriDailyQuest(const std::string& uri) const {
+    return StoryLocation(uriWithIndexDailyQuest, uri);
 }
 
 std::string ActivityDataManager::GetVideoSavePath() { return engine::Application::persistentDataPath() + "/Videos"; }

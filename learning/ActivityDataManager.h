@@ -121,6 +121,7 @@ public:
     // and indexes the videos of their playable activities.
     void PrepareLessonResource();
     void PrepareResourcePlayground(PlaygroundStoryType type);
+    void PrepareResourceDailyQuest();
     // Rebuilds the unit -> lesson numbers map from the folders under "Videos".
     const std::map<std::int32_t, std::vector<std::int32_t>>& MapFilePathStructure();
     // The videos of a lesson (or story activity) not yet on the device, in order.
@@ -129,6 +130,8 @@ public:
     // (file name, unit, lesson); ("", -1, -1) for an address the index lacks.
     std::tuple<std::string, std::int32_t, std::int32_t> GetSaveLocationFromUri(const std::string& uri) const;
     std::tuple<std::string, std::int32_t, std::int32_t, std::int32_t> GetSaveLocationFromUriPlayground(
+        const std::string& uri) const;
+    std::tuple<std::string, std::int32_t, std::int32_t, std::int32_t> GetSaveLocationFromUriDailyQuest(
         const std::string& uri) const;
     static std::string GetVideoSavePath();
     static std::string GetVideoSavePath(std::int32_t levelIndex, std::int32_t unitIndex, std::int32_t lessonIndex);
@@ -151,6 +154,8 @@ public:
     std::map<std::array<std::int32_t, 2>, std::vector<std::string>> indexWithUriList;
     engine::OrderedMap<std::string, std::array<std::int32_t, 3>> uriWithIndexPlayground;
     std::map<std::array<std::int32_t, 3>, std::vector<std::string>> indexWithUriListPlayground;
+    engine::OrderedMap<std::string, std::array<std::int32_t, 3>> uriWithIndexDailyQuest;
+    std::map<std::array<std::int32_t, 3>, std::vector<std::string>> indexWithUriListDailyQuest;
     std::map<std::int32_t, std::vector<std::int32_t>> pathStructure;
 
     void OneClickActivityData(ActivityInfo value);

@@ -1,4 +1,5 @@
 #include "learning/ActivityDataManager.h"
+#include "learning/DailyQuestActivityDataManager.h"
 #include "tests/learning/LearningFixture.h"
 
 #include "engine/app/BuildSettings.h"
@@ -82,6 +83,23 @@ TEST_F(VideoFilesTest, LessonVideosStillToDownloadSkipFilesOnTheDeviceAndRepeats
               (std::vector<Data::VideoLink>{{"https://s3a/v/L1-U1-dance.mp4", "L01_01_ANCE", Videos("L1U1Les1")}}));
     EXPECT_EQ(store.GetAvaliableVideoLinks(0, 1, 0), store.GetAvaliableVideoLinks(0, 0, 0));
     EXPECT_TRUE(store.GetAvaliableVideoLinks(5, 5, 0).empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VideoFilesTest, QuestVideosAreIndexedByQuestAndActivity) {
+    dashboard = R"({"daily_quests":[{"_id":"q","activities":[{"_id":"d0","game_data":[{"game_type":"VIDEO",
+        "video_data":[{"video_uri":"https://s3a/d/Q-1.mp4"},{"video_uri":"https://s3a/d/live.m3u8"}]}]}]}]})";
+    bool loaded = false;
+    DailyQuestActivityDataManager::Instance()->Init([&] { loaded = true; }, true);
+    ASSERT_TRUE(Await([&] { return loaded; }));
+    PlayerDataManager::Instance()->unitInfoType = ActivityDataManager::UnitInfoType::DAILY_QUEST;
+    Store().PrepareResourceDailyQuest();
+    EXPECT_EQ(Store().GetSaveLocationFromUriDailyQuest("https://s3a/d/Q-1.mp4"), std::make_tuple("Q_1", -1, 0, 0));
+    EXPECT_EQ(Store().GetAvaliableVideoLinks(0, 0, 0),
+              (std::vector<Data::VideoLink>{{"https://s3a/d/Q-1.mp4", "Q_1", Videos("Daily_Les1Ac1")}}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "backend/net/VorlexNetworkManager.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/startup/GameConfig.h"
+#include "backend/startup/VorlexVersions.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "backend/storage/PlayerDataManager.h"
 #include "foundation/ui/VorlexDialog.h"
@@ -12,12 +13,19 @@
 #include "learning/ActivityDataCenter.h"
 #include "learning/DailyQuestActivityDataManager.h"
 
+#include "engine/app/Application.h"
+#include "engine/app/BuildSettings.h"
 #include "engine/core/Debug.h"
+#include "engine/files/Files.h"
 #include "engine/core/Object.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/Strings.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <regex>
 #include <memory>
 
 namespace {
@@ -36,6 +44,35 @@ T* At(std::vector<T>& list, std::int32_t index) {
 std::shared_ptr<UserData> AccountRecord() {
     auto account = LocalDataPlayer::UserData();
     return account ? account : std::make_shared<UserData>();
+}
+
+// The number a text starts with; none when it starts with no digit.
+std::optional<std::int32_t> LeadingNumber(const std::string& text) {
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end == text.data()) return std::nullopt;
+    return value;
+}
+
+// Adds the clips of an activity's games to an address -> first position index
+// and to the position's address list (repeats kept).
+template <typename Key>
+void IndexVideos(const ActivityInfo& activity, const Key& key, engine::OrderedMap<std::string, Key>& uriIndex,
+                 std::map<Key, std::vector<std::string>>& lists) {
+    for (const GameData& game : activity.game_data)
+        for (const VideoData& clip : game.video_data) {
+            if (clip.video_uri.empty()) continue;
+            if (!uriIndex.contains(clip.video_uri)) uriIndex.insert_or_assign(clip.video_uri, key);
+            lists[key].push_back(clip.video_uri);
+        }
+}
+
+// The file name and (unit, lesson, activity) of a story or quest video; ("", -1, -1, -1) when unknown.
+std::tuple<std::string, std::int32_t, std::int32_t, std::int32_t> StoryLocation(
+    const engine::OrderedMap<std::string, std::array<std::int32_t, 3>>& index, const std::string& uri) {
+    const auto at = index.find(uri);
+    if (at == index.end()) return {"", -1, -1, -1};
+    return {ActivityDataManager::VideoUriToName(uri), at->second[0], at->second[1], at->second[2]};
 }
 
 // Completes a task with the first answer of a request.
@@ -183,7 +220,8 @@ void ActivityDataManager::MappingData() {
                 if (lesson.activityComplete == Count(lesson.activities)) ++unit.lessonComplete;
             }
         }
-        NumberLessons();
+        PrepareLessonResource();
+        MapFilePathStructure();
         const RootData& active = activeRoot[0];
         if (active.unitIndex != 0 || active.lessonIndex != 0 || active.activityIndex != 0)
             SetActiveIndexLearningPath(active.unitIndex, active.lessonIndex, active.activityIndex);
@@ -195,7 +233,9 @@ void ActivityDataManager::MappingData() {
     player.unitInfoType = mode == UnitInfoType::DAILY_QUEST ? UnitInfoType::LEARNING_PATH : mode;
 }
 
-void ActivityDataManager::NumberLessons() {
+void ActivityDataManager::PrepareLessonResource() {
+    uriWithIndex.clear();
+    indexWithUriList.clear();
     auto* units = UnitsInfo();
     if (!units) return;
     std::int32_t lessonCount = 0;
@@ -205,10 +245,189 @@ void ActivityDataManager::NumberLessons() {
             LessonInfo& lesson = lessons[static_cast<std::size_t>(l)];
             lesson.structure = {u, l};
             lesson.sequenceIndex = lessonCount++;
-            for (std::int32_t a = 0; a < Count(lesson.activities); ++a)
-                lesson.activities[static_cast<std::size_t>(a)].structure = {u, l, a};
+            for (std::int32_t a = 0; a < Count(lesson.activities); ++a) {
+                ActivityInfo& activity = lesson.activities[static_cast<std::size_t>(a)];
+                activity.structure = {u, l, a};
+                if (isPlayableActivity(u, l, a)) IndexVideos(activity, std::array{u, l}, uriWithIndex, indexWithUriList);
+            }
         }
     }
+}
+
+void ActivityDataManager::PrepareResourcePlayground(PlaygroundStoryType type) {
+    auto* lessons = GetStoryLessonInfo(type);
+    if (!lessons) return;
+    const auto t = static_cast<std::int32_t>(type);
+    for (std::int32_t l = 0; l < Count(*lessons); ++l) {
+        auto& activities = (*lessons)[static_cast<std::size_t>(l)].activities;
+        for (std::int32_t a = 0; a < Count(activities); ++a)
+            IndexVideos(activities[static_cast<std::size_t>(a)], std::array{t, l, a}, uriWithIndexPlayground,
+                        indexWithUriListPlayground);
+    }
+}
+
+void ActivityDataManager::PrepareResourceDailyQuest() {
+    uriWithIndexDailyQuest.clear();
+    indexWithUriListDailyQuest.clear();
+    const auto& quests = DailyQuestActivityDataManager::Instance()->DashBoardData().daily_quests;
+    for (std::int32_t q = 0; q < Count(quests); ++q) {
+        const auto& activities = quests[static_cast<std::size_t>(q)].activities;
+        for (std::int32_t a = 0; a < Count(activities); ++a)
+            IndexVideos(activities[static_cast<std::size_t>(a)], std::array{-1, q, a}, uriWithIndexDailyQuest,
+                        indexWithUriListDailyQuest);
+    }
+}
+
+const std::map<std::int32_t, std::vector<std::int32_t>>& ActivityDataManager::MapFilePathStructure() {
+    const bool learningPath = Mode() == UnitInfoType::LEARNING_PATH;
+    if (learningPath) pathStructure.clear();
+    const std::string root = GetVideoSavePath();
+    if (!engine::Files::FolderExists(root)) engine::Files::CreateFolder(root);
+    for (std::string name : engine::Files::List(root)) {
+        if (!engine::Files::FolderExists(root + "/" + name)) continue;
+        const std::size_t les = name.find("Les");
+        if (les == std::string::npos) continue;
+        const std::size_t ac = name.find("Ac");
+        if ((ac != std::string::npos) == learningPath) continue;
+        if (ac != std::string::npos) name.resize(ac);
+        const std::size_t unitAt = name.find('U');
+        if (unitAt == std::string::npos || unitAt > les) continue;
+        const std::optional<std::int32_t> unit = LeadingNumber(name.substr(unitAt + 1, les - unitAt - 1));
+        const std::optional<std::int32_t> lesson = LeadingNumber(name.substr(les + 3));
+        if (unit && lesson) pathStructure[*unit].push_back(*lesson);
+    }
+    return pathStructure;
+}
+
+std::vector<ActivityDataManager::VideoLink> ActivityDataManager::GetAvaliableVideoLinks(std::int32_t unitIndex,
+                                                                                        std::int32_t lessonIndex,
+                                                                                        std::int32_t activityIndex) {
+    std::vector<VideoLink> links;
+    auto add = [&](const std::string& uri, const std::string& folder, bool unique) {
+        VideoLink link{uri, VideoUriToName(uri), folder};
+        if (engine::Files::FileExists(folder + "/" + link.name + ".mp4")) return;
+        if (unique && std::find(links.begin(), links.end(), link) != links.end()) return;
+        links.push_back(std::move(link));
+    };
+    if (Mode() == UnitInfoType::LEARNING_PATH) {
+        const auto list = indexWithUriList.find({unitIndex, lessonIndex});
+        if (list == indexWithUriList.end()) return links;
+        for (const std::string& uri : list->second) {
+            const auto at = uriWithIndex.find(uri);
+            if (at == uriWithIndex.end() || !isVideoDownloadAbleLink(uri)) continue;
+            add(uri, GetVideoSavePath(_activeLevelIndex, at->second[0], at->second[1]), true);
+        }
+        return links;
+    }
+    const bool playground = Mode() == UnitInfoType::PLAYGROUND;
+    const auto& lists = playground ? indexWithUriListPlayground : indexWithUriListDailyQuest;
+    const auto& uris = playground ? uriWithIndexPlayground : uriWithIndexDailyQuest;
+    const std::array<std::int32_t, 3> key{playground ? unitIndex : -1, lessonIndex, activityIndex};
+    const auto list = lists.find(key);
+    if (list == lists.end()) return links;
+    for (const std::string& uri : list->second) {
+        const auto at = uris.find(uri);
+        if (at == uris.end()) continue;
+        const auto [u, l, a] = at->second;
+        if (playground && isVideoDownloadAbleLink(uri))
+            add(uri, GetVideoSavePathPlayground(static_cast<PlaygroundStoryType>(u), l, a), false);
+        else if (!playground && uri.find("mp4") != std::string::npos)
+            add(uri, DailyQuestActivityDataManager::GetVideoSavePath(l, a), false);
+    }
+    return links;
+}
+
+std::tuple<std::string, std::int32_t, std::int32_t> ActivityDataManager::GetSaveLocationFromUri(
+    const std::string& uri) const {
+    const auto at = uriWithIndex.find(uri);
+    if (at == uriWithIndex.end()) return {"", -1, -1};
+    return {VideoUriToName(uri), at->second[0], at->second[1]};
+}
+
+std::tuple<std::string, std::int32_t, std::int32_t, std::int32_t>
+ActivityDataManager::GetSaveLocationFromUriPlayground(const std::string& uri) const {
+    return StoryLocation(uriWithIndexPlayground, uri);
+}
+
+std::tuple<std::string, std::int32_t, std::int32_t, std::int32_t>
+ActivityDataManager::GetSaveLocationFromUriDailyQuest(const std::string& uri) const {
+    return StoryLocation(uriWithIndexDailyQuest, uri);
+}
+
+std::string ActivityDataManager::GetVideoSavePath() { return engine::Application::persistentDataPath() + "/Videos"; }
+
+std::string ActivityDataManager::GetVideoSavePath(std::int32_t levelIndex, std::int32_t unitIndex,
+                                                  std::int32_t lessonIndex) {
+    return GetVideoSavePath() + "/L" + std::to_string(levelIndex + 1) + "U" + std::to_string(unitIndex + 1) + "Les" +
+           std::to_string(lessonIndex + 1);
+}
+
+std::string ActivityDataManager::GetVideoSavePath(std::int32_t unitIndex, std::int32_t lessonIndex) const {
+    return GetVideoSavePath(_activeLevelIndex, unitIndex, lessonIndex);
+}
+
+std::string ActivityDataManager::GetVideoSavePathPlayground(PlaygroundStoryType type, std::int32_t lessonIndex,
+                                                            std::int32_t activityIndex) const {
+    return GetVideoSavePath(_activeLevelIndex, static_cast<std::int32_t>(type), lessonIndex) + "Ac" +
+           std::to_string(activityIndex + 1);
+}
+
+std::string ActivityDataManager::VideoUriToName(const std::string& uri) {
+    std::string name = uri.substr(uri.rfind('/') + 1);
+    name.resize(std::min(name.find('.'), name.size()));
+    // A lone digit gains a leading zero; runs of two or more digits stay.
+    std::string padded;
+    auto isDigit = [&](std::size_t i) { return i < name.size() && std::isdigit(static_cast<unsigned char>(name[i])); };
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (isDigit(i) && !(i > 0 && isDigit(i - 1)) && !isDigit(i + 1)) padded += '0';
+        padded += name[i];
+    }
+    // A run of hyphens, with any spaces after it, takes the next character with it.
+    static const std::regex hyphens("-+ *.");
+    name = std::regex_replace(padded, hyphens, "_");
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return name;
+}
+
+bool ActivityDataManager::isVideoDownloadAbleLink(const std::string& videoLink) {
+    CheckLoadCloudfront();
+    if (!cloudfront_streaming.empty() && videoLink.find(cloudfront_streaming) != std::string::npos) return false;
+    return videoLink.find(".mp4") != std::string::npos;
+}
+
+void ActivityDataManager::CheckLoadCloudfront() {
+    if (!cloudfront_streaming.empty() || !cloudfront_download.empty()) return;
+    engine::Ref<ActivityDataManager> self = this;
+    VorlexVersions::Instance()->GetServerStatus([self](ServerStatus, VorlexVersions::VersionData data) {
+        if (!self) return;
+        self->cloudfront_streaming = data.cloudfront_streaming;
+        self->cloudfront_download = data.cloudfront_download;
+        if (!data.s3_video_links_replace_cloudfront.empty()) self->s3VideoLinks = data.s3_video_links_replace_cloudfront;
+    });
+}
+
+std::string ActivityDataManager::GetCloudFrontLink(const std::string& uri) const {
+    const std::string trimmed = engine::Trim(uri);
+    if (cloudfront_download.empty()) return trimmed;
+    std::string link = trimmed;
+    for (const std::string& host : s3VideoLinks) {
+        if (host.empty()) continue;
+        for (std::size_t at = link.find(host); at != std::string::npos;
+             at = link.find(host, at + cloudfront_download.size()))
+            link.replace(at, host.size(), cloudfront_download);
+    }
+    if (link != trimmed) engine::Debug::Log("GetCloudFrontLink: " + trimmed + " -> " + link);
+    return link;
+}
+
+std::vector<std::string> ActivityDataManager::DefaultVideoHosts() {
+    std::vector<std::string> hosts;
+    const engine::JsonValue& listed = engine::BuildSettings::All().value("s3_video_links", engine::JsonValue());
+    if (listed.is_array())
+        for (const auto& host : listed)
+            if (host.is_string()) hosts.push_back(host.get<std::string>());
+    return hosts;
 }
 
 std::vector<UnitInfo>* ActivityDataManager::UnitsInfo() {

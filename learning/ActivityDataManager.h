@@ -5,12 +5,15 @@
 
 #include "engine/core/Task.h"
 #include "engine/json/JsonMapping.h"
+#include "engine/json/OrderedMap.h"
 #include "engine/text/EnumNames.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -107,6 +110,54 @@ public:
     // Raises the child's reached level (never past the last level) and sends it.
     void SaveLevelIndex(std::int32_t levelIndex);
 
+    // Lesson videos. Folder and file names count positions from 1.
+    struct VideoLink {
+        std::string uri;
+        std::string name;
+        std::string folder;
+        bool operator==(const VideoLink&) const = default;
+    };
+    // Numbers the lessons and activities of the current units by position
+    // and indexes the videos of their playable activities.
+    void PrepareLessonResource();
+    void PrepareResourcePlayground(PlaygroundStoryType type);
+    void PrepareResourceDailyQuest();
+    // Rebuilds the unit -> lesson numbers map from the folders under "Videos".
+    const std::map<std::int32_t, std::vector<std::int32_t>>& MapFilePathStructure();
+    // The videos of a lesson (or story activity) not yet on the device, in order.
+    std::vector<VideoLink> GetAvaliableVideoLinks(std::int32_t unitIndex, std::int32_t lessonIndex,
+                                                  std::int32_t activityIndex);
+    // (file name, unit, lesson); ("", -1, -1) for an address the index lacks.
+    std::tuple<std::string, std::int32_t, std::int32_t> GetSaveLocationFromUri(const std::string& uri) const;
+    std::tuple<std::string, std::int32_t, std::int32_t, std::int32_t> GetSaveLocationFromUriPlayground(
+        const std::string& uri) const;
+    std::tuple<std::string, std::int32_t, std::int32_t, std::int32_t> GetSaveLocationFromUriDailyQuest(
+        const std::string& uri) const;
+    static std::string GetVideoSavePath();
+    static std::string GetVideoSavePath(std::int32_t levelIndex, std::int32_t unitIndex, std::int32_t lessonIndex);
+    std::string GetVideoSavePath(std::int32_t unitIndex, std::int32_t lessonIndex) const;
+    std::string GetVideoSavePathPlayground(PlaygroundStoryType type, std::int32_t lessonIndex,
+                                           std::int32_t activityIndex) const;
+    static std::string VideoUriToName(const std::string& uri);
+    // False for a link on the streaming host; else whether it names an mp4 file.
+    bool isVideoDownloadAbleLink(const std::string& videoLink);
+    // Fetches the delivery hosts from the version data while both are unknown.
+    void CheckLoadCloudfront();
+    // The trimmed address with every storage host replaced by the download host.
+    std::string GetCloudFrontLink(const std::string& uri) const;
+
+    // The storage hosts that downloads replace; the build settings' list until the version data names its own.
+    std::vector<std::string> s3VideoLinks = DefaultVideoHosts();
+    std::string cloudfront_streaming;
+    std::string cloudfront_download;
+    engine::OrderedMap<std::string, std::array<std::int32_t, 2>> uriWithIndex;
+    std::map<std::array<std::int32_t, 2>, std::vector<std::string>> indexWithUriList;
+    engine::OrderedMap<std::string, std::array<std::int32_t, 3>> uriWithIndexPlayground;
+    std::map<std::array<std::int32_t, 3>, std::vector<std::string>> indexWithUriListPlayground;
+    engine::OrderedMap<std::string, std::array<std::int32_t, 3>> uriWithIndexDailyQuest;
+    std::map<std::array<std::int32_t, 3>, std::vector<std::string>> indexWithUriListDailyQuest;
+    std::map<std::int32_t, std::vector<std::int32_t>> pathStructure;
+
     void OneClickActivityData(ActivityInfo value);
     std::int32_t IncreaseOneClickGameIndex() { return ++oneClickGameIndex; }
 
@@ -137,8 +188,7 @@ private:
     LessonInfo* LessonAt(std::int32_t u, std::int32_t l);
     bool IsCompleted(const std::string& activityId) const;
     engine::Task<void> LoadLevel(std::int32_t levelIndex, std::function<void(std::int32_t)> callback);
-    // Numbers the lessons and activities of the current units by position.
-    void NumberLessons();
+    static std::vector<std::string> DefaultVideoHosts();
     bool AdvanceLearningPath(const std::function<void(bool)>& callback, bool isSkip, bool& firstEndUnit,
                              bool& firstEndLesson);
     bool AdvancePlayground(const std::function<void(bool)>& callback);

@@ -3,6 +3,7 @@
 #include "foundation/core/Singleton.h"
 #include "learning/ActivityDataManager.h"
 #include "learning/IActivity.h"
+#include "learning/rewards/ActivityReward.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -36,11 +37,13 @@ public:
     // popup for the activity that ended at the given position.
     static inline std::function<void(std::function<void()>)> loadSubtitle;
     static inline std::function<void()> saveLearnedData;
-    static inline std::function<void(bool firstEndLesson, RootData position)> showActivityReward;
-    // Home mode: the home data centre starts the active home cell and moves
-    // on from it when its game ends; unset, home cells are not played here.
+    static inline std::function<void(bool firstEndLesson, RootData position)> showActivityReward =
+        ActivityReward::ShowActivityReward;
+    // Home mode: the home data centre starts the active home cell; unset,
+    // home cells are not played here. The end of a home cell's game moves to
+    // its next game or to its reward.
     static inline std::function<void(ActivityManager& manager, bool isStay)> startHomeCell;
-    static inline std::function<void(ActivityManager& manager)> nextHomeCell;
+    static inline std::function<void(ActivityManager& manager)> nextHomeCell = ActivityReward::NextHomeCell;
 
     // Starts the active activity's current game: its first game behind the
     // loading screen, a later one in place when isStay and its scene is open.

@@ -1,0 +1,58 @@
+#include "learning/rewards/HomeButton.h"
+
+#include "learning/ActivityManager.h"
+#include "learning/HomeDataCenter.h"
+
+#include "backend/scenes/LoadingSceneManager.h"
+#include "foundation/sound/SoundManager.h"
+
+namespace {
+
+void Sound(const char* key) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(key);
+}
+
+void LoadHome() {
+    if (auto* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::newLearningPath);
+}
+
+} // namespace
+
+void HomeButton::Awake() {
+    if (skipButton) {
+        skipButton->onClick().RemoveAllListeners();
+        engine::Ref<HomeButton> self = this;
+        skipButton->onClick().AddListener([self] {
+            if (self) self->OnSkipClick();
+        });
+    }
+    Hide();
+}
+
+void HomeButton::Show() {
+    if (skipButton && HomeDataCenter::Instance()->IsRedirect()) skipButton->gameObject()->SetActive(true);
+}
+
+void HomeButton::Hide() {
+    if (skipButton) skipButton->gameObject()->SetActive(false);
+}
+
+void HomeButton::OnSkipClick() {
+    Sound("SFX_ClickOk");
+    if (HomeDataCenter::Instance()->IsRedirect())
+        NextCell();
+    else
+        LoadHome();
+}
+
+void HomeButton::NextCell() {
+    HomeDataCenter* home = HomeDataCenter::Instance();
+    const std::int32_t next = home->CanNextCellAvailableIndex();
+    if (next == -1) {
+        LoadHome();
+        return;
+    }
+    home->ActiveCellIndex(next);
+    if (ActivityManager* manager = ActivityManager::Instance()) manager->StartActivity(false);
+    Sound("ClickGo");
+}

@@ -1,0 +1,327 @@
+#include "learning/rewards/ResultParticleManage.h"
+
+#include "learning/CoinService.h"
+#include "learning/Effect2DManager.h"
+#include "learning/Wallet.h"
+#include "learning/rewards/BazierCurveScript.h"
+
+#include "backend/scenes/LoadingSceneManager.h"
+#include "backend/storage/LocalDataPlayer.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/ui/UiBuild.h"
+#include "foundation/utility/QuorSafetyAction.h"
+#include "foundation/utility/QuorTweenEctensions.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/text/EnumNames.h"
+
+#include <charconv>
+
+namespace {
+
+constexpr float kOpeningDelay = 1.0f;
+constexpr float kGrowSeconds = 0.5f;
+constexpr float kCoinGap = 0.25f;
+constexpr float kArrival = 0.75f;
+constexpr float kShrinkSeconds = 0.95f;
+constexpr float kShowCoinDelay = 0.85f;
+constexpr float kFinishDelay = 0.25f;
+constexpr float kRiseSeconds = 1.0f;
+constexpr float kRise = 35.0f;
+
+void Sound(const char* key) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(key);
+}
+
+// The decimal number a text holds; 0 for none.
+std::int32_t Number(const std::string& text) {
+    std::int32_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+void Grow(engine::Transform* target) {
+    QuorTweenEctensions::TweenTranfrom(target, Quor::Ttype::Scale, EasingType::EaseOutBack, engine::Vector3::zero(),
+                                       engine::Vector3::one(), kGrowSeconds, 0.0f, nullptr);
+}
+
+bool InPlayroom() {
+    const std::string& scene = engine::SceneManager::GetActiveScene().name();
+    return scene == engine::EnumName(SceneName::ZereZore3V) || scene == engine::EnumName(SceneName::Zerezore3VSchool);
+}
+
+// The layout of the coin screen: the panel over a touch blocker, the burst,
+// the amount card, the collect button and the jewel counter in the top corner.
+engine::GameObject* BuildCanvasCoin() {
+    engine::RectTransform* root = QuorUI::MakeRect("CanvasCoin", nullptr, {1366, 768});
+    root->gameObject()->AddComponent<engine::Canvas>();
+    engine::RectTransform* panel = QuorUI::MakeRect("PanelCoin", root, {1366, 768});
+    auto* manage = panel->gameObject()->AddComponent<ResultParticleManage>();
+    manage->blockRaycast = QuorUI::MakeWith<engine::Image>("BlockRaycast", panel, {1366, 768});
+    manage->particle = QuorUI::MakeRect("Particle", panel, {0, 0})->gameObject()->AddComponent<engine::ParticleSystem>();
+    manage->smoke = QuorUI::MakeRect("Smoke", panel, {300, 300})->gameObject();
+    manage->canvas = root->gameObject()->GetComponent<engine::Canvas>();
+
+    manage->coinShowCountTemplate = engine::ObjectTemplate("CoinShowCount", [] {
+        engine::RectTransform* card = QuorUI::MakeRect("CoinShowCount", nullptr, {260, 120});
+        QuorUI::MakeWith<engine::Image>("Icon", card, {100, 100});
+        QuorUI::MakeWith<engine::Text>("Amount", card, {140, 100})->text("x0");
+        return card->gameObject();
+    });
+    manage->coinShowCount = static_cast<engine::RectTransform*>(
+        engine::Object::Instantiate(manage->coinShowCountTemplate, panel)->transform());
+    manage->coinShowCount->gameObject()->SetActive(false);
+
+    manage->coinObjectTemplate = engine::ObjectTemplate("Coin", [] {
+        engine::Image* coin = QuorUI::MakeWith<engine::Image>("Coin", nullptr, {60, 60});
+        coin->gameObject()->AddComponent<BazierCurveScript>()->easing = EasingFunction::Ease::EaseInOutQuad;
+        return coin->gameObject();
+    });
+    manage->coinObject = QuorUI::MakeRect("Coin", panel, {60, 60});
+    manage->coinObject->gameObject()->SetActive(false);
+
+    manage->coinNextButton = QuorUI::MakeWith<engine::Button>("NextButton", panel, {200, 80});
+
+    engine::RectTransform* counter = QuorUI::MakeRect("CoinParent", root, {220, 80});
+    counter->anchoredPosition({560, 330});
+    counter->gameObject()->SetActive(false);
+    manage->coinParent = counter->gameObject();
+    manage->coinShowPosition = QuorUI::MakeRect("CoinShowPosition", counter, {60, 60});
+    manage->coinShowText = QuorUI::MakeWith<engine::Text>("CoinShowText", counter, {140, 60});
+    manage->coinShowText->text("0");
+    manage->textCoinIncreaseTemplate = engine::ObjectTemplate("TextCoinIncrease", [] {
+        return QuorUI::MakeWith<engine::Text>("TextCoinIncrease", nullptr, {140, 60})->gameObject();
+    });
+    manage->textCoinIncrease = QuorUI::MakeWith<engine::Text>("TextCoinIncrease", counter, {140, 60});
+    manage->textCoinIncrease->gameObject()->SetActive(false);
+    return root->gameObject();
+}
+
+} // namespace
+
+engine::ObjectTemplate ResultParticleManage::Template() {
+    engine::ObjectTemplate found = engine::ObjectTemplate::Find(kTemplate);
+    return found ? found : engine::ObjectTemplate::Register(kTemplate, BuildCanvasCoin);
+}
+
+std::array<std::int32_t, 3> ResultParticleManage::GetLoopMax10(std::int32_t totalValue) {
+    return CoinService::GetLoopMax10(totalValue);
+}
+
+void ResultParticleManage::Start() {
+    if (coinObject) coinObject->anchoredPosition({0.0f, 0.0f});
+    if (canvas) {
+        Effect2DManager* effects = Effect2DManager::Instance();
+        if (effects) canvas->worldCamera(effects->getCamera());
+    }
+    const bool playroom = InPlayroom();
+    if (!LocalDataPlayer::ActiveWexa()) {
+        if (!playroom) {
+            UpdateCoin(nullptr);
+            return;
+        }
+        if (!isCoinFirst) {
+            isCoinFirst = true;
+            UpdateCoin(nullptr);
+        }
+    }
+    SetActiveCanvasCoin(true);
+}
+
+void ResultParticleManage::UpdateCoin(Callback callback) {
+    engine::Ref<ResultParticleManage> self = this;
+    Wallet::Instance()->Jewel([self, callback = std::move(callback)](std::uint32_t balance) {
+        if (!self) return;
+        if (self->coinShowText) self->coinShowText->text(std::to_string(balance));
+        if (self->coinParent) self->coinParent->SetActive(true);
+        QuorSafetyAction::SafeInvoke(callback);
+    });
+}
+
+void ResultParticleManage::RefreshGem() {
+    engine::Ref<ResultParticleManage> self = this;
+    Wallet::Instance()->Jewel([self](std::uint32_t balance) {
+        if (self && self->coinShowText) self->coinShowText->text(std::to_string(balance));
+    });
+}
+
+void ResultParticleManage::SetActiveCanvasCoin(bool isActive) {
+    if (canvasCoin) canvasCoin->SetActive(isActive);
+}
+
+engine::Text* ResultParticleManage::CardText(engine::RectTransform* card) {
+    if (!card || card->childCount() < 2) return nullptr;
+    return card->GetChild(1)->gameObject()->GetComponent<engine::Text>();
+}
+
+engine::GameObject* ResultParticleManage::Clone(const engine::ObjectTemplate& from, engine::RectTransform* original) {
+    engine::GameObject* clone = engine::Object::Instantiate(from, original->parent());
+    auto* rect = static_cast<engine::RectTransform*>(clone->transform());
+    rect->anchoredPosition(original->anchoredPosition());
+    rect->localScale(original->localScale());
+    clone->SetActive(true);
+    return clone;
+}
+
+void ResultParticleManage::InitCoin(std::int32_t coinCount, Callback callback) {
+    if (engine::GameObject::Find("SubTitleCanvas")) QuorSafetyAction::SafeInvoke(hideSubtitleButtons);
+    OnFinish = std::move(callback);
+    coinShowPanelText = CardText(coinShowCount.get());
+    if (coinShowPanelText) coinShowPanelText->text("x" + std::to_string(coinCount));
+    coinValue = coinValueShow = coinCount;
+    coinObjectList.clear();
+    textObjectList.clear();
+    StartCoroutine(Opening());
+    if (coinNextButton) {
+        engine::Ref<ResultParticleManage> self = this;
+        coinNextButton->onClick().AddListener([self] {
+            if (!self || self->isPlayCoin) return;
+            self->isPlayCoin = true;
+            self->PlayCoin();
+        });
+    }
+}
+
+engine::IEnumerator ResultParticleManage::Opening() {
+    co_await engine::WaitForSeconds(kOpeningDelay);
+    if (particle) particle->Play();
+    Sound("Explode");
+    if (coinShowCount) {
+        coinShowCount->gameObject()->SetActive(true);
+        Grow(coinShowCount.get());
+    }
+}
+
+void ResultParticleManage::PlayCoin() {
+    Sound("Ok");
+    Sound("coinUpSfx");
+    FlyCoins(nullptr);
+}
+
+void ResultParticleManage::ShowCoin(float positon_x, float positon_y, std::int32_t coinAmount, bool isBlockRaycast,
+                                    bool isHideSmoke, Callback callback, bool isShowNextButton) {
+    OnFinish = std::move(callback);
+    if (coinNextButton && !isShowNextButton) coinNextButton->gameObject()->SetActive(false);
+    if (coinAmount == 0) {
+        QuorSafetyAction::SafeInvoke(OnFinish);
+        return;
+    }
+    if (coinObject) coinObject->anchoredPosition({positon_x, positon_y});
+    if (blockRaycast) {
+        engine::Color clear = blockRaycast->color();
+        clear.a = 0.0f;
+        blockRaycast->color(clear);
+        if (!isBlockRaycast) blockRaycast->raycastTarget(false);
+    }
+    if (smoke && isHideSmoke) smoke->SetActive(false);
+    coinObjectList.clear();
+    textObjectList.clear();
+    Wallet::Instance()->IncreaseJewel(static_cast<std::uint32_t>(coinAmount));
+    coinValue = coinValueShow = coinAmount;
+    if (coinShowCount) {
+        engine::GameObject* card = Clone(coinShowCountTemplate, coinShowCount.get());
+        tempShowCoinClone.emplace_back(card);
+        coinShowPanelText = CardText(static_cast<engine::RectTransform*>(card->transform()));
+        if (coinShowPanelText) coinShowPanelText->text("x" + std::to_string(coinAmount));
+        Sound("Explode");
+        Grow(card->transform());
+    }
+    engine::Ref<ResultParticleManage> self = this;
+    StartCoroutine(After(kShowCoinDelay, [self] {
+        if (!self) return;
+        Sound("coinUpSfx");
+        self->FlyCoins([self] {
+            if (!self) return;
+            self->StartCoroutine(self->After(kFinishDelay, [self] {
+                if (!self) return;
+                self->ResetValue();
+                QuorSafetyAction::SafeInvoke(self->OnFinish);
+            }));
+        });
+    }));
+}
+
+void ResultParticleManage::FlyCoins(const Callback& stepCallback) {
+    if (!coinObject) return;
+    const auto [coins, share, lastShare] = GetLoopMax10(coinValue);
+    const engine::Vector3 target = coinShowPosition ? coinShowPosition->position() : engine::Vector3::zero();
+    engine::Ref<ResultParticleManage> self = this;
+    for (std::int32_t i = 0; i < coins; ++i) {
+        const float delay = kCoinGap * static_cast<float>(i);
+        const std::int32_t coinShare = i == 9 ? lastShare : share;
+        engine::GameObject* coin = Clone(coinObjectTemplate, coinObject.get());
+        coinObjectList.emplace_back(coin);
+        if (auto* flight = coin->GetComponent<BazierCurveScript>())
+            flight->StartCoroutine(flight->getPos(coin, target, delay));
+        QuorTweenEctensions::TweenTranfrom(coin->transform(), Quor::Ttype::Scale, EasingType::EaseOutBack,
+                                           coin->transform()->localScale(), engine::Vector3::zero(), kShrinkSeconds,
+                                           delay + kArrival, nullptr);
+        if (coinShowPanelText)
+            StartCoroutine(After(delay, [self, coinShare] {
+                if (self) self->CountDownCard(coinShare);
+            }));
+        StartCoroutine(After(delay + kArrival, [self, coinShare, stepCallback] {
+            if (self) self->CounterStep(coinShare, stepCallback);
+        }));
+    }
+}
+
+void ResultParticleManage::CountDownCard(std::int32_t share) {
+    if (!coinShowPanelText) return;
+    const std::string& text = coinShowPanelText->text();
+    const std::int32_t left = Number(text.empty() ? text : text.substr(1)) - share;
+    coinShowPanelText->text("x" + std::to_string(left));
+}
+
+void ResultParticleManage::CounterStep(std::int32_t share, const Callback& callback) {
+    if (coinShowAnim) coinShowAnim->Play("coinBounce");
+    if (coinPanelShowAnim) coinPanelShowAnim->Play("coinBounce");
+    if (coinShowText) coinShowText->text(std::to_string(Number(coinShowText->text()) + share));
+    tempCoinCount += share;
+    if (tempCoinCount < coinValue) return;
+    if (!coinShowCount || gameType != GameType::Zerezore3V) {
+        if (textCoinIncrease) {
+            textCoinIncrease->text("+" + std::to_string(coinValueShow));
+            textCoinIncrease->transform()->localScale({1.5f, 1.5f, 1.5f});
+            auto* original = static_cast<engine::RectTransform*>(textCoinIncrease->transform());
+            engine::GameObject* rising = Clone(textCoinIncreaseTemplate, original);
+            if (auto* text = rising->GetComponent<engine::Text>()) text->text(textCoinIncrease->text());
+            textObjectList.emplace_back(rising);
+            auto* rect = static_cast<engine::RectTransform*>(rising->transform());
+            const engine::Vector2 from = rect->anchoredPosition();
+            QuorTweenEctensions::TweenRectTrans(rect, Quor::Rtype::AnchoredPosition, EasingType::EaseOutBack, from,
+                                                {from.x, from.y + kRise}, kRiseSeconds, 0.0f, nullptr);
+        }
+        ResetValue();
+        QuorSafetyAction::SafeInvoke(OnFinish);
+        return;
+    }
+    QuorSafetyAction::SafeInvoke(callback);
+}
+
+void ResultParticleManage::HidePanelCoin() {
+    if (!coinShowCount) return;
+    QuorTweenEctensions::TweenTranfrom(coinShowCount.get(), Quor::Ttype::Scale, EasingType::EaseOutBack,
+                                       engine::Vector3::one(), engine::Vector3::zero(), kGrowSeconds, 0.0f, nullptr);
+}
+
+void ResultParticleManage::ResetValue() {
+    for (auto& card : tempShowCoinClone)
+        if (card) engine::Object::Destroy(card.get());
+    tempShowCoinClone.clear();
+    tempCoinCount = 0;
+    for (auto* list : {&coinObjectList, &textObjectList}) {
+        for (auto& object : *list)
+            if (object) {
+                object->SetActive(false);
+                engine::Object::Destroy(object.get());
+            }
+        list->clear();
+    }
+}
+
+engine::IEnumerator ResultParticleManage::After(float seconds, Callback action) {
+    co_await engine::WaitForSeconds(seconds);
+    QuorSafetyAction::SafeInvoke(action);
+}

@@ -4,7 +4,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Random.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +25,7 @@ engine::IEnumerator BazierCurveScript::getPos(engine::GameObject* s, engine::Vec
     start = moving;
     const engine::Vector3 from = moving->transform()->position();
     p0 = {from.x, from.y};
-    engine::Random::InitState(1);
+    random_.InitState(kPathSeed);
     const engine::Vector2 control = Random(from, e);
     if (mid) mid->transform()->position({control.x, control.y, 0.0f});
     p1 = control;
@@ -61,11 +60,11 @@ engine::IEnumerator BazierCurveScript::Fly() {
 
 engine::Vector2 BazierCurveScript::Random(engine::Vector3 startPoint, engine::Vector3 endPoint) {
     engine::Vector2 point;
-    point.y = engine::Random::Range(-0.5f * endPoint.y, 0.5f * endPoint.y);
+    point.y = random_.Range(-0.5f * endPoint.y, 0.5f * endPoint.y);
     if (startPoint.x == 0.0f && endPoint.x == 0.0f) {
         engine::Debug::Log("Not handle case : " + Text(startPoint) + " " + Text(endPoint));
         return point;
     }
-    point.x = engine::Random::Range(startPoint.x + 0.25f * (endPoint.x - startPoint.x), 0.75f * endPoint.x);
+    point.x = random_.Range(startPoint.x + 0.25f * (endPoint.x - startPoint.x), 0.75f * endPoint.x);
     return point;
 }

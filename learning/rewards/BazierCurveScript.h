@@ -5,13 +5,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/RandomGenerator.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 // Flies its object once along a quadratic Bezier curve to a target point in
 // one second of frame time, shaped by an easing curve. The control point sits
-// at a height drawn from the engine's shared random sequence reseeded with 1,
-// so every flight to the same target takes the same path.
+// at a height drawn from the flight's own random sequence, restarted from the
+// same seed for each flight, so every flight to the same target takes the same
+// path and the engine's shared sequence is left alone.
 class BazierCurveScript : public engine::MonoBehaviour {
 public:
     // After `sec` seconds flies `s` (this script's own object) to `e`.
@@ -33,5 +35,8 @@ public:
     EasingFunction::Ease easing = EasingFunction::Ease::EaseInOutQuad;  // set on the coin's template
 
 private:
+    static constexpr int kPathSeed = 1;
     engine::IEnumerator Fly();
+
+    engine::RandomGenerator random_{kPathSeed};
 };

@@ -7,6 +7,7 @@
 
 #include "engine/core/ObjectTemplate.h"
 #include "engine/math/Random.h"
+#include "engine/math/RandomGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,10 @@ protected:
     }
 };
 
-TEST_F(RewardsTest, ACoinFlightTakesOneSecondToItsTargetAndReseedsTheSharedGenerator) {
+TEST_F(RewardsTest, ACoinFlightTakesOneSecondToItsTargetAndLeavesTheSharedGeneratorAlone) {
+    engine::Random::InitState(42);
+    const float expectedNext = engine::Random::value();
+    engine::Random::InitState(42);
     engine::GameObject* coin = engine::GameObject::Create("Coin");
     auto* flight = coin->AddComponent<BazierCurveScript>();
     flight->easing = EasingFunction::Ease::Linear;
@@ -62,13 +66,11 @@ TEST_F(RewardsTest, ACoinFlightTakesOneSecondToItsTargetAndReseedsTheSharedGener
     EXPECT_FLOAT_EQ(coin->transform()->position().x, 100.0f);
     EXPECT_FLOAT_EQ(coin->transform()->position().y, 50.0f);
     EXPECT_FALSE(engine::GameObject::Find("StartBazierCurve"));
-    // The control height came from the shared sequence seeded with 1: two draws were taken.
-    const float next = engine::Random::value();
-    engine::Random::InitState(1);
-    const float height = engine::Random::Range(-25.0f, 25.0f);
-    engine::Random::Range(25.0f, 75.0f);
-    EXPECT_FLOAT_EQ(flight->p1.y, height);
-    EXPECT_EQ(engine::Random::value(), next);
+    // The control height came from the flight's own sequence seeded with 1;
+    // the shared sequence gives what it would have given without the flight.
+    engine::RandomGenerator path(1);
+    EXPECT_FLOAT_EQ(flight->p1.y, path.Range(-25.0f, 25.0f));
+    EXPECT_EQ(engine::Random::value(), expectedNext);
 }
 
 TEST_F(RewardsTest, TheCollectButtonFliesTheCoinsIntoTheCounterWithoutCrediting) {

@@ -136,8 +136,9 @@ void BoardingManager::HidePage(int nextIndex) {
     // The page is let go before it hides: a page whose hiding continues the
     // flow (the video page) then finds no current page to hide again.
     engine::Ref<PageBehaviour> current = std::exchange(targetPage, engine::Ref<PageBehaviour>());
-    if (!current) return;
-    current->Hide();
+    if (current) current->Hide();
+    // The whole page set goes away behind the child picker, also when no
+    // page was shown yet.
     if (nextIndex == -1) gameObject()->SetActive(false);
 }
 

@@ -45,7 +45,8 @@ public:
     // alone opens the child picker when the account has children, else the
     // level page.
     void CheckFlow();
-    // Hides the current page; -1 also deactivates the manager's object.
+    // Hides the current page, if any; -1 also deactivates the manager's
+    // object, which holds the page set.
     void HidePage(int nextIndex);
     // Nothing when already applied; Unknown raises std::invalid_argument.
     void SwitchOrientation(Orientation target);

@@ -90,7 +90,7 @@ WelcomePage* BuildWelcome(engine::Transform* parent) {
 
 PreLogin* BuildPreLogin(engine::Transform* parent) {
     auto* page = MakePage<PreLogin>("PreLoginPage", parent);
-    page->inputField = MakeInput("Account", page->transform(), 200, engine::InputField::ContentType::EmailAddress);
+    page->inputField = MakeInput("Account", page->transform(), 200);
     page->warningTxt = MakeText("Warning", page->transform(), 120);
     page->continueBtn = MakeButton("Continue", page->transform(), 0);
     page->orText = MakeText("Or", page->transform(), -100);

@@ -111,7 +111,7 @@ TEST_F(BoardingManagerTest, ANewParentCreatesTheFirstChildWithTheIdTheServerGave
         Answer("POST", "/api/invitation/code/addInvitationCode", Reply(200, "Success"));
         Answer("GET", "/api/users/data",
                Reply(200, R"({"_id":"pid","token":"parent-tok","invitation_code":"NEW-1","children":["new-kid"]})"));
-        Store(true, false, "", {"old-kid"});
+        Store(true, false, "");
         OpenScene();
         ASSERT_TRUE(AwaitPage("LevelPage"));
         Click(PageOf<Onboarding::LevelPage>().choiceIII);

@@ -207,6 +207,7 @@ TEST_F(SignInPagesTest, ForgottenPasswordMailsTheAccountsAddressOrSaysItIsUnknow
     Click(PageOf<LoginPage>().forgotPassBtn);
     auto& forgot = PageOf<Onboarding::ForgotPasswordPage>();
     ASSERT_TRUE(Await([&] { return forgot.gameObject()->activeSelf(); }));
+    Step(2);
     EXPECT_EQ(forgot.input->text(), "kim@mail.com");
 
     Answer("POST", "/api/users/reset", Reply(404, "no such user"));

@@ -1,6 +1,7 @@
 #include "account/onboarding/OnboardingScene.h"
 
 #include "account/BoardingManager.h"
+#include "account/onboarding/ForgetPopup.h"
 #include "account/onboarding/ForgotPasswordPage.h"
 #include "account/onboarding/LevelPage.h"
 #include "account/onboarding/LoginPage.h"
@@ -109,7 +110,32 @@ ForgotPasswordPage* BuildForgotPassword(engine::Transform* parent) {
     return page;
 }
 
-LoginPage* BuildLogin(engine::Transform* parent, ForgotPasswordPage* forgot) {
+// The forgotten-user-name popup: its holder stays active, the popup itself
+// is hidden until opened.
+ForgetPopupManager* BuildForgetPopup(engine::Transform* parent) {
+    engine::RectTransform* holder = QuorUI::MakeRect("ForgetPopup", parent, {0, 0});
+    auto* manager = holder->gameObject()->AddComponent<ForgetPopupManager>();
+    engine::RectTransform* panel = QuorUI::MakeRect("Popup", holder, {640, 640});
+    panel->gameObject()->AddComponent<engine::Image>();
+    manager->panelPopup = panel->gameObject();
+    manager->closePopup = {MakeButton("Close", panel, 270, 270, {80, 80})};
+
+    engine::RectTransform* form = QuorUI::MakeRect("UsernameForm", panel, {640, 640});
+    auto* username = form->gameObject()->AddComponent<ForgetUsername>();
+    username->forgetPopupManager = manager;
+    username->detail_text = MakeText("Detail", form, 160);
+    username->email_text = MakeInput("Email", form, 40, engine::InputField::ContentType::EmailAddress);
+    username->sentButtonUser = MakeButton("Send", form, -100);
+    manager->forgetUser = form->gameObject();
+
+    engine::RectTransform* sent = QuorUI::MakeRect("Sent", panel, {640, 640});
+    manager->sentUsername = MakeText("SentUsername", sent, 0);
+    manager->sentPopup = sent->gameObject();
+    manager->closePanel();
+    return manager;
+}
+
+LoginPage* BuildLogin(engine::Transform* parent, ForgotPasswordPage* forgot, ForgetPopupManager* forgetPopup) {
     auto* page = MakePage<LoginPage>("LoginPage", parent);
     page->forgotPassword = forgot;
     page->accountField = MakeInput("Account", page->transform(), 300);
@@ -118,6 +144,10 @@ LoginPage* BuildLogin(engine::Transform* parent, ForgotPasswordPage* forgot) {
     page->warningTxt = MakeText("Warning", page->transform(), 100);
     page->loginBtn = MakeButton("Login", page->transform(), -20);
     page->forgotPassBtn = MakeButton("ForgotPassword", page->transform(), -140);
+    engine::Ref<ForgetPopupManager> popup(forgetPopup);
+    MakeButton("ForgotUsername", page->transform(), -260)->onClick().AddListener([popup] {
+        if (popup) popup->InitPopupForgetUsername();
+    });
     page->backBtn = MakeButton("Back", page->transform(), 580, -300, {120, 80});
     return page;
 }
@@ -194,8 +224,10 @@ void BuildOnboardingScene(engine::Scene) {
     manager->welcomePage = BuildWelcome(pages);
     manager->preLoginPage = BuildPreLogin(pages);
     ForgotPasswordPage* forgot = BuildForgotPassword(pages);
-    manager->loginPage = BuildLogin(pages, forgot);
+    ForgetPopupManager* forgetPopup = BuildForgetPopup(pages);
+    manager->loginPage = BuildLogin(pages, forgot, forgetPopup);
     forgot->transform()->SetAsLastSibling();
+    forgetPopup->transform()->SetAsLastSibling();
     TermsPage* terms = BuildTerms(pages);
     manager->registerPage = BuildRegister(pages, terms);
     terms->transform()->SetAsLastSibling();

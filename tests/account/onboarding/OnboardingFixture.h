@@ -47,7 +47,9 @@ protected:
                                  "message_wraning_input_signup,Sign up with an e-mail address\r\n"
                                  "message_AddInvitationCodeFail,No invitation code\r\n"
                                  "ForgotPass_SendPassEmail,Mail sent\r\n"
-                                 "ForgotPass_Invalid user and email,Unknown address\r\n");
+                                 "ForgotPass_Invalid user and email,Unknown address\r\n"
+                                 "ForgotUser_Sent to email,Look in your mail\r\n"
+                                 "ForgotUser_Invalid email,No account has that address\r\n");
         for (const char* method : {"GET", "POST", "PUT", "DELETE"})
             server.OnRegex(method, ".*", [this](const RecordedRequest& request) {
                 std::lock_guard<std::mutex> lock(answersMutex_);

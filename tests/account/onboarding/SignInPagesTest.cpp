@@ -1,11 +1,15 @@
+#include "account/ParentVerify.h"
+#include "account/onboarding/ForgetPopup.h"
 #include "account/onboarding/ForgotPasswordPage.h"
 #include "account/onboarding/LoginPage.h"
 #include "account/onboarding/PreLogin.h"
 #include "account/onboarding/RegexQuick.h"
 #include "account/onboarding/RegisterPage.h"
+#include "account/onboarding/TermsAndPolicyLink.h"
 #include "account/onboarding/TermsPage.h"
 #include "tests/account/onboarding/OnboardingFixture.h"
 
+#include "engine/app/Application.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Toggle.h"
 
@@ -227,12 +231,67 @@ TEST_F(SignInPagesTest, ForgottenPasswordMailsTheAccountsAddressOrSaysItIsUnknow
     ASSERT_TRUE(Await([&] { return !forgot.gameObject()->activeSelf(); }, 100));
 }
 
+TEST_F(SignInPagesTest, AForgottenUserNameIsMailedOrTheFormSaysTheAddressIsUnknown) {
+    ReachPage("kim@mail.com", true, "LoginPage");
+    auto& popup = PageOf<ForgetPopupManager>();
+    auto& form = PageOf<ForgetUsername>();
+    const auto opener = engine::Ref<engine::Button>(
+        PageOf<LoginPage>().transform()->Find("ForgotUsername")->GetComponent<engine::Button>());
+    Click(opener);
+    Step(2);
+    ASSERT_TRUE(form.gameObject()->activeInHierarchy());
+    EXPECT_EQ(form.detail_text->text(), "Look in your mail");
+
+    const std::size_t start = server.RequestCount();
+    Click(form.sentButtonUser);
+    Step(5);
+    EXPECT_TRUE(On("/api/users/forget_username", start).empty()) << "an empty address sends nothing";
+
+    Answer("POST", "/api/users/forget_username", Reply(404, "unknown"));
+    Type(form.email_text, "kim@mail.com");
+    Click(form.sentButtonUser);
+    ASSERT_TRUE(Await([&] { return form.detail_text->text() == "<color=#FFAC75>No account has that address</color>"; }));
+    EXPECT_EQ(On("/api/users/forget_username", start).front().formFields,
+              (testing_support::NameValues{{"email", "kim@mail.com"}}));
+
+    // Closing after the failure and opening again starts afresh.
+    popup.closePanel();
+    Click(opener);
+    EXPECT_EQ(form.email_text->text(), "");
+    EXPECT_EQ(form.detail_text->text(), "Look in your mail");
+
+    Answer("POST", "/api/users/forget_username", Reply(200, "sent"));
+    Type(form.email_text, "kim@mail.com");
+    Click(form.sentButtonUser);
+    ASSERT_TRUE(Await([&] { return popup.sentPopup->activeSelf(); }));
+    EXPECT_FALSE(form.gameObject()->activeSelf());
+    EXPECT_TRUE(popup.sentUsername->enabled());
+}
+
 TEST_F(SignInPagesTest, TheTermsPageShowsTheServersTextWithItsLineBreaks) {
     Answer("GET", "/api/terms_and_conditions", Reply(200, R"({"content":"Rule one.\\nRule two."})"));
     auto& terms = PageOf<Onboarding::TermsPage>();
     terms.Show();
     ASSERT_TRUE(Await([&] { return !terms.text->text().empty(); }));
     EXPECT_EQ(terms.text->text(), "Rule one.\nRule two.");
+}
+
+// Each link opens its page only once the parent gate is passed.
+TEST_F(SignInPagesTest, TheTermsAndPolicyLinksOpenTheirPagesBehindTheParentGate) {
+    Setting("link_term_and_condition", "https://terms.test.example/");
+    Setting("link_private_privacy", "https://privacy.test.example/");
+    auto& links = PageOf<TermsAndPolicyLink>();
+    Click(links.terms_btn);
+    ASSERT_TRUE(Await([] { return ParentVerify::IsLive() && ParentVerify::Instance()->panel->activeInHierarchy(); }));
+    ParentVerify::Instance()->Hide();
+    Step(60);
+    EXPECT_TRUE(engine::Application::openedURLs().empty()) << "a closed gate opens nothing";
+
+    Click(links.policy_btn);
+    ASSERT_TRUE(Await([] { return ParentVerify::Instance()->panel->activeInHierarchy(); }));
+    ParentVerify::Instance()->SendAnswers(true);
+    ASSERT_TRUE(Await([] { return !engine::Application::openedURLs().empty(); }));
+    EXPECT_EQ(engine::Application::openedURLs(), Strings{"https://privacy.test.example/"});
 }
 
 TEST(RegexQuickTest, LengthAndMailAddressRules) {

@@ -12,8 +12,10 @@
 #include "account/onboarding/TermsPage.h"
 #include "account/onboarding/VideoPage.h"
 #include "account/onboarding/WelcomePage.h"
+#include "foundation/ui/DialogTemplate.h"
 #include "foundation/ui/QRScan.h"
 #include "foundation/ui/UiBuild.h"
+#include "foundation/ui/VorlexDialog.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -207,6 +209,10 @@ VideoPage* BuildVideo(engine::Transform* parent) {
 } // namespace
 
 void BuildOnboardingScene(engine::Scene) {
+    // The scene's own dialog box for the pages' messages.
+    engine::GameObject::Create("VorlexDialog")->AddComponent<VorlexDialog>()->dialogObj =
+        VorlexService::RegisterDialogTemplate();
+
     engine::RectTransform* canvasRect = QuorUI::MakeRect("Canvas", nullptr, kScreen);
     canvasRect->gameObject()->AddComponent<engine::Canvas>();
     auto* scaler = canvasRect->gameObject()->AddComponent<engine::CanvasScaler>();

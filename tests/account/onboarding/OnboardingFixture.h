@@ -7,7 +7,6 @@
 #include "backend/storage/LocalDataPlayer.h"
 #include "backend/storage/UserData.h"
 #include "foundation/ui/DialogHandleUI.h"
-#include "foundation/ui/DialogTemplate.h"
 #include "foundation/ui/VorlexDialog.h"
 #include "tests/backend/RequestFixture.h"
 #include "tests/backend/scenes/LoadingFixture.h"
@@ -33,7 +32,7 @@ using testing_support::RecordedRequest;
 using testing_support::Reply;
 
 // The onboarding scene of a running app: the REST client on a loopback
-// server, the loading screen, a dialog box, an English table of the pages'
+// server, the loading screen, an English table of the pages'
 // messages and the learning-path routes that the hand-over to the home
 // scene loads. The child picker is a stand-in whose pick the test makes.
 class OnboardingFixture : public backend_testing::LoadingFixture<backend_testing::RequestFixture> {
@@ -59,9 +58,6 @@ protected:
         Answer("GET", "/api/learningpath/user", Reply(200, R"(["a1"])"));
         Answer("GET", "/api/storygame", Reply(200, "[]"));
         Net();
-        engine::GameObject* dialog = engine::GameObject::Create("Dialog");
-        dialog->AddComponent<VorlexDialog>()->dialogObj = VorlexService::RegisterDialogTemplate();
-        engine::Object::DontDestroyOnLoad(dialog);
         BoardingManager::openChildPicker = [this](BoardingManager::PickedCallback picked) {
             pickerOpenings.push_back(std::move(picked));
         };

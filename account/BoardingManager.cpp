@@ -98,16 +98,21 @@ void BoardingManager::CheckFlow() {
 
 void BoardingManager::AddInvitationCode() {
     engine::Ref<BoardingManager> self(this);
-    VorlexNetworkManager::Instance()->AddInvitationCode([self](std::string answer) {
-        if (!self) return;
-        if (answer.find("Success") != std::string::npos) {
-            VorlexNetworkManager::Instance()->GetUserData([self](std::string) {
-                if (self) self->CheckFlow();
-            });
-            return;
-        }
+    auto refused = [self] {
         PageFeedback::ShowMessage(VorlexDialog::Type::System, "message_AddInvitationCodeFail");
-        self->SwitchPage(Page::WelcomePage);
+        if (self) self->SwitchPage(Page::WelcomePage);
+    };
+    VorlexNetworkManager::Instance()->AddInvitationCode([self, refused](std::string answer) {
+        if (!self) return;
+        if (answer.find("Success") == std::string::npos) return refused();
+        VorlexNetworkManager::Instance()->GetUserData([self, refused](std::string) {
+            if (!self) return;
+            // An account fetched again still without its code would be asked
+            // for one for ever: it counts as refused.
+            const auto account = LocalDataPlayer::UserData();
+            if (!account || account->invitation_code.empty()) return refused();
+            self->CheckFlow();
+        });
     });
 }
 

@@ -26,23 +26,27 @@ TEST_F(BoardingManagerTest, CheckFlowRoutesEachStoredStateToItsPageOrTheHomeScen
         const char* code;
         Strings children;
         const char* invitationAnswer;  // answer of the add-invitation-code route
+        const char* fetchedCode;       // the code of the account fetched again
         const char* page;              // the page that ends up shown, or "" for the home scene
         const char* dialog;
     };
     const Case cases[] = {
-        {"no parent token", false, true, "INV", {"kid-1"}, "", "WelcomePage", ""},
-        {"everything stored", true, true, "INV", {"kid-1"}, "", "", ""},
-        {"no invitation code, one is added", true, true, "", {"kid-1"}, R"({"message":"Success"})", "", ""},
-        {"no invitation code, the server refuses one", true, true, "", {"kid-1"}, R"({"message":"Failed"})",
+        {"no parent token", false, true, "INV", {"kid-1"}, "", "", "WelcomePage", ""},
+        {"everything stored", true, true, "INV", {"kid-1"}, "", "", "", ""},
+        {"no invitation code, one is added", true, true, "", {"kid-1"}, R"({"message":"Success"})", "NEW-1", "", ""},
+        {"no invitation code, the server refuses one", true, true, "", {"kid-1"}, R"({"message":"Failed"})", "",
          "WelcomePage", "No invitation code"},
-        {"a parent without children", true, false, "INV", {}, "", "LevelPage", ""},
+        {"no invitation code, the account comes back without one", true, true, "", {"kid-1"},
+         R"({"message":"Success"})", "", "WelcomePage", "No invitation code"},
+        {"a parent without children", true, false, "INV", {}, "", "", "LevelPage", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::size_t start = server.RequestCount();
         Answer("POST", "/api/invitation/code/addInvitationCode", Reply(200, c.invitationAnswer));
         Answer("GET", "/api/users/data",
-               Reply(200, R"({"_id":"pid","username":"kim","token":"parent-tok","invitation_code":"NEW-1"})"));
+               Reply(200, R"({"_id":"pid","username":"kim","token":"parent-tok","invitation_code":")" +
+                              std::string(c.fetchedCode) + R"("})"));
         Store(c.parent, c.child, c.code, c.children);
         OpenScene();
         if (*c.page) {
@@ -62,8 +66,9 @@ TEST_F(BoardingManagerTest, CheckFlowRoutesEachStoredStateToItsPageOrTheHomeScen
             EXPECT_EQ(added[0].method, "POST");
             EXPECT_EQ(added[0].Header("Authorization"), "parent-tok");
             EXPECT_EQ(added[0].Header("Content-Type"), "application/json");
-            EXPECT_EQ(On("/api/users/data", start).size(), *c.dialog ? 0u : 1u);
-            EXPECT_EQ(LocalDataPlayer::UserData()->invitation_code, *c.dialog ? "" : "NEW-1");
+            const bool granted = std::string(c.invitationAnswer).find("Success") != std::string::npos;
+            EXPECT_EQ(On("/api/users/data", start).size(), granted ? 1u : 0u);
+            EXPECT_EQ(LocalDataPlayer::UserData()->invitation_code, c.fetchedCode);
         }
         engine::SceneManager::LoadScene("SplashScene");
         Step(2);

@@ -4,8 +4,9 @@
 #include "account/BoardingManager.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
+#include "account/onboarding/OnboardingScene.h"
+#include "account/panels/SelectChild.h"
 #include "backend/notifications/ProcessDeepLinkNotification.h"
-#include "backend/scenes/LoadingSceneManager.h"
 #include "backend/scenes/SceneName.h"
 #include "backend/startup/FoundationServices.h"
 #include "backend/startup/SplashScreenForGame.h"
@@ -17,37 +18,23 @@
 #include "learning/DailyLessonDataManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 
 namespace vorlex {
 namespace {
 
-// A placeholder until the scene's screens land: it only takes the loading
-// screen away once the scene is up.
-class PlaceholderScene : public engine::MonoBehaviour {
-protected:
-    void Start() override {
-        if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->Hide();
-    }
-};
-
-void RegisterPlaceholder(SceneName scene) {
-    const std::string name = engine::EnumName(scene);
-    engine::SceneManager::RegisterScene(name, [name](engine::Scene) {
-        engine::GameObject::Create(name)->AddComponent<PlaceholderScene>();
-    });
-}
-
-// The start-up and the store review reach the account subsystem through the
-// seams they offer.
+// The start-up, the onboarding scene and the store review reach the account
+// subsystem through the seams they offer.
 void ConnectStartup() {
     SplashScreenForGame::socialLoginStart = &FacebookManager::InitFacebook;
     SplashScreenForGame::parentGate = [](bool immediate, std::function<void(bool)> callback) {
         ParentVerify::Show(immediate, std::move(callback));
     };
     SplashScreenForGame::preLoadData = &BoardingManager::PreLoadData;
+    BoardingManager::openChildPicker = [](BoardingManager::PickedCallback picked) {
+        if (Account::SelectChild* picker = Account::SelectChild::Create()) picker->Show(std::move(picked));
+    };
     ConnectFoundationServices();
     StoreReview::parentGate = [](std::function<void(bool)> callback) { ParentVerify::Show(std::move(callback)); };
 }
@@ -72,7 +59,7 @@ void RegisterAppScenes() {
     ConnectHome();
     engine::SceneManager::RegisterScene(StartupScenes::kInitScene, &StartupScenes::BuildInitScene);
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::SplashScene), &StartupScenes::BuildSplashScene);
-    RegisterPlaceholder(SceneName::Onboarding);
+    engine::SceneManager::RegisterScene(engine::EnumName(SceneName::Onboarding), &Onboarding::BuildOnboardingScene);
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::newLearningPath), &newLearningPath::HomeScene::Build);
     RegisterDevScenes();
 }

@@ -128,6 +128,12 @@ TEST_F(SplashRunTest, WithoutACompleteSignInTheRunEndsInOnboardingWithoutTheLoad
         EXPECT_EQ(ShownDialog(), "");
         EXPECT_EQ(progress, (Strings{"Connecting", "Connecting server status", "Bundle loading..", "Prepare localization",
                                      "Done"}));
+        if (c.signedIn) {
+            // The onboarding scene asks for the account's code, which this host does not give.
+            ASSERT_TRUE(AwaitDialog("message_AddInvitationCodeFail"));
+            PressOk();
+            EXPECT_GE(host.Count("/api/invitation/code/addInvitationCode"), 1u);
+        }
         for (const char* path : {"/master/vorlex_master.json", "/healthcheck", "/api/server_status", "/api/server",
                                  "/api/config_onboarding", "/content/English.csv", "/bundles/bundles.json",
                                  "/bundles/font.bundle"})

@@ -54,6 +54,8 @@ SplashHost::SplashHost(const std::filesystem::path& folder) {
     for (const char* language : {"English", "Thai", "Japanese", "Indonesian"})
         server.On("GET", std::string("/content/") + language + ".csv", Reply(200, kTableText));
     server.On("GET", "/content/Sample.json", Reply(200, R"({"sample":true})"));
+    // The host gives no account an invitation code.
+    server.On("POST", "/api/invitation/code/addInvitationCode", Reply(200, R"({"message":"no code"})"));
 }
 
 engine::JsonValue SplashHost::Settings() const {

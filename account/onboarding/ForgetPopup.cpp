@@ -1,0 +1,91 @@
+#include "account/onboarding/ForgetPopup.h"
+
+#include "account/onboarding/PageFeedback.h"
+#include "backend/localization/LocalizationService.h"
+#include "backend/localization/StringExtension.h"
+#include "backend/localization/UILocalizationExtension.h"
+#include "backend/net/VorlexNetworkManager.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+void FontA(engine::Text* text) {
+    if (text) UILocalizationExtension::ProcessText(text, Localization::FontType::A);
+}
+
+// A translated text in the form's font; a failure shows it as an orange warning.
+void ShowLine(engine::Text* text, const std::string& key, bool warning) {
+    if (!text) return;
+    const std::string line = StringExtension::Translate(key);
+    text->text(warning ? "<color=#FFAC75>" + line + "</color>" : line);
+    FontA(text);
+}
+
+void SetActive(engine::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+std::string TextOf(const engine::Ref<engine::InputField>& field) { return field ? field->text() : std::string(); }
+
+} // namespace
+
+void ForgetPopupManager::Start() {
+    for (const auto& button : closePopup)
+        if (button) button->onClick().AddListener([this] { closePanel(); });
+}
+
+void ForgetPopupManager::closePanel() {
+    SetActive(panelPopup.get(), false);
+    if (sentUsername) sentUsername->enabled(false);
+    SetActive(forgetUser.get(), false);
+    SetActive(sentPopup.get(), false);
+}
+
+void ForgetPopupManager::InitPopupForgetUsername() {
+    SetActive(panelPopup.get(), true);
+    SetActive(forgetUser.get(), true);
+    FontA(sentUsername.get());
+}
+
+void ForgetPopupManager::ShowSentUser() {
+    SetActive(forgetUser.get(), false);
+    SetActive(sentPopup.get(), true);
+    if (sentUsername) sentUsername->enabled(true);
+}
+
+void ForgetUsername::Start() {
+    if (email_text) FontA(email_text->textComponent());
+    ShowLine(detail_text.get(), normal, false);
+    if (sentButtonUser) sentButtonUser->onClick().AddListener([this] { SendForgotUser(); });
+}
+
+void ForgetUsername::OnEnable() { FontA(detail_text.get()); }
+
+// At the app's end, when the texts are gone, only the input is emptied.
+void ForgetUsername::OnDisable() {
+    if (email_text) email_text->text("");
+    if (Localization::LocalizationService::IsLive()) ShowLine(detail_text.get(), normal, false);
+}
+
+void ForgetUsername::SendForgotUser() {
+    const std::string email = TextOf(email_text);
+    if (email.empty()) return;
+    Onboarding::PageFeedback::ShowLoading();
+    engine::Ref<ForgetUsername> self(this);
+    VorlexNetworkManager::Instance()->ForgetUsername(
+        email,
+        [self](std::string answer) {
+            engine::Debug::Log("rawData: " + answer);
+            if (self && self->forgetPopupManager) self->forgetPopupManager->ShowSentUser();
+            Onboarding::PageFeedback::HideLoading();
+        },
+        [self](std::string) {
+            if (self) ShowLine(self->detail_text.get(), self->retry, true);
+            Onboarding::PageFeedback::HideLoading();
+        });
+}

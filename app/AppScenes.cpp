@@ -4,6 +4,7 @@
 #include "account/BoardingManager.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
+#include "account/onboarding/OnboardingScene.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/scenes/SceneName.h"
 #include "backend/startup/FoundationServices.h"
@@ -60,7 +61,7 @@ void RegisterAppScenes() {
     ConnectLearning();
     engine::SceneManager::RegisterScene(StartupScenes::kInitScene, &StartupScenes::BuildInitScene);
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::SplashScene), &StartupScenes::BuildSplashScene);
-    RegisterPlaceholder(SceneName::Onboarding);
+    engine::SceneManager::RegisterScene(engine::EnumName(SceneName::Onboarding), &Onboarding::BuildOnboardingScene);
     RegisterPlaceholder(SceneName::newLearningPath);
     RegisterDevScenes();
 }

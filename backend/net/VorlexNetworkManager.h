@@ -52,6 +52,7 @@ public:
         const std::string GETUSERDATA = "users/data";
         const std::string CHECKUSER = "users/check";
         const std::string SEND_MAIL = "users/newuser_sendmail";
+        const std::string INVITATION_CODE = "invitation/code/";
         // Children
         const std::string CHILDREN = "users/children";
         const std::string CHILDREN_TOKEN = "users/children/gettoken";
@@ -225,6 +226,9 @@ public:
     // A failure goes to onError (CheckError when empty), never to onSuccess.
     void DeleteUser(TextCallback onSuccess, TextCallback onError = {});
     void SendMailOffer(TextCallback callback);
+    // Asks the server to give the account its own invitation code; the answer
+    // contains "Success" when it did. Failures go to CheckError.
+    void AddInvitationCode(TextCallback onSuccess);
 
     // Child-profile operations.
     void GetChildren(const std::string& parent_id, TextCallback onSuccess, TextCallback onError);

@@ -252,6 +252,12 @@ void VorlexNetworkManager::SendMailOffer(TextCallback callback) {
              Auth::Parent, std::move(callback));
 }
 
+void VorlexNetworkManager::AddInvitationCode(TextCallback onSuccess) {
+    Request request = FormRequest(Url(route.INVITATION_CODE + "addInvitationCode"), {}, Auth::Parent);
+    request->SetRequestHeader("Content-Type", "application/json");
+    SendWebRequest(std::move(request), std::move(onSuccess), TextCallback());
+}
+
 void VorlexNetworkManager::GetChildren(const std::string& parent_id, TextCallback onSuccess, TextCallback onError) {
     SendGet(route.CHILDREN + Query({{"parent_id", parent_id}}), Auth::Parent, std::move(onSuccess),
             std::move(onError));

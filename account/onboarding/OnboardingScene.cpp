@@ -1,0 +1,208 @@
+#include "account/onboarding/OnboardingScene.h"
+
+#include "account/BoardingManager.h"
+#include "account/onboarding/ForgotPasswordPage.h"
+#include "account/onboarding/LevelPage.h"
+#include "account/onboarding/LoginPage.h"
+#include "account/onboarding/NamePage.h"
+#include "account/onboarding/PreLogin.h"
+#include "account/onboarding/RegisterPage.h"
+#include "account/onboarding/TermsAndPolicyLink.h"
+#include "account/onboarding/TermsPage.h"
+#include "account/onboarding/VideoPage.h"
+#include "account/onboarding/WelcomePage.h"
+#include "foundation/ui/QRScan.h"
+#include "foundation/ui/UiBuild.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace Onboarding {
+
+namespace {
+
+// The pages are laid out for a portrait phone screen of 768 x 1366 units;
+// every control is a plain rectangle placed on a vertical line.
+constexpr engine::Vector2 kScreen{768, 1366};
+constexpr engine::Vector2 kButton{480, 96};
+constexpr engine::Vector2 kField{560, 96};
+
+engine::RectTransform* Place(engine::RectTransform* rect, float y, float x = 0) {
+    rect->anchoredPosition({x, y});
+    return rect;
+}
+
+engine::Text* MakeText(const std::string& name, engine::Transform* parent, float y, engine::Vector2 size = kField) {
+    auto* text = QuorUI::MakeWith<engine::Text>(name, parent, size);
+    Place(text->rectTransform(), y);
+    return text;
+}
+
+engine::Button* MakeButton(const std::string& name, engine::Transform* parent, float y, float x = 0,
+                           engine::Vector2 size = kButton) {
+    auto* image = QuorUI::MakeWith<engine::Image>(name, parent, size);
+    Place(image->rectTransform(), y, x);
+    auto* button = image->gameObject()->AddComponent<engine::Button>();
+    button->targetGraphic(image);
+    MakeText("Label", image->transform(), 0, size)->text(name);
+    return button;
+}
+
+engine::InputField* MakeInput(const std::string& name, engine::Transform* parent, float y,
+                              engine::InputField::ContentType type = engine::InputField::ContentType::Standard) {
+    auto* image = QuorUI::MakeWith<engine::Image>(name, parent, kField);
+    Place(image->rectTransform(), y);
+    auto* field = image->gameObject()->AddComponent<engine::InputField>();
+    field->textComponent(MakeText("Text", image->transform(), 0));
+    field->placeholder(MakeText("Placeholder", image->transform(), 0));
+    field->contentType(type);
+    return field;
+}
+
+// A full-screen page object, hidden, carrying the page component T.
+template <typename T>
+T* MakePage(const std::string& name, engine::Transform* parent) {
+    engine::RectTransform* rect = QuorUI::MakeRect(name, parent, {0, 0});
+    rect->anchorMin({0, 0});
+    rect->anchorMax({1, 1});
+    auto* background = rect->gameObject()->AddComponent<engine::Image>();
+    background->color({1, 1, 1, 1});
+    rect->gameObject()->SetActive(false);
+    return rect->gameObject()->AddComponent<T>();
+}
+
+WelcomePage* BuildWelcome(engine::Transform* parent) {
+    auto* page = MakePage<WelcomePage>("WelcomePage", parent);
+    page->nextBtn = MakeButton("Next", page->transform(), -400);
+    page->loginBtn = MakeButton("Login", page->transform(), -520);
+    auto* links = page->gameObject()->AddComponent<TermsAndPolicyLink>();
+    links->terms_btn = MakeButton("Terms", page->transform(), -620, -130, {240, 64});
+    links->policy_btn = MakeButton("Policy", page->transform(), -620, 130, {240, 64});
+    return page;
+}
+
+PreLogin* BuildPreLogin(engine::Transform* parent) {
+    auto* page = MakePage<PreLogin>("PreLoginPage", parent);
+    page->inputField = MakeInput("Account", page->transform(), 200);
+    page->warningTxt = MakeText("Warning", page->transform(), 120);
+    page->continueBtn = MakeButton("Continue", page->transform(), 0);
+    page->orText = MakeText("Or", page->transform(), -100);
+    page->facebookBtn = MakeButton("Facebook", page->transform(), -200);
+    page->appleBtn = MakeButton("Apple", page->transform(), -320);
+    engine::RectTransform* qr = Place(QuorUI::MakeRect("QRScan", page->transform(), {400, 400}), -440);
+    qr->gameObject()->AddComponent<QRScan>();
+    page->qrScean = qr->gameObject();
+    return page;
+}
+
+ForgotPasswordPage* BuildForgotPassword(engine::Transform* parent) {
+    auto* page = MakePage<ForgotPasswordPage>("ForgotPasswordPage", parent);
+    page->input = MakeInput("Email", page->transform(), 100, engine::InputField::ContentType::EmailAddress);
+    page->sendBtn = MakeButton("Send", page->transform(), -40);
+    return page;
+}
+
+LoginPage* BuildLogin(engine::Transform* parent, ForgotPasswordPage* forgot) {
+    auto* page = MakePage<LoginPage>("LoginPage", parent);
+    page->forgotPassword = forgot;
+    page->accountField = MakeInput("Account", page->transform(), 300);
+    page->passwordField = MakeInput("Password", page->transform(), 180, engine::InputField::ContentType::Password);
+    page->showPasswordBtn = MakeButton("ShowPassword", page->transform(), 180, 330, {80, 80});
+    page->warningTxt = MakeText("Warning", page->transform(), 100);
+    page->loginBtn = MakeButton("Login", page->transform(), -20);
+    page->forgotPassBtn = MakeButton("ForgotPassword", page->transform(), -140);
+    page->backBtn = MakeButton("Back", page->transform(), 580, -300, {120, 80});
+    return page;
+}
+
+RegisterPage* BuildRegister(engine::Transform* parent, TermsPage* terms) {
+    auto* page = MakePage<RegisterPage>("RegisterPage", parent);
+    page->accountField = MakeInput("Account", page->transform(), 360);
+    page->passwordField = MakeInput("Password", page->transform(), 240, engine::InputField::ContentType::Password);
+    page->showPasswordBtn = MakeButton("ShowPassword", page->transform(), 240, 330, {80, 80});
+    page->confirmPasswordField =
+        MakeInput("ConfirmPassword", page->transform(), 120, engine::InputField::ContentType::Password);
+    page->showConfirmPasswordBtn = MakeButton("ShowConfirmPassword", page->transform(), 120, 330, {80, 80});
+    page->warningTxt = MakeText("Warning", page->transform(), 40);
+    auto* box = QuorUI::MakeWith<engine::Image>("TermPrivacy", page->transform(), {64, 64});
+    Place(box->rectTransform(), -60, -240);
+    page->termPrivacyToggle = box->gameObject()->AddComponent<engine::Toggle>();
+    page->termPrivacyToggle->targetGraphic(box);
+    // The terms page opens from the label beside the acceptance toggle.
+    engine::Button* readTerms = MakeButton("ReadTerms", page->transform(), -60, 60, {400, 64});
+    engine::Ref<TermsPage> termsRef(terms);
+    readTerms->onClick().AddListener([termsRef] {
+        if (termsRef) termsRef->Show();
+    });
+    page->registerbtn = MakeButton("Register", page->transform(), -180);
+    page->backBtn = MakeButton("Back", page->transform(), 580, -300, {120, 80});
+    return page;
+}
+
+TermsPage* BuildTerms(engine::Transform* parent) {
+    auto* page = MakePage<TermsPage>("TermsPage", parent);
+    page->text = MakeText("Content", page->transform(), 0, {680, 1100});
+    page->closeBtn = MakeButton("Close", page->transform(), 600, 300, {80, 80});
+    return page;
+}
+
+LevelPage* BuildLevel(engine::Transform* parent) {
+    auto* page = MakePage<LevelPage>("LevelPage", parent);
+    page->choiceI = MakeButton("LevelI", page->transform(), 150);
+    page->choiceII = MakeButton("LevelII", page->transform(), 30);
+    page->choiceIII = MakeButton("LevelIII", page->transform(), -90);
+    return page;
+}
+
+NamePage* BuildName(engine::Transform* parent) {
+    auto* page = MakePage<NamePage>("NamePage", parent);
+    page->nameField = MakeInput("Name", page->transform(), 100, engine::InputField::ContentType::Name);
+    page->nextBtn = MakeButton("Next", page->transform(), -40);
+    return page;
+}
+
+VideoPage* BuildVideo(engine::Transform* parent) {
+    auto* page = MakePage<VideoPage>("VideoPage", parent);
+    page->skipBtn = MakeButton("Skip", page->transform(), 600, 280, {160, 80});
+    return page;
+}
+
+} // namespace
+
+void BuildOnboardingScene(engine::Scene) {
+    engine::RectTransform* canvasRect = QuorUI::MakeRect("Canvas", nullptr, kScreen);
+    canvasRect->gameObject()->AddComponent<engine::Canvas>();
+    auto* scaler = canvasRect->gameObject()->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->referenceResolution(kScreen);
+    canvasRect->gameObject()->AddComponent<engine::GraphicRaycaster>();
+
+    // The manager's object holds the page set, so hiding it hides them all.
+    engine::RectTransform* pages = QuorUI::MakeRect("BoardingManager", canvasRect, {0, 0});
+    pages->anchorMin({0, 0});
+    pages->anchorMax({1, 1});
+    auto* manager = pages->gameObject()->AddComponent<BoardingManager>();
+    manager->canvasScaler = scaler;
+
+    manager->welcomePage = BuildWelcome(pages);
+    manager->preLoginPage = BuildPreLogin(pages);
+    ForgotPasswordPage* forgot = BuildForgotPassword(pages);
+    manager->loginPage = BuildLogin(pages, forgot);
+    forgot->transform()->SetAsLastSibling();
+    TermsPage* terms = BuildTerms(pages);
+    manager->registerPage = BuildRegister(pages, terms);
+    terms->transform()->SetAsLastSibling();
+    manager->levelPage = BuildLevel(pages);
+    manager->namePage = BuildName(pages);
+    manager->videoPage = BuildVideo(pages);
+    manager->versionText = MakeText("Version", pages, -640, {300, 48});
+}
+
+} // namespace Onboarding

@@ -10,6 +10,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/app/Application.h"
+#include "engine/bundles/AssetBundle.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Debug.h"
 #include "engine/files/Files.h"

@@ -24,7 +24,7 @@ namespace video_testing {
 
 // The loopback server hands out one-second MP4 clips under /v/ and SRT files
 // under /srt/ (one cue "line <name>" over the whole clip); the subtitle route
-// maps each clip address to its SRT address. The shared lesson player lives
+// maps each clip address to its SRT address, the sound route answers soundTexts. The shared lesson player lives
 // on its own kept object, as at run time.
 class VideoFixture : public backend_testing::LoadingFixture<backend_testing::RequestFixture> {
 protected:
@@ -43,6 +43,7 @@ protected:
         });
         server.On("GET", "/api/subtitle_video_localization/videoURIWithLanguageList/",
                   [this](const testing_support::RecordedRequest& request) {
+                      if (subtitleReply) return subtitleReply(request);
                       std::string body = "{";
                       for (const auto& [key, value] : request.query)
                           if (key == "video_uri")
@@ -50,6 +51,8 @@ protected:
                                       server.BaseUrl() + "/srt/" + value.substr(value.rfind('/') + 1) + "\"";
                       return testing_support::Reply(200, body + "}");
                   });
+        server.On("GET", "/api/subtitle_sound_localization/soundURIWithLanguageList/",
+                  [this](const testing_support::RecordedRequest&) { return testing_support::Reply(200, soundTexts); });
         AnswerTheRest();
         Net();
         engine::GameObject* video = engine::GameObject::Create("Vidplay");
@@ -61,6 +64,11 @@ protected:
         LessonActivity::root = {-1, -1, -1, -1};
         LessonActivity::_displayVideoLoading = false;
     }
+
+    // Answers the subtitle route in place of the clip-to-SRT map when set.
+    testing_support::LoopbackServer::Handler subtitleReply;
+    // The reply of the sound subtitle route.
+    std::string soundTexts = "{}";
 
     std::string Clip(const std::string& name) const { return server.BaseUrl() + "/v/" + name; }
 

@@ -59,7 +59,9 @@ void VideoAddOnComponent::TogglePlay() {
         PlayVideo();
 }
 
-void VideoAddOnComponent::OnWhenPlayVideo(bool isPlay) {
+void VideoAddOnComponent::OnWhenPlayVideo(bool isPlay) { ShowPlayState(isPlay, playBtn.get()); }
+
+void VideoAddOnComponent::ShowPlayState(bool isPlay, engine::Button* playBtn) {
     if (SoundManager* sound = SoundManager::Instance()) {
         if (isPlay)
             sound->GameMusicVolum(0.0f);

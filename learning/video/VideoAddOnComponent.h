@@ -23,6 +23,9 @@ public:
     void TogglePlay();
     // Playing: music silent and the play icon hidden; otherwise the reverse.
     virtual void OnWhenPlayVideo(bool isPlay);
+    // The music and, when there is a button, the play icon (its canvas group)
+    // for a video that plays or stands still.
+    static void ShowPlayState(bool isPlay, engine::Button* playBtn);
 
 protected:
     void Awake() override;

@@ -33,10 +33,6 @@ void PlayNamedSound(const std::string& name) {
 
 LoadingPanel* Loading() { return LoadingPanel::Instance(); }
 
-std::string ErrorName(engine::MediaPlayerEvent::ErrorCode code) {
-    return code == engine::MediaPlayerEvent::ErrorCode::LoadFailed ? "LoadFailed" : "None";
-}
-
 } // namespace
 
 VideoCanvasController* VideoCanvasController::Create() {
@@ -137,7 +133,7 @@ void VideoCanvasController::OnPlayerEvent(engine::MediaPlayer* player, engine::M
     case Event::FinishedPlaying: Hide(true); break;
     case Event::Error:
         VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
-        VorlexDialog::Show(VorlexDialog::Type::Fail, ErrorName(error),
+        VorlexDialog::Show(VorlexDialog::Type::Fail, MediaErrorName(error),
                            VorlexDialog::ButtonType::SubmitOnly,
                            [] {
                                if (auto* loading = LoadingSceneManager::Instance())

@@ -2,6 +2,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/media/components/MediaPlayer.h"
+
+#include <string>
 
 // The on-screen surface of a video player. Headless, it only records which
 // player (a media player or a playlist player) it shows.
@@ -13,3 +16,8 @@ public:
 private:
     engine::Ref<engine::Component> player;
 };
+
+// The name of a player's error code, as the failure dialogs show it.
+inline std::string MediaErrorName(engine::MediaPlayerEvent::ErrorCode code) {
+    return code == engine::MediaPlayerEvent::ErrorCode::LoadFailed ? "LoadFailed" : "None";
+}

@@ -1,7 +1,5 @@
 #include "learning/video/VideoSubtitleManager.h"
 
-#include "learning/HomeCellData.h"
-#include "learning/HomeDataCenter.h"
 #include "learning/video/LessonActivity.h"
 
 #include "backend/localization/LocalizationService.h"
@@ -13,26 +11,11 @@
 
 #include <vector>
 
-namespace {
-
-std::optional<ActivityInfo> CurrentActivity() {
-    if (HomeDataCenter::IsLive() && HomeDataCenter::Instance()->IsRedirect()) {
-        HomeCellData* cell = HomeDataCenter::Instance()->GetActiveCellData();
-        if (!cell || cell->type != HCellType::LpActivity) return std::nullopt;
-        auto payload = cell->MapData<HLpActivity>();
-        if (!payload) return std::nullopt;
-        return payload->activity_info;
-    }
-    return ActivityDataManager::Instance()->GetActivityInfo();
-}
-
-} // namespace
-
 void VideoSubtitleManager::LoadSubtitle(std::function<void()> callback, std::optional<ActivityInfo> activityInfo) {
     _callback = std::move(callback);
     videoDictionary.clear();
     const std::uint64_t number = ++loadNumber;
-    if (!activityInfo) activityInfo = CurrentActivity();
+    if (!activityInfo) activityInfo = LessonActivity::GetActiveActivityInfo();
     if (!activityInfo) return;
 
     std::vector<std::string> addresses;
@@ -43,10 +26,11 @@ void VideoSubtitleManager::LoadSubtitle(std::function<void()> callback, std::opt
         QuorSafetyAction::SafeInvoke(_callback);
         return;
     }
-    if (languageSelect.empty()) languageSelect = Localization::LocalizationService::Localization();
+    const std::string language =
+        languageSelect.empty() ? Localization::LocalizationService::Localization() : languageSelect;
 
     engine::Ref<VideoSubtitleManager> self = this;
-    VorlexNetworkManager::Instance()->GetSubTitleMedia(addresses, languageSelect, [self, number](std::string text) {
+    VorlexNetworkManager::Instance()->GetSubTitleMedia(addresses, language, [self, number](std::string text) {
         if (!self || number != self->loadNumber) return;
         if (!text.empty()) {
             auto map = engine::JsonUtility::FromJson<engine::OrderedMap<std::string, std::string>>(text);

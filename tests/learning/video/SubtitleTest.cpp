@@ -19,8 +19,6 @@ protected:
             if (request.path == path) found.push_back(request);
         return found;
     }
-    static constexpr const char* kVideoRoute = "/api/subtitle_video_localization/videoURIWithLanguageList/";
-    static constexpr const char* kSoundRoute = "/api/subtitle_sound_localization/soundURIWithLanguageList/";
 };
 
 // The request names every usable address of the activity in order, escaped
@@ -56,13 +54,13 @@ TEST_F(SubtitleTest, LinesFollowTheClips) {
 // and must neither replace the later map nor run the replaced callback.
 TEST_F(SubtitleTest, LateReplyOfEarlierLoadIsDropped) {
     int answered = 0;
-    subtitleReply = [&](const testing_support::RecordedRequest& request) {
+    Route(kVideoRoute, [&](const testing_support::RecordedRequest& request) {
         const bool first = answered++ == 0;
         testing_support::Reply reply(200, "{\"" + request.query.front().second + "\":\"" +
                                               (first ? "old.srt" : "new.srt") + "\"}");
         if (first) reply.WithDelay(std::chrono::milliseconds(300));
         return reply;
-    };
+    });
     ActivityInfo activity;
     activity.game_data = {Game({{"a.mp4"}})};
     std::vector<std::string> calls;
@@ -122,7 +120,9 @@ TEST_F(SubtitleTest, SchoolEditionForcesTheInterfaceLanguage) {
 // Sound texts: one record per distinct address, the callback before the
 // reply, the texts once it is in; an empty list asks nothing and keeps them.
 TEST_F(SubtitleTest, SoundTexts) {
-    soundTexts = R"({"s1":"Find the dog","zz":"other"})";
+    Route(kSoundRoute, [](const testing_support::RecordedRequest&) {
+        return testing_support::Reply(200, R"({"s1":"Find the dog","zz":"other"})");
+    });
     SoundSubtitleManager& sounds = *SoundSubtitleManager::Instance();
     int called = 0;
     sounds.LoadSoundSubtitle({"s1", "s2", "s1"}, [&] { ++called; });

@@ -17,6 +17,8 @@
 #include "engine/ui/Text.h"
 
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,8 @@ namespace video_testing {
 
 // The loopback server hands out one-second MP4 clips under /v/ and SRT files
 // under /srt/ (one cue "line <name>" over the whole clip); the subtitle route
-// maps each clip address to its SRT address, the sound route answers soundTexts. The shared lesson player lives
+// maps each clip address to its SRT address; a test's own routes come first
+// and everything else gets "{}". The shared lesson player lives
 // on its own kept object, as at run time.
 class VideoFixture : public backend_testing::LoadingFixture<backend_testing::RequestFixture> {
 protected:
@@ -32,27 +35,19 @@ protected:
         const std::string clip = *engine::Files::ReadText(
             std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "engine" / "media" / "data" /
             "tiny_1s_32x32.mp4");
-        server.OnRegex("GET", "/v/.*", [clip](const testing_support::RecordedRequest&) {
-            testing_support::Reply reply(200, clip);
-            reply.contentType = "video/mp4";
-            return reply;
+        server.OnRegex("GET", ".*", [this, clip](const testing_support::RecordedRequest& request) {
+            if (auto handler = RouteFor(request.path)) return handler(request);
+            if (request.path.starts_with("/v/")) {
+                testing_support::Reply reply(200, clip);
+                reply.contentType = "video/mp4";
+                return reply;
+            }
+            if (request.path.starts_with("/srt/"))
+                return testing_support::Reply(200,
+                                              "1\n00:00:00,000 --> 00:00:05,000\nline " + request.path.substr(5) + "\n");
+            if (request.path == kVideoRoute) return SubtitleMap(request);
+            return testing_support::Reply(200, "{}");
         });
-        server.OnRegex("GET", "/srt/.*", [](const testing_support::RecordedRequest& request) {
-            const std::string name = request.path.substr(5);
-            return testing_support::Reply(200, "1\n00:00:00,000 --> 00:00:05,000\nline " + name + "\n");
-        });
-        server.On("GET", "/api/subtitle_video_localization/videoURIWithLanguageList/",
-                  [this](const testing_support::RecordedRequest& request) {
-                      if (subtitleReply) return subtitleReply(request);
-                      std::string body = "{";
-                      for (const auto& [key, value] : request.query)
-                          if (key == "video_uri")
-                              body += (body.size() > 1 ? "," : "") + std::string("\"") + value + "\":\"" +
-                                      server.BaseUrl() + "/srt/" + value.substr(value.rfind('/') + 1) + "\"";
-                      return testing_support::Reply(200, body + "}");
-                  });
-        server.On("GET", "/api/subtitle_sound_localization/soundURIWithLanguageList/",
-                  [this](const testing_support::RecordedRequest&) { return testing_support::Reply(200, soundTexts); });
         AnswerTheRest();
         Net();
         engine::GameObject* video = engine::GameObject::Create("Vidplay");
@@ -65,10 +60,32 @@ protected:
         LessonActivity::_displayVideoLoading = false;
     }
 
-    // Answers the subtitle route in place of the clip-to-SRT map when set.
-    testing_support::LoopbackServer::Handler subtitleReply;
-    // The reply of the sound subtitle route.
-    std::string soundTexts = "{}";
+    static constexpr const char* kVideoRoute = "/api/subtitle_video_localization/videoURIWithLanguageList/";
+    static constexpr const char* kSoundRoute = "/api/subtitle_sound_localization/soundURIWithLanguageList/";
+
+    // Each requested clip address mapped to the SRT of the same file name.
+    testing_support::Reply SubtitleMap(const testing_support::RecordedRequest& request) const {
+        std::string body = "{";
+        for (const auto& [key, value] : request.query)
+            if (key == "video_uri")
+                body += (body.size() > 1 ? "," : "") + std::string("\"") + value + "\":\"" + server.BaseUrl() +
+                        "/srt/" + value.substr(value.rfind('/') + 1) + "\"";
+        return testing_support::Reply(200, body + "}");
+    }
+
+    // A GET answer by path in place of the defaults (the server thread reads them).
+    void Route(const std::string& path, testing_support::LoopbackServer::Handler handler) {
+        std::lock_guard lock(routesMutex);
+        routes[path] = std::move(handler);
+    }
+    testing_support::LoopbackServer::Handler RouteFor(const std::string& path) const {
+        std::lock_guard lock(routesMutex);
+        auto found = routes.find(path);
+        return found == routes.end() ? nullptr : found->second;
+    }
+
+    std::map<std::string, testing_support::LoopbackServer::Handler> routes;
+    mutable std::mutex routesMutex;
 
     std::string Clip(const std::string& name) const { return server.BaseUrl() + "/v/" + name; }
 

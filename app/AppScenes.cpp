@@ -16,6 +16,7 @@
 #include "home/scene/HomeScene.h"
 #include "learning/ActivityManager.h"
 #include "learning/DailyLessonDataManager.h"
+#include "learning/video/VideoSubtitleManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -39,9 +40,13 @@ void ConnectStartup() {
     StoreReview::parentGate = [](std::function<void(bool)> callback) { ParentVerify::Show(std::move(callback)); };
 }
 
-// The end of every game sends the words it taught as learning points.
+// The end of every game sends the words it taught as learning points; an
+// activity starts once its video subtitles are in.
 void ConnectLearning() {
     ActivityManager::saveLearnedData = [] { DailyLessonDataManager::Instance()->SaveLearnedData(); };
+    ActivityManager::loadSubtitle = [](std::function<void()> then) {
+        VideoSubtitleManager::Instance()->LoadSubtitle(std::move(then));
+    };
 }
 
 // A push message's inbox opening goes to the open home scene.

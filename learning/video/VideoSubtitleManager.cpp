@@ -1,0 +1,50 @@
+#include "learning/video/VideoSubtitleManager.h"
+
+#include "learning/video/LessonActivity.h"
+
+#include "backend/localization/LocalizationService.h"
+#include "backend/net/VorlexNetworkManager.h"
+#include "foundation/utility/QuorSafetyAction.h"
+
+#include "engine/core/Debug.h"
+#include "engine/json/JsonUtility.h"
+
+#include <vector>
+
+void VideoSubtitleManager::LoadSubtitle(std::function<void()> callback, std::optional<ActivityInfo> activityInfo) {
+    _callback = std::move(callback);
+    videoDictionary.clear();
+    const std::uint64_t number = ++loadNumber;
+    if (!activityInfo) activityInfo = LessonActivity::GetActiveActivityInfo();
+    if (!activityInfo) return;
+
+    std::vector<std::string> addresses;
+    for (const GameData& game : activityInfo->game_data)
+        for (const VideoData& clip : game.video_data)
+            if (!LessonActivity::ContainBadLink(clip.video_uri)) addresses.push_back(clip.video_uri);
+    if (addresses.empty()) {
+        QuorSafetyAction::SafeInvoke(_callback);
+        return;
+    }
+    const std::string language =
+        languageSelect.empty() ? Localization::LocalizationService::Localization() : languageSelect;
+
+    engine::Ref<VideoSubtitleManager> self = this;
+    VorlexNetworkManager::Instance()->GetSubTitleMedia(addresses, language, [self, number](std::string text) {
+        if (!self || number != self->loadNumber) return;
+        if (!text.empty()) {
+            auto map = engine::JsonUtility::FromJson<engine::OrderedMap<std::string, std::string>>(text);
+            if (map)
+                self->videoDictionary = std::move(*map);
+            else
+                engine::Debug::LogWarning("VideoSubtitleManager: unreadable subtitle list " + text);
+        }
+        QuorSafetyAction::SafeInvoke(self->_callback);
+    });
+}
+
+std::string VideoSubtitleManager::GetSubtitleFileByLink(const std::string& videoUri) const {
+    if (videoUri.empty()) return {};
+    auto found = videoDictionary.find(videoUri);
+    return found == videoDictionary.end() ? std::string() : found->second;
+}

@@ -3,6 +3,7 @@
 #include "account/BoardingManager.h"
 #include "account/onboarding/ForgetPopup.h"
 #include "account/onboarding/ForgotPasswordPage.h"
+#include "account/onboarding/ItemListPanel.h"
 #include "account/onboarding/LevelPage.h"
 #include "account/onboarding/LoginPage.h"
 #include "account/onboarding/NamePage.h"
@@ -14,16 +15,22 @@
 #include "account/onboarding/WelcomePage.h"
 #include "foundation/ui/DialogTemplate.h"
 #include "foundation/ui/QRScan.h"
+#include "foundation/ui/ScrollRectSnap.h"
 #include "foundation/ui/UiBuild.h"
 #include "foundation/ui/VorlexDialog.h"
+#include "learning/video/VideoAddOnComponentForVidplay.h"
+#include "learning/video/VideoDisplay.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/media/components/MediaPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -81,8 +88,45 @@ T* MakePage(const std::string& name, engine::Transform* parent) {
     return rect->gameObject()->AddComponent<T>();
 }
 
+// The carousel: a horizontal view one screen wide over three pictures, with
+// one page indicator per picture.
+constexpr int kWelcomePictures = 3;
+
+void BuildCarousel(WelcomePage* page) {
+    auto* scroll = QuorUI::MakeWith<engine::ScrollRect>("Carousel", page->transform(), {kScreen.x, 800});
+    Place(scroll->GetComponent<engine::RectTransform>(), 160);
+    engine::RectTransform* content =
+        QuorUI::MakeRect("Content", scroll->transform(), {kScreen.x * kWelcomePictures, 800});
+    content->pivot({0.0f, 0.5f});
+    content->anchorMin({0.0f, 0.5f});
+    content->anchorMax({0.0f, 0.5f});
+    scroll->content(content);
+    scroll->vertical(false);
+    auto* snap = scroll->gameObject()->AddComponent<Quor::Core::Component::ScrollRectSnap>();
+    snap->dimension = Quor::Core::Component::ScrollRectStepBehavior::Orientation::horizontal;
+    snap->m_Steps = kWelcomePictures;
+    page->scrollRectSnap = snap;
+    for (int i = 0; i < kWelcomePictures; ++i) {
+        auto* picture = QuorUI::MakeWith<engine::Image>("Picture" + std::to_string(i), content, {kScreen.x, 800});
+        Place(picture->rectTransform(), 0, kScreen.x * (i + 0.5f));
+        page->list.emplace_back(picture);
+        auto* bullet = QuorUI::MakeWith<engine::Image>("Bullet" + std::to_string(i), page->transform(), {24, 24});
+        Place(bullet->rectTransform(), -280, 48.0f * (i - 1));
+        page->bulletList.emplace_back(bullet->gameObject()->AddComponent<engine::Button>());
+    }
+}
+
+// A list item: a button with a text label.
+engine::GameObject* BuildListItem() {
+    auto* image = QuorUI::MakeWith<engine::Image>("Item", nullptr, kButton);
+    image->gameObject()->AddComponent<engine::Button>()->targetGraphic(image);
+    MakeText("Label", image->transform(), 0, kButton);
+    return image->gameObject();
+}
+
 WelcomePage* BuildWelcome(engine::Transform* parent) {
     auto* page = MakePage<WelcomePage>("WelcomePage", parent);
+    BuildCarousel(page);
     page->nextBtn = MakeButton("Next", page->transform(), -400);
     page->loginBtn = MakeButton("Login", page->transform(), -520);
     auto* links = page->gameObject()->AddComponent<TermsAndPolicyLink>();
@@ -202,7 +246,16 @@ NamePage* BuildName(engine::Transform* parent) {
 
 VideoPage* BuildVideo(engine::Transform* parent) {
     auto* page = MakePage<VideoPage>("VideoPage", parent);
+    engine::RectTransform* video = QuorUI::MakeRect("Video", page->transform(), {kScreen.x, 432});
+    QuorUI::MakeRect("Player", video, {0, 0})->gameObject()->AddComponent<engine::MediaPlayer>();
+    auto* addOn = video->gameObject()->AddComponent<VideoAddOnComponentForVidplay>();
+    addOn->display = video->gameObject()->AddComponent<VideoDisplay>();
+    page->videoAddOn = addOn;
     page->skipBtn = MakeButton("Skip", page->transform(), 600, 280, {160, 80});
+    auto* regions = MakePage<ItemListPanel>("RegionList", page->transform());
+    regions->itemPf = engine::ObjectTemplate::Register("Onboarding/RegionItem", &BuildListItem);
+    regions->itemParent = regions->transform();
+    page->itemListPanel = regions;
     return page;
 }
 

@@ -74,6 +74,9 @@ public:
     bool IsFinished() const { return finished_; }
     double GetCurrentTime() const { return clock_.time(); }
     double GetDuration() const { return clock_.length(); }
+    // The picture's size in pixels once the media has been read; 0 before.
+    int32_t VideoWidth() const { return CanPlay() ? loader_.info().width : 0; }
+    int32_t VideoHeight() const { return CanPlay() ? loader_.info().height : 0; }
 
     bool Loop() const { return clock_.isLooping(); }
     void Loop(bool value) { clock_.isLooping(value); }

@@ -44,6 +44,9 @@ PopupDeletePanel* PopupDeletePanel::Build(engine::Transform* parent, engine::Gam
     panel->cancelBtn = MakeButton("Cancel", deletion, {260, 80}, {-160, -220});
     panel->cancelDelBtn = MakeButton("CancelDeletion", deletion, {260, 80}, {-160, -220});
     panel->delNowBtn = MakeButton("DeleteNow", deletion, {260, 80}, {160, -220});
+    // The pending state's buttons show only while a deletion is pending.
+    panel->cancelDelBtn->gameObject()->SetActive(false);
+    panel->delNowBtn->gameObject()->SetActive(false);
     deletion->gameObject()->SetActive(false);
     return panel;
 }

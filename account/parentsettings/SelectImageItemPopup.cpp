@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -29,6 +30,7 @@ engine::GameObject* BuildItem() {
     auto* background = QuorUI::MakeWith<engine::Image>("Item", nullptr, kItemSize);
     auto* toggle = background->gameObject()->AddComponent<engine::Toggle>();
     toggle->targetGraphic(background);
+    toggle->SetIsOnWithoutNotify(false);
     auto* item = background->gameObject()->AddComponent<ToggleImageItem>();
     item->background = background;
     item->targer = toggle;
@@ -70,6 +72,9 @@ void SelectImageItemPopup::Layout(SelectImageItemPopup& popup, engine::RectTrans
     row->childControlHeight(false);
     row->childForceExpandWidth(false);
     row->childForceExpandHeight(false);
+    // The row is as wide as its items, so the scroll area can reach the last one.
+    row->gameObject()->AddComponent<engine::ContentSizeFitter>()->horizontalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
     auto* group = row->gameObject()->AddComponent<engine::ToggleGroup>();
     group->allowSwitchOff(true);
     scroll->viewport(view);

@@ -6,6 +6,7 @@
 
 #include "engine/files/Files.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -20,9 +21,7 @@ using testing_support::Reply;
 
 class PickersTest : public panels_testing::PanelsFixture {
 protected:
-    PickersTest() : PanelsFixture("English,English\r\nThai,Thai\r\nChineseSimplified,Chinese\r\n") {
-        AnswerTheRest();
-    }
+    PickersTest() : PanelsFixture("English,English\r\nThai,Thai\r\nChineseSimplified,Chinese\r\n") {}
 
     static SelectImageItemPopup::Sprites Pictures(size_t count) { return SelectImageItemPopup::Sprites(count); }
     static std::vector<bool> On(const SelectImageItemPopup& popup) {
@@ -50,8 +49,9 @@ TEST_F(PickersTest, TheDefaultItemSitsAtTheViewportsRightEdgeLessTheRightMargin)
         const float i = static_cast<float>(c.index);
         EXPECT_FLOAT_EQ(popup->content->anchoredPosition().x,
                         viewport - (w * (i + 1) + static_cast<float>(c.left + c.right) + c.spacing * i));
+        // Where the layout puts the item, before the scroll area moves the row.
         popup->gameObject()->SetActive(true);
-        Step(2);
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(popup->content.get());
         auto* chosen = popup->list.at(static_cast<size_t>(c.index))->GetComponent<engine::RectTransform>();
         const float rightEdge = popup->content->anchoredPosition().x + chosen->anchoredPosition().x +
                                 (1.0f - chosen->pivot().x) * w;
@@ -85,11 +85,12 @@ TEST_F(PickersTest, PreselectingIsSilentAndAPickReportsItsPositionAndCloses) {
     EXPECT_EQ(On(*popup), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(picked, -1);
     EXPECT_TRUE(popup->gameObject()->activeSelf());
-    EXPECT_TRUE(popup->list.at(1)->pointer->activeSelf());
-    EXPECT_EQ(popup->list.at(1)->background->color(), popup->list.at(1)->actColor);
 
     popup->list.at(2)->targer->isOn(true);
     EXPECT_EQ(picked, 2);
+    Step(10);
+    EXPECT_TRUE(popup->list.at(2)->pointer->activeSelf());
+    EXPECT_EQ(popup->list.at(2)->background->color(), popup->list.at(2)->actColor);
     EXPECT_EQ(Sounds().back(), "SFX_SlideOut");
     Slide();
     EXPECT_FALSE(popup->gameObject()->activeSelf());
@@ -108,6 +109,7 @@ protected:
                                                    R"({"name":"ChineseSimplified"}]})"));
         for (const char* table : {"Thai", "Vietnamese"})
             engine::Files::WriteText(dataPath() / "Localization" / (std::string(table) + ".csv"), "key,text\r\n");
+        AnswerTheRest();
         Localization::LocalizationService::Instance();
     }
     SelectLanguagePopup* Popup() {
@@ -130,6 +132,7 @@ TEST_F(LanguagePopupTest, OffersOnlyLanguagesWithATableAndAServerFileAndPreselec
     EXPECT_EQ(popup->list.at(0)->text->text(), "Chinese");
     EXPECT_EQ(popup->index, 1);
     EXPECT_EQ(On(*popup), (std::vector<bool>{false, true, false, false}));
+    EXPECT_TRUE(popup->list.at(1)->pointer->activeSelf()) << "preselected before the popup shows";
     ASSERT_TRUE(Await([&] { return Greys(*popup) == std::vector<float>{0.5f, 1.0f, 1.0f, 0.5f}; }));
     EXPECT_FALSE(popup->list.at(0)->targer->interactable()) << "no table of its texts";
     EXPECT_TRUE(popup->list.at(2)->targer->interactable());
@@ -146,7 +149,7 @@ TEST_F(LanguagePopupTest, OffersOnlyLanguagesWithATableAndAServerFileAndPreselec
 }
 
 TEST_F(LanguagePopupTest, AStoredLanguageNotAmongTheNamesPreselectsNothing) {
-    LocalDataPlayer::Localization("Vietnamese");
+    LocalDataPlayer::Localization("Arabic");
     SelectLanguagePopup* popup = Popup();
     popup->Show();
     Slide();

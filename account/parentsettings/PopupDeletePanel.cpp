@@ -52,22 +52,16 @@ PopupDeletePanel* PopupDeletePanel::Build(engine::Transform* parent, engine::Gam
 }
 
 void PopupDeletePanel::Start() {
-    delBtn->onClick().AddListener([this] {
-        SoundClick("SFX_ClickApply");
-        ConfirmDeletion();
-    });
-    cancelBtn->onClick().AddListener([this] {
-        SoundClick("SFX_ClickCancel");
-        SetActivePopupDel();
-    });
-    cancelDelBtn->onClick().AddListener([this] {
-        SoundClick("Cancel");
-        CancelDeletionAccount();
-    });
-    delNowBtn->onClick().AddListener([this] {
-        SoundClick("Cancel");
-        DeleteAccountNow();
-    });
+    const auto wire = [this](engine::Button& button, const char* sound, void (PopupDeletePanel::*step)()) {
+        button.onClick().AddListener([this, sound, step] {
+            SoundClick(sound);
+            (this->*step)();
+        });
+    };
+    wire(*delBtn, "SFX_ClickApply", &PopupDeletePanel::ConfirmDeletion);
+    wire(*cancelBtn, "SFX_ClickCancel", &PopupDeletePanel::SetActivePopupDel);
+    wire(*cancelDelBtn, "Cancel", &PopupDeletePanel::CancelDeletionAccount);
+    wire(*delNowBtn, "Cancel", &PopupDeletePanel::DeleteAccountNow);
 }
 
 void PopupDeletePanel::SoundClick(const std::string& name) { QuorUI::PlayNamedSound(name); }

@@ -161,8 +161,6 @@ engine::IEnumerator SlotRewardToBag::BankAnimation() {
 
 engine::IEnumerator SlotRewardToBag::Tweened(engine::Transform* target, Quor::Ttype type, engine::Vector3 from,
                                              engine::Vector3 to, float duration, float delay, EasingType easingType) {
-    auto done = std::make_shared<bool>(false);
-    engine::Ref<engine::Transform> alive = target;
-    QuorTweenEctensions::TweenTranfrom(target, type, easingType, from, to, duration, delay, [done] { *done = true; });
-    co_await engine::WaitUntil([done, alive] { return *done || !alive; });
+    QuorTweenEctensions::TweenTranfrom(target, type, easingType, from, to, duration, delay, nullptr);
+    co_await engine::WaitForSeconds(delay + duration);
 }

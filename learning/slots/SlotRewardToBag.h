@@ -56,7 +56,7 @@ private:
     void Report(float delay);
     void HideReelResult(std::size_t reel);
     void Smoke() const;
-    // Runs one linear-or-eased tween of the target and waits for its end.
+    // Starts a tween of the target and waits for its delay and duration.
     static engine::IEnumerator Tweened(engine::Transform* target, Quor::Ttype type, engine::Vector3 from,
                                        engine::Vector3 to, float duration, float delay, EasingType easingType);
 };

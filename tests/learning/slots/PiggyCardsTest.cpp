@@ -118,12 +118,12 @@ protected:
         Step();
     }
 
-    std::vector<std::int32_t> Credits() const {
-        std::vector<std::int32_t> amounts;
+    // The jewel credits posted so far, as the server received them.
+    std::vector<engine::JsonValue> Credits() const {
+        std::vector<engine::JsonValue> rewards;
         for (const auto& request : On("/api/reward/child"))
-            if (request.method == "POST")
-                amounts.push_back(engine::JsonUtility::Parse(request.body)->at("rewards")[0]["amount"].get<int>());
-        return amounts;
+            if (request.method == "POST") rewards.push_back(engine::JsonUtility::Parse(request.body)->at("rewards"));
+        return rewards;
     }
 
     EmojiResult* card = nullptr;
@@ -148,7 +148,10 @@ TEST_F(EmojiResultTest, TheCounterCountsUpToTheNewTotalAndTheJewelsAreCredited) 
     EXPECT_EQ(card->emojiObject->transform()->position(), card->corner->position());
     EXPECT_EQ(card->emojiText->text(), "13");
     ASSERT_TRUE(Await([&] { return !Credits().empty(); }));
-    EXPECT_EQ(Credits(), std::vector<std::int32_t>{3});
+    const auto credits = Credits();
+    ASSERT_EQ(credits.size(), 1u);
+    ASSERT_EQ(credits[0].size(), 1u);
+    EXPECT_EQ(credits[0][0]["amount"], 3);
 }
 
 } // namespace

@@ -208,7 +208,7 @@ TEST_F(SlotRewardTest, ADoubleTapSkipsOnlyOnceAllReelsAreFilled) {
     Step(5);
     EXPECT_FALSE(InState("Skipped"));
     tap();
-    Step(50);  // 1 s
+    Step(60);  // 1.2 s
     tap();
     tap();
     Step();

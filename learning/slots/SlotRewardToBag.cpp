@@ -49,6 +49,12 @@ void SlotRewardToBag::InitSet(const Pictures& imgList) {
 void SlotRewardToBag::InitSetGem(std::int32_t gemCount, std::function<void()> endSlotTobag) {
     OnEndShow = std::move(endSlotTobag);
     const auto gems = std::min(static_cast<std::size_t>(std::max(gemCount, 0)), slotList.size());
+    // With no gem nothing flies and the bank never bursts: the show ends at once
+    // rather than leaving its caller waiting.
+    if (gems == 0) {
+        QuorSafetyAction::SafeInvoke(OnEndShow);
+        return;
+    }
     for (std::size_t i = 0; i < gems; ++i)
         if (slotList[i]) slotList[i]->sprite(sprGem);
     while (slotList.size() > gems) {

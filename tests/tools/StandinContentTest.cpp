@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace tools_testing {
 namespace {
@@ -56,12 +58,16 @@ TEST_F(StandinContentTest, DocumentsPointTheAppBackAtTheStandin) {
     for (const auto& file : server["localized_files"]) EXPECT_FALSE(Follow(file["uri"]).empty()) << file;
     for (const auto& file : server["resources_files"]) EXPECT_TRUE(Json::accept(Follow(file["uri"]))) << file;
 
-    // The bundle address holds a manifest naming the font bundle, which is a zip archive.
+    // The bundle address holds a manifest naming the font and onboarding bundles, which are zip archives.
     const Json manifest = Json::parse(Follow(server["bundle_uri"].get<std::string>() + "bundles.json"));
-    ASSERT_EQ(manifest["bundles"].size(), 1u);
-    EXPECT_EQ(manifest["bundles"][0]["name"], "font");
-    const std::string bundle = Get("/bundles/" + manifest["bundles"][0]["file"].get<std::string>());
-    EXPECT_EQ(bundle.substr(0, 2), "PK");
+    ASSERT_EQ(manifest["bundles"].size(), 2u);
+    std::vector<std::string> names;
+    for (const auto& entry : manifest["bundles"]) {
+        names.push_back(entry["name"]);
+        EXPECT_EQ(Get("/bundles/" + entry["file"].get<std::string>()).substr(0, 2), "PK") << entry;
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"font", "onboarding"}));
 }
 
 TEST_F(StandinContentTest, DataFolderFilesOverrideTheStatusAndVersionWhileRunning) {

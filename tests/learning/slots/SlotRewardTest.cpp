@@ -230,6 +230,14 @@ struct FlightTimes {
     std::optional<float> popped, smoke, arrived, bankShown, bankBig, burst, bankHidden, gemEnd, slotEnd;
 };
 
+TEST_F(SlotRewardTest, NoGemEndsTheShowAtOnce) {
+    int gemEnded = 0;
+    bank->InitSetGem(0, [&] { ++gemEnded; });
+    EXPECT_EQ(gemEnded, 1);
+    Step(300);
+    EXPECT_EQ(gemEnded, 1);
+}
+
 TEST_F(SlotRewardTest, OneGemFliesIntoTheBankWhichGrowsWobblesAndBursts) {
     int gemEnded = 0;
     bank->InitSetGem(1, [&] { ++gemEnded; });

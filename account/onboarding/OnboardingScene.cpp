@@ -6,6 +6,7 @@
 #include "account/onboarding/LevelPage.h"
 #include "account/onboarding/LoginPage.h"
 #include "account/onboarding/NamePage.h"
+#include "account/onboarding/PageBuild.h"
 #include "account/onboarding/PreLogin.h"
 #include "account/onboarding/RegisterPage.h"
 #include "account/onboarding/TermsAndPolicyLink.h"
@@ -31,55 +32,7 @@ namespace Onboarding {
 
 namespace {
 
-// The pages are laid out for a portrait phone screen of 768 x 1366 units;
-// every control is a plain rectangle placed on a vertical line.
-constexpr engine::Vector2 kScreen{768, 1366};
-constexpr engine::Vector2 kButton{480, 96};
-constexpr engine::Vector2 kField{560, 96};
-
-engine::RectTransform* Place(engine::RectTransform* rect, float y, float x = 0) {
-    rect->anchoredPosition({x, y});
-    return rect;
-}
-
-engine::Text* MakeText(const std::string& name, engine::Transform* parent, float y, engine::Vector2 size = kField) {
-    auto* text = QuorUI::MakeWith<engine::Text>(name, parent, size);
-    Place(text->rectTransform(), y);
-    return text;
-}
-
-engine::Button* MakeButton(const std::string& name, engine::Transform* parent, float y, float x = 0,
-                           engine::Vector2 size = kButton) {
-    auto* image = QuorUI::MakeWith<engine::Image>(name, parent, size);
-    Place(image->rectTransform(), y, x);
-    auto* button = image->gameObject()->AddComponent<engine::Button>();
-    button->targetGraphic(image);
-    MakeText("Label", image->transform(), 0, size)->text(name);
-    return button;
-}
-
-engine::InputField* MakeInput(const std::string& name, engine::Transform* parent, float y,
-                              engine::InputField::ContentType type = engine::InputField::ContentType::Standard) {
-    auto* image = QuorUI::MakeWith<engine::Image>(name, parent, kField);
-    Place(image->rectTransform(), y);
-    auto* field = image->gameObject()->AddComponent<engine::InputField>();
-    field->textComponent(MakeText("Text", image->transform(), 0));
-    field->placeholder(MakeText("Placeholder", image->transform(), 0));
-    field->contentType(type);
-    return field;
-}
-
-// A full-screen page object, hidden, carrying the page component T.
-template <typename T>
-T* MakePage(const std::string& name, engine::Transform* parent) {
-    engine::RectTransform* rect = QuorUI::MakeRect(name, parent, {0, 0});
-    rect->anchorMin({0, 0});
-    rect->anchorMax({1, 1});
-    auto* background = rect->gameObject()->AddComponent<engine::Image>();
-    background->color({1, 1, 1, 1});
-    rect->gameObject()->SetActive(false);
-    return rect->gameObject()->AddComponent<T>();
-}
+using namespace PageBuild;
 
 WelcomePage* BuildWelcome(engine::Transform* parent) {
     auto* page = MakePage<WelcomePage>("WelcomePage", parent);

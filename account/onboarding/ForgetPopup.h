@@ -32,8 +32,6 @@ public:
     engine::Ref<engine::GameObject> sentPopup;
     engine::Ref<engine::Text> sentPassword;
     engine::Ref<engine::Text> sentUsername;
-    engine::Ref<engine::Text> alreadySent_text;
-    engine::Ref<engine::Text> resultSent;
     std::vector<engine::Ref<engine::Button>> closePopup;
 
 protected:

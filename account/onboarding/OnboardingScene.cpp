@@ -65,31 +65,6 @@ ForgotPasswordPage* BuildForgotPassword(engine::Transform* parent) {
     return page;
 }
 
-// The forgotten-user-name popup: its holder stays active, the popup itself
-// is hidden until opened.
-ForgetPopupManager* BuildForgetPopup(engine::Transform* parent) {
-    engine::RectTransform* holder = QuorUI::MakeRect("ForgetPopup", parent, {0, 0});
-    auto* manager = holder->gameObject()->AddComponent<ForgetPopupManager>();
-    engine::RectTransform* panel = QuorUI::MakeRect("Popup", holder, {640, 640});
-    panel->gameObject()->AddComponent<engine::Image>();
-    manager->panelPopup = panel->gameObject();
-    manager->closePopup = {MakeButton("Close", panel, 270, 270, {80, 80})};
-
-    engine::RectTransform* form = QuorUI::MakeRect("UsernameForm", panel, {640, 640});
-    auto* username = form->gameObject()->AddComponent<ForgetUsername>();
-    username->forgetPopupManager = manager;
-    username->detail_text = MakeText("Detail", form, 160);
-    username->email_text = MakeInput("Email", form, 40, engine::InputField::ContentType::EmailAddress);
-    username->sentButtonUser = MakeButton("Send", form, -100);
-    manager->forgetUser = form->gameObject();
-
-    engine::RectTransform* sent = QuorUI::MakeRect("Sent", panel, {640, 640});
-    manager->sentUsername = MakeText("SentUsername", sent, 0);
-    manager->sentPopup = sent->gameObject();
-    manager->closePanel();
-    return manager;
-}
-
 LoginPage* BuildLogin(engine::Transform* parent, ForgotPasswordPage* forgot, ForgetPopupManager* forgetPopup) {
     auto* page = MakePage<LoginPage>("LoginPage", parent);
     page->forgotPassword = forgot;
@@ -162,28 +137,16 @@ VideoPage* BuildVideo(engine::Transform* parent) {
 } // namespace
 
 void BuildOnboardingScene(engine::Scene) {
-    // The scene's own dialog box for the pages' messages.
-    engine::GameObject::Create("VorlexDialog")->AddComponent<VorlexDialog>()->dialogObj =
-        VorlexService::RegisterDialogTemplate();
-
-    engine::RectTransform* canvasRect = QuorUI::MakeRect("Canvas", nullptr, kScreen);
-    canvasRect->gameObject()->AddComponent<engine::Canvas>();
-    auto* scaler = canvasRect->gameObject()->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->referenceResolution(kScreen);
-    canvasRect->gameObject()->AddComponent<engine::GraphicRaycaster>();
-
     // The manager's object holds the page set, so hiding it hides them all.
-    engine::RectTransform* pages = QuorUI::MakeRect("BoardingManager", canvasRect, {0, 0});
-    pages->anchorMin({0, 0});
-    pages->anchorMax({1, 1});
+    const SceneRoot root = MakeSceneRoot("BoardingManager");
+    engine::RectTransform* pages = root.pages;
     auto* manager = pages->gameObject()->AddComponent<BoardingManager>();
-    manager->canvasScaler = scaler;
+    manager->canvasScaler = root.scaler;
 
     manager->welcomePage = BuildWelcome(pages);
     manager->preLoginPage = BuildPreLogin(pages);
     ForgotPasswordPage* forgot = BuildForgotPassword(pages);
-    ForgetPopupManager* forgetPopup = BuildForgetPopup(pages);
+    ForgetPopupManager* forgetPopup = MakeForgetPopup(pages, false);
     manager->loginPage = BuildLogin(pages, forgot, forgetPopup);
     forgot->transform()->SetAsLastSibling();
     forgetPopup->transform()->SetAsLastSibling();

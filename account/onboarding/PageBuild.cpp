@@ -1,6 +1,13 @@
 #include "account/onboarding/PageBuild.h"
 
+#include "account/onboarding/ForgetPopup.h"
+#include "foundation/ui/DialogTemplate.h"
+#include "foundation/ui/VorlexDialog.h"
+
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
 
 namespace Onboarding::PageBuild {
@@ -35,6 +42,58 @@ engine::InputField* MakeInput(const std::string& name, engine::Transform* parent
     field->placeholder(MakeText("Placeholder", image->transform(), 0));
     field->contentType(type);
     return field;
+}
+
+SceneRoot MakeSceneRoot(const std::string& holderName) {
+    engine::GameObject::Create("VorlexDialog")->AddComponent<VorlexDialog>()->dialogObj =
+        VorlexService::RegisterDialogTemplate();
+
+    engine::RectTransform* canvasRect = QuorUI::MakeRect("Canvas", nullptr, kScreen);
+    canvasRect->gameObject()->AddComponent<engine::Canvas>();
+    auto* scaler = canvasRect->gameObject()->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->referenceResolution(kScreen);
+    canvasRect->gameObject()->AddComponent<engine::GraphicRaycaster>();
+
+    engine::RectTransform* pages = QuorUI::MakeRect(holderName, canvasRect, {0, 0});
+    pages->anchorMin({0, 0});
+    pages->anchorMax({1, 1});
+    return {pages, scaler};
+}
+
+ForgetPopupManager* MakeForgetPopup(engine::Transform* parent, bool withPasswordForm) {
+    using Email = engine::InputField::ContentType;
+    engine::RectTransform* holder = QuorUI::MakeRect("ForgetPopup", parent, {0, 0});
+    auto* manager = holder->gameObject()->AddComponent<ForgetPopupManager>();
+    engine::RectTransform* panel = QuorUI::MakeRect("Popup", holder, {640, 640});
+    panel->gameObject()->AddComponent<engine::Image>();
+    manager->panelPopup = panel->gameObject();
+    manager->closePopup = {MakeButton("Close", panel, 270, 270, {80, 80})};
+
+    if (withPasswordForm) {
+        engine::RectTransform* form = QuorUI::MakeRect("PasswordForm", panel, {640, 640});
+        auto* password = form->gameObject()->AddComponent<ForgetPassword>();
+        password->forgetPopupManager = manager;
+        password->title_text = MakeText("Title", form, 160);
+        password->email_Input = MakeInput("Email", form, 40, Email::EmailAddress);
+        password->sentButtonPassword = MakeButton("Send", form, -100);
+        manager->forgetPass = form->gameObject();
+    }
+
+    engine::RectTransform* form = QuorUI::MakeRect("UsernameForm", panel, {640, 640});
+    auto* username = form->gameObject()->AddComponent<ForgetUsername>();
+    username->forgetPopupManager = manager;
+    username->detail_text = MakeText("Detail", form, 160);
+    username->email_text = MakeInput("Email", form, 40, Email::EmailAddress);
+    username->sentButtonUser = MakeButton("Send", form, -100);
+    manager->forgetUser = form->gameObject();
+
+    engine::RectTransform* sent = QuorUI::MakeRect("Sent", panel, {640, 640});
+    if (withPasswordForm) manager->sentPassword = MakeText("SentPassword", sent, 40);
+    manager->sentUsername = MakeText("SentUsername", sent, withPasswordForm ? -40 : 0);
+    manager->sentPopup = sent->gameObject();
+    manager->closePanel();
+    return manager;
 }
 
 } // namespace Onboarding::PageBuild

@@ -7,8 +7,11 @@
 
 #include <string>
 
+class ForgetPopupManager;
+
 namespace engine {
 class Button;
+class CanvasScaler;
 class Text;
 } // namespace engine
 
@@ -27,6 +30,18 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent, f
                            engine::Vector2 size = kButton);
 engine::InputField* MakeInput(const std::string& name, engine::Transform* parent, float y,
                               engine::InputField::ContentType type = engine::InputField::ContentType::Standard);
+
+// The scene's own dialog box and its scaled, hit-tested canvas, with a
+// full-screen rectangle named `holderName` for the page set on it.
+struct SceneRoot {
+    engine::RectTransform* pages;
+    engine::CanvasScaler* scaler;
+};
+SceneRoot MakeSceneRoot(const std::string& holderName);
+
+// The forgotten-details popup, closed: the user-name form always, the
+// password form when asked for. Its holder stays active.
+ForgetPopupManager* MakeForgetPopup(engine::Transform* parent, bool withPasswordForm);
 
 // A full-screen page object, hidden, carrying the page component T.
 template <typename T>

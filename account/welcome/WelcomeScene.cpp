@@ -6,15 +6,10 @@
 #include "account/welcome/LandingPage.h"
 #include "account/welcome/SignInPages.h"
 #include "account/welcome/WelcomeManager.h"
-#include "foundation/ui/DialogTemplate.h"
-#include "foundation/ui/VorlexDialog.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/media/components/Animator.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -54,41 +49,6 @@ LandingPage* BuildLanding(engine::Transform* parent) {
     page->languagBtn = MakeButton("Language", page->transform(), 600, 280, {160, 80});
     page->anim = page->gameObject()->AddComponent<engine::Animator>();
     return page;
-}
-
-// The popup's holder stays active; the popup itself is hidden until opened.
-ForgetPopupManager* BuildForgetPopup(engine::Transform* parent) {
-    engine::RectTransform* holder = QuorUI::MakeRect("ForgetPopup", parent, {0, 0});
-    auto* manager = holder->gameObject()->AddComponent<ForgetPopupManager>();
-    engine::RectTransform* panel = QuorUI::MakeRect("Popup", holder, {640, 640});
-    panel->gameObject()->AddComponent<engine::Image>();
-    manager->panelPopup = panel->gameObject();
-    manager->closePopup = {MakeButton("Close", panel, 270, 270, {80, 80})};
-
-    engine::RectTransform* passForm = QuorUI::MakeRect("PasswordForm", panel, {640, 640});
-    auto* password = passForm->gameObject()->AddComponent<ForgetPassword>();
-    password->forgetPopupManager = manager;
-    password->title_text = MakeText("Title", passForm, 160);
-    password->email_Input = MakeInput("Email", passForm, 40, Email::EmailAddress);
-    password->sentButtonPassword = MakeButton("Send", passForm, -100);
-    manager->forgetPass = passForm->gameObject();
-
-    engine::RectTransform* userForm = QuorUI::MakeRect("UsernameForm", panel, {640, 640});
-    auto* username = userForm->gameObject()->AddComponent<ForgetUsername>();
-    username->forgetPopupManager = manager;
-    username->detail_text = MakeText("Detail", userForm, 160);
-    username->email_text = MakeInput("Email", userForm, 40, Email::EmailAddress);
-    username->sentButtonUser = MakeButton("Send", userForm, -100);
-    manager->forgetUser = userForm->gameObject();
-
-    engine::RectTransform* sent = QuorUI::MakeRect("Sent", panel, {640, 640});
-    manager->sentPassword = MakeText("SentPassword", sent, 40);
-    manager->sentUsername = MakeText("SentUsername", sent, -40);
-    manager->alreadySent_text = MakeText("AlreadySent", sent, -160);
-    manager->resultSent = MakeText("Result", sent, 160);
-    manager->sentPopup = sent->gameObject();
-    manager->closePanel();
-    return manager;
 }
 
 // The controls the login and register pages share, from the top down.
@@ -165,23 +125,10 @@ HelpChildPage* BuildHelpChild(engine::Transform* parent) {
 } // namespace
 
 void BuildWelcomeScene(engine::Scene) {
-    // The scene's own dialog box for the pages' messages.
-    engine::GameObject::Create("VorlexDialog")->AddComponent<VorlexDialog>()->dialogObj =
-        VorlexService::RegisterDialogTemplate();
-
-    engine::RectTransform* canvasRect = QuorUI::MakeRect("Canvas", nullptr, kScreen);
-    canvasRect->gameObject()->AddComponent<engine::Canvas>();
-    auto* scaler = canvasRect->gameObject()->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->referenceResolution(kScreen);
-    canvasRect->gameObject()->AddComponent<engine::GraphicRaycaster>();
-
-    engine::RectTransform* pages = QuorUI::MakeRect("WelcomeManager", canvasRect, {0, 0});
-    pages->anchorMin({0, 0});
-    pages->anchorMax({1, 1});
+    engine::RectTransform* pages = MakeSceneRoot("WelcomeManager").pages;
     auto* manager = pages->gameObject()->AddComponent<WelcomeManager>();
     manager->landingPage = BuildLanding(pages);
-    ForgetPopupManager* forgetPopup = BuildForgetPopup(pages);
+    ForgetPopupManager* forgetPopup = MakeForgetPopup(pages, true);
     manager->loginPage = BuildLogin(pages, forgetPopup);
     manager->registerPage = BuildRegister(pages);
     manager->childNamePage = BuildChildName(pages);

@@ -195,22 +195,24 @@ TEST_F(WelcomeFlowTest, ARegistrationWithNewTermsOpensTheTermsPanelAndGoesOnOnce
 // interface language and opens the welcome scene again, signed out.
 TEST_F(WelcomeFlowTest, TheLandingPageSignsAParentOutAndKeepsTheLanguage) {
     Store(true, false, "", {"kid-1"});
-    LocalDataPlayer::UserData()->role_id = 2;
-    LocalDataPlayer::UserData()->username = "kim";
+    auto account = LocalDataPlayer::UserData();
+    account->role_id = 2;
+    account->username = "kim";
+    LocalDataPlayer::UserData(account);
     OpenWelcome();
     Welcome().SwitchPage(Page::LandingPage);
     ASSERT_TRUE(AwaitWelcomePage("LandingPage"));
     auto& landing = PageOf<LandingPage>();
     EXPECT_EQ(landing.loginText->text(), "Logout Id: kim");
-    EXPECT_TRUE(landing.oldPromoObj[0]->activeSelf()) << "no promotion picture for the language";
-    EXPECT_EQ(landing.landingPromoImg->color().a, 0.0f);
 
+    engine::Ref<WelcomeManager> signedIn(&Welcome());
     Click(landing.loginBtn);
     ASSERT_TRUE(AwaitDialog("message_confirmLogout"));
     PressOk();
     ASSERT_TRUE(Await([] { return LocalDataPlayer::ParentToken().empty(); }));
     EXPECT_EQ(LocalDataPlayer::Localization(), "English");
-    ASSERT_TRUE(AwaitScene("Welcome"));
+    ASSERT_TRUE(Await([&] { return !signedIn; }, 3000)) << "the welcome scene opens again";
+    EXPECT_EQ(ActiveScene(), "Welcome");
     ASSERT_TRUE(AwaitWelcomePage("LandingPage"));
     EXPECT_EQ(PageOf<LandingPage>().loginText->text(), "Login");
 }

@@ -44,7 +44,7 @@ LandingPage* BuildLanding(engine::Transform* parent) {
     Place(page->landingPromoImg->rectTransform(), 300);
     page->oldPromoObj = {MakeObject("OldPromo", page->transform(), 300, {640, 360})};
     page->loginBtn = MakeButton("Login", page->transform(), -200);
-    page->loginText = page->loginBtn->GetComponentInChildren<engine::Text>();
+    page->loginText = page->loginBtn->GetComponentInChildren<engine::Text>(true);
     page->registerBtn = MakeButton("Register", page->transform(), -320);
     page->languagBtn = MakeButton("Language", page->transform(), 600, 280, {160, 80});
     page->anim = page->gameObject()->AddComponent<engine::Animator>();

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 using namespace welcome_testing;
@@ -66,9 +68,10 @@ class NotifyIconTest : public testing_support::EngineFixture {
 protected:
     NotifyIconTest() {
         NotifyIcon::isNewMessage = [this] { return flag; };
-        NotifyIcon::listenNewMessage = [this](std::function<void(bool)> listener) -> NotifyIcon::Unsubscribe {
-            const engine::ListenerId id = onNewMessage.Add(std::move(listener));
-            return [this, id] { onNewMessage.Remove(id); };
+        // The removal may come at the engine's teardown, after the test's own members are gone.
+        NotifyIcon::listenNewMessage = [event = events](std::function<void(bool)> listener) -> NotifyIcon::Unsubscribe {
+            const engine::ListenerId id = event->Add(std::move(listener));
+            return [event, id] { event->Remove(id); };
         };
     }
     ~NotifyIconTest() override {
@@ -83,7 +86,8 @@ protected:
     }
 
     bool flag = false;
-    engine::Event<bool> onNewMessage;
+    std::shared_ptr<engine::Event<bool>> events = std::make_shared<engine::Event<bool>>();
+    engine::Event<bool>& onNewMessage = *events;
 };
 
 TEST_F(NotifyIconTest, TheBadgeFollowsNewMessagesWhileShown) {

@@ -46,6 +46,8 @@ protected:
     bool AwaitWelcomePage(const std::string& name) {
         return Await([&] { return WelcomePages() == std::vector<std::string>{name}; }, 600);
     }
+    // Lets the slides that run come to rest.
+    void Settle() { Step(40); }
     static float X(const engine::Component* page) {
         return static_cast<engine::RectTransform*>(page->transform())->anchoredPosition().x;
     }

@@ -202,21 +202,22 @@ void BoardingManager::CreateFirstChild(std::function<void()> callback) {
     profile.levelSkill = levelPage ? levelPage->GetValue() : 0;
     profile.guideTour = engine::Random::Range(0, 2);
     profile.avatarIndex = engine::Random::Range(0, 9);
+    AddFirstChild(profile, std::move(callback));
+}
+
+void BoardingManager::AddFirstChild(const ChildrenProfile& profile, std::function<void()> callback) {
     ShowLoading();
-    engine::Ref<BoardingManager> self(this);
     const std::string parentId = LocalDataPlayer::ParentID();
-    VorlexNetworkManager::Instance()->AddChild(parentId, profile, [self, parentId, name = profile.firstname,
+    VorlexNetworkManager::Instance()->AddChild(parentId, profile, [parentId, name = profile.firstname,
                                                                    callback](std::string answer) {
-        if (!self) return;
         // The answer names the new child; an answer that does not is matched
         // against the parent's list by name, among the ids not known before.
-        if (std::string id = AnsweredId(answer); !id.empty()) return self->TakeNewChild(id, callback);
-        auto pick = [self, name, callback](std::string list) {
-            if (!self) return;
+        if (std::string id = AnsweredId(answer); !id.empty()) return TakeNewChild(id, callback);
+        auto pick = [name, callback](std::string list) {
             auto children = engine::JsonUtility::FromJson<std::vector<ChildrenProfile>>(list);
             const std::string id = children ? MatchNewChild(*children, name) : std::string();
             if (id.empty()) return engine::Debug::LogWarning("BoardingManager: the new child is not in the list");
-            self->TakeNewChild(id, callback);
+            TakeNewChild(id, callback);
         };
         VorlexNetworkManager::Instance()->GetChildren(parentId, std::move(pick), nullptr);
     });

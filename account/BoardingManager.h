@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+struct ChildrenProfile;
+
 namespace engine {
 class CanvasScaler;
 class Text;
@@ -56,6 +58,12 @@ public:
     // Creates the first child from the level and name pages and makes it the
     // active child; `callback` runs once it is.
     void CreateFirstChild(std::function<void()> callback);
+    // Adds `profile` as a child of the signed-in parent behind the loading
+    // overlay and makes it the active child, taking its id from the server's
+    // answer (or, when the answer names none, from the parent's list of
+    // children); `callback` runs once its token is stored. Failed requests
+    // take the REST client's own error handling.
+    static void AddFirstChild(const ChildrenProfile& profile, std::function<void()> callback);
 
     // False, doing nothing else, unless the stored parent token, child token
     // and account invitation code are all present. Otherwise starts loading
@@ -89,7 +97,7 @@ protected:
 private:
     PageBehaviour* PageOf(Page page) const;
     void AddInvitationCode();
-    void TakeNewChild(const std::string& childId, std::function<void()> callback);
+    static void TakeNewChild(const std::string& childId, std::function<void()> callback);
 };
 
 } // namespace Onboarding

@@ -6,6 +6,8 @@
 #include "account/ParentVerify.h"
 #include "account/onboarding/OnboardingScene.h"
 #include "account/panels/SelectChild.h"
+#include "account/welcome/NotifyIcon.h"
+#include "account/welcome/WelcomeScene.h"
 #include "backend/notifications/ProcessDeepLinkNotification.h"
 #include "backend/scenes/SceneName.h"
 #include "backend/startup/FoundationServices.h"
@@ -49,10 +51,23 @@ void ConnectLearning() {
     };
 }
 
-// A push message's inbox opening goes to the open home scene.
+// A push message's inbox opening goes to the open home scene; the inbox
+// badge follows the home scene controller's new-message flag.
 void ConnectHome() {
     ProcessDeepLinkNotification::openChat = [] {
         if (auto* home = engine::Object::FindObjectOfType<newLearningPath::GameManager>()) home->OpenChat();
+    };
+    NotifyIcon::isNewMessage = [] {
+        auto* home = engine::Object::FindObjectOfType<newLearningPath::GameManager>(true);
+        return home && home->IsNewMessage();
+    };
+    NotifyIcon::listenNewMessage = [](std::function<void(bool)> listener) -> NotifyIcon::Unsubscribe {
+        auto* home = engine::Object::FindObjectOfType<newLearningPath::GameManager>(true);
+        if (!home) return nullptr;
+        const engine::ListenerId id = home->OnNewMessage.Add(std::move(listener));
+        return [controller = engine::Ref<newLearningPath::GameManager>(home), id] {
+            if (controller) controller->OnNewMessage.Remove(id);
+        };
     };
 }
 
@@ -65,6 +80,7 @@ void RegisterAppScenes() {
     engine::SceneManager::RegisterScene(StartupScenes::kInitScene, &StartupScenes::BuildInitScene);
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::SplashScene), &StartupScenes::BuildSplashScene);
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::Onboarding), &Onboarding::BuildOnboardingScene);
+    engine::SceneManager::RegisterScene(engine::EnumName(SceneName::Welcome), &newUI::Welcome::BuildWelcomeScene);
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::newLearningPath), &newLearningPath::HomeScene::Build);
     RegisterDevScenes();
 }

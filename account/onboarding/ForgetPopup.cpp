@@ -41,9 +41,17 @@ void ForgetPopupManager::Start() {
 
 void ForgetPopupManager::closePanel() {
     SetActive(panelPopup.get(), false);
+    if (sentPassword) sentPassword->enabled(false);
     if (sentUsername) sentUsername->enabled(false);
+    SetActive(forgetPass.get(), false);
     SetActive(forgetUser.get(), false);
     SetActive(sentPopup.get(), false);
+}
+
+void ForgetPopupManager::InitPopupForgetPassword() {
+    SetActive(panelPopup.get(), true);
+    SetActive(forgetPass.get(), true);
+    FontA(sentPassword.get());
 }
 
 void ForgetPopupManager::InitPopupForgetUsername() {
@@ -52,10 +60,48 @@ void ForgetPopupManager::InitPopupForgetUsername() {
     FontA(sentUsername.get());
 }
 
-void ForgetPopupManager::ShowSentUser() {
+void ForgetPopupManager::ShowSentPass() { ShowSent(sentPassword.get()); }
+
+void ForgetPopupManager::ShowSentUser() { ShowSent(sentUsername.get()); }
+
+void ForgetPopupManager::ShowSent(engine::Text* sentText) {
+    SetActive(forgetPass.get(), false);
     SetActive(forgetUser.get(), false);
     SetActive(sentPopup.get(), true);
-    if (sentUsername) sentUsername->enabled(true);
+    if (sentText) sentText->enabled(true);
+}
+
+void ForgetPassword::Start() {
+    if (email_Input) FontA(email_Input->textComponent());
+    if (sentButtonPassword) sentButtonPassword->onClick().AddListener([this] { SendForgotPass(); });
+}
+
+// At the app's end, when the texts are gone, only the input is emptied.
+void ForgetPassword::OnDisable() {
+    if (email_Input) email_Input->text("");
+    if (Localization::LocalizationService::IsLive()) ShowLine(title_text.get(), normal, false);
+}
+
+void ForgetPassword::SendForgotPass() {
+    const std::string email = TextOf(email_Input);
+    if (email.empty()) return;
+    Onboarding::PageFeedback::ShowLoading();
+    engine::Ref<ForgetPassword> self(this);
+    VorlexNetworkManager::Instance()->ForgetPassword(
+        email,
+        [self](std::string answer) {
+            engine::Debug::Log("rawData: " + answer);
+            if (self) {
+                if (self->forgetPopupManager) self->forgetPopupManager->ShowSentPass();
+                ShowLine(self->title_text.get(), self->normal, false);
+            }
+            Onboarding::PageFeedback::HideLoading();
+        },
+        [self](std::string error) {
+            engine::Debug::Log("!" + error);
+            if (self) ShowLine(self->title_text.get(), self->retry, true);
+            Onboarding::PageFeedback::HideLoading();
+        });
 }
 
 void ForgetUsername::Start() {

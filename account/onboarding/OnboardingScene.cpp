@@ -7,17 +7,16 @@
 #include "account/onboarding/LevelPage.h"
 #include "account/onboarding/LoginPage.h"
 #include "account/onboarding/NamePage.h"
+#include "account/onboarding/PageBuild.h"
 #include "account/onboarding/PreLogin.h"
 #include "account/onboarding/RegisterPage.h"
 #include "account/onboarding/TermsAndPolicyLink.h"
 #include "account/onboarding/TermsPage.h"
 #include "account/onboarding/VideoPage.h"
 #include "account/onboarding/WelcomePage.h"
-#include "foundation/ui/DialogTemplate.h"
 #include "foundation/ui/QRScan.h"
 #include "foundation/ui/ScrollRectSnap.h"
 #include "foundation/ui/UiBuild.h"
-#include "foundation/ui/VorlexDialog.h"
 #include "learning/video/VideoAddOnComponentForVidplay.h"
 #include "learning/video/VideoDisplay.h"
 
@@ -25,9 +24,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/media/components/MediaPlayer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
@@ -38,55 +35,7 @@ namespace Onboarding {
 
 namespace {
 
-// The pages are laid out for a portrait phone screen of 768 x 1366 units;
-// every control is a plain rectangle placed on a vertical line.
-constexpr engine::Vector2 kScreen{768, 1366};
-constexpr engine::Vector2 kButton{480, 96};
-constexpr engine::Vector2 kField{560, 96};
-
-engine::RectTransform* Place(engine::RectTransform* rect, float y, float x = 0) {
-    rect->anchoredPosition({x, y});
-    return rect;
-}
-
-engine::Text* MakeText(const std::string& name, engine::Transform* parent, float y, engine::Vector2 size = kField) {
-    auto* text = QuorUI::MakeWith<engine::Text>(name, parent, size);
-    Place(text->rectTransform(), y);
-    return text;
-}
-
-engine::Button* MakeButton(const std::string& name, engine::Transform* parent, float y, float x = 0,
-                           engine::Vector2 size = kButton) {
-    auto* image = QuorUI::MakeWith<engine::Image>(name, parent, size);
-    Place(image->rectTransform(), y, x);
-    auto* button = image->gameObject()->AddComponent<engine::Button>();
-    button->targetGraphic(image);
-    MakeText("Label", image->transform(), 0, size)->text(name);
-    return button;
-}
-
-engine::InputField* MakeInput(const std::string& name, engine::Transform* parent, float y,
-                              engine::InputField::ContentType type = engine::InputField::ContentType::Standard) {
-    auto* image = QuorUI::MakeWith<engine::Image>(name, parent, kField);
-    Place(image->rectTransform(), y);
-    auto* field = image->gameObject()->AddComponent<engine::InputField>();
-    field->textComponent(MakeText("Text", image->transform(), 0));
-    field->placeholder(MakeText("Placeholder", image->transform(), 0));
-    field->contentType(type);
-    return field;
-}
-
-// A full-screen page object, hidden, carrying the page component T.
-template <typename T>
-T* MakePage(const std::string& name, engine::Transform* parent) {
-    engine::RectTransform* rect = QuorUI::MakeRect(name, parent, {0, 0});
-    rect->anchorMin({0, 0});
-    rect->anchorMax({1, 1});
-    auto* background = rect->gameObject()->AddComponent<engine::Image>();
-    background->color({1, 1, 1, 1});
-    rect->gameObject()->SetActive(false);
-    return rect->gameObject()->AddComponent<T>();
-}
+using namespace PageBuild;
 
 // The carousel: a horizontal view one screen wide over three pictures, with
 // one page indicator per picture.
@@ -154,31 +103,6 @@ ForgotPasswordPage* BuildForgotPassword(engine::Transform* parent) {
     page->input = MakeInput("Email", page->transform(), 100, engine::InputField::ContentType::EmailAddress);
     page->sendBtn = MakeButton("Send", page->transform(), -40);
     return page;
-}
-
-// The forgotten-user-name popup: its holder stays active, the popup itself
-// is hidden until opened.
-ForgetPopupManager* BuildForgetPopup(engine::Transform* parent) {
-    engine::RectTransform* holder = QuorUI::MakeRect("ForgetPopup", parent, {0, 0});
-    auto* manager = holder->gameObject()->AddComponent<ForgetPopupManager>();
-    engine::RectTransform* panel = QuorUI::MakeRect("Popup", holder, {640, 640});
-    panel->gameObject()->AddComponent<engine::Image>();
-    manager->panelPopup = panel->gameObject();
-    manager->closePopup = {MakeButton("Close", panel, 270, 270, {80, 80})};
-
-    engine::RectTransform* form = QuorUI::MakeRect("UsernameForm", panel, {640, 640});
-    auto* username = form->gameObject()->AddComponent<ForgetUsername>();
-    username->forgetPopupManager = manager;
-    username->detail_text = MakeText("Detail", form, 160);
-    username->email_text = MakeInput("Email", form, 40, engine::InputField::ContentType::EmailAddress);
-    username->sentButtonUser = MakeButton("Send", form, -100);
-    manager->forgetUser = form->gameObject();
-
-    engine::RectTransform* sent = QuorUI::MakeRect("Sent", panel, {640, 640});
-    manager->sentUsername = MakeText("SentUsername", sent, 0);
-    manager->sentPopup = sent->gameObject();
-    manager->closePanel();
-    return manager;
 }
 
 LoginPage* BuildLogin(engine::Transform* parent, ForgotPasswordPage* forgot, ForgetPopupManager* forgetPopup) {
@@ -262,28 +186,16 @@ VideoPage* BuildVideo(engine::Transform* parent) {
 } // namespace
 
 void BuildOnboardingScene(engine::Scene) {
-    // The scene's own dialog box for the pages' messages.
-    engine::GameObject::Create("VorlexDialog")->AddComponent<VorlexDialog>()->dialogObj =
-        VorlexService::RegisterDialogTemplate();
-
-    engine::RectTransform* canvasRect = QuorUI::MakeRect("Canvas", nullptr, kScreen);
-    canvasRect->gameObject()->AddComponent<engine::Canvas>();
-    auto* scaler = canvasRect->gameObject()->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->referenceResolution(kScreen);
-    canvasRect->gameObject()->AddComponent<engine::GraphicRaycaster>();
-
     // The manager's object holds the page set, so hiding it hides them all.
-    engine::RectTransform* pages = QuorUI::MakeRect("BoardingManager", canvasRect, {0, 0});
-    pages->anchorMin({0, 0});
-    pages->anchorMax({1, 1});
+    const SceneRoot root = MakeSceneRoot("BoardingManager");
+    engine::RectTransform* pages = root.pages;
     auto* manager = pages->gameObject()->AddComponent<BoardingManager>();
-    manager->canvasScaler = scaler;
+    manager->canvasScaler = root.scaler;
 
     manager->welcomePage = BuildWelcome(pages);
     manager->preLoginPage = BuildPreLogin(pages);
     ForgotPasswordPage* forgot = BuildForgotPassword(pages);
-    ForgetPopupManager* forgetPopup = BuildForgetPopup(pages);
+    ForgetPopupManager* forgetPopup = MakeForgetPopup(pages, false);
     manager->loginPage = BuildLogin(pages, forgot, forgetPopup);
     forgot->transform()->SetAsLastSibling();
     forgetPopup->transform()->SetAsLastSibling();

@@ -1,0 +1,42 @@
+#pragma once
+#include "home/offers/AdvertisementItem.h"
+
+#include "engine/core/ObjectTemplate.h"
+#include "engine/ui/curved/CurvedScrollView.h"
+#include "engine/ui/curved/Scroller.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace Welcome::UI {
+
+// The advertisement carousel: cards on a horizontal curve, the selected one
+// in the middle; a tapped side card becomes the selected card.
+class AdvertisementScrollView : public engine::curved::CurvedScrollView<ItemData, ItemContext, AdvertisementItem> {
+public:
+    // How long a selection scrolls the carousel, in seconds.
+    static constexpr float kScrollDuration = 0.35f;
+
+    // Set in the scene.
+    engine::Ref<engine::curved::Scroller> scroller;
+    engine::ObjectTemplate cellPrefab;
+    std::function<void(int32_t)> onSelectionChanged;
+
+    engine::ObjectTemplate CellPrefab() const override { return cellPrefab; }
+
+    void UpdateData(std::vector<ItemData> items);
+    // Selects and scrolls to a card; nothing outside the cards or for the
+    // card already selected.
+    void SelectCell(int32_t index);
+    void SelectNextCell() { SelectCell(Context().SelectedIndex + 1); }
+    void SelectPrevCell() { SelectCell(Context().SelectedIndex - 1); }
+    void UpdateSelection(int32_t index);
+    void OnSelectionChanged(std::function<void(int32_t)> callback) { onSelectionChanged = std::move(callback); }
+
+protected:
+    void Awake() override;
+    void Start() override;
+};
+
+} // namespace Welcome::UI

@@ -13,7 +13,7 @@ namespace PPD {
 void CZParallax::Start() {
     if (stripTemplate) {
         engine::GameObject* copy = engine::Object::Instantiate(stripTemplate, transform());
-        if (auto* own = copy->GetComponent<CZParallax>()) engine::Object::DestroyImmediate(own);
+        if (auto* own = copy->GetComponent<::CZParallax>()) engine::Object::DestroyImmediate(own);
         _clone = copy;
     }
     rect = dynamic_cast<engine::RectTransform*>(transform());

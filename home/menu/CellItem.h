@@ -1,9 +1,8 @@
 #pragma once
-#include "home/offers/AnimatedCurvedCell.h"
+#include "home/offers/CurvedCarousel.h"
 #include "learning/HomeCellData.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class Station;
@@ -14,16 +13,12 @@ class Button;
 
 namespace MenuFancy {
 
-// The menu carousel's shared state: the selected card and the tap on a card.
-struct Context {
-    int32_t SelectedIndex = -1;
-    std::function<void(int32_t)> OnCellClicked;
-};
+using Context = CarouselContext;
 
 // One big card of the home menu: a station view (chosen by the card's index
 // among the stations it has) naming the destination; a tap on a director
 // entry goes there through the game director.
-class CellItem : public AnimatedCurvedCell<HomeMenuData, Context> {
+class CellItem : public AnimatedCurvedCell<HomeMenuData> {
 public:
     engine::Ref<engine::Button> button;
     std::vector<engine::Ref<Station>> stations;

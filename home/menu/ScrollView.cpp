@@ -19,15 +19,9 @@ void ScrollView::Initialize() {
     scroller->OnSelectionChanged([this](int32_t index) { UpdateSelection(index); });
 }
 
-void ScrollView::UpdateData(std::vector<HomeMenuData> items) {
-    const auto count = static_cast<int32_t>(items.size());
-    UpdateContents(std::move(items));
-    scroller->SetTotalCount(count);
-}
-
 void ScrollView::SelectCell(int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(ItemsSource().size()) || index == Context().SelectedIndex) return;
-    scroller->ScrollTo(static_cast<float>(index), kScrollDuration, engine::curved::Ease::OutCubic);
+    if (!CanSelect(index)) return;
+    ScrollToCell(index);
     OnValueChanged(static_cast<float>(index));
     UpdateSelection(index);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "home/offers/AnimatedCurvedCell.h"
+#include "home/offers/CurvedCarousel.h"
 
 #include "engine/core/Event.h"
 
@@ -25,15 +25,11 @@ struct ItemData {
     const std::string& Description() const { return description; }
 };
 
-// The carousel's shared state: the selected card and the tap on a card.
-struct ItemContext {
-    int32_t SelectedIndex = -1;
-    std::function<void(int32_t)> OnCellClicked;
-};
+using ItemContext = CarouselContext;
 
 // A card of the advertisement carousel: the translated title and description
 // of its item; a tap selects it.
-class AdvertisementItem : public AnimatedCurvedCell<ItemData, ItemContext> {
+class AdvertisementItem : public AnimatedCurvedCell<ItemData> {
 public:
     engine::Ref<engine::Text> titleText;
     engine::Ref<engine::Text> descriptionText;

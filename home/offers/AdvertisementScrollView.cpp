@@ -13,16 +13,10 @@ void AdvertisementScrollView::Start() {
     scroller->OnSelectionChanged([this](int32_t index) { UpdateSelection(index); });
 }
 
-void AdvertisementScrollView::UpdateData(std::vector<ItemData> items) {
-    const auto count = static_cast<int32_t>(items.size());
-    UpdateContents(std::move(items));
-    scroller->SetTotalCount(count);
-}
-
 void AdvertisementScrollView::SelectCell(int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(ItemsSource().size()) || index == Context().SelectedIndex) return;
+    if (!CanSelect(index)) return;
     UpdateSelection(index);
-    scroller->ScrollTo(static_cast<float>(index), kScrollDuration, engine::curved::Ease::OutCubic);
+    ScrollToCell(index);
 }
 
 void AdvertisementScrollView::UpdateSelection(int32_t index) {

@@ -1,9 +1,6 @@
 #pragma once
 #include "home/offers/AdvertisementItem.h"
-
-#include "engine/core/ObjectTemplate.h"
-#include "engine/ui/curved/CurvedScrollView.h"
-#include "engine/ui/curved/Scroller.h"
+#include "home/offers/CurvedCarousel.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,19 +10,10 @@ namespace Welcome::UI {
 
 // The advertisement carousel: cards on a horizontal curve, the selected one
 // in the middle; a tapped side card becomes the selected card.
-class AdvertisementScrollView : public engine::curved::CurvedScrollView<ItemData, ItemContext, AdvertisementItem> {
+class AdvertisementScrollView : public CurvedCarousel<ItemData, AdvertisementItem> {
 public:
-    // How long a selection scrolls the carousel, in seconds.
-    static constexpr float kScrollDuration = 0.35f;
-
-    // Set in the scene.
-    engine::Ref<engine::curved::Scroller> scroller;
-    engine::ObjectTemplate cellPrefab;
     std::function<void(int32_t)> onSelectionChanged;
 
-    engine::ObjectTemplate CellPrefab() const override { return cellPrefab; }
-
-    void UpdateData(std::vector<ItemData> items);
     // Selects and scrolls to a card; nothing outside the cards or for the
     // card already selected.
     void SelectCell(int32_t index);

@@ -31,7 +31,9 @@ protected:
         engine::Clock::Set(engine::DateTime(2026, 5, 10, 12, 0, 0, engine::DateTimeKind::Local), {});
         for (const char* name : {"VorlexLiveClass", "PlayRoom"}) engine::SceneManager::RegisterScene(name, [](engine::Scene) {});
         const auto png = engine::Texture2D(2, 2).EncodeToPNG();
-        server.OnRegex("GET", "/offers/.*", testing_support::Reply(200, std::string(png.begin(), png.end())));
+        server.OnRegex("GET", "/offers/.*", [body = std::string(png.begin(), png.end())](const testing_support::RecordedRequest&) {
+            return testing_support::Reply(200, body);
+        });
         canvas = engine::GameObject::CreateWith<engine::RectTransform>("PopupCanvas");
         canvas->AddComponent<engine::Canvas>();
     }
@@ -153,11 +155,14 @@ TEST_F(OfferPopupsTest, TheCommandButtonFollowsItsLinkThenCloses) {
         Configure({Offer("one", "2026-05-01", "2026-06-01", c.command)});
         OfferPopups* popup = Open();
         popup->deepLinkBtn->onClick().Invoke();
-        if (c.command == "chat_room")
+        if (c.command == "chat_room") {
             EXPECT_EQ(ActivityDataManager::Instance()->StoryType(), ActivityDataManager::PlaygroundStoryType::GAME);
+        }
         Step(40);
         EXPECT_EQ(manager->CurrentScene(), c.scene.value_or(SceneName::Dictionary)) << c.command;
-        if (!c.scene) EXPECT_FALSE(popup->gameObject()->activeSelf());
+        if (!c.scene) {
+            EXPECT_FALSE(popup->gameObject()->activeSelf());
+        }
     }
 
     Configure({Offer("plain", "2026-05-01", "2026-06-01")});

@@ -51,7 +51,10 @@ protected:
             values.push_back(p);
             view->UpdatePosition(p);
         });
-        scroller->OnSelectionChanged([this](int32_t i) { selections.push_back(i); });
+        scroller->OnSelectionChanged([this](int32_t i) {
+            selections.push_back(i);
+            releasedAt = scroller->Position();
+        });
         view->UpdateContents({"a", "b", "c", "d", "e"});
         scroller->SetTotalCount(5);
     }
@@ -68,6 +71,7 @@ protected:
     LabelView* view = nullptr;
     std::vector<float> values;
     std::vector<int32_t> selections;
+    float releasedAt = -1.0f;
 };
 
 TEST_F(CurvedScrollViewTest, CellsTakeTheirPlacesAndReuseThePoolCircularly) {
@@ -85,7 +89,9 @@ TEST_F(CurvedScrollViewTest, CellsTakeTheirPlacesAndReuseThePoolCircularly) {
     EXPECT_NEAR(shown[4].second, 0.8f, 1e-5f);
     for (int i = 0; i < 5; ++i) {
         const auto& cell = view->Pool()[static_cast<size_t>(engine::curved::CircularIndex(i, 5))];
-        if (cell->IsVisible()) EXPECT_EQ(cell->Index(), i);
+        if (cell->IsVisible()) {
+            EXPECT_EQ(cell->Index(), i);
+        }
     }
     // Only the items that came into view were filled again.
     EXPECT_EQ(view->Context().contents, (std::vector<std::string>{"a", "b", "c", "d", "e"}));
@@ -115,8 +121,7 @@ TEST_F(CurvedScrollViewTest, ScrollToEasesOutCubicAndCompletes) {
 TEST_F(CurvedScrollViewTest, DragMovesByViewportWidthsAndSnapsToTheNearestItem) {
     // 700 pixels left across a 1000-pixel view: most of one item on.
     Drag({800, 300}, {100, 300}, 7);
-    ASSERT_FALSE(values.empty());
-    EXPECT_NEAR(values.back(), 0.7f, 0.02f);
+    EXPECT_NEAR(releasedAt, 0.7f, 0.02f);
     EXPECT_EQ(selections, std::vector<int32_t>{1});
     Step(20);
     EXPECT_FLOAT_EQ(scroller->Position(), 1.0f);

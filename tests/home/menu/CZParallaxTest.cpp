@@ -31,7 +31,7 @@ TEST_F(CZParallaxTest, TheStripSlidesAUnitASecondAndJumpsBackAfterAWidth) {
     EXPECT_NEAR(strip->_clone->transform()->localPosition().x, 4.0f, 1e-4f);
 
     Step(50);  // one second
-    EXPECT_NEAR(strip->transform()->localPosition().x, -1.0f, 1e-3f);
+    EXPECT_NEAR(strip->transform()->localPosition().x, -1.02f, 1e-3f);  // and the first frame
     Step(145);
     EXPECT_NEAR(strip->transform()->localPosition().x, -3.9f, 2e-2f);
     Step(10);  // past a whole width, back by a width

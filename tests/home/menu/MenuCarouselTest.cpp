@@ -119,7 +119,7 @@ protected:
 
         menu = engine::GameObject::Create("Menu")->AddComponent<MenuControl>();
         menu->scrollView = view;
-        Step();
+        Step(30);  // the carousel settles on the entry
     }
 
     int32_t Selected() const { return view->Context().SelectedIndex; }
@@ -166,6 +166,7 @@ TEST_F(MenuCarouselTest, OpensOnTheRememberedEntryOrTheFirstWhenTheListShrank) {
     // Stations alternate with the card's index.
     EXPECT_EQ(Card(2)->currentStation->name(), "StationA");
     EXPECT_EQ(Card(2)->currentStation->title->text(), "key_video");
+    ASSERT_NE(Card(3), nullptr);
     EXPECT_EQ(Card(3)->currentStation->name(), "StationB");
 
     // Back from the menu with fewer entries than the remembered index.

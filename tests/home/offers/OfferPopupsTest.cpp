@@ -54,6 +54,7 @@ protected:
     OfferPopups* Open() {
         OfferPopups* popup = OfferPopups::Create(canvas->transform());
         popup->Setup(OfferPopups::UnwatchedData());
+        Step();  // the popup starts before the child can tap it
         EXPECT_TRUE(Await([popup] { return !popup->isLoading; }));
         return popup;
     }

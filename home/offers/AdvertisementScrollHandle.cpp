@@ -32,11 +32,12 @@ void AdvertisementScrollHandle::CreateIndicators(int32_t count) {
     for (int32_t k = 0; k < count; ++k) {
         engine::GameObject* copy = engine::Object::Instantiate(indicatorPrefab, parent);
         copy->SetActive(true);
-        engine::Ref<engine::GameObject> self(copy);
+        engine::Ref<engine::GameObject> indicator(copy);
+        engine::Ref<AdvertisementScrollView> view = _advertisementScrollView;
         QuorEngineEventExtensions::EventTrigger(
-            copy->transform(), engine::EventTriggerType::PointerClick, [this, self](engine::BaseEventData&) {
+            copy->transform(), engine::EventTriggerType::PointerClick, [indicator, view](engine::BaseEventData&) {
                 // Once the template has moved last, copy k sits at position k.
-                if (self) _advertisementScrollView->SelectCell(self->transform()->GetSiblingIndex());
+                if (indicator && view) view->SelectCell(indicator->transform()->GetSiblingIndex());
             });
         carouselIndicators.emplace_back(copy->GetComponent<engine::Toggle>());
     }

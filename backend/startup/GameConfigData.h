@@ -102,6 +102,16 @@ struct PresetRoot {
 };
 ENGINE_JSON(PresetRoot, unitIndex, lessonIndex, activityIndex, gameIndex)
 
+// One promotion of the offer popup: a picture shown from start_date to
+// end_date (date-time texts), with a command for its button ("" for none).
+struct OfferPopupData {
+    std::string image_url;
+    std::string start_date;
+    std::string end_date;
+    std::string cmd_deep_link;
+};
+ENGINE_JSON(OfferPopupData, image_url, start_date, end_date, cmd_deep_link)
+
 struct GameConfigData {
     engine::OrderedMap<std::string, SceneConfig> sceneConfig;
     bool story_mode = false;
@@ -144,6 +154,7 @@ struct GameConfigData {
     bool wexa_speechLab_pinyin_hide = false;
     bool wexa_speechLab_ai_replay = false;
     std::optional<AzureServices> azure;
+    std::vector<OfferPopupData> offer_data;
 };
 ENGINE_JSON(GameConfigData, sceneConfig, story_mode, live_class_mode, tab_menu, limited_early_of_days,
             onboard_videolink, preset_root, onboard_video, requireTicket, waiting_video, is_news_system,
@@ -151,4 +162,4 @@ ENGINE_JSON(GameConfigData, sceneConfig, story_mode, live_class_mode, tab_menu, 
             frillo_voice, ombly_voice, robot_voice, zebra_voice, ai_message, ai_menu, playroom, speechlab, costumes,
             new_homepage, reward_homecell, reward_oneclick, cloudfront_image, cloudfront_sound, enable_wexa_qrlogin,
             wexa_default_language, coin_config, enable_playroom_home, wexa_speechLab_open, wexa_speechLab_image_hide,
-            wexa_speechLab_pinyin_hide, wexa_speechLab_ai_replay, azure)
+            wexa_speechLab_pinyin_hide, wexa_speechLab_ai_replay, azure, offer_data)

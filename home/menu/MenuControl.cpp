@@ -1,0 +1,43 @@
+#include "home/menu/MenuControl.h"
+
+#include "backend/scenes/LoadingSceneManager.h"
+#include "foundation/ui/UniversalBack.h"
+#include "home/menu/ScrollView.h"
+#include "learning/Wallet.h"
+
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace MenuFancy {
+
+void MenuControl::Start() {
+    if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->Hide();
+    UniversalBack::Instance()->ShowButton([] {
+        UniversalBack::Instance()->HideButton();
+        if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::newLearningPath);
+    });
+    RefreshGemText();
+    selectionListener_ = scrollView->onSelectionChanged.Add(
+        [this](int32_t index, engine::curved::MovementDirection direction) { OnSelectionChanged(index, direction); });
+    if (currentIndex >= static_cast<int32_t>(HomeMenuDatas.size())) currentIndex = 0;
+    scrollView->UpdateData(HomeMenuDatas);
+    scrollView->SelectCell(currentIndex);
+}
+
+void MenuControl::OnDestroy() {
+    if (scrollView && selectionListener_) scrollView->onSelectionChanged.Remove(*selectionListener_);
+}
+
+void MenuControl::OnSelectionChanged(int32_t index, engine::curved::MovementDirection) { currentIndex = index; }
+
+void MenuControl::RefreshGemText() {
+    if (!gemText) return;
+    gemText->text("0");
+    engine::Ref<MenuControl> self(this);
+    Wallet::Instance()->Jewel([self](std::uint32_t total) {
+        if (self && self->gemText) self->gemText->text(std::to_string(total));
+    });
+}
+
+} // namespace MenuFancy

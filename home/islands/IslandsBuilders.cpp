@@ -49,6 +49,13 @@ T* MakeRow(const std::string& name, engine::Transform* parent) {
     scroll->horizontal(true);
     engine::RectTransform* viewport = QuorUI::MakeRect("Viewport", root, kView);
     engine::RectTransform* content = QuorUI::MakeRect("Content", viewport, {0, kView.y});
+    // The row grows to the right from the view's left edge, which is the
+    // origin of both, so the content's x is minus the length scrolled.
+    for (engine::RectTransform* rect : {viewport, content}) {
+        rect->anchorMin({0.0f, 0.5f});
+        rect->anchorMax({0.0f, 0.5f});
+        rect->pivot({0.0f, 0.5f});
+    }
     content->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     scroll->viewport(viewport);
     scroll->content(content);

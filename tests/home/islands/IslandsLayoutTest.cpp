@@ -126,14 +126,15 @@ TEST_F(IslandsLayoutTest, SnapLandsOnTheCurrentTopicAfterItsDelay) {
 }
 
 TEST_F(IslandsLayoutTest, TappingACheckpointChoosesItsGroupUnlessItIsAQuiz) {
+    Progress().home_group_index = 5;  // in B: the row lands on B, with C beside it
     ASSERT_TRUE(Open());
+    Step(20);
     NewTopicItemElement* c = Island("C");
     ASSERT_NE(c, nullptr);
-    Step(20);
 
     c->activeObj[1]->GetComponent<engine::Button>()->onClick().Invoke();
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"Whoop"}));
-    EXPECT_EQ(Progress().home_group_index, 0);
+    EXPECT_EQ(Progress().home_group_index, 5);
 
     const std::size_t posts = On("/api/childgamedata").size();
     c->activeObj[0]->GetComponent<engine::Button>()->onClick().Invoke();

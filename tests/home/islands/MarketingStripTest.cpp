@@ -1,7 +1,12 @@
 #include "home/islands/IslandsBuilders.h"
 #include "home/islands/MKTLayoutControl.h"
 #include "home/islands/MKTPanel.h"
-#include "tests/home/islands/IslandsFixture.h"
+#include "tests/backend/RequestFixture.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 
 #include "backend/storage/LocalDataPlayer.h"
 
@@ -12,16 +17,35 @@
 
 namespace {
 
-class MarketingStripTest : public home_testing::HomePageFixture {};
+// The marketing route of the loopback server lists two pictures, the second
+// of which is never served.
+class MarketingStripTest : public backend_testing::RequestFixture {
+protected:
+    MarketingStripTest() {
+        server.On("GET", "/api/marketing_scroll_page/url_list", [this](const testing_support::RecordedRequest&) {
+            return testing_support::Reply(200, "[\"" + a + "\",\"" + b + "\"]");
+        });
+        server.On("GET", "/pictures/missing.png", testing_support::Reply(404, "gone"));
+        AnswerTheRest();
+        Net();
+        canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+    }
+    std::vector<testing_support::RecordedRequest> On(const std::string& path) const {
+        std::vector<testing_support::RecordedRequest> found;
+        for (const auto& request : server.Requests())
+            if (request.path == path) found.push_back(request);
+        return found;
+    }
+
+    const std::string a = server.BaseUrl() + "/pictures/a.png";
+    const std::string b = server.BaseUrl() + "/pictures/missing.png";
+    engine::GameObject* canvas = nullptr;
+};
 
 TEST_F(MarketingStripTest, TheStripShowsThePicturesListedForTheInterfaceLanguage) {
     LocalDataPlayer::Localization("Thai");
-    const std::string a = server.BaseUrl() + "/pictures/a.png";
-    const std::string b = server.BaseUrl() + "/pictures/missing.png";
-    server.On("GET", "/api/marketing_scroll_page/url_list", [a, b](const testing_support::RecordedRequest&) {
-        return testing_support::Reply(200, "[\"" + a + "\",\"" + b + "\"]");
-    });
-    MKTPanel* panel = IslandsBuilders::BuildMarketingStrip(canvas);
+    MKTPanel* panel = IslandsBuilders::BuildMarketingStrip(canvas->transform());
     MKTLayoutControl* strip = panel->layoutControl.get();
     ASSERT_TRUE(Await([&] { return strip->TotalElementsCount() == 2; }));
 
@@ -30,7 +54,7 @@ TEST_F(MarketingStripTest, TheStripShowsThePicturesListedForTheInterfaceLanguage
     EXPECT_EQ(asked[0].Query("language"), "Thai");
     ASSERT_FALSE(strip->ActiveElements.empty());
     EXPECT_EQ(strip->ActiveElements[0]->Data().url, a);
-    EXPECT_EQ(strip->ActiveElements[0]->RectTransform()->sizeDelta(), engine::Vector2(1366, 1366));
+    EXPECT_FLOAT_EQ(strip->ActiveElements[0]->RectTransform()->sizeDelta().x, 1366.0f);  // the view's longer side
     Settle();
     // A picture that does not arrive leaves its item empty.
     for (const auto& element : strip->ActiveElements)

@@ -3,6 +3,7 @@
 #include "home/islands/NavCheckPointItem.h"
 #include "home/islands/NavTest.h"
 #include "home/islands/RouteCheckPoints.h"
+#include "home/islands/SetSoundScrolling.h"
 #include "tests/home/islands/IslandsFixture.h"
 
 #include "engine/graphics/Sprite.h"
@@ -165,6 +166,37 @@ TEST_F(IslandsLayoutTest, ACheckpointShowsItsStageByThePassMarkAndALevelsRounded
         level.percent = percent;
         item->Setup(level);
         EXPECT_EQ(item->percentText->text(), text);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A drag across the islands row begins with "Swipe" only when the row asks for it.
+TEST_F(IslandsLayoutTest, ADragOnTheRowPlaysTheSwipeSoundWhenSwipeIsSet) {
+    ASSERT_TRUE(Open());
+    Step(20);
+    auto* rect = static_cast<engine::RectTransform*>(list->transform());
+    rect->gameObject()->AddComponent<engine::Image>();  // catches the pointer
+    for (bool swipe : {false, true}) {
+        engine::GameObject* row = rect->gameObject();
+        auto* sound = row->AddComponent<SetSoundScrolling>();
+        sound->swipe = swipe;
+        Step();
+        const std::size_t before = Sounds().size();
+        const engine::Vector2 centre = Centre(rect);
+        MoveTo(centre);
+        engine::Input::PressMouseButton(0);
+        Step();
+        for (int i = 1; i <= 5; ++i) MoveTo({centre.x - 40.0f * static_cast<float>(i), centre.y});
+        engine::Input::ReleaseMouseButton(0);
+        Step();
+        const std::vector<std::string> sounds = Sounds();
+        EXPECT_EQ(std::vector<std::string>(sounds.begin() + static_cast<long>(before), sounds.end()),
+                  swipe ? std::vector<std::string>{"Swipe"} : std::vector<std::string>{})
+            << "swipe " << swipe;
+        engine::Object::DestroyImmediate(sound);
     }
 }
 

@@ -1,0 +1,35 @@
+#include "home/islands/MKTPanel.h"
+
+#include "home/islands/MKTLayoutControl.h"
+
+#include "backend/net/VorlexNetworkManager.h"
+#include "backend/scenes/LoadingPanel.h"
+#include "backend/storage/LocalDataPlayer.h"
+
+#include "engine/core/Debug.h"
+#include "engine/json/JsonUtility.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+void MKTPanel::Start() {
+    if (LoadingPanel* loading = LoadingPanel::Instance()) loading->Show(false, LoadingPanel::Mode::Normal);
+    engine::Ref<MKTPanel> self = this;
+    VorlexNetworkManager::Instance()->GetMarketingPage(LocalDataPlayer::Localization(), [self](std::string text) {
+        if (LoadingPanel* loading = LoadingPanel::Instance()) loading->Hide();
+        if (!self || !self->layoutControl) return;
+        auto urls = engine::JsonUtility::FromJson<std::vector<std::string>>(text);
+        if (!urls) {
+            engine::Debug::LogError("Marketing pictures are not a list of addresses: " + text);
+            return;
+        }
+        auto infos = std::make_shared<std::vector<MKTInfo>>();
+        for (std::string& url : *urls) infos->push_back(MKTInfo{std::move(url)});
+        self->layoutControl->Initialize(infos);
+    });
+}
+
+void MKTPanel::Show() {
+    if (layoutControl) layoutControl->Initialize();
+}

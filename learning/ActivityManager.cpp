@@ -71,7 +71,7 @@ std::optional<SceneName> LoadCellScene(const std::string& key, const std::string
 } // namespace
 
 void ActivityManager::StartHomeCell(bool isStay) {
-    HomeCellData* active = HomeDataCenter::Instance()->GetActiveCellData();
+    HomeCellData* active = HomeDataCenter::IsLive() ? HomeDataCenter::Instance()->GetActiveCellData() : nullptr;
     if (!active) {
         engine::Debug::LogWarning("StartActivity: no active home cell");
         return;

@@ -59,7 +59,7 @@ TEST_F(HomeRewardsTest, AHomeCellGameEndsInJewelsThenTheNextCell) {
     EXPECT_EQ(PlayedSaves().back(), R"(["c0"])");
     ASSERT_TRUE(RunUntil([&] { return !started.empty(); }, 200));
     EXPECT_EQ(started, std::vector<std::string>{"c1"});
-    EXPECT_FALSE(manager->IsLoading());
+    EXPECT_EQ(manager->CurrentScene(), SceneName::QuizGame);  // the next cell's game, not the home scene
 }
 
 TEST_F(HomeRewardsTest, APlayedCellPaysNothingAndTheThirdRewardReturnsHome) {

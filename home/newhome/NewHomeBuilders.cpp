@@ -252,12 +252,8 @@ NewHomePagePanel* BuildNewHomePagePanel(engine::Transform* parent, std::string b
     auto* panel = root->gameObject()->AddComponent<NewHomePagePanel>();
     panel->mainBg = QuorUI::MakeWith<engine::Image>("Background", root, {1366, 768});
     panel->tempJsonEng = std::move(builtInCells);
-    engine::GameObject* view = HomePageBuilder::BuildPageScrollView(root);
-    auto* list = view->AddComponent<NewHomePageLayoutController>();
-    list->Template = HomePageBuilder::PageTemplate(engine::ObjectTemplate("NewCellItem", &BuildShortcutTile));
-    list->ElementsPoolCapacity = 4;
-    panel->layoutController = list;
-    view->SetActive(true);
+    panel->layoutController = HomePageBuilder::BuildPageList<NewHomePageLayoutController>(
+        root, engine::ObjectTemplate("NewCellItem", &BuildShortcutTile));
     return panel;
 }
 

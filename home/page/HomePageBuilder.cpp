@@ -117,13 +117,8 @@ engine::GameObject* BuildHomePagePanel(engine::Transform* parent) {
     group->anchorMax({1, 1});
     group->sizeDelta({0, 0});
 
-    // The list wakes once its template is set.
-    engine::GameObject* view = HomePageBuilder::BuildPageScrollView(group);
-    auto* list = view->AddComponent<LayoutController>();
-    list->Template = HomePageBuilder::PageTemplate(engine::ObjectTemplate("CellItem", &BuildCell));
-    list->ElementsPoolCapacity = 4;
-    panel->layoutController = list;
-    view->SetActive(true);
+    panel->layoutController =
+        HomePageBuilder::BuildPageList<LayoutController>(group, engine::ObjectTemplate("CellItem", &BuildCell));
     return root->gameObject();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
+#include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 
+#include <utility>
+
 namespace engine {
-class GameObject;
 class Transform;
-} // namespace engine
+}
 
 // Builds the home page panel's object tree under the parent: the panel with
 // its header and rocket, the cell-group animation holding the horizontal
@@ -22,5 +24,17 @@ engine::ObjectTemplate PageTemplate(engine::ObjectTemplate tile);
 // A tile's object: a button with its image and an animator with the
 // group's show and hide clips; the caller adds its tile component.
 engine::GameObject* MakeTile(const char* name);
+
+// The page list `List` (a LayoutController) on a scroll view filling the
+// parent, its pages making their tiles from `tile`, awake.
+template <typename List>
+List* BuildPageList(engine::Transform* parent, engine::ObjectTemplate tile) {
+    engine::GameObject* view = BuildPageScrollView(parent);
+    auto* list = view->AddComponent<List>();
+    list->Template = PageTemplate(std::move(tile));
+    list->ElementsPoolCapacity = 4;
+    view->SetActive(true);
+    return list;
+}
 
 } // namespace HomePageBuilder

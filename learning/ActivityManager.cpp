@@ -6,13 +6,18 @@
 #include "backend/startup/GameConfig.h"
 #include "backend/startup/VidplayContoller.h"
 #include "backend/storage/PlayerDataManager.h"
+#include "foundation/ui/VorlexDialog.h"
 #include "foundation/utility/QuorSafetyAction.h"
+#include "learning/HomeDataCenter.h"
+#include "learning/video/LessonActivity.h"
+#include "learning/video/VideoSubtitleManager.h"
 #include "school/WexaAnalytics.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/text/EnumNames.h"
+#include "engine/text/Strings.h"
 
 #include <algorithm>
 
@@ -23,7 +28,124 @@ const GameData* GameAt(const ActivityInfo& activity, std::int32_t index) {
     return &activity.game_data[static_cast<std::size_t>(index)];
 }
 
+// Scene key and loading-screen title of a playground-game cell; none for a type outside the table.
+std::optional<std::pair<std::string, std::string>> PlaygroundGameKey(HPgGameType type, const std::string& title) {
+    switch (type) {
+    case HPgGameType::Book: return std::pair{"ESL", "ESL"};
+    case HPgGameType::Video: return std::pair{"ML", "Media"};
+    case HPgGameType::SnapGame: return std::pair{"SNAP", title};
+    case HPgGameType::RunningGame: return std::pair{"RUNNINGGAME", title};
+    case HPgGameType::DrivingGame: return std::pair{"DRIVINGGAME", title};
+    case HPgGameType::SquenceGame: return std::pair{"SEQUENCEGAME", title};
+    case HPgGameType::Quiz: return std::pair{"QUIZ", title};
+    case HPgGameType::DDv2: return std::pair{"DD2", title};
+    case HPgGameType::Labyrinth: return std::pair{"LABYRINTH", title};
+    case HPgGameType::ShootingArrow: return std::pair{"SHOOTING_ARROW", title};
+    case HPgGameType::CookingGame: return std::pair{"COOKING_GAME", title};
+    case HPgGameType::FlashCardGame: return std::pair{"FLASH_CARD", title};
+    case HPgGameType::RepeatGame: return std::pair{"REPEAT_GAME", title};
+    case HPgGameType::LuckyWheel: return std::pair{"LUCKY_WHEEL", title};
+    }
+    return std::nullopt;
+}
+
+// Reports the start of a home cell's game in the scene of a key.
+void ReportStart(std::optional<SceneName> scene, const HomeCellData& cell) {
+    if (!scene || !WEXA::WexaAnalytics::TrackStartActivity) return;
+    WEXA::WexaAnalytics::TrackStartActivity(engine::ToLowerInvariant(engine::EnumName(*scene)), cell.title);
+}
+
+// Loads the scene of a key behind the loading screen with the cell's title
+// and picture; the scene found, none for an unknown key.
+std::optional<SceneName> LoadCellScene(const std::string& key, const std::string& title, const HomeCellData& cell) {
+    const std::optional<SceneName> scene = GameConfig::Instance()->GetLoadSceneName(key);
+    auto* loading = LoadingSceneManager::Instance();
+    if (!scene || !loading) {
+        engine::Debug::LogError("StartActivity: no scene for the key " + key);
+        return std::nullopt;
+    }
+    loading->LoadScene(*scene, title, cell.img_uri);
+    return scene;
+}
+
 } // namespace
+
+void ActivityManager::StartHomeCell(bool isStay) {
+    HomeCellData* active = HomeDataCenter::IsLive() ? HomeDataCenter::Instance()->GetActiveCellData() : nullptr;
+    if (!active) {
+        engine::Debug::LogWarning("StartActivity: no active home cell");
+        return;
+    }
+    const HomeCellData cell = *active;
+    switch (cell.type) {
+    case HCellType::LpGame: {
+        const auto payload = cell.MapData<HLpGame>();
+        if (!payload) return;
+        const std::string& key = payload->game_data.game_type;
+        const auto scene = LoadCellScene(key, key, cell);
+        LessonActivity::RemoveAllVideoLesson();
+        ReportStart(scene, cell);
+        return;
+    }
+    case HCellType::LpActivity: {
+        const auto payload = cell.MapData<HLpActivity>();
+        if (!payload) return;
+        engine::Ref<ActivityManager> self = this;
+        VideoSubtitleManager::Instance()->LoadSubtitle(
+            [self, cell, activity = payload->activity_info, isStay] {
+                if (!self) return;
+                if (auto* panel = LoadingPanel::Instance()) panel->Hide();
+                if (const GameData* game = GameAt(activity, cell.run_index))
+                    ReportStart(GameConfig::Instance()->GetLoadSceneName(game->game_type), cell);
+                self->ChooseScene(activity, cell.run_index, isStay);
+            },
+            payload->activity_info);
+        return;
+    }
+    case HCellType::PgGame: {
+        const auto payload = cell.MapData<HPgGame>();
+        if (!payload) return;
+        const auto key = PlaygroundGameKey(payload->type, cell.title);
+        if (!key) {
+            engine::Debug::LogError("PgGame Type [" + std::to_string(static_cast<int>(payload->type)) + "]");
+            return;
+        }
+        const auto scene = LoadCellScene(key->first, key->second, cell);
+        if (scene != SceneName::Login) ReportStart(scene, cell);
+        return;
+    }
+    case HCellType::TagGame: {
+        const auto payload = cell.MapData<HTagGame>();
+        if (!payload) return;
+        std::optional<std::pair<std::string, std::string>> key;
+        if (payload->type == HTagGameType::SpeechLab && !payload->tags.empty()) {
+            key = std::pair{"SL", "Speech Lab Chinese"};
+        } else if (payload->type == HTagGameType::Dictionary) {
+            if (engine::SceneManager::GetActiveScene().name() == engine::EnumName(SceneName::newLearningPath)) {
+                QuorSafetyAction::SafeInvoke(openDictionaryWord);
+                return;
+            }
+            if (payload->tags.empty()) {
+                engine::Debug::LogWarning(
+                    "Cannot find the word : ArgumentOutOfRangeException: Index was out of range");
+                VorlexDialog::Show(VorlexDialog::Type::System, "Cannot find the word", VorlexDialog::ButtonType::SubmitOnly, {},
+                                   {});
+                return;
+            }
+            key = std::pair{"DG", "Dictionary Game"};
+        }
+        if (!key) return;
+        const auto scene = LoadCellScene(key->first, key->second, cell);
+        if (scene != SceneName::Login) ReportStart(scene, cell);
+        return;
+    }
+    default:
+        engine::Debug::LogError("Cell Type [" +
+                                (cell.type == HCellType::Director ? std::string("Director")
+                                                                  : std::to_string(static_cast<int>(cell.type))) +
+                                "]");
+    }
+}
 
 bool ActivityManager::IsHomeMode() {
     return LoadingSceneManager::isHomeRedirect && LoadingSceneManager::isHomeRedirect();
@@ -41,10 +163,7 @@ engine::Task<void> ActivityManager::RunOnSceneStart() {
 
 void ActivityManager::StartActivity(bool isStay) {
     if (IsHomeMode()) {
-        if (startHomeCell)
-            startHomeCell(*this, isStay);
-        else
-            engine::Debug::LogWarning("StartActivity: no home data centre to start the home cell");
+        StartHomeCell(isStay);
         return;
     }
     auto* store = ActivityDataManager::Instance();

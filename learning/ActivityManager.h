@@ -39,10 +39,10 @@ public:
     static inline std::function<void()> saveLearnedData;
     static inline std::function<void(bool firstEndLesson, RootData position)> showActivityReward =
         ActivityReward::ShowActivityReward;
-    // Home mode: the home data centre starts the active home cell; unset,
-    // home cells are not played here. The end of a home cell's game moves to
-    // its next game or to its reward.
-    static inline std::function<void(ActivityManager& manager, bool isStay)> startHomeCell;
+    // Opens a dictionary cell's word inside the home scene; set by the
+    // subsystem that owns the dictionary.
+    static inline std::function<void()> openDictionaryWord;
+    // The end of a home cell's game moves to its next game or to its reward.
     static inline std::function<void(ActivityManager& manager)> nextHomeCell = ActivityReward::NextHomeCell;
 
     // Starts the active activity's current game: its first game behind the
@@ -61,6 +61,8 @@ protected:
 private:
     engine::Task<void> RunOnSceneStart();
     void ChooseScene(const ActivityInfo& activity, std::int32_t gameIndex, bool isStay);
+    // Starts the active home cell by its type; other cells are refused with an error.
+    void StartHomeCell(bool isStay);
     void SendStartEvents(const RootData& index);
     static bool IsHomeMode();
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
+#include "engine/files/Files.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/math/Random.h"
 
@@ -35,6 +36,31 @@ void ShowSystemDialog(const std::string& message) {
 
 // The school sent with the topic request while a school account uses the main app.
 std::string TopicSchool() { return LocalDataPlayer::ChangeMode() ? "wexa" : std::string(); }
+
+// Calls visit(position, game) for each game of a learning-path cell's payload; other cells have none.
+template <typename Visit>
+void ForEachCellGame(const HomeCellData& cell, Visit visit) {
+    if (cell.type == HCellType::LpGame) {
+        if (auto payload = cell.MapData<HLpGame>()) visit(*payload, payload->game_data);
+    } else if (cell.type == HCellType::LpActivity) {
+        if (auto payload = cell.MapData<HLpActivity>())
+            for (const GameData& game : payload->activity_info.game_data) visit(*payload, game);
+    }
+}
+
+// Adds the downloadable videos of a game that are neither saved nor listed
+// yet under the key of its lesson.
+void AddMissingVideos(const HLpCellBase& at, const GameData& game, VideoDownloader::VideoLinks& links) {
+    auto* store = ActivityDataManager::Instance();
+    const std::string folder = ActivityDataManager::GetVideoSavePath(at.level_index, at.unit_index, at.lesson_index);
+    for (const VideoData& video : game.video_data) {
+        if (video.video_uri.empty() || !store->isVideoDownloadAbleLink(video.video_uri)) continue;
+        VideoFile file{video.video_uri, ActivityDataManager::VideoUriToName(video.video_uri), folder};
+        if (engine::Files::FileExists(folder + "/" + file.name + ".mp4")) continue;
+        std::vector<VideoFile>& list = links[{at.level_index, at.unit_index, at.lesson_index, -1}];
+        if (std::find(list.begin(), list.end(), file) == list.end()) list.push_back(std::move(file));
+    }
+}
 
 } // namespace
 
@@ -152,20 +178,28 @@ std::vector<HomeCellData> HomeDataCenter::ShowableCells(std::vector<HomeCellData
 }
 
 void HomeDataCenter::MapVideoAddresses() {
-    auto add = [this](const HLpCellBase& at, const GameData& game) {
-        for (const VideoData& video : game.video_data)
-            if (!video.video_uri.empty() && !uriWithIndex.contains(video.video_uri))
-                uriWithIndex.insert_or_assign(video.video_uri,
-                                              std::array{at.level_index, at.unit_index, at.lesson_index});
-    };
-    for (const HomeCellData& cell : _cells) {
-        if (cell.type == HCellType::LpGame) {
-            if (auto payload = cell.MapData<HLpGame>()) add(*payload, payload->game_data);
-        } else if (cell.type == HCellType::LpActivity) {
-            if (auto payload = cell.MapData<HLpActivity>())
-                for (const GameData& game : payload->activity_info.game_data) add(*payload, game);
-        }
-    }
+    for (const HomeCellData& cell : _cells)
+        ForEachCellGame(cell, [this](const HLpCellBase& at, const GameData& game) {
+            for (const VideoData& video : game.video_data)
+                if (!video.video_uri.empty() && !uriWithIndex.contains(video.video_uri))
+                    uriWithIndex.insert_or_assign(video.video_uri,
+                                                  std::array{at.level_index, at.unit_index, at.lesson_index});
+        });
+}
+
+VideoDownloader::VideoLinks HomeDataCenter::GetAvaliableVideoLinksInGroup(const std::vector<HomeCellData>& cells) {
+    VideoDownloader::VideoLinks links;
+    for (const HomeCellData& cell : cells)
+        if (!cell.unlinked)
+            ForEachCellGame(cell, [&](const HLpCellBase& at, const GameData& game) { AddMissingVideos(at, game, links); });
+    return links;
+}
+
+std::tuple<std::string, std::int32_t, std::int32_t, std::int32_t> HomeDataCenter::GetSaveLocationFromUri(
+    const std::string& uri) const {
+    const auto at = uriWithIndex.find(uri);
+    if (at == uriWithIndex.end()) return {"", -1, -1, -1};
+    return {ActivityDataManager::VideoUriToName(uri), at->second[0], at->second[1], at->second[2]};
 }
 
 const std::vector<HomeDataCenter::LevelData>& HomeDataCenter::AllLevels() {

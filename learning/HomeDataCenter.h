@@ -3,6 +3,7 @@
 #include "foundation/core/Singleton.h"
 #include "learning/ActivityDataManager.h"
 #include "learning/HomeCellData.h"
+#include "learning/download/VideoDownloader.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // The data of the home page and the child's place in it: the topics, the
@@ -109,6 +111,12 @@ public:
     // activity cell to its next game and calls back with whether that game
     // plays in the video-lesson scene already open.
     bool AdvaceActivity(std::function<void(bool)> callback);
+
+    // The videos of the cells' lessons not yet on the device, keyed by
+    // (level, unit, lesson, -1) so that the cells of one lesson share a list.
+    static VideoDownloader::VideoLinks GetAvaliableVideoLinksInGroup(const std::vector<HomeCellData>& cells);
+    // (file name, level, unit, lesson) of a cell video; ("", -1, -1, -1) for an unknown address.
+    std::tuple<std::string, std::int32_t, std::int32_t, std::int32_t> GetSaveLocationFromUri(const std::string& uri) const;
 
     void ForceDestroy() override;
 

@@ -1,5 +1,6 @@
 #include "home/newhome/CellGroupAnimateController.h"
 
+#include "home/page/CellItem.h"
 #include "learning/HomeDataCenter.h"
 
 #include "foundation/utility/QuorSafetyAction.h"
@@ -78,8 +79,10 @@ engine::IEnumerator CellGroupAnimateController::ChangeGroup(bool isShow, Action 
 }
 
 void CellGroupAnimateController::StartSweep(bool isShow) {
-    AnimatorList cells = collectCellAnimators ? collectCellAnimators(transform()) : AnimatorList{};
-    std::erase_if(cells, [](const engine::Ref<engine::Animator>& cell) { return !cell; });
+    // The animators of the active home cells below, in the order found.
+    AnimatorList cells;
+    for (CellItem* cell : GetComponentsInChildren<CellItem>())
+        if (cell->m_Animator) cells.push_back(cell->m_Animator);
     (isShow ? currentShow : currentHide) = 0;
     currentPlaying = 0;
     if (_sweep) StopCoroutine(_sweep);

@@ -36,10 +36,6 @@ public:
     // Real seconds a run waits for its done-reports once every trigger is set.
     static constexpr float kDoneTimeOut = 3.0f;
 
-    // The animators of the active home cells under the given object, in the
-    // order found; set by the subsystem that owns the home cells. Unset: no cells.
-    static inline std::function<AnimatorList(engine::Transform*)> collectCellAnimators;
-
     // Set in the scene.
     CellAnimateOutKey customAnimateKey = CellAnimateOutKey::FADE_OUT;
     float customAnimateDelay = 0.1f;

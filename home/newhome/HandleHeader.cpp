@@ -1,12 +1,14 @@
 #include "home/newhome/HandleHeader.h"
 
 #include "home/newhome/TopicQuiz.h"
+#include "home/page/HomePagePanel.h"
+#include "home/scene/GameManager.h"
 
 #include "learning/HomeDataCenter.h"
 
 #include "foundation/utility/ColorExtensions.h"
-#include "foundation/utility/QuorSafetyAction.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,8 +17,14 @@
 #include <string>
 
 void HandleHeader::Start() {
-    if (directBtn) directBtn->onClick().AddListener([] { QuorSafetyAction::SafeInvoke(snapLastIndex); });
-    if (popup_button) popup_button->onClick().AddListener([] { QuorSafetyAction::SafeInvoke(showNavigationPanel); });
+    if (directBtn)
+        directBtn->onClick().AddListener([] {
+            if (auto* panel = engine::Object::FindObjectOfType<HomePagePanel>(true)) panel->SnapLastIndex();
+        });
+    if (popup_button)
+        popup_button->onClick().AddListener([] {
+            if (auto* scene = engine::Object::FindObjectOfType<newLearningPath::GameManager>()) scene->ShowNavigationPanel();
+        });
 }
 
 void HandleHeader::Setup() {

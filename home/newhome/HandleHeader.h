@@ -2,8 +2,6 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
-#include <functional>
-
 class TopicQuiz;
 
 namespace engine {
@@ -17,11 +15,6 @@ class Text;
 // navigation button and the topic quiz.
 class HandleHeader : public engine::MonoBehaviour {
 public:
-    // Scrolls the home page to its last page; set by the subsystem that owns the home page panel.
-    static inline std::function<void()> snapLastIndex;
-    // Opens the topic navigation; set by the subsystem that owns the home scene controller.
-    static inline std::function<void()> showNavigationPanel;
-
     engine::Ref<engine::Image> fills;  // filled horizontally: the topic's progress
     engine::Ref<engine::Text> headerTxt;
     engine::Ref<engine::Button> directBtn;

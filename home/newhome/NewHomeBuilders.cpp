@@ -6,10 +6,13 @@
 #include "home/newhome/HomeRocket.h"
 #include "home/newhome/NewHomePagePanel.h"
 #include "home/newhome/NewHomepageManager.h"
+#include "home/newhome/NewHomePageLayoutController.h"
 #include "home/newhome/PageButtonItem.h"
 #include "home/newhome/ProcessRocket.h"
 #include "home/newhome/TopicLayoutController.h"
 #include "home/newhome/TopicQuiz.h"
+#include "home/page/HomePageBuilder.h"
+#include "home/page/NewCellItem.h"
 
 #include "foundation/ui/UiBuild.h"
 
@@ -19,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -132,6 +136,18 @@ TopicQuiz* BuildTopicQuiz(engine::Transform* parent) {
     return quiz;
 }
 
+// A shortcut tile: its picture, frame, title and daily-quest marker.
+engine::GameObject* BuildShortcutTile() {
+    engine::GameObject* obj = HomePageBuilder::MakeTile("NewCellItem");
+    auto* cell = obj->AddComponent<NewCellItem>();
+    cell->child = QuorUI::MakeWith<engine::RawImage>("Picture", obj->transform(), {280, 200})->gameObject();
+    cell->frame = QuorUI::MakeWith<engine::Image>("Frame", obj->transform(), {300, 225});
+    cell->title = MakeText("Title", obj->transform(), {280, 50});
+    cell->newNavigate = QuorUI::MakeWith<engine::Image>("NewNavigate", obj->transform(), {60, 60})->gameObject();
+    cell->newNavigate->SetActive(false);
+    return obj;
+}
+
 } // namespace
 
 std::shared_ptr<const engine::AnimatorController> GroupAnimationController() {
@@ -236,6 +252,8 @@ NewHomePagePanel* BuildNewHomePagePanel(engine::Transform* parent, std::string b
     auto* panel = root->gameObject()->AddComponent<NewHomePagePanel>();
     panel->mainBg = QuorUI::MakeWith<engine::Image>("Background", root, {1366, 768});
     panel->tempJsonEng = std::move(builtInCells);
+    panel->layoutController = HomePageBuilder::BuildPageList<NewHomePageLayoutController>(
+        root, engine::ObjectTemplate("NewCellItem", &BuildShortcutTile));
     return panel;
 }
 

@@ -1,5 +1,9 @@
 #include "home/newhome/NewHomePagePanel.h"
 
+#include "home/page/HomePagePanel.h"
+#include "home/page/LayoutController.h"
+#include "learning/HomeDataCenter.h"
+
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/startup/GameConfig.h"
 
@@ -28,7 +32,20 @@ void NewHomePagePanel::Start() {
 }
 
 void NewHomePagePanel::ProcessData() {
-    if (showPages) showPages(*this);
+    if (!currentGroupCellData) currentGroupCellData = HomePagePanel::PackPages(tempList, false);
+    for (const GroupData& page : *currentGroupCellData) {
+        std::string ids;
+        for (const HomeCellData& cell : page.cellsData) ids += (ids.empty() ? "" : ", ") + cell._id;
+        engine::Debug::Log("NewHomePagePanel page: " + ids);
+    }
+    const std::int32_t index =
+        HomePagePanel::GroupIndexWithCellId(*currentGroupCellData, HomeDataCenter::Instance()->LastCellIdPlayed());
+    if (!layoutController) {
+        engine::Debug::LogWarning("NewHomePagePanel: no layoutController");
+        return;
+    }
+    layoutController->Initialize(*currentGroupCellData);
+    layoutController->Snap(index);
 }
 
 void NewHomePagePanel::SetupBG() {

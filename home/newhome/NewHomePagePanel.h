@@ -1,4 +1,5 @@
 #pragma once
+#include "home/page/GroupData.h"
 #include "learning/HomeCellData.h"
 
 #include "foundation/core/Singleton.h"
@@ -6,8 +7,8 @@
 #include "engine/core/Ref.h"
 #include "engine/graphics/Sprite.h"
 
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,19 +16,16 @@ namespace engine {
 class Image;
 }
 
+class LayoutController;
+
 // The home page of the newer home layout: a fixed list of shortcut cells,
 // laid out in pages like the classic home page but in list order and without
 // a next-group page. The list comes from the remote configuration, or from the
 // built-in list when the configuration has none.
 class NewHomePagePanel : public Singleton<NewHomePagePanel> {
 public:
-    // Packs tempList into pages in list order (no shuffle), logs the pages,
-    // shows them on the panel's layout controller and snaps to the page of
-    // HomeDataCenter::LastCellIdPlayed; set by the subsystem that owns the
-    // classic home page panel, whose packing this shares.
-    static inline std::function<void(NewHomePagePanel&)> showPages;
-
     // Set in the scene.
+    engine::Ref<LayoutController> layoutController;
     engine::Ref<engine::Image> mainBg;
     std::vector<std::shared_ptr<engine::Sprite>> backGrounds;
     std::vector<std::shared_ptr<engine::Sprite>> topicFrames;
@@ -36,8 +34,12 @@ public:
     std::string tempJsonWEXA;
 
     std::vector<HomeCellData> tempList;
+    // The packed pages of tempList; none: pack them again.
+    std::optional<std::vector<GroupData>> currentGroupCellData;
     bool isDebug = false;
 
+    // Packs tempList into pages in list order, logs them, shows them and
+    // snaps to the page of the cell played last.
     void ProcessData();
     // A random background.
     void SetupBG();

@@ -2,7 +2,13 @@
 
 #include "foundation/ui/UiSound.h"
 
+#include "home/scene/GameDirector.h"
+#include "home/scene/SideMenuBehaviour.h"
 #include "learning/Wallet.h"
+
+#include "account/panels/ProfilePanel.h"
+#include "account/panels/SettingPanel.h"
+#include "account/popups/SharePopup.h"
 
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/utility/QuorSafetyAction.h"
@@ -29,7 +35,7 @@ void NewHomepageManager::Start() {
 engine::Task<void> NewHomepageManager::StartUp() {
     engine::Ref<NewHomepageManager> self(this);
     engine::Screen::orientation(engine::ScreenOrientation::LandscapeLeft);
-    if (checkSwitchToSchoolMode) co_await checkSwitchToSchoolMode();
+    co_await GameDirector::CheckSwitchToSchoolMode();
     if (!self) co_return;
     RegisterEvent();
     RefreshGemText();
@@ -37,16 +43,18 @@ engine::Task<void> NewHomepageManager::StartUp() {
 }
 
 void NewHomepageManager::ShowSetting() {
-    QuorSafetyAction::SafeInvoke(showSettingPanel);
+    if (settingPanel) settingPanel->Show();
 }
 
 void NewHomepageManager::SharePopupShow() {
     QuorUI::PlayNamedSound("SFX_SlideIn");
-    QuorSafetyAction::SafeInvoke(showSharePopup);
+    if (sharePopup) sharePopup->Show();
 }
 
 void NewHomepageManager::ShowProfile() {
-    QuorSafetyAction::SafeInvoke(showProfilePanel, LocalDataPlayer::ChildrenProfile());
+    if (!profilePanel) return;
+    profilePanel->Setup(LocalDataPlayer::ChildrenProfile());
+    profilePanel->Show();
 }
 
 void NewHomepageManager::RefreshGemText() {
@@ -71,5 +79,5 @@ void NewHomepageManager::OpenSideMenu() {
         return;
     }
     engine::GameObject* opened = engine::Object::Instantiate(menu, canvasUI.get());
-    QuorSafetyAction::SafeInvoke(tweenInSideMenu, opened);
+    if (auto* drawer = opened->GetComponent<SideMenuBehaviour>()) drawer->TweenIn();
 }

@@ -1,13 +1,16 @@
 #pragma once
-#include "backend/storage/ChildrenProfile.h"
-
 #include "foundation/core/Singleton.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 
 #include <functional>
-#include <memory>
+
+class SharePopup;
+namespace newUI {
+class ProfilePanel;
+class SettingPanel;
+} // namespace newUI
 
 namespace engine {
 class Button;
@@ -26,18 +29,11 @@ public:
 
     // Loads the quest tables once; set by the subsystem that owns the quests.
     static inline std::function<void()> initQuestTables;
-    // Hands a stored school-edition login over to the main app; set by the
-    // subsystem that owns the game director. Unset: nothing to switch.
-    static inline std::function<engine::Task<bool>()> checkSwitchToSchoolMode;
-    // Slides a side menu made from one of the two templates in; set by the
-    // subsystem that owns the side menus.
-    static inline std::function<void(engine::GameObject*)> tweenInSideMenu;
-    // The panels of the scene, set by the subsystem that owns each panel.
-    static inline std::function<void()> showSettingPanel;
-    static inline std::function<void()> showSharePopup;
-    static inline std::function<void(std::shared_ptr<ChildrenProfile>)> showProfilePanel;
 
     // Set in the scene.
+    engine::Ref<newUI::ProfilePanel> profilePanel;
+    engine::Ref<newUI::SettingPanel> settingPanel;
+    engine::Ref<SharePopup> sharePopup;
     engine::Ref<engine::Text> gemText;
     engine::Ref<engine::Transform> canvasUI;
     engine::Ref<engine::Button> sideMunuBtn;

@@ -8,7 +8,6 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utility/QuorSafetyAction.h"
 #include "learning/ActivityDataManager.h"
-#include "learning/download/ActivityVideoLinks.h"
 #include "learning/download/UIWaitLoadVideo.h"
 
 #include "engine/core/Debug.h"
@@ -78,7 +77,7 @@ std::vector<std::string> OneClickHandle::GetAvaliableGameVideoLinks(const std::o
     std::vector<std::string> links;
     if (!gameData) return links;
     for (const VideoData& video : gameData->video_data)
-        if (!video.video_uri.empty() && ActivityVideoLinks::IsVideoDownloadAbleLink(video.video_uri))
+        if (!video.video_uri.empty() && ActivityDataManager::Instance()->isVideoDownloadAbleLink(video.video_uri))
             links.push_back(video.video_uri);
     return links;
 }

@@ -6,9 +6,12 @@
 #include "foundation/ui/UIExtension.h"
 #include "foundation/utility/QuorSafetyAction.h"
 #include "foundation/utility/TextColor.h"
+#include "home/newhome/CellGroupAnimateController.h"
+#include "home/scene/GameManager.h"
 #include "foundation/utility/Tween.h"
 #include "learning/ActivityManager.h"
 #include "learning/HomeDataCenter.h"
+#include "learning/download/UIWaitLoadVideo.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -24,7 +27,13 @@ void Play(const std::string& key) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(key);
 }
 
-bool PlayingIn() { return HomePageHooks::isPlayingIn && HomePageHooks::isPlayingIn(); }
+// The scene's cell-group animation, when it has one.
+CellGroupAnimateController* Group() { return engine::Object::FindObjectOfType<CellGroupAnimateController>(true); }
+
+bool PlayingIn() {
+    CellGroupAnimateController* group = Group();
+    return group && group->playInAnim();
+}
 
 } // namespace
 
@@ -78,7 +87,7 @@ void CellItem::LoadPicture(bool dimUnlinked) {
 }
 
 void CellItem::JoinGroupAnimation() {
-    QuorSafetyAction::SafeInvoke(HomePageHooks::registerAnimator, m_Animator.get());
+    if (CellGroupAnimateController* group = Group()) group->SetToList(m_Animator.get());
     if (m_Animator && !PlayingIn()) m_Animator->SetTrigger("SHOW");
 }
 
@@ -92,7 +101,7 @@ void CellItem::ShowPassMark() {
         if (!mark) return;
         Quor::Tween::Transform(mark->transform(), Quor::Ttype::Scale, engine::Vector3::zero(), engine::Vector3::one(),
                                0.5f, 0.0f, EasingType::EaseOutBack, nullptr);
-        QuorSafetyAction::SafeInvoke(HomePageHooks::playSmoke, mark->transform());
+        if (CellGroupAnimateController* group = Group()) group->PlaySmoke(mark->transform());
     });
 }
 
@@ -109,21 +118,20 @@ void CellItem::OnClick() {
     engine::Debug::Log(cellData._id + " : " +
                        (cellData.played ? TextColor::Coloring("Played", engine::Color::green())
                                         : TextColor::Coloring("Not Played", engine::Color::red())));
-    const HomeVideoLinks videos =
-        HomePageHooks::missingVideos ? HomePageHooks::missingVideos(home->Cells()) : HomeVideoLinks{};
+    const VideoDownloader::VideoLinks videos = HomeDataCenter::GetAvaliableVideoLinksInGroup(home->Cells());
     engine::Debug::LogWarning("Video count : " + std::to_string(videos.size()));
     if (videos.empty())
         ProcessHomeLp();
-    else if (!HomePageHooks::isAnyVideoDownloading || !HomePageHooks::isAnyVideoDownloading(videos))
+    else if (!VideoDownloader::IsAnyVideoDownloading(videos))
         DownloadVideo(videos);
 }
 
-void CellItem::DownloadVideo(const HomeVideoLinks& videos) {
+void CellItem::DownloadVideo(const VideoDownloader::VideoLinks& videos) {
     engine::Debug::Log("DownLoad VIDEO");
     Play("ClickGo");
-    QuorSafetyAction::SafeInvoke(HomePageHooks::ensureWaitingScreen);
-    QuorSafetyAction::SafeInvoke(HomePageHooks::hideHomeCanvas);
-    QuorSafetyAction::SafeInvoke(HomePageHooks::registerVideoList, videos);
+    UIWaitLoadVideo::Instance();
+    if (auto* scene = engine::Object::FindObjectOfType<newLearningPath::GameManager>()) scene->SetActiveUIObject(false);
+    VideoDownloader::Instance()->RegisterVideoList(videos);
     if (auto* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::PhonicSpelling);
 }
 
@@ -137,9 +145,15 @@ void CellItem::ProcessHomeLp() {
     Play("ClickGo");
 }
 
-void CellItem::PlaySmoke() { QuorSafetyAction::SafeInvoke(HomePageHooks::playSmoke, transform()); }
-void CellItem::HideAnimateEnd() { QuorSafetyAction::SafeInvoke(HomePageHooks::hideDone); }
-void CellItem::ShowAnimateEnd() { QuorSafetyAction::SafeInvoke(HomePageHooks::showDone); }
+void CellItem::PlaySmoke() {
+    if (CellGroupAnimateController* group = Group()) group->PlaySmoke(transform());
+}
+void CellItem::HideAnimateEnd() {
+    if (CellGroupAnimateController* group = Group()) group->HideDone();
+}
+void CellItem::ShowAnimateEnd() {
+    if (CellGroupAnimateController* group = Group()) group->ShowDone();
+}
 
 void CellItem::OnEnable() {
     if (m_Animator && !PlayingIn()) m_Animator->SetTrigger("SHOW");
@@ -147,5 +161,5 @@ void CellItem::OnEnable() {
 
 void CellItem::OnDestroy() {
     RemoveTexture();
-    QuorSafetyAction::SafeInvoke(HomePageHooks::unregisterAnimator, m_Animator.get());
+    if (CellGroupAnimateController* group = Group()) group->RemoveFromList(m_Animator.get());
 }

@@ -1,6 +1,6 @@
 #pragma once
-#include "home/page/HomePageHooks.h"
 #include "learning/HomeCellData.h"
+#include "learning/download/VideoDownloader.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -40,7 +40,7 @@ public:
     // Starts the cell's activity; an unlinked cell only plays a sound.
     void ProcessHomeLp();
     // Hands the videos to the downloader and opens the game played while they download.
-    void DownloadVideo(const HomeVideoLinks& videos);
+    void DownloadVideo(const VideoDownloader::VideoLinks& videos);
 
     // Called by the tile's animation clips.
     void PlaySmoke();

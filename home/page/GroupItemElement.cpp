@@ -2,7 +2,8 @@
 
 #include "foundation/utility/QuorSafetyAction.h"
 #include "home/page/CellItem.h"
-#include "home/page/HomePageHooks.h"
+#include "home/newhome/CellGroupAnimateController.h"
+#include "home/newhome/PageButtonItem.h"
 #include "home/page/HomePagePanel.h"
 #include "learning/HomeDataCenter.h"
 
@@ -57,13 +58,13 @@ void GroupItemElement::SetupButton() {
     engine::GameObject* button = engine::Object::Instantiate(pageButtonPrefab, transform(), false);
     button->SetActive(true);
     if (auto* animator = button->GetComponent<engine::Animator>())
-        QuorSafetyAction::SafeInvoke(HomePageHooks::nextButtonAnimator, animator);
+        if (auto* group = engine::Object::FindObjectOfType<CellGroupAnimateController>(true))
+            group->nextButtonAnimator = animator;
     if (auto* click = button->GetComponent<engine::Button>())
         click->onClick().AddListener([] {
             if (HomePagePanel* panel = HomePagePanel::Instance()) panel->OnClickNext();
         });
-    QuorSafetyAction::SafeInvoke(HomePageHooks::initPageButton, button,
-                                 HomeDataCenter::Instance()->topicPassStandard());
+    if (auto* item = button->GetComponent<PageButtonItem>()) item->Init(HomeDataCenter::Instance()->topicPassStandard());
 }
 
 void GroupItemElement::SetupCells(const GroupData& page) {

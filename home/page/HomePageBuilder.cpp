@@ -1,5 +1,8 @@
 #include "home/page/HomePageBuilder.h"
 
+#include "home/newhome/CellGroupAnimateController.h"
+#include "home/newhome/HandleHeader.h"
+#include "home/newhome/NewHomeBuilders.h"
 #include "home/page/CellItem.h"
 #include "home/page/GroupItemElement.h"
 #include "home/page/HomePagePanel.h"
@@ -7,7 +10,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
-#include "engine/media/AnimatorController.h"
 #include "engine/media/components/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -38,40 +40,11 @@ engine::RectTransform* Stretched(const std::string& name, engine::Transform* par
     return rect;
 }
 
-// A tile's state machine: hidden until "SHOW", then a show clip that ends
-// with "ShowAnimateEnd". The clip length is a plausible timing; the look is content.
-std::shared_ptr<const engine::AnimatorController> TileController() {
-    static const auto controller = [] {
-        auto made = std::make_shared<engine::AnimatorController>();
-        made->name = "CellItem";
-        made->parameters.push_back({"SHOW", engine::AnimatorControllerParameterType::Trigger});
-        made->animationClips = {{"Hidden", 1.0f, true, {}},
-                                {"Show", 0.4f, false, {{0.4f, "ShowAnimateEnd", {}}}},
-                                {"Idle", 1.0f, true, {}}};
-        engine::AnimatorStateTransition show;
-        show.destination = "Show";
-        show.conditions = {{engine::AnimatorConditionMode::If, "SHOW", 0.0f}};
-        engine::AnimatorStateTransition idle;
-        idle.destination = "Idle";
-        idle.hasExitTime = true;
-        idle.exitTime = 1.0f;
-        engine::AnimatorControllerLayer layer;
-        layer.name = "Base Layer";
-        layer.defaultState = "Hidden";
-        layer.states = {{"Hidden", "Hidden", 1.0f, {show}}, {"Show", "Show", 1.0f, {idle}}, {"Idle", "Idle", 1.0f, {}}};
-        made->layers.push_back(std::move(layer));
-        return std::shared_ptr<const engine::AnimatorController>(std::move(made));
-    }();
-    return controller;
-}
-
 // A tile: the button with its animator, the picture first, the pass mark hidden.
 engine::GameObject* BuildCell() {
-    engine::RectTransform* tile = Rect("CellItem", nullptr, {300, 225});
-    tile->gameObject()->AddComponent<engine::Image>();
-    tile->gameObject()->AddComponent<engine::Button>();
-    tile->gameObject()->AddComponent<engine::Animator>()->runtimeAnimatorController(TileController());
-    auto* cell = tile->gameObject()->AddComponent<CellItem>();
+    engine::GameObject* obj = HomePageBuilder::MakeTile("CellItem");
+    auto* tile = obj->transform();
+    auto* cell = obj->AddComponent<CellItem>();
     engine::RectTransform* picture = Stretched("Picture", tile);
     picture->gameObject()->AddComponent<engine::RawImage>()->raycastTarget(false);
     picture->gameObject()->AddComponent<engine::AspectRatioFitter>();
@@ -79,34 +52,34 @@ engine::GameObject* BuildCell() {
     mark->gameObject()->AddComponent<engine::Image>()->raycastTarget(false);
     mark->gameObject()->SetActive(false);
     cell->iconPass = mark->gameObject();
-    return tile->gameObject();
-}
-
-engine::GameObject* BuildPageButton() {
-    engine::RectTransform* button = Rect("PageButton", nullptr, {334, 450});
-    button->gameObject()->AddComponent<engine::Image>();
-    button->gameObject()->AddComponent<engine::Button>();
-    button->gameObject()->AddComponent<engine::Animator>();
-    return button->gameObject();
-}
-
-engine::GameObject* BuildPage() {
-    engine::RectTransform* page = Rect("GroupItem", nullptr, {600, 450});
-    auto* element = page->gameObject()->AddComponent<GroupItemElement>();
-    element->Layout();
-    element->cellPrefab = engine::ObjectTemplate("CellItem", &BuildCell);
-    element->pageButtonPrefab = engine::ObjectTemplate("PageButton", &BuildPageButton);
-    return page->gameObject();
+    return obj;
 }
 
 } // namespace
 
-engine::GameObject* BuildHomePagePanel(engine::Transform* parent) {
-    engine::RectTransform* root = Stretched("HomePagePanel", parent);
-    auto* panel = root->gameObject()->AddComponent<HomePagePanel>();
+namespace HomePageBuilder {
 
-    // The list wakes once its template is set.
-    engine::RectTransform* view = Stretched("Scroll View", root);
+engine::GameObject* MakeTile(const char* name) {
+    engine::RectTransform* tile = Rect(name, nullptr, {300, 225});
+    tile->gameObject()->AddComponent<engine::Image>();
+    tile->gameObject()->AddComponent<engine::Button>();
+    tile->gameObject()->AddComponent<engine::Animator>()->runtimeAnimatorController(NewHomeBuilders::GroupAnimationController());
+    return tile->gameObject();
+}
+
+engine::ObjectTemplate PageTemplate(engine::ObjectTemplate tile) {
+    return engine::ObjectTemplate("GroupItem", [tile] {
+        engine::RectTransform* page = Rect("GroupItem", nullptr, {600, 450});
+        auto* element = page->gameObject()->AddComponent<GroupItemElement>();
+        element->Layout();
+        element->cellPrefab = tile;
+        element->pageButtonPrefab = NewHomeBuilders::PageButtonTemplate();
+        return page->gameObject();
+    });
+}
+
+engine::GameObject* BuildPageScrollView(engine::Transform* parent) {
+    engine::RectTransform* view = Stretched("Scroll View", parent);
     view->gameObject()->SetActive(false);
     view->gameObject()->AddComponent<engine::Image>()->color({1, 1, 1, 0});
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
@@ -128,11 +101,24 @@ engine::GameObject* BuildHomePagePanel(engine::Transform* parent) {
     row->childForceExpandWidth(false);
     row->childForceExpandHeight(false);
     scroll->content(content);
+    return view->gameObject();
+}
 
-    auto* list = view->gameObject()->AddComponent<LayoutController>();
-    list->Template = engine::ObjectTemplate("GroupItem", &BuildPage);
-    list->ElementsPoolCapacity = 4;
-    panel->layoutController = list;
-    view->gameObject()->SetActive(true);
+} // namespace HomePageBuilder
+
+engine::GameObject* BuildHomePagePanel(engine::Transform* parent) {
+    engine::RectTransform* root = Stretched("HomePagePanel", parent);
+    auto* panel = root->gameObject()->AddComponent<HomePagePanel>();
+    panel->handleHeader = NewHomeBuilders::BuildHeader(root);
+    NewHomeBuilders::BuildProcessRocket(root);
+    // The group animation plays the cells below it.
+    auto* group = static_cast<engine::RectTransform*>(NewHomeBuilders::BuildCellGroupAnimation(root)->transform());
+    group->anchorMin({0, 0});
+    group->anchorMax({1, 1});
+    group->sizeDelta({0, 0});
+
+    panel->layoutController =
+        HomePageBuilder::BuildPageList<LayoutController>(group, engine::ObjectTemplate("CellItem", &BuildCell));
     return root->gameObject();
 }
+

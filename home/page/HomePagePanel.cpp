@@ -2,7 +2,7 @@
 
 #include "foundation/utility/QuorSafetyAction.h"
 #include "foundation/utility/QuorShuffleListExtensions.h"
-#include "home/page/HomePageHooks.h"
+#include "home/newhome/HandleHeader.h"
 #include "home/page/LayoutController.h"
 #include "learning/HomeDataCenter.h"
 
@@ -58,13 +58,9 @@ void HomePagePanel::Start() {
 }
 
 void HomePagePanel::ProcessData() {
-    QuorSafetyAction::SafeInvoke(HomePageHooks::setupHeader);
+    if (handleHeader) handleHeader->Setup();
     HomeDataCenter* home = HomeDataCenter::Instance();
-    if (!currentGroupCellData) {
-        std::vector<GroupData> pages = UseShuffleGroup(true, CalculateGroupData(home->Cells()));
-        for (GroupData& page : pages) page.cellsData = CalculateSubGroupData(page.cellsData);
-        currentGroupCellData = std::move(pages);
-    }
+    if (!currentGroupCellData) currentGroupCellData = PackPages(home->Cells(), true);
     std::vector<GroupData> shown = *currentGroupCellData;
     const std::int32_t index = GroupIndexWithCellId(shown, home->LastCellIdPlayed());
     shown.push_back(GroupData{GroupData::Type::NextBtn, {}});
@@ -74,6 +70,12 @@ void HomePagePanel::ProcessData() {
     }
     layoutController->Initialize(std::move(shown));
     layoutController->Snap(index);
+}
+
+std::vector<GroupData> HomePagePanel::PackPages(const std::vector<HomeCellData>& cells, bool isShuffle) {
+    std::vector<GroupData> pages = UseShuffleGroup(isShuffle, CalculateGroupData(cells));
+    for (GroupData& page : pages) page.cellsData = CalculateSubGroupData(page.cellsData);
+    return pages;
 }
 
 std::vector<GroupData> HomePagePanel::CalculateGroupData(const std::vector<HomeCellData>& cells) {
@@ -145,10 +147,7 @@ void HomePagePanel::ReloadGroup(bool fromLeft) {
     auto reload = [self] {
         if (self) HomeDataCenter::Instance()->Init([self] { if (self) self->ProcessData(); }, true);
     };
-    if (HomePageHooks::changeGroupAnimation)
-        HomePageHooks::changeGroupAnimation(false, fromLeft, reload);
-    else
-        reload();
+    LayoutController::ChangeGroupAnimation(false, fromLeft, reload, true);
 }
 
 void HomePagePanel::SnapLastIndex() {

@@ -14,6 +14,7 @@ namespace engine {
 class Texture2D;
 }
 
+class HandleHeader;
 class LayoutController;
 
 // The home page: the cells of the child's current home group as a
@@ -25,6 +26,7 @@ class HomePagePanel : public Singleton<HomePagePanel> {
 public:
     // Set in the scene.
     engine::Ref<LayoutController> layoutController;
+    engine::Ref<HandleHeader> handleHeader;
     std::shared_ptr<engine::Texture2D> nextTexture;
     std::shared_ptr<engine::Texture2D> shuffleTexture;
 
@@ -44,6 +46,8 @@ public:
     const std::shared_ptr<engine::Texture2D>& GetNextTexture() const { return nextTexture; }
     const std::shared_ptr<engine::Texture2D>& GetShuffleTexture() const { return shuffleTexture; }
 
+    // The pages of the cells: packed, shuffled when asked, their smaller cells nested.
+    static std::vector<GroupData> PackPages(const std::vector<HomeCellData>& cells, bool isShuffle);
     // Packs the cells, in order, into pages. A cell that cannot be shown is
     // logged and left out; no cells give one empty page.
     static std::vector<GroupData> CalculateGroupData(const std::vector<HomeCellData>& cells);

@@ -2,7 +2,8 @@
 
 #include "foundation/utility/QuorSafetyAction.h"
 #include "foundation/utility/Tween.h"
-#include "home/page/HomePageHooks.h"
+#include "home/newhome/CellGroupAnimateController.h"
+#include "home/newhome/ProcessRocket.h"
 
 #include "engine/math/Mathf.h"
 
@@ -43,12 +44,29 @@ float LayoutController::GetSize(const GroupData& page) const {
     return (IsVertical() ? size.y : size.x) + LayoutSpacing;
 }
 
-void LayoutController::ProcessGroupAnimation() {
-    auto done = [] { QuorSafetyAction::SafeInvoke(HomePageHooks::endPlayIn); };
-    if (HomePageHooks::changeGroupAnimation)
-        HomePageHooks::changeGroupAnimation(true, true, done);
+void LayoutController::ProcessGroupAnimation() { ChangeGroupAnimation(true, true, &EndPlayIn, true); }
+
+void LayoutController::EndPlayIn() {
+    if (auto* group = engine::Object::FindObjectOfType<CellGroupAnimateController>(true)) group->SetPlayInAnimate(false);
+}
+
+void LayoutController::ChangeGroupAnimation(bool isShow, bool fromLeft, std::function<void()> callback,
+                                            bool withRocket) {
+    auto* group = engine::Object::FindObjectOfType<CellGroupAnimateController>(true);
+    if (!group) {
+        QuorSafetyAction::SafeInvoke(callback);
+        return;
+    }
+    auto rocket = [](void (ProcessRocket::*step)()) {
+        return [step] {
+            if (auto* found = engine::Object::FindObjectOfType<ProcessRocket>(true)) (found->*step)();
+        };
+    };
+    if (withRocket)
+        group->WaitChangeGroupAnimation(isShow, fromLeft, std::move(callback), rocket(&ProcessRocket::UpdateRocket),
+                                        rocket(&ProcessRocket::HideRocket));
     else
-        done();
+        group->WaitChangeGroupAnimation(isShow, fromLeft, std::move(callback));
 }
 
 void LayoutController::UpdateContent() {

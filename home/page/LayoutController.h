@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -42,5 +43,13 @@ public:
     // Scrolls to the end of the list in half a second.
     void AnimateSnapLastIndex();
     void TweenNormalized(float value);
+    // Plays the group's show with the rocket following it; cells made after it show at once.
     virtual void ProcessGroupAnimation();
+
+    // Plays the scene's cell-group show or hide, with the rocket following it
+    // when asked, then calls back; without a group animation in the scene the
+    // callback runs at once.
+    static void ChangeGroupAnimation(bool isShow, bool fromLeft, std::function<void()> callback, bool withRocket);
+    // Ends the group's play-in: cells made from now on show at once.
+    static void EndPlayIn();
 };

@@ -4,6 +4,9 @@
 #include "backend/localization/UILocalization.h"
 #include "foundation/utility/ColorExtensions.h"
 #include "foundation/utility/QuorSafetyAction.h"
+#include "home/newhome/NewHomePagePanel.h"
+#include "home/page/HomePageHooks.h"
+#include "home/scene/GameDirector.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Sprite.h"
@@ -52,7 +55,11 @@ void NewCellItem::SetupTapTitle() {
             }
         }
     }
-    if (frame && HomePageHooks::topicFrame) frame->sprite(HomePageHooks::topicFrame(FrameIndex(director->color_code)));
+    if (auto* panel = engine::Object::FindObjectOfType<NewHomePagePanel>(true); frame && panel) {
+        const auto& frames = panel->TopicImage();
+        const auto index = static_cast<std::size_t>(FrameIndex(director->color_code));
+        if (index < frames.size()) frame->sprite(frames[index]);
+    }
     if (newNavigate)
         newNavigate->SetActive(HomePageHooks::isDailyGameActive && HomePageHooks::isDailyGameActive(director->type));
 }
@@ -61,5 +68,5 @@ void NewCellItem::OnClick() {
     if (cellData.type != HCellType::Director || !director) return;
     if (director->type == GameDirectorType::PlayGround)
         QuorSafetyAction::SafeInvoke(HomePageHooks::setHomeMenuDatas, cellData.childCellData);
-    QuorSafetyAction::SafeInvoke(HomePageHooks::goTo, director->type, title ? title->text() : std::string());
+    GameDirector::GoTo(director->type, title ? title->text() : std::string());
 }

@@ -1,12 +1,16 @@
 #include "home/scene/GameManager.h"
 
 #include "account/ParentVerify.h"
+#include "account/panels/ProfilePanel.h"
+#include "account/panels/SettingPanel.h"
+#include "account/popups/SharePopup.h"
 #include "backend/analytics/AnalyticsManager.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/startup/GameConfig.h"
 #include "backend/startup/StoreReview.h"
 #include "backend/storage/DeviceConfig.h"
 #include "backend/storage/DownloadFuntion.h"
+#include "backend/storage/LocalDataPlayer.h"
 #include "backend/storage/PlayerDataManager.h"
 #include "foundation/ui/UiSound.h"
 #include "foundation/utility/QuorSafetyAction.h"
@@ -229,16 +233,18 @@ void GameManager::CloseChat() {
 }
 
 void GameManager::ShowSetting() {
-    if (settingPanel) HomePanels::setting.Open(*settingPanel);
+    if (settingPanel) settingPanel->Show();
 }
 
 void GameManager::ShowProfile() {
-    if (profilePanel) HomePanels::profile.Open(*profilePanel);
+    if (!profilePanel) return;
+    profilePanel->Setup(LocalDataPlayer::ChildrenProfile());
+    profilePanel->Show();
 }
 
 void GameManager::SharePopupShow() {
     QuorUI::PlayNamedSound("SFX_SlideIn");
-    if (sharePopup) HomePanels::share.Open(*sharePopup);
+    if (sharePopup) sharePopup->Show();
 }
 
 void GameManager::ShowNavigationPanel() {

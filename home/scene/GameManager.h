@@ -19,6 +19,11 @@ class Transform;
 } // namespace engine
 
 class NavigationPanel;
+class SharePopup;
+namespace newUI {
+class ProfilePanel;
+class SettingPanel;
+} // namespace newUI
 
 namespace newLearningPath {
 
@@ -59,13 +64,13 @@ public:
     engine::Ref<engine::Button> tutorialBtn;
     engine::Ref<engine::Text> gemText;
     engine::Ref<NavigationPanel> _npPanel;
-    // Slots of the panels other parts of the app own (see HomePanels).
     engine::Ref<engine::GameObject> homePagePanel;
+    engine::Ref<newUI::ProfilePanel> profilePanel;
+    engine::Ref<newUI::SettingPanel> settingPanel;
+    engine::Ref<SharePopup> sharePopup;
+    // Slots of the panels other parts of the app own (see HomePanels).
     engine::Ref<engine::GameObject> miniChatPanel;
     engine::Ref<engine::GameObject> playgroundContentManager;
-    engine::Ref<engine::GameObject> profilePanel;
-    engine::Ref<engine::GameObject> settingPanel;
-    engine::Ref<engine::GameObject> sharePopup;
     engine::Ref<engine::GameObject> newsPopup;
     engine::Ref<engine::GameObject> navIslandsPanel;
     engine::Ref<engine::GameObject> m_InboxScript;

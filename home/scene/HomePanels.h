@@ -22,17 +22,12 @@ struct PanelSeam {
 // The seams of the home scene's panels and services owned elsewhere, set by
 // the subsystems that own them.
 struct HomePanels {
-    // Pages of the tab group: the home page (classic or newer), the playground
-    // (opening = its Initiate) and the mini chat (opening = its Initiate).
-    static inline PanelSeam homePage;
+    // Pages of the tab group: the playground (opening = its Initiate) and the
+    // mini chat (opening = its Initiate).
     static inline PanelSeam playground;
     static inline PanelSeam miniChat;
-    // Panels: the child profile (opening = Setup with the stored child, then
-    // Show), settings, share popup, news popup, the island map, and the
-    // parent's inbox (opened by activating it, closed by deactivating it).
-    static inline PanelSeam profile;
-    static inline PanelSeam setting;
-    static inline PanelSeam share;
+    // Panels: the news popup, the island map, and the parent's inbox (opened
+    // by activating it, closed by deactivating it).
     static inline PanelSeam news;
     static inline PanelSeam navIslands;
     static inline PanelSeam inbox;

@@ -1,6 +1,10 @@
 #include "home/scene/HomeScene.h"
 
+#include "account/panels/ProfilePanel.h"
+#include "account/panels/SettingPanel.h"
+#include "account/popups/SharePopup.h"
 #include "foundation/ui/TabGroup.h"
+#include "home/page/HomePageBuilder.h"
 #include "home/scene/GameManager.h"
 #include "home/scene/HomePanels.h"
 #include "home/scene/NavigationPanel.h"
@@ -53,6 +57,15 @@ engine::GameObject* Slot(const std::string& name, engine::Transform* parent, con
     obj->SetActive(active);
     seam.Build(*obj);
     return obj;
+}
+
+SharePopup* BuildSharePopup(engine::Transform* canvas) {
+    engine::GameObject* obj = Rect("SharePopup", canvas, {0.0f, 0.0f}, {1280.0f, 720.0f});
+    obj->SetActive(false);
+    auto* popup = obj->AddComponent<SharePopup>();
+    popup->btn = MakeButton("ShareBtn", obj->transform(), {0.0f, -100.0f});
+    popup->close = MakeButton("CloseBtn", obj->transform(), {560.0f, 300.0f});
+    return popup;
 }
 
 void BuildBottomBar(engine::Transform* canvas, GameManager& manager) {
@@ -120,7 +133,7 @@ void HomeScene::Build(engine::Scene) {
     engine::Canvas* main = MakeCanvas("CanvasNewUI", 0);
     manager->canvasNewUI = main;
     engine::Transform* mainRoot = main->transform();
-    manager->homePagePanel = Slot("HomePagePanel", mainRoot, HomePanels::homePage, true);
+    manager->homePagePanel = BuildHomePagePanel(mainRoot);
     manager->miniChatPanel = Slot("MiniChatPanel", mainRoot, HomePanels::miniChat, false);
     manager->playgroundContentManager = Slot("PlaygroundContentManager", mainRoot, HomePanels::playground, false);
     BuildHeader(mainRoot, *manager);
@@ -129,9 +142,9 @@ void HomeScene::Build(engine::Scene) {
     engine::Canvas* panels = MakeCanvas("CanvasUI", 10);
     engine::Transform* panelRoot = panels->transform();
     manager->canvasUI = panelRoot;
-    manager->profilePanel = Slot("ProfilePanel", panelRoot, HomePanels::profile, false);
-    manager->settingPanel = Slot("SettingPanel", panelRoot, HomePanels::setting, false);
-    manager->sharePopup = Slot("SharePopup", panelRoot, HomePanels::share, false);
+    manager->profilePanel = newUI::ProfilePanel::Build(panelRoot);
+    manager->settingPanel = newUI::SettingPanel::Build(panelRoot);
+    manager->sharePopup = BuildSharePopup(panelRoot);
     manager->navIslandsPanel = Slot("NavIslandsPanel", panelRoot, HomePanels::navIslands, false);
     manager->m_InboxScript = Slot("InboxPanel", panelRoot, HomePanels::inbox, false);
     manager->_npPanel = BuildNavigationPanel(panelRoot);

@@ -1,7 +1,9 @@
 #include "home/scene/NewHomePageSideMenu.h"
 
 #include "backend/storage/LocalDataPlayer.h"
-#include "foundation/utility/QuorSafetyAction.h"
+#include "home/newhome/NewHomepageManager.h"
+
+#include "engine/core/Object.h"
 
 #include "engine/ui/Button.h"
 
@@ -23,10 +25,18 @@ engine::GameObject* BuildHomePageMenu() {
 } // namespace
 
 void NewHomePageSideMenu::AddEventButton() {
-    WireButton(settingBtn, true, [] { QuorSafetyAction::SafeInvoke(showSetting); });
+    WireButton(settingBtn, true, [] {
+        if (auto* manager = engine::Object::FindObjectOfType<NewHomepageManager>()) manager->ShowSetting();
+    });
     WireLogout();
-    WireProfileButtons(profilePicBtn, profileNameBtn, inviteBtn, [] { QuorSafetyAction::SafeInvoke(showProfile); },
-                       [] { QuorSafetyAction::SafeInvoke(sharePopupShow); });
+    WireProfileButtons(
+        profilePicBtn, profileNameBtn, inviteBtn,
+        [] {
+            if (auto* manager = engine::Object::FindObjectOfType<NewHomepageManager>()) manager->ShowProfile();
+        },
+        [] {
+            if (auto* manager = engine::Object::FindObjectOfType<NewHomepageManager>()) manager->SharePopupShow();
+        });
 }
 
 void NewHomePageSideMenu::SetupHeader() { SetupChildHeader(LocalDataPlayer::ActiveWexa()); }

@@ -3,7 +3,6 @@
 
 #include "engine/core/ObjectTemplate.h"
 
-#include <functional>
 
 // The newer home page's drawer in the normal edition: settings, sign-out,
 // the child's profile and the invitation share, all behind the parent gate.
@@ -11,12 +10,6 @@ class NewHomePageSideMenu : public SideMenuBehaviour {
 public:
     // The template "Prefabs/SideMenuHomePage".
     static engine::ObjectTemplate Template();
-
-    // The newer home page's settings panel, profile and share popup; set by
-    // the newer home page's manager.
-    static inline std::function<void()> showSetting;
-    static inline std::function<void()> showProfile;
-    static inline std::function<void()> sharePopupShow;
 
     engine::Ref<engine::Button> profilePicBtn;
     engine::Ref<engine::Button> profileNameBtn;

@@ -50,7 +50,7 @@ std::string Numbers(const ActivityDataManager::RootData& root) {
 
 bool ActivityDataDownloader::DownloadData::IsComplete() const {
     return std::all_of(list.begin(), list.end(),
-                       [&](const VideoFile& file) { return Contains(finishList, file.address); });
+                       [&](const VideoFile& file) { return Contains(finishList, file.uri); });
 }
 
 std::int32_t ActivityDataDownloader::GetActivityOfLearningPath(std::int32_t level) { return level * 100 + 100; }
@@ -86,13 +86,13 @@ engine::IEnumerator ActivityDataDownloader::MeasureFiles(std::vector<VideoFile> 
                                                          std::function<void(std::int64_t)> result) {
     std::int64_t total = 0;
     for (const VideoFile& file : list) {
-        auto request = engine::WebRequest::Head(ActivityVideoLinks::CloudFrontLink(file.address));
+        auto request = engine::WebRequest::Head(ActivityDataManager::Instance()->GetCloudFrontLink(file.uri));
         std::string error;
         co_await Send(request, &error, {});
         if (!error.empty()) continue;
         // A missing or unreadable length counts as unknown: the file adds nothing.
         if (const auto size = ParseLength(request->GetResponseHeader("Content-Length"))) {
-            downloadSize.try_emplace(file.address, *size);
+            downloadSize.try_emplace(file.uri, *size);
             total += *size;
         }
     }
@@ -188,7 +188,7 @@ engine::IEnumerator ActivityDataDownloader::DownloadVideos(DownloadKey key) {
         data.isError = false;
         std::vector<VideoFile> pending;
         for (const VideoFile& file : data.list) {
-            if (Contains(data.finishList, file.address)) {
+            if (Contains(data.finishList, file.uri)) {
                 ++data.count;
                 data.loadedSize += engine::Files::FileSize(SavedFile(file)).value_or(0);
             } else {
@@ -219,9 +219,9 @@ engine::IEnumerator ActivityDataDownloader::DownloadFile(DownloadKey key, VideoF
     // The body goes to a name of its own and becomes the video only once it
     // is whole, so a partial file never counts as downloaded.
     const std::filesystem::path partial = target.string() + ".download";
-    auto request = engine::WebRequest::Create(ActivityVideoLinks::CloudFrontLink(file.address), "GET");
+    auto request = engine::WebRequest::Create(ActivityDataManager::Instance()->GetCloudFrontLink(file.uri), "GET");
     request->downloadHandler(std::make_shared<engine::DownloadHandlerFile>(partial));
-    const std::int64_t expected = KnownSize(file.address);
+    const std::int64_t expected = KnownSize(file.uri);
     std::string error;
     co_await Send(request, &error, [&] {
         data.sizeFromPercent = static_cast<std::int64_t>(static_cast<double>(request->downloadProgress()) *
@@ -247,7 +247,7 @@ engine::IEnumerator ActivityDataDownloader::DownloadFile(DownloadKey key, VideoF
 
     if (saved) {
         data.loadedSize += received;
-        data.finishList.push_back(file.address);
+        data.finishList.push_back(file.uri);
     } else {
         data.isError = true;
     }

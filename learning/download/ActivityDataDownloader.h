@@ -1,7 +1,6 @@
 #pragma once
 #include "foundation/core/Singleton.h"
 #include "learning/ActivityDataManager.h"
-#include "learning/download/ActivityVideoLinks.h"
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
@@ -15,6 +14,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+// One lesson video to put on the device: where to fetch it, the name it is
+// stored under (without ".mp4") and the folder it goes to.
+using VideoFile = ActivityDataManager::VideoLink;
 
 // Puts the videos of lessons and activities on the device before they play:
 // one entry per lesson (learning path) or activity (other modes), its files

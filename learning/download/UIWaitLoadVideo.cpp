@@ -33,12 +33,12 @@ void UIWaitLoadVideo::OneClick(std::vector<std::string> videoUriList, std::funct
     if (downloader->GetDownloadStatus(key.mode, key.level, key.unit, key.lesson, key.activity) ==
         ActivityDataDownloader::DownloadStatus::Downloading)
         return;
-    const std::filesystem::path folder = ActivityVideoLinks::VideoSavePath(key.level, key.unit, key.lesson);
+    const std::filesystem::path folder = ActivityDataManager::GetVideoSavePath(key.level, key.unit, key.lesson);
     if (engine::Files::FolderExists(folder)) engine::Files::DeleteFolder(folder);
 
     std::vector<VideoFile> list;
     for (const std::string& address : videoUriList) {
-        const VideoFile file{address, ActivityVideoLinks::VideoUriToName(address), folder.string()};
+        const VideoFile file{address, ActivityDataManager::VideoUriToName(address), folder.string()};
         if (engine::Files::FileExists(folder / (file.name + ".mp4"))) continue;
         if (std::find(list.begin(), list.end(), file) == list.end()) list.push_back(file);
     }

@@ -2,7 +2,6 @@
 
 #include "foundation/utility/QuorSafetyAction.h"
 #include "learning/download/ActivityDataDownloader.h"
-#include "learning/download/ActivityVideoLinks.h"
 
 #include "engine/core/Debug.h"
 #include "engine/text/EnumNames.h"
@@ -23,7 +22,7 @@ void VideoProgressTracker::Setup(std::int32_t unit, std::int32_t lesson, std::in
     unitIndex = unit;
     lessonIndex = lesson;
     activityIndex = activity;
-    if (hide || progressObj || ActivityVideoLinks::AvaliableVideoLinks(unit, lesson, activity).empty()) return;
+    if (hide || progressObj || ActivityDataManager::Instance()->GetAvaliableVideoLinks(unit, lesson, activity).empty()) return;
     engine::GameObject* badge = engine::Object::Instantiate(VideoProgress::Template(), videoProgressParent.get());
     if (auto* rect = dynamic_cast<engine::RectTransform*>(badge->transform()))
         rect->anchoredPosition(rect->anchoredPosition() + engine::Vector2{offsetX, offsetY});
@@ -35,7 +34,7 @@ void VideoProgressTracker::Setup(std::int32_t unit, std::int32_t lesson, std::in
 void VideoProgressTracker::UpdateIconStatus() {
     if (!image) return;
     engine::Color color = image->color();
-    color.a = ActivityVideoLinks::AvaliableVideoLinks(unitIndex, lessonIndex, activityIndex).empty() ? 1.0f
+    color.a = ActivityDataManager::Instance()->GetAvaliableVideoLinks(unitIndex, lessonIndex, activityIndex).empty() ? 1.0f
                                                                                                      : kDimmedAlpha;
     image->color(color);
 }
@@ -89,7 +88,7 @@ engine::IEnumerator VideoProgressTracker::Tracking() {
         progressObj->UpdateProgress(fraction);
         if (fraction == 1.0f) {
             if (image) image->color(engine::Color::white());
-            ActivityVideoLinks::MapFilePathStructure();
+            ActivityDataManager::Instance()->MapFilePathStructure();
             RemoveBadge();
             QuorSafetyAction::SafeInvoke(OnDownloadFinish);
             co_return;

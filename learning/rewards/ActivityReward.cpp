@@ -54,7 +54,7 @@ void ShowActivityReward(bool firstEndLesson, ActivityDataManager::RootData posit
 }
 
 void Reward() {
-    if (engine::GameObject::Find("SubTitleCanvas")) QuorSafetyAction::SafeInvoke(ResultParticleManage::hideSubtitleButtons);
+    ResultParticleManage::HideSubtitleButtons();
     if (UniversalPause* pause = UniversalPause::Instance()) pause->Show();
     if (HomeButton* skip = HomeButton::Instance()) skip->Hide();
     engine::GameObject* screen = OpenCoinScreen();

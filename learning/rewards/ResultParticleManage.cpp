@@ -4,6 +4,7 @@
 #include "learning/Effect2DManager.h"
 #include "learning/Wallet.h"
 #include "learning/rewards/BazierCurveScript.h"
+#include "learning/video/SubTitleManager.h"
 
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/storage/LocalDataPlayer.h"
@@ -164,8 +165,15 @@ engine::GameObject* ResultParticleManage::Clone(const engine::ObjectTemplate& fr
     return clone;
 }
 
+void ResultParticleManage::HideSubtitleButtons() {
+    engine::GameObject* canvas = engine::GameObject::Find("SubTitleCanvas");
+    if (!canvas) return;
+    if (auto* subtitles = canvas->GetComponentInChildren<SubTitleManager>(true))
+        if (engine::GameObject* group = subtitles->GroupButton()) group->SetActive(false);
+}
+
 void ResultParticleManage::InitCoin(std::int32_t coinCount, Callback callback) {
-    if (engine::GameObject::Find("SubTitleCanvas")) QuorSafetyAction::SafeInvoke(hideSubtitleButtons);
+    HideSubtitleButtons();
     OnFinish = std::move(callback);
     coinShowPanelText = CardText(coinShowCount.get());
     if (coinShowPanelText) coinShowPanelText->text("x" + std::to_string(coinCount));

@@ -75,9 +75,8 @@ public:
     bool isPlayCoin = false;
     // Set once the playroom scenes have shown the balance in this run.
     static inline bool isCoinFirst = false;
-    // Hides the subtitle buttons of the scene's "SubTitleCanvas"; set by the
-    // subsystem that owns the subtitles.
-    static inline Callback hideSubtitleButtons;
+    // Hides the subtitle buttons of the scene's "SubTitleCanvas", when there is one.
+    static void HideSubtitleButtons();
 
 protected:
     void Start() override;

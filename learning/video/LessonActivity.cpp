@@ -2,8 +2,10 @@
 
 #include "learning/ActivityManager.h"
 #include "learning/DailyLessonDataManager.h"
+#include "learning/DailyQuestActivityDataManager.h"
 #include "learning/HomeCellData.h"
 #include "learning/HomeDataCenter.h"
+#include "learning/rewards/HomeButton.h"
 #include "learning/video/SubTitleManager.h"
 #include "speech/SttManager.h"
 
@@ -113,8 +115,41 @@ std::vector<VideoData> LessonActivity::PlayableClips(const GameData& game) {
 }
 
 std::string LessonActivity::ClipLocation(const std::string& videoUri) {
-    std::string local = localVideoFile ? localVideoFile(videoUri) : std::string();
-    return local.empty() ? videoUri : local;
+    auto* store = ActivityDataManager::Instance();
+    if (!store->isVideoDownloadAbleLink(videoUri)) return videoUri;
+    std::string name;
+    std::string folder;
+    if (IsHomeMode()) {
+        const auto [file, level, unit, lesson] = HomeDataCenter::Instance()->GetSaveLocationFromUri(videoUri);
+        name = file;
+        folder = ActivityDataManager::GetVideoSavePath(level, unit, lesson);
+    } else {
+        switch (PlayerDataManager::Instance()->unitInfoType) {
+        case Mode::LEARNING_PATH: {
+            const auto [file, unit, lesson] = store->GetSaveLocationFromUri(videoUri);
+            name = file;
+            folder = store->GetVideoSavePath(unit, lesson);
+            break;
+        }
+        case Mode::ONE_CLICK:
+            name = ActivityDataManager::VideoUriToName(videoUri);
+            folder = store->GetVideoSavePath(ActivityDataManager::kOneClickIndex, ActivityDataManager::kOneClickIndex);
+            break;
+        case Mode::PLAYGROUND: {
+            const auto [file, type, lesson, activity] = store->GetSaveLocationFromUriPlayground(videoUri);
+            name = file;
+            folder = store->GetVideoSavePathPlayground(static_cast<ActivityDataManager::PlaygroundStoryType>(type),
+                                                       lesson, activity);
+            break;
+        }
+        default: {
+            const auto [file, unit, lesson, activity] = store->GetSaveLocationFromUriDailyQuest(videoUri);
+            name = file;
+            folder = DailyQuestActivityDataManager::GetVideoSavePath(lesson, activity);
+        }
+        }
+    }
+    return folder + "/" + name + ".mp4";
 }
 
 void LessonActivity::LoadAllVideoActivity() {
@@ -226,7 +261,7 @@ void LessonActivity::OnDestroy() {
 
 void LessonActivity::StartActivity(bool) {
     _videoIndex = 0;
-    if (IsHomeMode()) QuorSafetyAction::SafeInvoke(homeSkipButton, true);
+    if (IsHomeMode()) HomeButton::Instance()->Show();
     SetupVideo(0);
 }
 
@@ -342,7 +377,7 @@ void LessonActivity::ExitFromPlay() {
     if (auto* loading = LoadingSceneManager::Instance())
         loading->LoadScene(storyGame ? SceneName::MiniChatMenu : SceneName::newLearningPath);
     HideVideoWait();
-    QuorSafetyAction::SafeInvoke(homeSkipButton, false);
+    if (HomeButton::IsLive()) HomeButton::Instance()->Hide();
     RemoveAllVideoLesson();
 }
 

@@ -53,13 +53,6 @@ public:
     // The last playlist built had items: the video-wait overlay is due at the next start.
     static inline bool _displayVideoLoading = false;
 
-    // The local file (folder + name + ".mp4") of a downloadable clip, or empty
-    // when the clip streams from its address. Set by the subsystem that owns
-    // the lesson video folders; unset, every clip streams.
-    static inline std::function<std::string(const std::string& videoUri)> localVideoFile;
-    // Shows (true) or hides (false) the home-mode skip button. Set by the
-    // subsystem that owns that button; unset, nothing is shown.
-    static inline std::function<void(bool)> homeSkipButton;
 
     static std::optional<ActivityInfo> GetActiveActivityInfo();
     static ActivityDataManager::RootData GetActiveIndex();

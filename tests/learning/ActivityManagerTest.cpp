@@ -129,18 +129,17 @@ TEST_F(ActivityManagerTest, ALaterGameOutsideItsSceneSwitchesWithoutTheLoadingSc
     EXPECT_FALSE(manager->graphicLoading);
 }
 
-TEST_F(ActivityManagerTest, HomeModeHandsTheCellToTheHomeDataCentre) {
+TEST_F(ActivityManagerTest, HomeModeStartsNoLessonAndMovesOnThroughTheHomeCells) {
     LoadPath("[]");
     LoadingSceneManager::isHomeRedirect = [] { return true; };
-    ActivityManager::startHomeCell = [](ActivityManager&, bool isStay) { Journal::Add(isStay ? "cell stay" : "cell"); };
     ActivityManager::nextHomeCell = [](ActivityManager&) { Journal::Add("next cell"); };
     WEXA::WexaAnalytics::TrackEndAllGames = [] { Journal::Add("timing ended"); };
     ActivityManager::Instance()->StartActivity(true);
     ActivityManager::Instance()->NextActivity(false);
-    ActivityManager::startHomeCell = nullptr;
     ActivityManager::nextHomeCell = nullptr;
     WEXA::WexaAnalytics::TrackEndAllGames = nullptr;
-    EXPECT_EQ(Journal::Entries(), (std::vector<std::string>{"cell stay", "timing ended", "next cell"}));
+    // Without an active home cell the start loads nothing.
+    EXPECT_EQ(Journal::Entries(), (std::vector<std::string>{"timing ended", "next cell"}));
     EXPECT_EQ(ActiveId(), "a0");  // the learning path did not move
 }
 

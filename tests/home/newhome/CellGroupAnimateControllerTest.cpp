@@ -144,7 +144,8 @@ TEST_F(CellGroupAnimateControllerTest, TheRegistryReusesSlotsOfDestroyedAnimator
     ASSERT_EQ(controller->cellAnimatorList().size(), 2u);
     EXPECT_EQ(controller->cellAnimatorList()[1].get(), c);
 
-    engine::Object::DestroyImmediate(b->gameObject());
+    // An animator destroyed under its live cell leaves an empty slot.
+    engine::Object::DestroyImmediate(b);
     controller->SetToList(a);
     ASSERT_EQ(controller->cellAnimatorList().size(), 2u);
     EXPECT_EQ(controller->cellAnimatorList()[0].get(), a);

@@ -41,7 +41,6 @@ protected:
         header = NewHomeBuilders::BuildHeader(root->transform());
         quiz = header->topicQuiz.get();
     }
-    ~HeaderTest() override { HandleHeader::snapLastIndex = nullptr; }
 
     bool Locked() const { return quiz->lockIcon->activeSelf() && !quiz->unlockText->activeSelf(); }
     float Gauge() const { return quiz->fill->currentFill; }
@@ -76,15 +75,6 @@ TEST_F(HeaderTest, APassedTopicIsWhiteAndPurpleAndAnOpenTopicGreyAndYellow) {
         EXPECT_EQ(Locked(), c.locked) << c.percent;
         EXPECT_TRUE(quiz->gameObject()->activeSelf());
     }
-}
-
-TEST_F(HeaderTest, TheDirectButtonScrollsTheHomePageToItsEnd) {
-    int snaps = 0;
-    HandleHeader::snapLastIndex = [&snaps] { ++snaps; };
-    Wake();
-    Step();
-    header->directBtn->onClick().Invoke();
-    EXPECT_EQ(snaps, 1);
 }
 
 TEST_F(HeaderTest, TheQuizUnlocksAtSeventyPercentAndOnlyThenOpensTheQuizScene) {

@@ -1,12 +1,13 @@
 #include "home/newhome/NewHomeBuilders.h"
 #include "home/newhome/NewHomePagePanel.h"
 #include "home/newhome/NewHomepageManager.h"
+#include "home/page/LayoutController.h"
+#include "home/scene/SideMenuBehaviour.h"
 
 #include "backend/startup/GameConfig.h"
 #include "backend/storage/LocalDataPlayer.h"
 
 #include "engine/app/Screen.h"
-#include "engine/core/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/backend/RequestFixture.h"
@@ -35,12 +36,6 @@ protected:
         AnswerTheRest();
         Net();
     }
-    ~NewHomePageTest() override {
-        NewHomePagePanel::showPages = nullptr;
-        NewHomepageManager::checkSwitchToSchoolMode = nullptr;
-        NewHomepageManager::tweenInSideMenu = nullptr;
-    }
-
     int rewardAsks = 0;
 };
 
@@ -56,42 +51,41 @@ TEST_F(NewHomePageTest, TheShortcutCellsComeFromTheRemoteListElseFromTheBuiltInO
     for (const Case& c : {Case{std::nullopt, {"b1", "b2", "b3"}}, Case{otherLanguages, {"b1", "b2", "b3"}},
                           Case{withEnglish, {"r1", "r2"}}}) {
         GameConfig::Instance()->configData.new_homepage = c.remote;
-        std::vector<std::string> shown;
-        NewHomePagePanel::showPages = [&shown](NewHomePagePanel& panel) {
-            for (const HomeCellData& cell : panel.tempList) shown.push_back(cell._id);
-        };
         engine::GameObject* holder = testing_support::MakeObject("Holder", root->transform());
-        NewHomeBuilders::BuildNewHomePagePanel(holder->transform(),
-                                               R"([{"_id":"b1"},{"_id":"b2","format":3},{"_id":"b3"}])");
+        NewHomePagePanel* panel = NewHomeBuilders::BuildNewHomePagePanel(
+            holder->transform(), R"([{"_id":"b1"},{"_id":"b2","format":3},{"_id":"b3"}])");
         Wake();
         Step();
+        // The pages hold the list's cells in list order, none of them a next-group page.
+        ASSERT_TRUE(panel->currentGroupCellData);
+        std::vector<std::string> shown;
+        for (const GroupData& page : *panel->currentGroupCellData) {
+            EXPECT_NE(page.type, GroupData::Type::NextBtn);
+            for (const HomeCellData& cell : page.cellsData) {
+                if (cell.subCellData.empty()) shown.push_back(cell._id);
+                for (const HomeCellData& sub : cell.subCellData) shown.push_back(sub._id);
+            }
+        }
         EXPECT_EQ(shown, c.ids);
+        EXPECT_EQ(panel->layoutController->Data->size(), panel->currentGroupCellData->size());
         engine::Object::DestroyImmediate(holder);
     }
 }
 
-TEST_F(NewHomePageTest, TheControllerWaitsForTheSchoolSwitchThenShowsTheJewelsAndOpensTheMenuOfTheEdition) {
+TEST_F(NewHomePageTest, TheControllerShowsTheJewelsAndSlidesInTheMenuOfTheEdition) {
     for (const char* name : {NewHomepageManager::kSideMenuTemplate, NewHomepageManager::kSchoolSideMenuTemplate})
         engine::ObjectTemplate::Register(name, [name] {
             engine::GameObject* menu = engine::GameObject::Create(name);
             menu->AddComponent<engine::RectTransform>();
+            menu->AddComponent<SideMenuBehaviour>();
             return menu;
         });
-    std::vector<std::string> slidIn;
-    NewHomepageManager::tweenInSideMenu = [&slidIn](engine::GameObject* menu) { slidIn.push_back(menu->name()); };
-    engine::TaskCompletionSource<bool> school;
-    NewHomepageManager::checkSwitchToSchoolMode = [&school] { return school.task(); };
 
+    // Without a stored school login the switch check passes at once.
     NewHomepageManager* manager = NewHomeBuilders::BuildNewHomepageManager(root->transform());
     Wake();
-    Step(3);
-    EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeLeft);
-    manager->sideMunuBtn->onClick().Invoke();
-    EXPECT_TRUE(slidIn.empty()) << "the menu button is bound after the school switch";
-    EXPECT_EQ(manager->gemText->text(), "");
-
-    school.SetResult(false);
     Step();
+    EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeLeft);
     EXPECT_EQ(manager->gemText->text(), "0");
     ASSERT_TRUE(Await([&] { return manager->gemText->text() == "12"; }));
     EXPECT_EQ(rewardAsks, 1);
@@ -106,11 +100,13 @@ TEST_F(NewHomePageTest, TheControllerWaitsForTheSchoolSwitchThenShowsTheJewelsAn
     for (const Case& c : {Case{false, false, english}, Case{false, true, school_}, Case{true, false, school_}}) {
         LocalDataPlayer::ActiveWexa(c.activeWexa);
         LocalDataPlayer::ChangeMode(c.changeMode);
-        slidIn.clear();
         manager->sideMunuBtn->onClick().Invoke();
-        ASSERT_EQ(slidIn, std::vector<std::string>{c.menu});
+        engine::Transform* opened = manager->canvasUI->GetChild(manager->canvasUI->childCount() - 1);
+        ASSERT_EQ(opened->name(), c.menu);
+        EXPECT_TRUE(opened->GetComponent<SideMenuBehaviour>()->blocker) << "the menu slid in over its blocker";
     }
-    EXPECT_EQ(manager->canvasUI->childCount(), 2 + 3) << "every tap makes a new menu";
+    EXPECT_EQ(manager->canvasUI->GetComponentsInChildren<SideMenuBehaviour>().size(), 3u)
+        << "every tap makes a new menu";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 #include "home/newhome/CellGroupAnimateController.h"
 #include "home/newhome/NewHomeBuilders.h"
+#include "home/page/CellItem.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/media/components/AnimationEventReceiver.h"
@@ -14,17 +15,6 @@
 #include <string>
 
 namespace newhome_testing {
-
-// A home cell as the sweep sees it: an animator whose show and hide clips
-// report their end to the controller.
-class GroupCell : public engine::MonoBehaviour, public engine::AnimationEventReceiver {
-public:
-    GroupCell() {
-        RegisterAnimationEvent("ShowAnimateEnd", [] { CellGroupAnimateController::Instance()->ShowDone(); });
-        RegisterAnimationEvent("HideAnimateEnd", [] { CellGroupAnimateController::Instance()->HideDone(); });
-        RegisterAnimationEvent("PlaySmoke", [this] { CellGroupAnimateController::Instance()->PlaySmoke(transform()); });
-    }
-};
 
 inline bool InState(engine::Animator* animator, const std::string& state) {
     return animator->GetCurrentAnimatorStateInfo(0).IsName(state);
@@ -40,14 +30,7 @@ protected:
         root->AddComponent<engine::RectTransform>();
         root->AddComponent<engine::Canvas>();
         raycaster = root->AddComponent<engine::GraphicRaycaster>();
-        CellGroupAnimateController::collectCellAnimators = [](engine::Transform* under) {
-            CellGroupAnimateController::AnimatorList found;
-            for (GroupCell* cell : under->GetComponentsInChildren<GroupCell>())
-                found.emplace_back(cell->GetComponent<engine::Animator>());
-            return found;
-        };
     }
-    ~CanvasFixture() override { CellGroupAnimateController::collectCellAnimators = nullptr; }
 
     void Wake() { root->SetActive(true); }
     bool Blocked() const { return !raycaster->enabled(); }
@@ -58,7 +41,7 @@ protected:
         obj->AddComponent<engine::RectTransform>();
         auto* animator = obj->AddComponent<engine::Animator>();
         if (reports) animator->runtimeAnimatorController(NewHomeBuilders::GroupAnimationController());
-        obj->AddComponent<GroupCell>();
+        obj->AddComponent<CellItem>()->m_Animator = animator;
         return animator;
     }
 

@@ -1,5 +1,4 @@
 #include "home/oneclick/OneClickHandle.h"
-#include "learning/download/ActivityVideoLinks.h"
 #include "learning/download/UIWaitLoadVideo.h"
 #include "tests/learning/LearningFixture.h"
 
@@ -17,11 +16,8 @@ class OneClickHandleTest : public learning_testing::LearningFixture {
 protected:
     OneClickHandleTest() {
         for (const char* name : {"QuizGame", "MovieGame"}) engine::SceneManager::RegisterScene(name, [](engine::Scene) {});
-        ActivityVideoLinks::isVideoDownloadAbleLink = [](const std::string& uri) {
-            return uri.find("stream") == std::string::npos && uri.find(".mp4") != std::string::npos;
-        };
+        Store().cloudfront_streaming = "/stream/";
     }
-    ~OneClickHandleTest() override { ActivityVideoLinks::Reset(); }
 
     // The server answers every file with "{}".
     // An activity whose first game is a quiz with two clips (one repeated) and a
@@ -50,9 +46,9 @@ TEST_F(OneClickHandleTest, ATapDownloadsTheFirstGamesVideosBehindTheWaitingScree
     EXPECT_FALSE(engine::Files::FileExists(folder / "old.mp4"));
     ASSERT_TRUE(Await([&] { return LoadingSceneManager::Instance()->CurrentScene() == SceneName::QuizGame; }));
     EXPECT_FALSE(UIWaitLoadVideo::Instance()->checkShowLoading);
-    EXPECT_EQ(engine::Files::ReadText(folder / "one.mp4"), "{}");
-    EXPECT_EQ(engine::Files::ReadText(folder / "two.mp4"), "{}");
-    EXPECT_FALSE(engine::Files::FileExists(folder / "live.mp4"));
+    EXPECT_EQ(engine::Files::ReadText(folder / "ONE.mp4"), "{}");
+    EXPECT_EQ(engine::Files::ReadText(folder / "TWO.mp4"), "{}");
+    EXPECT_FALSE(engine::Files::FileExists(folder / "LIVE.mp4"));
     EXPECT_EQ(Store().GetActivityInfo()->Id(), "oc1");
 
     // Game 2 plays in the video-lesson scene, game 3 elsewhere; after it the activity is over.

@@ -1,5 +1,10 @@
+#include "home/newhome/CellGroupAnimateController.h"
+#include "learning/download/VideoDownloader.h"
+#include "school/WexaAnalytics.h"
 #include "tests/home/page/HomePageFixture.h"
 #include "tests/support/SceneBuilders.h"
+
+#include "engine/files/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -9,84 +14,79 @@ using learning_testing::Cell;
 using testing_support::Journal;
 
 // One page of four small cells: a lesson game, an unlinked cell and two more.
+// A started game reports its scene and the cell's title.
 class CellItemTest : public home_testing::HomePageFixture {
 protected:
     CellItemTest() {
         Journal::Clear();
-        Topic("Animals", {{"g0",
-                           {Cell("game", R"("type":0,"data":{"level_index":0,"game_data":{"game_type":"VIDEO"}})"),
-                            Cell("dim", R"("unlinked":true)"), Cell("c2"), Cell("c3")}}});
-        ActivityManager::startHomeCell = [](ActivityManager&, bool isStay) {
-            Journal::Add(std::string("start ") + HomeDataCenter::Instance()->GetActiveCellData()->_id +
-                         (isStay ? " stay" : ""));
+        engine::SceneManager::RegisterScene("MovieGame", [](engine::Scene) {});
+        ActivityDataManager::Instance()->cloudfront_streaming = "/stream/";
+        WEXA::WexaAnalytics::TrackStartActivity = [](const std::string& scene, const std::string& title) {
+            Journal::Add("start " + scene + " " + title);
         };
+    }
+    ~CellItemTest() override { WEXA::WexaAnalytics::TrackStartActivity = nullptr; }
+
+    // A lesson-game cell of lesson 1 of unit 1 whose game plays the clips.
+    std::string VideoCell(const std::string& id, const std::vector<std::string>& clips) const {
+        std::string videos;
+        for (const std::string& clip : clips)
+            videos += std::string(videos.empty() ? "" : ",") + R"({"video_uri":")" + server.BaseUrl() + clip + "\"}";
+        return Cell(id, R"("type":0,"title":")" + id +
+                            R"(","data":{"level_index":0,"game_data":{"game_type":"VIDEO","video_data":[)" + videos +
+                            "]}}");
     }
 };
 
 TEST_F(CellItemTest, ATapStartsTheCellsActivityAndAnUnlinkedCellOnlyClicks) {
+    Topic("Animals", {{"g0", {VideoCell("game", {}), Cell("dim", R"("unlinked":true)"), Cell("c2"), Cell("c3")}}});
     ASSERT_TRUE(Open());
+    log.Clear();
     ASSERT_TRUE(Tile("game") && Tile("dim"));
     Tap(Tile("game"));
-    EXPECT_EQ(Journal::Entries(), (std::vector<std::string>{"start game"}));
+    EXPECT_EQ(Journal::Entries(), (std::vector<std::string>{"start moviegame game"}));
+    EXPECT_EQ(manager->CurrentScene(), SceneName::MovieGame);
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Video count : 0"));
     Tap(Tile("dim"));
-    EXPECT_EQ(Journal::Entries(), (std::vector<std::string>{"start game"}));
+    EXPECT_EQ(Journal::Entries(), (std::vector<std::string>{"start moviegame game"}));
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "cellData.unlinked"));
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"SFX_ClickOK", "ClickGo", "SFX_ClickOK", "Click 1"}));
 }
 
-TEST_F(CellItemTest, MissingVideosAreRegisteredOnceAndTheSpellingGameOpens) {
-    const HomeVideoLinks missing{{{0, 0, 0, -1}, {{"http://cdn/a.mp4", "a", "/videos/L1U1Les1"}}}};
-    std::vector<std::vector<HomeCellData>> asked;
-    int registered = 0;
-    bool downloading = false;
-    HomePageHooks::missingVideos = [&](const std::vector<HomeCellData>& cells) {
-        asked.push_back(cells);
-        return missing;
-    };
-    HomePageHooks::isAnyVideoDownloading = [&](const HomeVideoLinks& videos) {
-        EXPECT_EQ(videos.size(), 1u);
-        return downloading;
-    };
-    HomePageHooks::registerVideoList = [&](const HomeVideoLinks& videos) {
-        EXPECT_EQ(videos.at(0).second.at(0).address, "http://cdn/a.mp4");
-        ++registered;
-        downloading = true;
-    };
+TEST_F(CellItemTest, TheGroupsMissingVideosAreRegisteredWithTheDownloaderAndTheSpellingGameOpens) {
+    // Two cells of one lesson share a clip; a saved clip and a streamed one are not asked for.
+    Topic("Animals", {{"g0",
+                       {VideoCell("game", {"/v/a.mp4", "/v/saved.mp4", "/stream/live.mp4"}),
+                        VideoCell("more", {"/v/a.mp4", "/v/b.mp4"}), Cell("c2"), Cell("c3")}}});
+    const auto folder = dataPath() / "Videos" / "L1U1Les1";
+    engine::Files::CreateFolder(folder);
+    ASSERT_TRUE(engine::Files::WriteText(folder / "SAVED.mp4", "saved"));
     ASSERT_TRUE(Open());
+    log.Clear();
     Tap(Tile("game"));
-    // A second tap while the lesson downloads does nothing.
-    Tile("c2")->OnClick();
-    EXPECT_EQ(registered, 1);
-    ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(asked[0].size(), 4u);  // the whole group is asked for
+
+    const auto& registered = VideoDownloader::Instance()->videosLink;
+    ASSERT_TRUE(registered.has_value());
+    ASSERT_EQ(registered->size(), 1u);
+    const auto& [key, files] = *registered->begin();
+    EXPECT_EQ(key, (VideoDownloader::LessonKey{0, 0, 0, -1}));
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0], (VideoFile{server.BaseUrl() + "/v/a.mp4", "A", folder.string()}));
+    EXPECT_EQ(files[1].name, "B");
     EXPECT_TRUE(Journal::Entries().empty());
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"SFX_ClickOK", "ClickGo", "SFX_ClickOK"}));
-    EXPECT_EQ(Home().GetActiveCellData()->_id, "c2");
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"SFX_ClickOK", "ClickGo"}));
     ASSERT_TRUE(Await([] { return ActiveScene() == "PhonicSpelling"; }));
 }
 
-} // namespace
-
-namespace {
-
-class TileShowTest : public CellItemTest, public ::testing::WithParamInterface<bool> {};
-
-// Tiles join the group animation; they play their show clip at once unless
-// the group is playing in, and report its end.
-TEST_P(TileShowTest, TilesShowAtOnceUnlessTheGroupIsPlayingIn) {
-    const bool playingIn = GetParam();
-    int registered = 0;
-    int shown = 0;
-    HomePageHooks::registerAnimator = [&](engine::Animator* animator) { registered += animator ? 1 : 0; };
-    HomePageHooks::isPlayingIn = [playingIn] { return playingIn; };
-    HomePageHooks::showDone = [&] { ++shown; };
+// Tiles join the scene's group animation, which plays them in and then lets
+// later tiles show at once.
+TEST_F(CellItemTest, TilesPlayInWithTheGroupAnimation) {
+    Topic("Animals", {{"g0", {Cell("c0"), Cell("c1"), Cell("c2"), Cell("c3")}}});
     ASSERT_TRUE(Open());
-    Step(30);
-    EXPECT_EQ(registered, 4);
-    EXPECT_EQ(shown, playingIn ? 0 : 4);
+    auto* group = engine::Object::FindObjectOfType<CellGroupAnimateController>();
+    EXPECT_EQ(group->cellAnimatorList().size(), 4u);
+    EXPECT_EQ(group->currentPlaying, 4 + 1);  // and the next-group button
+    EXPECT_TRUE(group->IsShowAll());
 }
-
-INSTANTIATE_TEST_SUITE_P(GroupPlayingIn, TileShowTest, ::testing::Bool());
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 #include "foundation/sound/SoundManager.h"
+#include "home/newhome/CellGroupAnimateController.h"
 #include "home/page/CellItem.h"
 #include "home/page/HomePageBuilder.h"
-#include "home/page/HomePageHooks.h"
 #include "home/page/HomePagePanel.h"
 #include "home/page/LayoutController.h"
 #include "learning/ActivityManager.h"
@@ -37,20 +37,16 @@ protected:
         engine::GameObject::Create("Sound")->AddComponent<SoundManager>();
         engine::SceneManager::RegisterScene("PhonicSpelling", [](engine::Scene) {});
     }
-    ~HomePageFixture() override {
-        HomePageHooks::missingVideos = nullptr;
-        HomePageHooks::isAnyVideoDownloading = nullptr;
-        HomePageHooks::registerVideoList = nullptr;
-        HomePageHooks::registerAnimator = nullptr;
-        HomePageHooks::isPlayingIn = nullptr;
-        HomePageHooks::showDone = nullptr;
-        ActivityManager::startHomeCell = nullptr;
-    }
 
-    bool Open() {
+    // Waits for the pages and, unless told otherwise, for the group animation
+    // that plays the cells in and blocks touches until it ends.
+    bool Open(bool untilPlayedIn = true) {
         panel = BuildHomePagePanel(canvas)->GetComponent<HomePagePanel>();
         list = panel->layoutController.get();
-        return Await([this] { return panel->currentGroupCellData.has_value(); });
+        auto* group = engine::Object::FindObjectOfType<CellGroupAnimateController>();
+        return Await([this, group, untilPlayedIn] {
+            return panel->currentGroupCellData.has_value() && !(untilPlayedIn && group->playInAnim());
+        });
     }
 
     // The pages the list shows, by the ids of their cells ("next" for the button page).

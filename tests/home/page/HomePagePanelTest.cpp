@@ -1,6 +1,8 @@
+#include "home/newhome/HandleHeader.h"
 #include "tests/home/page/HomePageFixture.h"
 
 #include "engine/media/components/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +30,7 @@ protected:
 TEST_F(HomePagePanelTest, OpensAtThePageOfTheCellPlayedLastAndMarksThePlayedCells) {
     Progress().played_home_cell_datas = {"c4", "c6"};
     Home().LastCellIdPlayed("c4");
-    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Open(false));
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "HomeCellData bad skipped: unknown format 9"));
 
     const auto& shown = *list->Data;
@@ -94,7 +96,8 @@ TEST_F(HomePagePanelTest, DraggedPagesRecycleAndTheHeaderButtonTweensToTheEnd) {
     EXPECT_EQ(list->ActiveElements.front()->Data(), (*list->Data)[static_cast<std::size_t>(first)]);
     EXPECT_FLOAT_EQ(list->spaceElementSize, list->GetCountSizeElement(first) - 40.0f * (first > 0));
 
-    panel->SnapLastIndex();
+    // The header's button scrolls to the end.
+    panel->handleHeader->directBtn->onClick().Invoke();
     const float start = list->ScrollRect->horizontalNormalizedPosition();
     Step(13);  // 0.26 s of 0.5
     const float midway = list->ScrollRect->horizontalNormalizedPosition();

@@ -1,3 +1,5 @@
+#include "home/newhome/NewHomePagePanel.h"
+#include "home/page/HomePageHooks.h"
 #include "home/page/NewCellItem.h"
 #include "tests/home/page/HomePageFixture.h"
 #include "tests/support/SceneBuilders.h"
@@ -37,20 +39,18 @@ protected:
         tile->iconPass = engine::GameObject::Create("Pass");
         auto texture = std::make_shared<engine::Texture2D>(8, 8);
         for (int i = 0; i < 8; ++i) frames.push_back(engine::Sprite::Create(texture, {0, 0, 8, 8}, {0.5f, 0.5f}));
-        HomePageHooks::topicFrame = [this](int index) { return frames.at(static_cast<std::size_t>(index)); };
+        // The frames come from the newer home panel of the scene, which waits inactive.
+        engine::GameObject* twin = engine::GameObject::Create("NewHomePagePanel");
+        twin->SetActive(false);
+        twin->AddComponent<NewHomePagePanel>()->topicFrames = frames;
         HomePageHooks::isDailyGameActive = [](GameDirectorType type) { return type == GameDirectorType::MiniChat; };
         HomePageHooks::setHomeMenuDatas = [](const std::vector<HomeMenuData>& entries) {
             Journal::Add("menu " + std::to_string(entries.size()));
         };
-        HomePageHooks::goTo = [](GameDirectorType type, const std::string& title) {
-            Journal::Add("go " + std::to_string(static_cast<int>(type)) + " " + title);
-        };
     }
     ~NewCellItemTest() override {
-        HomePageHooks::topicFrame = nullptr;
         HomePageHooks::isDailyGameActive = nullptr;
         HomePageHooks::setHomeMenuDatas = nullptr;
-        HomePageHooks::goTo = nullptr;
     }
 
     static HomeCellData Director(int type, const std::string& name, const std::string& color, HCellType cellType) {
@@ -77,15 +77,18 @@ TEST_F(NewCellItemTest, ATileShowsItsTitleColourFrameAndQuestAndJumpsToItsDestin
     EXPECT_TRUE(tile->newNavigate->activeSelf());
     EXPECT_FALSE(tile->iconPass->activeSelf());
     tile->OnClick();
+    EXPECT_EQ(manager->CurrentScene(), SceneName::MiniChatMenu);
 
     tile->Setup(Director(13, "Dictionary", "#FF891D", HCellType::Director));  // PlayGround
     EXPECT_EQ(tile->frame->sprite(), frames[2]);
     EXPECT_FALSE(tile->newNavigate->activeSelf());
     tile->OnClick();
+    EXPECT_EQ(manager->CurrentScene(), SceneName::newLearningPath);
 
     tile->Setup(Director(13, "Dictionary", "#FF891D", HCellType::PgGame));
     tile->OnClick();
-    EXPECT_EQ(Journal::Entries(), (std::vector<std::string>{"go 4 Word book", "menu 2", "go 13 Word book"}));
+    // Only the director tile jumps; the playground entries went to the menu first.
+    EXPECT_EQ(Journal::Entries(), (std::vector<std::string>{"menu 2"}));
     EXPECT_TRUE(Sounds().empty());
 }
 

@@ -32,8 +32,6 @@ protected:
             return testing_support::Reply(200, Body(name));
         });
     }
-    ~DownloadFixture() override { ActivityVideoLinks::Reset(); }
-
     static std::string Body(const std::string& name) {
         std::string body;
         for (int i = 0; i < 40; ++i) body += name;

@@ -64,12 +64,17 @@ TEST_F(VideoDownloaderTest, ListsAreRefusedWhileOneOfTheirLessonsDownloads) {
 TEST_F(VideoDownloaderTest, TheBadgeFollowsTheDownloadAndGoesWhenItCompletes) {
     // The entry list of a playground activity whose two videos are missing.
     PlayerDataManager::Instance()->unitInfoType = Mode::PLAYGROUND;
-    ActivityVideoLinks::avaliableVideoLinks = [&](std::int32_t, std::int32_t, std::int32_t) {
-        return engine::Files::FileExists(Saved("b")) ? std::vector<VideoFile>{}
-                                                     : std::vector<VideoFile>{File("a"), File("b")};
-    };
-    int folderMaps = 0;
-    ActivityVideoLinks::mapFilePathStructure = [&] { ++folderMaps; };
+    auto* store = ActivityDataManager::Instance();
+    store->cloudfront_streaming = "stream.invalid";
+    for (const char* name : {"a", "b"}) {
+        const std::string uri = File(name).uri;
+        store->uriWithIndexPlayground[uri] = {0, 2, 1};
+        store->indexWithUriListPlayground[{0, 2, 1}].push_back(uri);
+    }
+    const std::vector<VideoFile> missing = store->GetAvaliableVideoLinks(0, 2, 1);
+    ASSERT_EQ(missing.size(), 2u);
+    EXPECT_EQ(missing[0].name, "A");
+    EXPECT_EQ(missing[0].folder, (dataPath() / "Videos" / "L1U1Les3Ac2").string());
     engine::GameObject* entry = engine::GameObject::CreateWith<engine::RectTransform>("Entry");
     auto* tracker = entry->AddComponent<VideoProgressTracker>();
     tracker->videoProgressParent = entry->transform();
@@ -84,7 +89,7 @@ TEST_F(VideoDownloaderTest, TheBadgeFollowsTheDownloadAndGoesWhenItCompletes) {
     Step();
 
     FailNext("b", testing_support::Reply(500, "busy"));
-    ActivityDataDownloader::Instance()->RegisterDownload(0, 2, 1, {File("a"), File("b")}, 2 * 40);
+    ActivityDataDownloader::Instance()->RegisterDownload(0, 2, 1, missing, 2 * 40);
     engine::Ref<VideoProgress> badge = tracker->progressObj;
     EXPECT_TRUE(badge->gameObject()->activeSelf());
     ASSERT_TRUE(Await([&] { return badge && badge->gaugeText->text() == "50 %"; }));
@@ -94,7 +99,8 @@ TEST_F(VideoDownloaderTest, TheBadgeFollowsTheDownloadAndGoesWhenItCompletes) {
     ASSERT_TRUE(Await([&] { return finished > 0; }, 20000));
     Step(20);
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(folderMaps, 1);
+    // The finished activity's folder is mapped once.
+    EXPECT_EQ(store->pathStructure[1], std::vector<std::int32_t>{3});
     EXPECT_FALSE(badge);
     EXPECT_EQ(tracker->image->color(), engine::Color::white());
 }

@@ -4,6 +4,9 @@
 
 #include "backend/storage/PlayerDataManager.h"
 #include "foundation/ui/UiBuild.h"
+#include "school/WexaAnalytics.h"
+
+#include "engine/core/SceneManager.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +17,19 @@ using learning_testing::Cell;
 class HomeRewardsTest : public rewards_testing::RewardsFixture<learning_testing::HomeFixture> {
 protected:
     HomeRewardsTest() {
-        Topic("Animals", {{"g0", {Cell("c0", R"("type":0)"), Cell("c1", R"("type":0)"), Cell("c2", R"("type":0)")}}});
-        ActivityManager::startHomeCell = [this](ActivityManager&, bool) { started.push_back(Home().GetActiveCellData()->_id); };
+        // Quiz cells titled by their ids; a started cell reports its title.
+        std::vector<std::string> cells;
+        for (const char* id : {"c0", "c1", "c2"})
+            cells.push_back(Cell(id, R"("type":0,"title":")" + std::string(id) +
+                                         R"(","data":{"game_data":{"game_type":"QUIZ"}})"));
+        Topic("Animals", {{"g0", cells}});
+        engine::SceneManager::RegisterScene("QuizGame", [](engine::Scene) {});
+        WEXA::WexaAnalytics::TrackStartActivity = [this](const std::string& scene, const std::string& title) {
+            EXPECT_EQ(scene, "quizgame");
+            started.push_back(title);
+        };
     }
+    ~HomeRewardsTest() override { WEXA::WexaAnalytics::TrackStartActivity = nullptr; }
 
     // Home mode on cell `active` of the loaded group.
     void EnterHomeMode(std::int32_t active) {
@@ -46,7 +59,7 @@ TEST_F(HomeRewardsTest, AHomeCellGameEndsInJewelsThenTheNextCell) {
     EXPECT_EQ(PlayedSaves().back(), R"(["c0"])");
     ASSERT_TRUE(RunUntil([&] { return !started.empty(); }, 200));
     EXPECT_EQ(started, std::vector<std::string>{"c1"});
-    EXPECT_FALSE(manager->IsLoading());
+    EXPECT_EQ(manager->CurrentScene(), SceneName::QuizGame);  // the next cell's game, not the home scene
 }
 
 TEST_F(HomeRewardsTest, APlayedCellPaysNothingAndTheThirdRewardReturnsHome) {
@@ -70,7 +83,7 @@ TEST_F(HomeRewardsTest, APlayedCellPaysNothingAndTheThirdRewardReturnsHome) {
         auto* popup = engine::Object::Instantiate(RepeatPopup::Template())->GetComponent<RepeatPopup>();
         popup->ShowPopup(ActivityManager::game_count);
         popup->homeNextButton->onClick().Invoke();
-        EXPECT_EQ(manager->IsLoading(), c.home) << c.count;
+        EXPECT_EQ(manager->CurrentScene(), c.home ? SceneName::newLearningPath : SceneName::QuizGame) << c.count;
         EXPECT_EQ(started.empty(), c.home) << c.count;
         ASSERT_TRUE(RunUntil([&] { return !manager->IsLoading(); }));
         Home().IsActive(true);

@@ -34,7 +34,6 @@ protected:
     }
     ~RewardsFixture() override {
         CoinService::Instance()->coinConfig.reset();
-        ActivityManager::startHomeCell = nullptr;
     }
 
     static ResultParticleManage* Panel() { return engine::Object::FindObjectOfType<ResultParticleManage>(); }

@@ -3,8 +3,11 @@
 #include "foundation/ui/UniversalPause.h"
 
 #include "engine/app/Screen.h"
+#include "engine/files/Files.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace video_testing {
 namespace {
@@ -32,6 +35,24 @@ protected:
     std::vector<std::int32_t> started;
     std::vector<std::int32_t> ended;
 };
+
+// A downloadable clip plays from the lesson folder under the name the
+// learning-path store gives its address.
+TEST_F(LessonActivityTest, ADownloadedClipPlaysFromItsLessonFolder) {
+    const auto folder = dataPath() / "Videos" / "L1U10001Les10001";
+    engine::Files::CreateFolder(folder);
+    const auto tiny = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "engine" / "media" /
+                      "data" / "tiny_1s_32x32.mp4";
+    ASSERT_TRUE(engine::Files::WriteText(folder / "LESSON_1.mp4", *engine::Files::ReadText(tiny)));
+    ActivityInfo activity;
+    GameData game;
+    game.video_data = {VideoData{server.BaseUrl() + "/d/lesson-1.mp4"}};
+    activity.game_data = {game};
+    UseActivity(activity);
+    StartLesson();
+    EXPECT_EQ(PlayingPath(), (folder / "LESSON_1.mp4").string());
+    ASSERT_TRUE(Await([&] { return started.size() == 1; }));
+}
 
 // Three clips: the first runs into a looping second one, which only a game's
 // jump leaves; the last ends the game with one advance, however many end

@@ -54,6 +54,8 @@ protected:
         video->AddComponent<engine::PlaylistMediaPlayer>();
         video->AddComponent<VidplayContoller>();
         ActivityDataManager::Instance()->isDebugMode = true;
+        // The clips under /v/ come from the streaming host.
+        ActivityDataManager::Instance()->cloudfront_streaming = server.BaseUrl() + "/v/";
     }
     ~VideoFixture() override {
         LessonActivity::root = {-1, -1, -1, -1};

@@ -12,10 +12,13 @@
 #include "backend/startup/SplashScreenForGame.h"
 #include "backend/startup/StartupScenes.h"
 #include "backend/startup/StoreReview.h"
+#include "home/media/MediaScene.h"
 #include "home/scene/GameManager.h"
 #include "home/scene/HomeScene.h"
+#include "home/scene/HomePanels.h"
 #include "learning/ActivityManager.h"
 #include "learning/DailyLessonDataManager.h"
+#include "learning/entry/TutorialVideoPopup.h"
 #include "learning/video/VideoSubtitleManager.h"
 
 #include "engine/core/GameObject.h"
@@ -49,10 +52,14 @@ void ConnectLearning() {
     };
 }
 
-// A push message's inbox opening goes to the open home scene.
+// A push message's inbox opening goes to the open home scene; the tutorial
+// button opens the tutorial video over the popup canvas.
 void ConnectHome() {
     ProcessDeepLinkNotification::openChat = [] {
         if (auto* home = engine::Object::FindObjectOfType<newLearningPath::GameManager>()) home->OpenChat();
+    };
+    newLearningPath::HomePanels::showTutorialVideo = [](engine::Transform* popupCanvas) {
+        if (TutorialVideoPopup* popup = TutorialVideoPopup::Create(popupCanvas)) popup->Show();
     };
 }
 
@@ -66,6 +73,7 @@ void RegisterAppScenes() {
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::SplashScene), &StartupScenes::BuildSplashScene);
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::Onboarding), &Onboarding::BuildOnboardingScene);
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::newLearningPath), &newLearningPath::HomeScene::Build);
+    engine::SceneManager::RegisterScene(engine::EnumName(SceneName::Media), &MediaScene::Build);
     RegisterDevScenes();
 }
 

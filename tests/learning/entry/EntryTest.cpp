@@ -109,7 +109,7 @@ TEST_F(EntryTest, AnEntryWithoutVideosStartsAtOnceAndASkippedOneSaysItIsNotReady
     Step();
     ASSERT_TRUE(DialogShown());
     EXPECT_EQ(DialogText(), "Under Construction!");
-    VorlexDialog::OnPositive("");
+    VorlexDialog::Dialog()->positiveBtn->onClick().Invoke();
 
     item->Setup((*Store().UnitsInfo())[0].lessons[0].activities[0], 0, 0, 0);
     item->m_btn->onClick().Invoke();
@@ -194,7 +194,7 @@ TEST_F(EntryTest, ATutorialThatCannotPlayNamesTheErrorAndGoesHome) {
     TutorialVideoPopup::Create(canvas)->Show();
     ASSERT_TRUE(AwaitServed([] { return DialogShown(); }));
     EXPECT_EQ(DialogText(), "LoadFailed");
-    VorlexDialog::OnPositive("");
+    VorlexDialog::Dialog()->positiveBtn->onClick().Invoke();
     EXPECT_TRUE(Await([] { return ActiveScene() == "newLearningPath"; }));
 }
 

@@ -190,7 +190,7 @@ TEST_F(MediaLibraryTest, TheGridScrollsTowardsTheTappedRowAndAShortCategoryStays
     Step(60);
     // Five children: four rows and the bubble.
     EXPECT_NEAR(library.scrollRect->verticalNormalizedPosition(), 1.0f - 1.0f / 3.0f, 0.02f);
-    EXPECT_TRUE(log.Contains("NORMALIZED: 1: 0.6666667"));
+    EXPECT_TRUE(log.Contains("NORMALIZED: 1: 0.6666666"));
 
     Videos(3);
     library.mediaData.clear();

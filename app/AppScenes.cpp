@@ -14,10 +14,13 @@
 #include "backend/startup/SplashScreenForGame.h"
 #include "backend/startup/StartupScenes.h"
 #include "backend/startup/StoreReview.h"
+#include "home/media/MediaScene.h"
 #include "home/scene/GameManager.h"
 #include "home/scene/HomeScene.h"
+#include "home/scene/HomePanels.h"
 #include "learning/ActivityManager.h"
 #include "learning/DailyLessonDataManager.h"
+#include "learning/entry/TutorialVideoPopup.h"
 #include "learning/video/VideoSubtitleManager.h"
 
 #include "engine/core/GameObject.h"
@@ -52,7 +55,8 @@ void ConnectLearning() {
 }
 
 // A push message's inbox opening goes to the open home scene; the inbox
-// badge follows the home scene controller's new-message flag.
+// badge follows the home scene controller's new-message flag; the tutorial
+// button opens the tutorial video over the popup canvas.
 void ConnectHome() {
     ProcessDeepLinkNotification::openChat = [] {
         if (auto* home = engine::Object::FindObjectOfType<newLearningPath::GameManager>()) home->OpenChat();
@@ -69,6 +73,9 @@ void ConnectHome() {
             if (controller) controller->OnNewMessage.Remove(id);
         };
     };
+    newLearningPath::HomePanels::showTutorialVideo = [](engine::Transform* popupCanvas) {
+        if (TutorialVideoPopup* popup = TutorialVideoPopup::Create(popupCanvas)) popup->Show();
+    };
 }
 
 } // namespace
@@ -82,6 +89,7 @@ void RegisterAppScenes() {
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::Onboarding), &Onboarding::BuildOnboardingScene);
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::Welcome), &newUI::Welcome::BuildWelcomeScene);
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::newLearningPath), &newLearningPath::HomeScene::Build);
+    engine::SceneManager::RegisterScene(engine::EnumName(SceneName::Media), &MediaScene::Build);
     RegisterDevScenes();
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+#include "learning/UnitInfo.h"
+
+#include "engine/core/Event.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The button of one activity in an activity list. A tap makes sure the
+// activity's videos are on the device, downloading them first when they are
+// not, and then starts the activity; the chat-room, story and mini-chat
+// entries derive from it and replace the steps they show differently.
+class ActivityItem : public engine::MonoBehaviour {
+public:
+    // Set on the object template.
+    engine::Ref<engine::Button> m_btn;
+    engine::Ref<engine::Text> text;
+    engine::Ref<engine::Image> iconImg;  // filled by the derived entries
+
+    std::int32_t unitIndex = 0;
+    std::int32_t lessonIndex = 0;
+    std::int32_t activityIndex = 0;
+    std::string titleKey;
+    ActivityInfo info;
+
+    virtual void Setup(ActivityInfo activity, std::int32_t unitIndex, std::int32_t lessonIndex,
+                       std::int32_t activityIndex);
+    virtual void OnClickActivityItem();
+    // The step taken once the activity's download runs: here only its sound.
+    virtual void DownloadVideo();
+    // Starts the activity, or says it is not ready when it is marked skip.
+    virtual void ProcessActivityItem();
+    virtual void OnChangeLocalization();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    std::optional<engine::ListenerId> languageListener_;
+};

@@ -84,7 +84,7 @@ protected:
         server.On("GET", "/api/storygame/user",
                   [this](const testing_support::RecordedRequest&) { return testing_support::Reply(playedStatus, played); });
         server.On("GET", "/api/playgroundview",
-                  [this](const testing_support::RecordedRequest&) { return testing_support::Reply(200, cards); });
+                  [this](const testing_support::RecordedRequest&) { return testing_support::Reply(200, playgroundCards); });
         server.On("GET", "/api/game/category",
                   testing_support::Reply(200, R"([{"category":"Animals"},{"category":"Songs"}])"));
         const auto png = engine::Texture2D(2, 2).EncodeToPNG();
@@ -125,7 +125,7 @@ protected:
 
     int playedStatus = 200;
     std::string played = R"(["g2"])";
-    std::string cards = R"({"cards":[]})";
+    std::string playgroundCards = R"({"cards":[]})";
     std::vector<Topic> topics;
 };
 

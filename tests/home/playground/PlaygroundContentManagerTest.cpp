@@ -34,7 +34,7 @@ constexpr const char* kCards = R"({"cards":[
 class PlaygroundContentManagerTest : public home_testing::HomePagesFixture {
 protected:
     PlaygroundContentManagerTest() {
-        cards = kCards;
+        playgroundCards = kCards;
         MediaDataManager::Instance()->medieCollections.clear();
     }
 
@@ -118,6 +118,7 @@ TEST_F(PlaygroundContentManagerTest, CardsOpenTheirSceneOrShowTheirMessage) {
 }
 
 TEST_F(PlaygroundContentManagerTest, NoCardsBuildsNothing) {
+    playgroundCards = R"({"cards":[]})";
     Open();
     EXPECT_TRUE(Await([this] { return log.Contains("Playground : no data"); }));
 }

@@ -105,7 +105,7 @@ TEST_F(RewardsTest, ShowCoinCreditsAtOnceAndAnEmptyAmountOnlyCallsBack) {
     EXPECT_FALSE(panel->smoke->activeSelf());
     Step(1);
     EXPECT_EQ(FlyingCoins(), 0u);
-    ASSERT_TRUE(RunUntil([&] { return !Credits().empty(); }));
+    ASSERT_TRUE(Await([&] { return !Credits().empty(); }));
     Step(45);
     EXPECT_EQ(FlyingCoins(), 7u);
     ASSERT_TRUE(RunUntil([&] { return finished == 2; }));

@@ -6,6 +6,7 @@
 #include "account/ParentVerify.h"
 #include "account/onboarding/OnboardingScene.h"
 #include "account/panels/SelectChild.h"
+#include "account/parentsettings/PopupDeletePanel.h"
 #include "account/welcome/NotifyIcon.h"
 #include "account/welcome/WelcomeScene.h"
 #include "backend/notifications/ProcessDeepLinkNotification.h"
@@ -18,6 +19,7 @@
 #include "home/scene/GameManager.h"
 #include "home/scene/HomeScene.h"
 #include "home/scene/HomePanels.h"
+#include "home/scene/SideMenuBehaviour.h"
 #include "learning/ActivityManager.h"
 #include "learning/DailyLessonDataManager.h"
 #include "learning/entry/TutorialVideoPopup.h"
@@ -54,10 +56,12 @@ void ConnectLearning() {
     };
 }
 
-// A push message's inbox opening goes to the open home scene; the inbox
+// An account deletion signs out as the side menus do; a push message's inbox
+// opening goes to the open home scene; the inbox
 // badge follows the home scene controller's new-message flag; the tutorial
 // button opens the tutorial video over the popup canvas.
 void ConnectHome() {
+    PopupDeletePanel::signOut = &SideMenuBehaviour::SignOut;
     ProcessDeepLinkNotification::openChat = [] {
         if (auto* home = engine::Object::FindObjectOfType<newLearningPath::GameManager>()) home->OpenChat();
     };

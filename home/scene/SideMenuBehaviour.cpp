@@ -230,7 +230,9 @@ void SideMenuBehaviour::SetupChildHeader(bool schoolAvatar) {
     });
 }
 
-void SideMenuBehaviour::OnLogout() {
+void SideMenuBehaviour::OnLogout() { SignOut(); }
+
+void SideMenuBehaviour::SignOut() {
     DownloadFuntion::RemoveSave();
     Quor::Services::DeleteDirectory(std::filesystem::path(engine::Application::persistentDataPath()) / "Videos");
     const std::string username = LocalDataPlayer::Username();

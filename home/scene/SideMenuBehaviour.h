@@ -45,10 +45,13 @@ public:
     virtual void TweenOut();
     // Without a sprite, the picture of avatar None.
     virtual void SetAvatarImage(std::shared_ptr<engine::Sprite> spr);
-    // The sign-out: caches and videos removed, the stored sign-in cleared
+    // The sign-out of the menu: SignOut.
+    virtual void OnLogout();
+    // The app's one sign-out (also after an account deletion): caches and
+    // videos removed, the social login logged out, the stored sign-in cleared
     // (keeping the user name and language), every account-bound service
     // destroyed, then the onboarding scene.
-    virtual void OnLogout();
+    static void SignOut();
 
     void SetProfileName(const std::string& name);
     // A full-canvas dimming object at its own sorting order whose tap runs action.

@@ -175,12 +175,13 @@ TEST_F(RewardsTest, ALearningPathGameEndsInCoinsJewelsThePopupAndTheHomeScene) {
     LoadPath("[]");
     ActivityManager::Instance()->StartActivity(false);
     CollectCoins();
-    ASSERT_TRUE(RunUntil([&] { return !Credits().empty(); }));
+    ASSERT_TRUE(Await([&] { return !Credits().empty(); }));
     EXPECT_NE(Credits()[0].find("3"), std::string::npos);
     const auto saves = On("/api/learningpath/user");
     ASSERT_FALSE(saves.empty());
     EXPECT_NE(saves.back().body.find("a0"), std::string::npos);
     EXPECT_EQ(ActiveId(), "a2");
+    ASSERT_TRUE(Await([] { return Popup() != nullptr; }));
     EXPECT_EQ(Popup()->_activityIndex, 0);
     ASSERT_TRUE(RunUntil([&] { return manager->CurrentScene() == SceneName::newLearningPath; }, 400));
     ASSERT_TRUE(RunUntil([] { return ActiveScene() == "newLearningPath"; }));

@@ -10,6 +10,8 @@ struct BaseId {
     std::optional<std::string> _id;
     std::optional<std::string> created_at;
     std::optional<std::string> updated_at;
+
+    bool operator==(const BaseId&) const = default;
 };
 ENGINE_JSON(BaseId, _id, created_at, updated_at)
 
@@ -17,5 +19,7 @@ ENGINE_JSON(BaseId, _id, created_at, updated_at)
 struct BaseGroup : BaseId {
     std::string name;
     std::string img_uri;
+
+    bool operator==(const BaseGroup&) const = default;
 };
 ENGINE_JSON_DERIVED(BaseGroup, BaseId, name, img_uri)

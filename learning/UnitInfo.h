@@ -19,6 +19,8 @@ struct VideoData {
     bool isLoop = false;          // loops until a game moves the lesson on
     std::int32_t nextIndex = -1;  // -1: the next clip of the list
     bool show_subtitle_video = false;
+
+    bool operator==(const VideoData&) const = default;
 };
 ENGINE_JSON(VideoData, video_uri, isLoop, nextIndex, show_subtitle_video)
 
@@ -30,12 +32,16 @@ struct GameData {
     std::string icon_uri;
     std::vector<std::string> sub_id_list;
     std::vector<VideoData> video_data;  // a missing list reads as empty
+
+    bool operator==(const GameData&) const = default;
 };
 ENGINE_JSON(GameData, game_type, game_id, ending_effect, icon_uri, sub_id_list, video_data)
 
 // Activity-wide settings as raw JSON text, read by the conversation game.
 struct ActivityData {
     std::string data;
+
+    bool operator==(const ActivityData&) const = default;
 };
 ENGINE_JSON(ActivityData, data)
 
@@ -52,6 +58,7 @@ struct ActivityInfo : BaseId {
     std::int32_t sequenceIndex = 0;
 
     std::string Id() const { return _id.value_or(std::string()); }
+    bool operator==(const ActivityInfo&) const = default;
 };
 ENGINE_JSON_DERIVED(ActivityInfo, BaseId, title, game_data, config, transition, skip, icon, skip_activity,
                     sequenceIndex)
@@ -67,6 +74,9 @@ struct LessonInfo : BaseGroup {
     std::int32_t sequenceIndex = 0;
     bool isEndOfLesson = false;
     bool isLastAndComplete = false;
+
+    // Lists of lessons are compared item by item when a shown list is refreshed.
+    bool operator==(const LessonInfo&) const = default;
 };
 ENGINE_JSON_DERIVED(LessonInfo, BaseGroup, activities, activityComplete, type, sequenceIndex, isEndOfLesson,
                     isLastAndComplete)

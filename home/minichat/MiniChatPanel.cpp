@@ -1,0 +1,126 @@
+#include "home/minichat/MiniChatPanel.h"
+
+#include "home/minichat/MCGridControllers.h"
+
+#include "learning/ActivityDataManager.h"
+
+#include "backend/net/VorlexNetworkManager.h"
+#include "backend/scenes/LoadingPanel.h"
+#include "backend/scenes/LoadingSceneManager.h"
+#include "backend/storage/PlayerDataManager.h"
+#include "foundation/ui/UiSound.h"
+#include "foundation/ui/UniversalBack.h"
+#include "foundation/ui/UniversalPause.h"
+#include "foundation/utility/QuorSafetyAction.h"
+
+#include "engine/json/JsonUtility.h"
+
+#include <algorithm>
+
+namespace newLearningPath {
+
+namespace {
+
+void ShowLoading(bool shown) {
+    LoadingPanel* loading = LoadingPanel::Instance();
+    if (!loading) return;
+    if (shown)
+        loading->Show(false, LoadingPanel::Mode::Normal);
+    else
+        loading->Hide();
+}
+
+} // namespace
+
+void MiniChatPanel::Start() {
+    if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->Hide();
+    UniversalPause::Instance()->SetEvent(
+        [] {
+            UniversalBack::Instance()->HideButton();
+            if (LoadingSceneManager* loading = LoadingSceneManager::Instance())
+                loading->LoadScene(SceneName::newLearningPath);
+        },
+        {}, {});
+    Initiate();
+}
+
+void MiniChatPanel::Initiate() {
+    if (lessonInfoGameList) return;
+    ShowLoading(true);
+    VorlexNetworkManager* net = VorlexNetworkManager::Instance();
+    if (!net) return;
+    engine::Ref<MiniChatPanel> self(this);
+    net->GetUserStoryGame([self](std::optional<std::string> reply) {
+        if (self) self->OnUserStoryGame(std::move(reply));
+    });
+}
+
+engine::Task<void> MiniChatPanel::OnUserStoryGame(std::optional<std::string> reply) {
+    // A failed request has shown the client's failure dialog, whose OK takes
+    // the overlay away: nothing is loaded and no retry is made.
+    if (!reply) co_return;
+    auto played = engine::JsonUtility::FromJson<std::vector<std::string>>(*reply);
+    userActivitysData = played ? std::move(*played) : std::vector<std::string>{};
+
+    engine::Ref<MiniChatPanel> self(this);
+    ActivityDataManager* store = ActivityDataManager::Instance();
+    const bool loaded = co_await store->Init(false, false);
+    if (!self || !loaded) co_return;
+
+    store->StoryType(ActivityDataManager::PlaygroundStoryType::GAME);
+    PlayerDataManager::Instance()->unitInfoType = ActivityDataManager::UnitInfoType::PLAYGROUND;
+    const std::vector<LessonInfo>* lessons = store->GetStoryLessonInfo(ActivityDataManager::PlaygroundStoryType::GAME);
+    lessonInfoGameList = std::make_shared<std::vector<LessonInfo>>(lessons ? *lessons : std::vector<LessonInfo>{});
+    PrepareData();
+    LessonSetup();
+    if (lastSelect) {
+        const auto lesson = static_cast<std::size_t>(store->GetActiveIndex().lessonIndex);
+        SelectLesson(lesson < lessonInfoGameList->size() ? &(*lessonInfoGameList)[lesson] : nullptr);
+    }
+    ShowLoading(false);
+}
+
+void MiniChatPanel::PrepareData() {
+    if (!lessonInfoGameList) return;
+    for (std::size_t i = 0; i < lessonInfoGameList->size(); ++i) {
+        auto& activities = (*lessonInfoGameList)[i].activities;
+        for (std::size_t j = 0; j < activities.size(); ++j)
+            activities[j].structure = {0, static_cast<std::int32_t>(i), static_cast<std::int32_t>(j)};
+    }
+}
+
+void MiniChatPanel::LessonSetup() {
+    QuorSafetyAction::SafeInvoke(resetTopics);
+    engine::Ref<MiniChatPanel> self(this);
+    if (setTopic)
+        setTopic("MiniChat", [self] {
+            if (self) self->BackToLessons();
+        });
+    if (!lessonGridController) return;
+    lessonGridController->Show();
+    lessonGridController->Initialize(lessonInfoGameList);
+}
+
+void MiniChatPanel::BackToLessons() {
+    if (lessonGridController) lessonGridController->Show();
+    if (activityGridController) activityGridController->Hide();
+    lastSelect = false;
+}
+
+void MiniChatPanel::SelectLesson(const LessonInfo* lesson) {
+    if (!lesson || !activityGridController) return;
+    // The tile that asks may be re-bound while the grid changes: keep a copy.
+    const LessonInfo chosen = *lesson;
+    QuorUI::PlayNamedSound("Switch");
+    if (setTopic) setTopic(chosen.name, {});
+    if (lessonGridController) lessonGridController->Hide();
+    activityGridController->Show();
+    activityGridController->Initialize(std::make_shared<std::vector<ActivityInfo>>(chosen.activities));
+    lastSelect = true;
+}
+
+bool MiniChatPanel::IsPlayed(const std::string& id) const {
+    return std::find(userActivitysData.begin(), userActivitysData.end(), id) != userActivitysData.end();
+}
+
+} // namespace newLearningPath

@@ -1,0 +1,90 @@
+#include "home/playground/ChatRoomItem.h"
+
+#include "home/minichat/MiniChatPanel.h"
+
+#include "learning/ActivityDataManager.h"
+#include "learning/download/VideoProgressTracker.h"
+
+#include "backend/localization/StringExtension.h"
+#include "backend/storage/DownloadFuntion.h"
+#include "foundation/ui/UiSound.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+// Where the download badge sits on the entry.
+constexpr float kBadgeOffsetY = 75.4f;
+constexpr float kBadgeDrop = 10.0f;
+
+} // namespace
+
+void ChatRoomItem::Awake() {
+    if (!m_btn) m_btn = GetComponent<engine::Button>();
+    if (m_btn)
+        m_btn->onClick().AddListener([this] {
+            if (onClickActivityItem) onClickActivityItem(*this);
+        });
+}
+
+void ChatRoomItem::OnDestroy() { Reset(); }
+
+void ChatRoomItem::Setup(const ActivityInfo& activity) {
+    Setup(activity, activity.structure[0], activity.structure[1], activity.structure[2]);
+}
+
+void ChatRoomItem::Setup(const ActivityInfo& activity, std::int32_t unit, std::int32_t lesson,
+                         std::int32_t activityPos) {
+    Reset();
+    unitIndex = unit;
+    lessonIndex = lesson;
+    activityIndex = activityPos;
+    titleKey = activity.title;
+    info = activity;
+    if (text) text->text(StringExtension::Translate(titleKey));
+
+    if (lockObj) lockObj->SetActive(false);
+    if (playImage)
+        playImage->enabled(ActivityDataManager::Instance()->GetAvaliableVideoLinks(unit, lesson, activityIndex).empty());
+
+    auto* tracker = GetComponent<VideoProgressTracker>();
+    if (!tracker) tracker = gameObject()->AddComponent<VideoProgressTracker>();
+    tracker->Setup(unit, lesson, activityIndex, 0.0f, kBadgeOffsetY, false, 1.0f);
+    if (tracker->progressObj)
+        if (auto* badge = dynamic_cast<engine::RectTransform*>(tracker->progressObj->transform()))
+            badge->anchoredPosition(badge->anchoredPosition() - engine::Vector2{0.0f, kBadgeDrop});
+    engine::Ref<ChatRoomItem> self(this);
+    tracker->OnDownloadFinish = [self] {
+        if (!self) return;
+        if (self->playImage) self->playImage->enabled(true);
+        if (self->m_btn) self->m_btn->interactable(true);
+    };
+
+    if (!activity.icon.empty() && iconImg) {
+        iconImg->color(engine::Color::white());
+        engine::Ref<engine::RawImage> icon = iconImg;
+        DownloadFuntion::Instance()->LoadTexture(activity.icon, [icon](std::shared_ptr<engine::Texture2D> texture) {
+            if (icon) icon->texture(std::move(texture));
+        });
+    }
+
+    if (played_icon) {
+        newLearningPath::MiniChatPanel* panel = newLearningPath::MiniChatPanel::Instance();
+        played_icon->SetActive(panel && panel->IsPlayed(activity.Id()));
+    }
+    if (m_text) m_text->text(activity.title);
+}
+
+void ChatRoomItem::DownloadVideo() { QuorUI::PlayNamedSound("ClickGo"); }
+
+void ChatRoomItem::Reset() {
+    if (!iconImg || !iconImg->texture()) return;
+    if (DownloadFuntion::IsLive()) DownloadFuntion::Instance()->RemoveAsset(iconImg->texture()->name());
+    iconImg->texture(nullptr);
+}

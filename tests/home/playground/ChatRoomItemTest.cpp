@@ -1,0 +1,83 @@
+#include "home/minichat/MCGridControllers.h"
+#include "home/minichat/MiniChatPanel.h"
+#include "home/playground/ChatRoomItem.h"
+#include "tests/home/playground/HomePagesFixture.h"
+
+#include "learning/download/ActivityVideoLinks.h"
+#include "learning/download/VideoProgressTracker.h"
+
+#include "backend/storage/DownloadFuntion.h"
+
+#include "engine/graphics/Texture2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using newLearningPath::MiniChatPanel;
+using newLearningPath::Page;
+
+// The entries of the first mini-chat lesson: g1 without videos, g2 with a
+// lesson video that is not on the device and an icon on the loopback server.
+class ChatRoomItemTest : public home_testing::HomePagesFixture {
+protected:
+    ChatRoomItemTest() {
+        // The downloads see the store's list of missing videos, as the store wires it.
+        ActivityVideoLinks::avaliableVideoLinks = [this](std::int32_t u, std::int32_t l, std::int32_t a) {
+            std::vector<VideoFile> files;
+            for (const auto& link : Store().GetAvaliableVideoLinks(u, l, a))
+                files.push_back({link.uri, link.name, link.folder});
+            return files;
+        };
+        OpenHome(Page::MINICHAT);
+        EXPECT_TRUE(Await([] { return MiniChatPanel::Instance()->lessonInfoGameList != nullptr; }));
+        Store().PrepareResourcePlayground(ActivityDataManager::PlaygroundStoryType::GAME);
+        MiniChatPanel& panel = *MiniChatPanel::Instance();
+        panel.SelectLesson(&(*panel.lessonInfoGameList)[0]);
+        Step();
+    }
+    ~ChatRoomItemTest() override { ActivityVideoLinks::Reset(); }
+
+    static ChatRoomItem& Entry(std::size_t i) {
+        return *MiniChatPanel::Instance()->activityGridController->ActiveElements.at(i)->Item();
+    }
+};
+
+TEST_F(ChatRoomItemTest, PlayImageShowsOnlyWhenEveryVideoIsOnTheDevice) {
+    ChatRoomItem& ready = Entry(0);
+    ChatRoomItem& pending = Entry(1);
+    EXPECT_TRUE(ready.playImage->enabled());
+    EXPECT_FALSE(ready.GetComponent<VideoProgressTracker>()->progressObj);
+    EXPECT_FALSE(ready.lockObj->activeSelf());
+
+    // The missing video puts a download badge on the entry; the end of the
+    // download shows the play picture and makes the entry tappable.
+    EXPECT_FALSE(pending.playImage->enabled());
+    auto* tracker = pending.GetComponent<VideoProgressTracker>();
+    ASSERT_TRUE(tracker->progressObj);
+    EXPECT_EQ(tracker->lessonIndex, 0);
+    EXPECT_EQ(tracker->activityIndex, 1);
+    pending.m_btn->interactable(false);
+    tracker->OnDownloadFinish();
+    EXPECT_TRUE(pending.playImage->enabled());
+    EXPECT_TRUE(pending.m_btn->interactable());
+}
+
+TEST_F(ChatRoomItemTest, IconComesFromTheMediaCacheAndGoesBackToIt) {
+    ChatRoomItem& entry = Entry(1);
+    const std::string icon = server.BaseUrl() + "/media/icon.png";
+    ASSERT_TRUE(Await([&] { return entry.iconImg->texture() != nullptr; }));
+    EXPECT_TRUE(DownloadFuntion::Instance()->uriToTexture2D.contains(icon));
+    entry.Reset();
+    EXPECT_EQ(entry.iconImg->texture(), nullptr);
+    EXPECT_FALSE(DownloadFuntion::Instance()->uriToTexture2D.contains(icon));
+}
+
+} // namespace

@@ -3,7 +3,6 @@
 #include "home/playground/ChatRoomItem.h"
 #include "tests/home/playground/HomePagesFixture.h"
 
-#include "learning/download/ActivityVideoLinks.h"
 #include "learning/download/VideoProgressTracker.h"
 
 #include "backend/storage/DownloadFuntion.h"
@@ -29,13 +28,6 @@ using newLearningPath::Page;
 class ChatRoomItemTest : public home_testing::HomePagesFixture {
 protected:
     ChatRoomItemTest() {
-        // The downloads see the store's list of missing videos, as the store wires it.
-        ActivityVideoLinks::avaliableVideoLinks = [this](std::int32_t u, std::int32_t l, std::int32_t a) {
-            std::vector<VideoFile> files;
-            for (const auto& link : Store().GetAvaliableVideoLinks(u, l, a))
-                files.push_back({link.uri, link.name, link.folder});
-            return files;
-        };
         OpenHome(Page::MINICHAT);
         EXPECT_TRUE(Await([] { return MiniChatPanel::Instance()->lessonInfoGameList != nullptr; }));
         Store().PrepareResourcePlayground(ActivityDataManager::PlaygroundStoryType::GAME);
@@ -43,7 +35,6 @@ protected:
         panel.SelectLesson(&(*panel.lessonInfoGameList)[0]);
         Step();
     }
-    ~ChatRoomItemTest() override { ActivityVideoLinks::Reset(); }
 
     static ChatRoomItem& Entry(std::size_t i) {
         return *MiniChatPanel::Instance()->activityGridController->ActiveElements.at(i)->Item();

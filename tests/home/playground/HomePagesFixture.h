@@ -9,6 +9,7 @@
 #include "tests/backend/scenes/LoadingFixture.h"
 
 #include "backend/startup/GameConfig.h"
+#include "backend/startup/StoreReview.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "backend/storage/PlayerDataManager.h"
 #include "learning/ActivityDataManager.h"
@@ -63,6 +64,8 @@ protected:
         scenes.insert_or_assign("CHAT", SceneConfig{"CHAT", {"MiniChat"}, ""});
 
         newLearningPath::GameManager::isFirstTime = false;
+        // The rating question of a later visit would hold the game's clock.
+        StoreReview::isShow = true;
         newLearningPath::GameManager::lastPage = newLearningPath::Page::HOMEPAGE;
         newLearningPath::MiniChatPanel::lastSelect = false;
         newLearningPath::HomePanels::Reset();

@@ -95,26 +95,22 @@ TEST_F(PlaygroundContentManagerTest, BuildsTheShownCardsOnceWithTheirCovers) {
 }
 
 TEST_F(PlaygroundContentManagerTest, CardsOpenTheirSceneOrShowTheirMessage) {
-    PlaygroundContentManager& manager = Open();
-    ASSERT_TRUE(Await([&] { return manager.contentParent->childCount() == 5; }));
-    const auto cards = Cards(manager);
+    const std::vector<std::pair<std::size_t, std::string>> opens{{0, "QuizGame"}, {4, "MiniChatMenu"}};
+    for (const auto& [card, scene] : opens) {
+        PlaygroundContentManager& manager = Open();
+        ASSERT_TRUE(Await([&] { return manager.contentParent->childCount() == 5; }));
+        Cards(manager)[card]->selectBtn->onClick().Invoke();
+        EXPECT_TRUE(Await([&] { return engine::SceneManager::GetActiveScene().name() == scene; })) << scene;
+    }
 
     // A popup card shows its message and loads nothing.
-    cards[1]->selectBtn->onClick().Invoke();
-    Step();
+    PlaygroundContentManager& manager = Open();
+    ASSERT_TRUE(Await([&] { return manager.contentParent->childCount() == 5; }));
+    Cards(manager)[1]->selectBtn->onClick().Invoke();
+    Settle();
     ASSERT_TRUE(VorlexDialog::Instance()->dialog);
     EXPECT_TRUE(VorlexDialog::Instance()->dialog->gameObject()->activeInHierarchy());
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "newLearningPath");
-    VorlexDialog::Dismiss();
-
-    const std::vector<std::pair<std::size_t, std::string>> opens{{0, "QuizGame"}, {4, "MiniChatMenu"}};
-    for (const auto& [card, scene] : opens) {
-        OpenHome(Page::PLAYGROUND);
-        PlaygroundContentManager& again = *Home().playgroundContentManager->GetComponent<PlaygroundContentManager>();
-        ASSERT_TRUE(Await([&] { return again.contentParent->childCount() == 5; }));
-        Cards(again)[card]->selectBtn->onClick().Invoke();
-        EXPECT_TRUE(Await([&] { return engine::SceneManager::GetActiveScene().name() == scene; })) << scene;
-    }
 }
 
 TEST_F(PlaygroundContentManagerTest, NoCardsBuildsNothing) {

@@ -10,6 +10,7 @@
 #include "foundation/ui/UiSound.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -55,6 +56,12 @@ void ChatRoomItem::Setup(const ActivityInfo& activity, std::int32_t unit, std::i
 
     auto* tracker = GetComponent<VideoProgressTracker>();
     if (!tracker) tracker = gameObject()->AddComponent<VideoProgressTracker>();
+    // A badge left from the activity the entry showed before is that activity's.
+    if (tracker->progressObj && (tracker->unitIndex != unit || tracker->lessonIndex != lesson ||
+                                 tracker->activityIndex != activityIndex)) {
+        engine::Object::Destroy(tracker->progressObj->gameObject());
+        tracker->progressObj = {};
+    }
     tracker->Setup(unit, lesson, activityIndex, 0.0f, kBadgeOffsetY, false, 1.0f);
     if (tracker->progressObj)
         if (auto* badge = dynamic_cast<engine::RectTransform*>(tracker->progressObj->transform()))

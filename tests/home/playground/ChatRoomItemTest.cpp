@@ -59,6 +59,11 @@ TEST_F(ChatRoomItemTest, PlayImageShowsOnlyWhenEveryVideoIsOnTheDevice) {
     tracker->OnDownloadFinish();
     EXPECT_TRUE(pending.playImage->enabled());
     EXPECT_TRUE(pending.m_btn->interactable());
+
+    // Given another activity, the entry drops the badge of the one before.
+    pending.Setup((*MiniChatPanel::Instance()->lessonInfoGameList)[0].activities[0]);
+    EXPECT_FALSE(tracker->progressObj);
+    EXPECT_TRUE(pending.playImage->enabled());
 }
 
 TEST_F(ChatRoomItemTest, IconComesFromTheMediaCacheAndGoesBackToIt) {

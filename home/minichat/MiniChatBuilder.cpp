@@ -19,6 +19,7 @@ namespace newLearningPath {
 namespace {
 
 // The grids' frames and tiles are plausible sizes; the look is the scene's.
+constexpr engine::Vector2 kPageSize{1280.0f, 720.0f};
 constexpr engine::Vector2 kGridSize{1100.0f, 520.0f};
 constexpr engine::Vector2 kLessonTile{300.0f, 225.0f};
 constexpr engine::Vector2 kActivityTile{240.0f, 240.0f};
@@ -80,9 +81,11 @@ Controller* BuildGrid(const std::string& name, engine::Transform* parent, int co
 
 } // namespace
 
-void BuildMiniChatPanel(engine::GameObject& slot) {
-    auto* panel = slot.AddComponent<MiniChatPanel>();
-    engine::Transform* root = slot.transform();
+engine::GameObject* BuildMiniChatPage(engine::Transform* parent) {
+    engine::GameObject* page = QuorUI::MakeRect("MiniChatPanel", parent, kPageSize)->gameObject();
+    page->SetActive(false);
+    auto* panel = page->AddComponent<MiniChatPanel>();
+    engine::Transform* root = page->transform();
     auto* lessons = BuildGrid<MCLessonGridController>("LessonGrid", root, kLessonColumns, kLessonTile,
                                                       engine::ObjectTemplate("MCLessonItem", &BuildLessonTile));
     lessons->gameObject()->SetActive(true);
@@ -90,15 +93,6 @@ void BuildMiniChatPanel(engine::GameObject& slot) {
     panel->activityGridController =
         BuildGrid<MCActivityGridController>("ActivityGrid", root, kActivityColumns, kActivityTile,
                                             engine::ObjectTemplate("MCActivityItem", &BuildActivityTile));
-}
-
-PanelSeam MiniChatPage() {
-    PanelSeam page;
-    page.build = &BuildMiniChatPanel;
-    page.open = [](engine::GameObject& slot) {
-        slot.SetActive(true);
-        if (auto* panel = slot.GetComponent<MiniChatPanel>()) panel->Initiate();
-    };
     return page;
 }
 

@@ -5,18 +5,19 @@
 #include "learning/ActivityDataManager.h"
 #include "learning/download/VideoProgressTracker.h"
 
-#include "backend/localization/StringExtension.h"
 #include "backend/storage/DownloadFuntion.h"
-#include "foundation/ui/UiSound.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -26,29 +27,18 @@ constexpr float kBadgeDrop = 10.0f;
 
 } // namespace
 
-void ChatRoomItem::Awake() {
-    if (!m_btn) m_btn = GetComponent<engine::Button>();
-    if (m_btn)
-        m_btn->onClick().AddListener([this] {
-            if (onClickActivityItem) onClickActivityItem(*this);
-        });
+void ChatRoomItem::OnDestroy() {
+    Reset();
+    ActivityItem::OnDestroy();
 }
-
-void ChatRoomItem::OnDestroy() { Reset(); }
 
 void ChatRoomItem::Setup(const ActivityInfo& activity) {
     Setup(activity, activity.structure[0], activity.structure[1], activity.structure[2]);
 }
 
-void ChatRoomItem::Setup(const ActivityInfo& activity, std::int32_t unit, std::int32_t lesson,
-                         std::int32_t activityPos) {
+void ChatRoomItem::Setup(ActivityInfo activity, std::int32_t unit, std::int32_t lesson, std::int32_t activityPos) {
     Reset();
-    unitIndex = unit;
-    lessonIndex = lesson;
-    activityIndex = activityPos;
-    titleKey = activity.title;
-    info = activity;
-    if (text) text->text(StringExtension::Translate(titleKey));
+    ActivityItem::Setup(std::move(activity), unit, lesson, activityPos);
 
     if (lockObj) lockObj->SetActive(false);
     if (playImage)
@@ -73,25 +63,23 @@ void ChatRoomItem::Setup(const ActivityInfo& activity, std::int32_t unit, std::i
         if (self->m_btn) self->m_btn->interactable(true);
     };
 
-    if (!activity.icon.empty() && iconImg) {
+    if (!info.icon.empty() && iconImg) {
         iconImg->color(engine::Color::white());
-        engine::Ref<engine::RawImage> icon = iconImg;
-        DownloadFuntion::Instance()->LoadTexture(activity.icon, [icon](std::shared_ptr<engine::Texture2D> texture) {
-            if (icon) icon->texture(std::move(texture));
+        engine::Ref<engine::Image> icon = iconImg;
+        DownloadFuntion::Instance()->LoadSprite(info.icon, [icon](std::shared_ptr<engine::Sprite> sprite) {
+            if (icon) icon->sprite(std::move(sprite));
         });
     }
 
     if (played_icon) {
         newLearningPath::MiniChatPanel* panel = newLearningPath::MiniChatPanel::Instance();
-        played_icon->SetActive(panel && panel->IsPlayed(activity.Id()));
+        played_icon->SetActive(panel && panel->IsPlayed(info.Id()));
     }
-    if (m_text) m_text->text(activity.title);
+    if (m_text) m_text->text(info.title);
 }
 
-void ChatRoomItem::DownloadVideo() { QuorUI::PlayNamedSound("ClickGo"); }
-
 void ChatRoomItem::Reset() {
-    if (!iconImg || !iconImg->texture()) return;
-    if (DownloadFuntion::IsLive()) DownloadFuntion::Instance()->RemoveAsset(iconImg->texture()->name());
-    iconImg->texture(nullptr);
+    if (!iconImg || !iconImg->sprite() || !iconImg->sprite()->texture()) return;
+    if (DownloadFuntion::IsLive()) DownloadFuntion::Instance()->RemoveAsset(iconImg->sprite()->texture()->name());
+    iconImg->sprite(nullptr);
 }

@@ -11,7 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
@@ -21,6 +20,7 @@ namespace {
 constexpr engine::Vector2 kEntrySize{240.0f, 240.0f};
 constexpr engine::Vector2 kCardSize{360.0f, 480.0f};
 constexpr engine::Vector2 kRowSize{1200.0f, 500.0f};
+constexpr engine::Vector2 kPageSize{1280.0f, 720.0f};
 
 engine::Text* Label(const std::string& name, engine::Transform* parent, float width, float y) {
     auto* label = QuorUI::MakeWith<engine::Text>(name, parent, {width, 50.0f});
@@ -51,11 +51,13 @@ engine::GameObject* BuildCard() {
 
 engine::GameObject* BuildChatRoomItem() {
     engine::RectTransform* entry = QuorUI::MakeRect("ChatRoomItem", nullptr, kEntrySize);
+    // The entry wakes once its button is set, so that it binds the tap.
+    entry->gameObject()->SetActive(false);
     entry->gameObject()->AddComponent<engine::Image>();
     auto* button = entry->gameObject()->AddComponent<engine::Button>();
     auto* item = entry->gameObject()->AddComponent<ChatRoomItem>();
     item->m_btn = button;
-    auto* icon = QuorUI::MakeWith<engine::RawImage>("Icon", entry, {kEntrySize.x, kEntrySize.y - 60.0f});
+    auto* icon = QuorUI::MakeWith<engine::Image>("Icon", entry, {kEntrySize.x, kEntrySize.y - 60.0f});
     icon->raycastTarget(false);
     item->iconImg = icon;
     item->text = Label("Title", entry, kEntrySize.x, -kEntrySize.y / 2 + 25.0f);
@@ -68,14 +70,17 @@ engine::GameObject* BuildChatRoomItem() {
     item->played_icon = Mark("Played", entry, {kEntrySize.x / 2 - 30.0f, kEntrySize.y / 2 - 30.0f});
     item->played_icon->SetActive(false);
     entry->gameObject()->AddComponent<VideoProgressTracker>()->videoProgressParent = entry;
+    entry->gameObject()->SetActive(true);
     return entry->gameObject();
 }
 
 namespace newLearningPath {
 
-void BuildPlaygroundPanel(engine::GameObject& slot) {
-    auto* manager = slot.AddComponent<PlaygroundContentManager>();
-    engine::RectTransform* view = QuorUI::MakeRect("Scroll View", slot.transform(), kRowSize);
+engine::GameObject* BuildPlaygroundPage(engine::Transform* parent) {
+    engine::GameObject* page = QuorUI::MakeRect("PlaygroundContentManager", parent, kPageSize)->gameObject();
+    page->SetActive(false);
+    auto* manager = page->AddComponent<PlaygroundContentManager>();
+    engine::RectTransform* view = QuorUI::MakeRect("Scroll View", page->transform(), kRowSize);
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->vertical(false);
     scroll->movementType(engine::ScrollRect::MovementType::Clamped);
@@ -92,15 +97,6 @@ void BuildPlaygroundPanel(engine::GameObject& slot) {
     scroll->content(content);
     manager->contentParent = content;
     manager->contentPrefab = engine::ObjectTemplate("PlaygroundCard", &BuildCard);
-}
-
-PanelSeam PlaygroundPage() {
-    PanelSeam page;
-    page.build = &BuildPlaygroundPanel;
-    page.open = [](engine::GameObject& slot) {
-        slot.SetActive(true);
-        if (auto* manager = slot.GetComponent<PlaygroundContentManager>()) manager->Initiate();
-    };
     return page;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "home/scene/HomePanels.h"
 
 namespace engine {
 class GameObject;
+class Transform;
 } // namespace engine
 
 // A chat-room entry: its button with the icon, the titles, the hidden lock,
@@ -11,12 +11,8 @@ engine::GameObject* BuildChatRoomItem();
 
 namespace newLearningPath {
 
-// Fills the playground slot of the home scene: the card manager on the slot,
-// the row the cards go into and the card template.
-void BuildPlaygroundPanel(engine::GameObject& slot);
-
-// The playground page for the home scene: built by BuildPlaygroundPanel,
-// opened by activating it and running the manager's Initiate.
-PanelSeam PlaygroundPage();
+// The playground page of the home scene, hidden until chosen: the card
+// manager, the row the cards go into and the card template.
+engine::GameObject* BuildPlaygroundPage(engine::Transform* parent);
 
 } // namespace newLearningPath

@@ -14,6 +14,8 @@
 #include "backend/storage/PlayerDataManager.h"
 #include "foundation/ui/UiSound.h"
 #include "foundation/utility/QuorSafetyAction.h"
+#include "home/minichat/MiniChatPanel.h"
+#include "home/playground/PlaygroundContentManager.h"
 #include "home/scene/HomePanels.h"
 #include "home/scene/NavigationPanel.h"
 #include "home/scene/SideMenuEnglish.h"
@@ -128,10 +130,12 @@ void GameManager::OnChangePage(Page page) {
     case Page::HOMEPAGE:
         break;
     case Page::MINICHAT:
-        if (miniChatPanel) HomePanels::miniChat.Open(*miniChatPanel);
+        if (auto* panel = miniChatPanel ? miniChatPanel->GetComponent<MiniChatPanel>() : nullptr) panel->Initiate();
         break;
     case Page::PLAYGROUND:
-        if (playgroundContentManager) HomePanels::playground.Open(*playgroundContentManager);
+        if (auto* cards = playgroundContentManager ? playgroundContentManager->GetComponent<PlaygroundContentManager>()
+                                                   : nullptr)
+            cards->Initiate();
         break;
     default:
         throw std::out_of_range("page " + std::to_string(static_cast<int>(page)));

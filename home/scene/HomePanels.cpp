@@ -17,7 +17,7 @@ void PanelSeam::Close(engine::GameObject& slot) const {
 }
 
 void HomePanels::Reset() {
-    for (PanelSeam* seam : {&playground, &miniChat, &news, &navIslands, &inbox})
+    for (PanelSeam* seam : {&news, &navIslands, &inbox})
         *seam = {};
     showUnwatchedOffers = nullptr;
     showTutorialVideo = nullptr;

@@ -22,10 +22,6 @@ struct PanelSeam {
 // The seams of the home scene's panels and services owned elsewhere, set by
 // the subsystems that own them.
 struct HomePanels {
-    // Pages of the tab group: the playground (opening = its Initiate) and the
-    // mini chat (opening = its Initiate).
-    static inline PanelSeam playground;
-    static inline PanelSeam miniChat;
     // Panels: the news popup, the island map, and the parent's inbox (opened
     // by activating it, closed by deactivating it).
     static inline PanelSeam news;

@@ -4,7 +4,9 @@
 #include "account/panels/SettingPanel.h"
 #include "account/popups/SharePopup.h"
 #include "foundation/ui/TabGroup.h"
+#include "home/minichat/MiniChatBuilder.h"
 #include "home/page/HomePageBuilder.h"
+#include "home/playground/PlaygroundBuilders.h"
 #include "home/scene/GameManager.h"
 #include "home/scene/HomePanels.h"
 #include "home/scene/NavigationPanel.h"
@@ -134,8 +136,8 @@ void HomeScene::Build(engine::Scene) {
     manager->canvasNewUI = main;
     engine::Transform* mainRoot = main->transform();
     manager->homePagePanel = BuildHomePagePanel(mainRoot);
-    manager->miniChatPanel = Slot("MiniChatPanel", mainRoot, HomePanels::miniChat, false);
-    manager->playgroundContentManager = Slot("PlaygroundContentManager", mainRoot, HomePanels::playground, false);
+    manager->miniChatPanel = BuildMiniChatPage(mainRoot);
+    manager->playgroundContentManager = BuildPlaygroundPage(mainRoot);
     BuildHeader(mainRoot, *manager);
     BuildBottomBar(mainRoot, *manager);
 

@@ -10,7 +10,6 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 
 #include <gtest/gtest.h>
 
@@ -69,10 +68,10 @@ TEST_F(ChatRoomItemTest, PlayImageShowsOnlyWhenEveryVideoIsOnTheDevice) {
 TEST_F(ChatRoomItemTest, IconComesFromTheMediaCacheAndGoesBackToIt) {
     ChatRoomItem& entry = Entry(1);
     const std::string icon = server.BaseUrl() + "/media/icon.png";
-    ASSERT_TRUE(Await([&] { return entry.iconImg->texture() != nullptr; }));
+    ASSERT_TRUE(Await([&] { return entry.iconImg->sprite() != nullptr; }));
     EXPECT_TRUE(DownloadFuntion::Instance()->uriToTexture2D.contains(icon));
     entry.Reset();
-    EXPECT_EQ(entry.iconImg->texture(), nullptr);
+    EXPECT_EQ(entry.iconImg->sprite(), nullptr);
     EXPECT_FALSE(DownloadFuntion::Instance()->uriToTexture2D.contains(icon));
 }
 

@@ -1,7 +1,5 @@
 #pragma once
-#include "home/minichat/MiniChatBuilder.h"
 #include "home/minichat/MiniChatPanel.h"
-#include "home/playground/PlaygroundBuilders.h"
 #include "home/scene/GameManager.h"
 #include "home/scene/HomePanels.h"
 #include "home/scene/HomeScene.h"
@@ -9,7 +7,7 @@
 #include "tests/backend/scenes/LoadingFixture.h"
 
 #include "backend/startup/GameConfig.h"
-#include "backend/startup/StoreReview.h"
+#include "backend/storage/DeviceConfig.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "backend/storage/PlayerDataManager.h"
 #include "learning/ActivityDataManager.h"
@@ -64,13 +62,13 @@ protected:
         scenes.insert_or_assign("CHAT", SceneConfig{"CHAT", {"MiniChat"}, ""});
 
         newLearningPath::GameManager::isFirstTime = false;
-        // The rating question of a later visit would hold the game's clock.
-        StoreReview::isShow = true;
+        // The rating question was answered before. Asked on a later visit, its
+        // dialog stops the game clock, which the loading screen's fade counts,
+        // so a card tapped behind it would never open its scene.
+        DeviceConfig::Instance()->RateApp(true);
         newLearningPath::GameManager::lastPage = newLearningPath::Page::HOMEPAGE;
         newLearningPath::MiniChatPanel::lastSelect = false;
         newLearningPath::HomePanels::Reset();
-        newLearningPath::HomePanels::miniChat = newLearningPath::MiniChatPage();
-        newLearningPath::HomePanels::playground = newLearningPath::PlaygroundPage();
         newLearningPath::MiniChatPanel::resetTopics = [this] { topics.clear(); };
         newLearningPath::MiniChatPanel::setTopic = [this](const std::string& key, std::function<void()> action) {
             topics.emplace_back(key, std::move(action));

@@ -67,11 +67,12 @@ protected:
 
 TEST_F(PlaygroundContentManagerTest, BuildsTheShownCardsOnceWithTheirCovers) {
     // The atlas is the scene's; it is there before the page opens.
-    newLearningPath::HomePanels::playground.build = [](engine::GameObject& slot) {
-        newLearningPath::BuildPlaygroundPanel(slot);
-        slot.GetComponent<PlaygroundContentManager>()->coverAtlas = Covers();
-    };
+    const engine::ListenerId covers = engine::SceneManager::sceneLoaded().Add([](engine::Scene, engine::LoadSceneMode) {
+        if (auto* manager = engine::Object::FindObjectOfType<PlaygroundContentManager>(true))
+            manager->coverAtlas = Covers();
+    });
     PlaygroundContentManager& manager = Open();
+    engine::SceneManager::sceneLoaded().Remove(covers);
     ASSERT_TRUE(Await([&] { return manager.contentParent->childCount() == 5; }));
     const auto cards = Cards(manager);
     std::vector<std::string> ids;

@@ -7,6 +7,7 @@
 
 #include "backend/storage/DownloadFuntion.h"
 
+#include "engine/core/SceneManager.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -63,6 +64,18 @@ TEST_F(ChatRoomItemTest, PlayImageShowsOnlyWhenEveryVideoIsOnTheDevice) {
     pending.Setup((*MiniChatPanel::Instance()->lessonInfoGameList)[0].activities[0]);
     EXPECT_FALSE(tracker->progressObj);
     EXPECT_TRUE(pending.playImage->enabled());
+}
+
+TEST_F(ChatRoomItemTest, TapOnAnEntryWithItsVideosStartsTheActivityInItsScene) {
+    // g3, the first activity of the second lesson, has no video to fetch.
+    MiniChatPanel& panel = *MiniChatPanel::Instance();
+    panel.SelectLesson(&(*panel.lessonInfoGameList)[1]);
+    Step();
+    Entry(0).m_btn->onClick().Invoke();
+    EXPECT_TRUE(Await([] { return engine::SceneManager::GetActiveScene().name() == "QuizGame"; }));
+    const ActivityDataManager::RootData active = Store().GetActiveIndex();
+    EXPECT_EQ(active.lessonIndex, 1);
+    EXPECT_EQ(active.activityIndex, 0);
 }
 
 TEST_F(ChatRoomItemTest, IconComesFromTheMediaCacheAndGoesBackToIt) {

@@ -20,9 +20,6 @@ using newLearningPath::Page;
 class MiniChatPanelTest : public home_testing::HomePagesFixture {
 protected:
     static MiniChatPanel& Panel() { return *MiniChatPanel::Instance(); }
-    bool AwaitLessons() {
-        return Await([] { return MiniChatPanel::Instance()->lessonInfoGameList != nullptr; });
-    }
     static bool Shown(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
 
     static std::vector<std::string> LessonNames() {
@@ -39,7 +36,7 @@ protected:
 
 TEST_F(MiniChatPanelTest, LessonsLoadOncePerStayAndTheOpenLessonComesBackAfterAReload) {
     OpenHome(Page::MINICHAT);
-    ASSERT_TRUE(AwaitLessons());
+    ASSERT_TRUE(AwaitMiniChatLoaded());
     Step(5);
     EXPECT_TRUE(Shown(Panel().lessonGridController.get()));
     EXPECT_FALSE(Shown(Panel().activityGridController.get()));
@@ -69,7 +66,7 @@ TEST_F(MiniChatPanelTest, LessonsLoadOncePerStayAndTheOpenLessonComesBackAfterAR
     // again and opens its lesson's activities at once.
     Store().SetActiveIndex(0, 1, 0);
     OpenHome(Page::MINICHAT);
-    ASSERT_TRUE(AwaitLessons());
+    ASSERT_TRUE(AwaitMiniChatLoaded());
     Step(5);
     EXPECT_TRUE(Shown(Panel().activityGridController.get()));
     EXPECT_FALSE(Shown(Panel().lessonGridController.get()));
@@ -84,7 +81,7 @@ TEST_F(MiniChatPanelTest, LessonsLoadOncePerStayAndTheOpenLessonComesBackAfterAR
 
 TEST_F(MiniChatPanelTest, PlayedStoryGamesAreMarkedOnTheirEntries) {
     OpenHome(Page::MINICHAT);
-    ASSERT_TRUE(AwaitLessons());
+    ASSERT_TRUE(AwaitMiniChatLoaded());
     EXPECT_TRUE(Panel().IsPlayed("g2"));
     EXPECT_FALSE(Panel().IsPlayed("g1"));
     Panel().SelectLesson(&(*Panel().lessonInfoGameList)[0]);

@@ -29,7 +29,7 @@ class ChatRoomItemTest : public home_testing::HomePagesFixture {
 protected:
     ChatRoomItemTest() {
         OpenHome(Page::MINICHAT);
-        EXPECT_TRUE(Await([] { return MiniChatPanel::Instance()->lessonInfoGameList != nullptr; }));
+        EXPECT_TRUE(AwaitMiniChatLoaded());
         Store().PrepareResourcePlayground(ActivityDataManager::PlaygroundStoryType::GAME);
         MiniChatPanel& panel = *MiniChatPanel::Instance();
         panel.SelectLesson(&(*panel.lessonInfoGameList)[0]);

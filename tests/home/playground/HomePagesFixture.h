@@ -69,7 +69,10 @@ protected:
         newLearningPath::GameManager::lastPage = newLearningPath::Page::HOMEPAGE;
         newLearningPath::MiniChatPanel::lastSelect = false;
         newLearningPath::HomePanels::Reset();
-        newLearningPath::MiniChatPanel::resetTopics = [this] { topics.clear(); };
+        newLearningPath::MiniChatPanel::resetTopics = [this] {
+            topics.clear();
+            ++lessonSetups;
+        };
         newLearningPath::MiniChatPanel::setTopic = [this](const std::string& key, std::function<void()> action) {
             topics.emplace_back(key, std::move(action));
         };
@@ -103,10 +106,17 @@ protected:
     // Opens the home scene on a page and waits until it has taken the loading screen away.
     void OpenHome(newLearningPath::Page page) {
         newLearningPath::GameManager::lastPage = page;
+        lessonSetups = 0;
         log.Clear();
         manager->LoadScene(SceneName::newLearningPath);
         ASSERT_TRUE(Await([this] { return log.Contains("ProcessDisplayPopup"); }));
         Step();
+    }
+    // Waits until the mini-chat panel has applied both answers on the played
+    // games: choosing the page asks once and the panel's first frame again,
+    // before the first answer is in. Each answer sets the lesson grid up anew.
+    bool AwaitMiniChatLoaded() {
+        return Await([this] { return lessonSetups == 2; });
     }
     static newLearningPath::GameManager& Home() { return *newLearningPath::GameManager::Instance(); }
 
@@ -128,6 +138,7 @@ protected:
     std::string played = R"(["g2"])";
     std::string playgroundCards = R"({"cards":[]})";
     std::vector<Topic> topics;
+    int lessonSetups = 0;
 };
 
 } // namespace home_testing

@@ -9,9 +9,12 @@ namespace {
 
 constexpr float kCelebrationSeconds = 3.0f;  // a plausible length of the panel's cheer
 
+std::string PanelName(int variant) {
+    return variant > 0 ? "PaperShootCelebratePanel" + std::to_string(variant) : "PaperShootCelebratePanel";
+}
+
 engine::GameObject* BuildPanel(int variant) {
-    engine::RectTransform* root = QuorUI::MakeRect("PaperShootCelebratePanel" + std::to_string(variant), nullptr,
-                                                   {1366, 768});
+    engine::RectTransform* root = QuorUI::MakeRect(PanelName(variant), nullptr, {1366, 768});
     auto* panel = root->gameObject()->AddComponent<PaperShootCelebrate>();
     for (const char* side : {"ConfettiLeft", "ConfettiRight"})
         panel->effects.emplace_back(QuorUI::MakeWith<engine::ParticleSystem>(side, root, {0, 0}));
@@ -23,7 +26,7 @@ engine::GameObject* BuildPanel(int variant) {
 } // namespace
 
 engine::ObjectTemplate PaperShootCelebrate::Template(int variant) {
-    const std::string name = "Popups/PaperShootCelebratePanel" + std::to_string(variant);
+    const std::string name = "Popups/" + PanelName(variant);
     engine::ObjectTemplate found = engine::ObjectTemplate::Find(name);
     return found ? found : engine::ObjectTemplate::Register(name, [variant] { return BuildPanel(variant); });
 }

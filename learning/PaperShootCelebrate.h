@@ -14,7 +14,8 @@
 // clip's length has passed (the clip only measures the show; it is not played).
 class PaperShootCelebrate : public engine::MonoBehaviour {
 public:
-    // The template "Popups/PaperShootCelebratePanel" followed by variant (1 to 3).
+    // The template "Popups/PaperShootCelebratePanel" followed by variant (1 to
+    // 3); variant 0 is the plain panel, without a number.
     static engine::ObjectTemplate Template(int variant);
 
     // `callback` (may be empty) runs after the clip's length of game time.

@@ -1,11 +1,16 @@
 #include "account/onboarding/OnboardingScene.h"
 
 #include "account/BoardingManager.h"
+#include "account/onboarding/AgePage.h"
+#include "account/onboarding/CongratsPage.h"
+#include "account/onboarding/DatePickerPanel.h"
 #include "account/onboarding/ForgetPopup.h"
 #include "account/onboarding/ForgotPasswordPage.h"
 #include "account/onboarding/ItemListPanel.h"
+#include "account/onboarding/LanguagePanel.h"
 #include "account/onboarding/LevelPage.h"
 #include "account/onboarding/LoginPage.h"
+#include "account/onboarding/MainPage.h"
 #include "account/onboarding/NamePage.h"
 #include "account/onboarding/PageBuild.h"
 #include "account/onboarding/PreLogin.h"
@@ -14,6 +19,7 @@
 #include "account/onboarding/TermsPage.h"
 #include "account/onboarding/VideoPage.h"
 #include "account/onboarding/WelcomePage.h"
+#include "foundation/ui/DatePicker.h"
 #include "foundation/ui/QRScan.h"
 #include "foundation/ui/ScrollRectSnap.h"
 #include "foundation/ui/UiBuild.h"
@@ -21,8 +27,11 @@
 #include "learning/video/VideoDisplay.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/media/components/Animator.h"
 #include "engine/media/components/MediaPlayer.h"
+#include "engine/media/components/StateMachineBehaviour.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -63,14 +72,6 @@ void BuildCarousel(WelcomePage* page) {
         Place(bullet->rectTransform(), -280, 48.0f * (i - 1));
         page->bulletList.emplace_back(bullet->gameObject()->AddComponent<engine::Button>());
     }
-}
-
-// A list item: a button with a text label.
-engine::GameObject* BuildListItem() {
-    auto* image = QuorUI::MakeWith<engine::Image>("Item", nullptr, kButton);
-    image->gameObject()->AddComponent<engine::Button>()->targetGraphic(image);
-    MakeText("Label", image->transform(), 0, kButton);
-    return image->gameObject();
 }
 
 WelcomePage* BuildWelcome(engine::Transform* parent) {
@@ -177,9 +178,100 @@ VideoPage* BuildVideo(engine::Transform* parent) {
     page->videoAddOn = addOn;
     page->skipBtn = MakeButton("Skip", page->transform(), 600, 280, {160, 80});
     auto* regions = MakePage<ItemListPanel>("RegionList", page->transform());
-    regions->itemPf = engine::ObjectTemplate::Register("Onboarding/RegionItem", &BuildListItem);
+    regions->itemPf = ListItemTemplate("Onboarding/RegionItem");
     regions->itemParent = regions->transform();
     page->itemListPanel = regions;
+    return page;
+}
+
+// The date picker's art: the sheet slides in over the opening clip; "Hide"
+// slides it out and the end of that clip turns the panel off. The clip
+// lengths are a plausible timing.
+constexpr float kSlideSeconds = 0.25f;
+
+class TurnOffAtEnd : public engine::StateMachineBehaviour {
+public:
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state, int32_t) override {
+        if (state.normalizedTime >= 1.0f) animator.gameObject()->SetActive(false);
+    }
+};
+
+std::shared_ptr<const engine::AnimatorController> DatePickerController() {
+    static const auto controller = [] {
+        auto made = std::make_shared<engine::AnimatorController>();
+        made->name = "DatePickerPanel";
+        made->parameters.push_back({"Hide", engine::AnimatorControllerParameterType::Trigger});
+        made->animationClips = {{"Open", kSlideSeconds, false, {}}, {"Close", kSlideSeconds, false, {}}};
+        engine::AnimatorControllerLayer layer;
+        layer.name = "Base Layer";
+        layer.defaultState = "Open";
+        layer.states = {{"Open", "Open", 1.0f, {}}, {"Hide", "Close", 1.0f, {}}};
+        layer.anyStateTransitions = {{"Hide", {{engine::AnimatorConditionMode::If, "Hide", 0.0f}}}};
+        layer.anyStateTransitions.front().canTransitionToSelf = false;
+        made->layers.push_back(std::move(layer));
+        return std::shared_ptr<const engine::AnimatorController>(std::move(made));
+    }();
+    return controller;
+}
+
+// One wheel of the date picker: a vertical snapping view of rows one label high.
+engine::GameObject* BuildWheel(const std::string& name, engine::Transform* parent, float x,
+                               const engine::ObjectTemplate& label, engine::Ref<engine::Transform>& placedLabel) {
+    auto* view = QuorUI::MakeWith<engine::Image>(name, parent, {240, 80});
+    Place(view->rectTransform(), 40, x);
+    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+    engine::RectTransform* content = QuorUI::MakeRect(name + "Content", view->transform(), {240, 80});
+    scroll->content(content);
+    scroll->horizontal(false);
+    view->gameObject()->AddComponent<Quor::Core::Component::ScrollRectSnap>();
+    placedLabel = engine::Object::Instantiate(label, content, false)->transform();
+    return view->gameObject();
+}
+
+DatePickerPanel* BuildDatePicker(engine::Transform* parent) {
+    auto* panel = MakePage<DatePickerPanel>("DatePickerPanel", parent);
+    panel->GetComponent<engine::Image>()->color({0, 0, 0, 0});
+    auto* animator = panel->gameObject()->AddComponent<engine::Animator>();
+    animator->runtimeAnimatorController(DatePickerController());
+    animator->AddStateMachineBehaviour("Hide", std::make_shared<TurnOffAtEnd>());
+    // The dimmed background closes the panel.
+    panel->blockBtn = MakeButton("Block", panel->transform(), 0, 0, kScreen);
+    panel->blockBtn->image()->color({0, 0, 0, 0.5f});
+    auto* sheet = QuorUI::MakeWith<engine::Image>("Sheet", panel->transform(), {kScreen.x, 480});
+    Place(sheet->rectTransform(), -443);
+    const engine::ObjectTemplate label = engine::ObjectTemplate::Register(
+        "Onboarding/DateLabel", [] { return MakeText("Label", nullptr, 0, {240, 80})->gameObject(); });
+    auto* picker = sheet->gameObject()->AddComponent<Quor::DatePicker>();
+    picker->monthObj = BuildWheel("Month", sheet->transform(), -130, label, picker->tempMont);
+    picker->yearObj = BuildWheel("Year", sheet->transform(), 130, label, picker->tempYear);
+    picker->tempMontTemplate = label;
+    picker->tempYearTemplate = label;
+    panel->datePicker = picker;
+    panel->doneBtn = MakeButton("Done", sheet->transform(), -160);
+    return panel;
+}
+
+AgePage* BuildAge(engine::Transform* parent) {
+    auto* page = MakePage<AgePage>("AgePage", parent);
+    page->monthField = page->monthUI = MakeInput("Month", page->transform(), 200);
+    page->yearField = page->yearUI = MakeInput("Year", page->transform(), 80);
+    page->nextButton = MakeButton("Next", page->transform(), -60);
+    page->datePicker = BuildDatePicker(page->transform());
+    return page;
+}
+
+CongratsPage* BuildCongrats(engine::Transform* parent) {
+    auto* page = MakePage<CongratsPage>("CongratsPage", parent);
+    page->coverImg = QuorUI::MakeWith<engine::Image>("Cover", page->transform(), {kScreen.x, 900});
+    Place(page->coverImg->rectTransform(), 120);
+    page->nextBtn = MakeButton("Next", page->transform(), -480);
+    return page;
+}
+
+MainPage* BuildMain(engine::Transform* parent) {
+    auto* page = MakePage<MainPage>("MainPage", parent);
+    page->languageBtn = MakeButton("Language", page->transform(), 0);
+    page->languagePanel = MakeLanguagePanel(page->transform());
     return page;
 }
 
@@ -205,6 +297,10 @@ void BuildOnboardingScene(engine::Scene) {
     manager->levelPage = BuildLevel(pages);
     manager->namePage = BuildName(pages);
     manager->videoPage = BuildVideo(pages);
+    // The manager holds the age and congratulations pages but never routes to them.
+    manager->agePage = BuildAge(pages);
+    manager->congratsPage = BuildCongrats(pages);
+    BuildMain(pages);
     manager->versionText = MakeText("Version", pages, -640, {300, 48});
 }
 

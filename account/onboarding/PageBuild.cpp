@@ -1,6 +1,7 @@
 #include "account/onboarding/PageBuild.h"
 
 #include "account/onboarding/ForgetPopup.h"
+#include "account/onboarding/LanguagePanel.h"
 #include "foundation/ui/DialogTemplate.h"
 #include "foundation/ui/VorlexDialog.h"
 
@@ -8,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Text.h"
 
 namespace Onboarding::PageBuild {
@@ -42,6 +44,28 @@ engine::InputField* MakeInput(const std::string& name, engine::Transform* parent
     field->placeholder(MakeText("Placeholder", image->transform(), 0));
     field->contentType(type);
     return field;
+}
+
+engine::ObjectTemplate ListItemTemplate(const std::string& name) {
+    return engine::ObjectTemplate::Register(name, [] {
+        auto* image = QuorUI::MakeWith<engine::Image>("Item", nullptr, kButton);
+        image->gameObject()->AddComponent<engine::Button>()->targetGraphic(image);
+        MakeText("Label", image->transform(), 0, kButton);
+        return image->gameObject();
+    });
+}
+
+LanguagePanel* MakeLanguagePanel(engine::Transform* parent) {
+    auto* panel = MakePage<LanguagePanel>("LanguageList", parent);
+    panel->GetComponent<engine::Image>()->color({0, 0, 0, 0.5f});
+    panel->itemPf = ListItemTemplate("Onboarding/LanguageItem");
+    // The items stack from the top of a column as tall as the list.
+    engine::RectTransform* items = QuorUI::MakeRect("Items", panel->transform(), {kButton.x, 0});
+    items->anchorMin({0.5f, 0});
+    items->anchorMax({0.5f, 1});
+    items->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    panel->itemParent = items;
+    return panel;
 }
 
 SceneRoot MakeSceneRoot(const std::string& holderName) {

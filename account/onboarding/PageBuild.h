@@ -2,12 +2,17 @@
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 
 #include <string>
 
 class ForgetPopupManager;
+
+namespace Onboarding {
+class LanguagePanel;
+}
 
 namespace engine {
 class Button;
@@ -42,6 +47,13 @@ SceneRoot MakeSceneRoot(const std::string& holderName);
 // The forgotten-details popup, closed: the user-name form always, the
 // password form when asked for. Its holder stays active.
 ForgetPopupManager* MakeForgetPopup(engine::Transform* parent, bool withPasswordForm);
+
+// A list item template, registered under `name` (replacing one made before):
+// a button with a text label.
+engine::ObjectTemplate ListItemTemplate(const std::string& name);
+
+// The interface-language list over the whole of parent, hidden.
+LanguagePanel* MakeLanguagePanel(engine::Transform* parent);
 
 // A full-screen page object, hidden, carrying the page component T.
 template <typename T>

@@ -3,7 +3,6 @@
 #include "account/BoardingManager.h"
 #include "account/onboarding/PageFeedback.h"
 
-#include "backend/localization/LocalizationService.h"
 #include "backend/startup/BundleManager.h"
 #include "foundation/ui/ScrollRectSnap.h"
 #include "foundation/utility/QuorTweenEctensions.h"
@@ -40,19 +39,13 @@ void WelcomePage::Start() {
     }
     UpdateBullets();
     GetBundleImage();
-    if (auto* service = Localization::LocalizationService::Instance()) {
-        engine::Ref<WelcomePage> self(this);
-        languageListener_ = service->OnChangeLocalization.Add([self] {
-            if (self) self->GetBundleImage();
-        });
-    }
+    engine::Ref<WelcomePage> self(this);
+    languageListener_.Subscribe([self] {
+        if (self) self->GetBundleImage();
+    });
 }
 
-void WelcomePage::OnDestroy() {
-    if (!languageListener_) return;
-    if (auto* service = Localization::LocalizationService::Existing())
-        service->OnChangeLocalization.Remove(*languageListener_);
-}
+void WelcomePage::OnDestroy() { languageListener_.Unsubscribe(); }
 
 void WelcomePage::OnNext() {
     if (scrollRectSnap && scrollRectSnap->Index() + 1 < scrollRectSnap->steps()) {
@@ -74,13 +67,10 @@ void WelcomePage::GetBundleImage() {
     BundleManager::Instance()->GetBundle(BundleName::onboarding, [self](std::shared_ptr<engine::AssetBundle> bundle) {
         PageFeedback::HideLoading();
         if (!self || !bundle) return;
-        const std::string language = Localization::LocalizationService::Localization();
         for (int i = 0; i < static_cast<int>(self->list.size()); ++i) {
             engine::Image* image = self->list[i].get();
             if (!image) continue;
-            const std::string own = language + "_Welcome" + std::to_string(i);
-            auto sprite = bundle->Contains(own) ? bundle->LoadAsset<engine::Sprite>(own)
-                                                : bundle->LoadAsset<engine::Sprite>("English_Welcome" + std::to_string(i));
+            auto sprite = PageLanguage::Picture(*bundle, "_Welcome" + std::to_string(i));
             if (!sprite) continue;
             image->sprite(sprite);
             engine::Ref<engine::Image> target(image);

@@ -1,10 +1,9 @@
 #pragma once
 #include "account/onboarding/PageBehaviour.h"
+#include "account/onboarding/PageLanguage.h"
 
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
-#include <optional>
 #include <vector>
 
 namespace engine {
@@ -42,7 +41,7 @@ private:
     void OnNext();
     void UpdateBullets();
 
-    std::optional<engine::ListenerId> languageListener_;
+    PageLanguage::Listener languageListener_;
 };
 
 } // namespace Onboarding

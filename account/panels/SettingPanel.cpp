@@ -1,5 +1,7 @@
 #include "account/panels/SettingPanel.h"
 
+#include "account/onboarding/LanguagePanel.h"
+#include "account/onboarding/PageBuild.h"
 #include "account/panels/PanelLayout.h"
 #include "backend/net/VorlexNetworkManager.h"
 #include "backend/startup/VorlexVersions.h"
@@ -65,6 +67,7 @@ SettingPanel* SettingPanel::Build(engine::Transform* parent) {
     std::tie(panel->devToggle, panel->proToggle) = MakePair("Server", root, -200, true);
     std::tie(panel->aToggle, panel->bToggle) = MakePair("AbGroup", root, -270, true);
     panel->versionText = MakeLabel("Version", root, {300, 40}, {-480, -320});
+    panel->languagePanel = Onboarding::PageBuild::MakeLanguagePanel(root);
     root->gameObject()->SetActive(false);
     return panel;
 }
@@ -104,7 +107,9 @@ void SettingPanel::Start() {
         SoundClick("SFX_ClickCancel");
         Hide();
     });
-    languageButton->onClick().AddListener([] { QuorSafetyAction::SafeInvoke(showLanguagePanel); });
+    languageButton->onClick().AddListener([this] {
+        if (languagePanel) languagePanel->Show();
+    });
     parentSettingButton->onClick().AddListener([this] {
         SoundClick("SFX_ClickSelect");
         QuorSafetyAction::SafeInvoke(showParentSetting);

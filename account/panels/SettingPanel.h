@@ -14,6 +14,10 @@ class Toggle;
 class Transform;
 } // namespace engine
 
+namespace Onboarding {
+class LanguagePanel;
+}
+
 namespace newUI {
 
 // The settings page: sound on or off, music and effect volumes, battery
@@ -28,8 +32,6 @@ public:
     // kinds other than Development and Production).
     static SettingPanel* Build(engine::Transform* parent);
 
-    // Opens the language list. Set by the subsystem that owns it; unset, nothing opens.
-    static inline std::function<void()> showLanguagePanel;
     // Opens the parent settings. Set by the subsystem that owns them; unset, nothing opens.
     static inline std::function<void()> showParentSetting;
 
@@ -56,6 +58,7 @@ public:
     engine::Ref<engine::Toggle> devToggle;
     engine::Ref<engine::Toggle> proToggle;
     engine::Ref<engine::Text> versionText;
+    engine::Ref<Onboarding::LanguagePanel> languagePanel;
 
     // The server kind and the A/B group chosen in the panel.
     int32_t serverIndex = 0;

@@ -1,4 +1,6 @@
+#include "account/onboarding/LanguagePanel.h"
 #include "account/panels/SettingPanel.h"
+#include "backend/localization/LocalizationService.h"
 #include "backend/storage/PlayerDataManager.h"
 #include "tests/account/panels/PanelsFixture.h"
 
@@ -24,11 +26,10 @@ protected:
         engine::Application::version("3.2.1");
         server.On("GET", "/api/server_status", Reply(200, R"({"status":true})"));
         server.On("GET", "/api/server", [this](const testing_support::RecordedRequest&) {
-            return Reply(200, R"({"version":["3.2.1"],"report":)" + report + "}");
+            return Reply(200, R"({"version":["3.2.1"],"report":)" + report + R"(,"localized_files":)" + languages + "}");
         });
         AnswerTheRest();
     }
-    ~SettingPanelTest() override { newUI::SettingPanel::showLanguagePanel = nullptr; }
 
     // Opens the panel on a device stored on that server kind and lets the
     // version record arrive.
@@ -54,6 +55,7 @@ protected:
     }
 
     std::string report = "[]";
+    std::string languages = "[]";
     newUI::SettingPanel* panel = nullptr;
 };
 
@@ -149,14 +151,25 @@ TEST_F(SettingPanelTest, OnlyTheFinalChoiceCountsAndCancelStoresNothing) {
     EXPECT_FALSE(engine::Application::quitRequested());
 }
 
-TEST_F(SettingPanelTest, TheLanguageButtonOpensTheListAndTheSchoolEditionHidesParentSettings) {
-    int opened = 0;
-    newUI::SettingPanel::showLanguagePanel = [&] { ++opened; };
+TEST_F(SettingPanelTest, TheLanguageButtonOpensTheListWhoseItemsSwitchTheLanguage) {
+    languages = R"([{"name":"Thai","display":"Thai label"},{"name":"English","display":"English label"}])";
     LocalDataPlayer::ActiveWexa(true);
     Open(ServerAddress::Production);
+    EXPECT_FALSE(panel->parentSettingButton->gameObject()->activeSelf()) << "hidden in the school edition";
+    Onboarding::LanguagePanel& list = *panel->languagePanel;
+    ASSERT_FALSE(list.gameObject()->activeSelf());
+
     panel->languageButton->onClick().Invoke();
-    EXPECT_EQ(opened, 1);
-    EXPECT_FALSE(panel->parentSettingButton->gameObject()->activeSelf());
+    EXPECT_TRUE(list.gameObject()->activeSelf());
+    ASSERT_TRUE(Await([&] { return list.items.size() == 2; }));
+    EXPECT_EQ(list.items[0]->name(), "English");
+    EXPECT_EQ(list.items[1]->GetComponentInChildren<engine::Text>()->text(), "Thai label");
+    ASSERT_TRUE(list.currentItem);
+    EXPECT_EQ(list.currentItem->name(), "English") << "the stored language is selected";
+
+    list.items[1]->GetComponent<engine::Button>()->onClick().Invoke();
+    EXPECT_EQ(Localization::LocalizationService::Localization(), "Thai");
+    EXPECT_TRUE(Await([&] { return !list.gameObject()->activeSelf(); }, 120)) << "choosing closes the list";
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+#include "account/onboarding/MainPage.h"
+
+#include "account/onboarding/LanguagePanel.h"
+#include "backend/localization/LocalizationService.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Onboarding {
+
+void MainPage::Start() {
+    OnClick(languageBtn.get(), [this] {
+        if (languagePanel) languagePanel->Show();
+    });
+}
+
+void MainPage::OnEnable() {
+    engine::Ref<MainPage> self(this);
+    languageListener_.Subscribe([self] {
+        if (self) self->OnChangeLocalization();
+    });
+    OnChangeLocalization();
+}
+
+void MainPage::OnDisable() { languageListener_.Unsubscribe(); }
+
+void MainPage::OnChangeLocalization() {
+    if (!languageBtn) return;
+    if (auto* label = languageBtn->GetComponentInChildren<engine::Text>(true))
+        label->text(Localization::LocalizationService::Localization());
+}
+
+} // namespace Onboarding

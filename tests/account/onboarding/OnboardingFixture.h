@@ -50,10 +50,10 @@ protected:
                                  "ForgotUser_Sent to email,Look in your mail\r\n"
                                  "ForgotUser_Invalid email,No account has that address\r\n");
         for (const char* method : {"GET", "POST", "PUT", "DELETE"})
-            server.OnRegex(method, ".*", [this](const RecordedRequest& request) {
-                std::lock_guard<std::mutex> lock(answersMutex_);
-                auto found = answers_.find(request.method + " " + request.path);
-                return found != answers_.end() ? found->second : Reply(200, "{}");
+            server.OnRegex(method, ".*", [answers = answers_](const RecordedRequest& request) {
+                std::lock_guard<std::mutex> lock(answers->mutex);
+                auto found = answers->byRoute.find(request.method + " " + request.path);
+                return found != answers->byRoute.end() ? found->second : Reply(200, "{}");
             });
         Answer("GET", "/api/learningpath/user", Reply(200, R"(["a1"])"));
         Answer("GET", "/api/storygame", Reply(200, "[]"));
@@ -69,8 +69,8 @@ protected:
 
     // What the server answers on a route from now on; "{}" where none is set.
     void Answer(const std::string& method, const std::string& path, Reply reply) {
-        std::lock_guard<std::mutex> lock(answersMutex_);
-        answers_.insert_or_assign(method + " " + path, std::move(reply));
+        std::lock_guard<std::mutex> lock(answers_->mutex);
+        answers_->byRoute.insert_or_assign(method + " " + path, std::move(reply));
     }
 
     // The stored sign-in state the scene starts from.
@@ -145,8 +145,13 @@ protected:
     std::vector<BoardingManager::PickedCallback> pickerOpenings;
 
 private:
-    std::mutex answersMutex_;
-    std::map<std::string, Reply> answers_;
+    // Shared with the server's handler: the server (a base member) answers on its
+    // own thread until it is destroyed, after this fixture's own members.
+    struct Answers {
+        std::mutex mutex;
+        std::map<std::string, Reply> byRoute;
+    };
+    std::shared_ptr<Answers> answers_ = std::make_shared<Answers>();
 };
 
 } // namespace onboarding_testing

@@ -76,7 +76,10 @@ void VideoPage::OnPlay(bool isPlaying) {
 engine::IEnumerator VideoPage::TurnToTheVideo() {
     // Playing can be asked for before the media has been read; its size is known once it can play.
     engine::Ref<engine::MediaPlayer> player = videoAddOn->source;
-    co_await engine::WaitUntil([player] { return !player || player->CanPlay(); });
+    // Named before the await: GCC 12 destroys a capturing lambda written inside a co_await
+    // expression twice, which would drop a count of the player's life flag.
+    auto readable = [player] { return !player || player->CanPlay(); };
+    co_await engine::WaitUntil(readable);
     if (!player) co_return;
     engine::Screen::orientation(player->VideoWidth() < player->VideoHeight() ? engine::ScreenOrientation::Portrait
                                                                              : engine::ScreenOrientation::LandscapeLeft);

@@ -99,7 +99,10 @@ engine::IEnumerator LoadingSceneManager::LoadRoutine(std::string sceneName,
                                                      std::shared_ptr<engine::AsyncOperation> previous) {
     const std::string previousScene = engine::SceneManager::GetActiveScene().name();
     co_await engine::WaitForSeconds(fadeDuration);
-    if (previous && !previous->isDone()) co_await engine::WaitUntil([previous] { return previous->isDone(); });
+    // Named before the await: GCC 12 destroys a capturing lambda written inside a co_await
+    // expression twice, which would drop a count of the operation.
+    const auto previousDone = [previous] { return previous->isDone(); };
+    if (previous && !previous->isDone()) co_await engine::WaitUntil(previousDone);
 
     HelpFunction();
     if (graphicLoading) graphicLoading->Display(true);

@@ -22,6 +22,13 @@ namespace {
 using namespace onboarding_testing;
 using Strings = std::vector<std::string>;
 
+// The committed 32 x 32 test clip.
+std::string TinyVideo() {
+    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "engine" / "media" / "data" /
+            "tiny_1s_32x32.mp4")
+        .string();
+}
+
 class ContentPagesTest : public OnboardingFixture {
 protected:
     // A signed-out parent: the scene opens on the welcome page.
@@ -29,6 +36,10 @@ protected:
         Store(false, false, "");
         OpenScene();
         ASSERT_TRUE(AwaitPage("WelcomePage"));
+    }
+    static std::string PlayingPath() {
+        auto& page = PageOf<Onboarding::VideoPage>();
+        return page.videoAddOn && page.videoAddOn->source ? page.videoAddOn->source->MediaPath() : "";
     }
 };
 
@@ -48,6 +59,47 @@ TEST_F(ContentPagesTest, NextMovesTheCarouselAndOnTheLastPictureGoesToThePreLogi
     }
     Click(welcome.nextBtn);
     EXPECT_TRUE(AwaitPage("PreLoginPage"));
+}
+
+TEST_F(ContentPagesTest, TraditionalChineseWithBothRegionsWaitsForTheRegionBeforePlaying) {
+    const std::string clip = TinyVideo();
+    GameConfig::Instance()->configData.onboard_video =
+        engine::OrderedMap<std::string, std::string>{{"Taiwan", "taiwan.mp4"}, {"HongKong", clip}};
+    Localization::LocalizationService::Instance()->Localization("ChineseTraditional");
+    OpenSignedOut();
+    Manager().SwitchPage(Onboarding::Page::VideoPage);
+    Step(5);
+    auto& page = PageOf<Onboarding::VideoPage>();
+    ASSERT_TRUE(page.itemListPanel->gameObject()->activeSelf());
+    ASSERT_EQ(page.itemListPanel->items.size(), 2u);
+    EXPECT_EQ(PlayingPath(), "") << "the first region is selected before the page listens";
+
+    Click(engine::Ref<engine::Button>(page.itemListPanel->items[1]->GetComponent<engine::Button>()));
+    EXPECT_EQ(PlayingPath(), clip);
+    EXPECT_EQ(page.itemListPanel->value, 1);
+    // The square clip turns the screen to landscape once it plays.
+    EXPECT_TRUE(Await([] { return engine::Screen::orientation() == engine::ScreenOrientation::LandscapeLeft; }, 120));
+}
+
+TEST_F(ContentPagesTest, OtherLanguagesPlayTheirOwnVideoOrTheEnglishOneAndSkipContinuesTheFlow) {
+    struct Case {
+        const char* language;
+        const char* expected;
+    };
+    for (const char* name : {"en.mp4", "th.mp4"}) std::filesystem::copy_file(TinyVideo(), dataPath() / name);
+    const std::string en = (dataPath() / "en.mp4").string(), th = (dataPath() / "th.mp4").string();
+    for (const Case& c : {Case{"Thai", "th.mp4"}, Case{"Japanese", "en.mp4"}}) {
+        SCOPED_TRACE(c.language);
+        GameConfig::Instance()->configData.onboard_video =
+            engine::OrderedMap<std::string, std::string>{{"English", en}, {"Thai", th}};
+        Localization::LocalizationService::Instance()->Localization(c.language);
+        OpenSignedOut();
+        Manager().SwitchPage(Onboarding::Page::VideoPage);
+        Step(5);
+        EXPECT_NE(PlayingPath().find(c.expected), std::string::npos) << PlayingPath();
+        Click(PageOf<Onboarding::VideoPage>().skipBtn);
+        EXPECT_TRUE(AwaitPage("WelcomePage")) << "a signed-out parent starts again";
+    }
 }
 
 TEST_F(ContentPagesTest, AListSelectsOneItemAtATimeAndReportsNameThenIndex) {

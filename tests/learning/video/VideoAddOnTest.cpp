@@ -1,8 +1,10 @@
 #include "learning/video/VideoAddOnComponent.h"
+#include "learning/video/VideoAddOnComponentForVidplay.h"
 
 #include "foundation/sound/SoundManager.h"
 #include "tests/support/EngineFixture.h"
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/RenderTexture.h"
@@ -13,8 +15,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
+
+std::string TinyVideo() {
+    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "engine" / "media" / "data" /
+            "tiny_1s_32x32.mp4")
+        .string();
+}
 
 class VideoAddOnTest : public testing_support::EngineFixture {
 protected:
@@ -25,9 +35,7 @@ protected:
         video->transform()->SetParent(root->transform());
         player = video->AddComponent<engine::VideoPlayer>();
         player->source(engine::VideoSource::Url);
-        player->url((std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "engine" / "media" /
-                     "data" / "tiny_1s_32x32.mp4")
-                        .string());
+        player->url(TinyVideo());
         for (const char* name : {"Surface", "Play"}) {
             engine::GameObject* child = engine::GameObject::CreateWith<engine::RectTransform>(name);
             child->transform()->SetParent(video->transform());
@@ -71,6 +79,92 @@ TEST_F(VideoAddOnTest, MusicAndIconFollowPlayback) {
     ASSERT_TRUE(RunUntil([&] { return IconAlpha() == 0.0f; }));
     ASSERT_TRUE(RunUntil([&] { return IconAlpha() == 1.0f; }, 200));
     EXPECT_EQ(sound->GameMusicVolum(), 1.0f);
+}
+
+// Waits, as a page does, until the add-on's player has read its media.
+class PlayerWatcher : public engine::MonoBehaviour {
+public:
+    bool sawReady = false;
+    engine::IEnumerator WaitUntilReadable(engine::Ref<engine::MediaPlayer> player) {
+        auto readable = [player] { return !player || player->CanPlay(); };
+        co_await engine::WaitUntil(readable);
+        sawReady = player && player->CanPlay();
+    }
+};
+
+// The onboarding layout: the add-on, its display and a page's watcher on one
+// object, the package's player on a child, all torn down after playing.
+class VidplayAddOnTest : public testing_support::EngineFixture {
+protected:
+    VidplayAddOnTest() {
+        engine::GameObject* page = engine::GameObject::CreateWith<engine::RectTransform>("Page");
+        video = engine::GameObject::CreateWith<engine::RectTransform>("Video");
+        video->transform()->SetParent(page->transform());
+        engine::GameObject* child = engine::GameObject::CreateWith<engine::RectTransform>("Player");
+        child->transform()->SetParent(video->transform());
+        player = child->AddComponent<engine::MediaPlayer>();
+        // The display is set before the add-on wakes.
+        video->SetActive(false);
+        addOn = video->AddComponent<VideoAddOnComponentForVidplay>();
+        addOn->display = video->AddComponent<VideoDisplay>();
+        watcher = video->AddComponent<PlayerWatcher>();
+        video->SetActive(true);
+    }
+
+    // Opens the clip, plays it and lets the watcher see it readable.
+    void PlayToTheEnd() {
+        addOn->onPlayVideo.Add([this](bool isPlay) { played.push_back(isPlay); });
+        addOn->onEndVideo.Add([this] { ended = true; });
+        addOn->SetLink(TinyVideo());
+        addOn->PlayVideo();
+        watcher->StartCoroutine(watcher->WaitUntilReadable(addOn->source));
+        ASSERT_TRUE(RunUntil([&] { return ended; }, 200));
+        EXPECT_TRUE(watcher->sawReady);
+        EXPECT_EQ(played, (std::vector<bool>{true, false}));
+    }
+
+    std::vector<bool> played;  // what the add-on reported
+    bool ended = false;
+    engine::GameObject* video = nullptr;
+    engine::MediaPlayer* player = nullptr;
+    VideoAddOnComponentForVidplay* addOn = nullptr;
+    PlayerWatcher* watcher = nullptr;
+};
+
+TEST_F(VidplayAddOnTest, BindsTheDisplayAndTearsDownWithTheEngineAfterPlaying) {
+    ASSERT_EQ(addOn->source.get(), player);
+    EXPECT_EQ(addOn->display->CurrentMediaPlayer(), player);
+    PlayToTheEnd();
+    EXPECT_FALSE(addOn->isPlaying());
+    // The engine's shutdown frees the player's object before the add-on's, which holds handles to it.
+}
+
+// Whichever goes first, the survivor holds no dangling listener or handle.
+TEST_F(VidplayAddOnTest, EitherSideCanBeDestroyedFirst) {
+    PlayToTheEnd();
+    ASSERT_EQ(player->Events().Count(), 1u);
+    engine::Ref<engine::MediaPlayer> kept = player;
+    engine::Object::Destroy(addOn);
+    Step();
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(player->Events().Empty()) << "the add-on stops listening when it goes";
+    EXPECT_EQ(video->GetComponent<VideoDisplay>()->CurrentMediaPlayer(), player);
+
+    engine::Object::Destroy(player->gameObject());
+    Step();
+    EXPECT_EQ(video->GetComponent<VideoDisplay>()->CurrentMediaPlayer(), nullptr);
+}
+
+TEST_F(VidplayAddOnTest, APlayerDestroyedFirstLeavesTheAddOnInert) {
+    PlayToTheEnd();
+    engine::Object::Destroy(player->gameObject());
+    Step();
+    EXPECT_FALSE(addOn->source);
+    EXPECT_FALSE(addOn->isPlaying());
+    addOn->TogglePlay();
+    addOn->OnPlayerPositionChanged(0.5f);
+    video->SetActive(false);
+    video->SetActive(true);
 }
 
 } // namespace

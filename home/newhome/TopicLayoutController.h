@@ -2,18 +2,17 @@
 #include "home/newhome/TopicGroupData.h"
 #include "home/newhome/TopicItemElement.h"
 
-#include "foundation/ui/PooledLayoutController.h"
+#include "foundation/ui/PooledVariableLayoutController.h"
 
 #include "engine/core/Coroutine.h"
-#include "engine/core/Event.h"
 
 #include <vector>
 
 // The vertical list of topics: one element per topic, each as tall as its
 // groups, and a snap to the current topic.
 class TopicLayoutController
-    : public Assets::Scripts::PooledScrollList::PooledLayoutController<TopicGroupData, TopicItemElement> {
-    using Base = Assets::Scripts::PooledScrollList::PooledLayoutController<TopicGroupData, TopicItemElement>;
+    : public Assets::Scripts::PooledScrollList::PooledVariableLayoutController<TopicGroupData, TopicItemElement> {
+    using Base = Assets::Scripts::PooledScrollList::PooledVariableLayoutController<TopicGroupData, TopicItemElement>;
 
 public:
     // Size of a topic in the list: its groups' rows and the title.
@@ -22,12 +21,6 @@ public:
     static constexpr float kListEnd = 25.0f;
     static constexpr float kSnapDelay = 0.1f;
 
-    std::vector<float> ElementSizeList;
-    float minElement = 3.4028235e38f;
-    float maxElement = -3.4028235e38f;
-    float sumElement = 0.0f;
-    float spaceElementSize = 0.0f;
-    engine::Event<int> OnIndexVisible;  // the first topic in view, after each re-layout
     float calllayout = 0.0f;
 
     void Initialize(const std::vector<TopicGroupData>& topics);
@@ -35,10 +28,12 @@ public:
     // Scrolls to the current topic of the home data, or to `index` when no
     // topic of `data` carries its title.
     void Snap(int index, const std::vector<TopicGroupData>& data);
-    void UpdateContent() override;
-    int GetIndexVisibleInScrollArea() const;
-    float GetCountSizeElement(int count) const;
-    void AdjustSpaceElement(float size) override;
+
+protected:
+    // The content's local position: its y, or minus its x on a horizontal list.
+    float ContentPosition() const override;
+    // The content is as long as the topics and the list's end, with no padding added.
+    void SizeContent() override;
 
 private:
     engine::IEnumerator SnapAfterDelay(int index);

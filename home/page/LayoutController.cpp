@@ -5,32 +5,14 @@
 #include "home/newhome/CellGroupAnimateController.h"
 #include "home/newhome/ProcessRocket.h"
 
-#include "engine/math/Mathf.h"
-
 #include <algorithm>
-#include <limits>
 #include <memory>
-#include <numeric>
 #include <stdexcept>
 #include <string>
 
 void LayoutController::Initialize(std::vector<GroupData> pages) {
-    ElementSizeList.clear();
-    minElement = std::numeric_limits<float>::max();
-    maxElement = -std::numeric_limits<float>::max();
-    sumElement = 0.0f;
-    for (const GroupData& page : pages) {
-        const float size = GetSize(page);
-        ElementSizeList.push_back(size);
-        minElement = std::min(minElement, size);
-        maxElement = std::max(maxElement, size);
-        sumElement += size;
-    }
-    Data = std::make_shared<std::vector<GroupData>>(std::move(pages));
-    LastElementsCulledAbove = -1;
-    ResetPosition();
-    UpdateContent();
-    UpdateActiveElements();
+    MeasureElements(pages, [this](const GroupData& page) { return GetSize(page); });
+    PooledVariableLayoutController::Initialize(std::make_shared<std::vector<GroupData>>(std::move(pages)));
     ProcessGroupAnimation();
 }
 
@@ -69,46 +51,9 @@ void LayoutController::ChangeGroupAnimation(bool isShow, bool fromLeft, std::fun
         group->WaitChangeGroupAnimation(isShow, fromLeft, std::move(callback));
 }
 
-void LayoutController::UpdateContent() {
-    if (!ScrollRect) return;
-    AdjustContentSize(sumElement);
-    const float area = GetScrollAreaSize(ViewPort());
-    const int total = TotalElementsCount();
-    const int first = GetIndexVisibleInScrollArea();
-    int required = static_cast<int>(engine::Mathf::Ceil(area / minElement)) + 1;
-    const int culled = first < 0 ? 0 : std::min(first, std::max(0, total - required));
-    AdjustSpaceElement(GetCountSizeElement(culled));
-    required = std::min(required, total);
-    ApplyLayout(required, culled);
-    OnIndexVisible.Invoke(first);
-}
-
-int LayoutController::GetIndexVisibleInScrollArea() const {
+float LayoutController::ContentPosition() const {
     const engine::Vector2 at = ScrollRect->content()->anchoredPosition();
-    float position = IsVertical() ? at.y : -at.x;
-    if (Padding) position -= static_cast<float>(IsVertical() ? Padding->top() : Padding->left());
-    for (int i = 0; i < static_cast<int>(ElementSizeList.size()); ++i) {
-        position -= ElementSizeList[static_cast<std::size_t>(i)];
-        if (position < 0.0f) return i;
-    }
-    return 0;
-}
-
-float LayoutController::GetCountSizeElement(int count) const {
-    const auto end = ElementSizeList.begin() + std::clamp(count, 0, static_cast<int>(ElementSizeList.size()));
-    return std::accumulate(ElementSizeList.begin(), end, 0.0f);
-}
-
-void LayoutController::AdjustSpaceElement(float size) {
-    PooledLayoutController::AdjustSpaceElement(size);
-    if (!_spaceElement) return;
-    auto* rect = _spaceElement->rectTransform();
-    engine::Vector2 extent = rect->sizeDelta();
-    if (IsVertical())
-        extent.y = spaceElementSize = _spaceElement->minHeight();
-    else
-        extent.x = spaceElementSize = _spaceElement->minWidth();
-    rect->sizeDelta(extent);
+    return IsVertical() ? at.y : -at.x;
 }
 
 void LayoutController::Snap(int index) {

@@ -135,14 +135,6 @@ protected:
         auto* source = mascot->m_audioSource.get();
         return source && source->isPlaying() && source->clip() ? source->clip()->name() : "";
     }
-    // Seconds of stepped time until the condition holds (-1 when it never does).
-    float SecondsUntil(const std::function<bool()>& condition, int frameLimit = 500) {
-        for (int frame = 0; frame <= frameLimit; ++frame) {
-            if (condition()) return frame * kDefaultDt;
-            Step();
-        }
-        return -1.0f;
-    }
 
     MinichatSelectCharacter* select = nullptr;
     AnimationController* mascot = nullptr;

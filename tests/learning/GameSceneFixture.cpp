@@ -47,4 +47,12 @@ std::vector<std::string> GameSceneFixture::PlayingSounds() const {
 
 std::vector<std::string> GameSceneFixture::PlayingMusic() const { return Playing(sound->musicList); }
 
+float GameSceneFixture::SecondsUntil(const std::function<bool()>& condition, int frameLimit) {
+    for (int frame = 0; frame <= frameLimit; ++frame) {
+        if (condition()) return frame * kDefaultDt;
+        Step();
+    }
+    return -1.0f;
+}
+
 } // namespace learning_test

@@ -6,6 +6,7 @@
 #include "engine/ui/Camera.h"
 #include "tests/support/EngineFixture.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ protected:
     std::vector<std::string> PlayingSounds() const;
     // The same for its music players.
     std::vector<std::string> PlayingMusic() const;
+    // Seconds of stepped time until the condition holds (-1 when it never does).
+    float SecondsUntil(const std::function<bool()>& condition, int frameLimit = 500);
 
     SoundManager* sound = nullptr;
     engine::Camera* camera = nullptr;

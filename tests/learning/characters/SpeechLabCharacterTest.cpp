@@ -72,14 +72,6 @@ protected:
         engine::PointerEventData click(nullptr);
         button->OnPointerClick(click);
     }
-    // Seconds of stepped time until the condition holds (-1 when it never does).
-    float SecondsUntil(const std::function<bool()>& condition, int frameLimit = 500) {
-        for (int frame = 0; frame <= frameLimit; ++frame) {
-            if (condition()) return frame * kDefaultDt;
-            Step();
-        }
-        return -1.0f;
-    }
 
     std::filesystem::path previousRoot_;
     SpeechLabCharacter* lab = nullptr;

@@ -17,11 +17,8 @@ void PanelSeam::Close(engine::GameObject& slot) const {
 }
 
 void HomePanels::Reset() {
-    for (PanelSeam* seam : {&playground, &miniChat, &news, &navIslands, &inbox})
+    for (PanelSeam* seam : {&playground, &miniChat, &inbox})
         *seam = {};
-    showUnwatchedOffers = nullptr;
-    showTutorialVideo = nullptr;
-    checkDeletionAccount = nullptr;
     registerInboxNotification = nullptr;
     subscribeNewMessage = nullptr;
     markInboxRead = nullptr;

@@ -7,7 +7,6 @@
 #include "account/onboarding/OnboardingScene.h"
 #include "account/panels/SelectChild.h"
 #include "account/parentsettings/PopupDeletePanel.h"
-#include "account/welcome/NotifyIcon.h"
 #include "account/welcome/WelcomeScene.h"
 #include "backend/notifications/ProcessDeepLinkNotification.h"
 #include "backend/scenes/SceneName.h"
@@ -18,11 +17,9 @@
 #include "home/media/MediaScene.h"
 #include "home/scene/GameManager.h"
 #include "home/scene/HomeScene.h"
-#include "home/scene/HomePanels.h"
 #include "home/scene/SideMenuBehaviour.h"
 #include "learning/ActivityManager.h"
 #include "learning/DailyLessonDataManager.h"
-#include "learning/entry/TutorialVideoPopup.h"
 #include "learning/video/VideoSubtitleManager.h"
 
 #include "engine/core/GameObject.h"
@@ -57,28 +54,11 @@ void ConnectLearning() {
 }
 
 // An account deletion signs out as the side menus do; a push message's inbox
-// opening goes to the open home scene; the inbox
-// badge follows the home scene controller's new-message flag; the tutorial
-// button opens the tutorial video over the popup canvas.
+// opening goes to the open home scene.
 void ConnectHome() {
     PopupDeletePanel::signOut = &SideMenuBehaviour::SignOut;
     ProcessDeepLinkNotification::openChat = [] {
         if (auto* home = engine::Object::FindObjectOfType<newLearningPath::GameManager>()) home->OpenChat();
-    };
-    NotifyIcon::isNewMessage = [] {
-        auto* home = engine::Object::FindObjectOfType<newLearningPath::GameManager>(true);
-        return home && home->IsNewMessage();
-    };
-    NotifyIcon::listenNewMessage = [](std::function<void(bool)> listener) -> NotifyIcon::Unsubscribe {
-        auto* home = engine::Object::FindObjectOfType<newLearningPath::GameManager>(true);
-        if (!home) return nullptr;
-        const engine::ListenerId id = home->OnNewMessage.Add(std::move(listener));
-        return [controller = engine::Ref<newLearningPath::GameManager>(home), id] {
-            if (controller) controller->OnNewMessage.Remove(id);
-        };
-    };
-    newLearningPath::HomePanels::showTutorialVideo = [](engine::Transform* popupCanvas) {
-        if (TutorialVideoPopup* popup = TutorialVideoPopup::Create(popupCanvas)) popup->Show();
     };
 }
 

@@ -1,6 +1,6 @@
 #include "account/welcome/LandingPage.h"
 
-#include "account/FacebookManager.h"
+#include "account/SignOutSteps.h"
 #include "account/onboarding/PageFeedback.h"
 #include "account/welcome/WelcomeManager.h"
 #include "backend/localization/LocalizationService.h"
@@ -9,19 +9,15 @@
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/startup/BundleManager.h"
 #include "backend/storage/DeviceConfig.h"
-#include "backend/storage/DownloadFuntion.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "backend/storage/UserData.h"
-#include "foundation/files/Services.h"
 #include "foundation/ui/UniversalBack.h"
 #include "foundation/ui/VorlexDialog.h"
-#include "learning/ActivityDataManager.h"
 
 #include "engine/bundles/AssetBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/media/components/Animator.h"
-#include "engine/platform/SocialLogin.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -36,19 +32,6 @@ bool SignedIn() {
     if (LocalDataPlayer::ParentToken().empty()) return false;
     const auto account = LocalDataPlayer::UserData();
     return account && account->role_id != 0;
-}
-
-// Forgets the signed-in parent on this device: the download cache, the lesson
-// videos, the social login and the stored sign-in go; the interface language
-// stays.
-void SignOut() {
-    DownloadFuntion::RemoveSave();
-    Quor::Services::DeleteDirectory(ActivityDataManager::GetVideoSavePath());
-    const std::string language = LocalDataPlayer::Localization();
-    if (!LocalDataPlayer::FBToken().empty() && engine::SocialLogin::IsInitialized() && engine::SocialLogin::IsLoggedIn())
-        FacebookManager::Instance()->FacebookLogout();
-    LocalDataPlayer::Reset();
-    LocalDataPlayer::Localization(language);
 }
 
 } // namespace
@@ -117,7 +100,7 @@ void LandingPage::Logout() {
         VorlexDialog::Type::System, StringExtension::Translate("message_confirmLogout"),
         VorlexDialog::ButtonType::OKCancel,
         [] {
-            SignOut();
+            SignOutSteps::ForgetSignIn();
             if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::Welcome);
         },
         nullptr);

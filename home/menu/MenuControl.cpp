@@ -3,7 +3,7 @@
 #include "backend/scenes/LoadingSceneManager.h"
 #include "foundation/ui/UniversalBack.h"
 #include "home/menu/ScrollView.h"
-#include "learning/Wallet.h"
+#include "home/scene/JewelText.h"
 
 #include "engine/ui/Text.h"
 
@@ -31,13 +31,6 @@ void MenuControl::OnDestroy() {
 
 void MenuControl::OnSelectionChanged(int32_t index, engine::curved::MovementDirection) { currentIndex = index; }
 
-void MenuControl::RefreshGemText() {
-    if (!gemText) return;
-    gemText->text("0");
-    engine::Ref<MenuControl> self(this);
-    Wallet::Instance()->Jewel([self](std::uint32_t total) {
-        if (self && self->gemText) self->gemText->text(std::to_string(total));
-    });
-}
+void MenuControl::RefreshGemText() { newLearningPath::ShowJewels(gemText.get()); }
 
 } // namespace MenuFancy

@@ -1,5 +1,8 @@
 #include "home/newhome/NewHomeBuilders.h"
 
+#include "account/panels/ProfilePanel.h"
+#include "account/panels/SettingPanel.h"
+#include "account/popups/SharePopup.h"
 #include "home/newhome/AnimationFill.h"
 #include "home/newhome/CellGroupAnimateController.h"
 #include "home/newhome/HandleHeader.h"
@@ -13,6 +16,7 @@
 #include "home/newhome/TopicQuiz.h"
 #include "home/page/HomePageBuilder.h"
 #include "home/page/NewCellItem.h"
+#include "home/scene/HomeAccountPanels.h"
 
 #include "foundation/ui/UiBuild.h"
 
@@ -263,6 +267,10 @@ NewHomepageManager* BuildNewHomepageManager(engine::Transform* parent) {
     manager->canvasUI = root;
     manager->gemText = MakeText("GemText", root, {160, 50});
     manager->sideMunuBtn = MakeButton("SideMenuButton", root, {90, 90});
+    const newLearningPath::HomeAccountPanels account = newLearningPath::HomeAccountPanels::Build(root);
+    manager->profilePanel = account.profile;
+    manager->settingPanel = account.setting;
+    manager->sharePopup = account.share;
     return manager;
 }
 

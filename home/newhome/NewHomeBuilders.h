@@ -42,6 +42,7 @@ TopicLayoutController* BuildTopicList(engine::Transform* parent, engine::ObjectT
                                       engine::ObjectTemplate groupRow);
 // The newer home panel with its built-in shortcut cells (a JSON array of cells).
 NewHomePagePanel* BuildNewHomePagePanel(engine::Transform* parent, std::string builtInCells);
+// The controller with its jewel text, side-menu button and account panels.
 NewHomepageManager* BuildNewHomepageManager(engine::Transform* parent);
 
 } // namespace NewHomeBuilders

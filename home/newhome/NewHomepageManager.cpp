@@ -3,8 +3,8 @@
 #include "foundation/ui/UiSound.h"
 
 #include "home/scene/GameDirector.h"
+#include "home/scene/JewelText.h"
 #include "home/scene/SideMenuBehaviour.h"
-#include "learning/Wallet.h"
 
 #include "account/panels/ProfilePanel.h"
 #include "account/panels/SettingPanel.h"
@@ -57,13 +57,7 @@ void NewHomepageManager::ShowProfile() {
     profilePanel->Show();
 }
 
-void NewHomepageManager::RefreshGemText() {
-    if (gemText) gemText->text("0");
-    engine::Ref<engine::Text> text = gemText;
-    Wallet::Instance()->Jewel([text](std::uint32_t jewels) {
-        if (text) text->text(std::to_string(jewels));
-    });
-}
+void NewHomepageManager::RefreshGemText() { newLearningPath::ShowJewels(gemText.get()); }
 
 void NewHomepageManager::RegisterEvent() {
     if (sideMunuBtn) sideMunuBtn->onClick().AddListener([this] { OpenSideMenu(); });

@@ -3,7 +3,7 @@
 #include "backend/localization/StringExtension.h"
 #include "backend/localization/UILocalization.h"
 #include "foundation/utility/ColorExtensions.h"
-#include "foundation/utility/QuorSafetyAction.h"
+#include "home/menu/MenuControl.h"
 #include "home/newhome/NewHomePagePanel.h"
 #include "home/page/HomePageHooks.h"
 #include "home/scene/GameDirector.h"
@@ -67,6 +67,6 @@ void NewCellItem::SetupTapTitle() {
 void NewCellItem::OnClick() {
     if (cellData.type != HCellType::Director || !director) return;
     if (director->type == GameDirectorType::PlayGround)
-        QuorSafetyAction::SafeInvoke(HomePageHooks::setHomeMenuDatas, cellData.childCellData);
+        MenuFancy::MenuControl::HomeMenuDatas = cellData.childCellData;
     GameDirector::GoTo(director->type, title ? title->text() : std::string());
 }

@@ -3,6 +3,7 @@
 #include "account/ParentVerify.h"
 #include "account/panels/ProfilePanel.h"
 #include "account/panels/SettingPanel.h"
+#include "account/parentsettings/PopupDeletePanel.h"
 #include "account/popups/SharePopup.h"
 #include "backend/analytics/AnalyticsManager.h"
 #include "backend/scenes/LoadingSceneManager.h"
@@ -14,16 +15,20 @@
 #include "backend/storage/PlayerDataManager.h"
 #include "foundation/ui/UiSound.h"
 #include "foundation/utility/QuorSafetyAction.h"
+#include "home/islands/NavIslandsPanel.h"
 #include "home/minichat/MiniChatPanel.h"
+#include "home/offers/OfferPopups.h"
 #include "home/playground/PlaygroundContentManager.h"
 #include "home/scene/HomePanels.h"
+#include "home/scene/JewelText.h"
 #include "home/scene/NavigationPanel.h"
 #include "home/scene/SideMenuEnglish.h"
 #include "learning/ActivityDataManager.h"
 #include "learning/ActivityManager.h"
 #include "learning/CelebrateTrophy.h"
 #include "learning/HomeDataCenter.h"
-#include "learning/Wallet.h"
+#include "learning/entry/NewsPopup.h"
+#include "learning/entry/TutorialVideoPopup.h"
 #include "school/WexaAnalytics.h"
 #include "stories/MonitoringEventCenter.h"
 
@@ -66,7 +71,7 @@ void GameManager::Start() {
     }
 
     AnalyticsManager::Instance()->LearingPath();
-    QuorSafetyAction::SafeInvoke(HomePanels::checkDeletionAccount);
+    if (popupDeletePanel) popupDeletePanel->CheckDeletionAccount();
     QuorSafetyAction::SafeInvoke(WEXA::WexaAnalytics::TrackEndAllGames);
 
     if (inboxNoti) inboxNoti->SetActive(isNewMessage_);
@@ -86,7 +91,7 @@ void GameManager::RegisterEvent() {
     if (tutorialBtn)
         tutorialBtn->onClick().AddListener([this] {
             QuorUI::PlayNamedSound("SFX_ClickSelect");
-            if (HomePanels::showTutorialVideo) HomePanels::showTutorialVideo(canvasUI2 ? canvasUI2->transform() : nullptr);
+            if (TutorialVideoPopup* popup = TutorialVideoPopup::Create(PopupCanvas())) popup->Show();
         });
     if (inboxButton)
         inboxButton->onClick().AddListener([this] {
@@ -170,13 +175,16 @@ engine::IEnumerator GameManager::FirstVisitWait() {
     ProcessFistTime();
 }
 
+engine::Transform* GameManager::PopupCanvas() const { return canvasUI2 ? canvasUI2->transform() : nullptr; }
+
 void GameManager::SetPopupInput(bool enabled) {
     if (!canvasUI2) return;
     if (auto* raycaster = canvasUI2->GetComponent<engine::GraphicRaycaster>()) raycaster->enabled(enabled);
 }
 
 void GameManager::ProcessFistTime() {
-    if (HomePanels::showUnwatchedOffers) HomePanels::showUnwatchedOffers(canvasUI2 ? canvasUI2->transform() : nullptr);
+    if (std::vector<OfferPopupData> offers = OfferPopups::UnwatchedData(); !offers.empty())
+        if (OfferPopups* popup = OfferPopups::Create(PopupCanvas())) popup->Setup(std::move(offers));
     if (GameConfig::Instance()->Config().is_news_system) {
         DeviceConfig& device = *DeviceConfig::Instance();
         const std::string& version = engine::Application::version();
@@ -184,7 +192,7 @@ void GameManager::ProcessFistTime() {
         if (!device.config.newsVersion || std::find(seen.begin(), seen.end(), version) == seen.end()) {
             seen.push_back(version);
             device.NewsVersion(std::move(seen));
-            if (newsPopup) HomePanels::news.Open(*newsPopup);
+            if (newsPopup) newsPopup->Show();
         }
     }
     onFirstTimeStay = engine::Clock::Now();
@@ -196,22 +204,14 @@ void GameManager::ProcessCelebrateTrophy() {
     engine::Ref<GameManager> self(this);
     auto show = [self, name = ended->name](std::shared_ptr<engine::Texture2D> texture) {
         if (!self) return;
-        engine::GameObject* trophy =
-            engine::Object::Instantiate(CelebrateTrophy::Template(), self->canvasUI2 ? self->canvasUI2->transform() : nullptr);
+        engine::GameObject* trophy = engine::Object::Instantiate(CelebrateTrophy::Template(), self->PopupCanvas());
         if (auto* celebrate = trophy->GetComponent<CelebrateTrophy>()) celebrate->Setup(name, std::move(texture));
     };
     if (engine::IsNullOrWhiteSpace(ended->img_uri)) show(nullptr);
     else DownloadFuntion::Instance()->LoadTexture(ended->img_uri, show);
 }
 
-void GameManager::RefreshGemText() {
-    if (!gemText) return;
-    gemText->text("0");
-    engine::Ref<GameManager> self(this);
-    Wallet::Instance()->Jewel([self](std::uint32_t total) {
-        if (self && self->gemText) self->gemText->text(std::to_string(total));
-    });
-}
+void GameManager::RefreshGemText() { ShowJewels(gemText.get()); }
 
 void GameManager::OnHaveNewMessage() {
     isNewMessage_ = true;
@@ -257,7 +257,7 @@ void GameManager::ShowNavigationPanel() {
 }
 
 void GameManager::HideNavIsland() {
-    if (navIslandsPanel) HomePanels::navIslands.Close(*navIslandsPanel);
+    if (navIslandsPanel) navIslandsPanel->Hide();
 }
 
 void GameManager::SetActiveUIObject(bool enabled) {

@@ -18,7 +18,10 @@ class Text;
 class Transform;
 } // namespace engine
 
+class NavIslandsPanel;
 class NavigationPanel;
+class NewsPopup;
+class PopupDeletePanel;
 class SharePopup;
 namespace newUI {
 class ProfilePanel;
@@ -68,11 +71,13 @@ public:
     engine::Ref<newUI::ProfilePanel> profilePanel;
     engine::Ref<newUI::SettingPanel> settingPanel;
     engine::Ref<SharePopup> sharePopup;
+    engine::Ref<NewsPopup> newsPopup;
+    engine::Ref<NavIslandsPanel> navIslandsPanel;
+    // The account-deletion panel over the profile panel's content.
+    engine::Ref<PopupDeletePanel> popupDeletePanel;
     // Slots of the panels other parts of the app own (see HomePanels).
     engine::Ref<engine::GameObject> miniChatPanel;
     engine::Ref<engine::GameObject> playgroundContentManager;
-    engine::Ref<engine::GameObject> newsPopup;
-    engine::Ref<engine::GameObject> navIslandsPanel;
     engine::Ref<engine::GameObject> m_InboxScript;
 
     NotifyEvent OnNewMessage;
@@ -107,6 +112,7 @@ private:
     void ProcessCelebrateTrophy();
     engine::IEnumerator FirstVisitWait();
     void SetPopupInput(bool enabled);
+    engine::Transform* PopupCanvas() const;
 
     bool isNewMessage_ = false;
     std::function<void()> unsubscribeNewMessage_;

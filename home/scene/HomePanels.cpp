@@ -17,11 +17,7 @@ void PanelSeam::Close(engine::GameObject& slot) const {
 }
 
 void HomePanels::Reset() {
-    for (PanelSeam* seam : {&news, &navIslands, &inbox})
-        *seam = {};
-    showUnwatchedOffers = nullptr;
-    showTutorialVideo = nullptr;
-    checkDeletionAccount = nullptr;
+    inbox = {};
     registerInboxNotification = nullptr;
     subscribeNewMessage = nullptr;
     markInboxRead = nullptr;

@@ -22,19 +22,8 @@ struct PanelSeam {
 // The seams of the home scene's panels and services owned elsewhere, set by
 // the subsystems that own them.
 struct HomePanels {
-    // Panels: the news popup, the island map, and the parent's inbox (opened
-    // by activating it, closed by deactivating it).
-    static inline PanelSeam news;
-    static inline PanelSeam navIslands;
+    // The parent's inbox (opened by activating it, closed by deactivating it).
     static inline PanelSeam inbox;
-
-    // The promotion popups: creates the popup under the popup canvas with the
-    // unwatched promotions when there is at least one.
-    static inline std::function<void(engine::Transform* popupCanvas)> showUnwatchedOffers;
-    // Creates the tutorial-video popup under the popup canvas and shows it.
-    static inline std::function<void(engine::Transform* popupCanvas)> showTutorialVideo;
-    // Shows the pending-deletion panel when the account is scheduled for deletion.
-    static inline std::function<void()> checkDeletionAccount;
 
     // The inbox's services: the realtime notification of the parent, the
     // new-message event (subscribe returns the unsubscriber) and the read mark.

@@ -2,17 +2,27 @@
 
 #include "account/panels/ProfilePanel.h"
 #include "account/panels/SettingPanel.h"
+#include "account/parentsettings/PopupDeletePanel.h"
 #include "account/popups/SharePopup.h"
+#include "account/welcome/NotifyIcon.h"
+#include "backend/startup/GameConfig.h"
 #include "foundation/ui/TabGroup.h"
+#include "home/islands/IslandsBuilders.h"
+#include "home/islands/NavIslandsPanel.h"
 #include "home/minichat/MiniChatBuilder.h"
+#include "home/newhome/CellGroupAnimateController.h"
+#include "home/newhome/NewHomeBuilders.h"
 #include "home/page/HomePageBuilder.h"
 #include "home/playground/PlaygroundBuilders.h"
 #include "home/scene/GameManager.h"
+#include "home/scene/HomeAccountPanels.h"
 #include "home/scene/HomePanels.h"
 #include "home/scene/NavigationPanel.h"
 #include "home/scene/TabControl.h"
+#include "learning/entry/NewsPopup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -61,15 +71,6 @@ engine::GameObject* Slot(const std::string& name, engine::Transform* parent, con
     return obj;
 }
 
-SharePopup* BuildSharePopup(engine::Transform* canvas) {
-    engine::GameObject* obj = Rect("SharePopup", canvas, {0.0f, 0.0f}, {1280.0f, 720.0f});
-    obj->SetActive(false);
-    auto* popup = obj->AddComponent<SharePopup>();
-    popup->btn = MakeButton("ShareBtn", obj->transform(), {0.0f, -100.0f});
-    popup->close = MakeButton("CloseBtn", obj->transform(), {560.0f, 300.0f});
-    return popup;
-}
-
 void BuildBottomBar(engine::Transform* canvas, GameManager& manager) {
     engine::GameObject* bar = Rect("TabMenu", canvas, {0.0f, -320.0f}, {1280.0f, 80.0f});
     auto* group = bar->AddComponent<Quor::TabSystem::TabGroup>();
@@ -103,6 +104,7 @@ void BuildHeader(engine::Transform* canvas, GameManager& manager) {
     manager.inboxButton = inbox;
     engine::GameObject* badge = Rect("InboxNoti", inbox->transform(), {40.0f, 20.0f}, {20.0f, 20.0f});
     badge->AddComponent<engine::Image>()->raycastTarget(false);
+    badge->AddComponent<NotifyIcon>();
     manager.inboxNoti = badge;
     manager.sideMunuBtn = MakeButton("SideMenuBtn", canvas, {560.0f, 320.0f});
     auto* gem = Rect("GemText", canvas, {300.0f, 320.0f}, {120.0f, 60.0f})->AddComponent<engine::Text>();
@@ -126,10 +128,46 @@ NavigationPanel* BuildNavigationPanel(engine::Transform* canvas) {
     return panel;
 }
 
-} // namespace
+NewsPopup* BuildNewsPopup(engine::Transform* canvas) {
+    engine::GameObject* obj = Rect("NewsPopup", canvas, {0.0f, 0.0f}, {900.0f, 600.0f});
+    obj->SetActive(false);
+    auto* news = obj->AddComponent<NewsPopup>();
+    news->img = Rect("Image", obj->transform(), {0.0f, 60.0f}, {800.0f, 400.0f})->AddComponent<engine::Image>();
+    news->text = Rect("Text", obj->transform(), {0.0f, -180.0f}, {800.0f, 80.0f})->AddComponent<engine::Text>();
+    news->btn = MakeButton("GoBtn", obj->transform(), {0.0f, -250.0f});
+    news->close = MakeButton("CloseBtn", obj->transform(), {400.0f, 260.0f});
+    return news;
+}
 
-void HomeScene::Build(engine::Scene) {
-    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+// The island route map: the row of islands, asleep until the panel first slides in.
+NavIslandsPanel* BuildNavIslandsPanel(engine::Transform* canvas) {
+    engine::GameObject* obj = Rect("NavIslandsPanel", canvas, {0.0f, 0.0f}, {1280.0f, 720.0f});
+    obj->SetActive(false);
+    auto* panel = obj->AddComponent<NavIslandsPanel>();
+    IslandsBuilders::BuildIslands(obj->transform());
+    panel->closeBtn = MakeButton("CloseBtn", obj->transform(), {560.0f, 300.0f});
+    return panel;
+}
+
+// The inbox badge follows the open home scene controller's new-message flag.
+void ConnectInboxBadge() {
+    NotifyIcon::isNewMessage = [] {
+        auto* home = engine::Object::FindObjectOfType<GameManager>(true);
+        return home && home->IsNewMessage();
+    };
+    NotifyIcon::listenNewMessage = [](std::function<void(bool)> listener) -> NotifyIcon::Unsubscribe {
+        auto* home = engine::Object::FindObjectOfType<GameManager>(true);
+        if (!home) return nullptr;
+        const engine::ListenerId id = home->OnNewMessage.Add(std::move(listener));
+        return [controller = engine::Ref<GameManager>(home), id] {
+            if (controller) controller->OnNewMessage.Remove(id);
+        };
+    };
+}
+
+// The classic home: header, tabs and the three pages, run by GameManager.
+void BuildClassicHome() {
+    ConnectInboxBadge();
     auto* manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
 
     engine::Canvas* main = MakeCanvas("CanvasNewUI", 0);
@@ -144,16 +182,38 @@ void HomeScene::Build(engine::Scene) {
     engine::Canvas* panels = MakeCanvas("CanvasUI", 10);
     engine::Transform* panelRoot = panels->transform();
     manager->canvasUI = panelRoot;
-    manager->profilePanel = newUI::ProfilePanel::Build(panelRoot);
-    manager->settingPanel = newUI::SettingPanel::Build(panelRoot);
-    manager->sharePopup = BuildSharePopup(panelRoot);
-    manager->navIslandsPanel = Slot("NavIslandsPanel", panelRoot, HomePanels::navIslands, false);
+    const HomeAccountPanels account = HomeAccountPanels::Build(panelRoot);
+    manager->profilePanel = account.profile;
+    manager->settingPanel = account.setting;
+    manager->sharePopup = account.share;
+    manager->popupDeletePanel = account.deletion;
+    manager->navIslandsPanel = BuildNavIslandsPanel(panelRoot);
     manager->m_InboxScript = Slot("InboxPanel", panelRoot, HomePanels::inbox, false);
     manager->_npPanel = BuildNavigationPanel(panelRoot);
 
     engine::Canvas* popups = MakeCanvas("CanvasUI2", 30);
     manager->canvasUI2 = popups;
-    manager->newsPopup = Slot("NewsPopup", popups->transform(), HomePanels::news, false);
+    manager->newsPopup = BuildNewsPopup(popups->transform());
+}
+
+// The newer home: the shortcut cells with their header and rocket, the
+// islands and the topic selection, run by NewHomepageManager.
+void BuildNewerHome() {
+    engine::Transform* mainRoot = MakeCanvas("CanvasNewUI", 0)->transform();
+    NewHomeBuilders::BuildNewHomePagePanel(NewHomeBuilders::BuildCellGroupAnimation(mainRoot)->transform(), "[]");
+    NewHomeBuilders::BuildHeader(mainRoot);
+    NewHomeBuilders::BuildProcessRocket(mainRoot);
+    IslandsBuilders::BuildIslands(mainRoot);
+    IslandsBuilders::BuildTopicSelectPanel(mainRoot);
+    NewHomeBuilders::BuildNewHomepageManager(MakeCanvas("CanvasUI", 10)->transform());
+}
+
+} // namespace
+
+void HomeScene::Build(engine::Scene) {
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    if (GameConfig::Instance()->Config().new_homepage) BuildNewerHome();
+    else BuildClassicHome();
 }
 
 } // namespace newLearningPath

@@ -1,8 +1,8 @@
 #include "home/scene/SideMenuBehaviour.h"
 
 #include "account/Avatar.h"
-#include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
+#include "account/SignOutSteps.h"
 #include "backend/analytics/AnalyticsManager.h"
 #include "backend/localization/StringExtension.h"
 #include "backend/scenes/LoadingSceneManager.h"
@@ -10,17 +10,14 @@
 #include "backend/storage/IAccount.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/core/FindInterfaces.h"
-#include "foundation/files/Services.h"
 #include "foundation/ui/UiSound.h"
 #include "foundation/ui/VorlexDialog.h"
 #include "home/scene/GameManager.h"
 #include "learning/ActivityDataManager.h"
 
-#include "engine/app/Application.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Object.h"
 #include "engine/media/components/Animator.h"
-#include "engine/platform/SocialLogin.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -29,7 +26,6 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 namespace {
@@ -233,16 +229,10 @@ void SideMenuBehaviour::SetupChildHeader(bool schoolAvatar) {
 void SideMenuBehaviour::OnLogout() { SignOut(); }
 
 void SideMenuBehaviour::SignOut() {
-    DownloadFuntion::RemoveSave();
-    Quor::Services::DeleteDirectory(std::filesystem::path(engine::Application::persistentDataPath()) / "Videos");
     const std::string username = LocalDataPlayer::Username();
-    const std::string language = LocalDataPlayer::Localization();
     AnalyticsManager::Instance()->Logout(username);
-    if (!LocalDataPlayer::FBToken().empty() && engine::SocialLogin::IsInitialized() && engine::SocialLogin::IsLoggedIn())
-        FacebookManager::Instance()->FacebookLogout();
-    LocalDataPlayer::Reset();
+    SignOutSteps::ForgetSignIn();
     LocalDataPlayer::Username(username);
-    LocalDataPlayer::Localization(language);
     ActivityDataManager::Instance()->ClearSaveData();
     // The search lists a component once per script above it; each one is destroyed once, in the order found.
     std::vector<IAccount*> done;

@@ -1,3 +1,4 @@
+#include "home/menu/MenuControl.h"
 #include "home/newhome/NewHomePagePanel.h"
 #include "home/page/HomePageHooks.h"
 #include "home/page/NewCellItem.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-using testing_support::Journal;
 
 TEST(NewCellItemFrameTest, EachListedColourHasItsFrameAndEveryOtherTakesTheThird) {
     const std::vector<std::pair<std::string, int>> cases{{"#FFC944", 0}, {"#FF5F6B", 1}, {"#FF891D", 2}, {"#0E8DE1", 3},
@@ -27,7 +27,6 @@ TEST(NewCellItemFrameTest, EachListedColourHasItsFrameAndEveryOtherTakesTheThird
 class NewCellItemTest : public home_testing::HomePageFixture {
 protected:
     NewCellItemTest() {
-        Journal::Clear();
         engine::GameObject* obj = engine::GameObject::CreateWith<engine::RectTransform>("Shortcut");
         tile = obj->AddComponent<NewCellItem>();
         engine::GameObject* text = engine::GameObject::CreateWith<engine::RectTransform>("Title");
@@ -44,13 +43,11 @@ protected:
         twin->SetActive(false);
         twin->AddComponent<NewHomePagePanel>()->topicFrames = frames;
         HomePageHooks::isDailyGameActive = [](GameDirectorType type) { return type == GameDirectorType::MiniChat; };
-        HomePageHooks::setHomeMenuDatas = [](const std::vector<HomeMenuData>& entries) {
-            Journal::Add("menu " + std::to_string(entries.size()));
-        };
+        MenuFancy::MenuControl::HomeMenuDatas.clear();
     }
     ~NewCellItemTest() override {
         HomePageHooks::isDailyGameActive = nullptr;
-        HomePageHooks::setHomeMenuDatas = nullptr;
+        MenuFancy::MenuControl::HomeMenuDatas.clear();
     }
 
     static HomeCellData Director(int type, const std::string& name, const std::string& color, HCellType cellType) {
@@ -84,11 +81,14 @@ TEST_F(NewCellItemTest, ATileShowsItsTitleColourFrameAndQuestAndJumpsToItsDestin
     EXPECT_FALSE(tile->newNavigate->activeSelf());
     tile->OnClick();
     EXPECT_EQ(manager->CurrentScene(), SceneName::newLearningPath);
+    // The playground entries went to the menu carousel first.
+    EXPECT_EQ(MenuFancy::MenuControl::HomeMenuDatas.size(), 2u);
 
+    // Only the director tile jumps.
+    MenuFancy::MenuControl::HomeMenuDatas.clear();
     tile->Setup(Director(13, "Dictionary", "#FF891D", HCellType::PgGame));
     tile->OnClick();
-    // Only the director tile jumps; the playground entries went to the menu first.
-    EXPECT_EQ(Journal::Entries(), (std::vector<std::string>{"menu 2"}));
+    EXPECT_TRUE(MenuFancy::MenuControl::HomeMenuDatas.empty());
     EXPECT_TRUE(Sounds().empty());
 }
 

@@ -1,6 +1,14 @@
 #include "account/ParentVerify.h"
+#include "account/panels/ProfilePanel.h"
+#include "account/panels/SettingPanel.h"
+#include "account/parentsettings/ParentSettingPopup.h"
+#include "account/parentsettings/PopupDeletePanel.h"
+#include "account/parentsettings/SelectImageItemPopup.h"
+#include "account/popups/SharePopup.h"
+#include "account/welcome/NotifyIcon.h"
 #include "backend/startup/StoreReview.h"
 #include "backend/storage/DeviceConfig.h"
+#include "backend/storage/UserData.h"
 #include "foundation/ui/DialogHandleUI.h"
 #include "foundation/ui/DialogTemplate.h"
 #include "foundation/ui/VorlexDialog.h"
@@ -9,6 +17,12 @@
 #include "home/scene/HomePanels.h"
 #include "home/scene/HomeScene.h"
 #include "home/scene/TabControl.h"
+#include "home/newhome/NewHomePagePanel.h"
+#include "home/newhome/NewHomepageManager.h"
+#include "home/offers/OfferPopups.h"
+#include "learning/ActivityDataManager.h"
+#include "learning/entry/NewsPopup.h"
+#include "learning/entry/TutorialVideoPopup.h"
 #include "school/UserData.h"
 #include "tests/learning/LearningFixture.h"
 
@@ -16,6 +30,8 @@
 #include "engine/app/Input.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Object.h"
+#include "engine/files/Files.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/text/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -24,7 +40,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,18 +131,20 @@ TEST_F(HomeSceneTest, FirstVisitWaitsThenShowsNewsOncePerVersionAndLaterVisitsSk
     // Before the learning-path tutorial was seen the popup canvas ignores touches for a while.
     EXPECT_FALSE(Shown(Home().tutorialBtn.get()));
     EXPECT_FALSE(Home().canvasUI2->GetComponent<engine::GraphicRaycaster>()->enabled());
-    EXPECT_FALSE(Home().newsPopup->activeSelf());
+    EXPECT_FALSE(Home().newsPopup->gameObject()->activeSelf());
     Step(static_cast<int>(GameManager::kFirstVisitWait / kDefaultDt) + 5);
     EXPECT_TRUE(Shown(Home().tutorialBtn.get()));
     EXPECT_TRUE(Home().canvasUI2->GetComponent<engine::GraphicRaycaster>()->enabled());
-    EXPECT_TRUE(Home().newsPopup->activeSelf());
+    EXPECT_TRUE(Home().newsPopup->gameObject()->activeSelf());
+    Step();
+    EXPECT_EQ(Home().newsPopup->text->text(), "message_news_paid");
     EXPECT_EQ(DeviceConfig::Instance()->NewsVersion(), std::vector<std::string>{"2.4.0"});
 
     // A later visit of the run shows no news.
     OpenHome();
     EXPECT_TRUE(Shown(Home().tutorialBtn.get()));
     Step(200);
-    EXPECT_FALSE(Home().newsPopup->activeSelf());
+    EXPECT_FALSE(Home().newsPopup->gameObject()->activeSelf());
 
     // A new run of the same version has seen the news; a new version has not.
     for (const auto& [version, shows] : std::vector<std::pair<std::string, bool>>{{"2.4.0", false}, {"2.5.0", true}}) {
@@ -132,7 +152,7 @@ TEST_F(HomeSceneTest, FirstVisitWaitsThenShowsNewsOncePerVersionAndLaterVisitsSk
         GameManager::isFirstTime = false;
         DeviceConfig::Instance()->TutorialLearningPath(true);
         OpenHome();
-        EXPECT_EQ(Home().newsPopup->activeSelf(), shows) << version;
+        EXPECT_EQ(Home().newsPopup->gameObject()->activeSelf(), shows) << version;
     }
 }
 
@@ -165,6 +185,109 @@ TEST_F(HomeSceneTest, InboxBadgeFollowsNewMessagesUntilTheParentOpensTheInbox) {
     EXPECT_FALSE(Home().inboxNoti->activeSelf());
     EXPECT_FALSE(Home().IsNewMessage());
     EXPECT_EQ(raised, (std::vector<bool>{true, false}));
+
+    // The badge itself follows the controller's event while it is shown.
+    ASSERT_NE(Home().inboxNoti->GetComponent<NotifyIcon>(), nullptr);
+    (*newMessage)();
+    EXPECT_TRUE(Home().inboxNoti->activeSelf());
+    Home().OnNewMessage.Invoke(false);
+    EXPECT_FALSE(Home().inboxNoti->activeSelf());
+}
+
+// Now is 10 May 2026 at noon; the server serves the offer pictures.
+TEST_F(HomeSceneTest, ArrivalShowsTheUnwatchedOffersAndAPendingDeletion) {
+    engine::Clock::Set(engine::DateTime(2026, 5, 10, 12, 0, 0, engine::DateTimeKind::Local), {});
+    const auto png = engine::Texture2D(2, 2).EncodeToPNG();
+    server.OnRegex("GET", "/offers/.*", [body = std::string(png.begin(), png.end())](const testing_support::RecordedRequest&) {
+        return testing_support::Reply(200, body);
+    });
+    GameConfig::Instance()->configData.offer_data = std::vector<OfferPopupData>{
+        {server.BaseUrl() + "/offers/old.png", "2026-04-01T00:00:00", "2026-05-01T00:00:00", ""},
+        {server.BaseUrl() + "/offers/now.png", "2026-05-01T00:00:00", "2026-06-01T00:00:00", "live_class"}};
+    auto account = std::make_shared<UserData>();
+    account->email = "mum@example.com";
+    account->deletion_time = "2026-05-09T08:00:00";
+    LocalDataPlayer::UserData(account);
+    DeviceConfig::Instance()->TutorialLearningPath(true);
+    OpenHome();
+
+    auto* offers = engine::Object::FindObjectOfType<OfferPopups>();
+    ASSERT_NE(offers, nullptr);
+    EXPECT_EQ(offers->transform()->parent(), Home().canvasUI2->transform());
+    ASSERT_EQ(offers->lists.size(), 1u);
+    EXPECT_EQ(offers->lists[0].image_url, server.BaseUrl() + "/offers/now.png");
+    EXPECT_TRUE(Home().popupDeletePanel->panelDeletion->activeSelf());
+    EXPECT_FALSE(Home().profilePanel->gameObject()->activeSelf());
+
+    // No offer left: no popup on the next first visit.
+    engine::Object::Destroy(offers->gameObject());
+    GameConfig::Instance()->configData.offer_data = std::vector<OfferPopupData>{};
+    GameManager::isFirstTime = false;
+    OpenHome();
+    EXPECT_EQ(engine::Object::FindObjectOfType<OfferPopups>(), nullptr);
+
+    // The tutorial button makes the tutorial video over the popup canvas.
+    Tap(Home().tutorialBtn.get());
+    auto* tutorial = engine::Object::FindObjectOfType<TutorialVideoPopup>(true);
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->transform()->parent(), Home().canvasUI2->transform());
+}
+
+// The side menu's settings open behind the gate; their parent-settings button
+// opens the parent settings; the profile's avatar and delete buttons reach
+// the avatar picker and the deletion panel.
+TEST_F(HomeSceneTest, TheAccountPanelsReachTheParentSettingsAvatarPickerAndDeletion) {
+    DeviceConfig::Instance()->TutorialLearningPath(true);
+    OpenHome();
+    Tap(Home().sideMunuBtn.get());
+    engine::Transform* menu = Home().canvasUI->Find("SideMenuEnglish(Clone)");
+    ASSERT_NE(menu, nullptr);
+    Step(60);
+    Tap(menu->Find("Setting")->GetComponent<engine::Button>());
+    EXPECT_FALSE(Shown(Home().settingPanel.get()));
+    PassGate();
+    ASSERT_TRUE(Shown(Home().settingPanel.get()));
+    Step(90);
+    auto* parentSetting = engine::Object::FindObjectOfType<ParentSettingPopup>(true);
+    ASSERT_NE(parentSetting, nullptr);
+    EXPECT_FALSE(Shown(parentSetting));
+    Home().settingPanel->parentSettingButton->onClick().Invoke();
+    EXPECT_TRUE(Shown(parentSetting));
+
+    Home().ShowProfile();
+    Step(90);
+    Home().profilePanel->selectAvatarBtn->onClick().Invoke();
+    Step();
+    EXPECT_TRUE(Shown(engine::Object::FindObjectOfType<SelectImageItemPopup>(true)));
+    Home().profilePanel->deleteAccount->onClick().Invoke();
+    Step();
+    PassGate();
+    EXPECT_TRUE(Home().popupDeletePanel->panelDeletion->activeSelf());
+}
+
+TEST_F(HomeSceneTest, TheNewerHomeIsBuiltWhenTheConfigurationHoldsANewHomepageRecord) {
+    DeviceConfig::Instance()->TutorialLearningPath(true);
+    for (const bool newer : {false, true}) {
+        GameConfig::Instance()->configData.new_homepage =
+            newer ? std::optional<NewHomepageData>(NewHomepageData{}) : std::nullopt;
+        manager->LoadScene(SceneName::Dictionary);
+        ASSERT_TRUE(Await([this] { return !manager->IsLoading(); }));
+        manager->LoadScene(SceneName::newLearningPath);
+        ASSERT_TRUE(Await([] {
+            return engine::Object::FindObjectOfType<GameManager>() || engine::Object::FindObjectOfType<NewHomepageManager>();
+        })) << newer;
+        Step();
+        EXPECT_EQ(engine::Object::FindObjectOfType<GameManager>() != nullptr, !newer);
+        EXPECT_EQ(engine::Object::FindObjectOfType<NewHomePagePanel>(true) != nullptr, newer);
+        if (!newer) continue;
+        NewHomepageManager& home = *NewHomepageManager::Instance();
+        ASSERT_TRUE(home.profilePanel && home.settingPanel && home.sharePopup);
+        // Its settings reach its own parent settings.
+        home.ShowSetting();
+        Step(90);
+        home.settingPanel->parentSettingButton->onClick().Invoke();
+        EXPECT_TRUE(Shown(engine::Object::FindObjectOfType<ParentSettingPopup>(true)));
+    }
 }
 
 TEST_F(HomeSceneTest, TabMenuDecidesWhichTabsAndButtonsShow) {
@@ -261,6 +384,10 @@ TEST_F(HomeSceneTest, SchoolModeSwitchGivesUpAfterTheTimeOut) {
 TEST_F(HomeSceneTest, SignOutFromTheSideMenuEndsInOnboardingWithTheTokensGone) {
     DeviceConfig::Instance()->TutorialLearningPath(true);
     LocalDataPlayer::Username("mum");
+    const std::string videos = ActivityDataManager::GetVideoSavePath();
+    ASSERT_TRUE(engine::Files::CreateFolder(std::filesystem::path(videos) / "Les0"));
+    const std::filesystem::path clip = std::filesystem::path(videos) / "Les0" / "clip.mp4";
+    ASSERT_TRUE(engine::Files::WriteText(clip, "video"));
     OpenHome();
     Tap(Home().sideMunuBtn.get());
     engine::Transform* found = Home().canvasUI->Find("SideMenuEnglish(Clone)");
@@ -276,6 +403,7 @@ TEST_F(HomeSceneTest, SignOutFromTheSideMenuEndsInOnboardingWithTheTokensGone) {
     EXPECT_EQ(LocalDataPlayer::ChildToken(), "");
     EXPECT_EQ(LocalDataPlayer::Username(), "mum");
     EXPECT_EQ(LocalDataPlayer::Localization(), "English");
+    EXPECT_FALSE(engine::Files::FileExists(clip)) << "the lesson videos are gone";
 }
 
 } // namespace

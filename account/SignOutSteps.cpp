@@ -1,0 +1,25 @@
+#include "account/SignOutSteps.h"
+
+#include "account/FacebookManager.h"
+#include "backend/storage/DownloadFuntion.h"
+#include "backend/storage/LocalDataPlayer.h"
+#include "foundation/files/Services.h"
+#include "learning/ActivityDataManager.h"
+
+#include "engine/platform/SocialLogin.h"
+
+#include <string>
+
+namespace SignOutSteps {
+
+void ForgetSignIn() {
+    DownloadFuntion::RemoveSave();
+    Quor::Services::DeleteDirectory(ActivityDataManager::GetVideoSavePath());
+    const std::string language = LocalDataPlayer::Localization();
+    if (!LocalDataPlayer::FBToken().empty() && engine::SocialLogin::IsInitialized() && engine::SocialLogin::IsLoggedIn())
+        FacebookManager::Instance()->FacebookLogout();
+    LocalDataPlayer::Reset();
+    LocalDataPlayer::Localization(language);
+}
+
+} // namespace SignOutSteps

@@ -1,0 +1,51 @@
+#include "home/scene/HomeAccountPanels.h"
+
+#include "account/panels/ProfilePanel.h"
+#include "account/panels/SettingPanel.h"
+#include "account/parentsettings/ParentSettingPopup.h"
+#include "account/parentsettings/PopupDeletePanel.h"
+#include "account/parentsettings/SelectImageItemPopup.h"
+#include "account/parentsettings/SettingsSeams.h"
+#include "account/popups/SharePopup.h"
+#include "foundation/ui/UiBuild.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <string>
+
+namespace newLearningPath {
+
+namespace {
+
+engine::Button* MakeButton(const std::string& name, engine::Transform* parent, engine::Vector2 position) {
+    engine::RectTransform* rect = QuorUI::MakeRect(name, parent, {100.0f, 60.0f});
+    rect->anchoredPosition(position);
+    rect->gameObject()->AddComponent<engine::Image>();
+    return rect->gameObject()->AddComponent<engine::Button>();
+}
+
+SharePopup* BuildSharePopup(engine::Transform* parent) {
+    engine::RectTransform* root = QuorUI::MakeRect("SharePopup", parent, {1280.0f, 720.0f});
+    root->gameObject()->SetActive(false);
+    auto* popup = root->gameObject()->AddComponent<SharePopup>();
+    popup->btn = MakeButton("ShareBtn", root, {0.0f, -100.0f});
+    popup->close = MakeButton("CloseBtn", root, {560.0f, 300.0f});
+    return popup;
+}
+
+} // namespace
+
+HomeAccountPanels HomeAccountPanels::Build(engine::Transform* parent) {
+    HomeAccountPanels panels;
+    panels.profile = newUI::ProfilePanel::Build(parent);
+    panels.deletion = PopupDeletePanel::Build(parent, panels.profile->gameObject());
+    panels.setting = newUI::SettingPanel::Build(parent);
+    panels.share = BuildSharePopup(parent);
+    ParentSettings::Connect(ParentSettingPopup::Build(parent), SelectImageItemPopup::Build(parent));
+    return panels;
+}
+
+} // namespace newLearningPath

@@ -13,20 +13,29 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <mutex>
+#include <string>
+
 namespace {
 
 using testing_support::Reply;
 using ServerAddress = VorlexNetworkManager::ServerAddress;
 
 // The settings panel of app version 3.2.1; the version record's test-mode
-// list is `report`.
+// list is set by Report, its language files by Languages.
 class SettingPanelTest : public panels_testing::PanelsFixture {
 protected:
     SettingPanelTest() : PanelsFixture("OK,OK\r\nCancel,Cancel\r\n") {
         engine::Application::version("3.2.1");
         server.On("GET", "/api/server_status", Reply(200, R"({"status":true})"));
-        server.On("GET", "/api/server", [this](const testing_support::RecordedRequest&) {
-            return Reply(200, R"({"version":["3.2.1"],"report":)" + report + R"(,"localized_files":)" + languages + "}");
+        // The handler runs on the server's thread, which can still be answering
+        // (the panel and its language list each ask) while a test changes the
+        // record or the fixture is torn down: the record is shared and locked.
+        server.On("GET", "/api/server", [record = record_](const testing_support::RecordedRequest&) {
+            std::lock_guard<std::mutex> lock(record->mutex);
+            return Reply(200, R"({"version":["3.2.1"],"report":)" + record->report + R"(,"localized_files":)" +
+                                  record->languages + "}");
         });
         AnswerTheRest();
     }
@@ -54,9 +63,24 @@ protected:
         Step();
     }
 
-    std::string report = "[]";
-    std::string languages = "[]";
+    void Report(const std::string& list) {
+        std::lock_guard<std::mutex> lock(record_->mutex);
+        record_->report = list;
+    }
+    void Languages(const std::string& files) {
+        std::lock_guard<std::mutex> lock(record_->mutex);
+        record_->languages = files;
+    }
+
     newUI::SettingPanel* panel = nullptr;
+
+private:
+    struct VersionRecord {
+        std::mutex mutex;
+        std::string report = "[]";
+        std::string languages = "[]";
+    };
+    std::shared_ptr<VersionRecord> record_ = std::make_shared<VersionRecord>();
 };
 
 TEST_F(SettingPanelTest, SoundVolumesAndFrameRateTakeEffectAtOnceAndAreKept) {
@@ -98,7 +122,7 @@ TEST_F(SettingPanelTest, TesterSwitchesExistOnlyInTestBuilds) {
         SCOPED_TRACE(std::string(c.report) + " on kind " + std::to_string(static_cast<int>(c.kind)));
         Relaunch();
         engine::Application::version("3.2.1");
-        report = c.report;
+        Report(c.report);
         Open(c.kind);
         EXPECT_EQ(TesterSwitchesShown(), c.shown);
         engine::Object::DestroyImmediate(panel->gameObject());
@@ -130,7 +154,7 @@ TEST_F(SettingPanelTest, AChangedServerAsksForARestartThatStoresItAndDropsTheSes
 }
 
 TEST_F(SettingPanelTest, OnlyTheFinalChoiceCountsAndCancelStoresNothing) {
-    report = R"(["3.2.1"])";
+    Report(R"(["3.2.1"])");
     Open(ServerAddress::Production);
     panel->devToggle->isOn(true);
     panel->proToggle->isOn(true);
@@ -152,7 +176,7 @@ TEST_F(SettingPanelTest, OnlyTheFinalChoiceCountsAndCancelStoresNothing) {
 }
 
 TEST_F(SettingPanelTest, TheLanguageButtonOpensTheListWhoseItemsSwitchTheLanguage) {
-    languages = R"([{"name":"Thai","display":"Thai label"},{"name":"English","display":"English label"}])";
+    Languages(R"([{"name":"Thai","display":"Thai label"},{"name":"English","display":"English label"}])");
     LocalDataPlayer::ActiveWexa(true);
     Open(ServerAddress::Production);
     EXPECT_FALSE(panel->parentSettingButton->gameObject()->activeSelf()) << "hidden in the school edition";

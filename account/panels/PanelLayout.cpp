@@ -34,13 +34,6 @@ engine::Text* MakeLabel(const std::string& name, engine::Transform* parent, engi
     return label;
 }
 
-engine::Button* MakeButton(const std::string& name, engine::Transform* parent, engine::Vector2 size,
-                           engine::Vector2 position) {
-    auto* image = QuorUI::MakeWith<engine::Image>(name, parent, size);
-    Placed(image->rectTransform(), position);
-    return image->gameObject()->AddComponent<engine::Button>();
-}
-
 engine::Button* MakeTextButton(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                                engine::Vector2 position) {
     return MakeLabel(name, parent, size, position)->gameObject()->AddComponent<engine::Button>();

@@ -1,4 +1,6 @@
 #pragma once
+#include "foundation/ui/UiBuild.h"
+
 #include "engine/math/Vector2.h"
 
 #include <string>
@@ -24,8 +26,7 @@ engine::RectTransform* Placed(engine::RectTransform* rect, engine::Vector2 posit
 engine::Text* MakeLabel(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                         engine::Vector2 position);
 // An image that is a button.
-engine::Button* MakeButton(const std::string& name, engine::Transform* parent, engine::Vector2 size,
-                           engine::Vector2 position);
+using QuorUI::MakeButton;
 // A button drawn by its own label.
 engine::Button* MakeTextButton(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                                engine::Vector2 position);

@@ -1,5 +1,8 @@
 #include "foundation/ui/UiBuild.h"
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
 namespace QuorUI {
 
 engine::RectTransform* MakeRect(const std::string& name, engine::Transform* parent, engine::Vector2 size) {
@@ -7,6 +10,13 @@ engine::RectTransform* MakeRect(const std::string& name, engine::Transform* pare
     if (parent) rect->SetParent(parent, false);
     rect->sizeDelta(size);
     return rect;
+}
+
+engine::Button* MakeButton(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                           engine::Vector2 position) {
+    auto* image = MakeWith<engine::Image>(name, parent, size);
+    image->rectTransform()->anchoredPosition(position);
+    return image->gameObject()->AddComponent<engine::Button>();
 }
 
 } // namespace QuorUI

@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace engine {
+class Button;
+}
+
 namespace QuorUI {
 
 // A UI rectangle of the given size under parent (or at the root), for the
@@ -15,5 +19,9 @@ template <typename T>
 T* MakeWith(const std::string& name, engine::Transform* parent, engine::Vector2 size) {
     return MakeRect(name, parent, size)->gameObject()->AddComponent<T>();
 }
+
+// An image at `position` in its parent that is a button.
+engine::Button* MakeButton(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                           engine::Vector2 position = {});
 
 } // namespace QuorUI

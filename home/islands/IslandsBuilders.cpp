@@ -33,11 +33,7 @@ namespace {
 // values for the island artwork.
 constexpr engine::Vector2 kView{1366, 768};
 
-engine::Button* MakeButton(const std::string& name, engine::Transform* parent, engine::Vector2 size) {
-    engine::GameObject* obj = QuorUI::MakeRect(name, parent, size)->gameObject();
-    obj->AddComponent<engine::Image>();
-    return obj->AddComponent<engine::Button>();
-}
+using QuorUI::MakeButton;
 
 // A horizontal scroll view with a layout content, carrying a list of type T.
 template <typename T>

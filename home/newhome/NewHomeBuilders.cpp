@@ -114,11 +114,7 @@ engine::Animator* AddAnimator(engine::GameObject* obj, std::shared_ptr<const eng
     return animator;
 }
 
-engine::Button* MakeButton(const std::string& name, engine::Transform* parent, engine::Vector2 size) {
-    engine::GameObject* obj = QuorUI::MakeRect(name, parent, size)->gameObject();
-    obj->AddComponent<engine::Image>();
-    return obj->AddComponent<engine::Button>();
-}
+using QuorUI::MakeButton;
 
 engine::Text* MakeText(const std::string& name, engine::Transform* parent, engine::Vector2 size) {
     return QuorUI::MakeWith<engine::Text>(name, parent, size);

@@ -20,19 +20,15 @@ namespace newLearningPath {
 
 namespace {
 
-engine::Button* MakeButton(const std::string& name, engine::Transform* parent, engine::Vector2 position) {
-    engine::RectTransform* rect = QuorUI::MakeRect(name, parent, {100.0f, 60.0f});
-    rect->anchoredPosition(position);
-    rect->gameObject()->AddComponent<engine::Image>();
-    return rect->gameObject()->AddComponent<engine::Button>();
-}
+// Buttons of the scene are 100 x 60.
+constexpr engine::Vector2 kButtonSize{100.0f, 60.0f};
 
 SharePopup* BuildSharePopup(engine::Transform* parent) {
     engine::RectTransform* root = QuorUI::MakeRect("SharePopup", parent, {1280.0f, 720.0f});
     root->gameObject()->SetActive(false);
     auto* popup = root->gameObject()->AddComponent<SharePopup>();
-    popup->btn = MakeButton("ShareBtn", root, {0.0f, -100.0f});
-    popup->close = MakeButton("CloseBtn", root, {560.0f, 300.0f});
+    popup->btn = QuorUI::MakeButton("ShareBtn", root, kButtonSize, {0.0f, -100.0f});
+    popup->close = QuorUI::MakeButton("CloseBtn", root, kButtonSize, {560.0f, 300.0f});
     return popup;
 }
 

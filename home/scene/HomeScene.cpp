@@ -7,6 +7,7 @@
 #include "account/welcome/NotifyIcon.h"
 #include "backend/startup/GameConfig.h"
 #include "foundation/ui/TabGroup.h"
+#include "foundation/ui/UiBuild.h"
 #include "home/islands/IslandsBuilders.h"
 #include "home/islands/NavIslandsPanel.h"
 #include "home/minichat/MiniChatBuilder.h"
@@ -49,11 +50,8 @@ engine::GameObject* Rect(const std::string& name, engine::Transform* parent, eng
     return obj;
 }
 
-engine::Button* MakeButton(const std::string& name, engine::Transform* parent, engine::Vector2 position) {
-    engine::GameObject* obj = Rect(name, parent, position, {100.0f, 60.0f});
-    obj->AddComponent<engine::Image>();
-    return obj->AddComponent<engine::Button>();
-}
+// Buttons of the scene are 100 x 60.
+constexpr engine::Vector2 kButtonSize{100.0f, 60.0f};
 
 engine::Canvas* MakeCanvas(const std::string& name, int order) {
     auto* obj = engine::GameObject::CreateWith<engine::RectTransform>(name);
@@ -89,24 +87,24 @@ void BuildBottomBar(engine::Transform* canvas, GameManager& manager) {
     control->minichatBtn = group->tabButtons[1]->gameObject();
     control->playgroundBtn = group->tabButtons[2]->gameObject();
     engine::Transform* row = bar->transform();
-    control->chatRoomBtn = MakeButton("ChatRoomBtn", row, {0.0f, 0.0f});
-    control->liveClassBtn = MakeButton("LiveClassBtn", row, {120.0f, 0.0f});
-    control->NewliveClassBtn = MakeButton("NewLiveClassBtn", row, {240.0f, 0.0f});
-    control->pronunciationBtn = MakeButton("PronunciationBtn", row, {360.0f, 0.0f});
-    control->shortStoryBtn = MakeButton("ShortStoryBtn", row, {480.0f, 0.0f});
-    control->liveSteamBtn = MakeButton("LiveStreamBtn", row, {600.0f, 0.0f});
+    control->chatRoomBtn = QuorUI::MakeButton("ChatRoomBtn", row, kButtonSize, {0.0f, 0.0f});
+    control->liveClassBtn = QuorUI::MakeButton("LiveClassBtn", row, kButtonSize, {120.0f, 0.0f});
+    control->NewliveClassBtn = QuorUI::MakeButton("NewLiveClassBtn", row, kButtonSize, {240.0f, 0.0f});
+    control->pronunciationBtn = QuorUI::MakeButton("PronunciationBtn", row, kButtonSize, {360.0f, 0.0f});
+    control->shortStoryBtn = QuorUI::MakeButton("ShortStoryBtn", row, kButtonSize, {480.0f, 0.0f});
+    control->liveSteamBtn = QuorUI::MakeButton("LiveStreamBtn", row, kButtonSize, {600.0f, 0.0f});
 }
 
 void BuildHeader(engine::Transform* canvas, GameManager& manager) {
-    manager.navigationTopicBtn = MakeButton("NavigationTopicBtn", canvas, {-560.0f, 320.0f});
-    manager.tutorialBtn = MakeButton("TutorialBtn", canvas, {-440.0f, 320.0f});
-    engine::Button* inbox = MakeButton("InboxBtn", canvas, {440.0f, 320.0f});
+    manager.navigationTopicBtn = QuorUI::MakeButton("NavigationTopicBtn", canvas, kButtonSize, {-560.0f, 320.0f});
+    manager.tutorialBtn = QuorUI::MakeButton("TutorialBtn", canvas, kButtonSize, {-440.0f, 320.0f});
+    engine::Button* inbox = QuorUI::MakeButton("InboxBtn", canvas, kButtonSize, {440.0f, 320.0f});
     manager.inboxButton = inbox;
     engine::GameObject* badge = Rect("InboxNoti", inbox->transform(), {40.0f, 20.0f}, {20.0f, 20.0f});
     badge->AddComponent<engine::Image>()->raycastTarget(false);
     badge->AddComponent<NotifyIcon>();
     manager.inboxNoti = badge;
-    manager.sideMunuBtn = MakeButton("SideMenuBtn", canvas, {560.0f, 320.0f});
+    manager.sideMunuBtn = QuorUI::MakeButton("SideMenuBtn", canvas, kButtonSize, {560.0f, 320.0f});
     auto* gem = Rect("GemText", canvas, {300.0f, 320.0f}, {120.0f, 60.0f})->AddComponent<engine::Text>();
     gem->raycastTarget(false);
     manager.gemText = gem;
@@ -118,7 +116,7 @@ NavigationPanel* BuildNavigationPanel(engine::Transform* canvas) {
     auto* panel = obj->AddComponent<NavigationPanel>();
     engine::GameObject* tabs = Rect("NavTabs", obj->transform(), {0.0f, 300.0f}, {1280.0f, 80.0f});
     panel->tabGroup = tabs->AddComponent<NavTabGroup>();
-    panel->closeButton = MakeButton("CloseBtn", obj->transform(), {560.0f, 300.0f});
+    panel->closeButton = QuorUI::MakeButton("CloseBtn", obj->transform(), kButtonSize, {560.0f, 300.0f});
     engine::GameObject* announce = Rect("AnnounceTab", tabs->transform(), {-400.0f, 0.0f}, {100.0f, 60.0f});
     announce->AddComponent<engine::Image>();
     auto* tab = announce->AddComponent<NavTabButton>();
@@ -134,8 +132,8 @@ NewsPopup* BuildNewsPopup(engine::Transform* canvas) {
     auto* news = obj->AddComponent<NewsPopup>();
     news->img = Rect("Image", obj->transform(), {0.0f, 60.0f}, {800.0f, 400.0f})->AddComponent<engine::Image>();
     news->text = Rect("Text", obj->transform(), {0.0f, -180.0f}, {800.0f, 80.0f})->AddComponent<engine::Text>();
-    news->btn = MakeButton("GoBtn", obj->transform(), {0.0f, -250.0f});
-    news->close = MakeButton("CloseBtn", obj->transform(), {400.0f, 260.0f});
+    news->btn = QuorUI::MakeButton("GoBtn", obj->transform(), kButtonSize, {0.0f, -250.0f});
+    news->close = QuorUI::MakeButton("CloseBtn", obj->transform(), kButtonSize, {400.0f, 260.0f});
     return news;
 }
 
@@ -145,7 +143,7 @@ NavIslandsPanel* BuildNavIslandsPanel(engine::Transform* canvas) {
     obj->SetActive(false);
     auto* panel = obj->AddComponent<NavIslandsPanel>();
     IslandsBuilders::BuildIslands(obj->transform());
-    panel->closeBtn = MakeButton("CloseBtn", obj->transform(), {560.0f, 300.0f});
+    panel->closeBtn = QuorUI::MakeButton("CloseBtn", obj->transform(), kButtonSize, {560.0f, 300.0f});
     return panel;
 }
 

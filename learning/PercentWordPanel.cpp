@@ -1,9 +1,9 @@
 #include "learning/PercentWordPanel.h"
 
+#include "foundation/ui/UiSound.h"
 #include "learning/ResultStarReward.h"
 #include "learning/ScoreGauge.h"
 
-#include "foundation/sound/SoundManager.h"
 #include "foundation/utility/QuorSafetyAction.h"
 #include "foundation/utility/QuorTweenEctensions.h"
 
@@ -15,10 +15,6 @@ constexpr float kSlideInSeconds = 0.5f;
 constexpr float kHoldSeconds = 1.0f;
 constexpr float kSlideOutSeconds = 1.0f;
 
-void PlayNamed(const char* key) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(key);
-}
-
 } // namespace
 
 void PercentWordPanel::Show(float percent, std::function<void(bool)> callback) {
@@ -28,10 +24,10 @@ void PercentWordPanel::Show(float percent, std::function<void(bool)> callback) {
     const engine::Vector2 hidden{startPos.x, startPos.y};
     // The slides run on this object, so their end steps only run while it lives.
     engine::Ref<PercentWordPanel> self = this;
-    PlayNamed("Swipe");
+    QuorUI::PlayNamedSound("Swipe");
     QuorTweenEctensions::TweenRectTrans(Rect(), Quor::Rtype::AnchoredPosition, easingType, hidden, shown,
                                         kSlideInSeconds, 0.0f, [=] {
-        PlayNamed("Correct");
+        QuorUI::PlayNamedSound("Correct");
         QuorTweenEctensions::TweenRectTrans(self->Rect(), Quor::Rtype::AnchoredPosition, self->easingType, shown,
                                             hidden, kSlideOutSeconds, kHoldSeconds, [=] {
             QuorSafetyAction::SafeInvoke(callback, noStar);

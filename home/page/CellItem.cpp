@@ -2,8 +2,8 @@
 
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/storage/DownloadFuntion.h"
-#include "foundation/sound/SoundManager.h"
 #include "foundation/ui/UIExtension.h"
+#include "foundation/ui/UiSound.h"
 #include "foundation/utility/QuorSafetyAction.h"
 #include "foundation/utility/TextColor.h"
 #include "home/newhome/CellGroupAnimateController.h"
@@ -22,10 +22,6 @@
 #include "engine/ui/RawImage.h"
 
 namespace {
-
-void Play(const std::string& key) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(key);
-}
 
 // The scene's cell-group animation, when it has one.
 CellGroupAnimateController* Group() { return engine::Object::FindObjectOfType<CellGroupAnimateController>(true); }
@@ -112,7 +108,7 @@ void CellItem::RemoveTexture() {
 }
 
 void CellItem::OnClick() {
-    Play("SFX_ClickOK");
+    QuorUI::PlayNamedSound("SFX_ClickOK");
     HomeDataCenter* home = HomeDataCenter::Instance();
     home->ActiveCellIndex(home->IndexOf(cellData));
     engine::Debug::Log(cellData._id + " : " +
@@ -128,7 +124,7 @@ void CellItem::OnClick() {
 
 void CellItem::DownloadVideo(const VideoDownloader::VideoLinks& videos) {
     engine::Debug::Log("DownLoad VIDEO");
-    Play("ClickGo");
+    QuorUI::PlayNamedSound("ClickGo");
     UIWaitLoadVideo::Instance();
     if (auto* scene = engine::Object::FindObjectOfType<newLearningPath::GameManager>()) scene->SetActiveUIObject(false);
     VideoDownloader::Instance()->RegisterVideoList(videos);
@@ -138,11 +134,11 @@ void CellItem::DownloadVideo(const VideoDownloader::VideoLinks& videos) {
 void CellItem::ProcessHomeLp() {
     if (cellData.unlinked) {
         engine::Debug::LogWarning("cellData.unlinked");
-        Play("Click 1");
+        QuorUI::PlayNamedSound("Click 1");
         return;
     }
     ActivityManager::Instance()->StartActivity(false);
-    Play("ClickGo");
+    QuorUI::PlayNamedSound("ClickGo");
 }
 
 void CellItem::PlaySmoke() {

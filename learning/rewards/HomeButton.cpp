@@ -1,16 +1,12 @@
 #include "learning/rewards/HomeButton.h"
 
+#include "foundation/ui/UiSound.h"
 #include "learning/ActivityManager.h"
 #include "learning/HomeDataCenter.h"
 
 #include "backend/scenes/LoadingSceneManager.h"
-#include "foundation/sound/SoundManager.h"
 
 namespace {
-
-void Sound(const char* key) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(key);
-}
 
 void LoadHome() {
     if (auto* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::newLearningPath);
@@ -38,7 +34,7 @@ void HomeButton::Hide() {
 }
 
 void HomeButton::OnSkipClick() {
-    Sound("SFX_ClickOk");
+    QuorUI::PlayNamedSound("SFX_ClickOk");
     if (HomeDataCenter::Instance()->IsRedirect())
         NextCell();
     else
@@ -54,5 +50,5 @@ void HomeButton::NextCell() {
     }
     home->ActiveCellIndex(next);
     if (ActivityManager* manager = ActivityManager::Instance()) manager->StartActivity(false);
-    Sound("ClickGo");
+    QuorUI::PlayNamedSound("ClickGo");
 }

@@ -1,5 +1,6 @@
 #include "learning/rewards/ResultParticleManage.h"
 
+#include "foundation/ui/UiSound.h"
 #include "learning/CoinService.h"
 #include "learning/Effect2DManager.h"
 #include "learning/Wallet.h"
@@ -8,7 +9,6 @@
 
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/storage/LocalDataPlayer.h"
-#include "foundation/sound/SoundManager.h"
 #include "foundation/ui/UiBuild.h"
 #include "foundation/utility/QuorSafetyAction.h"
 #include "foundation/utility/QuorTweenEctensions.h"
@@ -30,10 +30,6 @@ constexpr float kShowCoinDelay = 0.85f;
 constexpr float kFinishDelay = 0.25f;
 constexpr float kRiseSeconds = 1.0f;
 constexpr float kRise = 35.0f;
-
-void Sound(const char* key) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(key);
-}
 
 // The decimal number a text holds; 0 for none.
 std::int32_t Number(const std::string& text) {
@@ -194,7 +190,7 @@ void ResultParticleManage::InitCoin(std::int32_t coinCount, Callback callback) {
 engine::IEnumerator ResultParticleManage::Opening() {
     co_await engine::WaitForSeconds(kOpeningDelay);
     if (particle) particle->Play();
-    Sound("Explode");
+    QuorUI::PlayNamedSound("Explode");
     if (coinShowCount) {
         coinShowCount->gameObject()->SetActive(true);
         Grow(coinShowCount.get());
@@ -202,8 +198,8 @@ engine::IEnumerator ResultParticleManage::Opening() {
 }
 
 void ResultParticleManage::PlayCoin() {
-    Sound("Ok");
-    Sound("coinUpSfx");
+    QuorUI::PlayNamedSound("Ok");
+    QuorUI::PlayNamedSound("coinUpSfx");
     FlyCoins(nullptr);
 }
 
@@ -232,13 +228,13 @@ void ResultParticleManage::ShowCoin(float positon_x, float positon_y, std::int32
         tempShowCoinClone.emplace_back(card);
         coinShowPanelText = CardText(static_cast<engine::RectTransform*>(card->transform()));
         if (coinShowPanelText) coinShowPanelText->text("x" + std::to_string(coinAmount));
-        Sound("Explode");
+        QuorUI::PlayNamedSound("Explode");
         Grow(card->transform());
     }
     engine::Ref<ResultParticleManage> self = this;
     StartCoroutine(After(kShowCoinDelay, [self] {
         if (!self) return;
-        Sound("coinUpSfx");
+        QuorUI::PlayNamedSound("coinUpSfx");
         self->FlyCoins([self] {
             if (!self) return;
             self->StartCoroutine(self->After(kFinishDelay, [self] {

@@ -3,6 +3,7 @@
 #include "learning/DailyLessonDataManager.h"
 #include "learning/slots/RewardEffects.h"
 
+#include "foundation/ui/UiSound.h"
 #include "foundation/utility/QuorSafetyAction.h"
 #include "foundation/utility/QuorTweenEctensions.h"
 
@@ -64,7 +65,7 @@ void EmojiResult::Update() {
     }
     if (!isPlaySfxScoreUp) {
         isPlaySfxScoreUp = true;
-        RewardEffects::PlaySound("Ok");
+        QuorUI::PlayNamedSound("Ok");
     }
     IsAnimtionTextFinish = false;
 }
@@ -86,7 +87,7 @@ void EmojiResult::PlayBgEmoji() {
 
 void EmojiResult::PlaySfxEmoji() { RewardEffects::PlayEntry(sfxList, 1); }
 void EmojiResult::PlaySoundText() { RewardEffects::PlayEntry(sfxList, 2); }
-void EmojiResult::PlaySoundTextScoreUp() { RewardEffects::PlaySound("Ok"); }
+void EmojiResult::PlaySoundTextScoreUp() { QuorUI::PlayNamedSound("Ok"); }
 
 void EmojiResult::TestGem() {
     if (emojiAnim) emojiAnim->enabled(true);

@@ -3,6 +3,7 @@
 #include "learning/WaitExtention.h"
 #include "learning/slots/RewardEffects.h"
 
+#include "foundation/ui/UiSound.h"
 #include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/core/Object.h"
@@ -78,7 +79,7 @@ void NewProgressReward::setIsInit() {
     if (auto* bank = _newRewardBag->GetComponent<NewSlotRewardToBag>()) bank->isPercent = true;
 }
 
-void NewProgressReward::StartSound() { RewardEffects::PlaySound("Correct"); }
+void NewProgressReward::StartSound() { QuorUI::PlayNamedSound("Correct"); }
 
 void PlaySmokePig::OnEnable() {
     if (!fx) {

@@ -10,10 +10,6 @@
 
 namespace RewardEffects {
 
-void PlaySound(const std::string& key) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(key);
-}
-
 void PlayEntry(const std::vector<std::shared_ptr<engine::AudioClip>>& clips, std::ptrdiff_t index) {
     if (index < 0 || index >= static_cast<std::ptrdiff_t>(clips.size())) return;
     const auto& clip = clips[static_cast<std::size_t>(index)];

@@ -14,8 +14,6 @@ class Component;
 // The small sound and camera steps the piggy-bank reward screens share.
 namespace RewardEffects {
 
-// Plays the sound table's clip of that name once.
-void PlaySound(const std::string& key);
 // Plays entry `index` of a clip list once; an index outside the list or an
 // empty entry plays nothing.
 void PlayEntry(const std::vector<std::shared_ptr<engine::AudioClip>>& clips, std::ptrdiff_t index);

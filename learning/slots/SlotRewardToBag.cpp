@@ -5,6 +5,7 @@
 #include "learning/slots/RewardEffects.h"
 #include "learning/slots/SlotReward.h"
 
+#include "foundation/ui/UiSound.h"
 #include "foundation/utility/QuorSafetyAction.h"
 #include "foundation/utility/QuorTweenEctensions.h"
 
@@ -92,7 +93,7 @@ engine::IEnumerator SlotRewardToBag::Fly(std::size_t index) {
     co_await Tweened(moving, Quor::Ttype::Scale, Uniform(0.0f), Uniform(2.0f), kPopSeconds,
                      kStagger * static_cast<float>(index), EasingType::Linear);
     if (!image) co_return;
-    RewardEffects::PlaySound("Correct");
+    QuorUI::PlayNamedSound("Correct");
     co_await Tweened(moving, Quor::Ttype::Scale, Uniform(2.0f), Uniform(1.5f), kSettleSeconds, 0.0f,
                      EasingType::Linear);
     if (!image) co_return;
@@ -107,7 +108,7 @@ engine::IEnumerator SlotRewardToBag::Fly(std::size_t index) {
     curve->StartCoroutine(curve->getPos(image->gameObject(), target, kCurveDelay));
     co_await Tweened(moving, Quor::Ttype::Scale, Uniform(1.5f), Uniform(0.0f), kShrinkSeconds, kShrinkDelay, easing);
     if (!image) co_return;
-    RewardEffects::PlaySound("Ok");
+    QuorUI::PlayNamedSound("Ok");
     Report(kFlightReport);
 }
 

@@ -1,12 +1,12 @@
 #include "learning/video/SubTitleManager.h"
 
+#include "foundation/ui/UiSound.h"
 #include "learning/video/SubTitleHandleText.h"
 #include "learning/video/VideoSubtitleManager.h"
 
 #include "backend/localization/LocalizationService.h"
 #include "backend/startup/VidplayContoller.h"
 #include "backend/storage/LocalDataPlayer.h"
-#include "foundation/sound/SoundManager.h"
 #include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/app/Application.h"
@@ -23,10 +23,6 @@
 #include <functional>
 
 namespace {
-
-void PlayNamedSound(const std::string& name) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(name);
-}
 
 // Remote subtitle files are kept here so the player reads them from disk.
 std::filesystem::path SubtitleCacheFile(const std::string& url) {
@@ -164,10 +160,10 @@ void SubTitleManager::LoadTrack(engine::MediaPlayer* player, const std::string& 
 
 void SubTitleManager::OnValueChanged(SubTitleStage stage) {
     if (stage == Stage()) {
-        PlayNamedSound("Wrong");
+        QuorUI::PlayNamedSound("Wrong");
         return;
     }
-    PlayNamedSound("SFX_ClickSelect");
+    QuorUI::PlayNamedSound("SFX_ClickSelect");
     ApplyStage(stage);
 }
 

@@ -1,5 +1,6 @@
 #include "learning/video/VideoCanvasController.h"
 
+#include "foundation/ui/UiSound.h"
 #include "learning/ActivityManager.h"
 
 #include "backend/scenes/LoadingPanel.h"
@@ -26,10 +27,6 @@
 namespace {
 
 constexpr const char* kTimeFormat = "#00:00";
-
-void PlayNamedSound(const std::string& name) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(name);
-}
 
 LoadingPanel* Loading() { return LoadingPanel::Instance(); }
 
@@ -179,7 +176,7 @@ void VideoCanvasController::ShowUI() {
 }
 
 void VideoCanvasController::OnToggle(bool paused) {
-    PlayNamedSound(paused ? "Unselect" : "Select");
+    QuorUI::PlayNamedSound(paused ? "Unselect" : "Select");
     if (paused)
         Pause();
     else
@@ -251,7 +248,7 @@ void VideoCanvasController::Hide(bool isReward) {
     if (isReward) {
         ActivityManager::Instance()->NextActivity(false);
     } else {
-        PlayNamedSound("Select");
+        QuorUI::PlayNamedSound("Select");
         if (auto* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::newLearningPath);
     }
 }

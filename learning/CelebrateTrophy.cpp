@@ -19,8 +19,7 @@ engine::GameObject* BuildTrophy() {
 
 engine::ObjectTemplate CelebrateTrophy::Template() {
     static constexpr const char* kName = "Prefabs/CelebrateTrophy";
-    engine::ObjectTemplate found = engine::ObjectTemplate::Find(kName);
-    return found ? found : engine::ObjectTemplate::Register(kName, BuildTrophy);
+    return engine::ObjectTemplate::FindOrRegister(kName, BuildTrophy);
 }
 
 void CelebrateTrophy::Setup(const std::string& message, std::shared_ptr<engine::Texture> texture) {

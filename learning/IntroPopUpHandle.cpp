@@ -26,8 +26,7 @@ engine::GameObject* BuildIntroPopUp() {
 
 engine::ObjectTemplate IntroPopUpHandle::Template() {
     static constexpr const char* kName = "Popups/IntroPopUp";
-    engine::ObjectTemplate found = engine::ObjectTemplate::Find(kName);
-    return found ? found : engine::ObjectTemplate::Register(kName, BuildIntroPopUp);
+    return engine::ObjectTemplate::FindOrRegister(kName, BuildIntroPopUp);
 }
 
 void IntroPopUpHandle::Init() { transform()->SetAsLastSibling(); }

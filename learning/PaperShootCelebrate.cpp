@@ -27,8 +27,7 @@ engine::GameObject* BuildPanel(int variant) {
 
 engine::ObjectTemplate PaperShootCelebrate::Template(int variant) {
     const std::string name = "Popups/" + PanelName(variant);
-    engine::ObjectTemplate found = engine::ObjectTemplate::Find(name);
-    return found ? found : engine::ObjectTemplate::Register(name, [variant] { return BuildPanel(variant); });
+    return engine::ObjectTemplate::FindOrRegister(name, [variant] { return BuildPanel(variant); });
 }
 
 void PaperShootCelebrate::Start() {

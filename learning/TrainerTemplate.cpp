@@ -94,8 +94,7 @@ engine::GameObject* BuildTrainer() {
 
 engine::ObjectTemplate TrainerHandle::Template() {
     static constexpr const char* kName = "trainer/Pira";
-    engine::ObjectTemplate found = engine::ObjectTemplate::Find(kName);
-    return found ? found : engine::ObjectTemplate::Register(kName, BuildTrainer);
+    return engine::ObjectTemplate::FindOrRegister(kName, BuildTrainer);
 }
 
 } // namespace VorlexAssistant

@@ -149,8 +149,7 @@ void ChildHandle::ChangeEditMode(bool isEditMode) {
 
 engine::ObjectTemplate SelectChild::Template() {
     static constexpr const char* kName = "Prefabs/SelectChild";
-    engine::ObjectTemplate found = engine::ObjectTemplate::Find(kName);
-    return found ? found : engine::ObjectTemplate::Register(kName, BuildSelectChild);
+    return engine::ObjectTemplate::FindOrRegister(kName, BuildSelectChild);
 }
 
 SelectChild* SelectChild::Create() {

@@ -29,6 +29,11 @@ ObjectTemplate ObjectTemplate::Find(std::string_view name) {
     return {};
 }
 
+ObjectTemplate ObjectTemplate::FindOrRegister(std::string name, Builder builder) {
+    ObjectTemplate found = Find(name);
+    return found ? found : Register(std::move(name), std::move(builder));
+}
+
 GameObject* ObjectTemplate::Build() const {
     if (!entry_ || !entry_->builder) return nullptr;
     auto& scenes = Engine::Require().scenes();

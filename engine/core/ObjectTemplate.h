@@ -28,6 +28,9 @@ public:
     static ObjectTemplate Register(std::string name, Builder builder);
     // The registered template, or an empty one.
     static ObjectTemplate Find(std::string_view name);
+    // The registered template of that name, registering `builder` under it
+    // first when there is none (a template's first use makes it).
+    static ObjectTemplate FindOrRegister(std::string name, Builder builder);
 
 private:
     friend class Object;

@@ -65,8 +65,7 @@ bool Contains(const std::vector<std::string>& list, const std::string& value) {
 } // namespace
 
 engine::ObjectTemplate OfferPopups::Template() {
-    engine::ObjectTemplate found = engine::ObjectTemplate::Find(kTemplateName);
-    return found ? found : engine::ObjectTemplate::Register(kTemplateName, BuildOfferPopups);
+    return engine::ObjectTemplate::FindOrRegister(kTemplateName, BuildOfferPopups);
 }
 
 OfferPopups* OfferPopups::Create(engine::Transform* parent) {

@@ -43,6 +43,5 @@ void NewHomePageSideMenu::SetupHeader() { SetupChildHeader(LocalDataPlayer::Acti
 
 engine::ObjectTemplate NewHomePageSideMenu::Template() {
     static constexpr const char* kName = "Prefabs/SideMenuHomePage";
-    engine::ObjectTemplate found = engine::ObjectTemplate::Find(kName);
-    return found ? found : engine::ObjectTemplate::Register(kName, BuildHomePageMenu);
+    return engine::ObjectTemplate::FindOrRegister(kName, BuildHomePageMenu);
 }

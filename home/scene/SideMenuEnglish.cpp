@@ -47,6 +47,5 @@ void SideMenuEnglish::AddEventButton() {
 
 engine::ObjectTemplate SideMenuEnglish::Template() {
     static constexpr const char* kName = "Prefabs/SideMenuEnglish";
-    engine::ObjectTemplate found = engine::ObjectTemplate::Find(kName);
-    return found ? found : engine::ObjectTemplate::Register(kName, BuildEnglishMenu);
+    return engine::ObjectTemplate::FindOrRegister(kName, BuildEnglishMenu);
 }

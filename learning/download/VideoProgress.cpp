@@ -22,8 +22,7 @@ engine::GameObject* BuildVideoProgress() {
 } // namespace
 
 engine::ObjectTemplate VideoProgress::Template() {
-    engine::ObjectTemplate found = engine::ObjectTemplate::Find(kTemplateName);
-    return found ? found : engine::ObjectTemplate::Register(kTemplateName, BuildVideoProgress);
+    return engine::ObjectTemplate::FindOrRegister(kTemplateName, BuildVideoProgress);
 }
 
 void VideoProgress::Awake() {

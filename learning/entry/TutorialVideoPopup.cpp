@@ -33,8 +33,7 @@ engine::GameObject* BuildTutorialVideoPopup() {
 } // namespace
 
 engine::ObjectTemplate TutorialVideoPopup::Template() {
-    engine::ObjectTemplate found = engine::ObjectTemplate::Find(kTemplate);
-    return found ? found : engine::ObjectTemplate::Register(kTemplate, BuildTutorialVideoPopup);
+    return engine::ObjectTemplate::FindOrRegister(kTemplate, BuildTutorialVideoPopup);
 }
 
 TutorialVideoPopup* TutorialVideoPopup::Create(engine::Transform* parent) {

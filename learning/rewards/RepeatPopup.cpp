@@ -50,8 +50,7 @@ engine::GameObject* BuildRepeatPopup() {
 } // namespace
 
 engine::ObjectTemplate RepeatPopup::Template() {
-    engine::ObjectTemplate found = engine::ObjectTemplate::Find(kTemplate);
-    return found ? found : engine::ObjectTemplate::Register(kTemplate, BuildRepeatPopup);
+    return engine::ObjectTemplate::FindOrRegister(kTemplate, BuildRepeatPopup);
 }
 
 void RepeatPopup::Bind(engine::Button* button, void (RepeatPopup::*handler)()) {

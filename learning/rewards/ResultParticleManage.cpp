@@ -98,8 +98,7 @@ engine::GameObject* BuildCanvasCoin() {
 } // namespace
 
 engine::ObjectTemplate ResultParticleManage::Template() {
-    engine::ObjectTemplate found = engine::ObjectTemplate::Find(kTemplate);
-    return found ? found : engine::ObjectTemplate::Register(kTemplate, BuildCanvasCoin);
+    return engine::ObjectTemplate::FindOrRegister(kTemplate, BuildCanvasCoin);
 }
 
 std::array<std::int32_t, 3> ResultParticleManage::GetLoopMax10(std::int32_t totalValue) {

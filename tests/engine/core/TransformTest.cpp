@@ -174,6 +174,21 @@ TEST_F(TransformTest, InstantiateBuildsACopyThatWakesOnceItIsPlaced) {
     EXPECT_EQ(parent->childCount(), 3);
 }
 
+TEST_F(TransformTest, FindOrRegisterKeepsTheTemplateAlreadyRegistered) {
+    MakeBadge();
+    int otherBuilds = 0;
+    ObjectTemplate kept = ObjectTemplate::FindOrRegister("UI/Badge", [&otherBuilds] {
+        ++otherBuilds;
+        return MakeObject("Other");
+    });
+    EXPECT_EQ(Object::Instantiate(kept)->name(), "Badge(Clone)");
+    EXPECT_EQ(otherBuilds, 0);
+
+    ObjectTemplate made = ObjectTemplate::FindOrRegister("UI/New", [] { return MakeObject("New"); });
+    EXPECT_EQ(ObjectTemplate::Find("UI/New").name(), "UI/New");
+    EXPECT_EQ(Object::Instantiate(made)->name(), "New(Clone)");
+}
+
 TEST_F(TransformTest, AnInstanceUnderAnInactiveParentSleepsUntilActivated) {
     ObjectTemplate badge = MakeBadge();
     GameObject* hidden = MakeObject("Hidden", nullptr, false);

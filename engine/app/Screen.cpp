@@ -1,5 +1,7 @@
 #include "engine/app/Screen.h"
 
+#include "engine/core/ChangeStamp.h"
+
 #include <optional>
 #include <utility>
 
@@ -37,6 +39,7 @@ int Screen::height() { return State().height; }
 void Screen::SetResolution(int width, int height) {
     State().width = width;
     State().height = height;
+    ChangeStamp::SettingsChanged();
 }
 
 float Screen::dpi() { return State().dpi; }

@@ -20,6 +20,7 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/media/components/PlaylistMediaPlayer.h"
 #include "engine/ui/PointerEventData.h"
+#include "tests/support/NetworkWait.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,6 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -83,7 +83,7 @@ protected:
 
     bool AwaitServed(const std::function<bool()>& condition) {
         return RunUntil([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            testing_support::AwaitLoopback();
             return condition();
         }, 600);
     }

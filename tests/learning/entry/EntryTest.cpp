@@ -14,13 +14,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/files/Files.h"
 #include "engine/ui/Canvas.h"
+#include "tests/support/NetworkWait.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -47,7 +47,7 @@ protected:
     // Steps frames with a moment of real time between them for the server.
     bool AwaitServed(const std::function<bool()>& condition) {
         return RunUntil([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            testing_support::AwaitLoopback();
             return condition();
         }, 600);
     }

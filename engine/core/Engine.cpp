@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/FrameEnd.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
@@ -58,6 +59,7 @@ Engine::Engine()
 
 Engine::~Engine() {
     Object::DestroyEverything();
+    FrameEnd::RunPending();
     tasks_->Shutdown();
     routines_.reset();
     WebTransport::Reset();
@@ -147,6 +149,7 @@ void Engine::EndOfFrame() {
     Object::ProcessDestruction();
     SceneManager::ProcessPending();
     ProcessQuitRequest();
+    FrameEnd::RunPending();
 }
 
 void Engine::ApplicationPause(bool paused) {

@@ -94,6 +94,7 @@ TEST_F(LocalDataPlayerTest, RecordGettersCacheOnlyWhatWasStored) {
 
 TEST_F(LocalDataPlayerTest, ChildrenGameDataIsCreatedStoredAndFlushedOnFirstRead) {
     auto data = LocalDataPlayer::ChildrenGameData();
+    Step();  // saved preferences are written at the end of the frame
     EXPECT_NE(engine::Files::ReadText(prefsFile()).value_or("").find("ChildrenGameData"), std::string::npos);
     EXPECT_EQ(LocalDataPlayer::ChildrenGameData(), data);
     EXPECT_FALSE(data->boardGame.unlocked_item);

@@ -146,8 +146,9 @@ constexpr const char* kSecrets[] = {"parent-tok-111", "child-tok-222", "fb-tok-3
 TEST_F(LocalDataPlayerTest, SecretsStayOutOfThePreferenceFileAndTheLogAndComeBackNextRun) {
     testing_support::LogCapture log;
     StoreASession();
+    Step();  // saved preferences are written at the end of the frame
 
-    const std::string prefs = *engine::Files::ReadText(prefsFile());
+    const std::string prefs = engine::Files::ReadText(prefsFile()).value_or("");
     EXPECT_NE(prefs.find("ann"), std::string::npos);
     for (const char* secret : kSecrets) EXPECT_EQ(prefs.find(secret), std::string::npos) << secret;
     EXPECT_EQ(std::filesystem::status(prefsFile()).permissions() & std::filesystem::perms::all,

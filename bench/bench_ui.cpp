@@ -75,7 +75,7 @@ struct HomeScene {
                 label->AddComponent<Text>()->text("Lesson");
             }
         }
-        for (int i = 0; i < 3; ++i) engine.Tick(0.02f);  // Start, first layout, the pointer's enter
+        for (int i = 0; i < 3; ++i) engine.Tick(0.02f); // Start, first layout, the pointer's enter
     }
 };
 
@@ -94,10 +94,10 @@ BENCHMARK(BM_IdleHomeTickWithoutUI);
 
 int main(int argc, char** argv) {
     return bench::RunAndReport(argc, argv, 9, [](const bench::RepetitionTimes& t) {
-        bench::PrintResult("idle home frame, UI cost (1,000 graphics)",
-                           t.Paired("BM_IdleHomeTick", "BM_IdleHomeTickWithoutUI",
-                                    [](double a, double b) { return (a - b) * 1e3; }),
-                           "ms", "< 1.67 ms");
+        bench::PrintResult(
+            "idle home frame, UI cost (1,000 graphics)",
+            t.Paired("BM_IdleHomeTick", "BM_IdleHomeTickWithoutUI", [](double a, double b) { return (a - b) * 1e3; }),
+            "ms", "< 1.67 ms");
         bench::PrintResult("idle home frame / same without UI",
                            t.Paired("BM_IdleHomeTick", "BM_IdleHomeTickWithoutUI", bench::Ratio), "x", "-");
     });

@@ -18,6 +18,9 @@ std::uint64_t KindBit() {
 }
 
 template <typename T>
-concept TaggedKind = requires { typename T::TaggedKind; } && std::same_as<typename T::TaggedKind, T>;
+concept TaggedKind = requires {
+    typename T::TaggedKind;
+}
+&&std::same_as<typename T::TaggedKind, T>;
 
 } // namespace engine::internal

@@ -120,7 +120,7 @@ struct RoutineRecord {
     // its end (or failed), or it was stopped (also when its host went away).
     enum End : unsigned char { Finished = 1, Stopped = 2 };
     unsigned char ended = 0;
-    bool failed = false;  // an exception ended it
+    bool failed = false;   // an exception ended it
     int suspendFrame = 0;  // the frame in which it last suspended
     double until = 0.0;
     MonoBehaviour* host = nullptr;

@@ -90,7 +90,8 @@ std::vector<int32_t> GameObject::SceneOrder() const {
     // Loaded scenes in load order, then the persistent scene.
     const auto& loaded = Engine::Require().scenes().loaded;
     int32_t scene = 0;
-    while (scene < static_cast<int32_t>(loaded.size()) && loaded[static_cast<std::size_t>(scene)]->handle != sceneHandle_)
+    while (scene < static_cast<int32_t>(loaded.size()) &&
+           loaded[static_cast<std::size_t>(scene)]->handle != sceneHandle_)
         ++scene;
     order.push_back(scene);
     return {order.rbegin(), order.rend()};

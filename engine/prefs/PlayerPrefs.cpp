@@ -37,7 +37,7 @@ constexpr const char* kTypeNames[] = {"int", "float", "string"};
 struct Store {
     bool loaded = false;
     bool dirty = false;
-    bool savePending = false;  // saved in this frame, written at its end
+    bool savePending = false; // saved in this frame, written at its end
     fs::path file; // empty without a data folder
     OrderedMap<std::string, Value> values;
 };
@@ -236,7 +236,6 @@ void PlayerPrefs::Reset() {
     WritePending(State());
     State() = Store{};
 }
-
 
 namespace {
 

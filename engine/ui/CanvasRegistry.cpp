@@ -64,13 +64,14 @@ const std::vector<Canvas*>& CanvasRegistry::SortingCanvasesInDrawOrder() {
         const Canvas* root = canvas->rootCanvas();
         const bool overlay = root->renderMode() == RenderMode::ScreenSpaceOverlay ||
                              (root->renderMode() == RenderMode::ScreenSpaceCamera && !root->worldCamera());
-        entries.push_back({canvas, overlay, canvas->sortingLayerID(), canvas->sortingOrder(),
-                           canvas->gameObject()->SceneOrder()});
+        entries.push_back(
+            {canvas, overlay, canvas->sortingLayerID(), canvas->sortingOrder(), canvas->gameObject()->SceneOrder()});
     }
     // Camera and world-space canvases first, then overlay ones; each by
     // sorting layer, sorting order and finally scene order.
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(a.overlay, a.layer, a.order, a.sceneOrder) < std::tie(b.overlay, b.layer, b.order, b.sceneOrder);
+        return std::tie(a.overlay, a.layer, a.order, a.sceneOrder) <
+               std::tie(b.overlay, b.layer, b.order, b.sceneOrder);
     });
     s.drawOrder.clear();
     for (const Entry& e : entries) s.drawOrder.push_back(e.canvas);

@@ -41,7 +41,7 @@ CanvasRenderer* Graphic::canvasRenderer() const {
 int32_t Graphic::depth() const {
     const Canvas* own = canvas();
     if (!own || !isActiveAndEnabled()) return -1;
-    own->DrawnGraphics();  // brings the group's order, and so drawDepth_, up to date
+    own->DrawnGraphics(); // brings the group's order, and so drawDepth_, up to date
     return drawStamp_ == CanvasRegistry::DrawOrderStamp() ? drawDepth_ : -1;
 }
 

@@ -41,7 +41,8 @@ void CalculateBottomUp(RectTransform* rect, Action action) {
     // Below an object with neither elements nor a group nothing is laid out
     // from here: deeper controllers are roots of their own.
     if (elements.empty() && !rect->GetComponent<ILayoutGroup>()) return;
-    for (int i = 0; i < rect->childCount(); ++i) CalculateBottomUp(internal::CastTo<RectTransform>(rect->GetChild(i)), action);
+    for (int i = 0; i < rect->childCount(); ++i)
+        CalculateBottomUp(internal::CastTo<RectTransform>(rect->GetChild(i)), action);
     for (ILayoutElement* e : elements) action(e);
 }
 
@@ -54,7 +55,8 @@ void ControlTopDown(RectTransform* rect, Action action) {
         if (dynamic_cast<ILayoutSelfController*>(c)) action(c);
     for (ILayoutController* c : controllers)
         if (!dynamic_cast<ILayoutSelfController*>(c)) action(c);
-    for (int i = 0; i < rect->childCount(); ++i) ControlTopDown(internal::CastTo<RectTransform>(rect->GetChild(i)), action);
+    for (int i = 0; i < rect->childCount(); ++i)
+        ControlTopDown(internal::CastTo<RectTransform>(rect->GetChild(i)), action);
 }
 
 int ParentCount(const Transform* t) {

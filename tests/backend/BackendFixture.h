@@ -62,10 +62,12 @@ protected:
     // Steps frames until the condition holds, giving the loopback server a
     // moment of real time between frames.
     bool Await(const std::function<bool()>& condition, int frameLimit = 5000) {
-        return RunUntil([&] {
-            testing_support::AwaitLoopback();
-            return condition();
-        }, frameLimit);
+        return RunUntil(
+            [&] {
+                testing_support::AwaitLoopback();
+                return condition();
+            },
+            frameLimit);
     }
 
     // The texts come from a local English table (CSV rows after "key,en"),

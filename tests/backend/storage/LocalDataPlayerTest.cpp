@@ -94,7 +94,7 @@ TEST_F(LocalDataPlayerTest, RecordGettersCacheOnlyWhatWasStored) {
 
 TEST_F(LocalDataPlayerTest, ChildrenGameDataIsCreatedStoredAndFlushedOnFirstRead) {
     auto data = LocalDataPlayer::ChildrenGameData();
-    Step();  // saved preferences are written at the end of the frame
+    Step(); // saved preferences are written at the end of the frame
     EXPECT_NE(engine::Files::ReadText(prefsFile()).value_or("").find("ChildrenGameData"), std::string::npos);
     EXPECT_EQ(LocalDataPlayer::ChildrenGameData(), data);
     EXPECT_FALSE(data->boardGame.unlocked_item);
@@ -146,7 +146,7 @@ constexpr const char* kSecrets[] = {"parent-tok-111", "child-tok-222", "fb-tok-3
 TEST_F(LocalDataPlayerTest, SecretsStayOutOfThePreferenceFileAndTheLogAndComeBackNextRun) {
     testing_support::LogCapture log;
     StoreASession();
-    Step();  // saved preferences are written at the end of the frame
+    Step(); // saved preferences are written at the end of the frame
 
     const std::string prefs = engine::Files::ReadText(prefsFile()).value_or("");
     EXPECT_NE(prefs.find("ann"), std::string::npos);

@@ -41,7 +41,7 @@ TEST_F(PlayerPrefsSaveTest, SavesOfOneFrameAreOneWriteOfTheLastValuesAtItsEnd) {
     EXPECT_NE(Text().find(R"("level":{"type":"int","value":2})"), std::string::npos) << Text();
     const ino_t first = Inode();
 
-    PlayerPrefs::Save();  // nothing changed
+    PlayerPrefs::Save(); // nothing changed
     Step();
     EXPECT_EQ(Inode(), first);
 
@@ -61,7 +61,7 @@ TEST_F(PlayerPrefsSaveTest, APendingSaveIsWrittenWhenTheStoreIsResetOrTheEngineE
 
     PlayerPrefs::SetString("name", "Bo");
     PlayerPrefs::Save();
-    PlayerPrefs::SetString("name", "Cy");  // changed after the save, still in the frame's write
+    PlayerPrefs::SetString("name", "Cy"); // changed after the save, still in the frame's write
     Step();
     EXPECT_NE(Text().find("Cy"), std::string::npos) << Text();
 }

@@ -81,10 +81,12 @@ protected:
     }
 
     bool AwaitServed(const std::function<bool()>& condition) {
-        return RunUntil([&] {
-            testing_support::AwaitLoopback();
-            return condition();
-        }, 600);
+        return RunUntil(
+            [&] {
+                testing_support::AwaitLoopback();
+                return condition();
+            },
+            600);
     }
 
     // Builds the scene and waits for its grid.

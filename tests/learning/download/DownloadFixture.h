@@ -55,10 +55,12 @@ protected:
     // Steps whole seconds of the engine clock until the condition holds,
     // giving the server a moment of real time between frames.
     bool AwaitSeconds(const std::function<bool()>& condition, int seconds) {
-        return RunUntil([&] {
-            testing_support::AwaitLoopback();
-            return condition();
-        }, seconds, 1.0f);
+        return RunUntil(
+            [&] {
+                testing_support::AwaitLoopback();
+                return condition();
+            },
+            seconds, 1.0f);
     }
     std::size_t Gets(const std::string& name) const {
         std::size_t count = 0;

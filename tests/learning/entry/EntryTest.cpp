@@ -46,10 +46,12 @@ protected:
 
     // Steps frames with a moment of real time between them for the server.
     bool AwaitServed(const std::function<bool()>& condition) {
-        return RunUntil([&] {
-            testing_support::AwaitLoopback();
-            return condition();
-        }, 600);
+        return RunUntil(
+            [&] {
+                testing_support::AwaitLoopback();
+                return condition();
+            },
+            600);
     }
 
     ActivityItem* MakeItem() {

@@ -79,8 +79,9 @@ TEST_F(StandinCurriculumTest, TheLearningPathHasTwoLevelsOfTwoUnitsOfThreeLesson
                                              "&length=" + std::to_string(level["endIndex"].get<int>() - level["startIndex"].get<int>()),
                                   childTokens[0]);
         ASSERT_EQ(units.status, 200) << units.body;
-        ASSERT_EQ(units.json().size(), 2u);
-        for (const Json& unit : units.json()) {
+        const Json list = units.json();
+        ASSERT_EQ(list.size(), 2u);
+        for (const Json& unit : list) {
             ASSERT_EQ(unit["lessons"].size(), 3u);
             for (const Json& lesson : unit["lessons"])
                 for (const Json& activity : lesson["activities"]) {
@@ -103,8 +104,9 @@ TEST_F(StandinCurriculumTest, TheHomeGroupsHoldEveryPageShape) {
         for (const Json& group : topic["group_datas"]) {
             const Answer answer = Send("GET", "/api/homepage/homegroupdata?id=" + group["_id"].get<std::string>(), parentToken);
             ASSERT_EQ(answer.status, 200) << answer.body;
-            ASSERT_FALSE(answer.json()["cell_datas"].empty());
-            for (const Json& cell : answer.json()["cell_datas"]) cells.push_back(cell);
+            const Json body = answer.json();
+            ASSERT_FALSE(body["cell_datas"].empty());
+            for (const Json& cell : body["cell_datas"]) cells.push_back(cell);
         }
     // Pages as the home page packs them: a cell joins the page while the two-by-two block has room for it.
     std::set<std::vector<int>> shapes;
@@ -192,6 +194,7 @@ TEST_F(StandinCurriculumTest, BalancesStayWithinZeroAndTheAppsRange) {
 // The stand-in serves a copy of the curriculum with a symbolic link out of it planted.
 TEST_F(StandinCurriculumTest, UnknownIdsAndPathsOutOfTheContentFolderAnswer404) {
     const auto content = folder.path() / "content";
+    std::filesystem::create_directories(content);
     for (const char* part : {"documents", "games"})
         std::filesystem::copy(std::filesystem::path(STANDIN_CONTENT) / part, content / part,
                               std::filesystem::copy_options::recursive);
@@ -241,7 +244,7 @@ TEST_F(StandinCurriculumTest, TheBuiltMediaAndTheClipsSubtitlesAreServed) {
     }
     const std::string clip = standin->Origin() + "/media/clips/hello.mp4";
     const Answer map = Send("GET", "/api/subtitle_video_localization/videoURIWithLanguageList/?video_uri=" +
-                                       httplib::detail::encode_url(clip) + "&video_uri=http%3A%2F%2Felsewhere%2Fa.mp4&language=English",
+                                       httplib::detail::encode_query_param(clip) + "&video_uri=http%3A%2F%2Felsewhere%2Fa.mp4&language=English",
                             childTokens[0]);
     ASSERT_EQ(map.status, 200) << map.body;
     EXPECT_EQ(map.json(), (Json{{clip, standin->Origin() + "/subtitles/hello.srt"}}));

@@ -2,6 +2,7 @@
 // activities, the home page's topics, groups and cells, the playground, news and
 // marketing lists, the dashboard, the game-data sets and the clips' subtitles.
 #include "tools/standin/ContentFiles.h"
+#include "tools/standin/CurriculumLists.h"
 #include "tools/standin/Reply.h"
 #include "tools/standin/Server.h"
 
@@ -37,9 +38,9 @@ const Json* WithId(const Json& list, const std::string& id) {
 // Every activity of the learning path's units, in order.
 std::vector<const Json*> Activities(const Json& units) {
     std::vector<const Json*> found;
-    for (const Json& unit : units)
-        for (const Json& lesson : unit.value("lessons", Json::array()))
-            for (const Json& activity : lesson.value("activities", Json::array())) found.push_back(&activity);
+    for (const Json& unit : ListOf(units))
+        for (const Json& lesson : ListOf(unit, "lessons"))
+            for (const Json& activity : ListOf(lesson, "activities")) found.push_back(&activity);
     return found;
 }
 
@@ -94,8 +95,9 @@ void Server::CurriculumRoutes() {
         auto units = load("learningpath", response);
         if (!units) return;
         Json list = Json::array();
-        for (const Json& unit : *units)
-            list.push_back({{"_id", unit.value("_id", "")}, {"name", unit.value("name", "")},
+        for (const Json& unit : ListOf(*units))
+            if (unit.is_object())
+                list.push_back({{"_id", unit.value("_id", "")}, {"name", unit.value("name", "")},
                             {"img_uri", unit.value("img_uri", "")}});
         Reply::Json(response, list);
     });
@@ -136,12 +138,13 @@ void Server::CurriculumRoutes() {
         auto topics = load("homepage_topic", response);
         if (!topics) return;
         Json groups = Json::array();
-        for (const Json& topic : *topics)
-            for (const Json& group : topic.value("group_datas", Json::array())) groups.push_back(group);
+        for (const Json& topic : ListOf(*topics))
+            for (const Json& group : ListOf(topic, "group_datas")) groups.push_back(group);
         if (!request.has_param("id")) {
             Json list = Json::array();
             for (const Json& group : groups)
-                list.push_back({{"_id", group.value("_id", "")}, {"title", group.value("title", "")}});
+                if (group.is_object())
+                    list.push_back({{"_id", group.value("_id", "")}, {"title", group.value("title", "")}});
             return Reply::Json(response, list);
         }
         const Json* group = WithId(groups, request.get_param_value("id"));

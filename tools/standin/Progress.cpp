@@ -52,12 +52,28 @@ std::vector<nlohmann::ordered_json> Progress::Records(const std::string& owner, 
 
 std::optional<std::int64_t> Progress::Change(const std::string& owner, const std::string& currency, std::int64_t delta) {
     std::lock_guard lock(mutex_);
+    return Apply(owner, currency, delta);
+}
+
+bool Progress::ChangeAll(const std::string& owner, const std::vector<std::pair<std::string, std::int64_t>>& deltas) {
+    std::lock_guard lock(mutex_);
+    db_.Exec("BEGIN");
+    for (const auto& [currency, delta] : deltas)
+        if (!Apply(owner, currency, delta)) {
+            db_.Exec("ROLLBACK");
+            return false;
+        }
+    db_.Exec("COMMIT");
+    return true;
+}
+
+std::optional<std::int64_t> Progress::Apply(const std::string& owner, const std::string& currency, std::int64_t delta) {
+    // Both sides within 32 bits, so the sum cannot overflow.
+    if (delta < std::numeric_limits<std::int32_t>::min() || delta > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
     std::int64_t amount = 0;
     auto row = db_.Prepare("SELECT amount FROM balances WHERE owner = ?1 AND currency = ?2");
     if (row.Bind(1, owner).Bind(2, currency).Step()) amount = row.Int(0);
-    // Both sides are within 32 bits, so the sum cannot overflow 64.
-    if (delta < std::numeric_limits<std::int32_t>::min() || delta > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
     const std::int64_t changed = amount + delta;
     if (changed < 0 || changed > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
     db_.Prepare("INSERT INTO balances (owner, currency, amount) VALUES (?1, ?2, ?3)"

@@ -36,10 +36,16 @@ public:
     // Changes a balance by `delta`; the new balance, or nothing (unchanged) when it would
     // fall below zero or leave the 32-bit range the app reads.
     std::optional<std::int64_t> Change(const std::string& owner, const std::string& currency, std::int64_t delta);
+    // Changes several balances, in order, all or none: false (nothing changed) when any
+    // would leave that range.
+    bool ChangeAll(const std::string& owner, const std::vector<std::pair<std::string, std::int64_t>>& deltas);
     // The owner's balances by name, in the order the names were first used.
     std::vector<std::pair<std::string, std::int64_t>> Balances(const std::string& owner);
 
 private:
+    // The new balance of one change inside the caller's lock and transaction; nothing when out of range.
+    std::optional<std::int64_t> Apply(const std::string& owner, const std::string& currency, std::int64_t delta);
+
     std::mutex mutex_;
     Database db_;
 };

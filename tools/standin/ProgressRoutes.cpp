@@ -1,6 +1,7 @@
 // What a child completed and earned: the completed activities of the learning path and
 // the story lists, learning points, quest records, game results, the parent's tickets
 // and the child's jewels. Each child reads and writes only its own, by its token.
+#include "tools/standin/CurriculumLists.h"
 #include "tools/standin/Reply.h"
 #include "tools/standin/Server.h"
 
@@ -20,13 +21,12 @@ bool OwnChild(const std::string& named, const std::string& child, httplib::Respo
     return false;
 }
 
-// The activity ids of the learning path's units.
+// Whether an activity of the learning path's units has the id.
 bool HasActivity(const Json& units, const std::string& id) {
-    if (!units.is_array()) return false;
-    for (const Json& unit : units)
-        for (const Json& lesson : unit.value("lessons", Json::array()))
-            for (const Json& activity : lesson.value("activities", Json::array()))
-                if (activity.value("_id", std::string()) == id) return true;
+    for (const Json& unit : ListOf(units))
+        for (const Json& lesson : ListOf(unit, "lessons"))
+            for (const Json& activity : ListOf(lesson, "activities"))
+                if (activity.is_object() && activity.value("_id", std::string()) == id) return true;
     return false;
 }
 
@@ -163,20 +163,20 @@ void Server::ProgressRoutes() {
         if (!OwnChild(named == body->end() ? "" : named->get<std::string>(), *child, response)) return;
         const auto rewards = body->find("rewards");
         if (rewards == body->end() || !rewards->is_array()) return Reply::Error(response, 400, "rewards must be a list");
-        for (const Json& reward : *rewards)
-            if (!reward.is_object() || !reward.value("name", Json()).is_string() ||
-                !reward.value("amount", Json()).is_number_integer())
-                return Reply::Error(response, 400, "each reward needs a name and a whole amount");
-        std::vector<std::pair<std::string, std::int64_t>> applied;
+        std::vector<std::pair<std::string, std::int64_t>> deltas;
         for (const Json& reward : *rewards) {
-            const std::string name = reward["name"];
-            const auto changed = progress_.Change(*child, name, reward["amount"].get<std::int64_t>());
-            if (!changed) {
-                for (const auto& [done, amount] : applied) progress_.Change(*child, done, -amount);
-                return Reply::Error(response, 400, "the balance of " + name + " cannot go below zero");
-            }
-            applied.emplace_back(name, reward["amount"].get<std::int64_t>());
+            const Json name = reward.is_object() ? reward.value("name", Json()) : Json();
+            const Json amount = reward.is_object() ? reward.value("amount", Json()) : Json();
+            // A whole amount a 32-bit balance can take; a larger unsigned one would wrap when read signed.
+            if (!name.is_string() || name.get<std::string>().empty() || name.get<std::string>().size() > kMaxId ||
+                !amount.is_number_integer() ||
+                (amount.is_number_unsigned() &&
+                 amount.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())))
+                return Reply::Error(response, 400, "each reward needs a name and a whole amount");
+            deltas.emplace_back(name.get<std::string>(), amount.get<std::int64_t>());
         }
+        if (!progress_.ChangeAll(*child, deltas))
+            return Reply::Error(response, 400, "a balance would go below zero or out of range");
         Reply::Json(response, BalanceList(progress_.Balances(*child)));
     });
 }

@@ -33,6 +33,7 @@ TEST(CurriculumRun, AVideoLessonOpenedFromAHomeCellPlaysAndStaysCompleted) {
     EXPECT_FALSE(LinesWith(first.log, "LoadScene:MovieGame").empty()) << first.log;
     EXPECT_EQ(LinesWith(first.log, ": Event: FinishedPlaying").size(), 2u) << first.log;
     EXPECT_TRUE(LinesWith(first.log, "cannot load subtitles").empty()) << first.log;
+    EXPECT_TRUE(LinesWith(first.log, "has no game").empty()) << first.log;
 
     const auto requests = run.Requests();
     for (const char* path : {"/media/clips/hello.mp4", "/media/clips/goodbye.mp4", "/subtitles/hello.srt",

@@ -14,7 +14,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -26,14 +25,6 @@ namespace {
 constexpr float kWidth = 1280.0f;
 constexpr float kHeight = 720.0f;
 constexpr engine::Vector2 kButton{120.0f, 80.0f};
-
-engine::Canvas* MakeCanvas(const std::string& name, int order) {
-    engine::RectTransform* rect = QuorUI::MakeRect(name, nullptr, {kWidth, kHeight});
-    auto* canvas = rect->gameObject()->AddComponent<engine::Canvas>();
-    canvas->sortingOrder(order);
-    rect->gameObject()->AddComponent<engine::GraphicRaycaster>();
-    return canvas;
-}
 
 void EnsurePlaylistPlayer() {
     if (VidplayContoller::Instance()) return;
@@ -58,7 +49,7 @@ void BuildSubtitles(engine::Transform* canvas) {
 void MovieGameScene::Build(engine::Scene) {
     EnsurePlaylistPlayer();
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    engine::Canvas* canvas = MakeCanvas("LessonCanvas", 0);
+    engine::Canvas* canvas = QuorUI::MakeCanvas("LessonCanvas", {kWidth, kHeight}, 0);
     engine::Transform* root = canvas->transform();
     auto* display = QuorUI::MakeWith<engine::RawImage>("Display", root, {kWidth, kHeight})
                         ->gameObject()

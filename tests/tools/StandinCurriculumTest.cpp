@@ -211,6 +211,15 @@ TEST_F(StandinCurriculumTest, UnknownIdsAndPathsOutOfTheContentFolderAnswer404) 
     const Answer set = Send("GET", "/api/game?game_type=QUIZ&game_id=hello-goodbye", token);
     ASSERT_EQ(set.status, 200) << set.body;
     EXPECT_EQ(set.json()["learned_words"][0]["img_uri"], standin->Origin() + "/media/pictures/hello.png");
+    // The media library's categories each name a set of videos.
+    const Answer categories = Send("GET", "/api/game/category?game_type=MEDIA", token);
+    ASSERT_EQ(categories.status, 200) << categories.body;
+    for (const Json& category : categories.json()) {
+        const Answer videos = Send("GET", "/api/game?game_type=MEDIA&game_id=" + category["category_id"].get<std::string>(), token);
+        EXPECT_EQ(videos.status, 200) << videos.body;
+        EXPECT_FALSE(videos.json()["videos"].empty()) << videos.body;
+    }
+    EXPECT_EQ(Send("GET", "/api/game/category?game_type=QUIZ", token).status, 404);
 }
 
 // The media the build made are served: PNG pictures, WAV sounds, MP4 clips, and the

@@ -177,6 +177,17 @@ void Server::CurriculumRoutes() {
         response.set_content(content_.WithOrigin(std::move(*text)), "application/json");
     });
 
+    // The categories of a game type's content sets: games/<game_type>/categories.json.
+    http_->Get("/api/game/category", [this](const Request& request, Response& response) {
+        if (!Authorize(request, response, TokenKind::Child)) return;
+        auto type = Reply::Field(request, response, "game_type");
+        if (!type) return;
+        auto file = ResolveInside(content_.Folder() / "games", *type + "/categories.json");
+        auto text = file ? ReadWholeFile(*file) : std::nullopt;
+        if (!text) return Reply::Error(response, 404, "no categories of " + *type);
+        response.set_content(content_.WithOrigin(std::move(*text)), "application/json");
+    });
+
     // Each media address of ours mapped to the subtitles of the same name, when there are
     // any ("<origin>/media/clips/hello.mp4" to "<origin>/subtitles/hello.srt").
     auto subtitles = [this](const char* key, const std::string& folder) {

@@ -58,19 +58,23 @@ void Server::CurriculumRoutes() {
         return parsed;
     };
     // Routes that answer one document as it is, with the token kind the app sends.
-    const std::pair<const char*, const char*> documents[] = {
-        {"/api/learningpath/level", "learningpath_level"},
-        {"/api/homepage/topic", "homepage_topic"},
-        {"/api/playgroundview", "playgroundview"},
-        {"/api/news/banner", "news_banner"},
-        {"/api/news/announcement", "news_announcement"},
-        {"/api/marketing_scroll_page/url_list", "marketing_scroll_page"},
+    struct DocumentRoute {
+        const char* path;
+        const char* document;
+        TokenKind kind;
     };
-    for (const auto& [path, name] : documents) {
-        const std::string document = name;
-        const TokenKind kind = document == "learningpath_level" || document == "playgroundview" ? TokenKind::Child
-                                                                                                : TokenKind::Parent;
-        http_->Get(path, [this, load, document, kind](const Request& request, Response& response) {
+    const DocumentRoute documents[] = {
+        {"/api/learningpath/level", "learningpath_level", TokenKind::Child},
+        {"/api/homepage/topic", "homepage_topic", TokenKind::Parent},
+        {"/api/playgroundview", "playgroundview", TokenKind::Child},
+        {"/api/news/banner", "news_banner", TokenKind::Parent},
+        {"/api/news/announcement", "news_announcement", TokenKind::Parent},
+        {"/api/marketing_scroll_page/url_list", "marketing_scroll_page", TokenKind::Parent},
+    };
+    for (const DocumentRoute& route : documents) {
+        const std::string document = route.document;
+        const TokenKind kind = route.kind;
+        http_->Get(route.path, [this, load, document, kind](const Request& request, Response& response) {
             if (!Authorize(request, response, kind)) return;
             if (auto body = load(document, response)) Reply::Json(response, *body);
         });

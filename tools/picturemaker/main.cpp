@@ -29,11 +29,22 @@ bool Inside(const std::string& shape, float x, float y) {
     if (shape == "square") return std::fabs(x) <= 0.7f && std::fabs(y) <= 0.7f;
     if (shape == "triangle") return y >= -0.7f && y <= 0.7f && std::fabs(x) <= (0.7f - y) * 0.6f;
     if (shape == "star") {
-        const float radius = std::sqrt(x * x + y * y);
-        const float angle = std::atan2(y, x);
-        // Five points: the edge swings between an inner and an outer radius.
-        const float edge = 0.45f + 0.35f * std::fabs(std::cos(2.5f * angle + kPi / 2.0f));
-        return radius <= edge;
+        // Five points, one straight up: the outline runs between an outer and an inner radius.
+        constexpr int kCorners = 10;
+        bool inside = false;
+        for (int i = 0, j = kCorners - 1; i < kCorners; j = i++) {
+            auto corner = [](int k, float& cx, float& cy) {
+                const float radius = k % 2 == 0 ? 0.8f : 0.33f;
+                const float angle = kPi / 2.0f + static_cast<float>(k) * kPi / 5.0f;
+                cx = radius * std::cos(angle);
+                cy = radius * std::sin(angle);
+            };
+            float xi, yi, xj, yj;
+            corner(i, xi, yi);
+            corner(j, xj, yj);
+            if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+        }
+        return inside;
     }
     return x * x + y * y <= 0.72f * 0.72f;  // circle
 }

@@ -21,14 +21,22 @@ namespace {
 constexpr float kDefaultDragSeconds = 0.3f;
 
 const std::pair<const char*, engine::KeyCode> kKeys[] = {
-    {"Backspace", engine::KeyCode::Backspace}, {"Tab", engine::KeyCode::Tab},
-    {"Return", engine::KeyCode::Return},       {"Escape", engine::KeyCode::Escape},
-    {"Space", engine::KeyCode::Space},         {"Delete", engine::KeyCode::Delete},
-    {"UpArrow", engine::KeyCode::UpArrow},     {"DownArrow", engine::KeyCode::DownArrow},
-    {"RightArrow", engine::KeyCode::RightArrow}, {"LeftArrow", engine::KeyCode::LeftArrow},
-    {"LeftShift", engine::KeyCode::LeftShift}, {"RightShift", engine::KeyCode::RightShift},
-    {"LeftControl", engine::KeyCode::LeftControl}, {"RightControl", engine::KeyCode::RightControl},
-    {"LeftAlt", engine::KeyCode::LeftAlt},     {"RightAlt", engine::KeyCode::RightAlt},
+    {"Backspace", engine::KeyCode::Backspace},
+    {"Tab", engine::KeyCode::Tab},
+    {"Return", engine::KeyCode::Return},
+    {"Escape", engine::KeyCode::Escape},
+    {"Space", engine::KeyCode::Space},
+    {"Delete", engine::KeyCode::Delete},
+    {"UpArrow", engine::KeyCode::UpArrow},
+    {"DownArrow", engine::KeyCode::DownArrow},
+    {"RightArrow", engine::KeyCode::RightArrow},
+    {"LeftArrow", engine::KeyCode::LeftArrow},
+    {"LeftShift", engine::KeyCode::LeftShift},
+    {"RightShift", engine::KeyCode::RightShift},
+    {"LeftControl", engine::KeyCode::LeftControl},
+    {"RightControl", engine::KeyCode::RightControl},
+    {"LeftAlt", engine::KeyCode::LeftAlt},
+    {"RightAlt", engine::KeyCode::RightAlt},
 };
 
 std::optional<engine::KeyCode> KeyNamed(const std::string& name) {

@@ -29,8 +29,8 @@ public:
     struct Step {
         float at = 0.0f;
         bool relative = false;
-        std::string action;  // "tap", "drag" or "key"
-        std::string path;    // empty: the step's point
+        std::string action; // "tap", "drag" or "key"
+        std::string path;   // empty: the step's point
         engine::Vector2 from;
         engine::Vector2 to;
         float seconds = 0.0f;
@@ -59,7 +59,7 @@ private:
     Step current_;
     float startedAt_ = 0.0f;
     int frame_ = 0;
-    engine::Vector2 last_;  // the touch's point in the frame before
+    engine::Vector2 last_; // the touch's point in the frame before
 };
 
 } // namespace vorlex

@@ -32,7 +32,8 @@ std::optional<std::string> PlayedGameType(const ActivityInfo& activity) {
         }
         if (cell->type != HCellType::LpActivity) return std::nullopt;
         const auto payload = cell->MapData<HLpActivity>();
-        const GameData* game = payload ? GameAt(payload->activity_info.game_data, cell->run_index, "the cell") : nullptr;
+        const GameData* game =
+            payload ? GameAt(payload->activity_info.game_data, cell->run_index, "the cell") : nullptr;
         return game ? std::optional(game->game_type) : std::nullopt;
     }
     const GameData* game =

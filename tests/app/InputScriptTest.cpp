@@ -63,8 +63,11 @@ TEST(InputScriptLines, StepsAreReadOrRefusedWithTheirLine) {
 }
 
 // Records the pointer events that reach it.
-class Recorder : public engine::MonoBehaviour, public engine::IPointerClickHandler, public engine::IBeginDragHandler,
-                 public engine::IDragHandler, public engine::IEndDragHandler {
+class Recorder : public engine::MonoBehaviour,
+                 public engine::IPointerClickHandler,
+                 public engine::IBeginDragHandler,
+                 public engine::IDragHandler,
+                 public engine::IEndDragHandler {
 public:
     void OnDrag(engine::PointerEventData&) override {}
     void OnPointerClick(engine::PointerEventData&) override { events.push_back("click"); }

@@ -79,11 +79,14 @@ TEST_F(HomeCellStartTest, TheGameTemplateIsTheActiveCellsGame) {
         made.push_back("made");
         return engine::GameObject::Create("CellGame");
     });
-    GameConfig::Instance()->configData.sceneConfig.insert_or_assign("QUIZ", SceneConfig{"QUIZ", {"QuizGame"}, "Games/CellGame"});
-    Topic("Animals", {{"g0",
-                       {Cell("c0", R"("type":1,"data":{"activity_info":{"game_data":[{"game_type":"ESL"},{"game_type":"QUIZ"}]}})") +
-                        "," + Cell("c1", R"("type":0,"data":{"game_data":{"game_type":"QUIZ"}})") + "," +
-                        Cell("c2", R"("type":3,"data":{"type":0,"tags":["cat"]})")}}});
+    GameConfig::Instance()->configData.sceneConfig.insert_or_assign(
+        "QUIZ", SceneConfig{"QUIZ", {"QuizGame"}, "Games/CellGame"});
+    Topic(
+        "Animals",
+        {{"g0",
+          {Cell("c0", R"("type":1,"data":{"activity_info":{"game_data":[{"game_type":"ESL"},{"game_type":"QUIZ"}]}})") +
+           "," + Cell("c1", R"("type":0,"data":{"game_data":{"game_type":"QUIZ"}})") + "," +
+           Cell("c2", R"("type":3,"data":{"type":0,"tags":["cat"]})")}}});
     ASSERT_TRUE(Load());
     Home().IsActive(true);
     engine::GameObject* root = engine::GameObject::Create("ActivityRoot");

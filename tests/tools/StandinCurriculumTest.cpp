@@ -19,12 +19,14 @@ class StandinCurriculumTest : public ::testing::Test {
 protected:
     StandinCurriculumTest() {
         Start();
-        Answer parent = Send("POST", "/api/users", "", "username=ann&password=Secret1", "application/x-www-form-urlencoded");
+        Answer parent =
+            Send("POST", "/api/users", "", "username=ann&password=Secret1", "application/x-www-form-urlencoded");
         const Json record = parent.json();
         parentToken = record.value("token", "");
         for (const char* name : {"Mia", "Leo"}) {
             const Json child = {{"parent_id", record["_id"]}, {"firstname", name}};
-            const std::string id = Send("POST", "/api/users/children", parentToken, child.dump()).json().value("_id", "");
+            const std::string id =
+                Send("POST", "/api/users/children", parentToken, child.dump()).json().value("_id", "");
             childIds.push_back(id);
             childTokens.push_back(Send("POST", "/api/users/children/gettoken", parentToken, "id=" + id,
                                        "application/x-www-form-urlencoded")
@@ -61,9 +63,11 @@ TEST_F(StandinCurriculumTest, TheLearningPathHasTwoLevelsOfTwoUnitsOfThreeLesson
     const Json levels = Send("GET", "/api/learningpath/level", childTokens[0]).json();
     ASSERT_EQ(levels.size(), 2u) << levels;
     for (const Json& level : levels) {
-        const Answer units = Send("GET", "/api/learningpath?startIndex=" + std::to_string(level["startIndex"].get<int>()) +
-                                             "&length=" + std::to_string(level["endIndex"].get<int>() - level["startIndex"].get<int>()),
-                                  childTokens[0]);
+        const Answer units =
+            Send("GET",
+                 "/api/learningpath?startIndex=" + std::to_string(level["startIndex"].get<int>()) +
+                     "&length=" + std::to_string(level["endIndex"].get<int>() - level["startIndex"].get<int>()),
+                 childTokens[0]);
         ASSERT_EQ(units.status, 200) << units.body;
         const Json list = units.json();
         ASSERT_EQ(list.size(), 2u);
@@ -71,8 +75,8 @@ TEST_F(StandinCurriculumTest, TheLearningPathHasTwoLevelsOfTwoUnitsOfThreeLesson
             ASSERT_EQ(unit["lessons"].size(), 3u);
             for (const Json& lesson : unit["lessons"])
                 for (const Json& activity : lesson["activities"]) {
-                    const Answer found = Send("GET", "/api/learningpath/activity?id=" + activity["_id"].get<std::string>(),
-                                              parentToken);
+                    const Answer found =
+                        Send("GET", "/api/learningpath/activity?id=" + activity["_id"].get<std::string>(), parentToken);
                     EXPECT_EQ(found.status, 200) << found.body;
                     EXPECT_EQ(found.json(), activity);
                 }
@@ -88,7 +92,8 @@ TEST_F(StandinCurriculumTest, TheHomeGroupsHoldEveryPageShape) {
     std::vector<Json> cells;
     for (const Json& topic : topics)
         for (const Json& group : topic["group_datas"]) {
-            const Answer answer = Send("GET", "/api/homepage/homegroupdata?id=" + group["_id"].get<std::string>(), parentToken);
+            const Answer answer =
+                Send("GET", "/api/homepage/homegroupdata?id=" + group["_id"].get<std::string>(), parentToken);
             ASSERT_EQ(answer.status, 200) << answer.body;
             const Json body = answer.json();
             ASSERT_FALSE(body["cell_datas"].empty());
@@ -100,7 +105,8 @@ TEST_F(StandinCurriculumTest, TheHomeGroupsHoldEveryPageShape) {
     auto joins = [](const std::vector<int>& p, int c) {
         if (p.empty()) return true;
         const int first = p.front(), last = p.back();
-        if (p.size() == 1) return last == 0 ? c != 3 : last == 1 ? (c == 0 || c == 1) : last == 2 ? (c == 0 || c == 2) : false;
+        if (p.size() == 1)
+            return last == 0 ? c != 3 : last == 1 ? (c == 0 || c == 1) : last == 2 ? (c == 0 || c == 2) : false;
         if (p.size() == 2) return last == 0 && (c == 0 || (first == 0 && c == 1));
         return p.size() == 3 && first == 0 && last == 0 && c == 0;
     };
@@ -162,12 +168,14 @@ TEST_F(StandinCurriculumTest, BalancesStayWithinZeroAndTheAppsRange) {
         int status;
         std::int64_t ticket;
     };
-    const Case cases[] = {{"/api/currency/increase", 5, 200, 5},         {"/api/currency/decrease", 5, 200, 0},
-                          {"/api/currency/decrease", 1, 400, 0},         {"/api/currency/increase", 2147483647, 200, 2147483647},
-                          {"/api/currency/increase", 1, 400, 2147483647}, {"/api/currency/increase", -1, 400, 2147483647}};
+    const Case cases[] = {
+        {"/api/currency/increase", 5, 200, 5},          {"/api/currency/decrease", 5, 200, 0},
+        {"/api/currency/decrease", 1, 400, 0},          {"/api/currency/increase", 2147483647, 200, 2147483647},
+        {"/api/currency/increase", 1, 400, 2147483647}, {"/api/currency/increase", -1, 400, 2147483647}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.amount));
-        EXPECT_EQ(Send("PUT", c.path, parentToken, Json{{"name", "ticket"}, {"amount", c.amount}}.dump()).status, c.status);
+        EXPECT_EQ(Send("PUT", c.path, parentToken, Json{{"name", "ticket"}, {"amount", c.amount}}.dump()).status,
+                  c.status);
         EXPECT_EQ(Send("GET", "/api/currency", parentToken).json()["ticket"], c.ticket);
     }
     // Several rewards are applied all or none.
@@ -215,7 +223,8 @@ TEST_F(StandinCurriculumTest, UnknownIdsAndPathsOutOfTheContentFolderAnswer404) 
     const Answer categories = Send("GET", "/api/game/category?game_type=MEDIA", token);
     ASSERT_EQ(categories.status, 200) << categories.body;
     for (const Json& category : categories.json()) {
-        const Answer videos = Send("GET", "/api/game?game_type=MEDIA&game_id=" + category["category_id"].get<std::string>(), token);
+        const Answer videos =
+            Send("GET", "/api/game?game_type=MEDIA&game_id=" + category["category_id"].get<std::string>(), token);
         EXPECT_EQ(videos.status, 200) << videos.body;
         EXPECT_FALSE(videos.json()["videos"].empty()) << videos.body;
     }
@@ -238,8 +247,10 @@ TEST_F(StandinCurriculumTest, TheBuiltMediaAndTheClipsSubtitlesAreServed) {
         EXPECT_EQ(result->body.substr(0, magic.size()), magic) << path;
     }
     const std::string clip = standin->Origin() + "/media/clips/hello.mp4";
-    const Answer map = Send("GET", "/api/subtitle_video_localization/videoURIWithLanguageList/?video_uri=" +
-                                       httplib::detail::encode_query_param(clip) + "&video_uri=http%3A%2F%2Felsewhere%2Fa.mp4&language=English",
+    const Answer map = Send("GET",
+                            "/api/subtitle_video_localization/videoURIWithLanguageList/?video_uri=" +
+                                httplib::detail::encode_query_param(clip) +
+                                "&video_uri=http%3A%2F%2Felsewhere%2Fa.mp4&language=English",
                             childTokens[0]);
     ASSERT_EQ(map.status, 200) << map.body;
     EXPECT_EQ(map.json(), (Json{{clip, standin->Origin() + "/subtitles/hello.srt"}}));

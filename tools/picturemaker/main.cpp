@@ -46,7 +46,7 @@ bool Inside(const std::string& shape, float x, float y) {
         }
         return inside;
     }
-    return x * x + y * y <= 0.72f * 0.72f;  // circle
+    return x * x + y * y <= 0.72f * 0.72f; // circle
 }
 
 // Blends the glyph coverage of the word, centred, in white onto the texture.
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const float u = (x + 0.5f) / size * 2.0f - 1.0f;
-            const float v = (y + 0.5f) / size * 2.0f - 1.0f;  // upwards, as texture rows count
+            const float v = (y + 0.5f) / size * 2.0f - 1.0f; // upwards, as texture rows count
             texture.SetPixel(x, y, Inside(shape, u, v) ? color : ground);
         }
     if (!DrawWord(texture, args["--word"], size)) {

@@ -9,9 +9,8 @@ namespace standin {
 
 bool IsPlainName(std::string_view name) {
     if (name.empty() || name.size() > 128 || name.front() == '.') return false;
-    return std::all_of(name.begin(), name.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '_' || c == '-' || c == '.';
-    });
+    return std::all_of(name.begin(), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; });
 }
 
 std::optional<std::filesystem::path> ResolveInside(const std::filesystem::path& folder, std::string_view relative) {

@@ -101,8 +101,9 @@ void Server::CurriculumRoutes() {
         Json list = Json::array();
         for (const Json& unit : ListOf(*units))
             if (unit.is_object())
-                list.push_back({{"_id", unit.value("_id", "")}, {"name", unit.value("name", "")},
-                            {"img_uri", unit.value("img_uri", "")}});
+                list.push_back({{"_id", unit.value("_id", "")},
+                                {"name", unit.value("name", "")},
+                                {"img_uri", unit.value("img_uri", "")}});
         Reply::Json(response, list);
     });
     http_->Get("/api/learningpath/units/data", [this, load](const Request& request, Response& response) {

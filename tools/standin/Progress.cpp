@@ -50,7 +50,8 @@ std::vector<nlohmann::ordered_json> Progress::Records(const std::string& owner, 
     return records;
 }
 
-std::optional<std::int64_t> Progress::Change(const std::string& owner, const std::string& currency, std::int64_t delta) {
+std::optional<std::int64_t> Progress::Change(const std::string& owner, const std::string& currency,
+                                             std::int64_t delta) {
     std::lock_guard lock(mutex_);
     return Apply(owner, currency, delta);
 }

@@ -162,7 +162,8 @@ void Server::ProgressRoutes() {
         if (named != body->end() && !named->is_string()) return Reply::Error(response, 400, "child_id must be a text");
         if (!OwnChild(named == body->end() ? "" : named->get<std::string>(), *child, response)) return;
         const auto rewards = body->find("rewards");
-        if (rewards == body->end() || !rewards->is_array()) return Reply::Error(response, 400, "rewards must be a list");
+        if (rewards == body->end() || !rewards->is_array())
+            return Reply::Error(response, 400, "rewards must be a list");
         std::vector<std::pair<std::string, std::int64_t>> deltas;
         for (const Json& reward : *rewards) {
             const Json name = reward.is_object() ? reward.value("name", Json()) : Json();

@@ -86,6 +86,8 @@ std::variant<AppOptions, std::string> ParseAppOptions(const std::vector<std::str
             if (ok) options.autoDialog = static_cast<float>(*delay);
         } else if (arg == "--session") {
             ok = ReadText(p, arg, options.sessionFile);
+        } else if (arg == "--input") {
+            ok = ReadText(p, arg, options.inputFile);
         } else if (arg == "--server-kind") {
             std::optional<long long> kind;
             ok = ReadNumber(p, arg, kind, toInt64, 0LL);
@@ -114,6 +116,8 @@ std::string AppUsage() {
            "  --auto-dialog S      press a dialog's first button after it has been up S seconds (for runs\n"
            "                       without a user)\n"
            "  --session FILE       store the signed-in session of FILE (written by demo-account) before start\n"
+           "  --input FILE         feed the timed taps, drags and key presses of FILE through the engine's\n"
+           "                       input (see the README)\n"
            "  --version            print the app's version and exit\n"
            "  --help               print this text and exit\n";
 }

@@ -18,6 +18,7 @@ struct AppOptions {
     std::optional<int> serverKind;
     std::optional<float> autoDialog;  // seconds a dialog stays up before its first button is pressed
     std::string sessionFile;          // empty: keep the stored session
+    std::string inputFile;            // empty: no scripted input
     bool version = false;
     bool help = false;
 };

@@ -2,6 +2,7 @@
 
 #include "app/AppScenes.h"
 #include "app/DialogWatcher.h"
+#include "app/InputScript.h"
 #include "app/SessionFile.h"
 #include "engine/app/Application.h"
 #include "engine/app/BuildSettings.h"
@@ -144,6 +145,15 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
         return 2;
     }
 
+    std::optional<InputScript> input;
+    if (!options.inputFile.empty()) {
+        input = InputScript::Load(options.inputFile, error);
+        if (!input) {
+            err << "vorlex: " << error << '\n';
+            return 2;
+        }
+    }
+
     RegisterAppScenes();
     std::string first = options.scene;
     if (first.empty()) first = engine::SceneManager::GetSceneNameByBuildIndex(0);
@@ -159,6 +169,7 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
     using Clock = std::chrono::steady_clock;
     long long frames = 0;
     double elapsed = 0.0;
+    double unscaled = 0.0;
     auto last = Clock::now();
     while (!engine::Application::isQuitting()) {
         float dt;
@@ -173,7 +184,9 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
+        if (input) input->Frame(static_cast<float>(unscaled));
         engine.Tick(dt);
+        unscaled += engine::Time::unscaledDeltaTime();
         dialogs.Frame(engine::Time::unscaledDeltaTime());
         ++frames;
         elapsed += dt;

@@ -20,6 +20,7 @@
 #include "home/scene/SideMenuBehaviour.h"
 #include "learning/ActivityManager.h"
 #include "learning/DailyLessonDataManager.h"
+#include "learning/video/MovieGameScene.h"
 #include "learning/video/VideoSubtitleManager.h"
 
 #include "engine/core/GameObject.h"
@@ -74,6 +75,7 @@ void RegisterAppScenes() {
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::Welcome), &newUI::Welcome::BuildWelcomeScene);
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::newLearningPath), &newLearningPath::HomeScene::Build);
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::Media), &MediaScene::Build);
+    engine::SceneManager::RegisterScene(engine::EnumName(SceneName::MovieGame), &MovieGameScene::Build);
     RegisterDevScenes();
 }
 

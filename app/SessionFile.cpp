@@ -1,6 +1,7 @@
 #include "app/SessionFile.h"
 
 #include "backend/net/VorlexNetworkManager.h"
+#include "backend/storage/ChildrenGameData.h"
 #include "backend/storage/LocalDataPlayer.h"
 
 #include "engine/json/JsonUtility.h"
@@ -28,6 +29,16 @@ bool StoreSessionFile(const std::string& file, std::string& error) {
     }
     VorlexNetworkManager::MapUserData(engine::JsonUtility::Dump((*session)["account"]));
     VorlexNetworkManager::MapChildData(engine::JsonUtility::Dump((*session)["child"]));
+    // The game state the server keeps replaces the stored one, as after choosing a child.
+    if (const auto state = session->find("gamedata"); state != session->end()) {
+        auto parsed = engine::JsonUtility::FromJsonValue<ChildrenGameData>(
+            state->is_null() ? engine::JsonValue::object() : *state);
+        if (!parsed) {
+            error = "session file '" + file + "': unreadable \"gamedata\": " + parsed.error();
+            return false;
+        }
+        LocalDataPlayer::ChildrenGameData(std::make_shared<ChildrenGameData>(std::move(*parsed)));
+    }
     LocalDataPlayer::Save();
     return true;
 }

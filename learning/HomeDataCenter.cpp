@@ -282,6 +282,8 @@ void HomeDataCenter::CalculatePercentComplete(std::int32_t groupIndex) {
         return;
     }
     for (HomeGroupData* group : groupList_) computeGroup(*group);
+    // The current group's cells are the group answer's own copies: their marks follow the same list.
+    for (HomeCellData& cell : _cells) cell.played = IsPlayedCellData(cell._id);
     for (HomeTopicData& topic : *topicList_) {
         float sum = 0.0f;
         std::int32_t counted = 0;

@@ -1,6 +1,8 @@
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 
 namespace QuorUI {
@@ -10,6 +12,14 @@ engine::RectTransform* MakeRect(const std::string& name, engine::Transform* pare
     if (parent) rect->SetParent(parent, false);
     rect->sizeDelta(size);
     return rect;
+}
+
+engine::Canvas* MakeCanvas(const std::string& name, engine::Vector2 size, int order) {
+    engine::RectTransform* rect = MakeRect(name, nullptr, size);
+    auto* canvas = rect->gameObject()->AddComponent<engine::Canvas>();
+    canvas->sortingOrder(order);
+    rect->gameObject()->AddComponent<engine::GraphicRaycaster>();
+    return canvas;
 }
 
 engine::Button* MakeButton(const std::string& name, engine::Transform* parent, engine::Vector2 size,

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Button;
+class Canvas;
 }
 
 namespace QuorUI {
@@ -19,6 +20,9 @@ template <typename T>
 T* MakeWith(const std::string& name, engine::Transform* parent, engine::Vector2 size) {
     return MakeRect(name, parent, size)->gameObject()->AddComponent<T>();
 }
+
+// A root canvas of the given layout size and sorting order that takes pointer input.
+engine::Canvas* MakeCanvas(const std::string& name, engine::Vector2 size, int order);
 
 // An image at `position` in its parent that is a button.
 engine::Button* MakeButton(const std::string& name, engine::Transform* parent, engine::Vector2 size,

@@ -12,7 +12,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -29,14 +28,6 @@ namespace {
 constexpr float kWidth = 1280.0f;
 constexpr float kHeight = 720.0f;
 constexpr float kRowHeight = 300.0f;
-
-engine::Canvas* MakeCanvas(const std::string& name, int order) {
-    engine::RectTransform* rect = QuorUI::MakeRect(name, nullptr, {kWidth, kHeight});
-    auto* canvas = rect->gameObject()->AddComponent<engine::Canvas>();
-    canvas->sortingOrder(order);
-    rect->gameObject()->AddComponent<engine::GraphicRaycaster>();
-    return canvas;
-}
 
 // One row: three frames side by side.
 engine::GameObject* BuildRow() {
@@ -63,7 +54,7 @@ engine::GameObject* BuildFrame() {
 }
 
 void BuildVideoCanvas(ListCanvasController& library) {
-    engine::Canvas* canvas = MakeCanvas("VideoCanvas", 20);
+    engine::Canvas* canvas = QuorUI::MakeCanvas("VideoCanvas", {kWidth, kHeight}, 20);
     engine::Transform* root = canvas->transform();
     canvas->gameObject()->SetActive(false);
     auto* video = canvas->gameObject()->AddComponent<VideoCanvasController>();
@@ -113,6 +104,6 @@ void BuildGrid(ListCanvasController& library, engine::Transform* canvas) {
 void MediaScene::Build(engine::Scene) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     auto* library = engine::GameObject::Create("ListCanvasController")->AddComponent<ListCanvasController>();
-    BuildGrid(*library, MakeCanvas("ListCanvas", 0)->transform());
+    BuildGrid(*library, QuorUI::MakeCanvas("ListCanvas", {kWidth, kHeight}, 0)->transform());
     BuildVideoCanvas(*library);
 }

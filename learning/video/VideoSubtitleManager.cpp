@@ -7,9 +7,14 @@
 #include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Object.h"
 #include "engine/json/JsonUtility.h"
 
 #include <vector>
+
+void VideoSubtitleManager::Awake() {
+    if (Instance() == this) engine::Object::DontDestroyOnLoad(gameObject());
+}
 
 void VideoSubtitleManager::LoadSubtitle(std::function<void()> callback, std::optional<ActivityInfo> activityInfo) {
     _callback = std::move(callback);

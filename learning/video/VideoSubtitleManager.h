@@ -10,7 +10,9 @@
 #include <string>
 
 // The subtitle-file addresses of the videos of the current activity, asked of
-// the server in the chosen subtitle language.
+// the server in the chosen subtitle language. The shared instance survives scene
+// changes: an activity's subtitles are loaded before the switch to the scene that
+// plays its videos.
 class VideoSubtitleManager : public Singleton<VideoSubtitleManager> {
 public:
     // Video address to subtitle-file address; replaced at every load.
@@ -26,6 +28,9 @@ public:
     void LoadSubtitle(std::function<void()> callback, std::optional<ActivityInfo> activityInfo = std::nullopt);
     // Empty for an empty or unknown address.
     std::string GetSubtitleFileByLink(const std::string& videoUri) const;
+
+protected:
+    void Awake() override;
 
 private:
     std::uint64_t loadNumber = 0;

@@ -96,6 +96,14 @@ AppResult AppRun::Run(const std::vector<std::string>& options) {
     return result;
 }
 
+void AppRun::ForgetAppData() const { std::filesystem::remove_all(folder_.path() / "app"); }
+
+std::filesystem::path AppRun::WriteFile(const std::string& name, const std::string& text) const {
+    const auto file = folder_.path() / name;
+    std::ofstream(file) << text;
+    return file;
+}
+
 std::string AppRun::RequestLog() const { return ReadText(folder_.path() / "requests.log"); }
 
 std::vector<Request> AppRun::Requests() const {

@@ -37,6 +37,11 @@ public:
     // The tokens of the session signed in (parent, child); empty without one.
     const std::vector<std::string>& Tokens() const { return tokens_; }
 
+    // Empties the app's data folder, as on a device the app was installed on afresh.
+    void ForgetAppData() const;
+    // A file of the run's folder with the text (an input script); its path.
+    std::filesystem::path WriteFile(const std::string& name, const std::string& text) const;
+
     // Runs the app with its settings, data folder, --fixed-dt 0.02 and the options, until
     // it exits (killed after two minutes of wall time, status -1 then).
     AppResult Run(const std::vector<std::string>& options);

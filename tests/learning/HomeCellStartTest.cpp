@@ -1,7 +1,10 @@
+#include "learning/ActivityBehaviour.h"
 #include "learning/ActivityManager.h"
 #include "school/records/WexaAnalytics.h"
 #include "tests/learning/HomeFixture.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +68,44 @@ TEST_F(HomeCellStartTest, TheActiveCellsTypeChoosesTheSceneAndTheReport) {
             EXPECT_TRUE(reports.empty()) << i;
             EXPECT_TRUE(log.Contains(engine::LogType::Error, c.report)) << i;
         }
+    }
+}
+
+// In home mode the game template an activity shows is the active cell's game: an activity
+// cell's game run_index, a game cell's own game; other cells show none.
+TEST_F(HomeCellStartTest, TheGameTemplateIsTheActiveCellsGame) {
+    std::vector<std::string> made;
+    engine::ObjectTemplate::Register("Games/CellGame", [&made] {
+        made.push_back("made");
+        return engine::GameObject::Create("CellGame");
+    });
+    GameConfig::Instance()->configData.sceneConfig.insert_or_assign(
+        "QUIZ", SceneConfig{"QUIZ", {"QuizGame"}, "Games/CellGame"});
+    Topic(
+        "Animals",
+        {{"g0",
+          {Cell("c0", R"("type":1,"data":{"activity_info":{"game_data":[{"game_type":"ESL"},{"game_type":"QUIZ"}]}})") +
+           "," + Cell("c1", R"("type":0,"data":{"game_data":{"game_type":"QUIZ"}})") + "," +
+           Cell("c2", R"("type":3,"data":{"type":0,"tags":["cat"]})")}}});
+    ASSERT_TRUE(Load());
+    Home().IsActive(true);
+    engine::GameObject* root = engine::GameObject::Create("ActivityRoot");
+    auto* manager = root->AddComponent<ActivityManager>();
+    root->AddComponent<ActivityBehaviour>();
+    struct Case {
+        std::int32_t cell;
+        std::int32_t run;
+        std::size_t made;
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{0, 1, 1}, Case{1, 0, 1}, Case{2, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.cell) + "#" + std::to_string(c.run));
+        made.clear();
+        log.Clear();
+        Home().ActiveCellIndex(c.cell);
+        Home().Cells()[static_cast<std::size_t>(c.cell)].run_index = c.run;
+        manager->ProcessActivity(false);
+        EXPECT_EQ(made.size(), c.made);
+        EXPECT_FALSE(log.Contains(engine::LogType::Error, "has no game"));
     }
 }
 

@@ -80,6 +80,10 @@ TEST_F(HomeDataCenterTest, PercentagesOfGroupsTopicsAndTheCurrentTopic) {
     EXPECT_FLOAT_EQ(groups[0]->percentComplete, 25.0f);
     EXPECT_TRUE(groups[0]->cell_datas[1].played);
     EXPECT_FALSE(groups[0]->cell_datas[0].played);
+    // The current group's cells, which the home page shows, carry the same marks.
+    ASSERT_EQ(Home().Cells().size(), 4u);
+    EXPECT_TRUE(Home().Cells()[1].played);
+    EXPECT_FALSE(Home().Cells()[0].played);
     EXPECT_FLOAT_EQ(groups[1]->percentComplete, 100.0f);
     // The topic counts only its non-quiz group; the topic progress counts both.
     EXPECT_FLOAT_EQ((*Home().TopicList())[0].percentComplete, 25.0f);

@@ -1,4 +1,5 @@
 #include "tests/tools/StandinProcess.h"
+#include "tests/tools/StandinRequests.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -10,12 +11,6 @@ namespace tools_testing {
 namespace {
 
 using Json = nlohmann::json;
-
-struct Answer {
-    int status = 0;
-    std::string body;
-    Json json() const { return Json::parse(body); }
-};
 
 // A parent and the stand-in's data folder, which outlives the stand-in between restarts.
 class StandinAccountTest : public ::testing::Test {
@@ -32,17 +27,7 @@ protected:
     Answer Send(const std::string& method, const std::string& path, const std::string& token = "",
                 const std::string& body = "", const std::string& type = "application/json") {
         auto client = standin->Client();
-        httplib::Headers headers;
-        if (!token.empty()) headers.emplace("Authorization", token);
-        httplib::Result result = method == "GET"      ? client->Get(path.c_str(), headers)
-                                 : method == "DELETE" ? client->Delete(path.c_str(), headers)
-                                 : method == "PUT"    ? client->Put(path.c_str(), headers, body, type.c_str())
-                                                      : client->Post(path.c_str(), headers, body, type.c_str());
-        if (!result) {
-            ADD_FAILURE() << method << " " << path << ": no answer";
-            return {};
-        }
-        return {result->status, result->body};
+        return tools_testing::Send(*client, method, path, token, body, type);
     }
     Answer Form(const std::string& path, const std::string& fields, const std::string& token = "") {
         return Send("POST", path, token, fields, "application/x-www-form-urlencoded");

@@ -224,12 +224,7 @@ void Server::ChildRoutes() {
         Reply::Json(response, *body);
     });
 
-    // The learning path a child starts from: nothing completed yet, and the
-    // story lessons of the content folder.
-    http_->Get("/api/learningpath/user", [this](const Request& request, Response& response) {
-        if (!Authorize(request, response, TokenKind::Child)) return;
-        response.set_content("[]", "application/json");
-    });
+    // The story lessons of the content folder.
     http_->Get("/api/storygame", [this](const Request& request, Response& response) {
         if (!Authorize(request, response, TokenKind::Child)) return;
         auto text = content_.Document("storygame");

@@ -61,7 +61,18 @@ std::optional<Json> SignInDemoAccount(int port, std::string& error) {
                                     httplib::Params{{"id", child->value("_id", "")}}),
                         "child token", error);
     if (!token) return std::nullopt;
-    return Json{{"account", std::move(*account)}, {"child", std::move(*token)}};
+    // The child's kept game state, as the app fetches it once the child is chosen; none yet is null.
+    auto state = client.Get("/api/childgamedata", httplib::Headers{{"Authorization", token->value("token", "")}});
+    if (!state || state->status != 200) {
+        error = "game state: " + (state ? "status " + std::to_string(state->status) : std::string("no answer"));
+        return std::nullopt;
+    }
+    Json gamedata = state->body.empty() ? Json() : Json::parse(state->body, nullptr, false);
+    if (gamedata.is_discarded()) {
+        error = "game state: the answer is not JSON";
+        return std::nullopt;
+    }
+    return Json{{"account", std::move(*account)}, {"child", std::move(*token)}, {"gamedata", std::move(gamedata)}};
 }
 
 } // namespace standin

@@ -12,9 +12,9 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 constexpr std::size_t kMaxBody = 1 << 20;
 
-std::filesystem::path StoreFile(const Options& options) {
+std::filesystem::path StoreFile(const Options& options, const char* name) {
     std::filesystem::create_directories(options.data);
-    return options.data / "standin.sqlite";
+    return options.data / name;
 }
 
 } // namespace
@@ -22,7 +22,8 @@ std::filesystem::path StoreFile(const Options& options) {
 Server::Server(const Options& options)
     : http_(std::make_unique<httplib::Server>()),
       content_(options.content, options.data),
-      store_(StoreFile(options)),
+      store_(StoreFile(options, "standin.sqlite")),
+      progress_(StoreFile(options, "progress.sqlite")),
       log_(options.log),
       outages_(options.outages) {
     http_->set_payload_max_length(kMaxBody);
@@ -71,9 +72,13 @@ Server::Server(const Options& options)
     }));
     http_->set_mount_point("/content", (options.content / "files").string());
     http_->set_mount_point("/bundles", (options.content / "bundles").string());
+    http_->set_mount_point("/media", (options.content / "media").string());
+    http_->set_mount_point("/subtitles", (options.content / "subtitles").string());
     ContentRoutes();
     AccountRoutes();
     ChildRoutes();
+    CurriculumRoutes();
+    ProgressRoutes();
 }
 
 Server::~Server() = default;

@@ -1,6 +1,7 @@
 #pragma once
 #include "tools/standin/Content.h"
 #include "tools/standin/Options.h"
+#include "tools/standin/Progress.h"
 #include "tools/standin/RequestLog.h"
 #include "tools/standin/Store.h"
 
@@ -30,6 +31,8 @@ namespace standin {
 //   ORIGIN/api/<route>                 the REST API (content documents and account routes)
 //   ORIGIN/content/<file>              the content folder's "files/" (localisation tables, resource files)
 //   ORIGIN/bundles/<file>              the content folder's "bundles/" (bundles.json and bundles)
+//   ORIGIN/media/<file>                the pictures, sounds and clips the build made
+//   ORIGIN/subtitles/<file>            the clips' subtitles
 //
 // A path given with --unavailable PATH:N has its first N requests refused with 503, so
 // that a run meets a service that stops answering part-way (the request log shows them).
@@ -57,6 +60,10 @@ private:
     void ContentRoutes();
     void AccountRoutes();
     void ChildRoutes();
+    // The learning path, home page, news, game data and subtitles of the curriculum.
+    void CurriculumRoutes();
+    // What a child completed and earned, kept per child.
+    void ProgressRoutes();
 
     // The owner of the request's Authorization token of that kind; otherwise answers 401.
     std::optional<std::string> Authorize(const Request& request, Response& response, TokenKind kind);
@@ -66,6 +73,7 @@ private:
     std::unique_ptr<httplib::Server> http_;
     Content content_;
     Store store_;
+    Progress progress_;
     RequestLog log_;
     std::mutex outagesMutex_;
     std::vector<Outage> outages_;

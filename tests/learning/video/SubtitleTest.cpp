@@ -4,6 +4,8 @@
 
 #include "backend/storage/LocalDataPlayer.h"
 
+#include "engine/core/SceneManager.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -48,6 +50,21 @@ TEST_F(SubtitleTest, LinesFollowTheClips) {
     lesson->StartActivity(true);
     ASSERT_TRUE(Await([&] { return subtitles->subTxt->text() == "line b&c.mp4"; }));
     EXPECT_EQ(PlayingPath(), Clip("b&c.mp4"));
+}
+
+// The activity's subtitles are loaded before the switch to the scene that plays
+// its clips: the addresses are still there once that scene is open.
+TEST_F(SubtitleTest, TheAddressesSurviveTheSwitchToThePlayingScene) {
+    ActivityInfo activity;
+    activity.game_data = {Game({{"a.mp4"}})};
+    bool loaded = false;
+    VideoSubtitleManager::Instance()->LoadSubtitle([&] { loaded = true; }, activity);
+    ASSERT_TRUE(Await([&] { return loaded; }));
+    engine::SceneManager::RegisterScene("Playing", [](engine::Scene) {});
+    engine::SceneManager::LoadScene("Playing");
+    Step(2);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "Playing");
+    EXPECT_EQ(VideoSubtitleManager::Instance()->GetSubtitleFileByLink(Clip("a.mp4")), server.BaseUrl() + "/srt/a.mp4");
 }
 
 // Loads are not answered in order: the reply to the earlier one arrives last

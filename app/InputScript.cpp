@@ -1,0 +1,232 @@
+#include "app/InputScript.h"
+
+#include "engine/app/Input.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/NumberParse.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/EventSystemInputModule.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace vorlex {
+namespace {
+
+constexpr float kDefaultDragSeconds = 0.3f;
+
+const std::pair<const char*, engine::KeyCode> kKeys[] = {
+    {"Backspace", engine::KeyCode::Backspace},
+    {"Tab", engine::KeyCode::Tab},
+    {"Return", engine::KeyCode::Return},
+    {"Escape", engine::KeyCode::Escape},
+    {"Space", engine::KeyCode::Space},
+    {"Delete", engine::KeyCode::Delete},
+    {"UpArrow", engine::KeyCode::UpArrow},
+    {"DownArrow", engine::KeyCode::DownArrow},
+    {"RightArrow", engine::KeyCode::RightArrow},
+    {"LeftArrow", engine::KeyCode::LeftArrow},
+    {"LeftShift", engine::KeyCode::LeftShift},
+    {"RightShift", engine::KeyCode::RightShift},
+    {"LeftControl", engine::KeyCode::LeftControl},
+    {"RightControl", engine::KeyCode::RightControl},
+    {"LeftAlt", engine::KeyCode::LeftAlt},
+    {"RightAlt", engine::KeyCode::RightAlt},
+};
+
+std::optional<engine::KeyCode> KeyNamed(const std::string& name) {
+    for (const auto& [text, key] : kKeys)
+        if (name == text) return key;
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
+        return static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::A) + (name[0] - 'A'));
+    if (name.size() == 6 && name.rfind("Alpha", 0) == 0 && name[5] >= '0' && name[5] <= '9')
+        return static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Alpha0) + (name[5] - '0'));
+    return std::nullopt;
+}
+
+std::optional<float> Number(const std::string& text) {
+    auto value = engine::TryParseDouble(text);
+    if (!value) return std::nullopt;
+    return static_cast<float>(*value);
+}
+
+// The screen point at the centre of an object's rectangle; none for an object without one.
+std::optional<engine::Vector2> CentreOnScreen(engine::GameObject& object) {
+    auto* rect = object.GetComponent<engine::RectTransform>();
+    if (!rect) return std::nullopt;
+    std::vector<engine::Vector3> corners;
+    rect->GetWorldCorners(corners);
+    if (corners.size() != 4) return std::nullopt;
+    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    auto* canvas = object.GetComponentInParent<engine::Canvas>();
+    const engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    const engine::Camera* camera =
+        root && root->renderMode() != engine::RenderMode::ScreenSpaceOverlay ? root->worldCamera() : nullptr;
+    return engine::RectTransformUtility::WorldToScreenPoint(camera, centre);
+}
+
+void Touch(engine::Vector2 position, engine::Vector2 delta, engine::TouchPhase phase) {
+    engine::Touch touch;
+    touch.position = position;
+    touch.deltaPosition = delta;
+    touch.phase = phase;
+    engine::Input::SetTouches({touch});
+}
+
+// The object a pointer at the screen point would reach first; null for none.
+engine::GameObject* FirstHit(engine::Vector2 point) {
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!events) return nullptr;
+    engine::PointerEventData pointer(events);
+    pointer.position(point);
+    std::vector<engine::RaycastResult> hits;
+    events->RaycastAll(pointer, hits);
+    return engine::EventSystemInputModule::FindFirstRaycast(hits).gameObject();
+}
+
+bool IsSelfOrBelow(const engine::GameObject* object, const engine::GameObject& root) {
+    for (const engine::Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == &root) return true;
+    return false;
+}
+
+// "(x, y)" and the name of the object a pointer there reaches first, if any.
+std::string PointText(engine::Vector2 point) {
+    std::ostringstream text;
+    text << "(" << point.x << ", " << point.y << ")";
+    if (const engine::GameObject* hit = FirstHit(point)) text << " on " << hit->name();
+    return text.str();
+}
+
+} // namespace
+
+std::optional<InputScript::Step> InputScript::ParseLine(const std::string& line, std::string& error) {
+    std::istringstream words(line);
+    std::vector<std::string> parts;
+    for (std::string word; words >> word;) parts.push_back(word);
+    Step step;
+    step.line = line;
+    auto bad = [&](const std::string& why) -> std::optional<Step> {
+        error = why + ": " + line;
+        return std::nullopt;
+    };
+    if (parts.size() < 2) return bad("a step needs a time and an action");
+    step.relative = parts[0].starts_with('+');
+    const auto at = Number(step.relative ? parts[0].substr(1) : parts[0]);
+    if (!at || *at < 0.0f) return bad("bad time");
+    step.at = *at;
+    step.action = parts[1];
+    std::vector<float> numbers;
+    for (std::size_t i = 2; i < parts.size(); ++i)
+        if (auto n = Number(parts[i])) numbers.push_back(*n);
+    const bool allNumbers = numbers.size() == parts.size() - 2;
+    if (step.action == "tap") {
+        if (parts.size() == 3) {
+            step.path = parts[2];
+        } else if (parts.size() == 4 && allNumbers) {
+            step.from = step.to = {numbers[0], numbers[1]};
+        } else {
+            return bad("tap takes a path or x and y");
+        }
+    } else if (step.action == "drag") {
+        if ((parts.size() != 6 && parts.size() != 7) || !allNumbers) return bad("drag takes x1 y1 x2 y2 [seconds]");
+        step.from = {numbers[0], numbers[1]};
+        step.to = {numbers[2], numbers[3]};
+        step.seconds = parts.size() == 7 ? numbers[4] : kDefaultDragSeconds;
+        if (step.seconds < 0.0f) return bad("bad drag time");
+    } else if (step.action == "key") {
+        auto key = parts.size() == 3 ? KeyNamed(parts[2]) : std::nullopt;
+        if (!key) return bad("key takes one key name");
+        step.key = *key;
+    } else {
+        return bad("unknown action");
+    }
+    return step;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot read the input file " + file;
+        return std::nullopt;
+    }
+    InputScript script;
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        if (line.back() == '\r') line.pop_back();
+        auto step = ParseLine(line.substr(first), error);
+        if (!step) {
+            error = file + ":" + std::to_string(number) + ": " + error;
+            return std::nullopt;
+        }
+        script.steps_.push_back(std::move(*step));
+    }
+    return script;
+}
+
+void InputScript::Frame(float now) {
+    if (running_) return Continue(now);
+    if (next_ >= steps_.size()) return;
+    Step& step = steps_[next_];
+    const float due = step.relative ? previousEnd_ + step.at : step.at;
+    if (now < due || !Start(step, now)) return;
+    ++next_;
+}
+
+bool InputScript::Start(Step& step, float now) {
+    if (!step.path.empty()) {
+        engine::GameObject* target = engine::GameObject::Find(step.path);
+        if (!target || !target->activeInHierarchy()) return false;
+        auto centre = CentreOnScreen(*target);
+        if (!centre) {
+            engine::Debug::LogWarning("[Input] " + step.path + " has no rectangle on screen; step skipped");
+            previousEnd_ = now;
+            return true;
+        }
+        // Until a finger there would reach the object (nothing in front, input not blocked).
+        if (!IsSelfOrBelow(FirstHit(*centre), *target)) return false;
+        step.from = step.to = *centre;
+    }
+    engine::Debug::Log("[Input] " + step.line + (step.action == "key" ? "" : " at " + PointText(step.from)));
+    current_ = step;
+    running_ = true;
+    startedAt_ = now;
+    frame_ = 0;
+    Continue(now);
+    return true;
+}
+
+void InputScript::Continue(float now) {
+    const Step& step = current_;
+    const int frame = frame_++;
+    if (step.action == "key") {
+        if (frame == 0) {
+            engine::Input::PressKey(step.key);
+            return;
+        }
+        engine::Input::ReleaseKey(step.key);
+    } else if (frame == 0) {
+        Touch(step.from, {}, engine::TouchPhase::Began);
+        last_ = step.from;
+        return;
+    } else if (step.action == "drag" && now - startedAt_ < step.seconds) {
+        const engine::Vector2 at = step.from + (step.to - step.from) * ((now - startedAt_) / step.seconds);
+        Touch(at, at - last_, engine::TouchPhase::Moved);
+        last_ = at;
+        return;
+    } else {
+        Touch(step.to, step.to - last_, engine::TouchPhase::Ended);
+    }
+    running_ = false;
+    previousEnd_ = now;
+}
+
+} // namespace vorlex

@@ -1,0 +1,65 @@
+#pragma once
+#include "engine/app/KeyCode.h"
+#include "engine/math/Vector2.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vorlex {
+
+// Scripted input for runs without a person (--input FILE): taps, drags and key presses
+// fed through the engine's input as a finger or a keyboard would, one line a step:
+//
+//     <when> tap <x> <y>                       a touch down and up at a screen point
+//     <when> tap <path>                        the same at the centre of an object
+//     <when> drag <x1> <y1> <x2> <y2> [<s>]    down, moved for s seconds (0.3), up
+//     <when> key <name>                        a key (Escape, Return, Space, A, LeftArrow, ...)
+//
+// <when> is seconds of unscaled engine time since the start ("12.5"), or "+S": S seconds
+// after the previous step ended. A step on a path (names separated by "/", as
+// GameObject::Find takes them) waits until that object is active and a finger at its
+// centre would reach it (or an object below it) first; the next relative time counts
+// from when it ran. Lines starting with "#" and empty lines are
+// skipped. Every step is logged as it starts: "[Input] <line>" and, for a point, its
+// screen position.
+class InputScript {
+public:
+    struct Step {
+        float at = 0.0f;
+        bool relative = false;
+        std::string action; // "tap", "drag" or "key"
+        std::string path;   // empty: the step's point
+        engine::Vector2 from;
+        engine::Vector2 to;
+        float seconds = 0.0f;
+        engine::KeyCode key = engine::KeyCode::None;
+        std::string line;
+    };
+
+    // The steps of the file, or nothing with `error` naming the first bad line.
+    static std::optional<InputScript> Load(const std::string& file, std::string& error);
+    static std::optional<Step> ParseLine(const std::string& line, std::string& error);
+
+    // Before each frame: injects this frame's part of the running step, or starts the next
+    // one once its time has come (`now`: unscaled engine seconds since the start).
+    void Frame(float now);
+    bool Done() const { return next_ >= steps_.size() && !running_; }
+
+private:
+    bool Start(Step& step, float now);
+    void Continue(float now);
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    float previousEnd_ = 0.0f;
+    // The step being played and where it stands.
+    bool running_ = false;
+    Step current_;
+    float startedAt_ = 0.0f;
+    int frame_ = 0;
+    engine::Vector2 last_; // the touch's point in the frame before
+};
+
+} // namespace vorlex

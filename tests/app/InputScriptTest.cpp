@@ -1,0 +1,147 @@
+#include "app/InputScript.h"
+
+#include "foundation/ui/UiBuild.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/LogCapture.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A table of lines: the bad ones are refused with the reason, the good ones read as written.
+TEST(InputScriptLines, StepsAreReadOrRefusedWithTheirLine) {
+    struct Case {
+        const char* line;
+        bool ok;
+        const char* action;
+        bool relative;
+        float at;
+    };
+    const Case cases[] = {
+        {"1.5 tap 10 20", true, "tap", false, 1.5f},
+        {"+0.5 tap Canvas/Button", true, "tap", true, 0.5f},
+        {"0 drag 0 0 100 0", true, "drag", false, 0.0f},
+        {"0 drag 0 0 100 0 1.5", true, "drag", false, 0.0f},
+        {"2 key Escape", true, "key", false, 2.0f},
+        {"2 key Alpha7", true, "key", false, 2.0f},
+        {"tap 10 20", false, "", false, 0},
+        {"-1 tap 10 20", false, "", false, 0},
+        {"1 tap 10 20 30", false, "", false, 0},
+        {"1 tap a b c", false, "", false, 0},
+        {"1 drag 0 0 1", false, "", false, 0},
+        {"1 drag 0 0 1 1 -2", false, "", false, 0},
+        {"1 key NoSuchKey", false, "", false, 0},
+        {"1 swipe 0 0", false, "", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string error;
+        const auto step = vorlex::InputScript::ParseLine(c.line, error);
+        ASSERT_EQ(step.has_value(), c.ok) << error;
+        if (!step) {
+            EXPECT_NE(error.find(c.line), std::string::npos) << error;
+            continue;
+        }
+        EXPECT_EQ(step->action, c.action);
+        EXPECT_EQ(step->relative, c.relative);
+        EXPECT_FLOAT_EQ(step->at, c.at);
+    }
+}
+
+// Records the pointer events that reach it.
+class Recorder : public engine::MonoBehaviour,
+                 public engine::IPointerClickHandler,
+                 public engine::IBeginDragHandler,
+                 public engine::IDragHandler,
+                 public engine::IEndDragHandler {
+public:
+    void OnDrag(engine::PointerEventData&) override {}
+    void OnPointerClick(engine::PointerEventData&) override { events.push_back("click"); }
+    void OnBeginDrag(engine::PointerEventData&) override { events.push_back("begin drag"); }
+    void OnEndDrag(engine::PointerEventData& data) override {
+        events.push_back("end drag at " + std::to_string(static_cast<int>(data.position().x)));
+    }
+    std::vector<std::string> events;
+};
+
+class InputScriptTest : public testing_support::EngineFixture {
+protected:
+    InputScriptTest() {
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        engine::RectTransform* canvas = QuorUI::MakeRect("Canvas", nullptr, {1920.0f, 1080.0f});
+        canvas->gameObject()->AddComponent<engine::Canvas>();
+        canvas->gameObject()->AddComponent<engine::GraphicRaycaster>();
+        target = QuorUI::MakeWith<engine::Image>("Target", canvas, {200.0f, 200.0f})->gameObject();
+        recorder = target->AddComponent<Recorder>();
+        // Hidden at first, and covered by a blocker until it is taken away.
+        target->SetActive(false);
+        blocker = QuorUI::MakeWith<engine::Image>("Blocker", canvas, {400.0f, 400.0f})->gameObject();
+    }
+
+    vorlex::InputScript Load(const std::string& text) {
+        const auto file = dataPath() / "input.txt";
+        std::ofstream(file) << text;
+        std::string error;
+        auto script = vorlex::InputScript::Load(file.string(), error);
+        EXPECT_TRUE(script) << error;
+        return script ? *script : vorlex::InputScript{};
+    }
+    // Frames of the script and the engine, `seconds` of them at the fixture's step.
+    void Play(vorlex::InputScript& script, float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds / kDefaultDt); ++frame) {
+            script.Frame(now);
+            Step();
+            now += kDefaultDt;
+        }
+    }
+
+    engine::GameObject* target = nullptr;
+    engine::GameObject* blocker = nullptr;
+    Recorder* recorder = nullptr;
+    float now = 0.0f;
+    testing_support::LogCapture log;
+};
+
+// A tap on a path waits until its object is active and nothing is in front of it; a drag
+// at points begins and ends as a finger's does; a relative time counts from the step before.
+TEST_F(InputScriptTest, TapsWaitForTheirObjectAndDragsMoveThroughTheEventSystem) {
+    auto script = Load("# comment\n\n0 tap Canvas/Target\n+0.5 drag 900 540 1100 540 0.2\n");
+    Play(script, 0.5f);
+    EXPECT_TRUE(recorder->events.empty());
+    target->SetActive(true);
+    Play(script, 0.5f);
+    EXPECT_TRUE(recorder->events.empty()) << "tapped through the blocker";
+    blocker->SetActive(false);
+    Play(script, 0.2f);
+    EXPECT_EQ(recorder->events, std::vector<std::string>{"click"});
+    EXPECT_TRUE(log.Contains("[Input] 0 tap Canvas/Target at (960, 540) on Target"));
+    EXPECT_FALSE(script.Done());
+    Play(script, 1.0f);
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"click", "begin drag", "end drag at 1100"}));
+    EXPECT_TRUE(script.Done());
+}
+
+TEST(InputScriptFile, ABadLineNamesItsFileAndNumber) {
+    const auto file = std::filesystem::temp_directory_path() / "vorlex-input-bad.txt";
+    std::ofstream(file) << "# ok\n1 tap 1 2\n1 jump\n";
+    std::string error;
+    EXPECT_FALSE(vorlex::InputScript::Load(file.string(), error));
+    EXPECT_NE(error.find(file.string() + ":3: unknown action"), std::string::npos) << error;
+    std::filesystem::remove(file);
+}
+
+} // namespace

@@ -1,0 +1,263 @@
+#include "tests/tools/StandinProcess.h"
+#include "tests/tools/StandinRequests.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <set>
+
+namespace tools_testing {
+namespace {
+
+using Json = nlohmann::json;
+
+// A parent with two children, each with its own child token, at a stand-in whose data
+// folder outlives it between restarts.
+class StandinCurriculumTest : public ::testing::Test {
+protected:
+    StandinCurriculumTest() {
+        Start();
+        Answer parent =
+            Send("POST", "/api/users", "", "username=ann&password=Secret1", "application/x-www-form-urlencoded");
+        const Json record = parent.json();
+        parentToken = record.value("token", "");
+        for (const char* name : {"Mia", "Leo"}) {
+            const Json child = {{"parent_id", record["_id"]}, {"firstname", name}};
+            const std::string id =
+                Send("POST", "/api/users/children", parentToken, child.dump()).json().value("_id", "");
+            childIds.push_back(id);
+            childTokens.push_back(Send("POST", "/api/users/children/gettoken", parentToken, "id=" + id,
+                                       "application/x-www-form-urlencoded")
+                                      .json()
+                                      .value("token", ""));
+        }
+    }
+
+    void Start() { standin.emplace(folder.path() / "data", folder.path() / "requests.log"); }
+    void Restart() {
+        standin.reset();
+        Start();
+    }
+
+    Answer Send(const std::string& method, const std::string& path, const std::string& token = "",
+                const std::string& body = "", const std::string& type = "application/json") {
+        auto client = standin->Client();
+        return tools_testing::Send(*client, method, path, token, body, type);
+    }
+    Answer Form(const std::string& path, const std::string& token, const std::string& fields) {
+        return Send("POST", path, token, fields, "application/x-www-form-urlencoded");
+    }
+
+    TempFolder folder;
+    std::optional<StandinProcess> standin;
+    std::string parentToken;
+    std::vector<std::string> childIds;
+    std::vector<std::string> childTokens;
+};
+
+// The learning path of the content folder: two levels of two units of three lessons,
+// sliced by the level mapping, and every activity found by its id.
+TEST_F(StandinCurriculumTest, TheLearningPathHasTwoLevelsOfTwoUnitsOfThreeLessons) {
+    const Json levels = Send("GET", "/api/learningpath/level", childTokens[0]).json();
+    ASSERT_EQ(levels.size(), 2u) << levels;
+    for (const Json& level : levels) {
+        const Answer units =
+            Send("GET",
+                 "/api/learningpath?startIndex=" + std::to_string(level["startIndex"].get<int>()) +
+                     "&length=" + std::to_string(level["endIndex"].get<int>() - level["startIndex"].get<int>()),
+                 childTokens[0]);
+        ASSERT_EQ(units.status, 200) << units.body;
+        const Json list = units.json();
+        ASSERT_EQ(list.size(), 2u);
+        for (const Json& unit : list) {
+            ASSERT_EQ(unit["lessons"].size(), 3u);
+            for (const Json& lesson : unit["lessons"])
+                for (const Json& activity : lesson["activities"]) {
+                    const Answer found =
+                        Send("GET", "/api/learningpath/activity?id=" + activity["_id"].get<std::string>(), parentToken);
+                    EXPECT_EQ(found.status, 200) << found.body;
+                    EXPECT_EQ(found.json(), activity);
+                }
+        }
+    }
+}
+
+// The home page's cells pack into every one of the sixteen page shapes, and every
+// topic's group is served with cells.
+TEST_F(StandinCurriculumTest, TheHomeGroupsHoldEveryPageShape) {
+    const Json topics = Send("GET", "/api/homepage/topic", parentToken).json();
+    ASSERT_FALSE(topics.empty());
+    std::vector<Json> cells;
+    for (const Json& topic : topics)
+        for (const Json& group : topic["group_datas"]) {
+            const Answer answer =
+                Send("GET", "/api/homepage/homegroupdata?id=" + group["_id"].get<std::string>(), parentToken);
+            ASSERT_EQ(answer.status, 200) << answer.body;
+            const Json body = answer.json();
+            ASSERT_FALSE(body["cell_datas"].empty());
+            for (const Json& cell : body["cell_datas"]) cells.push_back(cell);
+        }
+    // Pages as the home page packs them: a cell joins the page while the two-by-two block has room for it.
+    std::set<std::vector<int>> shapes;
+    std::vector<int> page;
+    auto joins = [](const std::vector<int>& p, int c) {
+        if (p.empty()) return true;
+        const int first = p.front(), last = p.back();
+        if (p.size() == 1)
+            return last == 0 ? c != 3 : last == 1 ? (c == 0 || c == 1) : last == 2 ? (c == 0 || c == 2) : false;
+        if (p.size() == 2) return last == 0 && (c == 0 || (first == 0 && c == 1));
+        return p.size() == 3 && first == 0 && last == 0 && c == 0;
+    };
+    for (const Json& cell : cells) {
+        const int format = cell["format"];
+        if (!joins(page, format)) {
+            shapes.insert(page);
+            page.clear();
+        }
+        page.push_back(format);
+    }
+    shapes.insert(page);
+    EXPECT_EQ(shapes.size(), 16u);
+}
+
+// Completed activities, learning points, rewards and quests are kept per child: each
+// token reads and writes its own, a write naming another child is refused, and all of
+// it is there after a restart.
+TEST_F(StandinCurriculumTest, EachChildKeepsItsOwnProgressAcrossARestart) {
+    EXPECT_EQ(Form("/api/learningpath/user", childTokens[0], "activity_id=act-1-1-1").status, 200);
+    EXPECT_EQ(Form("/api/storygame/user", childTokens[1], "activity_id=story-1-a").status, 200);
+    EXPECT_EQ(Send("POST", "/api/reward/child", childTokens[0],
+                   Json{{"child_id", childIds[0]}, {"rewards", {{{"name", "jewel"}, {"amount", 3}}}}}.dump())
+                  .status,
+              200);
+    EXPECT_EQ(Form("/api/quest/record", childTokens[1], "child_id=" + childIds[1] + "&quest_id=quest-1").status, 200);
+
+    // Naming the other child is refused, and changes nothing.
+    EXPECT_EQ(Send("POST", "/api/reward/child", childTokens[1],
+                   Json{{"child_id", childIds[0]}, {"rewards", {{{"name", "jewel"}, {"amount", 50}}}}}.dump())
+                  .status,
+              403);
+    EXPECT_EQ(Send("POST", "/api/learningpoint", childTokens[1],
+                   Json{{"child_id", childIds[0]}, {"words", Json::array()}, {"type", "VIDEO"}}.dump())
+                  .status,
+              403);
+    EXPECT_EQ(Form("/api/quest/record", childTokens[0], "child_id=" + childIds[1] + "&quest_id=quest-2").status, 403);
+    EXPECT_EQ(Send("GET", "/api/reward/child?child_id=" + childIds[0], childTokens[1]).status, 403);
+    // A parent token is no child token.
+    EXPECT_EQ(Send("GET", "/api/learningpath/user", parentToken).status, 401);
+
+    Restart();
+    EXPECT_EQ(Send("GET", "/api/learningpath/user", childTokens[0]).json(), Json::array({"act-1-1-1"}));
+    EXPECT_EQ(Send("GET", "/api/learningpath/user", childTokens[1]).json(), Json::array());
+    EXPECT_EQ(Send("GET", "/api/storygame/user", childTokens[0]).json(), Json::array());
+    EXPECT_EQ(Send("GET", "/api/reward/child", childTokens[0]).json(),
+              Json::parse(R"([{"name": "jewel", "amount": 3}])"));
+    EXPECT_EQ(Send("GET", "/api/reward/child", childTokens[1]).json(), Json::array());
+    EXPECT_EQ(Send("GET", "/api/dashboard", childTokens[0]).json()["weekly_record"], Json::array());
+    EXPECT_EQ(Send("GET", "/api/dashboard", childTokens[1]).json()["weekly_record"].size(), 1u);
+}
+
+// Balances never go below zero nor past what the app reads: such a change is refused
+// whole, and the balance stays.
+TEST_F(StandinCurriculumTest, BalancesStayWithinZeroAndTheAppsRange) {
+    struct Case {
+        const char* path;
+        std::int64_t amount;
+        int status;
+        std::int64_t ticket;
+    };
+    const Case cases[] = {
+        {"/api/currency/increase", 5, 200, 5},          {"/api/currency/decrease", 5, 200, 0},
+        {"/api/currency/decrease", 1, 400, 0},          {"/api/currency/increase", 2147483647, 200, 2147483647},
+        {"/api/currency/increase", 1, 400, 2147483647}, {"/api/currency/increase", -1, 400, 2147483647}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.amount));
+        EXPECT_EQ(Send("PUT", c.path, parentToken, Json{{"name", "ticket"}, {"amount", c.amount}}.dump()).status,
+                  c.status);
+        EXPECT_EQ(Send("GET", "/api/currency", parentToken).json()["ticket"], c.ticket);
+    }
+    // Several rewards are applied all or none.
+    const Json mixed = {{"rewards", {{{"name", "jewel"}, {"amount", 4}}, {{"name", "star"}, {"amount", -1}}}}};
+    EXPECT_EQ(Send("POST", "/api/reward/child", childTokens[0], mixed.dump()).status, 400);
+    EXPECT_EQ(Send("GET", "/api/reward/child", childTokens[0]).json(), Json::array());
+}
+
+// Unknown ids and paths that would leave the content folder answer 404 with a JSON error.
+// The stand-in serves a copy of the curriculum with a symbolic link out of it planted.
+TEST_F(StandinCurriculumTest, UnknownIdsAndPathsOutOfTheContentFolderAnswer404) {
+    const auto content = folder.path() / "content";
+    std::filesystem::create_directories(content);
+    for (const char* part : {"documents", "games"})
+        std::filesystem::copy(std::filesystem::path(STANDIN_CONTENT) / part, content / part,
+                              std::filesystem::copy_options::recursive);
+    std::filesystem::create_symlink("/etc/passwd", content / "games" / "QUIZ" / "escape.json");
+    standin.reset();
+    standin.emplace(folder.path() / "data", folder.path() / "requests.log",
+                    std::vector<std::string>{"--content", content.string()});
+    const std::string token = childTokens[0];
+    const std::pair<std::string, std::string> requests[] = {
+        {"/api/game?game_type=QUIZ&game_id=nothing", token},
+        {"/api/game?game_type=..&game_id=documents%2Fserver", token},
+        {"/api/game?game_type=QUIZ&game_id=..%2F..%2Fdocuments%2Fserver", token},
+        {"/api/game?game_type=%2Fetc&game_id=passwd", token},
+        {"/api/game?game_type=QUIZ&game_id=escape", token},
+        {"/api/learningpath/units/data?_id=nothing", token},
+        {"/api/learningpath/activity?id=nothing", parentToken},
+        {"/api/homepage/homegroupdata?id=nothing", parentToken},
+        {"/api/homepage?id=nothing", parentToken},
+    };
+    for (const auto& [path, auth] : requests) {
+        const Answer answer = Send("GET", path, auth);
+        EXPECT_EQ(answer.status, 404) << path << " " << answer.body;
+        EXPECT_EQ(answer.json().value("status", 0), 404) << path << " " << answer.body;
+    }
+    EXPECT_EQ(Form("/api/learningpath/user", token, "activity_id=nothing").status, 404);
+    EXPECT_EQ(Send("GET", "/api/learningpath/user", token).json(), Json::array());
+    // A known set is served with its media pointing back at the stand-in.
+    const Answer set = Send("GET", "/api/game?game_type=QUIZ&game_id=hello-goodbye", token);
+    ASSERT_EQ(set.status, 200) << set.body;
+    EXPECT_EQ(set.json()["learned_words"][0]["img_uri"], standin->Origin() + "/media/pictures/hello.png");
+    // The media library's categories each name a set of videos.
+    const Answer categories = Send("GET", "/api/game/category?game_type=MEDIA", token);
+    ASSERT_EQ(categories.status, 200) << categories.body;
+    for (const Json& category : categories.json()) {
+        const Answer videos =
+            Send("GET", "/api/game?game_type=MEDIA&game_id=" + category["category_id"].get<std::string>(), token);
+        EXPECT_EQ(videos.status, 200) << videos.body;
+        EXPECT_FALSE(videos.json()["videos"].empty()) << videos.body;
+    }
+    EXPECT_EQ(Send("GET", "/api/game/category?game_type=QUIZ", token).status, 404);
+}
+
+// The media the build made are served: PNG pictures, WAV sounds, MP4 clips, and the
+// subtitles each clip address maps to.
+TEST_F(StandinCurriculumTest, TheBuiltMediaAndTheClipsSubtitlesAreServed) {
+    auto client = standin->Client();
+    const std::pair<const char*, std::string> files[] = {
+        {"/media/pictures/hello.png", std::string("\x89PNG", 4)},
+        {"/media/sounds/hello.wav", "RIFF"},
+        {"/media/clips/hello.mp4", std::string("\0\0\0", 3)},
+    };
+    for (const auto& [path, magic] : files) {
+        auto result = client->Get(path);
+        ASSERT_TRUE(result) << path;
+        EXPECT_EQ(result->status, 200) << path;
+        EXPECT_EQ(result->body.substr(0, magic.size()), magic) << path;
+    }
+    const std::string clip = standin->Origin() + "/media/clips/hello.mp4";
+    const Answer map = Send("GET",
+                            "/api/subtitle_video_localization/videoURIWithLanguageList/?video_uri=" +
+                                httplib::detail::encode_query_param(clip) +
+                                "&video_uri=http%3A%2F%2Felsewhere%2Fa.mp4&language=English",
+                            childTokens[0]);
+    ASSERT_EQ(map.status, 200) << map.body;
+    EXPECT_EQ(map.json(), (Json{{clip, standin->Origin() + "/subtitles/hello.srt"}}));
+    auto srt = client->Get("/subtitles/hello.srt");
+    ASSERT_TRUE(srt);
+    EXPECT_NE(srt->body.find("Hello!"), std::string::npos);
+}
+
+} // namespace
+} // namespace tools_testing

@@ -1,0 +1,218 @@
+// The curriculum of the content folder: the learning path's levels, units, lessons and
+// activities, the home page's topics, groups and cells, the playground, news and
+// marketing lists, the dashboard, the game-data sets and the clips' subtitles.
+#include "tools/standin/ContentFiles.h"
+#include "tools/standin/CurriculumLists.h"
+#include "tools/standin/Reply.h"
+#include "tools/standin/Server.h"
+
+#include <httplib.h>
+
+#include <charconv>
+#include <limits>
+
+namespace standin {
+namespace {
+
+// A whole number 0..2^31-1 of a query field; answers 400 otherwise.
+std::optional<std::size_t> Count(const httplib::Request& request, httplib::Response& response, const char* name) {
+    const std::string text = request.get_param_value(name);
+    std::size_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
+        value > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+        Reply::Error(response, 400, std::string(name) + " must be a whole number");
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The element of a list whose "_id" is the id; null when none is.
+const Json* WithId(const Json& list, const std::string& id) {
+    if (!list.is_array()) return nullptr;
+    for (const Json& item : list)
+        if (item.is_object() && item.value("_id", std::string()) == id) return &item;
+    return nullptr;
+}
+
+// Every activity of the learning path's units, in order.
+std::vector<const Json*> Activities(const Json& units) {
+    std::vector<const Json*> found;
+    for (const Json& unit : ListOf(units))
+        for (const Json& lesson : ListOf(unit, "lessons"))
+            for (const Json& activity : ListOf(lesson, "activities")) found.push_back(&activity);
+    return found;
+}
+
+} // namespace
+
+void Server::CurriculumRoutes() {
+    // A document of the content folder as JSON; answers 500 when it is missing or broken.
+    auto load = [this](const std::string& name, Response& response) -> std::optional<Json> {
+        auto text = content_.Document(name);
+        Json parsed = text ? Json::parse(*text, nullptr, false) : Json();
+        if (!text || parsed.is_discarded()) {
+            Reply::Error(response, 500, "the document " + name + " is missing or broken");
+            return std::nullopt;
+        }
+        return parsed;
+    };
+    // Routes that answer one document as it is, with the token kind the app sends.
+    struct DocumentRoute {
+        const char* path;
+        const char* document;
+        TokenKind kind;
+    };
+    const DocumentRoute documents[] = {
+        {"/api/learningpath/level", "learningpath_level", TokenKind::Child},
+        {"/api/homepage/topic", "homepage_topic", TokenKind::Parent},
+        {"/api/playgroundview", "playgroundview", TokenKind::Child},
+        {"/api/news/banner", "news_banner", TokenKind::Parent},
+        {"/api/news/announcement", "news_announcement", TokenKind::Parent},
+        {"/api/marketing_scroll_page/url_list", "marketing_scroll_page", TokenKind::Parent},
+    };
+    for (const DocumentRoute& route : documents) {
+        const std::string document = route.document;
+        const TokenKind kind = route.kind;
+        http_->Get(route.path, [this, load, document, kind](const Request& request, Response& response) {
+            if (!Authorize(request, response, kind)) return;
+            if (auto body = load(document, response)) Reply::Json(response, *body);
+        });
+    }
+
+    // The units of the whole path, or those of [startIndex, startIndex + length).
+    http_->Get("/api/learningpath", [this, load](const Request& request, Response& response) {
+        if (!Authorize(request, response, TokenKind::Child)) return;
+        auto units = load("learningpath", response);
+        if (!units) return;
+        if (!request.has_param("startIndex") && !request.has_param("length")) return Reply::Json(response, *units);
+        auto start = Count(request, response, "startIndex");
+        if (!start) return;
+        auto length = Count(request, response, "length");
+        if (!length) return;
+        Json slice = Json::array();
+        for (std::size_t i = *start; i < units->size() && i - *start < *length; ++i) slice.push_back((*units)[i]);
+        Reply::Json(response, slice);
+    });
+    http_->Get("/api/learningpath/units/list", [this, load](const Request& request, Response& response) {
+        if (!Authorize(request, response, TokenKind::Child)) return;
+        auto units = load("learningpath", response);
+        if (!units) return;
+        Json list = Json::array();
+        for (const Json& unit : ListOf(*units))
+            if (unit.is_object())
+                list.push_back({{"_id", unit.value("_id", "")},
+                                {"name", unit.value("name", "")},
+                                {"img_uri", unit.value("img_uri", "")}});
+        Reply::Json(response, list);
+    });
+    http_->Get("/api/learningpath/units/data", [this, load](const Request& request, Response& response) {
+        if (!Authorize(request, response, TokenKind::Child)) return;
+        auto id = Reply::Field(request, response, "_id");
+        if (!id) return;
+        auto units = load("learningpath", response);
+        if (!units) return;
+        const Json* unit = WithId(*units, *id);
+        if (!unit) return Reply::Error(response, 404, "no unit " + *id);
+        Reply::Json(response, *unit);
+    });
+    http_->Get("/api/learningpath/activity", [this, load](const Request& request, Response& response) {
+        if (!Authorize(request, response, TokenKind::Parent)) return;
+        auto id = Reply::Field(request, response, "id");
+        if (!id) return;
+        auto units = load("learningpath", response);
+        if (!units) return;
+        for (const Json* activity : Activities(*units))
+            if (activity->value("_id", std::string()) == *id) return Reply::Json(response, *activity);
+        Reply::Error(response, 404, "no activity " + *id);
+    });
+
+    // A topic by its id, or every topic.
+    http_->Get("/api/homepage", [this, load](const Request& request, Response& response) {
+        if (!Authorize(request, response, TokenKind::Parent)) return;
+        auto topics = load("homepage_topic", response);
+        if (!topics) return;
+        if (!request.has_param("id")) return Reply::Json(response, *topics);
+        const Json* topic = WithId(*topics, request.get_param_value("id"));
+        if (!topic) return Reply::Error(response, 404, "no topic " + request.get_param_value("id"));
+        Reply::Json(response, *topic);
+    });
+    // A group with its cells by its id, or the ids and titles of every group.
+    http_->Get("/api/homepage/homegroupdata", [this, load](const Request& request, Response& response) {
+        if (!Authorize(request, response, TokenKind::Parent)) return;
+        auto topics = load("homepage_topic", response);
+        if (!topics) return;
+        Json groups = Json::array();
+        for (const Json& topic : ListOf(*topics))
+            for (const Json& group : ListOf(topic, "group_datas")) groups.push_back(group);
+        if (!request.has_param("id")) {
+            Json list = Json::array();
+            for (const Json& group : groups)
+                if (group.is_object())
+                    list.push_back({{"_id", group.value("_id", "")}, {"title", group.value("title", "")}});
+            return Reply::Json(response, list);
+        }
+        const Json* group = WithId(groups, request.get_param_value("id"));
+        if (!group) return Reply::Error(response, 404, "no group " + request.get_param_value("id"));
+        Reply::Json(response, *group);
+    });
+
+    // The dashboard of the content folder with the child's own quest records.
+    http_->Get("/api/dashboard", [this, load](const Request& request, Response& response) {
+        auto child = Authorize(request, response, TokenKind::Child);
+        if (!child) return;
+        auto dashboard = load("dashboard", response);
+        if (!dashboard) return;
+        Json records = Json::array();
+        for (auto& record : progress_.Records(*child, "quest")) records.push_back(std::move(record));
+        (*dashboard)["weekly_record"] = std::move(records);
+        Reply::Json(response, *dashboard);
+    });
+
+    // One content set of a game: games/<game_type>/<game_id>.json of the content folder.
+    http_->Get("/api/game", [this](const Request& request, Response& response) {
+        if (!Authorize(request, response, TokenKind::Child)) return;
+        auto type = Reply::Field(request, response, "game_type");
+        if (!type) return;
+        auto id = Reply::Field(request, response, "game_id");
+        if (!id) return;
+        auto file = ResolveInside(content_.Folder() / "games", *type + "/" + *id + ".json");
+        auto text = file ? ReadWholeFile(*file) : std::nullopt;
+        if (!text) return Reply::Error(response, 404, "no game " + *type + " " + *id);
+        response.set_content(content_.WithOrigin(std::move(*text)), "application/json");
+    });
+
+    // The categories of a game type's content sets: games/<game_type>/categories.json.
+    http_->Get("/api/game/category", [this](const Request& request, Response& response) {
+        if (!Authorize(request, response, TokenKind::Child)) return;
+        auto type = Reply::Field(request, response, "game_type");
+        if (!type) return;
+        auto file = ResolveInside(content_.Folder() / "games", *type + "/categories.json");
+        auto text = file ? ReadWholeFile(*file) : std::nullopt;
+        if (!text) return Reply::Error(response, 404, "no categories of " + *type);
+        response.set_content(content_.WithOrigin(std::move(*text)), "application/json");
+    });
+
+    // Each media address of ours mapped to the subtitles of the same name, when there are
+    // any ("<origin>/media/clips/hello.mp4" to "<origin>/subtitles/hello.srt").
+    auto subtitles = [this](const char* key, const std::string& folder) {
+        return [this, key, folder](const Request& request, Response& response) {
+            if (!Authorize(request, response, TokenKind::Child)) return;
+            const std::string prefix = content_.Origin() + "/media/" + folder + "/";
+            Json map = Json::object();
+            for (std::size_t i = 0; i < request.get_param_value_count(key); ++i) {
+                const std::string uri = request.get_param_value(key, i);
+                const auto dot = uri.rfind('.');
+                if (!uri.starts_with(prefix) || dot == std::string::npos || dot < prefix.size()) continue;
+                const std::string stem = uri.substr(prefix.size(), dot - prefix.size());
+                if (ResolveInside(content_.Folder() / "subtitles", stem + ".srt"))
+                    map[uri] = content_.Origin() + "/subtitles/" + stem + ".srt";
+            }
+            Reply::Json(response, map);
+        };
+    };
+    http_->Get(R"(/api/subtitle_video_localization/videoURIWithLanguage(List)?/?)", subtitles("video_uri", "clips"));
+    http_->Get(R"(/api/subtitle_sound_localization/soundURIWithLanguageList/?)", subtitles("sound_uri", "sounds"));
+}
+
+} // namespace standin

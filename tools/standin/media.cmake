@@ -1,0 +1,56 @@
+# The pictures, word sounds and video clips that examples/content/media.json lists, made
+# at build time from nothing but the project and Debian packages into the content
+# folder's media/: pictures by picturemaker, sounds spoken by espeak-ng into WAV files,
+# clips by ffmpeg (a test pattern with a tone, an MP4 with real headers). Appends the
+# files to content_outputs.
+find_program(ESPEAK_NG espeak-ng REQUIRED)
+find_program(FFMPEG ffmpeg REQUIRED)
+set(media_manifest ${content_source}/media.json)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${media_manifest})
+file(READ ${media_manifest} media_json)
+set(media_dir ${STANDIN_CONTENT_DIR}/media)
+
+string(JSON picture_count LENGTH "${media_json}" pictures)
+math(EXPR picture_last "${picture_count} - 1")
+foreach(i RANGE ${picture_last})
+  string(JSON word GET "${media_json}" pictures ${i} word)
+  string(JSON shape GET "${media_json}" pictures ${i} shape)
+  string(JSON color GET "${media_json}" pictures ${i} color)
+  set(out ${media_dir}/pictures/${word}.png)
+  add_custom_command(OUTPUT ${out}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${media_dir}/pictures
+                     COMMAND $<TARGET_FILE:picturemaker> --word ${word} --shape ${shape} --color ${color}
+                             --size 128 --out ${out}
+                     DEPENDS picturemaker ${media_manifest} VERBATIM)
+  list(APPEND content_outputs ${out})
+endforeach()
+
+string(JSON sound_count LENGTH "${media_json}" sounds)
+math(EXPR sound_last "${sound_count} - 1")
+foreach(i RANGE ${sound_last})
+  string(JSON word GET "${media_json}" sounds ${i})
+  set(out ${media_dir}/sounds/${word}.wav)
+  add_custom_command(OUTPUT ${out}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${media_dir}/sounds
+                     COMMAND ${ESPEAK_NG} -v en -w ${out} ${word}
+                     DEPENDS ${media_manifest} VERBATIM)
+  list(APPEND content_outputs ${out})
+endforeach()
+
+string(JSON clip_count LENGTH "${media_json}" clips)
+math(EXPR clip_last "${clip_count} - 1")
+foreach(i RANGE ${clip_last})
+  string(JSON name GET "${media_json}" clips ${i} name)
+  string(JSON seconds GET "${media_json}" clips ${i} seconds)
+  string(JSON tone GET "${media_json}" clips ${i} tone)
+  set(out ${media_dir}/clips/${name}.mp4)
+  add_custom_command(OUTPUT ${out}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${media_dir}/clips
+                     COMMAND ${FFMPEG} -nostdin -v error -y
+                             -f lavfi -i testsrc=size=96x64:rate=10:duration=${seconds}
+                             -f lavfi -i sine=frequency=${tone}:duration=${seconds}
+                             -c:v mpeg4 -q:v 12 -c:a aac -b:a 32k -shortest -map_metadata -1
+                             -fflags +bitexact -movflags +faststart ${out}
+                     DEPENDS ${media_manifest} VERBATIM)
+  list(APPEND content_outputs ${out})
+endforeach()

@@ -22,7 +22,9 @@ class StandinAccountTest : public ::testing::Test {
 protected:
     StandinAccountTest() { Start(); }
 
-    void Start(const std::vector<std::string>& options = {}) { standin.emplace(folder.path() / "data", log(), options); }
+    void Start(const std::vector<std::string>& options = {}) {
+        standin.emplace(folder.path() / "data", log(), options);
+    }
     void Restart(const std::vector<std::string>& options = {}) {
         standin.reset();
         Start(options);
@@ -311,9 +313,10 @@ TEST_F(StandinAccountTest, TheStoreAndTheLogAreReadableByTheirOwnerOnly) {
     std::filesystem::permissions(folder.path() / "data" / "standin.sqlite", std::filesystem::perms(0644));
     Start();
     RegisterParent();
-    for (const auto& file : {log(), folder.path() / "data" / "standin.sqlite"})
-        EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all, std::filesystem::perms(0600))
-            << file;
+    for (const auto& file : {log(), folder.path() / "data" / "standin.sqlite"}) {
+        const auto mode = std::filesystem::status(file).permissions() & std::filesystem::perms::all;
+        EXPECT_EQ(mode, std::filesystem::perms(0600)) << file;
+    }
 }
 
 } // namespace

@@ -34,7 +34,8 @@ void Merge(Json& record, const Json& fields) {
 
 } // namespace
 
-Store::Store(const std::filesystem::path& file, std::int64_t tokenLifetime) : tokenLifetime_(tokenLifetime), db_(file) {
+Store::Store(const std::filesystem::path& file, std::int64_t tokenLifetime)
+    : tokenLifetime_(tokenLifetime), db_(file) {
     db_.Exec("PRAGMA journal_mode=WAL;"
              "CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, username TEXT UNIQUE NOT NULL,"
              " email TEXT NOT NULL, password TEXT NOT NULL, record TEXT NOT NULL);"
@@ -109,7 +110,10 @@ Json Store::UpdateAccount(const std::string& id, const Json& fields, const std::
             .Bind(2, id)
             .Run();
         // Whoever signed in with the old password is signed out.
-        db_.Prepare("DELETE FROM tokens WHERE owner = ?1 AND kind = ?2").Bind(1, id).Bind(2, KindName(TokenKind::Parent)).Run();
+        db_.Prepare("DELETE FROM tokens WHERE owner = ?1 AND kind = ?2")
+            .Bind(1, id)
+            .Bind(2, KindName(TokenKind::Parent))
+            .Run();
     }
     return record;
 }

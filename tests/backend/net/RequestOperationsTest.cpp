@@ -345,7 +345,8 @@ TEST_F(RequestOperationsTest, AnAnswerNestedTooDeepTooLargeOrCutOffIsUnreadableA
         bool fetched = false;
         Net().GetChildGameData([&](std::string) { fetched = true; });
         ASSERT_TRUE(Await([&] { return fetched; })) << c.what;
-        EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[Network] the child's game state is unreadable: ")) << c.what;
+        EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[Network] the child's game state is unreadable: "))
+            << c.what;
         EXPECT_TRUE(log.Contains(engine::LogType::Warning, c.reason)) << c.what;
         EXPECT_EQ(LocalDataPlayer::ChildrenGameData()->levelIndex, 9) << c.what;
         // The answer logger writes what it can read for secrets, and of a text past the

@@ -1,6 +1,6 @@
 #include "app/DevScenes.h"
 
-#include "foundation/devtools/DevScenes.h"
+#include "devtools/DevScenes.h"
 
 #include "engine/app/BuildSettings.h"
 #include "engine/core/SceneManager.h"

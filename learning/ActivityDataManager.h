@@ -2,6 +2,7 @@
 #include "backend/storage/IAccount.h"
 #include "foundation/core/Singleton.h"
 #include "learning/UnitInfo.h"
+#include "learning/records/UnitInfoType.h"
 
 #include "engine/core/Task.h"
 #include "engine/json/JsonMapping.h"
@@ -23,16 +24,7 @@
 // scene changes.
 class ActivityDataManager : public Singleton<ActivityDataManager>, public IAccount {
 public:
-    enum class UnitInfoType {
-        LEARNING_PATH = 0,
-        PLAYGROUND = 1,
-        LIVE_CLASS = 2,
-        DAILY_QUEST = 3,
-        ONE_CLICK = 4,
-    };
-    ENGINE_NESTED_ENUM_NAMES(UnitInfoType, {UnitInfoType::LEARNING_PATH, "LEARNING_PATH"},
-                             {UnitInfoType::PLAYGROUND, "PLAYGROUND"}, {UnitInfoType::LIVE_CLASS, "LIVE_CLASS"},
-                             {UnitInfoType::DAILY_QUEST, "DAILY_QUEST"}, {UnitInfoType::ONE_CLICK, "ONE_CLICK"})
+    using UnitInfoType = ActivityUnitInfoType;
     enum class PlaygroundStoryType { NONE = -1, GAME = 0, VIDEO = 1 };
     enum class MasterDataType { LEARNINGPATH = 0, STORY_GAME = 1, STORY_VIDEO = 2, Count = 3 };
     enum class ActivityState { LOCK = 1, UNLOCK = 2, CLEAR = 3 };

@@ -11,7 +11,7 @@
 #include "learning/HomeDataCenter.h"
 #include "learning/video/LessonActivity.h"
 #include "learning/video/VideoSubtitleManager.h"
-#include "school/WexaAnalytics.h"
+#include "school/records/WexaAnalytics.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

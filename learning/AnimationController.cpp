@@ -3,9 +3,9 @@
 #include "learning/CharacterEvent.h"
 #include "learning/CharacterSoundManager.h"
 
-#include "activities/conversation/MinichatCharacter.h"
-#include "activities/conversation/MinichatManager.h"
-#include "activities/conversation/MinichatSelectCharacter.h"
+#include "activities/records/MinichatCharacter.h"
+#include "activities/records/MinichatManager.h"
+#include "activities/records/MinichatSelectCharacter.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utility/QuorSafetyAction.h"
 #include "speech/SpeakRequest.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "learning/CharacterAnimationTypes.h"
+#include "learning/records/CharacterAnimationTypes.h"
 
 #include "foundation/core/Singleton.h"
 #include "speech/TTSConfig.h"

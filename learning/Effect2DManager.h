@@ -6,7 +6,7 @@
 #include "engine/json/OrderedMap.h"
 #include "engine/math/Vector3.h"
 #include "engine/text/EnumNames.h"
-#include "engine/ui/Camera.h"
+#include "engine/graphics/Camera.h"
 
 #include <vector>
 

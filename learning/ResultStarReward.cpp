@@ -1,5 +1,6 @@
 #include "learning/ResultStarReward.h"
 
+#include "learning/ActivityDataManager.h"
 #include "learning/ScoreGauge.h"
 
 #include "backend/localization/StringExtension.h"

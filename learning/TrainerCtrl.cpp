@@ -15,7 +15,7 @@
 #include "engine/math/Random.h"
 #include "engine/media/components/MediaPlayer.h"
 #include "engine/media/components/PlaylistMediaPlayer.h"
-#include "engine/ui/Camera.h"
+#include "engine/graphics/Camera.h"
 
 namespace {
 

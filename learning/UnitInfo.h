@@ -1,5 +1,5 @@
 #pragma once
-#include "learning/BaseId.h"
+#include "learning/records/BaseId.h"
 
 #include "engine/json/JsonMapping.h"
 

@@ -7,7 +7,7 @@
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/ui/VorlexDialog.h"
-#include "school/UserData.h"
+#include "school/records/UserData.h"
 
 #include "engine/core/Debug.h"
 #include "engine/json/JsonUtility.h"

@@ -3,7 +3,7 @@
 #include "backend/notifications/FirebaseSolutionCenter.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "foundation/utility/QuorSafetyAction.h"
-#include "stories/MonitoringEventCenter.h"
+#include "stories/records/MonitoringEventCenter.h"
 
 #include "engine/core/Ref.h"
 

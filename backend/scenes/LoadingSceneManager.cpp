@@ -61,7 +61,7 @@ void LoadingSceneManager::LoadScene(SceneName scene, engine::LoadSceneMode mode,
         iconName = engine::EnumName(scene);
         // No player record yet means the learning path, so none is created for asking.
         if (PlayerDataManager::IsLive() &&
-            PlayerDataManager::Instance()->unitInfoType == ActivityDataManager::UnitInfoType::PLAYGROUND)
+            PlayerDataManager::Instance()->unitInfoType == ActivityUnitInfoType::PLAYGROUND)
             titleKey = "PLAYGROUND";
         else if (isHomeRedirect && isHomeRedirect())
             titleKey = "HOME_CELL";

@@ -1,6 +1,6 @@
 #pragma once
-#include "playroom/characters/CharacterNeedProgress.h"
-#include "playroom/world/ChileCostumeData.h"
+#include "playroom/records/CharacterNeedProgress.h"
+#include "playroom/records/ChileCostumeData.h"
 
 #include "engine/json/JsonMapping.h"
 

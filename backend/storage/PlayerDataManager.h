@@ -2,7 +2,7 @@
 #include "backend/storage/GameType.h"
 #include "backend/storage/IAccount.h"
 #include "foundation/core/Singleton.h"
-#include "learning/ActivityDataManager.h"
+#include "learning/records/UnitInfoType.h"
 
 #include "engine/json/JsonMapping.h"
 #include "engine/json/OrderedMap.h"
@@ -29,7 +29,8 @@ public:
 
     const std::string PLAYER_DATA_NAME = "PlayerData";
     PlayerData _playerData;
-    ActivityDataManager::UnitInfoType unitInfoType = ActivityDataManager::UnitInfoType::LEARNING_PATH;
+    // What kind of content the child is playing (`ActivityDataManager::UnitInfoType`).
+    ActivityUnitInfoType unitInfoType = ActivityUnitInfoType::LEARNING_PATH;
 
     // Reads the record, writing a new one first when there is none.
     void Initial();

@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/EngineServices.h"
 
 namespace engine {
 namespace {
@@ -90,5 +91,13 @@ void Application::Reset() {
     deepLinkActivated.RemoveAll();
     quitting.RemoveAll();
 }
+
+
+namespace {
+
+[[maybe_unused]] const bool registered = EngineServices::Register(
+    {.name = "Application", .order = 10, .reset = &Application::Reset});
+
+} // namespace
 
 } // namespace engine

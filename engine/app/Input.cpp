@@ -2,6 +2,7 @@
 
 #include "engine/app/ButtonStates.h"
 #include "engine/core/Debug.h"
+#include "engine/core/EngineServices.h"
 
 #include <optional>
 #include <unordered_map>
@@ -104,5 +105,13 @@ void Input::BeginFrame() {
 }
 
 void Input::Reset() { State() = InputState{}; }
+
+
+namespace {
+
+[[maybe_unused]] const bool registered = EngineServices::Register(
+    {.name = "Input", .order = 30, .reset = &Input::Reset, .beginFrame = [](float) { Input::BeginFrame(); }});
+
+} // namespace
 
 } // namespace engine

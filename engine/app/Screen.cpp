@@ -1,5 +1,7 @@
 #include "engine/app/Screen.h"
 
+#include "engine/core/EngineServices.h"
+
 #include <optional>
 #include <utility>
 
@@ -73,5 +75,13 @@ Rect Screen::safeArea() {
 void Screen::safeArea(Rect value) { State().safeArea = value; }
 
 void Screen::Reset() { State() = ScreenState{}; }
+
+
+namespace {
+
+[[maybe_unused]] const bool registered = EngineServices::Register(
+    {.name = "Screen", .order = 20, .reset = &Screen::Reset});
+
+} // namespace
 
 } // namespace engine

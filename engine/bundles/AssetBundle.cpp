@@ -2,6 +2,7 @@
 
 #include "engine/bundles/ZipArchive.h"
 #include "engine/core/Debug.h"
+#include "engine/core/EngineServices.h"
 #include "engine/files/Files.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/text/Strings.h"
@@ -154,5 +155,15 @@ std::optional<std::filesystem::path> AssetBundle::EntryFile(const std::string& e
 }
 
 std::string AssetBundle::Describe() const { return "AssetBundle '" + name_ + "'"; }
+
+
+namespace {
+
+[[maybe_unused]] const bool registered = EngineServices::Register(
+    {.name = "AssetBundles", .order = 90, .reset = [] {
+         for (const auto& bundle : AssetBundle::GetAllLoadedAssetBundles()) bundle->Unload(true);
+     }});
+
+} // namespace
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/bundles/AssetBundle.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineServices.h"
 #include "engine/core/SceneManager.h"
 #include "engine/files/Files.h"
 #include "engine/text/Strings.h"
@@ -65,5 +66,13 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
     for (const auto& bundle : AssetBundle::GetAllLoadedAssetBundles()) bundle->ReleaseUnused();
     return engine::UnloadUnusedAssets();
 }
+
+
+namespace {
+
+[[maybe_unused]] const bool registered = EngineServices::Register(
+    {.name = "BuiltinResources", .order = 91, .reset = [] { BuiltinResources::Instance().ReleaseAll(); }});
+
+} // namespace
 
 } // namespace engine

@@ -1,21 +1,9 @@
 #include "engine/core/Engine.h"
 
 #include "engine/app/Application.h"
-#include "engine/app/Input.h"
-#include "engine/app/Screen.h"
-#include "engine/bundles/AssetServices.h"
-#include "engine/math/Random.h"
-#include "engine/media/Microphone.h"
-#include "engine/media/components/AudioListener.h"
-#include "engine/net/WebTransport.h"
-#include "engine/platform/KeyStore.h"
-#include "engine/physics2d/Physics2D.h"
-#include "engine/physics3d/Physics.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/ui/CanvasUpdateRegistry.h"
-#include "engine/ui/EventSystem.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/EngineServices.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
@@ -60,8 +48,7 @@ Engine::~Engine() {
     Object::DestroyEverything();
     tasks_->Shutdown();
     routines_.reset();
-    WebTransport::Reset();
-    Microphone::Reset();
+    EngineServices::Shutdown();
     MainThread::Reset();
     current = nullptr;
 }
@@ -76,33 +63,14 @@ Engine& Engine::Require() {
     return *current;
 }
 
-void Engine::ResetServices() {
-    Random::Reset();
-    Application::Reset();
-    Screen::Reset();
-    Input::Reset();
-    PlayerPrefs::Reset();
-    KeyStore::Reset();
-    WebTransport::Reset();
-    Microphone::Reset();
-    AudioListener::Reset();
-    AssetServices::Reset();
-    CanvasUpdateRegistry::Reset();
-    EventSystem::ResetStatics();
-    Physics2D::Reset();
-    Physics::Reset();
-}
+void Engine::ResetServices() { EngineServices::Reset(); }
 
-void Engine::BeginFrameServices() {
-    Input::BeginFrame();
-    Microphone::Advance(time_.unscaledDeltaTime);
-}
+void Engine::BeginFrameServices() { EngineServices::BeginFrame(time_.unscaledDeltaTime); }
 
 void Engine::ProcessQuitRequest() {
     if (!Application::quitRequested() || Application::isQuitting()) return;
     ApplicationQuit();
-    // Stored preferences are written when the application quits.
-    PlayerPrefs::Save();
+    EngineServices::AfterQuit();
 }
 
 void Engine::NotifyQuitting() { Application::MarkQuitting(); }
@@ -120,7 +88,7 @@ void Engine::Tick(float dt) {
     invokes_->RunDue(time_.time);
     routines_->ResumeFrameWaits();
     lifecycle_->RunLateUpdate();
-    CanvasUpdateRegistry::PerformUpdate();
+    EngineServices::AfterLateUpdate();
     EndOfFrame();
 }
 
@@ -135,8 +103,7 @@ void Engine::RunFixedSteps() {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         lifecycle_->RunFixedUpdate();
-        Physics2D::Simulate(time_.fixedDeltaTime);  // after FixedUpdate, with its messages
-        Physics::Simulate(time_.fixedDeltaTime);  // the same for the 3D world
+        EngineServices::FixedStep(time_.fixedDeltaTime);  // physics, after FixedUpdate and with its messages
         routines_->ResumeFixedWaits();
         time_.inFixedStep = false;
     }

@@ -51,11 +51,9 @@ public:
     internal::TemplateState& templates() { return *templates_; }
 
 private:
-    // Returns the engine's static services (application, screen, input,
-    // preferences, key store, random, web transport, microphone) to their launch state.
+    // Returns the registered engine services to their launch state.
     void ResetServices();
-    // Services that run at the start of every frame, after the time update:
-    // this frame's input state and the microphone's recording clock.
+    // The registered services' start of a frame, after the time update.
     void BeginFrameServices();
     // Turns an application quit request into ApplicationQuit.
     void ProcessQuitRequest();

@@ -1,5 +1,7 @@
 #include "engine/math/Random.h"
 
+#include "engine/core/EngineServices.h"
+
 namespace engine::Random {
 
 namespace {
@@ -62,5 +64,13 @@ Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturation
     c.a = Mathf::Lerp(alphaMin, alphaMax, value());
     return c;
 }
+
+
+namespace {
+
+[[maybe_unused]] const bool registered = EngineServices::Register(
+    {.name = "Random", .order = 0, .reset = &Reset});
+
+} // namespace
 
 } // namespace engine::Random

@@ -1,6 +1,7 @@
 #include "engine/media/Microphone.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/EngineServices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,5 +104,13 @@ void Microphone::deviceAvailable(bool available) {
 }
 
 void Microphone::Reset() { State() = MicrophoneState{}; }
+
+
+namespace {
+
+[[maybe_unused]] const bool registered = EngineServices::Register(
+    {.name = "Microphone", .order = 70, .reset = &Microphone::Reset, .beginFrame = &Microphone::Advance, .shutdown = &Microphone::Reset});
+
+} // namespace
 
 } // namespace engine

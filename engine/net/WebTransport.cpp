@@ -1,5 +1,6 @@
 #include "engine/net/WebTransport.h"
 
+#include "engine/core/EngineServices.h"
 #include "engine/core/MainThread.h"
 #include "engine/net/HttpText.h"
 #include "engine/net/WebRequest.h"
@@ -293,5 +294,13 @@ void WebTransport::Reset() {
     if (S().poller != 0) MainThread::RemovePoller(S().poller);
     S().poller = 0;
 }
+
+
+namespace {
+
+[[maybe_unused]] const bool registered = EngineServices::Register(
+    {.name = "WebTransport", .order = 60, .reset = &WebTransport::Reset, .shutdown = &WebTransport::Reset});
+
+} // namespace
 
 } // namespace engine

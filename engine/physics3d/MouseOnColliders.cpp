@@ -7,7 +7,7 @@
 #include "engine/physics3d/Physics.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/physics3d/SendToHandlers.h"
-#include "engine/ui/Camera.h"
+#include "engine/graphics/Camera.h"
 
 
 namespace engine {

@@ -1,10 +1,12 @@
 #include "engine/physics3d/PhysicsWorld.h"
 
+#include "engine/core/EngineServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics3d/BulletMath.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/MouseOnColliders.h"
+#include "engine/physics3d/Physics.h"
 #include "engine/physics3d/Rigidbody.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -483,5 +485,13 @@ void PhysicsWorld::Refresh(const Collider& collider) {
 void PhysicsWorld::RefreshAll() {
     for (auto& slot : colliders_) Refresh(*slot->collider);
 }
+
+
+namespace {
+
+[[maybe_unused]] const bool registered = EngineServices::Register(
+    {.name = "Physics", .order = 130, .reset = &PhysicsWorld::Reset, .fixedStep = &Physics::Simulate});
+
+} // namespace
 
 } // namespace engine::internal

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/EngineServices.h"
 #include "engine/files/Files.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/json/OrderedMap.h"
@@ -208,5 +209,13 @@ void KeyStore::SetKeyFolder(fs::path folder) {
 fs::path KeyStore::KeyFolder() { return S().keyFolder.empty() ? DefaultKeyFolder() : S().keyFolder; }
 
 void KeyStore::Reset() { S() = State{}; }
+
+
+namespace {
+
+[[maybe_unused]] const bool registered = EngineServices::Register(
+    {.name = "KeyStore", .order = 50, .reset = &KeyStore::Reset});
+
+} // namespace
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/EngineServices.h"
 #include "engine/json/JsonUtility.h"
 
 #include <cerrno>
@@ -226,5 +227,15 @@ void PlayerPrefs::Save() {
 }
 
 void PlayerPrefs::Reset() { State() = Store{}; }
+
+
+namespace {
+
+[[maybe_unused]] const bool registered = EngineServices::Register(
+    {.name = "PlayerPrefs", .order = 40, .reset = &PlayerPrefs::Reset,
+     // Stored preferences are written when the application quits.
+     .afterQuit = &PlayerPrefs::Save});
+
+} // namespace
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/ui/BaseRaycaster.h"
 
-#include "engine/ui/Camera.h"
+#include "engine/graphics/Camera.h"
 
 #include <algorithm>
 

@@ -3,11 +3,11 @@
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
-#include "engine/ui/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SortingLayer.h"
+#include "engine/graphics/SortingLayer.h"
 
 #include <algorithm>
 #include <cmath>

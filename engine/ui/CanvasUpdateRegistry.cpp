@@ -1,11 +1,12 @@
 #include "engine/ui/CanvasUpdateRegistry.h"
 
+#include "engine/core/EngineServices.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/SortingLayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SortingLayer.h"
 
 namespace engine {
 namespace {
@@ -39,5 +40,13 @@ const std::shared_ptr<Material>& CanvasUpdateRegistry::DefaultGraphicMaterial() 
     if (!slot) slot = std::make_shared<Material>("UI/Default");
     return slot;
 }
+
+
+namespace {
+
+[[maybe_unused]] const bool registered = EngineServices::Register(
+    {.name = "CanvasUpdateRegistry", .order = 100, .reset = &CanvasUpdateRegistry::Reset, .afterLateUpdate = &CanvasUpdateRegistry::PerformUpdate});
+
+} // namespace
 
 } // namespace engine

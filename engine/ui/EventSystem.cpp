@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/EngineServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/PointerEventData.h"
@@ -88,5 +89,13 @@ void EventSystem::RaycastAll(PointerEventData& eventData, std::vector<RaycastRes
         if (raycaster && raycaster->isActiveAndEnabled()) raycaster->Raycast(eventData, raycastResults);
     std::stable_sort(raycastResults.begin(), raycastResults.end(), BaseRaycaster::RaycastComparer);
 }
+
+
+namespace {
+
+[[maybe_unused]] const bool registered = EngineServices::Register(
+    {.name = "EventSystem", .order = 110, .reset = &EventSystem::ResetStatics});
+
+} // namespace
 
 } // namespace engine

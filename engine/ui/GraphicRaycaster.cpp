@@ -2,7 +2,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"

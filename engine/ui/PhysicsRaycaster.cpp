@@ -2,7 +2,7 @@
 
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Physics.h"
-#include "engine/ui/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/ui/RectTransformUtility.h"
 
 #include "engine/math/Plane.h"
-#include "engine/ui/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

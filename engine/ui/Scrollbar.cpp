@@ -1,7 +1,7 @@
 #include "engine/ui/Scrollbar.h"
 
 #include "engine/math/Mathf.h"
-#include "engine/ui/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"

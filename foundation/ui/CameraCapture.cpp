@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/graphics/RenderTexture.h"
-#include "engine/ui/Camera.h"
+#include "engine/graphics/Camera.h"
 
 std::shared_ptr<engine::Texture2D> CameraCapture::TakeScreenShot() {
     if (hideGameObject) hideGameObject->SetActive(false);

@@ -5,8 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/ui/Camera.h"
-#include "engine/ui/SpriteRenderer.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 
 #include "foundation/utility/QuorFunction.h"
 
-#include "engine/ui/SpriteRenderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 
 engine::SpriteRenderer* SpriteRendererAnimate::SheetSpriteRenderer() {
     if (!m_SpriteRenderer)

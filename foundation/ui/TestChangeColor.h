@@ -2,7 +2,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/media/components/MeshRenderer.h"
-#include "engine/ui/Renderer.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/ui/Slider.h"
 
 // A hue slider for a model: the slider starts at the hue of one mesh's

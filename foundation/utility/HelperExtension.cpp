@@ -10,7 +10,7 @@
 #include "engine/text/Clock.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Utf16.h"
-#include "engine/ui/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"

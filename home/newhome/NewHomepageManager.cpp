@@ -12,7 +12,7 @@
 
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/utility/QuorSafetyAction.h"
-#include "school/WexaAnalytics.h"
+#include "school/records/WexaAnalytics.h"
 
 #include "engine/app/Screen.h"
 #include "engine/core/Debug.h"

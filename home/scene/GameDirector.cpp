@@ -7,6 +7,7 @@
 #include "backend/storage/PlayerDataManager.h"
 #include "foundation/ui/VorlexDialog.h"
 #include "home/scene/GameManager.h"
+#include "learning/ActivityDataManager.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "learning/AnimationController.h"
-#include "learning/CharacterAnimationTypes.h"
+#include "learning/records/CharacterAnimationTypes.h"
 
 #include "speech/TTSConfig.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
-#include "engine/ui/Camera.h"
+#include "engine/graphics/Camera.h"
 
 #include <algorithm>
 #include <string>

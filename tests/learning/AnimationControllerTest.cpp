@@ -3,9 +3,9 @@
 #include "learning/CharacterSoundManager.h"
 #include "learning/characters/CharacterManager.h"
 
-#include "activities/conversation/MinichatCharacter.h"
-#include "activities/conversation/MinichatManager.h"
-#include "activities/conversation/MinichatSelectCharacter.h"
+#include "activities/records/MinichatCharacter.h"
+#include "activities/records/MinichatManager.h"
+#include "activities/records/MinichatSelectCharacter.h"
 #include "speech/TtsReuse.h"
 
 #include "backend/startup/GameConfig.h"

@@ -3,7 +3,7 @@
 #include "foundation/sound/SoundManager.h"
 
 #include "engine/media/AudioClip.h"
-#include "engine/ui/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "tests/support/EngineFixture.h"
 
 #include <functional>

@@ -1,5 +1,5 @@
 #include "learning/ActivityManager.h"
-#include "school/WexaAnalytics.h"
+#include "school/records/WexaAnalytics.h"
 #include "tests/learning/HomeFixture.h"
 
 #include "engine/core/SceneManager.h"

@@ -1,3 +1,4 @@
+#include "learning/ActivityDataManager.h"
 #include "learning/PercentWordPanel.h"
 #include "learning/ResultStar.h"
 #include "learning/ResultStarReward.h"

@@ -4,7 +4,6 @@
 
 #include "engine/app/Application.h"
 #include "engine/files/Files.h"
-#include "engine/platform/KeyStore.h"
 
 #include <atomic>
 #include <string>
@@ -23,17 +22,23 @@ std::filesystem::path MakeDataFolder() {
     return path;
 }
 
-// The key store's key stays apart from the data folder, and away from the user's own.
-std::filesystem::path KeyFolderFor(const std::filesystem::path& dataPath) {
-    return dataPath.parent_path() / (dataPath.filename().string() + "-keys");
+std::vector<EngineFixture::FolderSetup>& FolderSetups() {
+    static std::vector<EngineFixture::FolderSetup> setups;
+    return setups;
 }
 
 } // namespace
 
+bool EngineFixture::AddFolderSetup(FolderSetup setup) {
+    FolderSetups().push_back(setup);
+    return true;
+}
+
 EngineFixture::EngineFixture() : dataPath_(MakeDataFolder()), engine_(std::make_unique<engine::Engine>()) {
     engine::Application::persistentDataPath(dataPath_.string());
     engine::Files::SetDataRoot(dataPath_);
-    engine::KeyStore::SetKeyFolder(KeyFolderFor(dataPath_));
+    for (FolderSetup setup : FolderSetups())
+        if (auto folder = setup(dataPath_); !folder.empty()) extraFolders_.push_back(std::move(folder));
     Journal::Clear();
 }
 
@@ -41,7 +46,7 @@ EngineFixture::~EngineFixture() {
     engine_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(dataPath_, ignored);
-    std::filesystem::remove_all(KeyFolderFor(dataPath_), ignored);
+    for (const auto& folder : extraFolders_) std::filesystem::remove_all(folder, ignored);
 }
 
 void EngineFixture::Step(int frames, float dt) {

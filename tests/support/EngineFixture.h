@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace testing_support {
 
@@ -27,8 +28,17 @@ protected:
     // it still fails after frameLimit frames.
     bool RunUntil(const std::function<bool()>& condition, int frameLimit = 1000, float dt = kDefaultDt);
 
+public:
+    // A step that readies each test's data folder for a service the test
+    // executable links (the key store's own folder, say); it returns a
+    // folder of its own to remove after the test, or an empty path.
+    // Registered from static initialisers of the support sources.
+    using FolderSetup = std::filesystem::path (*)(const std::filesystem::path& dataPath);
+    static bool AddFolderSetup(FolderSetup setup);
+
 private:
     std::filesystem::path dataPath_;
+    std::vector<std::filesystem::path> extraFolders_;
     std::unique_ptr<engine::Engine> engine_;
 };
 

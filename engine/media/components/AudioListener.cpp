@@ -1,5 +1,7 @@
 #include "engine/media/components/AudioListener.h"
 
+#include "engine/core/EngineServices.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -35,5 +37,13 @@ void AudioListener::Reset() { State() = ListenerState{}; }
 void AudioListener::OnEnable() { State().active.push_back(this); }
 
 void AudioListener::OnDisable() { std::erase(State().active, this); }
+
+
+namespace {
+
+[[maybe_unused]] const bool registered = EngineServices::Register(
+    {.name = "AudioListener", .order = 80, .reset = &AudioListener::Reset});
+
+} // namespace
 
 } // namespace engine

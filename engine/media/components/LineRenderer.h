@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "engine/ui/Renderer.h"
+#include "engine/graphics/Renderer.h"
 
 #include <cstdint>
 #include <span>

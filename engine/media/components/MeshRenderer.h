@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ui/Renderer.h"
+#include "engine/graphics/Renderer.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/media/VideoClock.h"
 #include "engine/media/components/MediaFileLoader.h"
-#include "engine/ui/Camera.h"
+#include "engine/graphics/Camera.h"
 
 #include <cstdint>
 #include <memory>

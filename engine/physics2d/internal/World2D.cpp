@@ -1,7 +1,9 @@
 #include "engine/physics2d/internal/World2D.h"
 
+#include "engine/core/EngineServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/PlatformEffector2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/physics2d/internal/Fixtures2D.h"
@@ -195,5 +197,13 @@ void World2D::EndContact(b2Contact* contact) {
     passing_.erase(contact);
     relativeVelocities_.erase(contact);
 }
+
+
+namespace {
+
+[[maybe_unused]] const bool registered = EngineServices::Register(
+    {.name = "Physics2D", .order = 120, .reset = &World2D::Reset, .fixedStep = &Physics2D::Simulate});
+
+} // namespace
 
 } // namespace engine::internal

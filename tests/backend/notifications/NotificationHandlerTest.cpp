@@ -1,6 +1,6 @@
 #include "backend/notifications/NotificationHandler.h"
 #include "backend/storage/LocalDataPlayer.h"
-#include "stories/MonitoringEventCenter.h"
+#include "stories/records/MonitoringEventCenter.h"
 #include "tests/backend/BackendFixture.h"
 #include "tests/support/LoopbackServer.h"
 

@@ -1,7 +1,7 @@
 #include "backend/notifications/FirebaseSolutionCenter.h"
 #include "backend/notifications/ProcessDeepLinkMngr.h"
 #include "backend/notifications/ProcessDeepLinkNotification.h"
-#include "stories/MonitoringEventCenter.h"
+#include "stories/records/MonitoringEventCenter.h"
 #include "tests/backend/RequestFixture.h"
 #include "tests/support/LogCapture.h"
 

@@ -89,7 +89,7 @@ TEST_F(LoadingSceneManagerTest, TitlesFollowTheSceneThePlaygroundModeAndTheHomeR
     };
     for (const Case& c : cases) {
         PlayerDataManager::Instance()->unitInfoType =
-            c.playground ? ActivityDataManager::UnitInfoType::PLAYGROUND : ActivityDataManager::UnitInfoType::LEARNING_PATH;
+            c.playground ? ActivityUnitInfoType::PLAYGROUND : ActivityUnitInfoType::LEARNING_PATH;
         LoadingSceneManager::isHomeRedirect = [&c] { return c.redirect; };
         manager->LoadScene(c.scene, LoadSceneMode::Single, c.given);
         EXPECT_EQ(Canvas().displayText->text(), c.title) << engine::EnumName(c.scene) << " " << c.given;

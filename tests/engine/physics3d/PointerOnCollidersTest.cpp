@@ -4,7 +4,7 @@
 #include "engine/app/Screen.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics3d/MouseOnColliders.h"
-#include "engine/ui/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PhysicsRaycaster.h"

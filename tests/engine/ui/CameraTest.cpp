@@ -2,7 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/math/Plane.h"
-#include "engine/ui/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "tests/engine/ui/CanvasFixture.h"
 
 #include <gtest/gtest.h>

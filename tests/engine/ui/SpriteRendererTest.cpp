@@ -2,9 +2,9 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
-#include "engine/ui/Camera.h"
-#include "engine/ui/SortingLayer.h"
-#include "engine/ui/SpriteRenderer.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SortingLayer.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "tests/engine/ui/CanvasFixture.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/SpriteRenderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "tests/engine/ui/EventSystemFixture.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/media/AudioClip.h"
 #include "engine/text/Clock.h"
-#include "engine/ui/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>

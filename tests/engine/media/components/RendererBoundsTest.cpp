@@ -1,9 +1,9 @@
 #include "engine/media/components/LineRenderer.h"
 #include "engine/media/components/MeshRenderer.h"
-#include "engine/media/components/UILineRenderer.h"
+#include "engine/ui/UILineRenderer.h"
 
 #include "engine/math/Quaternion.h"
-#include "engine/ui/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/ui/CanvasFixture.h"
 

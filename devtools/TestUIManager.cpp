@@ -1,0 +1,18 @@
+#include "devtools/TestUIManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Toggle.h"
+
+void TestUIManager::Start() {
+    if (!steeringToggle) return;
+    engine::Ref<TestUIManager> self(this);
+    steeringToggle->onValueChanged.AddListener([self](bool isOn) {
+        if (self) self->OnSteeringChanged(isOn);
+    });
+}
+
+void TestUIManager::OnSteeringChanged(bool isOn) {
+    if (steeringWheel) steeringWheel->SetActive(isOn);
+    if (steeringButtonL) steeringButtonL->SetActive(!isOn);
+    if (steeringButtonR) steeringButtonR->SetActive(!isOn);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+namespace engine {
+
+// A service of the engine's other parts (input, the web transport, audio,
+// physics, the canvases' updates …) as it joins every engine's life. Each
+// one registers from its own source file, so the frame loop names none of
+// them and a part that is not linked costs nothing. Hooks of one moment run
+// in ascending `order`; a null hook is skipped.
+struct EngineService {
+    const char* name = "";
+    int order = 0;
+    // A new engine starts: the service returns to its launch state.
+    void (*reset)() = nullptr;
+    // Every frame, right after the time update (before the main-thread queue).
+    void (*beginFrame)(float unscaledDeltaTime) = nullptr;
+    // Every fixed step, after FixedUpdate and before the routines waiting for the step.
+    void (*fixedStep)(float fixedDeltaTime) = nullptr;
+    // Every frame, after LateUpdate and before the end of the frame.
+    void (*afterLateUpdate)() = nullptr;
+    // Once OnApplicationQuit has reached every behaviour of a quitting application.
+    void (*afterQuit)() = nullptr;
+    // The engine is destroyed, after its objects, routines and tasks.
+    void (*shutdown)() = nullptr;
+};
+
+class EngineServices {
+public:
+    // Adds a service for every engine made from now on; returns true, so a
+    // source file can register from the initialiser of a static constant.
+    static bool Register(const EngineService& service);
+
+    static void Reset();
+    static void BeginFrame(float unscaledDeltaTime);
+    static void FixedStep(float fixedDeltaTime);
+    static void AfterLateUpdate();
+    static void AfterQuit();
+    static void Shutdown();
+};
+
+} // namespace engine

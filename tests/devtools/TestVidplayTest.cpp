@@ -1,5 +1,6 @@
 #include "devtools/TestVidplay.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestFiles.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/media/components/MediaPlayer.h"
@@ -13,9 +14,7 @@
 
 namespace {
 
-const std::string kVideo =
-    (std::filesystem::path(__FILE__).parent_path().parent_path() / "engine/media/data/tiny_1s_32x32.mp4")
-        .string();
+const std::string kVideo = testing_support::TinyVideo().string();
 
 using TestVidplayTest = testing_support::EngineFixture;
 

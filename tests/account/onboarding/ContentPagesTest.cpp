@@ -3,6 +3,7 @@
 #include "account/onboarding/WelcomePage.h"
 #include "learning/video/VideoAddOnComponentForVidplay.h"
 #include "tests/account/onboarding/OnboardingFixture.h"
+#include "tests/support/TestFiles.h"
 
 #include "backend/localization/LocalizationService.h"
 #include "backend/startup/GameConfig.h"
@@ -23,11 +24,7 @@ using namespace onboarding_testing;
 using Strings = std::vector<std::string>;
 
 // The committed 32 x 32 test clip.
-std::string TinyVideo() {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "engine" / "media" / "data" /
-            "tiny_1s_32x32.mp4")
-        .string();
-}
+std::string TinyVideo() { return testing_support::TinyVideo().string(); }
 
 class ContentPagesTest : public OnboardingFixture {
 protected:

@@ -6,6 +6,7 @@
 #include "foundation/ui/VorlexDialog.h"
 #include "tests/backend/BackendFixture.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/TestFiles.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -23,8 +24,7 @@
 
 namespace {
 
-const std::filesystem::path kOneSecondVideo =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "engine/media/data/tiny_1s_32x32.mp4";
+const std::filesystem::path kOneSecondVideo = testing_support::TinyVideo();
 
 // What one frame showed: the clock, the two logos' alphas and whether the app-open event was out.
 struct Sample {

@@ -1,5 +1,6 @@
 #include "backend/startup/VidplayContoller.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestFiles.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -17,9 +18,7 @@ using engine::GameObject;
 using engine::MediaPlayer;
 
 // The engine's one-second test video.
-const std::string kVideo =
-    (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "engine/media/data/tiny_1s_32x32.mp4")
-        .string();
+const std::string kVideo = testing_support::TinyVideo().string();
 
 class VidplayContollerTest : public testing_support::EngineFixture {};
 

@@ -1,5 +1,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Input.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -8,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -49,6 +53,39 @@ TEST_F(EngineServicesTest, InjectedInputIsSeenByTheNextFrameOnly) {
     engine::Input::PressMouseButton(0);
     Step(3);
     EXPECT_EQ(reader->downs, 1);
+}
+
+// Two services registered out of order, each noting its hooks; the notes
+// start at every new engine, since both reset it.
+std::vector<std::string>& Notes() {
+    static std::vector<std::string> notes;
+    return notes;
+}
+
+[[maybe_unused]] const bool laterRegistered = engine::EngineServices::Register(
+    {.name = "Second",
+     .order = 1001,
+     .reset = [] { Notes().push_back("second.reset"); },
+     .beginFrame = [](float dt) { Notes().push_back("second.beginFrame " + std::to_string(dt)); },
+     .shutdown = [] { Notes().push_back("second.shutdown"); }});
+[[maybe_unused]] const bool earlierRegistered = engine::EngineServices::Register(
+    {.name = "First",
+     .order = 1000,
+     .reset = [] { Notes() = {"first.reset"}; },
+     .fixedStep = [](float step) { Notes().push_back("first.fixedStep " + std::to_string(step)); },
+     .afterLateUpdate = [] { Notes().push_back("first.afterLateUpdate"); },
+     .shutdown = [] { Notes().push_back("first.shutdown"); }});
+
+TEST(EngineServices, RegisteredHooksRunAtTheirMomentsInTheirOrder) {
+    {
+        engine::Engine engine;
+        EXPECT_EQ(Notes(), (std::vector<std::string>{"first.reset", "second.reset"}));
+        engine.Tick(0.02f);
+        EXPECT_EQ(Notes(), (std::vector<std::string>{"first.reset", "second.reset", "second.beginFrame 0.020000",
+                                                     "first.fixedStep 0.020000", "first.afterLateUpdate"}));
+        Notes().clear();
+    }
+    EXPECT_EQ(Notes(), (std::vector<std::string>{"first.shutdown", "second.shutdown"}));
 }
 
 } // namespace

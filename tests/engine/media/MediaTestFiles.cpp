@@ -1,5 +1,7 @@
 #include "tests/engine/media/MediaTestFiles.h"
 
+#include "tests/support/TestFiles.h"
+
 #include <sndfile.h>
 
 #include <cmath>
@@ -73,7 +75,7 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::filesystem::path DataFolder() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+std::filesystem::path DataFolder() { return testing_support::TestFile("engine/media/data"); }
 
 TempFolder::TempFolder() {
     std::random_device random;

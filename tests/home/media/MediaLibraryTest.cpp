@@ -4,6 +4,7 @@
 #include "home/media/MediaScene.h"
 #include "tests/backend/RequestFixture.h"
 #include "tests/backend/scenes/LoadingFixture.h"
+#include "tests/support/TestFiles.h"
 
 #include "learning/HomeDataCenter.h"
 #include "learning/video/VideoCanvasController.h"
@@ -39,9 +40,7 @@ namespace {
 class MediaLibraryTest : public backend_testing::LoadingFixture<backend_testing::RequestFixture> {
 protected:
     MediaLibraryTest() {
-        const std::string clip = *engine::Files::ReadText(
-            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "engine" / "media" / "data" /
-            "tiny_1s_32x32.mp4");
+        const std::string clip = *engine::Files::ReadText(testing_support::TinyVideo());
         const auto png = engine::Texture2D(4, 2).EncodeToPNG();
         const std::string cover(png.begin(), png.end());
         server.On("GET", "/api/game/category", testing_support::Reply(200, R"([{"category_id":"c1","category":"Songs"}])"));

@@ -3,6 +3,7 @@
 #include "learning/entry/NewsPopup.h"
 #include "learning/entry/TutorialVideoPopup.h"
 #include "tests/learning/LearningFixture.h"
+#include "tests/support/TestFiles.h"
 
 #include "backend/startup/GameConfig.h"
 #include "foundation/ui/DialogHandleUI.h"
@@ -32,8 +33,7 @@ using learning_testing::LearningFixture;
 class EntryTest : public LearningFixture {
 protected:
     EntryTest() {
-        clip = *engine::Files::ReadText(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-                                        "engine" / "media" / "data" / "tiny_1s_32x32.mp4");
+        clip = *engine::Files::ReadText(testing_support::TinyVideo());
         clips.OnRegex("GET", "/v/.+", [this](const testing_support::RecordedRequest&) {
             return testing_support::Reply(200, clip).WithHeader("Content-Type", "video/mp4");
         });

@@ -1,4 +1,5 @@
 #include "tests/learning/video/VideoFixture.h"
+#include "tests/support/TestFiles.h"
 
 #include "foundation/ui/UniversalPause.h"
 
@@ -41,8 +42,7 @@ protected:
 TEST_F(LessonActivityTest, ADownloadedClipPlaysFromItsLessonFolder) {
     const auto folder = dataPath() / "Videos" / "L1U10001Les10001";
     engine::Files::CreateFolder(folder);
-    const auto tiny = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "engine" / "media" /
-                      "data" / "tiny_1s_32x32.mp4";
+    const auto tiny = testing_support::TinyVideo();
     ASSERT_TRUE(engine::Files::WriteText(folder / "LESSON_1.mp4", *engine::Files::ReadText(tiny)));
     ActivityInfo activity;
     GameData game;

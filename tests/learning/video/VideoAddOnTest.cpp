@@ -3,6 +3,7 @@
 
 #include "foundation/sound/SoundManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestFiles.h"
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
@@ -20,11 +21,7 @@
 
 namespace {
 
-std::string TinyVideo() {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "engine" / "media" / "data" /
-            "tiny_1s_32x32.mp4")
-        .string();
-}
+std::string TinyVideo() { return testing_support::TinyVideo().string(); }
 
 class VideoAddOnTest : public testing_support::EngineFixture {
 protected:

@@ -6,6 +6,7 @@
 #include "learning/video/VideoSubtitleManager.h"
 #include "tests/backend/RequestFixture.h"
 #include "tests/backend/scenes/LoadingFixture.h"
+#include "tests/support/TestFiles.h"
 
 #include "backend/startup/VidplayContoller.h"
 #include "backend/storage/PlayerDataManager.h"
@@ -32,9 +33,7 @@ namespace video_testing {
 class VideoFixture : public backend_testing::LoadingFixture<backend_testing::RequestFixture> {
 protected:
     VideoFixture() {
-        const std::string clip = *engine::Files::ReadText(
-            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "engine" / "media" / "data" /
-            "tiny_1s_32x32.mp4");
+        const std::string clip = *engine::Files::ReadText(testing_support::TinyVideo());
         server.OnRegex("GET", ".*", [this, clip](const testing_support::RecordedRequest& request) {
             if (auto handler = RouteFor(request.path)) return handler(request);
             if (request.path.starts_with("/v/")) {

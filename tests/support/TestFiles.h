@@ -1,0 +1,14 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace testing_support {
+
+// A committed fixture file or folder of the tests, by its path below tests/. The path is the source
+// tree's own, named by the build, so it holds wherever a test runs from.
+std::filesystem::path TestFile(const std::string& relative);
+
+// The committed one-second 32 x 32 MP4 clip the video tests play.
+std::filesystem::path TinyVideo();
+
+} // namespace testing_support

@@ -105,8 +105,7 @@ std::vector<Request> AppRun::Requests() const {
     std::vector<Request> requests;
     std::istringstream lines(RequestLog());
     std::string line;
-    for (std::size_t skipped = 0; skipped < readinessLines_ && std::getline(lines, line); ++skipped) {
-    }
+    for (std::size_t skipped = 0; skipped < readinessLines_ && std::getline(lines, line); ++skipped) {}
     while (std::getline(lines, line)) {
         const auto entry = nlohmann::json::parse(line, nullptr, false);
         if (entry.is_discarded()) {

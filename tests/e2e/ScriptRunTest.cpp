@@ -12,11 +12,11 @@ TEST(ScriptRun, TheDemoRunReachesTheHomeSceneFiveTimesInARowOnKeptFolders) {
     tools_testing::TempFolder folder;
     const auto log = folder.path() / "run.log";
     for (int run = 1; run <= 5; ++run) {
-        const int status = RunProcess({"/usr/bin/env", "VORLEX_BUILD=" VORLEX_BUILD_DIR,
-                                       "VORLEX_RUN=" + (folder.path() / "run").string(), "bash",
-                                       VORLEX_SOURCE_DIR "/scripts/run", "--demo-account", "--until-scene",
-                                       "newLearningPath", "--seconds", "60", "--fixed-dt", "0.02"},
-                                      log);
+        const int status =
+            RunProcess({"/usr/bin/env", "VORLEX_BUILD=" VORLEX_BUILD_DIR,
+                        "VORLEX_RUN=" + (folder.path() / "run").string(), "bash", VORLEX_SOURCE_DIR "/scripts/run",
+                        "--demo-account", "--until-scene", "newLearningPath", "--seconds", "60", "--fixed-dt", "0.02"},
+                       log);
         const std::string output = ReadText(log);
         ASSERT_EQ(status, 0) << "run " << run << ":\n" << output;
         for (const char* report : {"Sanitizer", "runtime error:"})

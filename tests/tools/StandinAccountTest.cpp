@@ -116,8 +116,8 @@ TEST_F(StandinAccountTest, AccountChildrenAndGameStateSurviveARestart) {
 
 TEST_F(StandinAccountTest, UpdatesKeepServerFieldsAndChangeThePassword) {
     const Json parent = RegisterParent();
-    const Json update = {{"id", parent["_id"]}, {"activity_played", 3}, {"password", "new-pass"},
-                         {"invitation_code", "HACKED"}, {"username", "eve"}, {"role_id", 99},
+    const Json update = {{"id", parent["_id"]},         {"activity_played", 3}, {"password", "new-pass"},
+                         {"invitation_code", "HACKED"}, {"username", "eve"},    {"role_id", 99},
                          {"is_validate", false}};
     Answer updated = Send("PUT", "/api/users", parent["token"], update.dump());
     ASSERT_EQ(updated.status, 200) << updated.body;

@@ -13,9 +13,9 @@ namespace standin {
 namespace {
 
 // Fields of the account record that only the server sets.
-constexpr std::array kServerOwned = {"id",         "_id",        "token",   "password", "username",
-                                     "invitation_code", "children", "created_at", "updated_at", "role_id",
-                                     "is_validate"};
+constexpr std::array kServerOwned = {
+    "id",       "_id",        "token",      "password", "username",   "invitation_code",
+    "children", "created_at", "updated_at", "role_id",  "is_validate"};
 
 // The roles a registration may ask for: a guest (0) and a parent (2), the default.
 // Every other role (the administrators') is given by the service, never chosen.

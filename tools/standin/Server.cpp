@@ -15,9 +15,8 @@ constexpr std::size_t kMaxBody = 1 << 20;
 
 // A decoded path with a NUL or another control character names no file or route.
 bool HasControlCharacter(const std::string& path) {
-    return std::any_of(path.begin(), path.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
-    });
+    return std::any_of(path.begin(), path.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
 std::filesystem::path StoreFile(const Options& options) {

@@ -34,8 +34,7 @@ void Merge(Json& record, const Json& fields) {
 
 } // namespace
 
-Store::Store(const std::filesystem::path& file, std::int64_t tokenLifetime)
-    : tokenLifetime_(tokenLifetime), db_(file) {
+Store::Store(const std::filesystem::path& file, std::int64_t tokenLifetime) : tokenLifetime_(tokenLifetime), db_(file) {
     db_.Exec("PRAGMA journal_mode=WAL;"
              "CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, username TEXT UNIQUE NOT NULL,"
              " email TEXT NOT NULL, password TEXT NOT NULL, record TEXT NOT NULL);"

@@ -352,8 +352,8 @@ TEST_F(RequestOperationsTest, AnAnswerNestedTooDeepTooLargeOrCutOffIsUnreadableA
         // The answer logger writes what it can read for secrets, and of a text past the
         // reader's bounds only why it is left out.
         const bool pastTheBounds = c.reason != "does not parse";
-        EXPECT_TRUE(log.Contains("[Network] Data received: " +
-                                 (pastTheBounds ? "[not logged: JSON text " + c.reason : c.text)))
+        EXPECT_TRUE(
+            log.Contains("[Network] Data received: " + (pastTheBounds ? "[not logged: JSON text " + c.reason : c.text)))
             << c.what;
     }
 }

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
+#include <string>
 #include <thread>
 
 namespace vorlex {
@@ -27,8 +28,9 @@ namespace {
 // Mobile builds draw at 30 frames per second while the target frame rate is unset.
 constexpr int kDefaultFrameRate = 30;
 // With a fixed step the frames run as fast as they can; while a web request is in flight
-// each one waits this long first, so the engine clock does not race past the answer.
-constexpr auto kNetworkWait = std::chrono::milliseconds(1);
+// each one first waits until a transfer can move on, at most this long, so that the engine
+// clock does not race past an answer that is on its way.
+constexpr auto kNetworkWait = std::chrono::milliseconds(10);
 // The stored server kind the REST client reads at start.
 constexpr const char* kServerKindKey = "ServerIndex";
 
@@ -167,7 +169,7 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
         float dt;
         if (options.fixedDt) {
             dt = *options.fixedDt;
-            if (engine::WebTransport::InFlight() > 0) std::this_thread::sleep_for(kNetworkWait);
+            engine::WebTransport::WaitForActivity(kNetworkWait);
         } else {
             const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate()
                                                                          : kDefaultFrameRate;
@@ -181,7 +183,11 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
         ++frames;
         elapsed += dt;
         // The scene's own start-up requests are let finish before the run ends.
-        if (options.untilScene && target.Reached() && engine::WebTransport::InFlight() == 0) return 0;
+        if (options.untilScene && target.Reached() && engine::WebTransport::InFlight() == 0) {
+            engine::Debug::Log("Reached " + *options.untilScene + " after " + std::to_string(frames) + " frames, " +
+                               std::to_string(elapsed) + " s of run time");
+            return 0;
+        }
         if (BoundReached(options, frames, elapsed)) return options.untilScene ? 1 : 0;
     }
     return 0;

@@ -1,15 +1,13 @@
 // Costs of the engine core's frame loop, routines, lookups and instantiation,
 // each beside the plain C++ it is measured against; the program prints the
-// ratios at the end (targets: dispatch and resumption within 3x).
+// ratios at the end.
+#include "bench/RatioTable.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/ObjectTemplate.h"
 
-#include <benchmark/benchmark.h>
-
 #include <coroutine>
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -169,34 +167,15 @@ void BM_Instantiate100(benchmark::State& state) {
 }
 BENCHMARK(BM_Instantiate100);
 
-// Keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> perIteration;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.iterations > 0)
-                perIteration[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const int status = bench::RunAndReport(argc, argv, 9, [](const bench::RepetitionTimes& t) {
+        bench::PrintResult("tick over 10,000 behaviours / plain virtual loop",
+                           t.Paired("BM_BehaviourUpdate", "BM_PlainVirtualLoop", bench::Ratio), "x", "<= 1.5x");
+        bench::PrintResult("routine resumption / bare coroutine resume (1,000)",
+                           t.Paired("BM_RoutineResume", "BM_BareCoroutineResume", bench::Ratio), "x", "<= 1.5x");
+    });
     NeedOwnEngine();
-    benchmark::Shutdown();
-    auto ratio = [&](const char* a, const char* b) {
-        auto& t = reporter.perIteration;
-        return t.count(a) && t.count(b) && t[b] > 0 ? t[a] / t[b] : 0.0;
-    };
-    std::printf("\nbehaviour dispatch / plain virtual loop (10,000 behaviours): %.2fx (target <= 3x)\n",
-                ratio("BM_BehaviourUpdate", "BM_PlainVirtualLoop"));
-    std::printf("routine resumption / bare coroutines (1,000 routines):      %.2fx (target <= 3x)\n",
-                ratio("BM_RoutineResume", "BM_BareCoroutineResume"));
-    return 0;
+    return status;
 }

@@ -1,5 +1,6 @@
 #include "engine/app/Screen.h"
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/EngineServices.h"
 
 #include <optional>
@@ -39,6 +40,7 @@ int Screen::height() { return State().height; }
 void Screen::SetResolution(int width, int height) {
     State().width = width;
     State().height = height;
+    ChangeStamp::SettingsChanged();
 }
 
 float Screen::dpi() { return State().dpi; }

@@ -1,5 +1,6 @@
 #include "engine/core/Behaviour.h"
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -7,6 +8,7 @@ namespace engine {
 void Behaviour::enabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    ChangeStamp::HierarchyChanged();
     if (IsAlive()) SyncLifeState();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
+#include "engine/core/ComponentKind.h"
 #include "engine/core/Object.h"
+
+#include <cstdint>
 
 #include <string>
 #include <string_view>
@@ -36,8 +39,16 @@ public:
     template <typename T>
     std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
 
+    // Whether the component is of the tagged type whose bit is given (see ComponentKind.h).
+    bool HasKind(std::uint64_t bit) const { return (kinds_ & bit) != 0; }
+
 protected:
     Component() = default;
+    // Called by the constructor of a type that declares itself a tagged kind.
+    template <typename T>
+    void TagKind() {
+        kinds_ |= internal::KindBit<T>();
+    }
 
 private:
     friend class Behaviour;
@@ -53,8 +64,39 @@ private:
     virtual void RunDestroyHook() {}
 
     GameObject* gameObject_ = nullptr;
+    std::uint64_t kinds_ = 0;
     // Destroyed on its own (not with its object): no longer listed by it.
     bool removed_ = false;
 };
 
+namespace internal {
+
+// The component as a T, or null (also for null): one bit test for tagged
+// kinds, else dynamic_cast.
+template <typename T>
+T* CastTo(Component* c) {
+    if constexpr (TaggedKind<T>) return c && c->HasKind(KindBit<T>()) ? static_cast<T*>(c) : nullptr;
+    else return dynamic_cast<T*>(c);
+}
+template <typename T>
+const T* CastTo(const Component* c) {
+    return CastTo<T>(const_cast<Component*>(c));
+}
+
+// Visitors behind the typed lookups: the first component of type T, or all of them.
+template <typename T>
+struct FirstOfType {
+    T* found = nullptr;
+    bool operator()(Component* c) { return (found = CastTo<T>(c)) != nullptr; }
+};
+template <typename T>
+struct AllOfType {
+    std::vector<T*> found;
+    bool operator()(Component* c) {
+        if (T* t = CastTo<T>(c)) found.push_back(t);
+        return false;
+    }
+};
+
+} // namespace internal
 } // namespace engine

@@ -116,9 +116,11 @@ struct RoutineRecord {
     const TimeState* clock = nullptr;
     WaitKind kind = WaitKind::None;
     bool running = false;
-    bool finished = false;  // ran to its end (or failed)
-    bool stopped = false;   // stopped, or its host went away
-    bool failed = false;    // an exception ended it
+    // How it ended, as bits, so that the frame loop tests one byte: it ran to
+    // its end (or failed), or it was stopped (also when its host went away).
+    enum End : unsigned char { Finished = 1, Stopped = 2 };
+    unsigned char ended = 0;
+    bool failed = false;   // an exception ended it
     int suspendFrame = 0;  // the frame in which it last suspended
     double until = 0.0;
     MonoBehaviour* host = nullptr;
@@ -126,7 +128,7 @@ struct RoutineRecord {
     std::unique_ptr<WaitCondition> condition;
     std::size_t index = 0;  // position in the scheduler's list of records
 
-    bool done() const { return finished || stopped; }
+    bool done() const { return ended != 0; }
 };
 
 // Suspends the routine for a frame, seconds, the end of the frame or a fixed step.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/EngineServices.h"
+#include "engine/core/FrameEnd.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
@@ -46,6 +47,7 @@ Engine::Engine()
 
 Engine::~Engine() {
     Object::DestroyEverything();
+    FrameEnd::RunPending();
     tasks_->Shutdown();
     routines_.reset();
     EngineServices::Shutdown();
@@ -114,6 +116,7 @@ void Engine::EndOfFrame() {
     Object::ProcessDestruction();
     SceneManager::ProcessPending();
     ProcessQuitRequest();
+    FrameEnd::RunPending();
 }
 
 void Engine::ApplicationPause(bool paused) {

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -33,6 +34,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    ChangeStamp::HierarchyChanged();
     if (IsAlive()) raw->SyncLifeState();
 }
 
@@ -51,6 +53,7 @@ bool GameObject::ComputeActiveInHierarchy() const {
 
 void GameObject::RefreshHierarchyState() {
     if (!IsAlive() || ComputeActiveInHierarchy() == activeInHierarchy_) return;
+    ChangeStamp::HierarchyChanged();
     // Hooks may change the tree while it is walked: work on a snapshot and
     // recompute each object's state when its turn comes.
     std::vector<Ref<GameObject>> order;
@@ -75,7 +78,23 @@ void GameObject::RefreshHierarchyState() {
 
 void GameObject::SetSceneRecursive(int handle) {
     sceneHandle_ = handle;
+    ChangeStamp::HierarchyChanged();
     for (Transform* child : transform_->children()) child->gameObject()->SetSceneRecursive(handle);
+}
+
+std::vector<int32_t> GameObject::SceneOrder() const {
+    std::vector<int32_t> order;
+    const Transform* t = transform_;
+    for (; t->parent(); t = t->parent()) order.push_back(t->GetSiblingIndex());
+    order.push_back(t->GetSiblingIndex());
+    // Loaded scenes in load order, then the persistent scene.
+    const auto& loaded = Engine::Require().scenes().loaded;
+    int32_t scene = 0;
+    while (scene < static_cast<int32_t>(loaded.size()) &&
+           loaded[static_cast<std::size_t>(scene)]->handle != sceneHandle_)
+        ++scene;
+    order.push_back(scene);
+    return {order.rbegin(), order.rend()};
 }
 
 bool GameObject::VisitOwnComponents(FunctionRef<bool(Component*)> visit) const {

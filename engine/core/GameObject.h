@@ -111,6 +111,9 @@ public:
     // Every object of the loaded scenes (then the persistent one), roots in
     // scene order, each searched depth first.
     static bool VisitLoadedObjects(bool includeInactive, FunctionRef<bool(GameObject*)> visit);
+    // The object's position in that order: its scene's, then its sibling
+    // index at every level from the root; compares as the visit meets objects.
+    std::vector<int32_t> SceneOrder() const;
 
 private:
     friend class Engine;

@@ -31,11 +31,13 @@ void MonoBehaviour::SyncLifeState() {
     if (wanted && !onEnabled_) {
         onEnabled_ = true;
         life.Enabled(this);
+        EnabledStateChanged(true);
         OnEnable();
     } else if (!wanted && onEnabled_) {
         onEnabled_ = false;
         life.Disabled(this);
         OnDisable();
+        EnabledStateChanged(false);
     }
     // Routines end with the object's activation, not with the behaviour's.
     if (!go->activeInHierarchy()) StopAllCoroutines();
@@ -46,6 +48,7 @@ void MonoBehaviour::DisableForDestroy() {
         onEnabled_ = false;
         Engine::Require().lifecycle().Disabled(this);
         OnDisable();
+        EnabledStateChanged(false);
     }
     StopAllCoroutines();
     CancelInvoke();

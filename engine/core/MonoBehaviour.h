@@ -68,6 +68,9 @@ private:
     friend class internal::RoutineScheduler;
     friend class Engine;
 
+    // For the engine's own registries: true right before OnEnable, false right
+    // after OnDisable, whatever a subclass's hooks do.
+    virtual void EnabledStateChanged(bool enabled) { (void)enabled; }
     void SyncLifeState() override;
     void DisableForDestroy() override;
     void RunDestroyHook() override;

@@ -1,5 +1,6 @@
 #include "engine/core/Object.h"
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -36,6 +37,7 @@ Object::~Object() { *life_ = false; }
 
 void Object::MarkComponent(Component* component) {
     component->MarkDestroyed();
+    ChangeStamp::HierarchyChanged();
     if (auto* b = dynamic_cast<MonoBehaviour*>(component)) {
         Engine::Require().lifecycle().Destroyed(b);
         b->StopAllCoroutines();
@@ -44,6 +46,7 @@ void Object::MarkComponent(Component* component) {
 }
 
 void Object::MarkTree(GameObject* root) {
+    ChangeStamp::HierarchyChanged();
     for (GameObject* go : TreeOf(root)) {
         go->MarkDestroyed();
         for (auto& c : go->components_)

@@ -48,8 +48,8 @@ public:
     static GameObject* Instantiate(const ObjectTemplate& original, const Vector3& position,
                                    const Quaternion& rotation, Transform* parent = nullptr);
 
-    // The first component of type T (any class or interface, found with
-    // dynamic_cast) in the loaded scenes, in scene order, depth first; inactive
+    // The first component of type T (any class or interface; see
+    // internal::CastTo) in the loaded scenes, in scene order, depth first; inactive
     // objects only when includeInactive.
     template <typename T>
     static T* FindObjectOfType(bool includeInactive = false);
@@ -85,22 +85,4 @@ private:
     std::shared_ptr<const bool> lifeView_;
 };
 
-namespace internal {
-
-// Visitors behind the typed lookups: the first component of type T, or all of them.
-template <typename T>
-struct FirstOfType {
-    T* found = nullptr;
-    bool operator()(Component* c) { return (found = dynamic_cast<T*>(c)) != nullptr; }
-};
-template <typename T>
-struct AllOfType {
-    std::vector<T*> found;
-    bool operator()(Component* c) {
-        if (T* t = dynamic_cast<T*>(c)) found.push_back(t);
-        return false;
-    }
-};
-
-} // namespace internal
 } // namespace engine

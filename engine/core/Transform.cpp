@@ -26,12 +26,14 @@ std::vector<Transform*>& Transform::Siblings() const {
 void Transform::Unlink() {
     if (parent_ || Engine::Require().scenes().Find(gameObject()->sceneHandle_)) std::erase(Siblings(), this);
     parent_ = nullptr;
+    ChangeStamp::HierarchyChanged();
 }
 
 void Transform::LinkTo(Transform* newParent, int sceneHandle) {
     parent_ = newParent;
     if (gameObject()->sceneHandle_ != sceneHandle) gameObject()->SetSceneRecursive(sceneHandle);
     Siblings().push_back(this);
+    ChangeStamp::HierarchyChanged();
 }
 
 void Transform::SetParent(Transform* value, bool worldPositionStays) {
@@ -49,7 +51,7 @@ void Transform::SetParent(Transform* value, bool worldPositionStays) {
     if (worldPositionStays) {
         position(worldPosition);
         rotation(worldRotation);
-        localScale_ = value ? DivideScale(worldScale, value->lossyScale()) : worldScale;
+        Place(localScale_, value ? DivideScale(worldScale, value->lossyScale()) : worldScale);
     }
     gameObject()->RefreshHierarchyState();
 }
@@ -89,6 +91,7 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(it);
     const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + clamped, const_cast<Transform*>(this));
+    ChangeStamp::HierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() {
@@ -115,13 +118,13 @@ Transform* Transform::Find(std::string_view path) const {
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::position(Vector3 value) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(value) : value;
+    Place(localPosition_, parent_ ? parent_->InverseTransformPoint(value) : value);
 }
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::rotation(Quaternion value) {
-    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * value : value;
+    Place(localRotation_, parent_ ? Quaternion::Inverse(parent_->rotation()) * value : value);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -150,13 +153,13 @@ void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
 
 void Transform::Rotate(Vector3 eulers, Space relativeTo) {
     const Quaternion turn = Quaternion::Euler(eulers);
-    if (relativeTo == Space::Self) localRotation_ = localRotation_ * turn;
+    if (relativeTo == Space::Self) Place(localRotation_, localRotation_ * turn);
     else rotation(turn * rotation());
 }
 
 void Transform::Rotate(Vector3 axis, float angle, Space relativeTo) {
     const Quaternion turn = Quaternion::AngleAxis(angle, axis);
-    if (relativeTo == Space::Self) localRotation_ = localRotation_ * turn;
+    if (relativeTo == Space::Self) Place(localRotation_, localRotation_ * turn);
     else rotation(turn * rotation());
 }
 

@@ -1,9 +1,11 @@
 #pragma once
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Component.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -42,13 +44,13 @@ public:
 
     // Placement.
     Vector3 localPosition() const { return localPosition_; }
-    void localPosition(Vector3 value) { localPosition_ = value; }
+    void localPosition(Vector3 value) { Place(localPosition_, value); }
     Quaternion localRotation() const { return localRotation_; }
-    void localRotation(Quaternion value) { localRotation_ = value; }
+    void localRotation(Quaternion value) { Place(localRotation_, value); }
     Vector3 localScale() const { return localScale_; }
-    void localScale(Vector3 value) { localScale_ = value; }
+    void localScale(Vector3 value) { Place(localScale_, value); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void localEulerAngles(Vector3 value) { localRotation_ = Quaternion::Euler(value); }
+    void localEulerAngles(Vector3 value) { Place(localRotation_, Quaternion::Euler(value)); }
 
     Vector3 position() const;
     void position(Vector3 value);
@@ -90,6 +92,14 @@ private:
     friend class SceneManager;
 
     std::vector<Transform*>& Siblings() const;
+    // Every write of the local placement goes through here: a value that
+    // differs (in any bit) moves the placement stamp.
+    template <typename V>
+    static void Place(V& field, V value) {
+        if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
+        field = value;
+        ChangeStamp::PlacementChanged();
+    }
     // Unlinks from the parent's children or the scene's roots.
     void Unlink();
     // Links as the last child of newParent, or as the last root of the scene.

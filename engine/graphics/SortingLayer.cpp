@@ -1,5 +1,7 @@
 #include "engine/graphics/SortingLayer.h"
 
+#include "engine/core/ChangeStamp.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -14,7 +16,10 @@ std::vector<std::string>& Store() {
 
 const std::vector<std::string>& SortingLayer::layers() { return Store(); }
 
-void SortingLayer::SetLayers(std::vector<std::string> names) { Store() = std::move(names); }
+void SortingLayer::SetLayers(std::vector<std::string> names) {
+    Store() = std::move(names);
+    ChangeStamp::SettingsChanged();
+}
 
 int32_t SortingLayer::GetLayerValueFromName(std::string_view name) {
     const auto& names = Store();

@@ -115,6 +115,8 @@ void Configure(Transfer& transfer) {
     CURL* easy = transfer.easy;
     curl_easy_setopt(easy, CURLOPT_URL, request.url().c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // Small requests go out at once instead of waiting for the peer's acknowledgement.
+    curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -278,6 +280,11 @@ void WebTransport::Abort(WebRequest& request) {
 }
 
 std::size_t WebTransport::InFlight() { return S().transfers.size(); }
+
+void WebTransport::WaitForActivity(std::chrono::milliseconds limit) {
+    if (!S().multi || S().transfers.empty()) return;
+    curl_multi_poll(S().multi, nullptr, 0, static_cast<int>(limit.count()), nullptr);
+}
 
 void WebTransport::Reset() {
     Transfers transfers;

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <memory>
 
@@ -18,6 +19,11 @@ public:
     static void Abort(WebRequest& request);
 
     static std::size_t InFlight();
+    // Blocks until a transfer in flight can move on (its socket is ready, or
+    // libcurl has a timer due), at most for limit; returns at once when none is
+    // in flight. For loops that step frames as fast as possible: the next
+    // frame then finds the answer instead of spinning or sleeping a fixed time.
+    static void WaitForActivity(std::chrono::milliseconds limit);
     // For a fresh engine: every request in flight is aborted ("Request
     // aborted"); its completion listeners belong to the old engine, so they are
     // dropped, not called. All curl handles and the poller are released.

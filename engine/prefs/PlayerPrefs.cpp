@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/EngineServices.h"
+#include "engine/core/FrameEnd.h"
 #include "engine/json/JsonUtility.h"
 
 #include <cerrno>
@@ -36,6 +37,7 @@ constexpr const char* kTypeNames[] = {"int", "float", "string"};
 struct Store {
     bool loaded = false;
     bool dirty = false;
+    bool savePending = false; // saved in this frame, written at its end
     fs::path file; // empty without a data folder
     OrderedMap<std::string, Value> values;
 };
@@ -169,6 +171,18 @@ std::string WriteAtomically(const fs::path& target, const std::string& text) {
     return {};
 }
 
+// The write a Save asked for: the values as they are now, in one atomic write.
+void WritePending(Store& store) {
+    if (!store.savePending) return;
+    store.savePending = false;
+    std::string error = WriteAtomically(store.file, Encode(store.values));
+    if (!error.empty()) {
+        Debug::LogError("PlayerPrefs: saving " + store.file.string() + " failed: " + error);
+        return;
+    }
+    store.dirty = false;
+}
+
 void Set(const std::string& key, Value value) {
     Store& store = Loaded();
     auto it = store.values.find(key);
@@ -213,21 +227,20 @@ void PlayerPrefs::DeleteAll() {
 
 void PlayerPrefs::Save() {
     Store& store = Loaded();
-    if (!store.dirty) return;
+    if (!store.dirty || store.savePending) return;
     if (store.file.empty()) {
         Debug::LogError("PlayerPrefs: no data folder is set; preferences are kept in memory only");
         return;
     }
-    std::string error = WriteAtomically(store.file, Encode(store.values));
-    if (!error.empty()) {
-        Debug::LogError("PlayerPrefs: saving " + store.file.string() + " failed: " + error);
-        return;
-    }
-    store.dirty = false;
+    store.savePending = true;
+    FrameEnd::Once("PlayerPrefs " + store.file.string(), [] { WritePending(State()); });
 }
 
-void PlayerPrefs::Reset() { State() = Store{}; }
-
+void PlayerPrefs::Reset() {
+    // What was saved stays saved, also when the store is dropped before the frame ends.
+    WritePending(State());
+    State() = Store{};
+}
 
 namespace {
 

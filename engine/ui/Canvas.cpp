@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/graphics/Camera.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 namespace engine {
 
@@ -23,11 +23,12 @@ Canvas* Canvas::NearestEnabled(const Transform* from) {
 }
 
 void Canvas::renderMode(RenderMode value) {
-    renderMode_ = value;
+    SetSorting(renderMode_, value);
     DriveRootRect();
 }
 
 void Canvas::worldCamera(Camera* value) {
+    if (worldCamera_.get() != value) ChangeStamp::SettingsChanged();
     worldCamera_ = value;
     DriveRootRect();
 }
@@ -72,48 +73,72 @@ void Canvas::scaleFactor(float value) {
 }
 
 int32_t Canvas::renderOrder() const {
-    const auto order = CanvasesInDrawOrder();
+    const auto& order = CanvasRegistry::SortingCanvasesInDrawOrder();
     auto it = std::find(order.begin(), order.end(), sortingCanvas());
     return it == order.end() ? -1 : static_cast<int32_t>(it - order.begin());
 }
 
 void Canvas::ForceUpdateCanvases() { CanvasUpdateRegistry::PerformUpdate(); }
 
-std::vector<Canvas*> Canvas::CanvasesInDrawOrder() {
-    std::vector<Canvas*> out;
-    for (Canvas* canvas : FindObjectsOfType<Canvas>())
-        if (canvas->enabled() && canvas->sortingCanvas() == canvas) out.push_back(canvas);
-    auto key = [](const Canvas* c) {
-        const bool overlay = c->rootCanvas()->renderMode_ == RenderMode::ScreenSpaceOverlay ||
-                             (c->rootCanvas()->renderMode_ == RenderMode::ScreenSpaceCamera &&
-                              !c->rootCanvas()->worldCamera_);
-        return std::make_tuple(overlay, c->sortingLayerID(), c->sortingOrder_);
-    };
-    std::stable_sort(out.begin(), out.end(), [&](const Canvas* a, const Canvas* b) { return key(a) < key(b); });
-    return out;
-}
+std::vector<Canvas*> Canvas::CanvasesInDrawOrder() { return CanvasRegistry::SortingCanvasesInDrawOrder(); }
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
     std::vector<Graphic*> out;
+    for (const DrawnGraphic& drawn : DrawnGraphics()) out.push_back(drawn.graphic);
+    return out;
+}
+
+const std::vector<Canvas::DrawnGraphic>& Canvas::DrawnGraphics() const {
     const Canvas* group = sortingCanvas();
-    auto visit = [&](auto& self, const Transform* t) -> void {
+    group->RefreshDrawnGraphics();
+    return group->drawn_;
+}
+
+const std::vector<Canvas::DrawnGraphic>& Canvas::RaycastTargets() const {
+    const Canvas* group = sortingCanvas();
+    group->RefreshDrawnGraphics();
+    return group->raycastTargets_;
+}
+
+void Canvas::RefreshDrawnGraphics() const {
+    const std::uint64_t stamp = CanvasRegistry::DrawOrderStamp();
+    if (drawnStamp_ == stamp) return;
+    drawn_.clear();
+    raycastTargets_.clear();
+    // Depth first in hierarchy order, stopping at nested canvases that sort on their own.
+    auto visit = [&](auto& self, const Transform* t, const Canvas* nearest) -> void {
         const GameObject* go = t->gameObject();
         if (!go->activeInHierarchy()) return;
-        if (t != group->transform())
-            for (Canvas* nested : go->GetComponents<Canvas>())
-                if (nested->enabled() && nested->overrideSorting_) return;
-        for (Graphic* g : go->GetComponents<Graphic>())
-            if (g->isActiveAndEnabled()) out.push_back(g);
-        for (const Transform* child : t->children()) self(self, child);
+        const Canvas* here = nullptr;
+        for (Canvas* nested : go->GetComponents<Canvas>()) {
+            if (!nested->enabled()) continue;
+            if (t != transform() && nested->overrideSorting_) return;
+            if (!here) here = nested;
+        }
+        if (here) nearest = here;
+        for (Graphic* g : go->GetComponents<Graphic>()) {
+            if (!g->isActiveAndEnabled()) continue;
+            const DrawnGraphic drawn{g, nearest, static_cast<int32_t>(drawn_.size())};
+            g->drawDepth_ = drawn.depth;
+            g->drawStamp_ = stamp;
+            drawn_.push_back(drawn);
+            if (g->raycastTarget()) raycastTargets_.push_back(drawn);
+        }
+        for (const Transform* child : t->children()) self(self, child, nearest);
     };
-    visit(visit, group->transform());
-    return out;
+    visit(visit, transform(), this);
+    drawnStamp_ = stamp;
+}
+
+void Canvas::EnabledStateChanged(bool enabled) {
+    if (enabled) CanvasRegistry::Add(this);
+    else CanvasRegistry::Remove(this);
 }
 
 void Canvas::OnEnable() { DriveRootRect(); }
 
 void Canvas::DriveRootRect() {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = internal::CastTo<RectTransform>(transform());
     if (!rt || !enabled() || renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
     Camera* camera = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.get() : nullptr;
     const Vector2 pixels = camera ? camera->pixelRect().size()

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
@@ -29,6 +30,9 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 // nested canvases without overrideSorting included.
 class Canvas : public MonoBehaviour {
 public:
+    using TaggedKind = Canvas;
+    Canvas() { TagKind<Canvas>(); }
+
     RenderMode renderMode() const { return renderMode_; }
     void renderMode(RenderMode value);
     Camera* worldCamera() const { return worldCamera_.get(); }
@@ -36,13 +40,13 @@ public:
     float planeDistance() const { return planeDistance_; }
     void planeDistance(float value);
     bool overrideSorting() const { return overrideSorting_; }
-    void overrideSorting(bool value) { overrideSorting_ = value; }
+    void overrideSorting(bool value) { SetSorting(overrideSorting_, value); }
     // The sorting this canvas's content uses: its own when it is a sorting
     // canvas, else its parent canvas's.
     int32_t sortingOrder() const;
-    void sortingOrder(int32_t value) { sortingOrder_ = value; }
+    void sortingOrder(int32_t value) { SetSorting(sortingOrder_, value); }
     const std::string& sortingLayerName() const;
-    void sortingLayerName(std::string value) { sortingLayerName_ = std::move(value); }
+    void sortingLayerName(std::string value) { SetSorting(sortingLayerName_, std::move(value)); }
     // The position of the sorting layer in SortingLayer::layers().
     int32_t sortingLayerID() const;
     // A root canvas's own factor (set by its CanvasScaler); a nested canvas reports its root's.
@@ -70,6 +74,19 @@ public:
     // The active, enabled graphics of this canvas's sorting group, first drawn first.
     std::vector<Graphic*> GraphicsInDrawOrder() const;
 
+    // One graphic of a sorting group's drawing order: the graphic, its
+    // nearest enabled canvas and its depth (its index in the order).
+    struct DrawnGraphic {
+        Graphic* graphic;
+        const Canvas* canvas;
+        int32_t depth;
+    };
+    // The drawing order of this canvas's sorting group, and the part of it
+    // that takes pointer hits (graphics with raycastTarget); kept until the
+    // hierarchy or a sorting or raycast setting changes.
+    const std::vector<DrawnGraphic>& DrawnGraphics() const;
+    const std::vector<DrawnGraphic>& RaycastTargets() const;
+
     // Nearest enabled canvas on the object or its ancestors (inactive ones included).
     static Canvas* NearestEnabled(const Transform* from);
 
@@ -80,6 +97,16 @@ private:
     friend class CanvasUpdateRegistry;
     // Screen-space root canvases: places and sizes the RectTransform.
     void DriveRootRect();
+    // Joins the registry of enabled canvases while enabled.
+    void EnabledStateChanged(bool enabled) override;
+    template <typename T>
+    void SetSorting(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        ChangeStamp::SettingsChanged();
+    }
+    // Refreshes the cached drawing order of the group this canvas sorts.
+    void RefreshDrawnGraphics() const;
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;
@@ -90,6 +117,9 @@ private:
     float scaleFactor_ = 1.0f;
     float referencePixelsPerUnit_ = 100.0f;
     bool pixelPerfect_ = false;
+    mutable std::vector<DrawnGraphic> drawn_;
+    mutable std::vector<DrawnGraphic> raycastTargets_;
+    mutable std::uint64_t drawnStamp_ = 0;
 };
 
 } // namespace engine

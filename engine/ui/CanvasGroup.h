@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/ChangeStamp.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 
 namespace engine {
@@ -11,6 +12,9 @@ class GameObject;
 // hold) up to a group that ignores its parents' groups.
 class CanvasGroup : public Behaviour, public ICanvasRaycastFilter {
 public:
+    using TaggedKind = CanvasGroup;
+    CanvasGroup() { TagKind<CanvasGroup>(); }
+
     struct State {
         float alpha = 1.0f;
         bool interactable = true;
@@ -22,9 +26,9 @@ public:
     bool interactable() const { return interactable_; }
     void interactable(bool value) { interactable_ = value; }
     bool blocksRaycasts() const { return blocksRaycasts_; }
-    void blocksRaycasts(bool value) { blocksRaycasts_ = value; }
+    void blocksRaycasts(bool value) { SetRaycastSwitch(blocksRaycasts_, value); }
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
-    void ignoreParentGroups(bool value) { ignoreParentGroups_ = value; }
+    void ignoreParentGroups(bool value) { SetRaycastSwitch(ignoreParentGroups_, value); }
 
     bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override;
 
@@ -32,6 +36,13 @@ public:
     static State Combined(const GameObject* object);
 
 private:
+    // What pointers hit changes with these: the event system looks again.
+    static void SetRaycastSwitch(bool& field, bool value) {
+        if (field == value) return;
+        field = value;
+        ChangeStamp::SettingsChanged();
+    }
+
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

@@ -1,9 +1,11 @@
 #include "engine/ui/CanvasUpdateRegistry.h"
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/EngineServices.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/SortingLayer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -16,22 +18,48 @@ std::shared_ptr<Material>& DefaultMaterialSlot() {
     return material;
 }
 
+// The stamps the last update saw: the rectangle walk and the children check
+// run again only when the tree or a placement changed since.
+struct Seen {
+    std::uint64_t treeAndPlacement = 0;
+    std::uint64_t tree = 0;
+};
+
+Seen& LastSeen() {
+    static Seen seen;
+    return seen;
+}
+
 } // namespace
 
 void CanvasUpdateRegistry::PerformUpdate() {
-    for (Canvas* canvas : Object::FindObjectsOfType<Canvas>()) {
-        if (!canvas->enabled() || !canvas->isRootCanvas()) continue;
+    Seen& seen = LastSeen();
+    // Read before the work: what the walk and the rebuild change is looked at again next time.
+    const std::uint64_t treeAndPlacement = ChangeStamp::Hierarchy() + ChangeStamp::Placement();
+    const std::uint64_t tree = ChangeStamp::Hierarchy();
+    const bool walk = treeAndPlacement != seen.treeAndPlacement;
+    // Hooks run by the rectangle updates may enable or disable canvases: work on a copy.
+    const std::vector<Canvas*> canvases = CanvasRegistry::Canvases();
+    for (Canvas* canvas : canvases) {
+        if (!canvas->IsAlive() || !canvas->enabled() || !canvas->isRootCanvas()) continue;
         canvas->DriveRootRect();
-        if (auto* rt = dynamic_cast<RectTransform*>(canvas->transform())) rt->ForceUpdateRectTransforms();
+        if (!walk) continue;
+        if (auto* rt = internal::CastTo<RectTransform>(canvas->transform())) rt->ForceUpdateRectTransforms();
     }
-    for (LayoutGroup* group : Object::FindObjectsOfType<LayoutGroup>())
-        if (group->IsActive()) group->CheckChildren();
+    if (tree != seen.tree) {
+        const std::vector<LayoutGroup*> groups = CanvasRegistry::LayoutGroups();
+        for (LayoutGroup* group : groups)
+            if (group->IsAlive() && group->IsActive()) group->CheckChildren();
+    }
+    seen = {treeAndPlacement, tree};
     LayoutRebuilder::RebuildPending();
 }
 
 void CanvasUpdateRegistry::Reset() {
     LayoutRebuilder::Reset();
     SortingLayer::Reset();
+    CanvasRegistry::Reset();
+    LastSeen() = {};
     DefaultMaterialSlot().reset();
 }
 

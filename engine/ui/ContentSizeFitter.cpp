@@ -49,7 +49,7 @@ void AspectRatioFitter::UpdateRect() {
     RectTransform* rect = rectTransform();
     if (!IsActive() || !rect || updating_) return;
     updating_ = true;
-    const auto* parent = dynamic_cast<const RectTransform*>(rect->parent());
+    const auto* parent = internal::CastTo<RectTransform>(rect->parent());
     const Vector2 parentSize = parent ? parent->rect().size() : Vector2::zero();
     switch (aspectMode_) {
     case AspectMode::None:

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystemInputModule.h"
 
 #include "engine/app/Input.h"
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -55,6 +56,12 @@ PointerEventData& EventSystemInputModule::GetPointerData(int32_t id, bool& creat
 void EventSystemInputModule::ClearPointers() {
     for (auto& [id, pointer] : pointers_) HandlePointerExitAndEnter(*pointer, nullptr);
     pointers_.clear();
+    testedAt_.clear();
+}
+
+void EventSystemInputModule::ForgetPointer(int32_t id) {
+    pointers_.erase(id);
+    testedAt_.erase(id);
 }
 
 void EventSystemInputModule::Process() {
@@ -64,10 +71,17 @@ void EventSystemInputModule::Process() {
     SendSubmit();
 }
 
-void EventSystemInputModule::UpdatePointer(PointerEventData& pointer, Vector2 position, bool reset) {
+void EventSystemInputModule::UpdatePointer(PointerEventData& pointer, Vector2 position, bool reset,
+                                           bool pressOrRelease) {
+    const Vector2 before = pointer.position();
+    const bool moved = position.x != before.x || position.y != before.y;
     pointer.Reset();
-    pointer.delta(reset ? Vector2::zero() : position - pointer.position());
+    pointer.delta(reset ? Vector2::zero() : position - before);
     pointer.position(position);
+    const std::uint64_t stamp = ChangeStamp::Any();
+    auto [tested, first] = testedAt_.try_emplace(pointer.pointerId(), stamp);
+    if (!first && !reset && !moved && !pressOrRelease && tested->second == stamp) return;
+    tested->second = stamp;
     eventSystem_.RaycastAll(pointer, raycastCache_);
     pointer.pointerCurrentRaycast(FindFirstRaycast(raycastCache_));
     raycastCache_.clear();
@@ -78,7 +92,10 @@ void EventSystemInputModule::ProcessMouse() {
     Vector2 position{mouse.x, mouse.y};
     bool created = false;
     PointerEventData& left = GetPointerData(kMouseLeftId, created);
-    UpdatePointer(left, position, created);
+    bool buttonChange = false;
+    for (int button = 0; button < 3; ++button)
+        buttonChange = buttonChange || Input::GetMouseButtonDown(button) || Input::GetMouseButtonUp(button);
+    UpdatePointer(left, position, created, buttonChange);
     left.scrollDelta(Input::mouseScrollDelta());
     left.button(PointerEventData::InputButton::Left);
 
@@ -119,13 +136,13 @@ void EventSystemInputModule::ProcessTouches() {
         PointerEventData& pointer = GetPointerData(touch.fingerId, created);
         bool pressed = created || touch.phase == TouchPhase::Began;
         bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-        UpdatePointer(pointer, touch.position, pressed);
+        UpdatePointer(pointer, touch.position, pressed, pressed || released);
         pointer.button(PointerEventData::InputButton::Left);
         if (touch.phase == TouchPhase::Canceled) pointer.pointerCurrentRaycast(RaycastResult{});
 
         ProcessPress(pointer, {pressed, released}, true);
         if (released) {
-            pointers_.erase(touch.fingerId);
+            ForgetPointer(touch.fingerId);
             continue;
         }
         HandlePointerExitAndEnter(pointer, pointer.pointerCurrentRaycast().gameObject());

@@ -20,6 +20,9 @@ class GameObject;
 // the drag threshold; a press on another object than the drag target gets its
 // up and loses its click), and the mouse scroll. The selected object gets the
 // update-selected event every frame and submit when Return goes down.
+// A pointer is hit-tested again only when it moved, pressed or released, or
+// when the scene changed since its last test (ChangeStamp::Any); otherwise
+// its last hit stands.
 class EventSystemInputModule {
 public:
     static constexpr int32_t kMouseLeftId = -1;
@@ -49,7 +52,9 @@ private:
     };
 
     PointerEventData& GetPointerData(int32_t id, bool& created);
-    void UpdatePointer(PointerEventData& pointer, Vector2 position, bool reset);
+    // reset: a new pointer (no delta); pressOrRelease: a button or touch went down or up.
+    void UpdatePointer(PointerEventData& pointer, Vector2 position, bool reset, bool pressOrRelease);
+    void ForgetPointer(int32_t id);
     void ProcessMouse();
     void ProcessTouches();
     void ProcessPress(PointerEventData& pointer, ButtonFrame frame, bool isTouch);
@@ -63,6 +68,8 @@ private:
     EventSystem& eventSystem_;
     std::map<int32_t, std::unique_ptr<PointerEventData>> pointers_;
     std::vector<RaycastResult> raycastCache_;
+    // Per pointer: the change stamp its last hit test saw.
+    std::map<int32_t, std::uint64_t> testedAt_;
 };
 
 } // namespace engine

@@ -6,11 +6,10 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/LayoutRebuilder.h"
-
-#include <algorithm>
 
 namespace engine {
 
@@ -42,9 +41,8 @@ CanvasRenderer* Graphic::canvasRenderer() const {
 int32_t Graphic::depth() const {
     const Canvas* own = canvas();
     if (!own || !isActiveAndEnabled()) return -1;
-    const auto order = own->GraphicsInDrawOrder();
-    auto it = std::find(order.begin(), order.end(), this);
-    return it == order.end() ? -1 : static_cast<int32_t>(it - order.begin());
+    own->DrawnGraphics(); // brings the group's order, and so drawDepth_, up to date
+    return drawStamp_ == CanvasRegistry::DrawOrderStamp() ? drawDepth_ : -1;
 }
 
 void Graphic::CrossFadeColor(Color targetColor, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB) {
@@ -103,10 +101,10 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     for (const Transform* t = transform(); t; t = t->parent()) {
         bool lastLevel = false;
         for (Component* c : t->GetComponents<Component>()) {
-            if (auto* nested = dynamic_cast<Canvas*>(c); nested && nested->overrideSorting()) lastLevel = true;
+            if (auto* nested = internal::CastTo<Canvas>(c); nested && nested->overrideSorting()) lastLevel = true;
             auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(c);
             if (!filter) continue;
-            if (auto* group = dynamic_cast<const CanvasGroup*>(c)) {
+            if (auto* group = internal::CastTo<CanvasGroup>(c)) {
                 if (!group->enabled() || groupsIgnored) continue;
                 groupsIgnored = group->ignoreParentGroups();
             }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Coroutine.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -20,6 +21,9 @@ class Texture;
 // drawn; the drawn colour is color() × canvasRenderer()->GetColor().
 class Graphic : public UIBehaviour {
 public:
+    using TaggedKind = Graphic;
+    Graphic() { TagKind<Graphic>(); }
+
     // "UI/Default", shared by graphics without a material of their own.
     static const std::shared_ptr<Material>& defaultGraphicMaterial();
 
@@ -37,7 +41,11 @@ public:
     // Whether the event system's raycaster considers it. A transparent graphic
     // still takes hits.
     bool raycastTarget() const { return raycastTarget_; }
-    void raycastTarget(bool value) { raycastTarget_ = value; }
+    void raycastTarget(bool value) {
+        if (value == raycastTarget_) return;
+        raycastTarget_ = value;
+        ChangeStamp::SettingsChanged();
+    }
 
     // The nearest enabled canvas above it (its own object included).
     Canvas* canvas() const;
@@ -72,6 +80,7 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class Canvas;
     enum class TweenMode { All, RGB, Alpha };
     IEnumerator ColorTween(Color from, Color to, float duration, bool ignoreTimeScale, TweenMode mode);
     void ApplyTween(Color from, Color to, float t, TweenMode mode) const;
@@ -80,6 +89,9 @@ private:
     std::shared_ptr<Material> material_;
     bool raycastTarget_ = true;
     Coroutine tween_;
+    // Set by the sorting canvas when it computes its drawing order.
+    mutable int32_t drawDepth_ = -1;
+    mutable std::uint64_t drawStamp_ = 0;
 };
 
 // A graphic that masks (Mask, RectMask2D) can clip.

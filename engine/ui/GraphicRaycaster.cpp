@@ -57,17 +57,21 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
     Ray ray;
     if (camera) ray = camera->ScreenPointToRay(Vector3(position.x, position.y, 0.0f));
 
-    std::vector<Graphic*> hits;
-    Canvas* sorting = own->sortingCanvas();
-    for (Graphic* graphic : sorting ? sorting->GraphicsInDrawOrder() : std::vector<Graphic*>{}) {
-        if (graphic->canvas() != own || !graphic->raycastTarget() || graphic->depth() == -1) continue;
+    // The group's raycast targets come in drawing order: the topmost hit is the
+    // last one found. A copy, as reading rectangles may run hooks that change the tree.
+    targets_ = own->RaycastTargets();
+    hits_.clear();
+    for (const Canvas::DrawnGraphic& target : targets_) {
+        if (target.canvas != own) continue;
+        Graphic* graphic = target.graphic;
         if (!RectTransformUtility::RectangleContainsScreenPoint(graphic->rectTransform(), position, camera)) continue;
         if (camera && camera->WorldToScreenPoint(graphic->transform()->position()).z > camera->farClipPlane()) continue;
-        if (graphic->Raycast(position, camera)) hits.push_back(graphic);
+        if (graphic->Raycast(position, camera)) hits_.push_back(target);
     }
-    std::stable_sort(hits.begin(), hits.end(), [](Graphic* a, Graphic* b) { return a->depth() > b->depth(); });
+    std::reverse(hits_.begin(), hits_.end());
 
-    for (Graphic* graphic : hits) {
+    for (const Canvas::DrawnGraphic& hit : hits_) {
+        Graphic* graphic = hit.graphic;
         Transform* t = graphic->transform();
         Vector3 forward = t->forward();
         if (ignoreReversedGraphics_) {
@@ -88,7 +92,7 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
         result.distance = distance;
         result.screenPosition = position;
         result.index = static_cast<float>(resultAppendList.size());
-        result.depth = graphic->depth();
+        result.depth = hit.depth;
         result.sortingLayer = own->sortingLayerID();
         result.sortingOrder = own->sortingOrder();
         // Overlay canvases lie in screen pixels: the hit is the screen point on the graphic's plane.

@@ -1,9 +1,9 @@
 #pragma once
+#include "engine/core/ChangeStamp.h"
 #include "engine/ui/BaseRaycaster.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
-
-class Canvas;
 
 // Hit-tests the graphics of the canvas on its object: every active graphic
 // with raycastTarget whose nearest canvas is this one, whose rectangle holds
@@ -16,9 +16,15 @@ public:
 
     // Skips graphics turned away from the viewer.
     bool ignoreReversedGraphics() const { return ignoreReversedGraphics_; }
-    void ignoreReversedGraphics(bool value) { ignoreReversedGraphics_ = value; }
+    void ignoreReversedGraphics(bool value) {
+        ignoreReversedGraphics_ = value;
+        ChangeStamp::SettingsChanged();
+    }
     BlockingObjects blockingObjects() const { return blockingObjects_; }
-    void blockingObjects(BlockingObjects value) { blockingObjects_ = value; }
+    void blockingObjects(BlockingObjects value) {
+        blockingObjects_ = value;
+        ChangeStamp::SettingsChanged();
+    }
 
     void Raycast(PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) override;
     // The canvas's world camera in camera and world-space modes; null for overlay.
@@ -33,6 +39,8 @@ public:
 private:
     bool ignoreReversedGraphics_ = true;
     BlockingObjects blockingObjects_ = BlockingObjects::None;
+    std::vector<Canvas::DrawnGraphic> targets_;
+    std::vector<Canvas::DrawnGraphic> hits_;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
@@ -9,7 +10,7 @@ namespace engine {
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     for (Transform* child : transform()->children()) {
-        auto* rect = dynamic_cast<RectTransform*>(child);
+        auto* rect = internal::CastTo<RectTransform>(child);
         if (!rect || !rect->gameObject()->activeInHierarchy()) continue;
         // Ignored only when every ignorer on the child asks for it.
         const auto ignorers = rect->GetComponents<ILayoutIgnorer>();
@@ -60,6 +61,11 @@ bool LayoutGroup::isRootLayoutGroup() const {
 
 void LayoutGroup::SetDirty() {
     if (IsActive()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
+
+void LayoutGroup::EnabledStateChanged(bool enabled) {
+    if (enabled) CanvasRegistry::Add(this);
+    else CanvasRegistry::Remove(this);
 }
 
 void LayoutGroup::CheckChildren() {

@@ -90,6 +90,8 @@ protected:
 
 private:
     friend class CanvasUpdateRegistry;
+    // Joins the registry of enabled layout groups while enabled.
+    void EnabledStateChanged(bool enabled) override;
     // Marks the group when its children (or their active states) changed since the last check.
     void CheckChildren();
 

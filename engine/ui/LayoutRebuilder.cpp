@@ -41,7 +41,8 @@ void CalculateBottomUp(RectTransform* rect, Action action) {
     // Below an object with neither elements nor a group nothing is laid out
     // from here: deeper controllers are roots of their own.
     if (elements.empty() && !rect->GetComponent<ILayoutGroup>()) return;
-    for (int i = 0; i < rect->childCount(); ++i) CalculateBottomUp(dynamic_cast<RectTransform*>(rect->GetChild(i)), action);
+    for (int i = 0; i < rect->childCount(); ++i)
+        CalculateBottomUp(internal::CastTo<RectTransform>(rect->GetChild(i)), action);
     for (ILayoutElement* e : elements) action(e);
 }
 
@@ -54,7 +55,8 @@ void ControlTopDown(RectTransform* rect, Action action) {
         if (dynamic_cast<ILayoutSelfController*>(c)) action(c);
     for (ILayoutController* c : controllers)
         if (!dynamic_cast<ILayoutSelfController*>(c)) action(c);
-    for (int i = 0; i < rect->childCount(); ++i) ControlTopDown(dynamic_cast<RectTransform*>(rect->GetChild(i)), action);
+    for (int i = 0; i < rect->childCount(); ++i)
+        ControlTopDown(internal::CastTo<RectTransform>(rect->GetChild(i)), action);
 }
 
 int ParentCount(const Transform* t) {
@@ -68,8 +70,8 @@ int ParentCount(const Transform* t) {
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     if (!rect || !rect->IsAlive()) return;
     RectTransform* root = rect;
-    for (auto* parent = dynamic_cast<RectTransform*>(rect->parent()); parent;
-         parent = dynamic_cast<RectTransform*>(parent->parent())) {
+    for (auto* parent = internal::CastTo<RectTransform>(rect->parent()); parent;
+         parent = internal::CastTo<RectTransform>(parent->parent())) {
         if (Active<ILayoutGroup>(parent).empty()) break;
         root = parent;
     }

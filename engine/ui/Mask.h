@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/ChangeStamp.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector4.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
@@ -31,7 +32,10 @@ private:
 class RectMask2D : public UIBehaviour, public ICanvasRaycastFilter {
 public:
     Vector4 padding() const { return padding_; }
-    void padding(Vector4 value) { padding_ = value; }
+    void padding(Vector4 value) {
+        padding_ = value;
+        ChangeStamp::SettingsChanged();
+    }
     Vector2Int softness() const { return softness_; }
     void softness(Vector2Int value) { softness_ = value; }
 

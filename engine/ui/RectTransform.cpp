@@ -1,8 +1,11 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UIBehaviour.h"
+
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -45,11 +48,11 @@ void RectTransform::Sync() const {
     // Children are placed in this rectangle: bring them along.
     const std::vector<Transform*> children = this->children();
     for (Transform* child : children)
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->Sync();
+        if (auto* rt = internal::CastTo<RectTransform>(child)) rt->Sync();
 }
 
 Rect RectTransform::ParentRect() const {
-    if (const auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    if (const auto* p = internal::CastTo<RectTransform>(parent())) return p->rect();
     return Rect();
 }
 
@@ -63,7 +66,10 @@ void RectTransform::NotifyDimensionsChanged() const {
 template <typename Change>
 void RectTransform::Modify(Change change) {
     Sync();
+    const Vector2 before[] = {anchorMin_, anchorMax_, pivot_, sizeDelta_, anchored_};
     change();
+    const Vector2 after[] = {anchorMin_, anchorMax_, pivot_, sizeDelta_, anchored_};
+    if (std::memcmp(before, after, sizeof(before)) != 0) ChangeStamp::PlacementChanged();
     Sync();
 }
 
@@ -166,7 +172,7 @@ void RectTransform::ForceUpdateRectTransforms() {
     Sync();
     const std::vector<Transform*> children = this->children();
     for (Transform* child : children)
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->ForceUpdateRectTransforms();
+        if (auto* rt = internal::CastTo<RectTransform>(child)) rt->ForceUpdateRectTransforms();
 }
 
 } // namespace engine

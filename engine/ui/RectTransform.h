@@ -24,10 +24,12 @@ namespace engine {
 // rectangle to the screen (see Canvas).
 class RectTransform : public Transform {
 public:
+    using TaggedKind = RectTransform;
+
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
-    RectTransform() = default;
+    RectTransform() { TagKind<RectTransform>(); }
 
     Vector2 anchorMin() const { return anchorMin_; }
     void anchorMin(Vector2 value);

@@ -62,7 +62,7 @@ void Scrollbar::OnRectTransformDimensionsChange() {
 void Scrollbar::UpdateCachedReferences() {
     RectTransform* handle = handleRect_.get();
     Transform* parent = handle ? handle->parent() : nullptr;
-    containerRect_ = parent ? dynamic_cast<RectTransform*>(parent) : nullptr;
+    containerRect_ = parent ? internal::CastTo<RectTransform>(parent) : nullptr;
 }
 
 void Scrollbar::UpdateVisuals() {

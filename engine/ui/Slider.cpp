@@ -11,7 +11,7 @@ namespace {
 
 RectTransform* ParentRect(RectTransform* rect) {
     Transform* parent = rect->parent();
-    return parent ? dynamic_cast<RectTransform*>(parent) : nullptr;
+    return parent ? internal::CastTo<RectTransform>(parent) : nullptr;
 }
 
 } // namespace

@@ -4,6 +4,6 @@
 
 namespace engine {
 
-RectTransform* UIBehaviour::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* UIBehaviour::rectTransform() const { return internal::CastTo<RectTransform>(transform()); }
 
 } // namespace engine

@@ -9,11 +9,11 @@
 #include "engine/files/Files.h"
 #include "engine/platform/KeyStore.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "tests/support/NetworkWait.h"
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <thread>
 #include <memory>
 #include <string>
 
@@ -62,10 +62,12 @@ protected:
     // Steps frames until the condition holds, giving the loopback server a
     // moment of real time between frames.
     bool Await(const std::function<bool()>& condition, int frameLimit = 5000) {
-        return RunUntil([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return condition();
-        }, frameLimit);
+        return RunUntil(
+            [&] {
+                testing_support::AwaitLoopback();
+                return condition();
+            },
+            frameLimit);
     }
 
     // The texts come from a local English table (CSV rows after "key,en"),

@@ -251,6 +251,9 @@ struct LoopbackServer::Impl {
 LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
     Impl& impl = *impl_;
     impl.server.new_task_queue = [] { return new httplib::ThreadPool(64); };
+    // Header and body are separate writes; without this a reused connection's
+    // body waits for the client's delayed acknowledgement.
+    impl.server.set_tcp_nodelay(true);
     auto plain = [&impl](const httplib::Request& req, httplib::Response& res) {
         RecordedRequest recorded;
         recorded.body = req.body;

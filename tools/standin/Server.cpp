@@ -44,6 +44,9 @@ Server::Server(const Options& options)
     });
     // Idle kept-alive connections hold a worker, and a stop waits for them: keep them short.
     http_->set_keep_alive_timeout(1);
+    // An answer's header and body go out in separate writes: without this the
+    // body of a reused connection waits for the client's delayed acknowledgement.
+    http_->set_tcp_nodelay(true);
     // Logged just before the answer goes out, so that a client's requests appear in the order it sent them.
     http_->set_post_routing_handler([this](const Request& request, Response& response) {
         RequestLog::Entry entry{request.method, request.path, {}, request.get_header_value("Authorization"),

@@ -23,7 +23,7 @@ bool Coroutine::isDone() const { return !record_ || record_->done(); }
 std::coroutine_handle<> IEnumerator::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
     if (p.continuation && !p.record->failed) return p.continuation;
-    p.record->finished = true;
+    p.record->ended |= internal::RoutineRecord::Finished;
     return std::noop_coroutine();
 }
 
@@ -70,8 +70,11 @@ inline bool RoutineScheduler::Ready(const RoutineRecord& r, const TimeState& t) 
 }
 
 [[gnu::always_inline]] inline void RoutineScheduler::Resume(RoutineRecord* r, int frame) {
-    if (r->condition) [[unlikely]]
-        r->condition.reset();
+    if (r->condition) r->condition.reset();
+    ResumeWithoutCondition(r, frame);
+}
+
+[[gnu::always_inline]] inline void RoutineScheduler::ResumeWithoutCondition(RoutineRecord* r, int frame) {
     r->running = true;
     r->leaf.resume();
     r->running = false;
@@ -111,7 +114,7 @@ Coroutine RoutineScheduler::Start(MonoBehaviour* host, IEnumerator routine) {
 
 void RoutineScheduler::Stop(RoutineRecord* r) {
     if (r->done()) return;
-    r->stopped = true;
+    r->ended |= RoutineRecord::Stopped;
     DetachHost(r);
     // A running routine is torn down once it suspends; a waiting one now,
     // while its record stays listed until its pass drops it.
@@ -148,8 +151,9 @@ void RoutineScheduler::RunPass(std::vector<RoutineRecord*>& pass) {
     const int frame = clock.frameCount;
     for (RoutineRecord* r : batch_) {
         // The common case first: a routine waiting for the next frame.
+        // (A routine waiting for the next frame holds no condition.)
         if (r->kind == WaitKind::NextFrame && r->suspendFrame < frame && !r->done()) [[likely]]
-            Resume(r, frame);
+            ResumeWithoutCondition(r, frame);
         else if (r->done()) Drop(r);
         else if (!Ready(*r, clock)) pass.push_back(r);
         else Resume(r, frame);

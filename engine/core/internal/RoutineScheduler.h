@@ -27,6 +27,7 @@ public:
 private:
     // Runs the routine to its next suspension, then lists it for what it waits for.
     void Resume(RoutineRecord* r, int frame);
+    void ResumeWithoutCondition(RoutineRecord* r, int frame);
     static bool Ready(const RoutineRecord& r, const TimeState& t);
     void RunPass(std::vector<RoutineRecord*>& pass);
     static void DetachHost(RoutineRecord* r);

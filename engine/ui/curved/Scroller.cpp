@@ -83,7 +83,7 @@ float Scroller::Clamp(float position) const {
 }
 
 float Scroller::ViewportSize() const {
-    const RectTransform* area = viewport ? viewport.get() : dynamic_cast<RectTransform*>(transform());
+    const RectTransform* area = viewport ? viewport.get() : internal::CastTo<RectTransform>(transform());
     const float size = area == nullptr ? 0.0f
                        : scrollDirection == ScrollDirection::Horizontal ? area->rect().width
                                                                          : area->rect().height;

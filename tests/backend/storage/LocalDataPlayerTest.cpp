@@ -94,6 +94,7 @@ TEST_F(LocalDataPlayerTest, RecordGettersCacheOnlyWhatWasStored) {
 
 TEST_F(LocalDataPlayerTest, ChildrenGameDataIsCreatedStoredAndFlushedOnFirstRead) {
     auto data = LocalDataPlayer::ChildrenGameData();
+    Step(); // saved preferences are written at the end of the frame
     EXPECT_NE(engine::Files::ReadText(prefsFile()).value_or("").find("ChildrenGameData"), std::string::npos);
     EXPECT_EQ(LocalDataPlayer::ChildrenGameData(), data);
     EXPECT_FALSE(data->boardGame.unlocked_item);
@@ -145,8 +146,9 @@ constexpr const char* kSecrets[] = {"parent-tok-111", "child-tok-222", "fb-tok-3
 TEST_F(LocalDataPlayerTest, SecretsStayOutOfThePreferenceFileAndTheLogAndComeBackNextRun) {
     testing_support::LogCapture log;
     StoreASession();
+    Step(); // saved preferences are written at the end of the frame
 
-    const std::string prefs = *engine::Files::ReadText(prefsFile());
+    const std::string prefs = engine::Files::ReadText(prefsFile()).value_or("");
     EXPECT_NE(prefs.find("ann"), std::string::npos);
     for (const char* secret : kSecrets) EXPECT_EQ(prefs.find(secret), std::string::npos) << secret;
     EXPECT_EQ(std::filesystem::status(prefsFile()).permissions() & std::filesystem::perms::all,

@@ -6,11 +6,11 @@
 #include "engine/net/WebRequest.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/NetworkWait.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 
 namespace engine {
 namespace {
@@ -25,7 +25,7 @@ protected:
     bool StepUntil(const std::function<bool()>& done) {
         for (int i = 0; i < 5000 && !done(); ++i) {
             Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            testing_support::AwaitLoopback();
         }
         return done();
     }

@@ -7,13 +7,13 @@
 #include "tests/engine/files/TempFolder.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/NetworkWait.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
 namespace engine {
 namespace {
@@ -37,7 +37,7 @@ protected:
         auto deadline = Clock::now() + limit;
         while (!operation->isDone() && Clock::now() < deadline) {
             MainThread::RunPending();
-            std::this_thread::sleep_for(1ms);
+            testing_support::AwaitLoopback();
         }
         ASSERT_TRUE(operation->isDone()) << "request still running after the limit";
     }
@@ -271,7 +271,7 @@ TEST_F(WebRequestTest, FiftyRequestsInFlightCompleteOnTheMainThreadWithoutBlocki
         MainThread::RunPending();
         inFrame = false;
         longestFrame = std::max(longestFrame, Clock::now() - start);
-        std::this_thread::sleep_for(1ms);
+        testing_support::AwaitLoopback();
     }
     ASSERT_TRUE(allDone());
     EXPECT_EQ(completedInFrame, count);

@@ -10,12 +10,12 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/NetworkWait.h"
 #include "tests/support/SceneBuilders.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 
 namespace {
 
@@ -49,7 +49,7 @@ protected:
         for (int i = 0; i < frames; ++i) {
             if (condition()) return true;
             Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            testing_support::AwaitLoopback();
         }
         return condition();
     }

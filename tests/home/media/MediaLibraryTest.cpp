@@ -21,6 +21,7 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/media/components/PlaylistMediaPlayer.h"
 #include "engine/ui/PointerEventData.h"
+#include "tests/support/NetworkWait.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,6 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -81,10 +81,12 @@ protected:
     }
 
     bool AwaitServed(const std::function<bool()>& condition) {
-        return RunUntil([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return condition();
-        }, 600);
+        return RunUntil(
+            [&] {
+                testing_support::AwaitLoopback();
+                return condition();
+            },
+            600);
     }
 
     // Builds the scene and waits for its grid.

@@ -2,13 +2,13 @@
 #include "learning/download/ActivityDataDownloader.h"
 #include "tests/backend/BackendFixture.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/NetworkWait.h"
 
 #include <atomic>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <set>
-#include <thread>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -55,10 +55,12 @@ protected:
     // Steps whole seconds of the engine clock until the condition holds,
     // giving the server a moment of real time between frames.
     bool AwaitSeconds(const std::function<bool()>& condition, int seconds) {
-        return RunUntil([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return condition();
-        }, seconds, 1.0f);
+        return RunUntil(
+            [&] {
+                testing_support::AwaitLoopback();
+                return condition();
+            },
+            seconds, 1.0f);
     }
     std::size_t Gets(const std::string& name) const {
         std::size_t count = 0;

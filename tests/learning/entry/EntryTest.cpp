@@ -15,13 +15,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/files/Files.h"
 #include "engine/ui/Canvas.h"
+#include "tests/support/NetworkWait.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -46,10 +46,12 @@ protected:
 
     // Steps frames with a moment of real time between them for the server.
     bool AwaitServed(const std::function<bool()>& condition) {
-        return RunUntil([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return condition();
-        }, 600);
+        return RunUntil(
+            [&] {
+                testing_support::AwaitLoopback();
+                return condition();
+            },
+            600);
     }
 
     ActivityItem* MakeItem() {

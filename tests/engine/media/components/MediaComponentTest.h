@@ -2,11 +2,11 @@
 #include "tests/support/EngineFixture.h"
 
 #include "engine/core/GameObject.h"
+#include "tests/support/NetworkWait.h"
 
 #include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 namespace media_test {
 
@@ -26,7 +26,7 @@ protected:
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            testing_support::AwaitLoopback();
         }
         return true;
     }

@@ -4,6 +4,7 @@
 #include "app/DialogWatcher.h"
 #include "app/InputScript.h"
 #include "app/SessionFile.h"
+#include "app/SettingKinds.h"
 #include "engine/app/Application.h"
 #include "engine/app/BuildSettings.h"
 #include "engine/core/Debug.h"
@@ -114,6 +115,10 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
     std::string error;
     if (!engine::BuildSettings::Load(settingsFile, &error)) {
         err << "vorlex: " << error << '\n';
+        return 2;
+    }
+    if (const std::string wrong = WrongSettingKind(engine::BuildSettings::All()); !wrong.empty()) {
+        err << "vorlex: settings file '" << settingsFile << "': " << wrong << '\n';
         return 2;
     }
     const std::string version = engine::BuildSettings::GetString("app_version");

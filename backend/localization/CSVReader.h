@@ -5,11 +5,13 @@
 
 namespace Localization {
 
-// Splits CSV text into cells: lines at "\n", cells by the pattern
-// (((?<x>(?=[,\r\n]+))|"(?<x>([^"]|"")+)"|(?<x>[^,\r\n]+)),?). Unquoted cells
-// run to the next comma or line end, quoted ones keep their commas, a comma
-// at the end of a line adds no cell, a carriage return at the end adds an
-// empty one; every doubled quotation mark becomes one.
+// Splits CSV text into cells: lines at "\n", cells as the successive matches of
+// the pattern (((?<x>(?=[,\r\n]+))|"(?<x>([^"]|"")+)"|(?<x>[^,\r\n]+)),?) would
+// give them, found in one pass without a regular expression, so a cell of any
+// length is just a long cell. Unquoted cells run to the next comma or line end,
+// quoted ones keep their commas, a comma at the end of a line adds no cell, a
+// carriage return at the end adds an empty one; every doubled quotation mark
+// becomes one.
 namespace CSVReader {
 
 // grid[column][row]: as many columns as the widest line and one row more than

@@ -17,6 +17,7 @@
 #include "engine/core/Object.h"
 #include "engine/files/Files.h"
 #include "engine/net/DownloadHandler.h"
+#include "engine/text/Strings.h"
 
 #include <filesystem>
 
@@ -44,11 +45,14 @@ std::optional<std::filesystem::path> TableFile(const std::string& language) {
     return engine::Files::ResolveUnder(TablesFolder(), language + ".csv");
 }
 
-// The table of a CSV text: the first non-empty text of a row after its key.
-engine::OrderedMap<std::string, std::string> ParseTable(const std::string& text) {
-    engine::OrderedMap<std::string, std::string> table;
+using Table = engine::OrderedMap<std::string, std::string>;
+
+// The table of a CSV text: the first non-empty text of a row after its key. A text
+// whose first line does not name a key column and at least one text column is no table.
+std::optional<Table> ParseTable(const std::string& text) {
     const CSVReader::Grid grid = CSVReader::SplitCsvGrid(text);
-    if (grid.empty()) return table;
+    if (grid.size() < 2 || !grid[1][0]) return std::nullopt;
+    Table table;
     for (std::size_t row = 1; row < grid[0].size(); ++row) {
         const auto& key = grid[0][row];
         if (!key || key->empty()) continue;
@@ -64,7 +68,7 @@ engine::OrderedMap<std::string, std::string> ParseTable(const std::string& text)
     return table;
 }
 
-std::optional<engine::OrderedMap<std::string, std::string>> ReadTable(const std::string& language) {
+std::optional<Table> ReadTable(const std::string& language) {
     auto file = TableFile(language);
     if (!file || !engine::Files::FileExists(*file)) return std::nullopt;
     auto text = engine::Files::ReadText(*file);
@@ -73,11 +77,17 @@ std::optional<engine::OrderedMap<std::string, std::string>> ReadTable(const std:
 }
 
 // Writes downloaded bytes to a path below the tables' folder; a path that
-// leaves the folder is refused. The full path, or nothing.
+// leaves the folder is refused, and so is a ".csv" file that is no table, so
+// that a bad download never replaces a stored table. The full path, or nothing.
 std::optional<std::filesystem::path> SaveTable(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     auto target = engine::Files::ResolveUnder(TablesFolder(), path);
     if (!target) {
         engine::Debug::LogError("Refused localization file path [" + path + "]");
+        return std::nullopt;
+    }
+    if (engine::EndsWith(path, ".csv", engine::StringComparison::OrdinalIgnoreCase) &&
+        !ParseTable(std::string(bytes.begin(), bytes.end()))) {
+        engine::Debug::LogError("Refused localization table [" + path + "]: it is no table of keys and texts");
         return std::nullopt;
     }
     if (!engine::Files::CreateFolder(target->parent_path()) || !engine::Files::WriteBytes(*target, bytes))

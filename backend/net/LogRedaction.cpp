@@ -45,7 +45,11 @@ void Hide(engine::JsonValue& value) {
 
 std::string HideSecrets(const std::string& body) {
     auto json = engine::JsonUtility::Parse(body);
-    if (!json) return body;
+    if (!json) {
+        // A text too deep or too large to be read may still carry secrets: it is not logged.
+        if (auto bound = engine::JsonUtility::OutOfBounds(body)) return "[not logged: JSON text " + *bound + "]";
+        return body;
+    }
     Hide(*json);
     return engine::JsonUtility::Dump(*json);
 }

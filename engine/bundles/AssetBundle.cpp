@@ -71,6 +71,8 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(std::vector<std::uint8_t> bytes, 
         return nullptr;
     };
     if (!archive) return fail("it is not a readable archive (" + error + ")");
+    // The name becomes the folder its entries are extracted to.
+    if (!name.empty() && !Files::IsSafeName(name)) return fail("its name is not a plain folder name");
 
     std::shared_ptr<AssetBundle> bundle(new AssetBundle());
     for (const auto& entry : archive->entries()) {

@@ -47,7 +47,8 @@ private:
 // plus an optional "templates.json" at its root listing, as a JSON array of names,
 // object templates the app registers (ObjectTemplate::Register) under those names.
 // The archive's comment holds the bundle's name (bundlepack writes it); without one
-// the bundle is named after its file (or download), or has an empty name.
+// the bundle is named after its file (or download), or has an empty name. A name that
+// is not one plain folder name (Files::IsSafeName: "../x", "/tmp/x") fails the load.
 //
 // Assets are found by name ignoring case, with or without the extension and with or
 // without their leading folders: "Pictures/Cat.png", "pictures/cat", "cat" all name

@@ -5,10 +5,25 @@
 namespace engine {
 namespace {
 
+constexpr zip_uint64_t kMaxCompressionRatio = 1032;
+
 std::string ErrorText(zip_error_t& error) {
     std::string text = zip_error_strerror(&error);
     zip_error_fini(&error);
     return text;
+}
+
+// Whether the sizes an entry announces can be true of an archive of `archiveBytes`:
+// its stored data lies inside the archive, and what it unpacks to is no more than
+// the most that data can unpack to and no more than kMaxEntryBytes. Checked before
+// anything is allocated for the entry.
+bool PlausibleSizes(const zip_stat_t& stat, std::size_t archiveBytes) {
+    if (!(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_COMP_SIZE) || !(stat.valid & ZIP_STAT_COMP_METHOD))
+        return false;
+    if (stat.comp_size > archiveBytes || stat.size > ZipArchive::kMaxEntryBytes) return false;
+    if (stat.comp_method == ZIP_CM_STORE) return stat.size == stat.comp_size;
+    // Deflate packs at most 1032 bytes into one; other methods are held to the same bound.
+    return stat.size / kMaxCompressionRatio <= stat.comp_size;
 }
 
 } // namespace
@@ -54,7 +69,7 @@ std::optional<std::vector<std::uint8_t>> ZipArchive::Read(const std::string& ent
     zip_int64_t index = zip_name_locate(archive_, entry.c_str(), 0);
     zip_stat_t stat;
     if (index < 0 || zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
-        !(stat.valid & ZIP_STAT_SIZE))
+        !PlausibleSizes(stat, bytes_.size()))
         return std::nullopt;
     zip_file_t* file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0);
     if (!file) return std::nullopt;

@@ -24,7 +24,10 @@ public:
     // The names of the stored files, "/"-separated, in stored order (folders left out).
     const std::vector<std::string>& entries() const { return entries_; }
     const std::string& comment() const { return comment_; }
-    // The file's bytes; empty when there is no such file or its data is damaged.
+    // The most one stored file may unpack to.
+    static constexpr std::uint64_t kMaxEntryBytes = std::uint64_t{256} << 20;
+    // The file's bytes; empty when there is no such file, its data is damaged, or the
+    // sizes it announces cannot be true of this archive or pass kMaxEntryBytes.
     std::optional<std::vector<std::uint8_t>> Read(const std::string& entry) const;
 
     struct SourceFile {

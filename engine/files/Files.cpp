@@ -70,6 +70,11 @@ std::optional<fs::path> ResolveUnder(const fs::path& root, const fs::path& relat
     return root / normal;
 }
 
+bool IsSafeName(std::string_view name) {
+    constexpr std::string_view kForbidden("/\\\0", 3);
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(kForbidden) == std::string_view::npos;
+}
+
 bool CreateFolder(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);

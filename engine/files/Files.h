@@ -26,6 +26,9 @@ std::string Combine(std::string_view first, std::string_view second);
 // steps leave root are refused, so server-supplied names cannot reach outside:
 // "a/b/../c" gives root/a/c, "../x", "/etc/x" and "a/../../x" give nothing.
 std::optional<fs::path> ResolveUnder(const fs::path& root, const fs::path& relative);
+// Whether a name from outside can become one file or folder directly inside another:
+// not empty, no "/" or "\\", not "." or "..", no NUL (so never absolute either).
+bool IsSafeName(std::string_view name);
 
 // Creates the folder and its missing parents. True when it exists afterwards.
 bool CreateFolder(const fs::path& folder);

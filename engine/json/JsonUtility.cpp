@@ -34,7 +34,29 @@ void PrefixPath(ReadError& error, const std::string& segment) {
 
 namespace JsonUtility {
 
+std::optional<std::string> OutOfBounds(std::string_view text) {
+    if (text.size() > kMaxTextBytes)
+        return "larger than " + std::to_string(kMaxTextBytes) + " bytes (" + std::to_string(text.size()) + ")";
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) return "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
 JsonResult<JsonValue> Parse(std::string_view text) {
+    if (auto bound = OutOfBounds(text)) return JsonResult<JsonValue>::Failure("JSON text refused: " + *bound);
     try {
         return JsonResult<JsonValue>::Success(JsonValue::parse(text.begin(), text.end()));
     } catch (const JsonValue::exception& error) {

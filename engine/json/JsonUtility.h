@@ -2,6 +2,8 @@
 #include "engine/json/JsonCodec.h"
 #include "engine/json/JsonResult.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +25,21 @@
 // the same text; null or a missing key reads back as an empty optional.
 namespace engine::JsonUtility {
 
-// Parses any JSON text.
+// The bounds of every JSON text the program reads, most of it from outside (server
+// answers, stored files, the preference store, bundle manifests, settings, request
+// bodies of the stand-in). Within them every walk over a parsed value (copies,
+// comparisons, the writer, the mapping of data classes) stays far inside the stack,
+// and a hostile text costs no more memory than its size allows.
+inline constexpr std::size_t kMaxDepth = 256;
+inline constexpr std::size_t kMaxTextBytes = std::size_t{16} << 20;
+
+// Why the text lies outside the bounds ("nested deeper than 256 levels", "larger
+// than ... bytes"); nothing when it lies within. Looks at the text only: strings are
+// skipped, brackets counted.
+std::optional<std::string> OutOfBounds(std::string_view text);
+
+// Parses any JSON text within the bounds above; a deeper or larger text fails, with
+// the reason in the error text, before anything of it is built.
 JsonResult<JsonValue> Parse(std::string_view text);
 std::string Dump(const JsonValue& value, bool pretty = false);
 

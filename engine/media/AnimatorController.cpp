@@ -1,10 +1,13 @@
 #include "engine/media/AnimatorController.h"
 
+#include "engine/json/JsonUtility.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 namespace engine {
@@ -251,7 +254,9 @@ std::optional<AnimatorController> AnimatorController::FromJson(std::string_view 
     AnimatorController controller;
     std::optional<std::string> problem;
     try {
-        Json j = Json::parse(text);
+        auto parsed = JsonUtility::Parse(text);
+        if (!parsed) throw std::runtime_error(parsed.error());
+        Json j = std::move(*parsed);
         controller.name = j.value("name", std::string());
         controller.parameters = ArrayFrom<AnimatorControllerParameter>(j, "parameters");
         controller.animationClips = ArrayFrom<AnimationClip>(j, "clips");

@@ -110,7 +110,12 @@ void Load(Store& store) {
     store.file = fs::path(folder) / "prefs.json";
 
     std::ifstream in(store.file, std::ios::binary);
-    if (!in) return; // no file yet: an empty store
+    if (!in) {
+        // No file yet is an empty store; one that is there but cannot be opened is set aside.
+        std::error_code ec;
+        if (fs::exists(store.file, ec)) SetAside(store.file, "it cannot be opened");
+        return;
+    }
     std::ostringstream text;
     text << in.rdbuf();
     std::string error;

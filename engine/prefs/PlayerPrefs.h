@@ -16,8 +16,9 @@ namespace engine {
 // without an engine; Reset() and the engine's shutdown write a pending save first).
 // The write goes through a temporary file in the same folder that is flushed to disk
 // and renamed over the old one, so a crash leaves either the old or the new file. Changes not saved are lost when the store is Reset.
-// A file that cannot be read back is logged as an error, moved aside to
-// "prefs.json.corrupt" and replaced by an empty store. Without a data folder the
+// A file that cannot be read back (damaged, past the JSON reader's depth or size
+// bound, or not openable) is logged as an error, moved aside to "prefs.json.corrupt"
+// and replaced by an empty store, so the next start reads none. Without a data folder the
 // store lives in memory only and Save() logs an error.
 //
 // Setting a key to a value of another type replaces the old value; getting a key

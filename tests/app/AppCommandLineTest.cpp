@@ -1,13 +1,16 @@
 #include "app/AppOptions.h"
+#include "tests/support/HostileJson.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -140,6 +143,35 @@ TEST(AppOptionsTest, ParsesEveryOption) {
     EXPECT_EQ(*o.serverKind, 3);
     EXPECT_FLOAT_EQ(*o.autoDialog, 1.5f);
     EXPECT_EQ(o.sessionFile, "x.json");
+}
+
+TEST_F(AppCommandLineTest, SettingsOfAWrongKindOrPastTheReadersBoundsExitWithALineNamingTheKeyOrTheReason) {
+    const std::string file = (dataDir_ / "bad-settings.json").string();
+    const std::string prefix = "vorlex: settings file '" + file + "'";
+    struct Case {
+        std::string what;
+        std::string text;
+        std::string start; // of the line
+        std::string reason;
+    };
+    std::vector<Case> cases = {
+        {"an address as a number", R"({"app_version": "1", "production_api": 5})",
+         prefix + ": 'production_api' must be a text, not number\n", ""},
+        {"a flag as a text", R"({"test_build": "yes"})", prefix + ": 'test_build' must be true or false, not string\n",
+         ""},
+        {"a list with a number", R"({"s3_video_links": ["a", 1]})",
+         prefix + ": 's3_video_links' must be a list of texts, not array\n", ""},
+    };
+    for (auto& hostile : testing_support::HostileJsonCases())
+        cases.push_back({hostile.what, std::move(hostile.text), prefix + " is not valid JSON: ", hostile.reason});
+    for (const auto& [what, text, start, reason] : cases) {
+        std::ofstream(file, std::ios::trunc) << text;
+        auto r = RunVorlex("--data '" + dataDir_.string() + "' --settings '" + file + "' --frames 1 --fixed-dt 0.02");
+        EXPECT_EQ(r.status, 2) << what;
+        EXPECT_EQ(r.out.rfind(start, 0), 0u) << what << ": " << r.out.substr(0, 300);
+        EXPECT_NE(r.out.find(reason), std::string::npos) << what << ": " << r.out.substr(0, 300);
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << what;
+    }
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "tests/e2e/AppRun.h"
 
+#include "tools/standin/Crypto.h"
 #include "tools/standin/DemoAccount.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -22,6 +24,8 @@ namespace {
 
 constexpr auto kWallLimit = std::chrono::minutes(2);
 
+} // namespace
+
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::stringstream text;
@@ -29,8 +33,6 @@ std::string ReadText(const std::filesystem::path& file) {
     return text.str();
 }
 
-// Runs the program with stdout and stderr into the file; its exit status, -1 when it
-// had to be killed or did not end normally.
 int RunProcess(std::vector<std::string> args, const std::filesystem::path& output) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -57,15 +59,16 @@ int RunProcess(std::vector<std::string> args, const std::filesystem::path& outpu
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-} // namespace
-
 AppRun::AppRun(const std::vector<std::string>& standinOptions)
     : standin_(folder_.path() / "standin", folder_.path() / "requests.log", [&] {
           std::vector<std::string> options = {"--app-settings", VORLEX_SETTINGS, "--app-settings-out",
                                               (folder_.path() / "settings.json").string()};
           options.insert(options.end(), standinOptions.begin(), standinOptions.end());
           return options;
-      }()) {}
+      }()) {
+    const std::string log = RequestLog();
+    readinessLines_ = static_cast<std::size_t>(std::count(log.begin(), log.end(), '\n'));
+}
 
 void AppRun::Override(const std::string& document, const std::string& json) const {
     std::ofstream(folder_.path() / "standin" / (document + ".json")) << json;
@@ -73,7 +76,9 @@ void AppRun::Override(const std::string& document, const std::string& json) cons
 
 void AppRun::SignInDemoAccount() {
     std::string error;
-    auto session = standin::SignInDemoAccount(Port(), error);
+    // One password for the run, so a second sign-in logs the same parent in again.
+    if (demoPassword_.empty()) demoPassword_ = standin::Crypto::RandomHex(16);
+    auto session = standin::SignInDemoAccount(Port(), demoPassword_, error);
     ASSERT_TRUE(session) << error;
     tokens_ = {session->at("account").at("token").get<std::string>(),
                session->at("child").at("token").get<std::string>()};
@@ -109,7 +114,9 @@ std::string AppRun::RequestLog() const { return ReadText(folder_.path() / "reque
 std::vector<Request> AppRun::Requests() const {
     std::vector<Request> requests;
     std::istringstream lines(RequestLog());
-    for (std::string line; std::getline(lines, line);) {
+    std::string line;
+    for (std::size_t skipped = 0; skipped < readinessLines_ && std::getline(lines, line); ++skipped) {}
+    while (std::getline(lines, line)) {
         const auto entry = nlohmann::json::parse(line, nullptr, false);
         if (entry.is_discarded()) {
             ADD_FAILURE() << "unreadable request log line: " << line;

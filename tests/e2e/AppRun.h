@@ -45,7 +45,8 @@ public:
     // Runs the app with its settings, data folder, --fixed-dt 0.02 and the options, until
     // it exits (killed after two minutes of wall time, status -1 then).
     AppResult Run(const std::vector<std::string>& options);
-    // The stand-in's request log as written, and read into its lines.
+    // The stand-in's request log as written, and read into its lines after those of the
+    // readiness check that the start of the stand-in made.
     std::string RequestLog() const;
     std::vector<Request> Requests() const;
 
@@ -54,7 +55,14 @@ private:
     tools_testing::StandinProcess standin_;
     std::vector<std::string> tokens_;
     std::filesystem::path session_;
+    std::string demoPassword_;
+    std::size_t readinessLines_ = 0;
 };
+
+// Runs the program (args[0], a path) with stdout and stderr into the file; its exit status,
+// -1 when it had to be killed (after two minutes of wall time) or did not end normally.
+int RunProcess(std::vector<std::string> args, const std::filesystem::path& output);
+std::string ReadText(const std::filesystem::path& file);
 
 // The "[Network] SendWebRequest '<method>' uri :<address>" lines of a log, as method and address.
 std::vector<std::pair<std::string, std::string>> SentRequests(const std::string& log);

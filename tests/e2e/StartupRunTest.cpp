@@ -109,7 +109,8 @@ TEST(StartupRun, MaintenanceAndAnOldVersionStopTheStartUpWithTheirDialog) {
 // The stand-in answers the master configuration, then fails the connection check: the
 // connection dialog comes up, and its OK repeats the checks, which now pass.
 TEST(StartupRun, AServiceThatStopsAnsweringLeadsToTheConnectionDialogAndARetry) {
-    AppRun run({"--unavailable", "/healthcheck:1"});
+    // The first refusal goes to the readiness check of the stand-in's start.
+    AppRun run({"--unavailable", "/healthcheck:2"});
     const auto result = run.Run({"--until-scene", "Onboarding", "--seconds", kBound, "--auto-dialog", "1"});
     ASSERT_EQ(result.status, 0) << result.log;
     EXPECT_EQ(LinesWith(result.log, "[Dialog] System: Please check your internet connection. [OK]").size(), 1u)

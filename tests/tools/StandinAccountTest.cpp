@@ -17,10 +17,12 @@ class StandinAccountTest : public ::testing::Test {
 protected:
     StandinAccountTest() { Start(); }
 
-    void Start() { standin.emplace(folder.path() / "data", log()); }
-    void Restart() {
+    void Start(const std::vector<std::string>& options = {}) {
+        standin.emplace(folder.path() / "data", log(), options);
+    }
+    void Restart(const std::vector<std::string>& options = {}) {
         standin.reset();
-        Start();
+        Start(options);
     }
     std::filesystem::path log() const { return folder.path() / "requests.log"; }
 
@@ -99,19 +101,30 @@ TEST_F(StandinAccountTest, AccountChildrenAndGameStateSurviveARestart) {
 
 TEST_F(StandinAccountTest, UpdatesKeepServerFieldsAndChangeThePassword) {
     const Json parent = RegisterParent();
-    const std::string token = parent["token"];
-    const Json update = {{"id", parent["_id"]}, {"activity_played", 3}, {"password", "new-pass"},
-                         {"invitation_code", "HACKED"}, {"username", "eve"}};
-    Answer updated = Send("PUT", "/api/users", token, update.dump());
+    const Json update = {{"id", parent["_id"]},         {"activity_played", 3}, {"password", "new-pass"},
+                         {"invitation_code", "HACKED"}, {"username", "eve"},    {"role_id", 99},
+                         {"is_validate", false}};
+    Answer updated = Send("PUT", "/api/users", parent["token"], update.dump());
     ASSERT_EQ(updated.status, 200) << updated.body;
     EXPECT_EQ(updated.json()["activity_played"], 3);
     EXPECT_EQ(updated.json()["username"], "ann");
     EXPECT_EQ(updated.json()["invitation_code"], parent["invitation_code"]);
+    EXPECT_EQ(updated.json()["role_id"], 2);
+    EXPECT_EQ(updated.json()["is_validate"], true);
     EXPECT_FALSE(updated.json().contains("password"));
     EXPECT_EQ(Form("/api/users/login", "username=ann&password=new-pass").status, 200);
     EXPECT_EQ(Form("/api/users/login", "username=ann&password=Secret%261").status, 401);
+    // The new password ended the old token; the answer hands out a fresh one.
+    EXPECT_EQ(Send("GET", "/api/users/data", parent["token"]).status, 401);
+    const std::string token = updated.json()["token"];
+    EXPECT_EQ(Send("GET", "/api/users/data", token).json()["role_id"], 2);
+    // An update without a password keeps the tokens.
+    EXPECT_EQ(Send("PUT", "/api/users", token, Json{{"activity_played", 4}}.dump()).status, 200);
+    EXPECT_EQ(Send("GET", "/api/users/data", token).status, 200);
 
-    const std::string child = AddChild(parent, "Mia");
+    Json signedIn = parent;
+    signedIn["token"] = token;
+    const std::string child = AddChild(signedIn, "Mia");
     Answer renamed = Send("PUT", "/api/users/children", token, Json{{"_id", child}, {"firstname", "Mila"}}.dump());
     EXPECT_EQ(renamed.json()["firstname"], "Mila");
     EXPECT_EQ(renamed.json()["avatarIndex"], 3);
@@ -175,7 +188,11 @@ TEST_F(StandinAccountTest, BadInputGets400AndOtherAccountsGet403) {
     const std::vector<Case> cases = {
         {"register without password", "POST", "/api/users", "", "username=x", form, 400},
         {"register with a text role", "POST", "/api/users", "", "username=x&password=p&role_id=two", form, 400},
+        {"register as an administrator", "POST", "/api/users", "", "username=x&password=p&role_id=99", form, 403},
         {"login without name", "POST", "/api/users/login", "", "password=p", form, 400},
+        {"login with the credentials in the query", "POST", "/api/users/login?username=bob&password=pw", "", "", form,
+         400},
+        {"register with the credentials in the query", "POST", "/api/users?username=y&password=p", "", "", form, 400},
         {"check without param", "GET", "/api/users/check", "", "", json, 400},
         {"update with broken JSON", "PUT", "/api/users", token, "{\"id\":", json, 400},
         {"update with a JSON array", "PUT", "/api/users", token, "[1]", json, 400},
@@ -220,19 +237,71 @@ TEST_F(StandinAccountTest, TheLogHasOneJsonLinePerRequestWithoutTokensOrPassword
         EXPECT_EQ(line.find(token), std::string::npos) << line;
         EXPECT_EQ(line.find("Secret"), std::string::npos) << line;
         EXPECT_EQ(line.find("not-a-token"), std::string::npos) << line;
-        lines.push_back(Json::parse(line));
+        EXPECT_EQ(line.find("ann"), std::string::npos) << "no query value: " << line;
+        // The readiness check of the start is logged like any request.
+        if (Json::parse(line)["path"] != "/healthcheck") lines.push_back(Json::parse(line));
     }
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0]["method"], "POST");
     EXPECT_EQ(lines[0]["path"], "/api/users");
-    EXPECT_EQ(lines[0]["query"], Json::object()) << "form fields are no query";
+    EXPECT_EQ(lines[0]["query"], Json::array()) << "form fields are no query";
     EXPECT_EQ(lines[0]["auth"], "");
     // The same token gives the same digest, another token another one.
     EXPECT_FALSE(lines[1]["auth"].get<std::string>().empty());
     EXPECT_EQ(lines[1]["auth"], lines[2]["auth"]);
     EXPECT_NE(lines[4]["auth"], lines[1]["auth"]);
-    EXPECT_EQ(lines[3]["query"], Json({{"param", "ann"}}));
+    EXPECT_EQ(lines[3]["query"], Json::array({"param"}));
     EXPECT_EQ(lines[4]["status"], 401);
+}
+
+TEST_F(StandinAccountTest, TokensEndAfterTheirLifetime) {
+    Restart({"--token-lifetime", "0"});
+    const Json parent = RegisterParent();
+    EXPECT_EQ(Send("GET", "/api/users/data", parent["token"]).status, 401) << "a token of no lifetime has ended";
+    Restart({"--token-lifetime", "3600"});
+    Answer login = Form("/api/users/login", "username=ann&password=Secret%261");
+    ASSERT_EQ(login.status, 200);
+    EXPECT_EQ(Send("GET", "/api/users/data", login.json()["token"]).status, 200);
+}
+
+TEST_F(StandinAccountTest, HostileBodiesAndPathsGetAJsonErrorAndTheServerGoesOn) {
+    const Json parent = RegisterParent();
+    const std::string token = parent["token"];
+    const std::string deep = std::string(65536, '[') + std::string(65536, ']');
+    const std::string deepObject = "{\"levelIndex\":" + deep + "}";
+    struct Case {
+        const char* what;
+        const char* method;
+        std::string path;
+        std::string body;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"an update nested 65,536 levels", "PUT", "/api/users", deepObject, 400},
+        {"a child nested 65,536 levels", "POST", "/api/users/children", deep, 400},
+        {"a body over 1 MiB", "PUT", "/api/users", "\"" + std::string(2 << 20, 'a') + "\"", 413},
+        {"a NUL in the path", "GET", "/api/users/data%00", "", 400},
+        {"a line break in the path", "GET", "/content/English.csv%0a", "", 400},
+        {"a control character in a folder", "GET", "/bundles/%01/bundles.json", "", 400},
+    };
+    for (const auto& c : cases) {
+        Answer answer = Send(c.method, c.path, token, c.body);
+        EXPECT_EQ(answer.status, c.status) << c.what << ": " << answer.body.substr(0, 200);
+        EXPECT_TRUE(Json::accept(answer.body) && Json::parse(answer.body).contains("message")) << c.what;
+        EXPECT_EQ(Send("GET", "/api/users/data", token).json()["username"], "ann") << "after " << c.what;
+    }
+}
+
+TEST_F(StandinAccountTest, TheStoreAndTheLogAreReadableByTheirOwnerOnly) {
+    standin.reset();
+    std::filesystem::permissions(log(), std::filesystem::perms(0644));
+    std::filesystem::permissions(folder.path() / "data" / "standin.sqlite", std::filesystem::perms(0644));
+    Start();
+    RegisterParent();
+    for (const auto& file : {log(), folder.path() / "data" / "standin.sqlite"}) {
+        const auto mode = std::filesystem::status(file).permissions() & std::filesystem::perms::all;
+        EXPECT_EQ(mode, std::filesystem::perms(0600)) << file;
+    }
 }
 
 } // namespace

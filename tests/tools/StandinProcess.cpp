@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -40,6 +42,20 @@ StandinProcess::StandinProcess(const std::filesystem::path& data, const std::fil
     char line[32] = {};
     if (out && std::fgets(line, sizeof line, out)) port_ = std::atoi(line);
     if (out) std::fclose(out);
+    if (port_ > 0 && !AnswersHealthCheck()) port_ = -1;
+}
+
+// Any answer counts, also the 503 of an outage given with --unavailable.
+bool StandinProcess::AnswersHealthCheck() const {
+    // The process runs on the wall clock: the limit only guards against one that never answers.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    httplib::Client client("127.0.0.1", port_);
+    client.set_connection_timeout(1);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (client.Get("/healthcheck")) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
 }
 
 StandinProcess::~StandinProcess() { Stop(); }

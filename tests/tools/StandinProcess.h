@@ -15,7 +15,10 @@ namespace tools_testing {
 using TempFolder = engine::testing_files::TempFolder;
 
 // The built standin program, started on a free loopback port with the built content
-// folder and any further options; stopped with SIGTERM when destroyed or on Stop.
+// folder and any further options; ready once constructed (its port read from its
+// output, its health check answered: one request to "/healthcheck" in its log, which
+// takes the first refusal of an outage of that path); stopped with SIGTERM when
+// destroyed or on Stop.
 class StandinProcess {
 public:
     StandinProcess(const std::filesystem::path& data, const std::filesystem::path& log,
@@ -24,7 +27,7 @@ public:
     StandinProcess(const StandinProcess&) = delete;
     StandinProcess& operator=(const StandinProcess&) = delete;
 
-    // The port it printed first, or -1 when it did not start.
+    // The port it printed first, or -1 when it did not start or never answered its health check.
     int port() const { return port_; }
     std::string Origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
     std::unique_ptr<httplib::Client> Client() const;
@@ -32,6 +35,8 @@ public:
     int Stop();
 
 private:
+    bool AnswersHealthCheck() const;
+
     pid_t pid_ = -1;
     int port_ = -1;
 };

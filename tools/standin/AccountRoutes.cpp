@@ -4,6 +4,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <utility>
@@ -12,8 +13,13 @@ namespace standin {
 namespace {
 
 // Fields of the account record that only the server sets.
-constexpr std::array kServerOwned = {"id", "_id", "token", "password", "username", "invitation_code", "children",
-                                     "created_at", "updated_at"};
+constexpr std::array kServerOwned = {
+    "id",       "_id",        "token",      "password", "username",   "invitation_code",
+    "children", "created_at", "updated_at", "role_id",  "is_validate"};
+
+// The roles a registration may ask for: a guest (0) and a parent (2), the default.
+// Every other role (the administrators') is given by the service, never chosen.
+constexpr std::array kRegistrationRoles = {0, 2};
 
 enum class Kind { Text, Integer };
 
@@ -48,11 +54,12 @@ struct Credentials {
     std::string password;
 };
 
-// The form's "username" and "password"; answers 400 when either is missing.
+// The form body's "username" and "password" (never the URL's query, which travels in
+// logs and histories); answers 400 when either is missing.
 std::optional<Credentials> ReadCredentials(const httplib::Request& request, httplib::Response& response) {
-    auto username = Reply::Field(request, response, "username");
+    auto username = Reply::FormField(request, response, "username");
     if (!username) return std::nullopt;
-    auto password = Reply::Field(request, response, "password");
+    auto password = Reply::FormField(request, response, "password");
     if (!password) return std::nullopt;
     return Credentials{std::move(*username), std::move(*password)};
 }
@@ -91,6 +98,8 @@ void Server::AccountRoutes() {
             auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), roleId);
             if (ec != std::errc() || end != text.data() + text.size())
                 return Reply::Error(response, 400, "role_id must be an integer");
+            if (std::find(kRegistrationRoles.begin(), kRegistrationRoles.end(), roleId) == kRegistrationRoles.end())
+                return Reply::Error(response, 403, "role_id cannot be chosen");
         }
         auto record = store_.Register(credentials->username, credentials->password,
                                       request.get_param_value("email"), roleId);
@@ -132,7 +141,10 @@ void Server::AccountRoutes() {
             password = value->get<std::string>();
         }
         for (const char* key : kServerOwned) body->erase(key);
-        Reply::Json(response, store_.UpdateAccount(*owner, *body, password));
+        Json record = store_.UpdateAccount(*owner, *body, password);
+        // The new password ended every parent token; the caller goes on with a fresh one.
+        if (password) record["token"] = store_.IssueToken(TokenKind::Parent, *owner);
+        Reply::Json(response, record);
     });
 
     auto deleteAccount = [this](const std::string& owner, Response& response) {

@@ -1,6 +1,7 @@
 #include "tools/standin/AppSettings.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/files/Files.h"
+#include "engine/json/JsonUtility.h"
 
 #include <fstream>
 
@@ -8,22 +9,20 @@ namespace standin {
 
 bool WriteAppSettings(const Content& content, const std::filesystem::path& base, const std::filesystem::path& out,
                       std::string& error) {
-    using Json = nlohmann::ordered_json;
-    std::ifstream in(base);
-    Json settings = in ? Json::parse(in, nullptr, false) : Json();
-    if (!settings.is_object()) {
+    // A missing file reads as an empty text, which is no JSON.
+    auto settings = engine::JsonUtility::Parse(engine::Files::ReadText(base).value_or(""));
+    if (!settings || !settings->is_object()) {
         error = "cannot read the build settings " + base.string();
         return false;
     }
-    auto document = content.Document("app_settings");
-    Json addresses = document ? Json::parse(*document, nullptr, false) : Json();
-    if (!addresses.is_object()) {
+    auto addresses = engine::JsonUtility::Parse(content.Document("app_settings").value_or(""));
+    if (!addresses || !addresses->is_object()) {
         error = "the document app_settings is missing or no JSON object";
         return false;
     }
-    for (const auto& [key, value] : addresses.items()) settings[key] = value;
+    for (const auto& [key, value] : addresses->items()) (*settings)[key] = value;
     std::ofstream file(out, std::ios::trunc);
-    file << settings.dump(4) << '\n';
+    file << settings->dump(4) << '\n';
     if (!file.flush()) {
         error = "cannot write " + out.string();
         return false;

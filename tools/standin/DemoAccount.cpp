@@ -1,5 +1,7 @@
 #include "tools/standin/DemoAccount.h"
 
+#include "engine/json/JsonUtility.h"
+
 #include <httplib.h>
 
 namespace standin {
@@ -8,7 +10,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kUsername = "demo";
-constexpr const char* kPassword = "demo-password";
 
 // The JSON answer of a request that must answer 200; otherwise nothing, with the reason in `error`.
 std::optional<Json> Answer(const httplib::Result& result, const std::string& step, std::string& error) {
@@ -20,20 +21,20 @@ std::optional<Json> Answer(const httplib::Result& result, const std::string& ste
         error = step + ": status " + std::to_string(result->status) + " " + result->body;
         return std::nullopt;
     }
-    Json body = Json::parse(result->body, nullptr, false);
-    if (body.is_discarded()) {
-        error = step + ": the answer is not JSON";
+    auto body = engine::JsonUtility::Parse(result->body);
+    if (!body) {
+        error = step + ": the answer is not JSON (" + body.error() + ")";
         return std::nullopt;
     }
-    return body;
+    return std::move(*body);
 }
 
 } // namespace
 
-std::optional<Json> SignInDemoAccount(int port, std::string& error) {
+std::optional<Json> SignInDemoAccount(int port, const std::string& password, std::string& error) {
     httplib::Client client("127.0.0.1", port);
     client.set_read_timeout(10);
-    const httplib::Params credentials = {{"username", kUsername}, {"password", kPassword}, {"role_id", "2"}};
+    const httplib::Params credentials = {{"username", kUsername}, {"password", password}};
 
     auto registered = client.Post("/api/users", credentials);
     std::optional<Json> account;

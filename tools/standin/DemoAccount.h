@@ -6,16 +6,17 @@
 
 namespace standin {
 
-// Signs a demo parent with one child in at a running stand-in on 127.0.0.1, through
-// its REST routes as the app would: registers the parent (or logs in when the name is
-// taken, as on a kept data folder), adds a child when the account has none, asks for
-// the first child's token and fetches that child's game state. The session is
+// Signs a demo parent ("demo", with the password given) with one child in at a running
+// stand-in on 127.0.0.1, through its REST routes as the app would: registers the parent
+// (or logs in when the name is taken, as on a kept data folder), adds a child when the
+// account has none, asks for the first child's token and fetches that child's game
+// state. The session is
 //
 //     {"account": <the sign-in answer: the account record with its parent token>,
 //      "child": <the child-token answer: {"token", "children_data"}>,
 //      "gamedata": <the child's kept game state, null when it has none>}
 //
 // or nothing, with `error` telling which step failed.
-std::optional<nlohmann::ordered_json> SignInDemoAccount(int port, std::string& error);
+std::optional<nlohmann::ordered_json> SignInDemoAccount(int port, const std::string& password, std::string& error);
 
 } // namespace standin

@@ -1,6 +1,7 @@
 #include "tools/standin/Options.h"
 
 #include <charconv>
+#include <limits>
 
 namespace standin {
 namespace {
@@ -44,6 +45,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             options.appSettings = value;
         } else if (name == "--app-settings-out") {
             options.appSettingsOut = value;
+        } else if (name == "--token-lifetime") {
+            auto seconds = Number(value, 0, std::numeric_limits<int>::max());
+            if (!seconds) {
+                error = "bad token lifetime (whole seconds): " + value;
+                return std::nullopt;
+            }
+            options.tokenLifetime = *seconds;
         } else if (name == "--unavailable") {
             const auto colon = value.rfind(':');
             auto count = colon == std::string::npos ? std::nullopt : Number(value.substr(colon + 1), 1, 1 << 30);
@@ -60,7 +68,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     if (!havePort || options.content.empty() || options.data.empty() || options.log.empty() ||
         options.appSettings.empty() != options.appSettingsOut.empty()) {
         error = "usage: standin --port P --content DIR --data DIR --log FILE [--unavailable PATH:N]... "
-                "[--app-settings BASE --app-settings-out FILE]";
+                "[--app-settings BASE --app-settings-out FILE] [--token-lifetime SECONDS]";
         return std::nullopt;
     }
     return options;

@@ -13,9 +13,11 @@ struct Outage {
 };
 
 // The command line: standin --port P --content DIR --data DIR --log FILE
-//     [--unavailable PATH:N]... [--app-settings BASE --app-settings-out FILE]
+//     [--unavailable PATH:N]... [--app-settings BASE --app-settings-out FILE] [--token-lifetime S]
 struct Options {
     int port = 0; // 0 picks a free port
+    // Seconds a session token holds after it is issued (three days unless given).
+    int tokenLifetime = 3 * 24 * 60 * 60;
     std::filesystem::path content;
     std::filesystem::path data;
     std::filesystem::path log;

@@ -1,5 +1,7 @@
 #include "tools/standin/Reply.h"
 
+#include "engine/json/JsonUtility.h"
+
 namespace standin::Reply {
 
 void Json(httplib::Response& response, const standin::Json& body, int status) {
@@ -12,12 +14,33 @@ void Error(httplib::Response& response, int status, const std::string& message) 
 }
 
 std::optional<standin::Json> JsonObject(const httplib::Request& request, httplib::Response& response) {
-    standin::Json body = standin::Json::parse(request.body, nullptr, false);
-    if (body.is_discarded() || !body.is_object()) {
+    auto body = engine::JsonUtility::Parse(request.body);
+    if (!body) {
+        Error(response, 400, "the body is not a JSON object (" + body.error() + ")");
+        return std::nullopt;
+    }
+    if (!body->is_object()) {
         Error(response, 400, "the body is not a JSON object");
         return std::nullopt;
     }
-    return body;
+    return std::move(*body);
+}
+
+std::optional<std::string> FormField(const httplib::Request& request, httplib::Response& response,
+                                     const std::string& name) {
+    std::string value;
+    if (request.is_multipart_form_data()) {
+        if (request.has_file(name)) value = request.get_file_value(name).content;
+    } else if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
+        httplib::Params fields;
+        httplib::detail::parse_query_text(request.body, fields);
+        if (auto found = fields.find(name); found != fields.end()) value = found->second;
+    }
+    if (value.empty()) {
+        Error(response, 400, "missing " + name);
+        return std::nullopt;
+    }
+    return value;
 }
 
 std::optional<std::string> Field(const httplib::Request& request, httplib::Response& response,

@@ -14,11 +14,16 @@ void Json(httplib::Response& response, const standin::Json& body, int status = 2
 // {"status": <status>, "message": <message>} with that status.
 void Error(httplib::Response& response, int status, const std::string& message);
 
-// The request's body as a JSON object; otherwise answers 400 and gives nothing.
+// The request's body as a JSON object, read within the engine reader's depth and size
+// bounds; otherwise answers 400 and gives nothing.
 std::optional<standin::Json> JsonObject(const httplib::Request& request, httplib::Response& response);
 
 // A non-empty form or query field; otherwise answers 400 and gives nothing.
 std::optional<std::string> Field(const httplib::Request& request, httplib::Response& response,
                                  const std::string& name);
+// A non-empty field of a form body (URL-encoded or multipart), never of the URL's query;
+// otherwise answers 400 and gives nothing.
+std::optional<std::string> FormField(const httplib::Request& request, httplib::Response& response,
+                                     const std::string& name);
 
 } // namespace standin::Reply

@@ -1,34 +1,36 @@
 #pragma once
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace standin {
 
-// One line of JSON per request: time, method, path, query, status and a digest of the
-// Authorization header ("auth", the first 16 hex digits of its SHA-256; empty without one).
-// Neither tokens nor request bodies are written, so no password or token reaches the file.
+// One line of JSON per request: time, method, path, the names of the query's values
+// ("query"), status and a digest of the Authorization header ("auth", the first 16 hex
+// digits of its SHA-256; empty without one). Neither tokens, query values nor request
+// bodies are written, so no password or token reaches the file.
 class RequestLog {
 public:
     struct Entry {
         std::string method;
         std::string path;
-        std::vector<std::pair<std::string, std::string>> query;
+        std::vector<std::string> query;
         std::string authorization;
         int status = 0;
     };
 
-    // Appends to the file, creating it and its folders.
+    // Appends to the file, creating it (readable by its owner only) and its folders.
     explicit RequestLog(const std::filesystem::path& file);
+    ~RequestLog();
+    RequestLog(const RequestLog&) = delete;
+    RequestLog& operator=(const RequestLog&) = delete;
 
     void Write(const Entry& entry);
 
 private:
     std::mutex mutex_;
-    std::ofstream out_;
+    int fd_ = -1;
 };
 
 } // namespace standin

@@ -4,6 +4,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <exception>
 
 namespace standin {
@@ -11,6 +12,12 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr std::size_t kMaxBody = 1 << 20;
+
+// A decoded path with a NUL or another control character names no file or route.
+bool HasControlCharacter(const std::string& path) {
+    return std::any_of(path.begin(), path.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
 
 std::filesystem::path StoreFile(const Options& options, const char* name) {
     std::filesystem::create_directories(options.data);
@@ -22,12 +29,16 @@ std::filesystem::path StoreFile(const Options& options, const char* name) {
 Server::Server(const Options& options)
     : http_(std::make_unique<httplib::Server>()),
       content_(options.content, options.data),
-      store_(StoreFile(options, "standin.sqlite")),
+      store_(StoreFile(options, "standin.sqlite"), options.tokenLifetime),
       progress_(StoreFile(options, "progress.sqlite")),
       log_(options.log),
       outages_(options.outages) {
     http_->set_payload_max_length(kMaxBody);
     http_->set_pre_routing_handler([this](const Request& request, Response& response) {
+        if (HasControlCharacter(request.path)) {
+            Reply::Error(response, 400, "the path holds a control character");
+            return httplib::Server::HandlerResponse::Handled;
+        }
         if (!Refuse(request.path)) return httplib::Server::HandlerResponse::Unhandled;
         Reply::Error(response, 503, "service unavailable");
         return httplib::Server::HandlerResponse::Handled;
@@ -41,12 +52,13 @@ Server::Server(const Options& options)
     http_->set_post_routing_handler([this](const Request& request, Response& response) {
         RequestLog::Entry entry{request.method, request.path, {}, request.get_header_value("Authorization"),
                                 response.status};
-        // Form fields of a body are parsed into the same parameters; only the URL's query is logged.
+        // Form fields of a body are parsed into the same parameters; only the names in the
+        // URL's query are logged, never their values.
         const auto mark = request.target.find('?');
         if (mark != std::string::npos) {
             httplib::Params query;
             httplib::detail::parse_query_text(request.target.substr(mark + 1), query);
-            entry.query.assign(query.begin(), query.end());
+            for (const auto& [name, value] : query) entry.query.push_back(name);
         }
         log_.Write(entry);
     });

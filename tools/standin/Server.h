@@ -22,8 +22,9 @@ namespace standin {
 // The stand-in of the product's services on 127.0.0.1: the health check, the content
 // documents, the localisation tables and asset bundles of the content folder, and the
 // account and child routes of the REST API under "/api/" over the store in the data
-// folder. Every answer is JSON (or a content file); a bad request gets 400, a missing or
-// unknown token 401, never a crash.
+// folder. Every answer is JSON (or a content file); a bad request gets 400 (also a path
+// holding a control character, or a JSON body past the engine reader's depth bound), a
+// body over 1 MiB 413, a missing, unknown or ended token 401, never a crash.
 //
 // Addresses, with ORIGIN = "http://127.0.0.1:<port>":
 //   ORIGIN/healthcheck                 the connection check

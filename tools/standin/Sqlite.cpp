@@ -2,7 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace standin {
 namespace {
@@ -51,6 +56,15 @@ std::string Statement::Text(int column) const {
 std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(statement_, column); }
 
 Database::Database(const std::filesystem::path& file) {
+    // The file holds accounts: readable by its owner only (SQLite gives its journal files
+    // the file's permissions), also when an earlier run made it otherwise.
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+        const std::string message = std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+        throw std::runtime_error("cannot open " + file.string() + ": " + message);
+    }
+    ::close(fd);
     if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);

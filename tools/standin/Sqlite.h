@@ -35,7 +35,7 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-// An SQLite database file, opened (and created) for reading and writing.
+// An SQLite database file, opened (and created) for reading and writing by its owner only (mode 0600).
 class Database {
 public:
     explicit Database(const std::filesystem::path& file);

@@ -34,14 +34,20 @@ void Merge(Json& record, const Json& fields) {
 
 } // namespace
 
-Store::Store(const std::filesystem::path& file) : db_(file) {
+Store::Store(const std::filesystem::path& file, std::int64_t tokenLifetime) : tokenLifetime_(tokenLifetime), db_(file) {
     db_.Exec("PRAGMA journal_mode=WAL;"
              "CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, username TEXT UNIQUE NOT NULL,"
              " email TEXT NOT NULL, password TEXT NOT NULL, record TEXT NOT NULL);"
              "CREATE TABLE IF NOT EXISTS children (id TEXT PRIMARY KEY, parent_id TEXT NOT NULL,"
              " profile TEXT NOT NULL);"
              "CREATE TABLE IF NOT EXISTS game_data (child_id TEXT PRIMARY KEY, data TEXT NOT NULL);"
-             "CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, kind TEXT NOT NULL, owner TEXT NOT NULL);");
+             "CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, kind TEXT NOT NULL, owner TEXT NOT NULL,"
+             " expires_at INTEGER NOT NULL DEFAULT 0);");
+    // A file of an earlier run has tokens without an end: they count as ended.
+    bool hasExpiry = false;
+    for (auto columns = db_.Prepare("PRAGMA table_info(tokens)"); columns.Step();)
+        hasExpiry = hasExpiry || columns.Text(1) == "expires_at";
+    if (!hasExpiry) db_.Exec("ALTER TABLE tokens ADD COLUMN expires_at INTEGER NOT NULL DEFAULT 0");
 }
 
 std::optional<Json> Store::Register(const std::string& username, const std::string& password,
@@ -97,11 +103,17 @@ Json Store::UpdateAccount(const std::string& id, const Json& fields, const std::
     Merge(record, fields);
     record["updated_at"] = Now();
     WriteAccount(record);
-    if (password)
+    if (password) {
         db_.Prepare("UPDATE accounts SET password = ?1 WHERE id = ?2")
             .Bind(1, Crypto::HashPassword(*password))
             .Bind(2, id)
             .Run();
+        // Whoever signed in with the old password is signed out.
+        db_.Prepare("DELETE FROM tokens WHERE owner = ?1 AND kind = ?2")
+            .Bind(1, id)
+            .Bind(2, KindName(TokenKind::Parent))
+            .Run();
+    }
     return record;
 }
 
@@ -122,10 +134,13 @@ void Store::DeleteAccount(const std::string& id) {
 std::string Store::IssueToken(TokenKind kind, const std::string& owner) {
     const std::string token = Crypto::RandomHex(32);
     std::lock_guard lock(mutex_);
-    db_.Prepare("INSERT INTO tokens (digest, kind, owner) VALUES (?1, ?2, ?3)")
+    const std::int64_t now = std::time(nullptr);
+    db_.Prepare("DELETE FROM tokens WHERE expires_at <= ?1").Bind(1, now).Run();
+    db_.Prepare("INSERT INTO tokens (digest, kind, owner, expires_at) VALUES (?1, ?2, ?3, ?4)")
         .Bind(1, Crypto::Sha256Hex(token))
         .Bind(2, KindName(kind))
         .Bind(3, owner)
+        .Bind(4, now + tokenLifetime_)
         .Run();
     return token;
 }
@@ -133,8 +148,12 @@ std::string Store::IssueToken(TokenKind kind, const std::string& owner) {
 std::optional<std::string> Store::Owner(TokenKind kind, const std::string& token) {
     if (token.empty()) return std::nullopt;
     std::lock_guard lock(mutex_);
-    auto row = db_.Prepare("SELECT owner FROM tokens WHERE digest = ?1 AND kind = ?2");
-    if (!row.Bind(1, Crypto::Sha256Hex(token)).Bind(2, KindName(kind)).Step()) return std::nullopt;
+    auto row = db_.Prepare("SELECT owner FROM tokens WHERE digest = ?1 AND kind = ?2 AND expires_at > ?3");
+    if (!row.Bind(1, Crypto::Sha256Hex(token))
+             .Bind(2, KindName(kind))
+             .Bind(3, static_cast<std::int64_t>(std::time(nullptr)))
+             .Step())
+        return std::nullopt;
     return row.Text(0);
 }
 

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -17,11 +18,12 @@ enum class TokenKind { Parent, Child };
 
 // The accounts, child profiles, game states and session tokens, kept in one SQLite
 // file so that they survive restarts. Records are JSON objects as the app reads them;
-// passwords are kept hashed and tokens by their digest only. Safe to call from the
-// server's worker threads.
+// passwords are kept hashed and tokens by their digest only. A token holds for
+// `tokenLifetime` seconds after it is issued, and a parent's tokens end when its
+// password changes. Safe to call from the server's worker threads.
 class Store {
 public:
-    explicit Store(const std::filesystem::path& file);
+    Store(const std::filesystem::path& file, std::int64_t tokenLifetime);
 
     // The new account record, or nothing when the user name is taken.
     std::optional<Json> Register(const std::string& username, const std::string& password, const std::string& email,
@@ -31,14 +33,15 @@ public:
     std::optional<Json> Account(const std::string& id);
     // Whether an account has this user name or e-mail address.
     bool Exists(const std::string& usernameOrEmail);
-    // Merges `fields` into the record (and sets a new password when given); the updated record.
+    // Merges `fields` into the record (and sets a new password when given, which ends the
+    // account's parent tokens); the updated record.
     Json UpdateAccount(const std::string& id, const Json& fields, const std::optional<std::string>& password);
     // Removes the account with its children, their game states and every token of them.
     void DeleteAccount(const std::string& id);
 
     // A fresh random token for the owner (an account or a child id).
     std::string IssueToken(TokenKind kind, const std::string& owner);
-    // The owner of a token of that kind, or nothing for an unknown one.
+    // The owner of a token of that kind, or nothing for an unknown or ended one.
     std::optional<std::string> Owner(TokenKind kind, const std::string& token);
 
     // Stores a new profile under the parent, giving it an id and creation time; the stored profile.
@@ -58,6 +61,7 @@ private:
     void WriteAccount(const Json& record);
     void SetChildrenOfAccount(const std::string& parentId);
 
+    const std::int64_t tokenLifetime_;
     std::mutex mutex_;
     Database db_;
 };

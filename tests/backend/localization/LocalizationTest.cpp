@@ -31,8 +31,24 @@ TEST(CSVReaderTest, LinesSplitIntoCellsByTheTableRules) {
         {R"(k,"x, ""y""")", {"k", R"(x, ""y"")"}},
         {"two words,b", {"two words", "b"}},
         {R"(k,"")", {"k", R"("")"}},
+        {R"("ab"",x)", {"ab", "\"", "x"}},
+        {R"("",a)", {R"("")", "a"}},
+        {R"("a"b,c)", {"a", "b", "c"}},
+        {"\r\r,", {"", "", ""}},
+        {R"(k,"cut off)", {"k", R"("cut off)"}},
     };
     for (const Case& c : cases) EXPECT_EQ(Localization::CSVReader::SplitCsvLine(c.line), c.cells) << c.line;
+
+    // A megabyte cell is a long cell, quoted, unquoted or cut off.
+    const std::string megabyte(1 << 20, 'x');
+    std::string quoted;
+    for (std::size_t i = 0; quoted.size() < (1 << 20); ++i) quoted += i % 2 ? "a\"\"" : "b,";
+    const Case longCells[] = {
+        {"k," + megabyte, {"k", megabyte}},
+        {"k,\"" + quoted + "\",z", {"k", quoted, "z"}},
+        {"k,\"" + megabyte, {"k", "\"" + megabyte}},
+    };
+    for (const Case& c : longCells) EXPECT_TRUE(Localization::CSVReader::SplitCsvLine(c.line) == c.cells);
 
     auto grid = Localization::CSVReader::SplitCsvGrid("h1,h2\nk,\"say \"\"hi\"\"\"\nshort");
     ASSERT_EQ(grid.size(), 2u);
@@ -99,6 +115,24 @@ TEST_F(LocalizationTest, ALanguageWithoutATableShowsKeysUntilTheEnglishTableArri
     ASSERT_TRUE(Await([&] { return LocalizationService::Localization() == "English"; }));
     EXPECT_EQ(label->GetComponent<engine::Text>()->text(), "Welcome");
     EXPECT_EQ(LocalDataPlayer::Localization(), "English");
+}
+
+TEST_F(LocalizationTest, ADownloadThatIsNoTableIsNotStoredWhileATableWithAMegabyteCellIs) {
+    Table("Thai", "key,th\nhello,sawasdee\n");
+    const std::string megabyte(1 << 20, 'x');
+    server.On("GET", "/content/Thai.csv", Reply(200, "<html>\n<body>gone</body>\n</html>\n"));
+    server.On("GET", "/content/English.csv", Reply(200, "key,en\nlong,\"" + megabyte + "\"\n"));
+    testing_support::LogCapture log;
+    const std::string base = server.BaseUrl() + "/content/";
+    LocalizationService::DownloadUpdate(std::vector<LocalizationService::FileInfo>{
+        {"Thai", base + "Thai.csv", "Thai.csv", "", ""}, {"English", base + "English.csv", "English.csv", "", ""}});
+    ASSERT_TRUE(Await([&] {
+        return log.Contains(engine::LogType::Error, "Refused localization table [Thai.csv]") &&
+               engine::Files::FileExists(dataPath() / "Localization" / "English.csv");
+    }));
+    EXPECT_EQ(engine::Files::ReadText(dataPath() / "Localization" / "Thai.csv"), "key,th\nhello,sawasdee\n");
+    LocalDataPlayer::Localization("English");
+    EXPECT_TRUE(LocalizationService::Instance()->GetTextByKey("long") == megabyte);
 }
 
 TEST_F(LocalizationTest, KeysElementsFormatTheirTranslatedEntries) {

@@ -2,6 +2,7 @@
 #include "backend/storage/ChildrenGameData.h"
 #include "backend/storage/ChildrenProfile.h"
 #include "tests/backend/RequestFixture.h"
+#include "tests/support/HostileJson.h"
 #include "tests/support/LogCapture.h"
 
 #include "engine/app/Application.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -327,6 +329,33 @@ TEST_F(RequestOperationsTest, TheGameStateAnswerReplacesTheStoredOneAndAnEmptyFe
     ASSERT_TRUE(Await([&] { return updated; }));
     EXPECT_EQ(LocalDataPlayer::ChildrenGameData()->levelIndex, 5);
     EXPECT_EQ(At(1).Header("Authorization"), "child-tok");
+}
+
+TEST_F(RequestOperationsTest, AnAnswerNestedTooDeepTooLargeOrCutOffIsUnreadableAndLoggedWithoutCrashing) {
+    auto stored = std::make_shared<ChildrenGameData>();
+    stored->levelIndex = 9;
+    LocalDataPlayer::ChildrenGameData(stored);
+    const auto cases = testing_support::HostileJsonCases();
+    std::atomic<std::size_t> served = 0;
+    server.On("GET", "/api/childgamedata", [&](const testing_support::RecordedRequest&) {
+        return Reply(200, cases[std::min<std::size_t>(served++, cases.size() - 1)].text);
+    });
+    for (const auto& c : cases) {
+        testing_support::LogCapture log;
+        bool fetched = false;
+        Net().GetChildGameData([&](std::string) { fetched = true; });
+        ASSERT_TRUE(Await([&] { return fetched; })) << c.what;
+        EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[Network] the child's game state is unreadable: "))
+            << c.what;
+        EXPECT_TRUE(log.Contains(engine::LogType::Warning, c.reason)) << c.what;
+        EXPECT_EQ(LocalDataPlayer::ChildrenGameData()->levelIndex, 9) << c.what;
+        // The answer logger writes what it can read for secrets, and of a text past the
+        // reader's bounds only why it is left out.
+        const bool pastTheBounds = c.reason != "does not parse";
+        EXPECT_TRUE(
+            log.Contains("[Network] Data received: " + (pastTheBounds ? "[not logged: JSON text " + c.reason : c.text)))
+            << c.what;
+    }
 }
 
 TEST_F(RequestOperationsTest, AFailedAccountUpdateGoesToCheckCodeErrorAndChangesNothing) {

@@ -6,6 +6,7 @@
 #include "tests/engine/bundles/BundleTestFiles.h"
 #include "tests/engine/media/MediaTestFiles.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/HostileJson.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -147,6 +148,17 @@ TEST_F(AssetBundleManagerTest, FailuresAnswerFalseOrNullWithTheReasonLogged) {
     EXPECT_FALSE(*stopped);
     Step(3);
     EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
+}
+
+TEST_F(AssetBundleManagerTest, AManifestNestedTooDeepTooLargeOrCutOffFailsTheInitializationWithItsReason) {
+    for (const auto& c : testing_support::HostileJsonCases()) {
+        bundle_test::WriteFile(site() / "bundles.json", c.text);
+        LogCapture log;
+        EXPECT_FALSE(Initialize()) << c.what;
+        EXPECT_TRUE(log.Contains(LogType::Error, "AssetBundleManager: cannot read the manifest")) << c.what;
+        EXPECT_TRUE(log.Contains(LogType::Error, c.reason)) << c.what;
+        EXPECT_FALSE(manager_.IsInitialized());
+    }
 }
 
 TEST_F(AssetBundleManagerTest, AFileAddressServesAsBaseAddressAndTheManagerUnloadsItsBundlesWhenDestroyed) {

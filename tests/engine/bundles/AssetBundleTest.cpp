@@ -3,6 +3,7 @@
 #include "engine/bundles/BundlePacker.h"
 #include "engine/bundles/DownloadHandlerAssetBundle.h"
 #include "engine/bundles/TextAsset.h"
+#include "engine/bundles/ZipArchive.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/files/Files.h"
@@ -250,6 +251,86 @@ TEST_F(AssetBundleTest, DamagedAssetDataFailsThatAssetOnly) {
     EXPECT_FALSE(bundle->LoadAsset<TextAsset>("Hello"));
     EXPECT_TRUE(log.Contains(LogType::Error, "AssetBundle 'animals': cannot load 'texts/Hello.txt' as an asset"));
     EXPECT_TRUE(bundle->LoadAsset<Texture2D>("Cat"));
+}
+
+// A zip archive of one stored entry "big.txt" holding "hello", whose zip64 sizes say it
+// unpacks to 2^62 bytes; the archive's comment names the bundle "huge".
+std::vector<std::uint8_t> ArchiveClaimingAHugeEntry() {
+    std::vector<std::uint8_t> out;
+    auto put = [&out](std::uint64_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    auto text = [&out](std::string_view value) { out.insert(out.end(), value.begin(), value.end()); };
+    const std::string_view name = "big.txt", data = "hello", comment = "huge";
+    const std::uint32_t crc = 0x3610a686; // of "hello"
+    const std::uint64_t claimed = std::uint64_t{1} << 62;
+    // The sizes in the headers point to the zip64 field: unpacked, then stored size.
+    auto sizes = [&] {
+        put(0xffffffff, 4);
+        put(0xffffffff, 4);
+        put(name.size(), 2);
+        put(20, 2);
+    };
+    auto zip64 = [&] {
+        put(0x0001, 2);
+        put(16, 2);
+        put(claimed, 8);
+        put(data.size(), 8);
+    };
+    put(0x04034b50, 4); // local header: version, flags, stored, time, date, CRC
+    put(45, 2), put(0, 2), put(0, 2), put(0, 2), put(0x21, 2), put(crc, 4);
+    sizes();
+    text(name);
+    zip64();
+    text(data);
+    const std::size_t directory = out.size();
+    put(0x02014b50, 4); // central header: made by, version, flags, stored, time, date, CRC
+    put(45, 2), put(45, 2), put(0, 2), put(0, 2), put(0, 2), put(0x21, 2), put(crc, 4);
+    sizes();
+    put(0, 2), put(0, 2), put(0, 2), put(0, 4), put(0, 4); // comment, disk, attributes, local header at 0
+    text(name);
+    zip64();
+    const std::size_t directorySize = out.size() - directory;
+    put(0x06054b50, 4); // end of the central directory
+    put(0, 2), put(0, 2), put(1, 2), put(1, 2), put(directorySize, 4), put(directory, 4), put(comment.size(), 2);
+    text(comment);
+    return out;
+}
+
+TEST_F(AssetBundleTest, AnEntryClaimingMoreThanTheArchiveCanHoldIsRefusedBeforeAnyAllocation) {
+    LogCapture log;
+    auto bundle = AssetBundle::LoadFromMemory(ArchiveClaimingAHugeEntry());
+    ASSERT_TRUE(bundle) << "the archive itself is readable";
+    EXPECT_EQ(bundle->GetAllAssetNames(), std::vector<std::string>{"big.txt"});
+    EXPECT_FALSE(bundle->ReadEntry("big.txt"));
+    EXPECT_FALSE(bundle->LoadAsset<TextAsset>("big"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "AssetBundle 'huge': cannot load 'big.txt' as"));
+    // Real entries read as before.
+    auto animals = AssetBundle::LoadFromFile(bundlePath());
+    ASSERT_TRUE(animals);
+    EXPECT_TRUE(animals->ReadEntry("texts/Hello.txt"));
+}
+
+TEST_F(AssetBundleTest, ANameThatIsNotOnePlainFolderNameFailsTheLoadAndNothingIsWrittenOutside) {
+    const auto outside = temp_.path() / "outside";
+    const std::vector<ZipArchive::SourceFile> files = {{"fonts/Mono.ttf", folder() / "fonts/Mono.ttf"}};
+    const std::vector<std::string> names = {"../x", (outside / "x").string(), "a/b", "..", "a\\b"};
+    for (const auto& name : names) {
+        ASSERT_EQ(ZipArchive::Write(bundlePath(), files, name), "");
+        LogCapture log;
+        EXPECT_FALSE(AssetBundle::LoadFromFile(bundlePath())) << name;
+        EXPECT_TRUE(log.Contains(LogType::Error, "Failed to read data for the AssetBundle '" + name +
+                                                     "': its name is not a plain folder name"))
+            << name;
+    }
+    EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
+    EXPECT_FALSE(std::filesystem::exists(dataPath() / "x"));
+    EXPECT_FALSE(std::filesystem::exists(outside));
+
+    ASSERT_EQ(ZipArchive::Write(bundlePath(), files, "plain"), "");
+    auto bundle = AssetBundle::LoadFromFile(bundlePath());
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->EntryFile("fonts/Mono.ttf"), dataPath() / "AssetBundles" / "plain" / "fonts" / "Mono.ttf");
 }
 
 TEST_F(AssetBundleTest, AsynchronousLoadsCompleteOnTheMainThreadInALaterFrame) {

@@ -28,6 +28,14 @@ TEST(FilesTest, ResolveUnderAcceptsOnlyPathsThatStayBelowTheRoot) {
     for (const Case& c : cases) EXPECT_EQ(Files::ResolveUnder(root, c.relative), c.expected) << c.relative;
 }
 
+TEST(FilesTest, IsSafeNameAcceptsOnlyOnePlainComponent) {
+    using namespace std::string_view_literals;
+    for (std::string_view name : {"font"sv, "a.b"sv, "..."sv, "a..b"sv, ".hidden"sv})
+        EXPECT_TRUE(Files::IsSafeName(name)) << name;
+    for (std::string_view name : {""sv, "."sv, ".."sv, "../x"sv, "/tmp/x"sv, "a/b"sv, "a\\b"sv, "a\0b"sv})
+        EXPECT_FALSE(Files::IsSafeName(name)) << name;
+}
+
 TEST(FilesTest, CombineAddsASeparatorOnlyWhereNoneIsPresent) {
     struct Case {
         const char* first;

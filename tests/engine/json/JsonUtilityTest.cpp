@@ -1,4 +1,5 @@
 #include "engine/json/JsonUtility.h"
+#include "tests/support/HostileJson.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,26 @@ TEST(JsonUtility, TextThatDoesNotParseIsAFailureNotAnException) {
         EXPECT_NE(result.error().find("does not parse"), std::string::npos) << result.error();
         EXPECT_FALSE(engine::JsonUtility::Parse(text));
     }
+}
+
+TEST(JsonUtility, TextsDeeperOrLargerThanTheBoundsAreRefusedWithTheirReason) {
+    using engine::JsonUtility::kMaxDepth;
+    using engine::JsonUtility::kMaxTextBytes;
+    using engine::JsonUtility::Parse;
+    for (const auto& c : testing_support::HostileJsonCases()) {
+        auto result = FromJson<Profile>(c.text);
+        ASSERT_FALSE(result) << c.what;
+        EXPECT_NE(result.error().find(c.reason), std::string::npos) << c.what << ": " << result.error();
+    }
+    EXPECT_TRUE(Parse(testing_support::NestedArrays(kMaxDepth)));
+    std::string objects;
+    for (std::size_t depth = 0; depth < kMaxDepth; ++depth) objects += R"({"a":)";
+    objects += "1" + std::string(kMaxDepth, '}');
+    EXPECT_TRUE(Parse(objects));
+    EXPECT_FALSE(Parse("[" + objects + "]"));
+    // Brackets inside a text are no nesting, also after an escaped quotation mark.
+    EXPECT_TRUE(Parse(R"(["\"", ")" + std::string(kMaxDepth + 1, '[') + R"("])"));
+    EXPECT_TRUE(Parse("\"" + std::string(kMaxTextBytes - 2, 'a') + "\""));
 }
 
 TEST(JsonUtility, TopLevelListsAndGenericValues) {

@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "tests/support/HostileJson.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -135,22 +136,25 @@ TEST_F(PlayerPrefsTest, UnreadableFileIsSetAsideWithALoggedErrorAndTheStoreStart
     PlayerPrefs::Save();
     std::string whole = Read(File());
 
-    const std::string cases[] = {
-        whole.substr(0, whole.size() / 2),
-        "",
-        "not json",
-        "[1,2]",
-        R"({"n":{"type":"int","value":"one"}})",
-        R"({"n":{"type":"bool","value":true}})",
+    // Besides the damaged files, the texts nested too deep or too large for the reader.
+    std::vector<testing_support::HostileJson> cases = {
+        {"cut in half", whole.substr(0, whole.size() / 2), "does not parse"},
+        {"empty", "", "does not parse"},
+        {"no JSON", "not json", "does not parse"},
+        {"a list", "[1,2]", "expected object"},
+        {"a text for an int", R"({"n":{"type":"int","value":"one"}})", "expected number"},
+        {"an unknown type", R"({"n":{"type":"bool","value":true}})", "unknown value type"},
     };
-    for (const auto& contents : cases) {
+    for (auto& hostile : testing_support::HostileJsonCases()) cases.push_back(std::move(hostile));
+    for (const auto& [what, contents, reason] : cases) {
         fs::remove(folder_ / "prefs.json.corrupt");
         Write(File(), contents);
         Restart();
         testing_support::LogCapture log;
-        EXPECT_EQ(PlayerPrefs::GetInt("n", 5), 5) << contents;
-        EXPECT_TRUE(log.Contains(engine::LogType::Error, "prefs.json")) << contents;
-        EXPECT_EQ(Read(folder_ / "prefs.json.corrupt"), contents);
+        EXPECT_EQ(PlayerPrefs::GetInt("n", 5), 5) << what;
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, "prefs.json")) << what;
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, reason)) << what;
+        EXPECT_TRUE(Read(folder_ / "prefs.json.corrupt") == contents) << what;
         EXPECT_FALSE(fs::exists(File()));
 
         PlayerPrefs::SetInt("n", 6);

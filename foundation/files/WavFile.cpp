@@ -17,12 +17,20 @@ void Put(std::vector<std::uint8_t>& out, std::string_view tag) { out.insert(out.
 } // namespace
 
 std::vector<std::uint8_t> EncodeWav(const engine::AudioClip& clip) {
-    const auto channels = static_cast<std::uint32_t>(clip.channels());
-    const auto frequency = static_cast<std::uint32_t>(clip.frequency());
-    std::vector<float> samples(static_cast<std::size_t>(clip.samples()) * channels);
+    std::vector<float> samples(static_cast<std::size_t>(clip.samples()) * static_cast<std::size_t>(clip.channels()));
     if (!samples.empty()) clip.GetData(samples, 0);
-    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    std::vector<std::uint8_t> pcm;
+    pcm.reserve(samples.size() * 2);
+    for (float sample : samples) {
+        const auto value = static_cast<std::int16_t>(std::clamp(sample, -1.0f, 1.0f) * 32767.0f);
+        Put(pcm, static_cast<std::uint16_t>(value), 2);
+    }
+    return WavFromPcm16(static_cast<std::uint32_t>(clip.channels()), static_cast<std::uint32_t>(clip.frequency()), pcm);
+}
 
+std::vector<std::uint8_t> WavFromPcm16(std::uint32_t channels, std::uint32_t frequency,
+                                       std::span<const std::uint8_t> pcm) {
+    const auto dataBytes = static_cast<std::uint32_t>(pcm.size());
     std::vector<std::uint8_t> out;
     out.reserve(44 + dataBytes);
     Put(out, "RIFF");
@@ -38,10 +46,7 @@ std::vector<std::uint8_t> EncodeWav(const engine::AudioClip& clip) {
     Put(out, 16, 2);
     Put(out, "data");
     Put(out, dataBytes, 4);
-    for (float sample : samples) {
-        const auto value = static_cast<std::int16_t>(std::clamp(sample, -1.0f, 1.0f) * 32767.0f);
-        Put(out, static_cast<std::uint16_t>(value), 2);
-    }
+    out.insert(out.end(), pcm.begin(), pcm.end());
     return out;
 }
 

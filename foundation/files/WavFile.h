@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -14,5 +15,10 @@ namespace Quor::Services {
 // Samples beyond [-1, 1] are clamped first, so loud input saturates instead
 // of wrapping around to the opposite sign.
 std::vector<std::uint8_t> EncodeWav(const engine::AudioClip& clip);
+
+// The same file around 16-bit samples already encoded (little-endian,
+// interleaved): the 44-byte header, then the samples as they are.
+std::vector<std::uint8_t> WavFromPcm16(std::uint32_t channels, std::uint32_t frequency,
+                                       std::span<const std::uint8_t> pcm);
 
 } // namespace Quor::Services

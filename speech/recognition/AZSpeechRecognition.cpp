@@ -1,0 +1,104 @@
+#include "speech/recognition/AZSpeechRecognition.h"
+
+#include "speech/recognition/AudioConvert.h"
+#include "speech/recognition/SpeechSettings.h"
+
+#include "backend/startup/GameConfig.h"
+
+namespace TarnDevelopment::Plugins::AZSpeechRecognition {
+
+void AZSpeechRecognition::Awake() { Init(); }
+
+void AZSpeechRecognition::Init() {
+    if (isInit) return;
+    appKey = SpeechSettings::Key();
+    _region = SpeechSettings::Region();
+    if (GameConfig* config = GameConfig::Instance())
+        if (config->configData.azure && !config->configData.azure->speech_services_key.empty())
+            appKey = config->configData.azure->speech_services_key;
+    isInit = true;
+    _serviceLocator = std::make_unique<AZServiceLocator>();
+    _serviceLocator->InitServices();
+    _mediaManager = &_serviceLocator->Get<IMediaManager>();
+    _speechVerificationManager = &_serviceLocator->Get<ISpeechVerificationManager>();
+
+    ISpeechVerificationManager& client = *_speechVerificationManager;
+    clientListeners_ = {
+        client.VerificationSuccessEvent.Add([this](VerificationResponse result, std::int64_t index) {
+            VerificationSuccessEvent.Invoke(result, index);
+        }),
+        client.RecognitionSuccessEvent.Add(
+            [this](std::string text, std::int64_t index) { RecognitionSuccessEvent.Invoke(text, index); }),
+        client.NetworkRequestFailedEvent.Add(
+            [this](std::string error, std::int64_t index) { NetworkRequestFailedEvent.Invoke(error, index); }),
+    };
+    IMediaManager& recorder = *_mediaManager;
+    recorderListeners_ = {
+        recorder.StartedRecordEvent.Add([this] { StartedRecordEvent.Invoke(); }),
+        recorder.FinishedRecordEvent.Add([this](IMediaManager::Clip clip) { FinishedRecordEventHandler(clip); }),
+        recorder.RecordFailedEvent.Add([this] { RecordFailedEvent.Invoke(); }),
+        recorder.BeginTalkigEvent.Add([this] { BeginTalkigEvent.Invoke(); }),
+        recorder.EndTalkigEvent.Add([this](IMediaManager::Clip clip) { EndTalkigEventHandler(clip); }),
+    };
+}
+
+void AZSpeechRecognition::SetReferenceTexts(std::vector<std::string> textList) { _referenceList = std::move(textList); }
+
+void AZSpeechRecognition::StartMicrophone() {
+    Init();
+    _mediaManager->StartMicrophone();
+}
+
+void AZSpeechRecognition::StopMicrophone() {
+    if (_mediaManager) _mediaManager->StopMicrophone();
+}
+
+void AZSpeechRecognition::StartRecord(bool isEnabledVoiceDetection) {
+    if (!_mediaManager) return;
+    _mediaManager->IsEnabledVoiceDetection(isEnabledVoiceDetection);
+    _mediaManager->StartRecord();
+}
+
+void AZSpeechRecognition::StopRecord() {
+    if (_mediaManager) _mediaManager->StopRecord();
+}
+
+bool AZSpeechRecognition::IsRecording() const { return _mediaManager && _mediaManager->IsRecording(); }
+
+void AZSpeechRecognition::Update() {
+    if (_serviceLocator && Instance() == this) _serviceLocator->Update();
+}
+
+void AZSpeechRecognition::OnDestroy() {
+    Singleton::OnDestroy();
+    if (!_serviceLocator) return;
+    _speechVerificationManager->VerificationSuccessEvent.Remove(clientListeners_[0]);
+    _speechVerificationManager->RecognitionSuccessEvent.Remove(clientListeners_[1]);
+    _speechVerificationManager->NetworkRequestFailedEvent.Remove(clientListeners_[2]);
+    _mediaManager->StartedRecordEvent.Remove(recorderListeners_[0]);
+    _mediaManager->FinishedRecordEvent.Remove(recorderListeners_[1]);
+    _mediaManager->RecordFailedEvent.Remove(recorderListeners_[2]);
+    _mediaManager->BeginTalkigEvent.Remove(recorderListeners_[3]);
+    _mediaManager->EndTalkigEvent.Remove(recorderListeners_[4]);
+    // The recorder ends the microphone here, so leaving the scene never leaves it open.
+    _serviceLocator->Dispose();
+}
+
+void AZSpeechRecognition::FinishedRecordEventHandler(const IMediaManager::Clip& clip) {
+    FinishedRecordEvent.Invoke(clip);
+    if (!_mediaManager->IsEnabledVoiceDetection()) SendAudioClip(clip);
+}
+
+void AZSpeechRecognition::EndTalkigEventHandler(const IMediaManager::Clip& clip) {
+    EndTalkigEvent.Invoke(clip);
+    if (_mediaManager->IsEnabledVoiceDetection()) SendAudioClip(clip);
+}
+
+void AZSpeechRecognition::SendAudioClip(const IMediaManager::Clip& clip) {
+    if (!clip) return;
+    std::vector<std::uint8_t> bytes = AudioConvert::Convert(*clip, false, 0.0f);
+    if (_referenceList.empty()) _speechVerificationManager->Recognition(appKey, std::move(bytes), _region, _language);
+    else _speechVerificationManager->Verification(appKey, std::move(bytes), _referenceList, _region, _language);
+}
+
+} // namespace TarnDevelopment::Plugins::AZSpeechRecognition

@@ -24,6 +24,7 @@ public:
     std::string WithOrigin(std::string text) const;
 
     const std::filesystem::path& Folder() const { return contentFolder_; }
+    const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
 private:
     std::filesystem::path contentFolder_;

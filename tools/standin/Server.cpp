@@ -91,6 +91,7 @@ Server::Server(const Options& options)
     ChildRoutes();
     CurriculumRoutes();
     ProgressRoutes();
+    SpeechRoutes();
 }
 
 Server::~Server() = default;

@@ -34,6 +34,8 @@ namespace standin {
 //   ORIGIN/bundles/<file>              the content folder's "bundles/" (bundles.json and bundles)
 //   ORIGIN/media/<file>                the pictures, sounds and clips the build made
 //   ORIGIN/subtitles/<file>            the clips' subtitles
+//   ORIGIN/<region>/speech/recognition/conversation/cognitiveservices/v1
+//                                      the speech service's speech-to-text (its key: SpeechKey)
 //
 // A path given with --unavailable PATH:N has its first N requests refused with 503, so
 // that a run meets a service that stops answering part-way (the request log shows them).
@@ -65,6 +67,8 @@ private:
     void CurriculumRoutes();
     // What a child completed and earned, kept per child.
     void ProgressRoutes();
+    // The cloud speech service's speech-to-text, with pronunciation assessment (SpeechRoutes.cpp).
+    void SpeechRoutes();
 
     // The owner of the request's Authorization token of that kind; otherwise answers 401.
     std::optional<std::string> Authorize(const Request& request, Response& response, TokenKind kind);

@@ -1,0 +1,78 @@
+// The stand-in's speech-to-text route against bodies and headers that are not what it expects.
+#include "tests/tools/StandinProcess.h"
+
+#include "foundation/files/WavFile.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace tools_testing {
+namespace {
+
+constexpr const char* kRoute = "/southeastasia/speech/recognition/conversation/cognitiveservices/v1?language=en-US";
+
+std::string Wav(std::uint32_t channels, std::uint32_t rate, std::size_t samples) {
+    const std::vector<std::uint8_t> pcm(samples * channels * 2, 0);
+    const auto wav = Quor::Services::WavFromPcm16(channels, rate, pcm);
+    return std::string(wav.begin(), wav.end());
+}
+
+struct Case {
+    const char* name;
+    std::string body;
+    bool withKey;
+    std::string assessment; // the Pronunciation-Assessment header; empty: none
+    int status;
+    const char* recognitionStatus; // of a 200 answer
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+class StandinSpeechTest : public ::testing::TestWithParam<Case> {
+protected:
+    StandinSpeechTest() : standin(folder.path() / "data", folder.path() / "requests.log") {}
+
+    std::string Key() {
+        std::ifstream in(folder.path() / "data" / "speech_key");
+        std::string key;
+        std::getline(in, key);
+        return key;
+    }
+
+    TempFolder folder;
+    StandinProcess standin;
+};
+
+TEST_P(StandinSpeechTest, AnswersWithoutCrashing) {
+    const Case& c = GetParam();
+    httplib::Headers headers;
+    if (c.withKey) headers.emplace("Ocp-Apim-Subscription-Key", Key());
+    if (!c.assessment.empty()) headers.emplace("Pronunciation-Assessment", c.assessment);
+    auto result = standin.Client()->Post(kRoute, headers, c.body, "audio/wav; codecs=audio/pcm; samplerate=16000");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, c.status) << result->body;
+    if (c.status != 200) return;
+    const auto answer = nlohmann::json::parse(result->body);
+    EXPECT_EQ(answer.value("RecognitionStatus", ""), c.recognitionStatus);
+    EXPECT_FALSE(answer.contains("NBest"));
+}
+
+// {"ReferenceText":"apple"} in Base64.
+const std::string kApple = "eyJSZWZlcmVuY2VUZXh0IjoiYXBwbGUifQ==";
+
+INSTANTIATE_TEST_SUITE_P(Bodies, StandinSpeechTest,
+                         ::testing::Values(Case{"NoKey", Wav(1, 16000, 16000), false, "", 401, ""},
+                                           Case{"NotAWav", "hello", true, "", 400, ""},
+                                           Case{"AnotherRate", Wav(1, 8000, 8000), true, "", 400, ""},
+                                           Case{"CutShort", Wav(1, 16000, 16000).substr(0, 100), true, "", 400, ""},
+                                           Case{"AssessmentNotBase64", Wav(1, 16000, 16000), true, "%%%%", 400, ""},
+                                           Case{"AssessmentNotJson", Wav(1, 16000, 16000), true, "aGVsbG8=", 400, ""},
+                                           Case{"Silence", Wav(1, 16000, 16000), true, "", 200, "NoMatch"},
+                                           Case{"SilenceAssessed", Wav(2, 16000, 16000), true, kApple, 200, "NoMatch"},
+                                           Case{"NoSamples", Wav(1, 16000, 0), true, kApple, 200, "NoMatch"}),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tools_testing

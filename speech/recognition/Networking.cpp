@@ -15,6 +15,10 @@ namespace TarnDevelopment::Plugins::AZSpeechRecognition {
 
 ENGINE_JSON(NetworkRequest::PronAssessment, ReferenceText, GradingSystem, Granularity, Dimension)
 
+NetworkRequest::~NetworkRequest() {
+    if (webRequest_) webRequest_->Dispose();
+}
+
 void NetworkRequest::Send(const std::string& appKey, std::vector<std::uint8_t> bytes, std::int64_t index,
                           const std::string& region, const std::string& language, const std::string& refText) {
     netPacketIndex = index;

@@ -35,6 +35,12 @@ public:
         std::string Dimension = "Comprehensive";
     };
 
+    NetworkRequest() = default;
+    // A request dropped before its answer (the plug-in went) stops its transfer.
+    ~NetworkRequest();
+    NetworkRequest(const NetworkRequest&) = delete;
+    NetworkRequest& operator=(const NetworkRequest&) = delete;
+
     std::int64_t netPacketIndex = 0;
     // Set once the answer arrived, or once the time-out passed without one.
     std::optional<NetworkResponse> response;

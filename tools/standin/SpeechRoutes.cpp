@@ -186,8 +186,12 @@ void Server::SpeechRoutes() {
     // The words the recogniser knows: those the content speaks, and each request's reference words.
     std::vector<std::string> vocabulary;
     std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(content_.Folder() / "media" / "sounds", ignored))
-        if (entry.path().extension() == ".wav") vocabulary.push_back(entry.path().stem().string());
+    for (const auto& entry : std::filesystem::directory_iterator(content_.Folder() / "media" / "sounds", ignored)) {
+        const std::string word = entry.path().stem().string();
+        // Only a file named as one lower-case word can go into the recogniser's grammar.
+        if (entry.path().extension() == ".wav" && Words(word) == std::vector<std::string>{word})
+            vocabulary.push_back(word);
+    }
     std::sort(vocabulary.begin(), vocabulary.end());
     auto recogniser = std::make_shared<SpeechRecogniser>(STANDIN_SPEECH_MODEL, std::move(vocabulary));
     const std::string key = SpeechKey(content_.DataFolder());

@@ -82,6 +82,20 @@ TEST_F(MediaManagerTest, AWrappingBufferHandsOutExactlyTheSamplesHeardTailBefore
     EXPECT_EQ(Samples(*finished[0]), expected);
 }
 
+TEST_F(MediaManagerTest, ARecordingOnARunningMicrophoneHoldsOnlyWhatIsHeardAfterItsStart) {
+    SetUpRecorder();
+    recorder->StartMicrophone();
+    Push(20, 0.9f);
+    Frames(20);
+    Push(10, 0.1f);
+    recorder->StartRecord();
+    Frames(10);
+    recorder->StopRecord();
+    ASSERT_EQ(finished.size(), 1u);
+    ASSERT_TRUE(finished[0]);
+    EXPECT_EQ(Samples(*finished[0]), std::vector<float>(10 * kSamplesPerFrame, 0.1f));
+}
+
 TEST_F(MediaManagerTest, RepeatedStartsAndStopsDoNothingAndAStopBeforeAnyFrameHandsOutNoClip) {
     SetUpRecorder();
     recorder->StopRecord();

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace TarnDevelopment::Plugins::AZSpeechRecognition {
 namespace {
@@ -166,8 +167,10 @@ TEST_F(AZSpeechVerificationManagerTest, TwoAnswersInBeforeAFrameAreRaisedInThatF
         std::lock_guard lock(mutex);
         return arrived == 2;
     }));
-    // The answers are on their way; the next frame takes both.
-    for (int i = 0; i < 20 && order.empty(); ++i) testing_support::AwaitLoopback();
+    // Both answers are on their way. What makes them arrive is real time, which no engine clock
+    // stands for: give the loopback socket a moment, so that the next frame takes both.
+    testing_support::AwaitLoopback();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     Step(1, speech_testing::kFrame);
     client.Update();
     ASSERT_EQ(order.size(), 2u);

@@ -15,6 +15,7 @@
 #include "backend/startup/StartupScenes.h"
 #include "backend/startup/StoreReview.h"
 #include "home/media/MediaScene.h"
+#include "home/oneclick/OneClickHandle.h"
 #include "home/scene/GameManager.h"
 #include "home/scene/HomeScene.h"
 #include "home/scene/SideMenuBehaviour.h"
@@ -55,9 +56,11 @@ void ConnectLearning() {
 }
 
 // An account deletion signs out as the side menus do; a push message's inbox
-// opening goes to the open home scene.
+// opening goes to the open home scene; a one-click activity moves on through
+// the one-click button's own step.
 void ConnectHome() {
     PopupDeletePanel::signOut = &SideMenuBehaviour::SignOut;
+    ActivityManager::advanceOneClick = &OneClickHandle::AdvanceActivity;
     ProcessDeepLinkNotification::openChat = [] {
         if (auto* home = engine::Object::FindObjectOfType<newLearningPath::GameManager>()) home->OpenChat();
     };

@@ -12,6 +12,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 #include "learning/ActivityDataCenter.h"
 #include "learning/DailyQuestActivityDataManager.h"
+#include "stories/records/MonitoringEventCenter.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/BuildSettings.h"
@@ -656,16 +657,23 @@ void ActivityDataManager::RecordCompleted(const ActivityInfo& activity, const Ro
                                           bool& firstEndLesson) {
     if (IsCompleted(activity.Id())) return;
     userActivitysData.push_back(activity.Id());
+    const bool levelEnded = CountCompleted(at, firstEndUnit, firstEndLesson);
+    if (MonitoringEventCenter::OnActivityEvent.Count() > 0)
+        MonitoringEventCenter::OnActivityEvent.Invoke(_activeLevelIndex, at.unitIndex, at.lessonIndex, at.activityIndex,
+                                                      levelEnded, firstEndUnit, firstEndLesson, true);
+}
+
+bool ActivityDataManager::CountCompleted(const RootData& at, bool& firstEndUnit, bool& firstEndLesson) {
     auto* units = UnitsInfo();
     UnitInfo* unit = units ? At(*units, at.unitIndex) : nullptr;
     LessonInfo* lesson = unit ? At(unit->lessons, at.lessonIndex) : nullptr;
-    if (!lesson) return;
-    if (++lesson->activityComplete != Count(lesson->activities)) return;
+    if (!lesson) return false;
+    if (++lesson->activityComplete != Count(lesson->activities)) return false;
     auto& analytics = *AnalyticsManager::Instance();
     ++unit->lessonComplete;
     analytics.EndLesson(_activeLevelIndex, at.unitIndex, at.lessonIndex);
     firstEndLesson = true;
-    if (unit->lessonComplete != Count(unit->lessons)) return;
+    if (unit->lessonComplete != Count(unit->lessons)) return false;
     engine::Debug::Log("Analytics End Unit:" + std::to_string(at.unitIndex + 1));
     analytics.EndUnit(_activeLevelIndex, at.unitIndex);
     firstEndUnit = true;
@@ -678,6 +686,7 @@ void ActivityDataManager::RecordCompleted(const ActivityInfo& activity, const Ro
         analytics.EndLevel(_activeLevelIndex);
     }
     ActivityDataCenter::Instance()->CalculateCompleteActivity();
+    return levelEnded;
 }
 
 bool ActivityDataManager::AdvancePlayground(const std::function<void(bool)>& callback) {

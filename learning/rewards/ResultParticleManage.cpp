@@ -48,11 +48,13 @@ bool InPlayroom() {
     return scene == engine::EnumName(SceneName::ZereZore3V) || scene == engine::EnumName(SceneName::Zerezore3VSchool);
 }
 
+constexpr int kCoinCanvasOrder = 30;
+
 // The layout of the coin screen: the panel over a touch blocker, the burst,
 // the amount card, the collect button and the jewel counter in the top corner.
 engine::GameObject* BuildCanvasCoin() {
-    engine::RectTransform* root = QuorUI::MakeRect("CanvasCoin", nullptr, {1366, 768});
-    root->gameObject()->AddComponent<engine::Canvas>();
+    // Over the game's own canvases, and reached by touches.
+    auto* root = QuorUI::MakeCanvas("CanvasCoin", {1366, 768}, kCoinCanvasOrder)->GetComponent<engine::RectTransform>();
     engine::RectTransform* panel = QuorUI::MakeRect("PanelCoin", root, {1366, 768});
     auto* manage = panel->gameObject()->AddComponent<ResultParticleManage>();
     manage->blockRaycast = QuorUI::MakeWith<engine::Image>("BlockRaycast", panel, {1366, 768});
@@ -78,7 +80,7 @@ engine::GameObject* BuildCanvasCoin() {
     manage->coinObject = QuorUI::MakeRect("Coin", panel, {60, 60});
     manage->coinObject->gameObject()->SetActive(false);
 
-    manage->coinNextButton = QuorUI::MakeWith<engine::Button>("NextButton", panel, {200, 80});
+    manage->coinNextButton = QuorUI::MakeButton("NextButton", panel, {200, 80}, {0, -250});
 
     engine::RectTransform* counter = QuorUI::MakeRect("CoinParent", root, {220, 80});
     counter->anchoredPosition({560, 330});

@@ -13,6 +13,7 @@
 #include "home/minichat/MiniChatBuilder.h"
 #include "home/newhome/CellGroupAnimateController.h"
 #include "home/newhome/NewHomeBuilders.h"
+#include "home/oneclick/OneClickBuilder.h"
 #include "home/page/HomePageBuilder.h"
 #include "home/playground/PlaygroundBuilders.h"
 #include "home/scene/GameManager.h"
@@ -195,7 +196,8 @@ void BuildClassicHome() {
 }
 
 // The newer home: the shortcut cells with their header and rocket, the
-// islands and the topic selection, run by NewHomepageManager.
+// islands, the topic selection and the one-click button, run by
+// NewHomepageManager.
 void BuildNewerHome() {
     engine::Transform* mainRoot = MakeCanvas("CanvasNewUI", 0)->transform();
     NewHomeBuilders::BuildNewHomePagePanel(NewHomeBuilders::BuildCellGroupAnimation(mainRoot)->transform(), "[]");
@@ -203,6 +205,7 @@ void BuildNewerHome() {
     NewHomeBuilders::BuildProcessRocket(mainRoot);
     IslandsBuilders::BuildIslands(mainRoot);
     IslandsBuilders::BuildTopicSelectPanel(mainRoot);
+    OneClickBuilder::BuildOneClickButton(mainRoot);
     NewHomeBuilders::BuildNewHomepageManager(MakeCanvas("CanvasUI", 10)->transform());
 }
 

@@ -108,5 +108,31 @@ TEST(CurriculumRun, AGameSceneThatIsNotBuiltEndsTheSwitchInTheHomeScene) {
     EXPECT_TRUE(LinesWith(result.log, "LoadScene:MovieGame").empty()) << result.log;
 }
 
+// The one-click button of the home page fetches the child's personal activity of two
+// video games: the first game's clip is downloaded before the video-lesson scene opens,
+// the second game plays in the same scene, and the activity ends with the coins and
+// the repeat popup, whose go-on button leads back to the home scene.
+TEST(CurriculumRun, AOneClickActivityRunsGameAfterGameToItsReward) {
+    AppRun run;
+    run.SignInDemoAccount();
+    const std::string input = run.WriteFile("one-click.txt", "0 tap CanvasNewUI/HomePagePanel/OneClickBtn\n"
+                                                             "+0 tap CanvasCoin(Clone)/PanelCoin/NextButton\n"
+                                                             "+0 tap CanvasCoin(Clone)/RepeatPopup(Clone)/HomeNext\n")
+                                  .string();
+    const auto result = run.Run({"--input", input, "--seconds", kBound});
+    ASSERT_EQ(result.status, 0) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "LoadScene:MovieGame").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "warning Activity mode: ONE_CLICK").size(), 2u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, ": Event: FinishedPlaying").size(), 2u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "on HomeNext").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "LoadScene:newLearningPath").size(), 2u) << result.log;
+    const auto requests = run.Requests();
+    EXPECT_TRUE(Served(requests, "GET", "/api/personal_play/"));
+    EXPECT_TRUE(Served(requests, "GET", "/media/lessons/hello.mp4"));
+    EXPECT_TRUE(Served(requests, "POST", "/api/reward/child"));
+    // The first game's clip is kept in the one-click activity's lesson folder, which it plays from.
+    EXPECT_TRUE(std::filesystem::exists(run.AppData() / "Videos" / "L1U10001Les10001" / "HELLO.mp4"));
+}
+
 } // namespace
 } // namespace e2e

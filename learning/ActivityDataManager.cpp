@@ -121,6 +121,9 @@ engine::Task<bool> ActivityDataManager::Init(bool reloadUser, bool) {
     userActivitysData = std::move(*completed);
     engine::Debug::Log("******LoadUser:" + std::to_string(userActivitysData.size()));
     if (storyLoaded) co_return true;
+    // The story lessons come afresh, so their video indexes are rebuilt with them.
+    uriWithIndexPlayground.clear();
+    indexWithUriListPlayground.clear();
 
     engine::TaskCompletionSource<std::string> storyAnswer;
     net->GetStoryGame(Completion(storyAnswer));
@@ -139,6 +142,7 @@ engine::Task<bool> ActivityDataManager::Init(bool reloadUser, bool) {
     auto& stories = ActivityDataCenter::Instance()->GetStoryData();
     if (stories.size() < 2) stories.resize(2);
     stories[static_cast<std::size_t>(PlaygroundStoryType::GAME)].lessons = std::move(*lessons);
+    PrepareResourcePlayground(PlaygroundStoryType::GAME);
     co_return true;
 }
 

@@ -134,5 +134,42 @@ TEST(CurriculumRun, AOneClickActivityRunsGameAfterGameToItsReward) {
     EXPECT_TRUE(std::filesystem::exists(run.AppData() / "Videos" / "L1U10001Les10001" / "HELLO.mp4"));
 }
 
+// A playground story lesson of the mini-chat page: the first tap on its activity downloads
+// the lesson clip into the activity's video folder, the next one plays it from there in
+// the video-lesson scene, and the coins follow. (The remote configuration lists the
+// mini-chat tab here; the sample one shows the home page only.)
+TEST(CurriculumRun, APlaygroundLessonDownloadsItsVideosBeforeItPlays) {
+    AppRun run;
+    std::string config = ReadText(std::filesystem::path(STANDIN_CONTENT) / "documents" / "config_onboarding.json");
+    const std::string tabs = R"("tab_menu": ["home_page"])";
+    ASSERT_NE(config.find(tabs), std::string::npos);
+    config.replace(config.find(tabs), tabs.size(), R"("tab_menu": ["home_page", "mini_chat"])");
+    run.Override("config_onboarding", config);
+    run.SignInDemoAccount();
+    const std::string entry = "CanvasNewUI/MiniChatPanel/ActivityGrid/Viewport/Content/ChatRoomItem(Clone)";
+    const std::string input =
+        run.WriteFile("playground.txt",
+                      "1 tap CanvasNewUI/TabMenu/MiniChatTab\n"
+                      "+2 tap CanvasNewUI/MiniChatPanel/LessonGrid/Viewport/Content/MCLessonItem(Clone)\n"
+                      "+1 tap " +
+                          entry + "\n+3 tap " + entry + "\n+0 tap CanvasCoin(Clone)/PanelCoin/NextButton\n")
+            .string();
+    const auto result = run.Run({"--input", input, "--seconds", kBound});
+    ASSERT_EQ(result.status, 0) << result.log;
+    const std::size_t downloaded = result.log.find("Finished download videos");
+    ASSERT_NE(downloaded, std::string::npos) << result.log;
+    EXPECT_LT(downloaded, result.log.find("LoadScene:MovieGame")) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "warning Activity mode: PLAYGROUND").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, ": Event: FinishedPlaying").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "on NextButton").size(), 1u) << result.log;
+    EXPECT_TRUE(std::filesystem::exists(run.AppData() / "Videos" / "L1U1Les1Ac1" / "COLOURS.mp4"));
+    // Fetched once, by the download: the lesson plays the file.
+    const auto requests = run.Requests();
+    EXPECT_EQ(
+        std::count_if(requests.begin(), requests.end(),
+                      [](const Request& r) { return r.method == "GET" && r.path == "/media/lessons/colours.mp4"; }),
+        1);
+}
+
 } // namespace
 } // namespace e2e

@@ -14,6 +14,8 @@
 #include "backend/startup/SplashScreenForGame.h"
 #include "backend/startup/StartupScenes.h"
 #include "backend/startup/StoreReview.h"
+#include "dictionary/DictWordManager.h"
+#include "foundation/utility/QuorSafetyAction.h"
 #include "home/media/MediaScene.h"
 #include "home/oneclick/OneClickHandle.h"
 #include "home/scene/GameManager.h"
@@ -47,8 +49,10 @@ void ConnectStartup() {
 }
 
 // The end of every game sends the words it taught as learning points; an
-// activity starts once its video subtitles are in.
+// activity starts once its video subtitles are in; a dictionary cell opens its
+// word through the dictionary's word page (nothing opens until it is built).
 void ConnectLearning() {
+    ActivityManager::openDictionaryWord = [] { QuorSafetyAction::SafeInvoke(DictWordManager::ProgressRedirectData); };
     ActivityManager::saveLearnedData = [] { DailyLessonDataManager::Instance()->SaveLearnedData(); };
     ActivityManager::loadSubtitle = [](std::function<void()> then) {
         VideoSubtitleManager::Instance()->LoadSubtitle(std::move(then));

@@ -229,6 +229,7 @@ void SideMenuBehaviour::SetupChildHeader(bool schoolAvatar) {
 void SideMenuBehaviour::OnLogout() { SignOut(); }
 
 void SideMenuBehaviour::SignOut() {
+    SignOutSteps::RemoveDownloads();
     const std::string username = LocalDataPlayer::Username();
     AnalyticsManager::Instance()->Logout(username);
     SignOutSteps::ForgetSignIn();

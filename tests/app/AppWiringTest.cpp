@@ -1,0 +1,67 @@
+#include "account/onboarding/DatePickerPanel.h"
+#include "account/panels/ProfilePanel.h"
+#include "app/AppScenes.h"
+#include "dictionary/DictWordManager.h"
+#include "home/oneclick/OneClickHandle.h"
+#include "learning/ActivityManager.h"
+#include "tests/backend/BackendFixture.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The pieces the app's own scene builders and composition root put in place.
+class AppWiringTest : public backend_testing::BackendFixture {
+protected:
+    AppWiringTest() { vorlex::RegisterAppScenes(); }
+    ~AppWiringTest() override { DictWordManager::ProgressRedirectData = nullptr; }
+
+    // Loads a scene of the registry and runs its first frames.
+    void Open(const char* scene) {
+        engine::SceneManager::LoadScene(scene);
+        ASSERT_TRUE(Await([scene] { return engine::SceneManager::GetActiveScene().name() == scene; }));
+        Step(2);
+    }
+};
+
+// One-click games advance through the one-click button's step; a dictionary cell of
+// the home page reaches the dictionary's word page once the dictionary fills it in.
+TEST_F(AppWiringTest, TheLearningHooksReachTheirOwners) {
+    ASSERT_TRUE(ActivityManager::advanceOneClick);
+    ASSERT_TRUE(ActivityManager::openDictionaryWord);
+    ActivityManager::openDictionaryWord(); // nothing to open yet
+    int opened = 0;
+    DictWordManager::ProgressRedirectData = [&] { ++opened; };
+    ActivityManager::openDictionaryWord();
+    EXPECT_EQ(opened, 1);
+}
+
+// The home scene holds the one-click button on its home page and the profile
+// panel's month-and-year picker, which reports the date to the panel's caller.
+TEST_F(AppWiringTest, TheHomeSceneHoldsTheOneClickButtonAndTheProfileDatePicker) {
+    Open("newLearningPath");
+    EXPECT_NE(engine::GameObject::Find("CanvasNewUI/HomePagePanel/OneClickBtn"), nullptr);
+    EXPECT_NE(engine::Object::FindObjectOfType<OneClickHandle>(true), nullptr);
+    auto* picker = engine::Object::FindObjectOfType<Onboarding::DatePickerPanel>(true);
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(newUI::ProfilePanel::showDatePicker);
+    std::vector<engine::DateTime> picked;
+    newUI::ProfilePanel::showDatePicker([&](engine::DateTime date) { picked.push_back(date); });
+    EXPECT_TRUE(picker->gameObject()->activeSelf());
+    Step(2);
+    picker->ClickDone();
+    EXPECT_EQ(picked.size(), 1u);
+    // A later opening reports to its own caller only.
+    std::vector<engine::DateTime> again;
+    newUI::ProfilePanel::showDatePicker([&](engine::DateTime date) { again.push_back(date); });
+    Step(2);
+    picker->ClickDone();
+    EXPECT_EQ(picked.size(), 1u);
+    EXPECT_EQ(again.size(), 1u);
+}
+
+} // namespace

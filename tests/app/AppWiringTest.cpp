@@ -4,6 +4,7 @@
 #include "dictionary/DictWordManager.h"
 #include "home/oneclick/OneClickHandle.h"
 #include "learning/ActivityManager.h"
+#include "learning/video/SubTitleManager.h"
 #include "tests/backend/BackendFixture.h"
 
 #include "engine/core/GameObject.h"
@@ -62,6 +63,24 @@ TEST_F(AppWiringTest, TheHomeSceneHoldsTheOneClickButtonAndTheProfileDatePicker)
     picker->ClickDone();
     EXPECT_EQ(picked.size(), 1u);
     EXPECT_EQ(again.size(), 1u);
+}
+
+// The video-lesson scene's subtitle button opens the page of the subtitle
+// settings; choosing one stores it and closes the page.
+TEST_F(AppWiringTest, TheLessonSceneSubtitleButtonOpensItsLanguageMenu) {
+    Open("MovieGame");
+    SubTitleManager* subtitles = SubTitleManager::Instance();
+    ASSERT_NE(subtitles, nullptr);
+    ASSERT_TRUE(subtitles->subtitleButton && subtitles->menu);
+    ASSERT_EQ(subtitles->menu->toggles.size(), 3u);
+    EXPECT_FALSE(subtitles->menu->gameObject()->activeSelf());
+    EXPECT_TRUE(subtitles->menu->toggles[0]->isOn());
+    subtitles->subtitleButton->onClick().Invoke();
+    EXPECT_TRUE(subtitles->menu->gameObject()->activeSelf());
+    subtitles->menu->toggles[1]->isOn(true);
+    EXPECT_FALSE(subtitles->menu->gameObject()->activeSelf());
+    EXPECT_EQ(SubTitleManager::Stage(), SubTitleStage::Eng);
+    EXPECT_EQ(subtitles->SubTitleLanguage(), "English");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "learning/rewards/ResultParticleManage.h"
 
+#include "foundation/sound/SoundManager.h"
 #include "foundation/ui/UiSound.h"
 #include "learning/CoinService.h"
 #include "learning/Effect2DManager.h"
@@ -329,4 +330,19 @@ void ResultParticleManage::ResetValue() {
 engine::IEnumerator ResultParticleManage::After(float seconds, Callback action) {
     co_await engine::WaitForSeconds(seconds);
     QuorSafetyAction::SafeInvoke(action);
+}
+
+engine::IEnumerator ResultParticleManage::PlayParticle(float second) {
+    co_await engine::WaitForSeconds(second);
+    QuorUI::PlayNamedSound("Explode");
+    if (coinParticle) coinParticle->Emit(coinValue);
+    for (std::int32_t i = 0; i < coinValue; ++i) QuorUI::PlayNamedSound("CoinUp");
+    if (oneCoin1)
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(oneCoin1);
+    if (particle) particle->Play();
+}
+
+engine::IEnumerator ResultParticleManage::PlaySoundAnimation(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    QuorUI::PlayNamedSound("Correct");
 }

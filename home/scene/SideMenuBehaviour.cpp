@@ -244,3 +244,10 @@ void SideMenuBehaviour::SignOut() {
     }
     if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::Onboarding);
 }
+
+void SideMenuBehaviour::SwitchToSchoolMode() {
+    QuorUI::PlayNamedSound("SFX_ClickSelect");
+    LocalDataPlayer::ActiveWexa(true);
+    LocalDataPlayer::ChangeMode(false);
+    if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::WexaHome);
+}

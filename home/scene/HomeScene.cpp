@@ -10,6 +10,7 @@
 #include "foundation/ui/UiBuild.h"
 #include "home/islands/IslandsBuilders.h"
 #include "home/islands/NavIslandsPanel.h"
+#include "home/islands/TopicSelectPanel.h"
 #include "home/minichat/MiniChatBuilder.h"
 #include "home/newhome/CellGroupAnimateController.h"
 #include "home/newhome/NewHomeBuilders.h"
@@ -124,6 +125,8 @@ NavigationPanel* BuildNavigationPanel(engine::Transform* canvas) {
     tab->tabGroup = panel->tabGroup;
     panel->tabGroup->tabButtons.emplace_back(tab);
     panel->announceButton = tab;
+    // The topic selection is the panel's page: a chosen group closes the panel.
+    IslandsBuilders::BuildTopicSelectPanel(obj->transform())->navigationPanel = panel;
     return panel;
 }
 

@@ -2,7 +2,9 @@
 #include "account/panels/ProfilePanel.h"
 #include "app/AppScenes.h"
 #include "dictionary/DictWordManager.h"
+#include "home/islands/TopicSelectPanel.h"
 #include "home/oneclick/OneClickHandle.h"
+#include "home/scene/NavigationPanel.h"
 #include "learning/ActivityManager.h"
 #include "learning/video/SubTitleManager.h"
 #include "tests/backend/BackendFixture.h"
@@ -41,12 +43,18 @@ TEST_F(AppWiringTest, TheLearningHooksReachTheirOwners) {
     EXPECT_EQ(opened, 1);
 }
 
-// The home scene holds the one-click button on its home page and the profile
-// panel's month-and-year picker, which reports the date to the panel's caller.
-TEST_F(AppWiringTest, TheHomeSceneHoldsTheOneClickButtonAndTheProfileDatePicker) {
+// The home scene holds the one-click button on its home page, the topic selection
+// in its navigation panel and the profile panel's month-and-year picker, which
+// reports the date to the panel's caller.
+TEST_F(AppWiringTest, TheHomeSceneHoldsItsButtonsPanelsAndPickers) {
     Open("newLearningPath");
     EXPECT_NE(engine::GameObject::Find("CanvasNewUI/HomePagePanel/OneClickBtn"), nullptr);
     EXPECT_NE(engine::Object::FindObjectOfType<OneClickHandle>(true), nullptr);
+    // The classic home's navigation panel holds the topic selection, which closes it.
+    auto* topics = engine::Object::FindObjectOfType<TopicSelectPanel>(true);
+    ASSERT_NE(topics, nullptr);
+    ASSERT_TRUE(topics->navigationPanel);
+    EXPECT_EQ(topics->transform()->parent()->gameObject(), topics->navigationPanel->gameObject());
     auto* picker = engine::Object::FindObjectOfType<Onboarding::DatePickerPanel>(true);
     ASSERT_NE(picker, nullptr);
     ASSERT_TRUE(newUI::ProfilePanel::showDatePicker);

@@ -199,14 +199,15 @@ void BuildClassicHome() {
 }
 
 // The newer home: the shortcut cells with their header and rocket, the
-// islands, the topic selection and the one-click button, run by
-// NewHomepageManager.
+// islands with the marketing strip, the topic selection and the one-click
+// button, run by NewHomepageManager.
 void BuildNewerHome() {
     engine::Transform* mainRoot = MakeCanvas("CanvasNewUI", 0)->transform();
     NewHomeBuilders::BuildNewHomePagePanel(NewHomeBuilders::BuildCellGroupAnimation(mainRoot)->transform(), "[]");
     NewHomeBuilders::BuildHeader(mainRoot);
     NewHomeBuilders::BuildProcessRocket(mainRoot);
     IslandsBuilders::BuildIslands(mainRoot);
+    IslandsBuilders::BuildMarketingStrip(mainRoot);
     IslandsBuilders::BuildTopicSelectPanel(mainRoot);
     OneClickBuilder::BuildOneClickButton(mainRoot);
     NewHomeBuilders::BuildNewHomepageManager(MakeCanvas("CanvasUI", 10)->transform());

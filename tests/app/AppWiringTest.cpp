@@ -1,7 +1,9 @@
 #include "account/onboarding/DatePickerPanel.h"
 #include "account/panels/ProfilePanel.h"
 #include "app/AppScenes.h"
+#include "backend/startup/GameConfig.h"
 #include "dictionary/DictWordManager.h"
+#include "home/islands/MKTPanel.h"
 #include "home/islands/TopicSelectPanel.h"
 #include "home/oneclick/OneClickHandle.h"
 #include "home/scene/NavigationPanel.h"
@@ -71,6 +73,17 @@ TEST_F(AppWiringTest, TheHomeSceneHoldsItsButtonsPanelsAndPickers) {
     picker->ClickDone();
     EXPECT_EQ(picked.size(), 1u);
     EXPECT_EQ(again.size(), 1u);
+}
+
+// The newer home holds the marketing strip beside its islands and the one-click button.
+TEST_F(AppWiringTest, TheNewerHomeHoldsTheMarketingStripAndTheOneClickButton) {
+    GameConfig::Instance()->configData.new_homepage = NewHomepageData{};
+    Open("newLearningPath");
+    auto* strip = engine::Object::FindObjectOfType<MKTPanel>(true);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->layoutControl);
+    EXPECT_NE(engine::Object::FindObjectOfType<OneClickHandle>(true), nullptr);
+    GameConfig::Instance()->configData.new_homepage.reset();
 }
 
 // The video-lesson scene's subtitle button opens the page of the subtitle

@@ -1,5 +1,6 @@
 #include "app/AppScenes.h"
 #include "app/DevScenes.h"
+#include "app/HomeSceneParts.h"
 
 #include "account/BoardingManager.h"
 #include "account/FacebookManager.h"
@@ -19,7 +20,6 @@
 #include "home/media/MediaScene.h"
 #include "home/oneclick/OneClickHandle.h"
 #include "home/scene/GameManager.h"
-#include "home/scene/HomeScene.h"
 #include "home/scene/SideMenuBehaviour.h"
 #include "learning/ActivityManager.h"
 #include "learning/DailyLessonDataManager.h"
@@ -80,7 +80,7 @@ void RegisterAppScenes() {
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::SplashScene), &StartupScenes::BuildSplashScene);
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::Onboarding), &Onboarding::BuildOnboardingScene);
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::Welcome), &newUI::Welcome::BuildWelcomeScene);
-    engine::SceneManager::RegisterScene(engine::EnumName(SceneName::newLearningPath), &newLearningPath::HomeScene::Build);
+    engine::SceneManager::RegisterScene(engine::EnumName(SceneName::newLearningPath), &BuildHomeScene);
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::Media), &MediaScene::Build);
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::MovieGame), &MovieGameScene::Build);
     RegisterDevScenes();

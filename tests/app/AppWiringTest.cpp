@@ -3,8 +3,10 @@
 #include "app/AppScenes.h"
 #include "backend/startup/GameConfig.h"
 #include "dictionary/DictWordManager.h"
+#include "dictionary/TopicTool.h"
 #include "home/islands/MKTPanel.h"
 #include "home/islands/TopicSelectPanel.h"
+#include "home/minichat/MiniChatPanel.h"
 #include "home/oneclick/OneClickHandle.h"
 #include "home/scene/NavigationPanel.h"
 #include "learning/ActivityManager.h"
@@ -73,6 +75,29 @@ TEST_F(AppWiringTest, TheHomeSceneHoldsItsButtonsPanelsAndPickers) {
     picker->ClickDone();
     EXPECT_EQ(picked.size(), 1u);
     EXPECT_EQ(again.size(), 1u);
+}
+
+// The mini-chat page's topic bar: the lesson list's topic and a lesson's, whose
+// home button leads back to the lesson list.
+TEST_F(AppWiringTest, TheMiniChatPageShowsItsTopicBarWithTheWayBack) {
+    Open("newLearningPath");
+    auto* bar = engine::Object::FindObjectOfType<TopicTool>(true);
+    ASSERT_NE(bar, nullptr);
+    auto* page = engine::Object::FindObjectOfType<newLearningPath::MiniChatPanel>(true);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(bar->transform()->IsChildOf(page->transform()));
+    page->gameObject()->SetActive(true);
+    Step();
+    int back = 0;
+    newLearningPath::MiniChatPanel::resetTopics();
+    newLearningPath::MiniChatPanel::setTopic("MiniChat", [&] { ++back; });
+    newLearningPath::MiniChatPanel::setTopic("The Little Red Hen", nullptr);
+    EXPECT_EQ(bar->Topics(), (std::vector<std::string>{"MiniChat", "The Little Red Hen"}));
+    bar->homeButton->onClick().Invoke();
+    EXPECT_EQ(back, 1);
+    EXPECT_EQ(bar->Topics(), std::vector<std::string>{"MiniChat"});
+    newLearningPath::MiniChatPanel::resetTopics();
+    EXPECT_TRUE(bar->Topics().empty());
 }
 
 // The newer home holds the marketing strip beside its islands and the one-click button.

@@ -1,5 +1,6 @@
 #include "account/ParentVerify.h"
 
+#include "account/NumberItem.h"
 #include "backend/localization/KMFontData.h"
 #include "backend/localization/StringExtension.h"
 #include "backend/localization/UILocalizationExtension.h"
@@ -131,6 +132,7 @@ void ParentVerify::BuildView() {
     auto* close = QuorUI::MakeWith<engine::Image>("Close", Placed(QuorUI::MakeRect("CloseArea", root, {80, 80}), {560, 280}),
                                                   {80, 80});
     closeBtn = close->gameObject()->AddComponent<engine::Button>();
+    Verify::UI::NumberItem::BuildRow(root);
     panel->SetActive(false);
 }
 

@@ -12,9 +12,12 @@
 
 namespace SignOutSteps {
 
-void ForgetSignIn() {
+void RemoveDownloads() {
     DownloadFuntion::RemoveSave();
     Quor::Services::DeleteDirectory(ActivityDataManager::GetVideoSavePath());
+}
+
+void ForgetSignIn() {
     const std::string language = LocalDataPlayer::Localization();
     if (!LocalDataPlayer::FBToken().empty() && engine::SocialLogin::IsInitialized() && engine::SocialLogin::IsLoggedIn())
         FacebookManager::Instance()->FacebookLogout();

@@ -1,11 +1,12 @@
 #pragma once
 
-// The first steps of every sign-out: the download cache and the lesson
-// videos go, the social login signs out when it is in use, and the stored
-// sign-in is cleared, keeping only the interface language. Callers add their
-// own further steps.
+// The steps every sign-out shares, in this order: the download cache and the
+// lesson videos go (RemoveDownloads); then the social login signs out when it
+// is in use, and the stored sign-in is cleared, keeping only the interface
+// language (ForgetSignIn). Callers put their own steps between and after them.
 namespace SignOutSteps {
 
+void RemoveDownloads();
 void ForgetSignIn();
 
 } // namespace SignOutSteps

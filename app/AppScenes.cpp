@@ -1,5 +1,6 @@
 #include "app/AppScenes.h"
 #include "app/DevScenes.h"
+#include "app/HomeSceneParts.h"
 
 #include "account/BoardingManager.h"
 #include "account/FacebookManager.h"
@@ -14,9 +15,11 @@
 #include "backend/startup/SplashScreenForGame.h"
 #include "backend/startup/StartupScenes.h"
 #include "backend/startup/StoreReview.h"
+#include "dictionary/DictWordManager.h"
+#include "foundation/utility/QuorSafetyAction.h"
 #include "home/media/MediaScene.h"
+#include "home/oneclick/OneClickHandle.h"
 #include "home/scene/GameManager.h"
-#include "home/scene/HomeScene.h"
 #include "home/scene/SideMenuBehaviour.h"
 #include "learning/ActivityManager.h"
 #include "learning/DailyLessonDataManager.h"
@@ -46,8 +49,10 @@ void ConnectStartup() {
 }
 
 // The end of every game sends the words it taught as learning points; an
-// activity starts once its video subtitles are in.
+// activity starts once its video subtitles are in; a dictionary cell opens its
+// word through the dictionary's word page (nothing opens until it is built).
 void ConnectLearning() {
+    ActivityManager::openDictionaryWord = [] { QuorSafetyAction::SafeInvoke(DictWordManager::ProgressRedirectData); };
     ActivityManager::saveLearnedData = [] { DailyLessonDataManager::Instance()->SaveLearnedData(); };
     ActivityManager::loadSubtitle = [](std::function<void()> then) {
         VideoSubtitleManager::Instance()->LoadSubtitle(std::move(then));
@@ -55,9 +60,11 @@ void ConnectLearning() {
 }
 
 // An account deletion signs out as the side menus do; a push message's inbox
-// opening goes to the open home scene.
+// opening goes to the open home scene; a one-click activity moves on through
+// the one-click button's own step.
 void ConnectHome() {
     PopupDeletePanel::signOut = &SideMenuBehaviour::SignOut;
+    ActivityManager::advanceOneClick = &OneClickHandle::AdvanceActivity;
     ProcessDeepLinkNotification::openChat = [] {
         if (auto* home = engine::Object::FindObjectOfType<newLearningPath::GameManager>()) home->OpenChat();
     };
@@ -73,7 +80,7 @@ void RegisterAppScenes() {
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::SplashScene), &StartupScenes::BuildSplashScene);
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::Onboarding), &Onboarding::BuildOnboardingScene);
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::Welcome), &newUI::Welcome::BuildWelcomeScene);
-    engine::SceneManager::RegisterScene(engine::EnumName(SceneName::newLearningPath), &newLearningPath::HomeScene::Build);
+    engine::SceneManager::RegisterScene(engine::EnumName(SceneName::newLearningPath), &BuildHomeScene);
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::Media), &MediaScene::Build);
     engine::SceneManager::RegisterScene(engine::EnumName(SceneName::MovieGame), &MovieGameScene::Build);
     RegisterDevScenes();

@@ -12,6 +12,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 #include "learning/ActivityDataCenter.h"
 #include "learning/DailyQuestActivityDataManager.h"
+#include "stories/records/MonitoringEventCenter.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/BuildSettings.h"
@@ -120,6 +121,9 @@ engine::Task<bool> ActivityDataManager::Init(bool reloadUser, bool) {
     userActivitysData = std::move(*completed);
     engine::Debug::Log("******LoadUser:" + std::to_string(userActivitysData.size()));
     if (storyLoaded) co_return true;
+    // The story lessons come afresh, so their video indexes are rebuilt with them.
+    uriWithIndexPlayground.clear();
+    indexWithUriListPlayground.clear();
 
     engine::TaskCompletionSource<std::string> storyAnswer;
     net->GetStoryGame(Completion(storyAnswer));
@@ -138,6 +142,7 @@ engine::Task<bool> ActivityDataManager::Init(bool reloadUser, bool) {
     auto& stories = ActivityDataCenter::Instance()->GetStoryData();
     if (stories.size() < 2) stories.resize(2);
     stories[static_cast<std::size_t>(PlaygroundStoryType::GAME)].lessons = std::move(*lessons);
+    PrepareResourcePlayground(PlaygroundStoryType::GAME);
     co_return true;
 }
 
@@ -656,16 +661,23 @@ void ActivityDataManager::RecordCompleted(const ActivityInfo& activity, const Ro
                                           bool& firstEndLesson) {
     if (IsCompleted(activity.Id())) return;
     userActivitysData.push_back(activity.Id());
+    const bool levelEnded = CountCompleted(at, firstEndUnit, firstEndLesson);
+    if (MonitoringEventCenter::OnActivityEvent.Count() > 0)
+        MonitoringEventCenter::OnActivityEvent.Invoke(_activeLevelIndex, at.unitIndex, at.lessonIndex, at.activityIndex,
+                                                      levelEnded, firstEndUnit, firstEndLesson, true);
+}
+
+bool ActivityDataManager::CountCompleted(const RootData& at, bool& firstEndUnit, bool& firstEndLesson) {
     auto* units = UnitsInfo();
     UnitInfo* unit = units ? At(*units, at.unitIndex) : nullptr;
     LessonInfo* lesson = unit ? At(unit->lessons, at.lessonIndex) : nullptr;
-    if (!lesson) return;
-    if (++lesson->activityComplete != Count(lesson->activities)) return;
+    if (!lesson) return false;
+    if (++lesson->activityComplete != Count(lesson->activities)) return false;
     auto& analytics = *AnalyticsManager::Instance();
     ++unit->lessonComplete;
     analytics.EndLesson(_activeLevelIndex, at.unitIndex, at.lessonIndex);
     firstEndLesson = true;
-    if (unit->lessonComplete != Count(unit->lessons)) return;
+    if (unit->lessonComplete != Count(unit->lessons)) return false;
     engine::Debug::Log("Analytics End Unit:" + std::to_string(at.unitIndex + 1));
     analytics.EndUnit(_activeLevelIndex, at.unitIndex);
     firstEndUnit = true;
@@ -678,6 +690,7 @@ void ActivityDataManager::RecordCompleted(const ActivityInfo& activity, const Ro
         analytics.EndLevel(_activeLevelIndex);
     }
     ActivityDataCenter::Instance()->CalculateCompleteActivity();
+    return levelEnded;
 }
 
 bool ActivityDataManager::AdvancePlayground(const std::function<void(bool)>& callback) {

@@ -185,6 +185,9 @@ private:
                              bool& firstEndLesson);
     bool AdvancePlayground(const std::function<void(bool)>& callback);
     void RecordCompleted(const ActivityInfo& activity, const RootData& at, bool& firstEndUnit, bool& firstEndLesson);
+    // Counts the completed activity into its lesson and unit and reports the
+    // ends it makes; whether the level ended with it.
+    bool CountCompleted(const RootData& at, bool& firstEndUnit, bool& firstEndLesson);
     // Whether the scene of a game type is the video-lesson scene.
     static bool IsMovieScene(const std::string& gameType);
 

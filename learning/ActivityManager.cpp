@@ -3,6 +3,7 @@
 #include "backend/analytics/AnalyticsManager.h"
 #include "backend/scenes/LoadingPanel.h"
 #include "backend/scenes/LoadingSceneManager.h"
+#include "backend/scenes/SceneNotAvailable.h"
 #include "backend/startup/GameConfig.h"
 #include "backend/startup/VidplayContoller.h"
 #include "backend/storage/PlayerDataManager.h"
@@ -58,12 +59,9 @@ void ReportStart(std::optional<SceneName> scene, const HomeCellData& cell) {
 // Loads the scene of a key behind the loading screen with the cell's title
 // and picture; the scene found, none for an unknown key.
 std::optional<SceneName> LoadCellScene(const std::string& key, const std::string& title, const HomeCellData& cell) {
-    const std::optional<SceneName> scene = GameConfig::Instance()->GetLoadSceneName(key);
+    const std::optional<SceneName> scene = SceneNotAvailable::SceneForKey(key);
     auto* loading = LoadingSceneManager::Instance();
-    if (!scene || !loading) {
-        engine::Debug::LogError("StartActivity: no scene for the key " + key);
-        return std::nullopt;
-    }
+    if (!scene || !loading) return std::nullopt;
     loading->LoadScene(*scene, title, cell.img_uri);
     return scene;
 }
@@ -225,14 +223,15 @@ void ActivityManager::ChooseScene(const ActivityInfo& activity, std::int32_t gam
         engine::Debug::LogError("StartActivity: activity " + activity.Id() + " has no game " + std::to_string(gameIndex));
         return;
     }
-    const std::optional<SceneName> scene = GameConfig::Instance()->GetLoadSceneName(game->game_type);
+    const std::optional<SceneName> scene = SceneNotAvailable::SceneForKey(game->game_type);
     auto* loading = LoadingSceneManager::Instance();
-    if (!scene || !loading) {
-        engine::Debug::LogError("StartActivity: no scene for the game type " + game->game_type);
-        return;
-    }
+    if (!scene || !loading) return;
     if (gameIndex == 0) {
-        loading->LoadScene(*scene, activity.title, activity.icon);
+        // A home cell's activity opens under the cell's own title and picture.
+        const HomeCellData* cell =
+            IsHomeMode() && HomeDataCenter::IsLive() ? HomeDataCenter::Instance()->GetActiveCellData() : nullptr;
+        loading->LoadScene(*scene, cell ? cell->title : activity.title, cell ? cell->img_uri : activity.icon);
+        LessonActivity::RemoveAllVideoLesson();
         return;
     }
     if (engine::SceneManager::GetActiveScene().name() != engine::EnumName(*scene) || !isStay) {
@@ -273,20 +272,25 @@ void ActivityManager::NextActivity(bool skipActivity) {
         return;
     }
     auto* store = ActivityDataManager::Instance();
+    engine::Ref<ActivityManager> self = this;
+    auto startNext = [self](bool isStay) {
+        if (self) self->StartActivity(isStay);
+    };
     if (PlayerDataManager::Instance()->unitInfoType == ActivityDataManager::UnitInfoType::ONE_CLICK) {
-        engine::Debug::LogWarning("NextActivity: one-click games advance through their own list");
+        if (!advanceOneClick) {
+            engine::Debug::LogWarning("NextActivity: nothing moves the one-click activity on");
+            return;
+        }
+        if (!advanceOneClick(startNext)) return;
+        activeActivity = nullptr;
+        ActivityReward::Reward();
         return;
     }
     QuorSafetyAction::SafeInvoke(saveLearnedData);
     const RootData position = store->GetActiveIndex();
     bool firstEndUnit = false;
     bool firstEndLesson = false;
-    engine::Ref<ActivityManager> self = this;
-    const bool ended = store->AdvanceActivity(
-        [self](bool isStay) {
-            if (self) self->StartActivity(isStay);
-        },
-        skipActivity, firstEndUnit, firstEndLesson);
+    const bool ended = store->AdvanceActivity(startNext, skipActivity, firstEndUnit, firstEndLesson);
     if (!ended) return;
     activeActivity = nullptr;
     QuorSafetyAction::SafeInvoke(showActivityReward, firstEndLesson, position);

@@ -44,6 +44,10 @@ public:
     static inline std::function<void()> openDictionaryWord;
     // The end of a home cell's game moves to its next game or to its reward.
     static inline std::function<void(ActivityManager& manager)> nextHomeCell = ActivityReward::NextHomeCell;
+    // Moves a one-click activity on to its next game, calling back with whether
+    // that game plays in the open video-lesson scene; true once no game is
+    // left. Set by the subsystem that owns the one-click button.
+    static inline std::function<bool(const std::function<void(bool)>& callback)> advanceOneClick;
 
     // Starts the active activity's current game: its first game behind the
     // loading screen, a later one in place when isStay and its scene is open.

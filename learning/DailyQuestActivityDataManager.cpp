@@ -1,4 +1,5 @@
 #include "learning/DailyQuestActivityDataManager.h"
+#include "learning/ActivityDataManager.h"
 
 #include "backend/net/VorlexNetworkManager.h"
 #include "backend/startup/GameConfig.h"
@@ -40,6 +41,7 @@ void DailyQuestActivityDataManager::Init(std::function<void()> callback, bool fo
         }
         _isInit = true;
         _dashBoardData = std::move(*parsed);
+        ActivityDataManager::Instance()->PrepareResourceDailyQuest();
         QuorSafetyAction::SafeInvoke(callback);
     });
 }

@@ -228,6 +228,8 @@ engine::GameObject* BuildWheel(const std::string& name, engine::Transform* paren
     return view->gameObject();
 }
 
+} // namespace
+
 DatePickerPanel* BuildDatePicker(engine::Transform* parent) {
     auto* panel = MakePage<DatePickerPanel>("DatePickerPanel", parent);
     panel->GetComponent<engine::Image>()->color({0, 0, 0, 0});
@@ -250,6 +252,8 @@ DatePickerPanel* BuildDatePicker(engine::Transform* parent) {
     panel->doneBtn = MakeButton("Done", sheet->transform(), -160);
     return panel;
 }
+
+namespace {
 
 AgePage* BuildAge(engine::Transform* parent) {
     auto* page = MakePage<AgePage>("AgePage", parent);

@@ -1,6 +1,7 @@
 #include "account/panels/ProfilePanel.h"
 
 #include "account/Avatar.h"
+#include "account/onboarding/DatePickerPanel.h"
 #include "account/panels/PanelLayout.h"
 #include "backend/localization/StringExtension.h"
 #include "backend/localization/UILocalizationExtension.h"
@@ -21,6 +22,8 @@
 #include "engine/ui/ToggleGroup.h"
 
 #include <array>
+#include <memory>
+#include <optional>
 
 namespace newUI {
 
@@ -47,6 +50,17 @@ ProfilePanel* ProfilePanel::Build(engine::Transform* parent) {
     panel->closeBtn = MakeButton("Close", root, {80, 80}, {580, 300});
     root->gameObject()->SetActive(false);
     return panel;
+}
+
+void ProfilePanel::UseDatePicker(Onboarding::DatePickerPanel* picker) {
+    auto listener = std::make_shared<std::optional<engine::ListenerId>>();
+    showDatePicker = [panel = engine::Ref<Onboarding::DatePickerPanel>(picker),
+                      listener](std::function<void(engine::DateTime)> picked) {
+        if (!panel) return;
+        if (*listener) panel->OnSubmit.Remove(**listener);
+        *listener = panel->OnSubmit.Add(std::move(picked));
+        panel->Show();
+    };
 }
 
 void ProfilePanel::Setup(std::shared_ptr<ChildrenProfile> profile) {

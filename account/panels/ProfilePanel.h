@@ -20,6 +20,10 @@ class Toggle;
 class Transform;
 } // namespace engine
 
+namespace Onboarding {
+class DatePickerPanel;
+}
+
 namespace newUI {
 
 // The panel on which a parent edits a child's profile or adds a new child:
@@ -37,6 +41,9 @@ public:
     // Opens the birth-date picker; the picker calls back with the chosen date.
     // Set by the subsystem that owns the date picker; unset, nothing opens.
     static inline std::function<void(std::function<void(engine::DateTime)>)> showDatePicker;
+    // Makes the scene's month-and-year picker the one the panel opens; each
+    // opening reports its date to its own caller only.
+    static void UseDatePicker(Onboarding::DatePickerPanel* picker);
     // Opens the avatar picker on every avatar's picture with the given avatar
     // selected; the picker calls back with the chosen number. Set by the
     // subsystem that owns the picture picker; unset, nothing opens.

@@ -100,6 +100,7 @@ void LandingPage::Logout() {
         VorlexDialog::Type::System, StringExtension::Translate("message_confirmLogout"),
         VorlexDialog::ButtonType::OKCancel,
         [] {
+            SignOutSteps::RemoveDownloads();
             SignOutSteps::ForgetSignIn();
             if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::Welcome);
         },

@@ -1,6 +1,7 @@
 #include "backend/scenes/LoadingSceneManager.h"
 
 #include "backend/localization/StringExtension.h"
+#include "backend/scenes/SceneNotAvailable.h"
 #include "backend/startup/BundleManager.h"
 #include "backend/startup/VidplayContoller.h"
 #include "backend/storage/DownloadFuntion.h"
@@ -33,6 +34,10 @@ void LoadingSceneManager::Awake() {
 
 void LoadingSceneManager::LoadScene(SceneName scene, engine::LoadSceneMode mode, const std::string& displayTitle) {
     engine::Debug::Log("LoadScene:" + engine::EnumName(scene));
+    if (!SceneNotAvailable::IsBuilt(scene == SceneName::SpeechLabChinese ? SceneName::SpeechLab : scene)) {
+        SceneNotAvailable::Handle(engine::EnumName(scene));
+        return;
+    }
     std::shared_ptr<engine::AsyncOperation> abandoned;
     if (isLoading_) {
         engine::Debug::LogWarning("!!!!!!!Fail wait loading!!!!!!!!");
@@ -91,6 +96,10 @@ void LoadingSceneManager::LoadScene(SceneName scene, const std::string& title, c
 }
 
 void LoadingSceneManager::LoadSceneSkipTransition(SceneName scene) {
+    if (!SceneNotAvailable::IsBuilt(scene)) {
+        SceneNotAvailable::Handle(engine::EnumName(scene));
+        return;
+    }
     HelpFunction();
     engine::SceneManager::LoadScene(engine::EnumName(scene), engine::LoadSceneMode::Single);
 }

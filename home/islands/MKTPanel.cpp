@@ -14,9 +14,14 @@
 #include <vector>
 
 void MKTPanel::Start() {
+    VorlexNetworkManager* net = VorlexNetworkManager::Instance();
+    if (!net) {
+        engine::Debug::LogError("MKTPanel: no REST client");
+        return;
+    }
     if (LoadingPanel* loading = LoadingPanel::Instance()) loading->Show(false, LoadingPanel::Mode::Normal);
     engine::Ref<MKTPanel> self = this;
-    VorlexNetworkManager::Instance()->GetMarketingPage(LocalDataPlayer::Localization(), [self](std::string text) {
+    net->GetMarketingPage(LocalDataPlayer::Localization(), [self](std::string text) {
         if (LoadingPanel* loading = LoadingPanel::Instance()) loading->Hide();
         if (!self || !self->layoutControl) return;
         auto urls = engine::JsonUtility::FromJson<std::vector<std::string>>(text);

@@ -252,6 +252,6 @@ void ListCanvasController::CloseVideoFinish() {
     const std::string category = categoryInfo ? categoryInfo->category : std::string();
     if (std::shared_ptr<UserData> user = LocalDataPlayer::UserData())
         AnalyticsManager::Instance()->EndFreeplayVideo(*user, category, playing_->title);
-    QuorSafetyAction::SafeInvoke(WEXA::WexaAnalytics::TrackEndAllGames);
+    QuorSafetyAction::SafeInvoke(WEXA::WexaAnalytics::TrackEndActivity, std::string(kSingAlong));
     playing_.reset();
 }

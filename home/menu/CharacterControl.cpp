@@ -2,12 +2,16 @@
 
 #include "backend/storage/ChildrenProfile.h"
 #include "backend/storage/LocalDataPlayer.h"
+#include "foundation/sound/SoundManager.h"
+#include "playroom/characters/ResourcesAnimationEvent.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
 #include "engine/media/components/Animator.h"
 #include "engine/ui/Button.h"
 
@@ -26,7 +30,42 @@ void SetParameter(const engine::Ref<engine::Animator>& animator, const char* nam
     if (animator) animator->SetBool(name, on);
 }
 
+// Plays a clip of the app's resources, named by an animation event.
+void PlayClip(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (clip) SoundManager::Current().PlaySound(clip);
+}
+
 } // namespace
+
+CharacterAnimation::CharacterAnimation() {
+    auto clip = [](const std::string& path) {
+        return path.empty() ? nullptr : engine::Resources::Load<engine::AudioClip>(path);
+    };
+    RegisterAnimationEvent("AnimationEvent", [this, clip](const std::string& path) { AnimationEvent(clip(path)); });
+    RegisterAnimationEvent("OnAnimationSFX", [this, clip](const std::string& path) { OnAnimationSFX(clip(path)); });
+    RegisterAnimationEvent("OnIdleStart", [this] { OnIdleStart(); });
+    RegisterAnimationEvent("OnIdleEnd", [this] { OnIdleEnd(); });
+    RegisterAnimationEvent("OnAnimationSpawnObject", [this](const std::string& name) { OnAnimationSpawnObject(name); });
+    RegisterAnimationEvent("OnAnimationSpawnObjectEnd",
+                           [this](const std::string& name) { OnAnimationSpawnObjectEnd(name); });
+    RegisterAnimationEvent("OnResetCenter", [this] { OnResetCenter(); });
+    RegisterAnimationEvent("OnTtsSpeakOut", [this](const std::string& json) { OnTtsSpeakOut(json); });
+    RegisterAnimationEvent("OnLocalizeMixSound", [this](const std::string& json) { OnLocalizeMixSound(json); });
+    RegisterAnimationEvent("OnResetTransform", [this] { OnResetTransform(); });
+    RegisterAnimationEvent("OnInteractionLoopEnd", [this](std::int32_t count) { OnInteractionLoopEnd(count); });
+    RegisterAnimationEvent("OnRandomSFX", [this](const std::string& json) { OnRandomSFX(json); });
+}
+
+void CharacterAnimation::AnimationEvent(std::shared_ptr<engine::AudioClip> clip) { PlayClip(clip); }
+void CharacterAnimation::OnAnimationSFX(std::shared_ptr<engine::AudioClip> clip) { PlayClip(clip); }
+
+void CharacterAnimation::OnIdleEnd() {
+    if (!anim) return;
+    anim->SetBool("idle", true);
+    anim->SetFloat("Blend01", static_cast<float>(engine::Random::Range(0, kIdleBlends)) / (kIdleBlends - 1));
+}
+
+void CharacterAnimation::OnRandomSFX(const std::string& json) { Zerezore3V::PlayRandomSFX(json); }
 
 void CharacterAnimation::Run() { SetParameter(anim, "move", true); }
 void CharacterAnimation::StopRun() { SetParameter(anim, "move", false); }

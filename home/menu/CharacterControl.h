@@ -1,7 +1,14 @@
 #pragma once
+#include "playroom/characters/ICharacterAnimationEvent.h"
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/media/components/AnimationEventReceiver.h"
 #include "engine/ui/curved/Scroller.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
 
 namespace engine {
 class Animator;
@@ -11,14 +18,35 @@ class Button;
 namespace MenuFancy {
 
 // The guide character's model: its animator parameters "move" (running) and
-// "funny" (the tap reaction).
-class CharacterAnimation : public engine::MonoBehaviour {
+// "funny" (the tap reaction), and the receivers of its clips' animation events
+// (a clip's event names the sound by its resource path).
+class CharacterAnimation : public engine::MonoBehaviour,
+                           public engine::AnimationEventReceiver,
+                           public ICharacterAnimationEvent {
 public:
+    // The idle animation picks one of this many evenly spaced blends.
+    static constexpr int kIdleBlends = 7;
+
+    CharacterAnimation();
+
     engine::Ref<engine::Animator> anim;
 
     void Run();
     void StopRun();
     void ActionClick();
+
+    void AnimationEvent(std::shared_ptr<engine::AudioClip> clip) override;
+    void OnAnimationSFX(std::shared_ptr<engine::AudioClip> clip) override;
+    void OnIdleStart() override {}
+    void OnIdleEnd() override;
+    void OnAnimationSpawnObject(const std::string&) override {}
+    void OnAnimationSpawnObjectEnd(const std::string&) override {}
+    void OnResetCenter() override {}
+    void OnTtsSpeakOut(const std::string&) override {}
+    void OnLocalizeMixSound(const std::string&) override {}
+    void OnResetTransform() override {}
+    void OnInteractionLoopEnd(std::int32_t) override {}
+    void OnRandomSFX(const std::string& json) override;
 };
 
 // Spawns the child's guide character ("GamePrefabs/NewHomeWorld/<name>")

@@ -45,11 +45,20 @@ void CellGroupAnimateController::RemoveFromList(engine::Animator* animator) {
     if (found != _cellAnimatorList.end()) _cellAnimatorList.erase(found);
 }
 
+// A page of cells that leaves the screen (another page of the home scene is
+// chosen) stops its group change with it; the canvas it shares with the other
+// pages takes touches again.
+void CellGroupAnimateController::OnDisable() {
+    _sweeping = false;
+    BlockClickSet(false);
+}
+
 void CellGroupAnimateController::WaitChangeGroupAnimation(bool isShow, bool fromLeft, Action callback, Action onShow,
                                                           Action onHide) {
-    BlockClickSet(true);
     isFromLeft = fromLeft;
-    StartCoroutine(ChangeGroup(isShow, std::move(callback), std::move(onShow), std::move(onHide)));
+    // A page that is not on screen starts no group change, and so blocks no touches of the canvas it shares.
+    if (StartCoroutine(ChangeGroup(isShow, std::move(callback), std::move(onShow), std::move(onHide))))
+        BlockClickSet(true);
 }
 
 engine::IEnumerator CellGroupAnimateController::ChangeGroup(bool isShow, Action callback, Action onShow,

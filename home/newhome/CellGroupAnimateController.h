@@ -81,6 +81,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDisable() override;
 
 private:
     void StartSweep(bool isShow);

@@ -6,7 +6,7 @@
 #include "learning/HomeDataCenter.h"
 
 #include "backend/scenes/LoadingSceneManager.h"
-#include "backend/startup/GameConfig.h"
+#include "backend/scenes/SceneNotAvailable.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -53,7 +53,7 @@ void TopicQuiz::OnClick() {
         return;
     }
     HomeDataCenter::Instance()->ActiveTopicQuiz(*quiz_id);
-    const std::optional<SceneName> scene = GameConfig::Instance()->GetLoadSceneName("QUIZ");
+    const std::optional<SceneName> scene = SceneNotAvailable::SceneForKey("QUIZ");
     if (scene && LoadingSceneManager::Instance()) LoadingSceneManager::Instance()->LoadScene(*scene);
 }
 

@@ -3,6 +3,7 @@
 #include "backend/net/VorlexNetworkManager.h"
 #include "backend/scenes/LoadingPanel.h"
 #include "backend/scenes/LoadingSceneManager.h"
+#include "backend/scenes/SceneNotAvailable.h"
 #include "backend/startup/GameConfig.h"
 #include "backend/storage/PlayerDataManager.h"
 #include "foundation/sound/SoundManager.h"
@@ -85,7 +86,7 @@ std::vector<std::string> OneClickHandle::GetAvaliableGameVideoLinks(const std::o
 void OneClickHandle::ProcessActivity(const ActivityInfo& activity) {
     ActivityDataManager::Instance()->OneClickActivityData(activity);
     OneClickMode();
-    const auto scene = GameConfig::Instance()->GetLoadSceneName(activity.game_data.front().game_type);
+    const auto scene = SceneNotAvailable::SceneForKey(activity.game_data.front().game_type);
     if (!scene) return;
     LoadingSceneManager::Instance()->LoadScene(*scene, activity.title, activity.icon);
 }

@@ -3,6 +3,7 @@
 #include "home/newhome/CellGroupAnimateController.h"
 #include "home/newhome/HandleHeader.h"
 #include "home/newhome/NewHomeBuilders.h"
+#include "home/oneclick/OneClickBuilder.h"
 #include "home/page/CellItem.h"
 #include "home/page/GroupItemElement.h"
 #include "home/page/HomePagePanel.h"
@@ -119,6 +120,7 @@ engine::GameObject* BuildHomePagePanel(engine::Transform* parent) {
 
     panel->layoutController =
         HomePageBuilder::BuildPageList<LayoutController>(group, engine::ObjectTemplate("CellItem", &BuildCell));
+    OneClickBuilder::BuildOneClickButton(root);
     return root->gameObject();
 }
 

@@ -2,7 +2,7 @@
 
 #include "backend/localization/StringExtension.h"
 #include "backend/scenes/LoadingSceneManager.h"
-#include "backend/startup/GameConfig.h"
+#include "backend/scenes/SceneNotAvailable.h"
 #include "foundation/ui/UiSound.h"
 #include "foundation/ui/VorlexDialog.h"
 
@@ -39,7 +39,7 @@ void PlaygroundContentDisplay::OnClickPlay() {
                            {}, {});
         return;
     }
-    std::optional<SceneName> scene = GameConfig::Instance()->GetLoadSceneName(_cardData.game_type);
+    std::optional<SceneName> scene = SceneNotAvailable::SceneForKey(_cardData.game_type);
     if (!scene) return;
     if (*scene == SceneName::MiniChat) scene = SceneName::MiniChatMenu;
     if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->LoadScene(*scene);

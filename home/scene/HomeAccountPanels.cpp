@@ -1,5 +1,6 @@
 #include "home/scene/HomeAccountPanels.h"
 
+#include "account/onboarding/OnboardingScene.h"
 #include "account/panels/ProfilePanel.h"
 #include "account/panels/SettingPanel.h"
 #include "account/parentsettings/ParentSettingPopup.h"
@@ -36,6 +37,7 @@ SharePopup* BuildSharePopup(engine::Transform* parent) {
 HomeAccountPanels HomeAccountPanels::Build(engine::Transform* parent) {
     HomeAccountPanels panels;
     panels.profile = newUI::ProfilePanel::Build(parent);
+    newUI::ProfilePanel::UseDatePicker(Onboarding::BuildDatePicker(parent));
     panels.deletion = PopupDeletePanel::Build(parent, panels.profile->gameObject());
     panels.setting = newUI::SettingPanel::Build(parent);
     panels.share = BuildSharePopup(parent);

@@ -10,9 +10,11 @@
 #include "foundation/ui/UiBuild.h"
 #include "home/islands/IslandsBuilders.h"
 #include "home/islands/NavIslandsPanel.h"
+#include "home/islands/TopicSelectPanel.h"
 #include "home/minichat/MiniChatBuilder.h"
 #include "home/newhome/CellGroupAnimateController.h"
 #include "home/newhome/NewHomeBuilders.h"
+#include "home/oneclick/OneClickBuilder.h"
 #include "home/page/HomePageBuilder.h"
 #include "home/playground/PlaygroundBuilders.h"
 #include "home/scene/GameManager.h"
@@ -123,6 +125,8 @@ NavigationPanel* BuildNavigationPanel(engine::Transform* canvas) {
     tab->tabGroup = panel->tabGroup;
     panel->tabGroup->tabButtons.emplace_back(tab);
     panel->announceButton = tab;
+    // The topic selection is the panel's page: a chosen group closes the panel.
+    IslandsBuilders::BuildTopicSelectPanel(obj->transform())->navigationPanel = panel;
     return panel;
 }
 
@@ -195,14 +199,17 @@ void BuildClassicHome() {
 }
 
 // The newer home: the shortcut cells with their header and rocket, the
-// islands and the topic selection, run by NewHomepageManager.
+// islands with the marketing strip, the topic selection and the one-click
+// button, run by NewHomepageManager.
 void BuildNewerHome() {
     engine::Transform* mainRoot = MakeCanvas("CanvasNewUI", 0)->transform();
     NewHomeBuilders::BuildNewHomePagePanel(NewHomeBuilders::BuildCellGroupAnimation(mainRoot)->transform(), "[]");
     NewHomeBuilders::BuildHeader(mainRoot);
     NewHomeBuilders::BuildProcessRocket(mainRoot);
     IslandsBuilders::BuildIslands(mainRoot);
+    IslandsBuilders::BuildMarketingStrip(mainRoot);
     IslandsBuilders::BuildTopicSelectPanel(mainRoot);
+    OneClickBuilder::BuildOneClickButton(mainRoot);
     NewHomeBuilders::BuildNewHomepageManager(MakeCanvas("CanvasUI", 10)->transform());
 }
 

@@ -15,6 +15,9 @@ public:
     engine::Ref<engine::Button> profileNameBtn;
     engine::Ref<engine::Button> inviteBtn;
 
+    // No button of the menu is wired to it.
+    static void SwitchMode() { SwitchToSchoolMode(); }
+
     void AddEventButton() override;
     // The child's first name; the school account's avatar in the school edition, else the child's.
     virtual void SetupHeader();

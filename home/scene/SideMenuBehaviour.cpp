@@ -229,6 +229,7 @@ void SideMenuBehaviour::SetupChildHeader(bool schoolAvatar) {
 void SideMenuBehaviour::OnLogout() { SignOut(); }
 
 void SideMenuBehaviour::SignOut() {
+    SignOutSteps::RemoveDownloads();
     const std::string username = LocalDataPlayer::Username();
     AnalyticsManager::Instance()->Logout(username);
     SignOutSteps::ForgetSignIn();
@@ -242,4 +243,11 @@ void SideMenuBehaviour::SignOut() {
         account->ForceDestroy();
     }
     if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::Onboarding);
+}
+
+void SideMenuBehaviour::SwitchToSchoolMode() {
+    QuorUI::PlayNamedSound("SFX_ClickSelect");
+    LocalDataPlayer::ActiveWexa(true);
+    LocalDataPlayer::ChangeMode(false);
+    if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::WexaHome);
 }

@@ -52,6 +52,9 @@ public:
     // (keeping the user name and language), every account-bound service
     // destroyed, then the onboarding scene.
     static void SignOut();
+    // The switch into the school edition: its flags set, its home scene
+    // opened. The menus that offer it call it as their SwitchMode.
+    static void SwitchToSchoolMode();
 
     void SetProfileName(const std::string& name);
     // A full-canvas dimming object at its own sorting order whose tap runs action.

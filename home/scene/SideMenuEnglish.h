@@ -12,6 +12,9 @@ public:
     engine::Ref<engine::Button> inviteBtn;
     engine::Ref<engine::Button> changeModeBtn;
 
+    // No button of the menu is wired to it.
+    static void SwitchMode() { SwitchToSchoolMode(); }
+
     void AddEventButton() override;
     // The child's first name and avatar; in the school edition or its mode
     // switch the school account's avatar.

@@ -10,8 +10,6 @@
 #include "foundation/sound/SoundManager.h"
 
 #include "engine/core/Debug.h"
-#include "engine/bundles/ResourceAssets.h"
-#include "engine/json/JsonUtility.h"
 #include "engine/math/Random.h"
 #include "engine/media/components/Animator.h"
 #include "engine/ui/Button.h"
@@ -109,16 +107,4 @@ void SpeechLabCharacter::OnAnimationSpawnObjectEnd(const std::string& name) {
     FlashCardCharacterScipte::OnAnimationSpawnObjectEnd(name);
 }
 
-void SpeechLabCharacter::OnRandomSFX(const std::string& json) {
-    if (json.empty()) return;
-    auto event = engine::JsonUtility::FromJson<Zerezore3V::ResourcesAnimationEvent>(json);
-    if (!event) {
-        engine::Debug::LogWarning("OnRandomSFX: " + event.error());
-        return;
-    }
-    const std::vector<std::string>& files = event->files;
-    if (files.empty()) return;
-    const std::string& path = files[engine::Random::Range(0, static_cast<int>(files.size()))];
-    if (path.empty()) return;
-    if (auto clip = engine::Resources::Load<engine::AudioClip>(path)) SoundManager::Current().PlaySound(clip);
-}
+void SpeechLabCharacter::OnRandomSFX(const std::string& json) { Zerezore3V::PlayRandomSFX(json); }

@@ -34,12 +34,12 @@ engine::GameObject* BuildRepeatPopup() {
     auto* popup = root->gameObject()->AddComponent<RepeatPopup>();
     engine::RectTransform* path = QuorUI::MakeRect("LearningPath", root, {600, 300});
     popup->countTxt = QuorUI::MakeWith<engine::Text>("Count", path, {120, 120});
-    popup->repeatBtn = QuorUI::MakeWith<engine::Button>("Repeat", path, {200, 100});
-    popup->endActivityBtn = QuorUI::MakeWith<engine::Button>("Next", path, {200, 100});
+    popup->repeatBtn = QuorUI::MakeButton("Repeat", path, {200, 100}, {-150, -100});
+    popup->endActivityBtn = QuorUI::MakeButton("Next", path, {200, 100}, {150, -100});
     path->gameObject()->SetActive(false);
     popup->homeCountTxt = QuorUI::MakeWith<engine::Text>("HomeCount", root, {120, 120});
-    popup->homeRepeatButton = QuorUI::MakeWith<engine::Button>("HomeRepeat", root, {200, 100});
-    popup->homeNextButton = QuorUI::MakeWith<engine::Button>("HomeNext", root, {200, 100});
+    popup->homeRepeatButton = QuorUI::MakeButton("HomeRepeat", root, {200, 100}, {-150, -100});
+    popup->homeNextButton = QuorUI::MakeButton("HomeNext", root, {200, 100}, {150, -100});
     for (engine::Component* part : {static_cast<engine::Component*>(popup->homeCountTxt.get()),
                                     static_cast<engine::Component*>(popup->homeRepeatButton.get()),
                                     static_cast<engine::Component*>(popup->homeNextButton.get())})

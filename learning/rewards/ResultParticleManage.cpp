@@ -1,5 +1,6 @@
 #include "learning/rewards/ResultParticleManage.h"
 
+#include "foundation/sound/SoundManager.h"
 #include "foundation/ui/UiSound.h"
 #include "learning/CoinService.h"
 #include "learning/Effect2DManager.h"
@@ -48,11 +49,13 @@ bool InPlayroom() {
     return scene == engine::EnumName(SceneName::ZereZore3V) || scene == engine::EnumName(SceneName::Zerezore3VSchool);
 }
 
+constexpr int kCoinCanvasOrder = 30;
+
 // The layout of the coin screen: the panel over a touch blocker, the burst,
 // the amount card, the collect button and the jewel counter in the top corner.
 engine::GameObject* BuildCanvasCoin() {
-    engine::RectTransform* root = QuorUI::MakeRect("CanvasCoin", nullptr, {1366, 768});
-    root->gameObject()->AddComponent<engine::Canvas>();
+    // Over the game's own canvases, and reached by touches.
+    auto* root = QuorUI::MakeCanvas("CanvasCoin", {1366, 768}, kCoinCanvasOrder)->GetComponent<engine::RectTransform>();
     engine::RectTransform* panel = QuorUI::MakeRect("PanelCoin", root, {1366, 768});
     auto* manage = panel->gameObject()->AddComponent<ResultParticleManage>();
     manage->blockRaycast = QuorUI::MakeWith<engine::Image>("BlockRaycast", panel, {1366, 768});
@@ -78,7 +81,7 @@ engine::GameObject* BuildCanvasCoin() {
     manage->coinObject = QuorUI::MakeRect("Coin", panel, {60, 60});
     manage->coinObject->gameObject()->SetActive(false);
 
-    manage->coinNextButton = QuorUI::MakeWith<engine::Button>("NextButton", panel, {200, 80});
+    manage->coinNextButton = QuorUI::MakeButton("NextButton", panel, {200, 80}, {0, -250});
 
     engine::RectTransform* counter = QuorUI::MakeRect("CoinParent", root, {220, 80});
     counter->anchoredPosition({560, 330});
@@ -327,4 +330,19 @@ void ResultParticleManage::ResetValue() {
 engine::IEnumerator ResultParticleManage::After(float seconds, Callback action) {
     co_await engine::WaitForSeconds(seconds);
     QuorSafetyAction::SafeInvoke(action);
+}
+
+engine::IEnumerator ResultParticleManage::PlayParticle(float second) {
+    co_await engine::WaitForSeconds(second);
+    QuorUI::PlayNamedSound("Explode");
+    if (coinParticle) coinParticle->Emit(coinValue);
+    for (std::int32_t i = 0; i < coinValue; ++i) QuorUI::PlayNamedSound("CoinUp");
+    if (oneCoin1)
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(oneCoin1);
+    if (particle) particle->Play();
+}
+
+engine::IEnumerator ResultParticleManage::PlaySoundAnimation(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    QuorUI::PlayNamedSound("Correct");
 }

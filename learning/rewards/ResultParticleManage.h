@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
+#include "engine/media/AudioClip.h"
 #include "engine/media/components/Animator.h"
 #include "engine/media/components/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,11 @@ public:
     void SetActiveCanvasCoin(bool isActive);
     void ResetValue();
     static std::array<std::int32_t, 3> GetLoopMax10(std::int32_t totalValue);
+    // Routines object templates start: the older particle burst after `second`
+    // seconds ("Explode", coinValue particles of coinParticle with a "CoinUp"
+    // each, the clip oneCoin1 and the burst); "Correct" after `delay` seconds.
+    engine::IEnumerator PlayParticle(float second);
+    engine::IEnumerator PlaySoundAnimation(float delay);
 
     // Set in the template.
     GameType gameType = GameType::NewLearningpath;
@@ -64,6 +71,10 @@ public:
     engine::Ref<engine::RectTransform> coinShowCount;  // child 1 holds the text "x" and the amount
     engine::ObjectTemplate coinShowCountTemplate;
     engine::Ref<engine::Button> coinNextButton;
+    // The older particle mode.
+    engine::Ref<engine::ParticleSystem> coinParticle;
+    bool isTest = false;
+    std::shared_ptr<engine::AudioClip> oneCoin1;
 
     // Run-time.
     Callback OnFinish;

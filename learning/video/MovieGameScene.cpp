@@ -7,6 +7,7 @@
 #include "learning/video/VideoDisplay.h"
 
 #include "backend/startup/VidplayContoller.h"
+#include "stories/records/SubTitleMenuDisplay.h"
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/core/GameObject.h"
@@ -18,6 +19,8 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace {
 
@@ -33,6 +36,29 @@ void EnsurePlaylistPlayer() {
     holder->AddComponent<VidplayContoller>();
 }
 
+// Off, English and the interface language, one toggle each in a column.
+SubTitle::MenuDisplay* BuildLanguageMenu(engine::Transform* parent, engine::Vector2 at) {
+    engine::RectTransform* page = QuorUI::MakeRect("LanguageMenu", parent, {kButton.x * 2.0f, kButton.y * 3.0f});
+    page->anchoredPosition(at);
+    auto* menu = page->gameObject()->AddComponent<SubTitle::MenuDisplay>();
+    auto* group = page->gameObject()->AddComponent<engine::ToggleGroup>();
+    const char* names[] = {"None", "Eng", "Other"};
+    for (int i = 0; i < 3; ++i) {
+        auto* box = QuorUI::MakeWith<engine::Image>(names[i], page, {kButton.x * 2.0f, kButton.y});
+        box->rectTransform()->anchoredPosition({0.0f, kButton.y * static_cast<float>(1 - i)});
+        auto* toggle = box->gameObject()->AddComponent<engine::Toggle>();
+        toggle->targetGraphic(box);
+        toggle->group(group);
+        auto* label = QuorUI::MakeWith<engine::Text>("Label", box->transform(), {kButton.x * 2.0f, kButton.y});
+        label->raycastTarget(false);
+        if (i == 2) menu->otherLabel = label;
+        else label->text(names[i]);
+        menu->toggles.emplace_back(toggle);
+    }
+    page->gameObject()->SetActive(false);
+    return menu;
+}
+
 void BuildSubtitles(engine::Transform* canvas) {
     engine::RectTransform* root = QuorUI::MakeRect("SubtitleCanvas", canvas, {kWidth, kHeight});
     root->gameObject()->SetActive(false);
@@ -41,6 +67,10 @@ void BuildSubtitles(engine::Transform* canvas) {
     auto* subtitles = root->gameObject()->AddComponent<SubTitleManager>();
     subtitles->objSubTitlePanel = panel->gameObject();
     subtitles->subTxt = QuorUI::MakeWith<engine::Text>("Line", panel, {kWidth - 200.0f, 100.0f});
+    // The subtitle button in the top left corner opens the page of the three settings below it.
+    const engine::Vector2 corner{-kWidth / 2.0f + kButton.x, kHeight / 2.0f - kButton.y};
+    subtitles->subtitleButton = QuorUI::MakeButton("SubtitleButton", root, kButton, corner);
+    subtitles->menu = BuildLanguageMenu(root, corner - engine::Vector2{0.0f, 2.0f * kButton.y});
     root->gameObject()->SetActive(true);
 }
 

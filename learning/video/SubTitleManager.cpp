@@ -44,6 +44,14 @@ void SubTitleManager::Stage(SubTitleStage stage) {
 void SubTitleManager::Awake() {
     if (!instance) instance = this;
     engine::Ref<SubTitleManager> self = this;
+    if (menu)
+        menu->Setup(static_cast<std::int32_t>(Stage()), LocalDataPlayer::Localization(), [self](std::int32_t stage) {
+            if (self) self->OnValueChanged(static_cast<SubTitleStage>(stage));
+        });
+    if (subtitleButton)
+        subtitleButton->onClick().AddListener([self] {
+            if (self && self->menu) self->menu->Show();
+        });
     if (groupBtn) groupBtn->SetActive(false);
     if (subtitleButton) subtitleButton->gameObject()->SetActive(true);
     if (LocalDataPlayer::ActiveWexa() || LocalDataPlayer::ChangeMode()) Stage(SubTitleStage::Other);

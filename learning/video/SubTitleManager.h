@@ -1,5 +1,6 @@
 #pragma once
 #include "backend/localization/KMFontData.h"
+#include "stories/records/SubTitleMenuDisplay.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -39,6 +40,7 @@ public:
 
     // Set in the scene.
     engine::Ref<engine::Button> subtitleButton;  // opens the language menu
+    engine::Ref<SubTitle::MenuDisplay> menu;     // one toggle per subtitle setting
     engine::Ref<engine::Text> subTxt;
     engine::TextAnchor textAlignment = engine::TextAnchor::LowerCenter;
     engine::Ref<engine::GameObject> objSubTitlePanel;

@@ -41,6 +41,11 @@ void VideoAddOnComponentForVidplay::OnPlayerEvent(engine::MediaPlayer* player,
     if (event == Event::FinishedPlaying || event == Event::PlaylistFinished) {
         if (!player->Loop()) OnWhenPlayVideo(false);
         onEndVideo.Invoke();
+    } else if (event == Event::MetaDataReady) {
+        if (player->VideoWidth() == videoWidth && player->VideoHeight() == videoHeight) return;
+        videoWidth = player->VideoWidth();
+        videoHeight = player->VideoHeight();
+        onVideoSizeChanged.Invoke(videoWidth, videoHeight);
     } else if (event == Event::Error) {
         VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
         VorlexDialog::Show(VorlexDialog::Type::Fail,

@@ -7,6 +7,7 @@
 #include "engine/media/components/MediaPlayer.h"
 #include "engine/ui/Button.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,8 @@ class VideoAddOnComponentForVidplay : public engine::MonoBehaviour {
 public:
     engine::Event<bool> onPlayVideo;
     engine::Event<> onEndVideo;
+    // The size of the opened video, each time it changes.
+    engine::Event<std::int32_t, std::int32_t> onVideoSizeChanged;
     engine::Ref<VideoDisplay> display;  // required; set on the template
     engine::Ref<engine::MediaPlayer> source;  // the first player below
     engine::Ref<engine::Button> playBtn;      // optional
@@ -42,4 +45,6 @@ private:
                        engine::MediaPlayerEvent::ErrorCode error);
 
     std::optional<engine::ListenerId> listener;
+    // The size last reported; the player knows a video's size once its header is read.
+    std::int32_t videoWidth = 0, videoHeight = 0;
 };

@@ -13,4 +13,9 @@ struct ResourcesAnimationEvent {
 };
 ENGINE_JSON(ResourcesAnimationEvent, files)
 
+// Plays one clip, picked at random, of the resource paths that the event's JSON
+// text lists; nothing for an empty text, list or path; a text that is not such
+// a record is logged as a warning.
+void PlayRandomSFX(const std::string& json);
+
 } // namespace Zerezore3V

@@ -9,6 +9,8 @@ namespace WEXA {
 struct WexaAnalytics {
     // Starts timing a game unless it is timed already; sends nothing itself.
     static inline std::function<void(const std::string& gameName, const std::string& cellName)> TrackStartActivity;
+    // Ends the timing of one game, sending its event.
+    static inline std::function<void(const std::string& gameName)> TrackEndActivity;
     // Ends the timing of every game still timed, sending one event for each.
     static inline std::function<void()> TrackEndAllGames;
 };

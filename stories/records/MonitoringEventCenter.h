@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "engine/json/OrderedMap.h"
 
 #include <cstdint>
@@ -28,6 +29,12 @@ public:
     using AdminMessage =
         std::function<void(const std::string& message, bool clearNotification, std::function<void()> callback)>;
     static AdminMessage SendPrivateMessageAsAdmin;
+
+    // Raised by the learning path when an activity is newly completed: level,
+    // unit, lesson and activity (zero-based), whether the level, the unit and
+    // the lesson ended with it, and whether the activity is complete.
+    static inline engine::Event<std::int32_t, std::int32_t, std::int32_t, std::int32_t, bool, bool, bool, bool>
+        OnActivityEvent;
 
     // Reads the private conversation again.
     static std::function<void()> UpdateChatEvent;

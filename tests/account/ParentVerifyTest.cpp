@@ -1,4 +1,5 @@
 #include "account/Avatar.h"
+#include "account/NumberItem.h"
 #include "account/ParentVerify.h"
 #include "tests/backend/BackendFixture.h"
 #include "tests/support/LogCapture.h"
@@ -219,6 +220,35 @@ TEST_F(ParentVerifyTest, AvatarsAreTheBuiltInPicturesNamedAfterTheirIcon) {
     ASSERT_EQ(all.size(), 9u);
     for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(static_cast<bool>(all[i]), i == 2 || i == 8) << i;
     engine::Resources::SetRoot(previous);
+}
+
+} // namespace
+
+namespace {
+
+// The gate's number toggles (hidden, no question asks for them) colour their
+// image by their state, also when enabled again, and show their number.
+TEST_F(ParentVerifyTest, TheNumberTogglesOfTheGateColourTheirImageByTheirState) {
+    ParentVerify::Show(true, [](bool) {});
+    Step(2);
+    engine::Transform* row = Gate().panel->transform()->Find("NumberRow");
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->gameObject()->activeSelf());
+    EXPECT_EQ(row->childCount(), 10);
+    row->gameObject()->SetActive(true);
+    Step();
+    auto* seven = row->Find("Number7")->GetComponent<Verify::UI::NumberItem>();
+    EXPECT_EQ(seven->Number(), 7);
+    EXPECT_EQ(seven->text->text(), "7");
+    EXPECT_EQ(seven->target->color(), seven->inactiveColor);
+    seven->m_toggle->isOn(true);
+    EXPECT_EQ(seven->target->color(), seven->activeColor);
+    seven->Reset();
+    EXPECT_EQ(seven->target->color(), seven->inactiveColor);
+    seven->m_toggle->SetIsOnWithoutNotify(true);
+    row->gameObject()->SetActive(false);
+    row->gameObject()->SetActive(true);
+    EXPECT_EQ(seven->target->color(), seven->activeColor);
 }
 
 } // namespace

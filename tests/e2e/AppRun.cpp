@@ -101,7 +101,9 @@ AppResult AppRun::Run(const std::vector<std::string>& options) {
     return result;
 }
 
-void AppRun::ForgetAppData() const { std::filesystem::remove_all(folder_.path() / "app"); }
+std::filesystem::path AppRun::AppData() const { return folder_.path() / "app"; }
+
+void AppRun::ForgetAppData() const { std::filesystem::remove_all(AppData()); }
 
 std::filesystem::path AppRun::WriteFile(const std::string& name, const std::string& text) const {
     const auto file = folder_.path() / name;

@@ -37,6 +37,8 @@ public:
     // The tokens of the session signed in (parent, child); empty without one.
     const std::vector<std::string>& Tokens() const { return tokens_; }
 
+    // The app's data folder.
+    std::filesystem::path AppData() const;
     // Empties the app's data folder, as on a device the app was installed on afresh.
     void ForgetAppData() const;
     // A file of the run's folder with the text (an input script); its path.

@@ -1,4 +1,5 @@
 #include "tests/learning/LearningFixture.h"
+#include "stories/records/MonitoringEventCenter.h"
 
 #include <algorithm>
 
@@ -71,8 +72,19 @@ TEST_F(LearningFixture, SetActiveIndexCanChooseASkippedActivityAndRefusesOutside
 
 TEST_F(LearningFixture, FinishingTheLastActivityEndsUnitAndUnlocksTheNextLevel) {
     LoadPath(R"(["a0","a2","a3","a4"])");
+    std::vector<std::vector<std::int32_t>> events;
+    const auto listener = MonitoringEventCenter::OnActivityEvent.Add([&](std::int32_t level, std::int32_t u,
+                                                                         std::int32_t l, std::int32_t a, bool levelEnd,
+                                                                         bool unitEnd, bool lessonEnd, bool complete) {
+        events.push_back({level, u, l, a, levelEnd, unitEnd, lessonEnd, complete});
+    });
     bool firstEndUnit = false, firstEndLesson = false;
+    const RootData at = Store().GetActiveIndex();
     EXPECT_TRUE(Store().AdvanceActivity({}, false, firstEndUnit, firstEndLesson));
+    MonitoringEventCenter::OnActivityEvent.Remove(listener);
+    // The unit and its lesson end with it; the level keeps an activity of its other unit.
+    EXPECT_EQ(events, (std::vector<std::vector<std::int32_t>>{
+                          {0, at.unitIndex, at.lessonIndex, at.activityIndex, false, true, true, true}}));
     EXPECT_TRUE(firstEndLesson);
     EXPECT_TRUE(firstEndUnit);
     ASSERT_TRUE(Store().EndedUnit());
@@ -108,7 +120,12 @@ TEST_F(LearningFixture, ReplayingACompletedActivitySavesAgainButCountsNothing) {
     LoadPath(R"(["a0","a2","a3"])", "a3");
     bool firstEndUnit = false, firstEndLesson = false;
     Store().ActiveRoot(RootData{0, 1, 0, 2});
+    bool raised = false;
+    const auto listener = MonitoringEventCenter::OnActivityEvent.Add(
+        [&](std::int32_t, std::int32_t, std::int32_t, std::int32_t, bool, bool, bool, bool) { raised = true; });
     EXPECT_TRUE(Store().AdvanceActivity({}, false, firstEndUnit, firstEndLesson));
+    MonitoringEventCenter::OnActivityEvent.Remove(listener);
+    EXPECT_FALSE(raised);
     EXPECT_FALSE(firstEndLesson);
     EXPECT_EQ((*Store().UnitsInfo())[0].lessons[1].activityComplete, 1);
     EXPECT_EQ(Store().UserActivitysData().size(), 3u);

@@ -12,7 +12,8 @@ protected:
             {"_id":"q1","activities":[{"_id":"d0","game_data":[{"game_type":"QUIZ"},{"game_type":"VIDEO"},
                                                                  {"game_type":"QUIZ"}]}]},
             {"_id":"q2","activities":[]},
-            {"_id":"q3","activities":[{"_id":"d1"},{"_id":"d2","game_data":[{"game_type":"VIDEO"}]}]}]})";
+            {"_id":"q3","activities":[{"_id":"d1"},{"_id":"d2","game_data":[{"game_type":"VIDEO",
+                                                  "video_data":[{"video_uri":"http://host/q/clip-1.mp4"}]}]}]}]})";
     }
 
     void LoadDashboard() {
@@ -33,6 +34,12 @@ TEST_F(DailyQuestTest, LoadsTheDashboardForTheChildWithEncodedQuery) {
     EXPECT_EQ(requests[0].Query("child_id"), "kid 1&x");
     ASSERT_TRUE(Quests().GetActivityInfo());
     EXPECT_EQ(Quests().GetActivityInfo()->Id(), "d0");
+    // The quests' videos are indexed with the dashboard, for the download into the quest's folder.
+    PlayerDataManager::Instance()->unitInfoType = ActivityDataManager::UnitInfoType::DAILY_QUEST;
+    const auto links = Store().GetAvaliableVideoLinks(-1, 2, 1);
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].uri, "http://host/q/clip-1.mp4");
+    EXPECT_EQ(links[0].folder, DailyQuestActivityDataManager::GetVideoSavePath(2, 1));
 }
 
 TEST_F(DailyQuestTest, SetActiveIndexKeepsInsideTheQuests) {

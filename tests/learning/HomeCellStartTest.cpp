@@ -71,6 +71,23 @@ TEST_F(HomeCellStartTest, TheActiveCellsTypeChoosesTheSceneAndTheReport) {
     }
 }
 
+// The first game of an activity cell opens behind the loading screen under the
+// cell's own title, not the activity's.
+TEST_F(HomeCellStartTest, AnActivityCellsFirstGameLoadsUnderTheCellsTitle) {
+    Topic("Animals", {{"g0",
+                       {Cell("c0", R"("type":1,"title":"Watch the cat","img_uri":"http://host/cat.png",)"
+                                   R"("data":{"activity_info":{"title":"Cat lesson","icon":"http://host/icon.png",)"
+                                   R"("game_data":[{"game_type":"QUIZ"}]}})")}}});
+    ASSERT_TRUE(Load());
+    Home().IsActive(true);
+    ASSERT_TRUE(RunUntil([this] { return !manager->IsLoading(); }));
+    Home().ActiveCellIndex(0);
+    ActivityManager::Instance()->StartActivity(false);
+    ASSERT_TRUE(RunUntil([this] { return manager->CurrentScene() == SceneName::QuizGame; }));
+    ASSERT_TRUE(manager->graphicLoading && manager->graphicLoading->displayText);
+    EXPECT_EQ(manager->graphicLoading->displayText->text(), "Watch the cat");
+}
+
 // In home mode the game template an activity shows is the active cell's game: an activity
 // cell's game run_index, a game cell's own game; other cells show none.
 TEST_F(HomeCellStartTest, TheGameTemplateIsTheActiveCellsGame) {

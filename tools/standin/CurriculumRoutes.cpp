@@ -70,6 +70,7 @@ void Server::CurriculumRoutes() {
         {"/api/news/banner", "news_banner", TokenKind::Parent},
         {"/api/news/announcement", "news_announcement", TokenKind::Parent},
         {"/api/marketing_scroll_page/url_list", "marketing_scroll_page", TokenKind::Parent},
+        {"/api/personal_play/", "personal_play", TokenKind::Child},
     };
     for (const DocumentRoute& route : documents) {
         const std::string document = route.document;

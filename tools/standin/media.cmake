@@ -54,3 +54,17 @@ foreach(i RANGE ${clip_last})
                      DEPENDS ${media_manifest} VERBATIM)
   list(APPEND content_outputs ${out})
 endforeach()
+
+# Lesson clips: copies of clips under media/lessons/, outside the streaming host of the version
+# record, so that the app downloads them into its lesson folders before they play.
+string(JSON lesson_count LENGTH "${media_json}" lessons)
+math(EXPR lesson_last "${lesson_count} - 1")
+foreach(i RANGE ${lesson_last})
+  string(JSON name GET "${media_json}" lessons ${i})
+  set(out ${media_dir}/lessons/${name}.mp4)
+  add_custom_command(OUTPUT ${out}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${media_dir}/lessons
+                     COMMAND ${CMAKE_COMMAND} -E copy ${media_dir}/clips/${name}.mp4 ${out}
+                     DEPENDS ${media_dir}/clips/${name}.mp4 VERBATIM)
+  list(APPEND content_outputs ${out})
+endforeach()

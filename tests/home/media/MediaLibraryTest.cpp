@@ -2,6 +2,7 @@
 #include "home/media/ListCanvasController.h"
 #include "home/media/MediaCollectionItem.h"
 #include "home/media/MediaScene.h"
+#include "school/records/WexaAnalytics.h"
 #include "tests/backend/RequestFixture.h"
 #include "tests/backend/scenes/LoadingFixture.h"
 #include "tests/support/TestFiles.h"
@@ -206,6 +207,8 @@ TEST_F(MediaLibraryTest, TheGridScrollsTowardsTheTappedRowAndAShortCategoryStays
 // canvas closes, the end with its own title; the bubble plays its video.
 TEST_F(MediaLibraryTest, AFramePlaysItsVideoAndTheCloseSendsTheEndEvent) {
     Videos(4);
+    std::vector<std::string> timed;
+    WEXA::WexaAnalytics::TrackEndActivity = [&](const std::string& game) { timed.push_back(game); };
     ListCanvasController& library = Open();
     Frames(library)[2]->playButton->onClick().Invoke();
     EXPECT_TRUE(library.videoCtrl->gameObject()->activeSelf());
@@ -220,6 +223,9 @@ TEST_F(MediaLibraryTest, AFramePlaysItsVideoAndTheCloseSendsTheEndEvent) {
     EXPECT_EQ(RelayCount("Playground Start"), 1u);
     EXPECT_EQ(RelayCount("Song 2"), 2u);
     EXPECT_EQ(ActiveScene(), "SplashScene");
+    // The school edition's timing of the song ends with it.
+    EXPECT_EQ(timed, std::vector<std::string>{"sing_along"});
+    WEXA::WexaAnalytics::TrackEndActivity = nullptr;
 
     Describe(Frames(library)[0]);
     library.playButton->onClick().Invoke();

@@ -44,6 +44,8 @@ protected:
         twin->AddComponent<NewHomePagePanel>()->topicFrames = frames;
         HomePageHooks::isDailyGameActive = [](GameDirectorType type) { return type == GameDirectorType::MiniChat; };
         MenuFancy::MenuControl::HomeMenuDatas.clear();
+        for (const char* scene : {"MiniChatMenu", "newLearningPath"})
+            engine::SceneManager::RegisterScene(scene, [](engine::Scene) {});
     }
     ~NewCellItemTest() override {
         HomePageHooks::isDailyGameActive = nullptr;

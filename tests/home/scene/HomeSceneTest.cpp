@@ -20,6 +20,8 @@
 #include "home/newhome/NewHomePagePanel.h"
 #include "home/newhome/NewHomepageManager.h"
 #include "home/offers/OfferPopups.h"
+#include "home/scene/NewHomePageSideMenu.h"
+#include "home/scene/SideMenuEnglish.h"
 #include "learning/ActivityDataManager.h"
 #include "learning/entry/NewsPopup.h"
 #include "learning/entry/TutorialVideoPopup.h"
@@ -404,6 +406,24 @@ TEST_F(HomeSceneTest, SignOutFromTheSideMenuEndsInOnboardingWithTheTokensGone) {
     EXPECT_EQ(LocalDataPlayer::Username(), "mum");
     EXPECT_EQ(LocalDataPlayer::Localization(), "English");
     EXPECT_FALSE(engine::Files::FileExists(clip)) << "the lesson videos are gone";
+}
+
+} // namespace
+
+namespace {
+
+// Both menus' switch into the school edition sets its flags and opens its home scene.
+TEST_F(HomeSceneTest, SwitchModeOpensTheSchoolEditionsHome) {
+    for (void (*switchMode)() : {&SideMenuChinese::SwitchMode, &NewHomePageSideMenu::SwitchMode}) {
+        LocalDataPlayer::ActiveWexa(false);
+        LocalDataPlayer::ChangeMode(true);
+        switchMode();
+        EXPECT_TRUE(LocalDataPlayer::ActiveWexa());
+        EXPECT_FALSE(LocalDataPlayer::ChangeMode());
+        ASSERT_TRUE(Await([this] { return manager->CurrentScene() == SceneName::WexaHome && !manager->IsLoading(); }));
+        manager->LoadScene(SceneName::ZereZore3V);
+        ASSERT_TRUE(Await([this] { return !manager->IsLoading(); }));
+    }
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 #include "learning/rewards/BazierCurveScript.h"
 #include "tests/learning/LearningFixture.h"
 #include "tests/learning/rewards/RewardsFixture.h"
+#include "tests/support/LogCapture.h"
 
 #include "backend/storage/PlayerDataManager.h"
+#include "foundation/sound/SoundManager.h"
 
 #include "engine/core/ObjectTemplate.h"
 #include "engine/math/Random.h"
@@ -93,6 +95,35 @@ TEST_F(RewardsTest, TheCollectButtonFliesTheCoinsIntoTheCounterWithoutCrediting)
     Step(2);
     EXPECT_EQ(FlyingCoins(), 0u);
     EXPECT_TRUE(Credits().empty());
+}
+
+// The older particle routines of the templates: the burst after its delay with a
+// "CoinUp" per particle, and "Correct" after its own delay.
+TEST_F(RewardsTest, TheOlderParticleRoutinesBurstAndSoundAfterTheirDelays) {
+    ResultParticleManage* panel = OpenPanel();
+    engine::GameObject::Create("Sounds")->AddComponent<SoundManager>();
+    panel->coinParticle = engine::GameObject::Create("Burst")->AddComponent<engine::ParticleSystem>();
+    panel->coinParticle->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    panel->coinValue = 3;
+    testing_support::LogCapture log;
+    auto heard = [&](const std::string& key) {
+        std::size_t count = 0;
+        for (const auto& entry : log.Entries())
+            if (entry.message.ends_with(":" + key)) ++count;
+        return count;
+    };
+    panel->StartCoroutine(panel->PlayParticle(0.5f));
+    panel->StartCoroutine(panel->PlaySoundAnimation(1.0f));
+    Step(20); // 0.4 s
+    EXPECT_EQ(heard("Explode"), 0u);
+    EXPECT_EQ(panel->coinParticle->particleCount(), 0);
+    Step(10); // 0.6 s
+    EXPECT_EQ(heard("Explode"), 1u);
+    EXPECT_EQ(heard("CoinUp"), 3u);
+    EXPECT_EQ(panel->coinParticle->particleCount(), 3);
+    EXPECT_EQ(heard("Correct"), 0u);
+    Step(25); // 1.1 s
+    EXPECT_EQ(heard("Correct"), 1u);
 }
 
 TEST_F(RewardsTest, ShowCoinCreditsAtOnceAndAnEmptyAmountOnlyCallsBack) {

@@ -13,7 +13,7 @@
 namespace video_testing {
 namespace {
 
-constexpr const char* kAdvance = "NextActivity: one-click games advance through their own list";
+constexpr const char* kAdvance = "NextActivity: nothing moves the one-click activity on";
 
 class LessonActivityTest : public VideoFixture {
 protected:

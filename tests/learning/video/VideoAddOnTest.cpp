@@ -131,8 +131,18 @@ protected:
 TEST_F(VidplayAddOnTest, BindsTheDisplayAndTearsDownWithTheEngineAfterPlaying) {
     ASSERT_EQ(addOn->source.get(), player);
     EXPECT_EQ(addOn->display->CurrentMediaPlayer(), player);
+    std::vector<std::pair<std::int32_t, std::int32_t>> sizes;
+    addOn->onVideoSizeChanged.Add([&](std::int32_t width, std::int32_t height) { sizes.emplace_back(width, height); });
     PlayToTheEnd();
+    // The video's size is reported once it is known, and not again for the same size.
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_EQ(sizes[0], std::make_pair(player->VideoWidth(), player->VideoHeight()));
+    EXPECT_GT(sizes[0].first, 0);
     EXPECT_FALSE(addOn->isPlaying());
+    addOn->SetLink(TinyVideo());
+    ASSERT_TRUE(RunUntil([&] { return player->VideoWidth() > 0; }, 200));
+    Step(2);
+    EXPECT_EQ(sizes.size(), 1u);
     // The engine's shutdown frees the player's object before the add-on's, which holds handles to it.
 }
 

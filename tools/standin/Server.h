@@ -65,6 +65,8 @@ private:
     void CurriculumRoutes();
     // What a child completed and earned, kept per child.
     void ProgressRoutes();
+    // The parent's private conversation, the analytics relay and the notification subjects.
+    void MessageRoutes();
 
     // The owner of the request's Authorization token of that kind; otherwise answers 401.
     std::optional<std::string> Authorize(const Request& request, Response& response, TokenKind kind);

@@ -1,0 +1,108 @@
+#include "app/AppScenes.h"
+#include "backend/scenes/LoadingPanel.h"
+#include "backend/scenes/LoadingSceneManager.h"
+#include "backend/storage/LocalDataPlayer.h"
+#include "foundation/sound/Audio.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/ui/DialogHandleUI.h"
+#include "foundation/ui/OverlayCanvas.h"
+#include "foundation/ui/UniversalBack.h"
+#include "foundation/ui/UniversalPause.h"
+#include "foundation/ui/VorlexDialog.h"
+#include "tests/backend/BackendFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SplashHost.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/BuildSettings.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/media/components/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::SplashHost;
+
+// The app's scene registry over a loopback host, as the app starts.
+class SceneServicesTest : public backend_testing::BackendFixture {
+protected:
+    SceneServicesTest() : host(dataPath() / "host") {
+        engine::BuildSettings::Set(host.Settings());
+        engine::Application::version(SplashHost::kAppVersion);
+        vorlex::RegisterAppScenes();
+    }
+
+    static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
+
+    SplashHost host;
+};
+
+// Log lines that tell of a service a scene's code reaches but that nobody created, or that
+// the scene-singleton lookup had to create empty (an overlay without buttons).
+const char* const kMissingService[] = {
+    "has woken",
+    "An instance of UniversalPause is needed",
+    "An instance of UniversalBack is needed",
+    "no VorlexNetworkManager",
+    "no LoadingSceneManager",
+    "no REST client",
+};
+
+// Each registered scene, loaded in turn as the first scene of a run is (the splash runs its
+// start-up meanwhile), finds every long-lived service its code reaches.
+TEST_F(SceneServicesTest, EveryRegisteredSceneFindsTheServicesItsCodeReaches) {
+    LocalDataPlayer::ParentToken("parent-tok");
+    LocalDataPlayer::ParentID("p1");
+    const int count = engine::SceneManager::sceneCountInBuildSettings();
+    ASSERT_GE(count, 5);
+    for (int index = 0; index < count; ++index) {
+        const std::string name = engine::SceneManager::GetSceneNameByBuildIndex(index);
+        SCOPED_TRACE(name);
+        testing_support::LogCapture log;
+        engine::SceneManager::LoadScene(index);
+        // Long enough for a scene's first requests to fail against this host and show their dialog.
+        Await([] { return false; }, 300);
+        for (const auto& entry : log.Entries())
+            for (const char* missing : kMissingService)
+                EXPECT_EQ(entry.message.find(missing), std::string::npos) << entry.message;
+        EXPECT_TRUE(VorlexDialog::Instance());
+        EXPECT_TRUE(OverlayCanvas::IsLive());
+        EXPECT_TRUE(LoadingPanel::Instance());
+        // A dialog the scene left up would stop the next one's clock.
+        if (VorlexDialog::Instance() && VorlexDialog::Instance()->dialog) VorlexDialog::Dismiss();
+    }
+}
+
+// A failed request in the home scene shows the failure dialog, whose OK leads to onboarding.
+TEST_F(SceneServicesTest, AFailedRequestInTheHomeSceneShowsItsDialogAndItsWayToOnboarding) {
+    LocalDataPlayer::ParentToken("stale-tok");
+    LocalDataPlayer::ChildToken("stale-tok");
+    engine::SceneManager::LoadScene("newLearningPath");
+    ASSERT_TRUE(Await([] { return engine::Time::timeScale() == 0.0f && VorlexDialog::Instance()->dialog; }));
+    EXPECT_EQ(VorlexDialog::Dialog()->hearderText->text(), "Fail!!");
+    VorlexDialog::Dialog()->positiveBtn->onClick().Invoke();
+    EXPECT_TRUE(Await([] { return ActiveScene() == "Onboarding"; }, 8000));
+}
+
+// The named sounds are the app's own table, with clips the build made.
+TEST_F(SceneServicesTest, TheNamedInterfaceSoundsPlayTheirClips) {
+    engine::SceneManager::LoadScene("Onboarding");
+    Step(2);
+    SoundManager& sound = SoundManager::Current();
+    for (const char* key : {"Click", "SoundFail", "Ok", "Cancel", "SFX_ClickSelect", "Celebrate"}) {
+        SCOPED_TRACE(key);
+        testing_support::LogCapture log;
+        sound.PlaySound(std::string(key));
+        EXPECT_FALSE(log.Contains("GetSound Fail")) << "the table has the key";
+        const Audio* played = sound.soundList.back().get();
+        ASSERT_TRUE(played && played->clip);
+        EXPECT_GT(played->clip->length(), 0.0f);
+        EXPECT_TRUE(played->audioSource->isPlaying());
+    }
+}
+
+} // namespace

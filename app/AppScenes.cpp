@@ -1,6 +1,8 @@
 #include "app/AppScenes.h"
+#include "app/AnalyticsNames.h"
 #include "app/AppServices.h"
 #include "app/DevScenes.h"
+#include "app/HomeNotifications.h"
 
 #include "account/BoardingManager.h"
 #include "account/FacebookManager.h"
@@ -75,7 +77,10 @@ void RegisterAppScenes() {
     RegisterSceneWithServices(engine::EnumName(SceneName::SplashScene), &StartupScenes::BuildSplashScene);
     RegisterSceneWithServices(engine::EnumName(SceneName::Onboarding), &Onboarding::BuildOnboardingScene);
     RegisterSceneWithServices(engine::EnumName(SceneName::Welcome), &newUI::Welcome::BuildWelcomeScene);
-    RegisterSceneWithServices(engine::EnumName(SceneName::newLearningPath), &newLearningPath::HomeScene::Build);
+    RegisterSceneWithServices(engine::EnumName(SceneName::newLearningPath), [](engine::Scene scene) {
+        newLearningPath::HomeScene::Build(scene);
+        BuildHomeNotifications(scene);
+    });
     RegisterSceneWithServices(engine::EnumName(SceneName::Media), &MediaScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::MovieGame), &MovieGameScene::Build);
     RegisterDevScenes();

@@ -82,7 +82,14 @@ TEST_F(SceneServicesTest, AFailedRequestInTheHomeSceneShowsItsDialogAndItsWayToO
     LocalDataPlayer::ParentToken("stale-tok");
     LocalDataPlayer::ChildToken("stale-tok");
     engine::SceneManager::LoadScene("newLearningPath");
+    // The scene's first requests all fail on this host; each shows the dialog anew.
+    ASSERT_TRUE(Await([&] {
+        return host.Count("/api/chat_system/private") > 0 && host.Count("/api/learningpath/user") > 0 &&
+               host.Count("/api/learningpath/level") > 0;
+    }));
     ASSERT_TRUE(Await([] { return engine::Time::timeScale() == 0.0f && VorlexDialog::Instance()->dialog; }));
+    Await([] { return false; }, 30); // the last answers come in
+
     EXPECT_EQ(VorlexDialog::Dialog()->hearderText->text(), "Fail!!");
     VorlexDialog::Dialog()->positiveBtn->onClick().Invoke();
     EXPECT_TRUE(Await([] { return ActiveScene() == "Onboarding"; }, 8000));

@@ -152,7 +152,9 @@ void VorlexVersions::Download(std::vector<FileInfo> files, std::vector<FileInfo>
     auto* loader = object->AddComponent<VersionLoader>();
     loader->resources_files = std::move(files);
     loader->OnProgress = std::move(progress);
-    // The list is written once every changed file is on the device.
+    // The list is written once every changed file is on the device; an entry whose path the
+    // guard refused was never fetched, so the list does not name it.
+    std::erase_if(all, [](const FileInfo& file) { return !VersionLoader::Target(file); });
     loader->callbackSuccess = [restore, callback, all = std::move(all)] {
         restore();
         QuorSafetyAction::SafeInvoke(callback);

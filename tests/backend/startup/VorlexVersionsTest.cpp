@@ -7,6 +7,7 @@
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/files/Files.h"
+#include "engine/json/JsonUtility.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +213,26 @@ TEST_F(VorlexVersionsTest, AResourceFileThatKeepsFailingEndsTheRunWithoutMarking
     for (const auto& request : server.Requests()) attempts += request.path == "/files/broken.json";
     EXPECT_GT(attempts, 1u);
     EXPECT_LE(attempts, 15u * VorlexVersions::kDownloadRounds);
+}
+
+// A refused path is skipped and left out of the stored list, which names only fetched files.
+TEST_F(VorlexVersionsTest, AResourceEntryWithARefusedPathIsLeftOutOfTheStoredList) {
+    const std::string base = server.BaseUrl();
+    server.On("GET", "/files/ok.json", Reply(200, "{}"));
+    Serve(R"({"resources_files":[)"
+          R"({"name":"out.json","uri":")" +
+          base +
+          R"(/files/ok.json","path":"../out.json","updated_at":"1"},)"
+          R"({"name":"ok.json","uri":")" +
+          base + R"(/files/ok.json","path":"Res/ok.json","updated_at":"1"}]})");
+    Answer();
+    EXPECT_TRUE(CheckDownloads());
+    EXPECT_TRUE(engine::Files::FileExists(Data("Res/ok.json")));
+    EXPECT_FALSE(engine::Files::FileExists(dataPath().parent_path() / "out.json"));
+    const auto stored = engine::JsonUtility::Parse(engine::Files::ReadText(Data("ResourcesFiles.json")).value_or(""));
+    ASSERT_TRUE(stored && stored->is_array());
+    ASSERT_EQ(stored->size(), 1u);
+    EXPECT_EQ((*stored)[0]["name"], "ok.json");
 }
 
 TEST_F(VorlexVersionsTest, TestModeVersionsTakeTheDevelopmentBundlesAndTheVersionTextNamesTheServer) {

@@ -24,16 +24,18 @@ constexpr int kLoadingCanvasOrder = 950;
 
 // A full-screen image: a raycast target, so a shown cover takes every tap.
 engine::GameObject* Cover(const std::string& name, engine::Transform* parent) {
-    engine::GameObject* cover = QuorUI::MakeWith<engine::Image>(name, parent, kScreen)->gameObject();
-    cover->SetActive(false);
-    return cover;
+    auto* image = QuorUI::MakeWith<engine::Image>(name, parent, kScreen);
+    QuorUI::Stretch(image->rectTransform());
+    image->gameObject()->SetActive(false);
+    return image->gameObject();
 }
 
 engine::GameObject* BuildLoadingCanvas() {
-    engine::Canvas* canvas = QuorUI::MakeCanvas("LoadingCanvas", kScreen, kLoadingCanvasOrder);
+    engine::Canvas* canvas = QuorUI::MakeScreenCanvas("LoadingCanvas", kLoadingCanvasOrder);
     engine::Transform* root = canvas->transform();
     auto* graphic = canvas->gameObject()->AddComponent<LoadingScreen::GraphicLoading>();
     graphic->mainBackground = QuorUI::MakeWith<engine::Image>("Background", root, kScreen);
+    QuorUI::Stretch(graphic->mainBackground->rectTransform());
     graphic->curveImage1 = QuorUI::MakeWith<engine::RawImage>("Curve1", root, {kScreen.x, 200.0f});
     graphic->curveImage2 = QuorUI::MakeWith<engine::RawImage>("Curve2", root, {kScreen.x, 200.0f});
     graphic->displayIcon = QuorUI::MakeWith<engine::RawImage>("Icon", root, {256.0f, 256.0f});
@@ -52,7 +54,7 @@ engine::GameObject* BuildLoadingCanvas() {
 }
 
 engine::GameObject* BuildLoadingPanel() {
-    engine::Canvas* canvas = QuorUI::MakeCanvas("LoadingPanel", kScreen, kWaitingCoverOrder);
+    engine::Canvas* canvas = QuorUI::MakeScreenCanvas("LoadingPanel", kWaitingCoverOrder);
     engine::Transform* root = canvas->transform();
     auto* panel = canvas->gameObject()->AddComponent<::LoadingPanel>();
     // One child per mode, in mode order.
@@ -64,7 +66,7 @@ engine::GameObject* BuildLoadingPanel() {
 }
 
 engine::GameObject* BuildLoadingVideoPanel() {
-    engine::Canvas* canvas = QuorUI::MakeCanvas("LoadingVideoPanel", kScreen, kVideoCoverOrder);
+    engine::Canvas* canvas = QuorUI::MakeScreenCanvas("LoadingVideoPanel", kVideoCoverOrder);
     auto* panel = canvas->gameObject()->AddComponent<::LoadingVideoPanel>();
     panel->target = Cover("Target", canvas->transform());
     return canvas->gameObject();

@@ -7,7 +7,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 
 namespace QuorUI {
@@ -30,10 +29,13 @@ void BuildBack(engine::Transform* root) {
 
 void BuildPause(engine::Transform* root) {
     auto* pause = MakeWith<UniversalPause>("UniversalPause", root, kScreen);
+    Stretch(static_cast<engine::RectTransform*>(pause->transform()));
     engine::Transform* overlay = pause->transform();
     pause->pauseBtn = MakeButton("PauseBtn", overlay, kButton, {580.0f, 300.0f});
     // The menu covers the game, so that nothing behind it takes a tap while paused.
-    engine::GameObject* menu = MakeWith<engine::Image>("MenuPanel", overlay, kScreen)->gameObject();
+    auto* menuImage = MakeWith<engine::Image>("MenuPanel", overlay, kScreen);
+    Stretch(menuImage->rectTransform());
+    engine::GameObject* menu = menuImage->gameObject();
     pause->resumeBtn = MakeButton("ResumeBtn", menu->transform(), {200.0f, 100.0f}, {-150.0f, 0.0f});
     pause->exitBtn = MakeButton("ExitBtn", menu->transform(), {200.0f, 100.0f}, {150.0f, 0.0f});
     menu->SetActive(false);
@@ -41,9 +43,8 @@ void BuildPause(engine::Transform* root) {
 }
 
 engine::GameObject* BuildOverlay() {
-    engine::Canvas* canvas = MakeCanvas("OverlayCanvas", kScreen, kOrder);
+    engine::Canvas* canvas = MakeScreenCanvas("OverlayCanvas", kOrder);
     engine::GameObject* obj = canvas->gameObject();
-    obj->AddComponent<engine::CanvasScaler>();
     obj->AddComponent<OverlayCanvas>();
     BuildBack(canvas->transform());
     BuildPause(canvas->transform());

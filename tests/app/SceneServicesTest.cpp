@@ -1,4 +1,7 @@
+#include "account/BoardingManager.h"
+#include "account/onboarding/LoginPage.h"
 #include "app/AppScenes.h"
+#include "backend/startup/BundleBgmManager.h"
 #include "backend/scenes/LoadingPanel.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/storage/LocalDataPlayer.h"
@@ -15,13 +18,23 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/BuildSettings.h"
+#include "engine/app/Input.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/media/components/AudioSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/EventSystemInputModule.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace {
 
@@ -37,6 +50,34 @@ protected:
     }
 
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
+
+    // The centre of an object's rectangle on the screen.
+    static engine::Vector2 ScreenCentre(engine::GameObject& object) {
+        std::vector<engine::Vector3> corners;
+        object.GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        return engine::RectTransformUtility::WorldToScreenPoint(nullptr, centre);
+    }
+    // The object a finger at the point reaches first.
+    static engine::GameObject* FirstHit(engine::Vector2 point) {
+        engine::PointerEventData pointer(engine::EventSystem::current());
+        pointer.position(point);
+        std::vector<engine::RaycastResult> hits;
+        engine::EventSystem::current()->RaycastAll(pointer, hits);
+        return engine::EventSystemInputModule::FindFirstRaycast(hits).gameObject();
+    }
+    // A finger down and up at the point, through the engine's input.
+    void Tap(engine::Vector2 point) {
+        for (engine::TouchPhase phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
+            engine::Touch touch;
+            touch.position = point;
+            touch.phase = phase;
+            engine::Input::SetTouches({touch});
+            Step();
+        }
+        engine::Input::SetTouches({});
+        Step();
+    }
 
     SplashHost host;
 };
@@ -110,6 +151,59 @@ TEST_F(SceneServicesTest, TheNamedInterfaceSoundsPlayTheirClips) {
         EXPECT_GT(played->clip->length(), 0.0f);
         EXPECT_TRUE(played->audioSource->isPlaying());
     }
+}
+
+// While the sign-in request runs, the waiting cover takes every tap: the page's own back
+// button under it is not reached; the cover goes when the answer has come.
+TEST_F(SceneServicesTest, TheWaitingCoverBlocksTapsDuringASignInRequest) {
+    host.server.On(
+        "POST", "/api/users/login",
+        testing_support::Reply(401, R"({"message":"Unauthorized"})").WithDelay(std::chrono::milliseconds(400)));
+    engine::SceneManager::LoadScene("Onboarding");
+    ASSERT_TRUE(Await([] { return engine::Object::FindObjectOfType<Onboarding::LoginPage>(true) != nullptr; }));
+    Step(5);
+    BoardingManager::Instance()->SwitchPage(Onboarding::Page::LoginPage);
+    Step(30);
+    // The welcome page waits under the cover for its pictures' bundle, which a scene started
+    // on its own, without the splash's bundle set-up, never gets: that wait is taken away.
+    LoadingPanel::Instance()->Hide();
+    auto* login = engine::Object::FindObjectOfType<Onboarding::LoginPage>();
+    ASSERT_TRUE(login);
+    login->accountField->text("demo");
+    login->passwordField->text("not-the-password");
+    int backs = 0;
+    login->backBtn->onClick().AddListener([&] { ++backs; });
+    const engine::Vector2 back = ScreenCentre(*login->backBtn->gameObject());
+    engine::GameObject* before = FirstHit(back);
+    ASSERT_TRUE(before);
+    EXPECT_TRUE(before == login->backBtn->gameObject() || before->transform()->IsChildOf(login->backBtn->transform()))
+        << "reachable before the request, not " << before->name();
+
+    login->loginBtn->onClick().Invoke();
+    Step();
+    engine::GameObject* hit = FirstHit(back);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->name(), "Normal") << "the waiting cover lies over the page";
+    Tap(back);
+    EXPECT_EQ(backs, 0);
+
+    ASSERT_TRUE(Await([&] { return FirstHit(back) != hit; }));
+    EXPECT_EQ(host.Count("/api/users/login"), 1u);
+}
+
+// A game's background music is a set of our own table, its clips made by the build.
+TEST_F(SceneServicesTest, TheBackgroundMusicOfAGameTypeFindsItsClip) {
+    engine::SceneManager::LoadScene("Onboarding");
+    Step(2);
+    testing_support::LogCapture log;
+    BundleBgmManager::Instance()->PlayBGMByGameType(BundleBgmManager::BgmType::FG);
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, ""));
+    ASSERT_EQ(SoundManager::Current().musicList.size(), 1u);
+    const Audio* music = SoundManager::Current().musicList.front().get();
+    ASSERT_TRUE(music && music->clip);
+    EXPECT_EQ(music->clip->name(), "bgm_play");
+    EXPECT_TRUE(music->loop);
+    EXPECT_FLOAT_EQ(music->volume, 0.6f);
 }
 
 } // namespace

@@ -2,6 +2,10 @@
 
 #include "backend/startup/PersistentServices.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/EventSystem.h"
+
 #include <utility>
 
 namespace vorlex {
@@ -10,6 +14,10 @@ void RegisterSceneWithServices(std::string name, engine::SceneManager::SceneBuil
     engine::SceneManager::RegisterScene(std::move(name), [builder = std::move(builder)](engine::Scene scene) {
         builder(scene);
         PersistentServices::Ensure();
+        // Touches reach a scene's controls through its event system; a scene built without
+        // one gets its own.
+        if (!engine::Object::FindObjectOfType<engine::EventSystem>(true))
+            engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     });
 }
 

@@ -113,6 +113,7 @@ TEST_F(SceneServicesTest, EveryRegisteredSceneFindsTheServicesItsCodeReaches) {
         EXPECT_TRUE(VorlexDialog::Instance());
         EXPECT_TRUE(OverlayCanvas::IsLive());
         EXPECT_TRUE(LoadingPanel::Instance());
+        EXPECT_TRUE(engine::EventSystem::current()) << "touches reach the scene";
         // A dialog the scene left up would stop the next one's clock.
         if (VorlexDialog::Instance() && VorlexDialog::Instance()->dialog) VorlexDialog::Dismiss();
     }

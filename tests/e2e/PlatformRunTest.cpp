@@ -18,7 +18,7 @@ bool InOrder(const std::string& log, const std::string& first, const std::string
 // With the demo account the home scene opens; a lesson is opened from its first cell, paused
 // with the shared pause button and left through the pause menu's exit, back to the home
 // scene. Then the platform speaks: a push message with an inbox text, an app link, the app
-// going to the background and back.
+// going to the background and back, the push client's device token.
 TEST(PlatformRun, OverlaysPushMessagesAppLinksAndRemindersWorkInTheRunningApp) {
     AppRun run;
     run.SignInDemoAccount();
@@ -29,6 +29,7 @@ TEST(PlatformRun, OverlaysPushMessagesAppLinksAndRemindersWorkInTheRunningApp) {
 +1 link vorlex://open?page=inbox
 +1 pause
 +1 resume
++1 token e2e-device-token
 )");
     const auto result = run.Run({"--input", script.string(), "--seconds", "80"});
     ASSERT_EQ(result.status, 0) << result.log;
@@ -60,6 +61,15 @@ TEST(PlatformRun, OverlaysPushMessagesAppLinksAndRemindersWorkInTheRunningApp) {
     }));
 
     EXPECT_TRUE(Has(log, "[ProcessDeepLinkMngr] vorlex://open?page=inbox")) << log;
+
+    // The device's first message token went onto the account, which then asked for its welcome
+    // message; the token itself is in neither log.
+    EXPECT_TRUE(Has(log, "add firebaseMessage token in order: 1")) << log;
+    EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [](const Request& r) {
+        return r.method == "POST" && r.path == "/api/notification/subject" && r.status == 200;
+    }));
+    EXPECT_EQ(log.find("e2e-device-token"), std::string::npos);
+    EXPECT_EQ(run.RequestLog().find("e2e-device-token"), std::string::npos);
     for (const char* reminder : {"in 1440 minutes", "in 4320 minutes", "in 10080 minutes"})
         EXPECT_EQ(LinesWith(log, reminder).size(), 1u) << reminder;
 

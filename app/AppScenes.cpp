@@ -1,6 +1,9 @@
 #include "app/AppScenes.h"
+#include "app/AnalyticsNames.h"
+#include "app/AppServices.h"
 #include "app/DevScenes.h"
 #include "app/HomeSceneParts.h"
+#include "app/HomeNotifications.h"
 
 #include "account/BoardingManager.h"
 #include "account/FacebookManager.h"
@@ -76,13 +79,17 @@ void RegisterAppScenes() {
     ConnectStartup();
     ConnectLearning();
     ConnectHome();
+    // The first scene only opens the splash, which makes the long-lived services.
     engine::SceneManager::RegisterScene(StartupScenes::kInitScene, &StartupScenes::BuildInitScene);
-    engine::SceneManager::RegisterScene(engine::EnumName(SceneName::SplashScene), &StartupScenes::BuildSplashScene);
-    engine::SceneManager::RegisterScene(engine::EnumName(SceneName::Onboarding), &Onboarding::BuildOnboardingScene);
-    engine::SceneManager::RegisterScene(engine::EnumName(SceneName::Welcome), &newUI::Welcome::BuildWelcomeScene);
-    engine::SceneManager::RegisterScene(engine::EnumName(SceneName::newLearningPath), &BuildHomeScene);
-    engine::SceneManager::RegisterScene(engine::EnumName(SceneName::Media), &MediaScene::Build);
-    engine::SceneManager::RegisterScene(engine::EnumName(SceneName::MovieGame), &MovieGameScene::Build);
+    RegisterSceneWithServices(engine::EnumName(SceneName::SplashScene), &StartupScenes::BuildSplashScene);
+    RegisterSceneWithServices(engine::EnumName(SceneName::Onboarding), &Onboarding::BuildOnboardingScene);
+    RegisterSceneWithServices(engine::EnumName(SceneName::Welcome), &newUI::Welcome::BuildWelcomeScene);
+    RegisterSceneWithServices(engine::EnumName(SceneName::newLearningPath), [](engine::Scene scene) {
+        BuildHomeScene(scene);
+        BuildHomeNotifications(scene);
+    });
+    RegisterSceneWithServices(engine::EnumName(SceneName::Media), &MediaScene::Build);
+    RegisterSceneWithServices(engine::EnumName(SceneName::MovieGame), &MovieGameScene::Build);
     RegisterDevScenes();
 }
 

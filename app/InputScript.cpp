@@ -1,4 +1,5 @@
 #include "app/InputScript.h"
+#include "app/PlatformSteps.h"
 
 #include "engine/app/Input.h"
 #include "engine/core/Debug.h"
@@ -143,6 +144,9 @@ std::optional<InputScript::Step> InputScript::ParseLine(const std::string& line,
         auto key = parts.size() == 3 ? KeyNamed(parts[2]) : std::nullopt;
         if (!key) return bad("key takes one key name");
         step.key = *key;
+    } else if (PlatformSteps::IsPlatformAction(step.action)) {
+        step.args.assign(parts.begin() + 2, parts.end());
+        if (auto why = PlatformSteps::Check(step.action, step.args)) return bad(*why);
     } else {
         return bad("unknown action");
     }
@@ -182,6 +186,12 @@ void InputScript::Frame(float now) {
 }
 
 bool InputScript::Start(Step& step, float now) {
+    if (PlatformSteps::IsPlatformAction(step.action)) {
+        engine::Debug::Log("[Input] " + PlatformSteps::Loggable(step.action, step.line));
+        PlatformSteps::Run(step.action, step.args);
+        previousEnd_ = now;
+        return true;
+    }
     if (!step.path.empty()) {
         engine::GameObject* target = engine::GameObject::Find(step.path);
         if (!target || !target->activeInHierarchy()) return false;

@@ -16,6 +16,7 @@ namespace vorlex {
 //     <when> tap <path>                        the same at the centre of an object
 //     <when> drag <x1> <y1> <x2> <y2> [<s>]    down, moved for s seconds (0.3), up
 //     <when> key <name>                        a key (Escape, Return, Space, A, LeftArrow, ...)
+//     <when> push|token|link|pause|resume ...  what the platform reports (PlatformSteps.h)
 //
 // <when> is seconds of unscaled engine time since the start ("12.5"), or "+S": S seconds
 // after the previous step ended. A step on a path (names separated by "/", as
@@ -29,8 +30,9 @@ public:
     struct Step {
         float at = 0.0f;
         bool relative = false;
-        std::string action; // "tap", "drag" or "key"
-        std::string path;   // empty: the step's point
+        std::string action;            // "tap", "drag", "key" or a platform action
+        std::vector<std::string> args; // a platform action's words
+        std::string path;              // empty: the step's point
         engine::Vector2 from;
         engine::Vector2 to;
         float seconds = 0.0f;

@@ -122,6 +122,12 @@ void LocalizationService::Awake() {
     VorlexService::DialogTexts::processor = [](engine::Text* text) {
         UILocalizationExtension::ProcessText(text, FontType::A);
     };
+    VorlexService::DialogTexts::listenLanguageChange = [](std::function<void()> onChange) {
+        const engine::ListenerId id = Instance()->OnChangeLocalization.Add(std::move(onChange));
+        return VorlexService::DialogTexts::Unsubscribe([id] {
+            if (IsLive() && Instance()) Instance()->OnChangeLocalization.Remove(id);
+        });
+    };
     UISwitchText::currentLanguageName = [] { return LocalDataPlayer::Localization(); };
     FreeFlowDropDown::isClientEdition = [] { return LocalDataPlayer::ActiveWexa() || LocalDataPlayer::ChangeMode(); };
     Initialize();
@@ -130,6 +136,7 @@ void LocalizationService::Awake() {
 void LocalizationService::OnDestroy() {
     VorlexService::DialogTexts::translator = nullptr;
     VorlexService::DialogTexts::processor = nullptr;
+    VorlexService::DialogTexts::listenLanguageChange = nullptr;
     UISwitchText::currentLanguageName = nullptr;
     FreeFlowDropDown::isClientEdition = nullptr;
     MonoSingleton<LocalizationService>::OnDestroy();

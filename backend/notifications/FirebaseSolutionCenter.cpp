@@ -3,9 +3,9 @@
 #include "backend/net/VorlexNetworkManager.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "backend/storage/UserData.h"
-#include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/core/Debug.h"
+#include "engine/platform/Attribution.h"
 #include "engine/core/MainThread.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/EnumNames.h"
@@ -42,7 +42,7 @@ void FirebaseSolutionCenter::OnTokenReceived(const std::string& token) {
     engine::PlayerPrefs::SetString(SAVED_FIREBASE_TOKEN, token);
     PushMessaging::Subscribe("all");
     AssignMessageTokenToUser();
-    QuorSafetyAction::SafeInvoke(uninstallTokenHandler, token);
+    engine::Attribution::UpdateServerUninstallToken(token);
 }
 
 void FirebaseSolutionCenter::AssignMessageTokenToUser() {

@@ -29,10 +29,6 @@ public:
     // Raised after each received message is queued.
     engine::Event<> OnEventMessageReceived;
 
-    // Hands a new token to the attribution SDK for its uninstall tracking;
-    // empty until that SDK's stand-in takes one.
-    static inline std::function<void(const std::string&)> uninstallTokenHandler;
-
     void InitializeFirebase();
     void OnTokenReceived(const std::string& token);
     void OnMessageReceived(const Message& message);

@@ -32,11 +32,11 @@ void LoadingSceneManager::Awake() {
     engine::Object::DontDestroyOnLoad(gameObject());
 }
 
-void LoadingSceneManager::LoadScene(SceneName scene, engine::LoadSceneMode mode, const std::string& displayTitle) {
+bool LoadingSceneManager::LoadScene(SceneName scene, engine::LoadSceneMode mode, const std::string& displayTitle) {
     engine::Debug::Log("LoadScene:" + engine::EnumName(scene));
     if (!SceneNotAvailable::IsBuilt(scene == SceneName::SpeechLabChinese ? SceneName::SpeechLab : scene)) {
         SceneNotAvailable::Handle(engine::EnumName(scene));
-        return;
+        return false;
     }
     std::shared_ptr<engine::AsyncOperation> abandoned;
     if (isLoading_) {
@@ -86,11 +86,11 @@ void LoadingSceneManager::LoadScene(SceneName scene, engine::LoadSceneMode mode,
     engine::Canvas::ForceUpdateCanvases();
     if (OnStartLoadScene.Count() > 0) OnStartLoadScene.Invoke();
     StartCoroutine(LoadRoutine(engine::EnumName(_scene), std::move(abandoned)));
+    return true;
 }
 
 void LoadingSceneManager::LoadScene(SceneName scene, const std::string& title, const std::string& iconUri) {
-    LoadScene(scene, engine::LoadSceneMode::Single, {});
-    if (!graphicLoading) return;
+    if (!LoadScene(scene, engine::LoadSceneMode::Single, {}) || !graphicLoading) return;
     graphicLoading->ShowLoadingVisuals(title);
     graphicLoading->LoadIconScene(iconUri);
 }

@@ -29,7 +29,9 @@ public:
     SceneName CurrentScene() const { return _scene; }
     bool IsLoading() const { return isLoading_; }
 
-    void LoadScene(SceneName scene, engine::LoadSceneMode mode = engine::LoadSceneMode::Single,
+    // False when the build holds no such scene: the switch is refused with the
+    // "not available" handling and the screen stays as it was.
+    bool LoadScene(SceneName scene, engine::LoadSceneMode mode = engine::LoadSceneMode::Single,
                    const std::string& displayTitle = {});
     // Single mode with the caller's title and a downloaded icon.
     void LoadScene(SceneName scene, const std::string& title, const std::string& iconUri);

@@ -1,12 +1,8 @@
 #include "backend/startup/StartupScenes.h"
 
-#include "backend/net/VorlexNetworkManager.h"
-#include "backend/scenes/LoadingSceneManager.h"
 #include "backend/startup/InitScene.h"
+#include "backend/startup/PersistentServices.h"
 #include "backend/startup/SplashScreenForGame.h"
-#include "foundation/sound/SoundManager.h"
-#include "foundation/ui/DialogTemplate.h"
-#include "foundation/ui/VorlexDialog.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -28,15 +24,8 @@ engine::GameObject* UiObject(const char* name, engine::GameObject* parent) {
 void BuildInitScene(engine::Scene) { engine::GameObject::Create("InitScene")->AddComponent<InitScene>(); }
 
 void BuildSplashScene(engine::Scene) {
-    // Kept across scene changes; a reloaded splash finds the first ones alive
-    // and its copies step aside.
-    engine::GameObject::Create("VorlexNetworkManager")->AddComponent<VorlexNetworkManager>();
-    // The loading canvas's look comes with the loading-screen artwork; without
-    // a canvas template the switch runs with nothing drawn over the scenes.
-    engine::GameObject::Create("LoadingSceneManager")->AddComponent<LoadingSceneManager>();
-    engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
-    engine::GameObject::Create("VorlexDialog")->AddComponent<VorlexDialog>()->dialogObj =
-        VorlexService::RegisterDialogTemplate();
+    // Kept across scene changes; a reloaded splash finds the first ones alive.
+    PersistentServices::Ensure();
 
     engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("SplashCanvas");
     canvas->AddComponent<engine::Canvas>();

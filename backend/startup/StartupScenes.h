@@ -10,9 +10,9 @@ inline constexpr const char* kInitScene = "InitScene";
 // One object carrying InitScene.
 void BuildInitScene(engine::Scene scene);
 
-// The splash: the services kept for the whole run (REST client, scene
-// switch, sound manager), the dialog box, the brand logos, the bundle
-// loading indicator and the SplashScreenForGame that drives them.
+// The splash: the services kept for the whole run (PersistentServices), the
+// brand logos, the bundle loading indicator and the SplashScreenForGame that
+// drives them.
 void BuildSplashScene(engine::Scene scene);
 
 } // namespace StartupScenes

@@ -12,6 +12,10 @@
 
 #include <optional>
 
+std::optional<std::filesystem::path> VorlexVersions::VersionLoader::Target(const VersionData::FileInfo& entry) {
+    return engine::Files::ResolveUnder(engine::Files::DataRoot(), entry.path);
+}
+
 void VorlexVersions::VersionLoader::Start() { StartCoroutine(Run()); }
 
 void VorlexVersions::VersionLoader::Update() { engine::Screen::sleepTimeout(engine::SleepTimeout::NeverSleep); }
@@ -30,7 +34,7 @@ engine::IEnumerator VorlexVersions::VersionLoader::Run() {
     engine::Screen::sleepTimeout(engine::SleepTimeout::NeverSleep);
     while (index < resources_files.size()) {
         const VersionData::FileInfo entry = resources_files[index];
-        auto target = engine::Files::ResolveUnder(engine::Files::DataRoot(), entry.path);
+        auto target = Target(entry);
         if (!target) {
             engine::Debug::LogError("Refused resource file path [" + entry.path + "] of " + entry.name);
             ++index;

@@ -4,7 +4,9 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // One download run of resource files, one file after the other, on its own
@@ -20,6 +22,9 @@ public:
     std::function<void(float)> OnProgress;
     std::function<void()> callbackSuccess;
     std::function<void()> callbackFailure;
+
+    // Where the entry's file goes below the data folder; nothing for a path the guard refuses.
+    static std::optional<std::filesystem::path> Target(const VersionData::FileInfo& entry);
 
 protected:
     void Start() override;

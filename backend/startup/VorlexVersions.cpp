@@ -15,6 +15,7 @@
 #include "engine/text/Format.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -66,8 +67,6 @@ engine::Task<void> VorlexVersions::Request() {
     if (!up) {
         if (status) engine::Debug::LogError("VorlexVersions: the server status does not read: " + *status);
         failed_ = true;
-        serverStatus = ServerStatus::Off;
-        Answer();
         co_return;
     }
     serverStatus = *up ? ServerStatus::On : ServerStatus::Off;
@@ -76,9 +75,8 @@ engine::Task<void> VorlexVersions::Request() {
     auto received = text ? ParseRecord(*text) : std::nullopt;
     if (!received) {
         if (text) engine::Debug::LogError("VorlexVersions: the version record does not read: " + *text);
+        serverStatus = ServerStatus::Updating;
         failed_ = true;
-        serverStatus = ServerStatus::Off;
-        Answer();
         co_return;
     }
     JsonVersionData = *text;
@@ -108,11 +106,13 @@ std::optional<VorlexVersions::VersionData> VorlexVersions::Received() const {
 
 void VorlexVersions::GetServerStatus(StatusCallback callback) {
     if (!callback) return;
-    if (JsonVersionData.empty() && !failed_) {
-        versionEvent.Add(std::move(callback));
+    if (!JsonVersionData.empty()) {
+        callback(serverStatus, Received().value_or(VersionData{}));
         return;
     }
-    callback(serverStatus, Received().value_or(VersionData{}));
+    versionEvent.Add(std::move(callback));
+    // The previous request failed: this caller's wait asks the server again.
+    if (std::exchange(failed_, false)) Request();
 }
 
 void VorlexVersions::CheckDownloadFiles(std::function<void()> callback, std::function<void(float)> progress) {
@@ -152,7 +152,9 @@ void VorlexVersions::Download(std::vector<FileInfo> files, std::vector<FileInfo>
     auto* loader = object->AddComponent<VersionLoader>();
     loader->resources_files = std::move(files);
     loader->OnProgress = std::move(progress);
-    // The list is written once every changed file is on the device.
+    // The list is written once every changed file is on the device; an entry whose path the
+    // guard refused was never fetched, so the list does not name it.
+    std::erase_if(all, [](const FileInfo& file) { return !VersionLoader::Target(file); });
     loader->callbackSuccess = [restore, callback, all = std::move(all)] {
         restore();
         QuorSafetyAction::SafeInvoke(callback);

@@ -14,13 +14,14 @@
 
 enum class ServerStatus { Updating = 0, On = 1, Off = 2 };
 
-// Whether the server is up and which content is current, asked once per run
-// when the service is first used. Every caller goes through GetServerStatus,
-// which answers at once when the version record is in, or when it arrives.
+// Whether the server is up and which content is current, asked when the
+// service is first used. Every caller goes through GetServerStatus, which
+// answers at once when the version record is in, or when it arrives.
 //
-// A run whose status or version request fails still answers every waiting
-// caller: the status is Off and the record empty, so DebugMode is false and
-// no resource file is collected.
+// A failed status or version request is not an answer: it goes to the request
+// layer's failure handling, the waiting callers stay waiting, and the next
+// GetServerStatus asks the server again. Only the server's own answer can say
+// that it is down (Off), so a failure never passes for maintenance.
 class VorlexVersions : public SingletonC<VorlexVersions> {
 public:
     struct VersionData {
@@ -88,7 +89,7 @@ private:
                   std::function<void()> callback, std::function<void(float)> progress);
     std::optional<VersionData> Received() const;
 
-    // Set when a request of this run failed: callers are answered anyway.
+    // Set while no request runs and none has brought the record in.
     bool failed_ = false;
 };
 

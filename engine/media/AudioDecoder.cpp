@@ -43,6 +43,13 @@ const char* TypeName(AudioType type) {
     case AudioType::WAV: return "WAV";
     case AudioType::MPEG: return "MPEG";
     case AudioType::OGGVORBIS: return "OGGVORBIS";
+    case AudioType::AIFF: return "AIFF";
+    case AudioType::MOD: return "MOD";
+    case AudioType::IT: return "IT";
+    case AudioType::S3M: return "S3M";
+    case AudioType::XM: return "XM";
+    case AudioType::XMA: return "XMA";
+    case AudioType::VAG: return "VAG";
     case AudioType::UNKNOWN: break;
     }
     return "UNKNOWN";
@@ -54,6 +61,14 @@ bool Matches(AudioType type, int format) {
     case AudioType::WAV: return container == SF_FORMAT_WAV || container == SF_FORMAT_WAVEX || container == SF_FORMAT_RF64;
     case AudioType::MPEG: return container == SF_FORMAT_MPEG;
     case AudioType::OGGVORBIS: return container == SF_FORMAT_OGG;
+    case AudioType::AIFF: return container == SF_FORMAT_AIFF;
+    // No reader here takes the tracker or console formats.
+    case AudioType::MOD:
+    case AudioType::IT:
+    case AudioType::S3M:
+    case AudioType::XM:
+    case AudioType::XMA:
+    case AudioType::VAG: return false;
     case AudioType::UNKNOWN: break;
     }
     return true;

@@ -10,7 +10,9 @@
 namespace engine {
 
 // Kinds of encoded audio the decoder is asked for.
-enum class AudioType { UNKNOWN, WAV, MPEG, OGGVORBIS };
+// The audio kinds a request or a decode can name. The tracker formats (MOD, IT, S3M, XM)
+// and the console formats (XMA, VAG) are named but not read: decoding them fails.
+enum class AudioType { UNKNOWN, WAV, MPEG, OGGVORBIS, AIFF, MOD, IT, S3M, XM, XMA, VAG };
 
 // Decodes encoded audio (WAV, MP3, Ogg Vorbis and what else libsndfile reads) into clips.
 // A known type must match what the data turns out to be; UNKNOWN accepts any readable kind.

@@ -10,6 +10,7 @@ struct AttributionState {
     bool stopped = false;
     std::string installId;
     std::vector<std::string> events;
+    std::string uninstallToken;
 };
 
 AttributionState& State() { return PerEngineState<AttributionState>(); }
@@ -30,5 +31,8 @@ void Attribution::SendEvent(const std::string& name) {
 }
 
 const std::vector<std::string>& Attribution::Events() { return State().events; }
+
+const std::string& Attribution::UninstallToken() { return State().uninstallToken; }
+void Attribution::UpdateServerUninstallToken(const std::string& token) { State().uninstallToken = token; }
 
 } // namespace engine

@@ -20,6 +20,10 @@ public:
     static void SendEvent(const std::string& name);
     // The events received while running, in order.
     static const std::vector<std::string>& Events();
+
+    // The push-messaging token the SDK tracks uninstalls with; empty until one is given.
+    static const std::string& UninstallToken();
+    static void UpdateServerUninstallToken(const std::string& token);
 };
 
 } // namespace engine

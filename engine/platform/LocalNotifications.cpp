@@ -1,5 +1,6 @@
 #include "engine/platform/LocalNotifications.h"
 
+#include "engine/core/Debug.h"
 #include "engine/platform/PerEngineState.h"
 #include "engine/text/Clock.h"
 
@@ -20,10 +21,16 @@ std::int32_t LocalNotifications::Schedule(TimeSpan delay, const std::string& tit
     auto& state = State();
     const std::int32_t id = ++state.lastId;
     state.scheduled.push_back({id, delay, Clock::UtcNow() + delay, title, message, smallIconColor, smallIcon});
+    // Nothing is shown on this machine: the log tells what a device would show, and when.
+    Debug::Log("[LocalNotifications] #" + std::to_string(id) + " in " +
+               std::to_string(static_cast<long long>(delay.TotalMinutes())) + " minutes: " + title);
     return id;
 }
 
-void LocalNotifications::CancelAll() { State().scheduled.clear(); }
+void LocalNotifications::CancelAll() {
+    if (!State().scheduled.empty()) Debug::Log("[LocalNotifications] all cancelled");
+    State().scheduled.clear();
+}
 
 std::vector<LocalNotifications::Notification> LocalNotifications::Pending() {
     const DateTime now = Clock::UtcNow();

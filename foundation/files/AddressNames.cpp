@@ -30,10 +30,16 @@ std::pair<std::string, std::string> GetFileNameAndTypeWithUrl(std::string_view u
 }
 
 engine::AudioType GetAudioType(std::string_view extension) {
-    if (extension == "wav") return engine::AudioType::WAV;
-    if (extension == "mp2" || extension == "mp3") return engine::AudioType::MPEG;
-    if (extension == "ogg") return engine::AudioType::OGGVORBIS;
-    return engine::AudioType::UNKNOWN;
+    using engine::AudioType;
+    // Compared exactly: an upper-case extension is unknown.
+    static constexpr std::pair<std::string_view, AudioType> kKinds[] = {
+        {"wav", AudioType::WAV},       {"aiff", AudioType::AIFF}, {"mp2", AudioType::MPEG}, {"mp3", AudioType::MPEG},
+        {"ogg", AudioType::OGGVORBIS}, {"mod", AudioType::MOD},   {"it", AudioType::IT},    {"s3m", AudioType::S3M},
+        {"xm", AudioType::XM},         {"xma", AudioType::XMA},   {"vag", AudioType::VAG},
+    };
+    for (const auto& [name, kind] : kKinds)
+        if (extension == name) return kind;
+    return AudioType::UNKNOWN;
 }
 
 std::pair<std::string, std::string> URLCompareFull(std::string_view url) {

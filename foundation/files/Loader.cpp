@@ -6,6 +6,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/app/Application.h"
+#include "engine/bundles/DownloadHandlerAssetBundle.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Task.h"
@@ -193,6 +194,20 @@ void Loader::DownloadAsync(std::string address, DownloadCallback callback) {
             SafeInvoke(callback, nullptr);
         }};
     TryEachAsync(1, [address] { return WebRequest::Get(address); }, std::move(hooks));
+}
+
+void Loader::DownloadBundleAsync(std::string address, BundleCallback callback) {
+    Debug::Log("DownloadBundleAsync :" + address);
+    AttemptHooks hooks{[callback](WebRequest& request) {
+                           SafeInvoke(callback, engine::DownloadHandlerAssetBundle::GetContent(request));
+                       },
+                       nullptr,
+                       [callback](const std::string& error) {
+                           Debug::LogWarning("Download Error Message :" + error);
+                           SafeInvoke(callback, nullptr);
+                       }};
+    TryEachAsync(
+        1, [address] { return engine::WebRequestAssetBundle::GetAssetBundle(address); }, std::move(hooks));
 }
 
 void Loader::LoadPhotoAsync(std::string address, int timesToTry, int eachTimeOut, TextureCallback onFinish) {

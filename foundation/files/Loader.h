@@ -5,11 +5,14 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/media/AudioDecoder.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
+class AssetBundle;
 class WebRequest;
-}
+} // namespace engine
 
 namespace Quor {
 
@@ -39,6 +42,9 @@ public:
     engine::IEnumerator WaitDownload(std::string address, ProgressCallback onProgress, DownloadCallback callback);
 
     static void DownloadAsync(std::string address, DownloadCallback callback);
+    // The same for an asset bundle: the loaded bundle, or nothing on failure.
+    using BundleCallback = std::function<void(std::shared_ptr<engine::AssetBundle>)>;
+    static void DownloadBundleAsync(std::string address, BundleCallback callback);
     static void LoadPhotoAsync(std::string address, int timesToTry, int eachTimeOut, TextureCallback onFinish);
     static void LoadAudioClipAsync(std::string address, engine::AudioType kind, int timesToTry, int eachTimeOut,
                                    AudioCallback onFinish);

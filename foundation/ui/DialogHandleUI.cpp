@@ -30,6 +30,25 @@ void DialogHandleUI::Awake() {
     Dismiss();
 }
 
+void DialogHandleUI::Start() {
+    if (!DialogTexts::listenLanguageChange) return;
+    engine::Ref<DialogHandleUI> self(this);
+    languageListener_ = DialogTexts::listenLanguageChange([self] {
+        if (self) self->OnChangeLanguage();
+    });
+}
+
+void DialogHandleUI::OnDestroy() {
+    if (languageListener_) languageListener_();
+    languageListener_ = nullptr;
+}
+
+void DialogHandleUI::OnChangeLanguage() {
+    for (engine::Text* text :
+         {hearderText.get(), contentText.get(), Label(positiveBtn.get()), Label(negativeBtn.get())})
+        DialogTexts::ProcessText(text);
+}
+
 void DialogHandleUI::Show(const std::string& title, const std::string& message, VorlexDialog::ButtonType type) {
     DialogTexts::SetText(hearderText.get(), title);
     if (hearderText) SetHeight(dynamic_cast<engine::RectTransform*>(hearderText->transform()->parent()),

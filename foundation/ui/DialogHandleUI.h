@@ -1,4 +1,5 @@
 #pragma once
+#include "foundation/ui/DialogTexts.h"
 #include "foundation/ui/VorlexDialog.h"
 
 #include "engine/core/MonoBehaviour.h"
@@ -44,13 +45,18 @@ public:
 
 protected:
     void Awake() override;
+    // Follows the interface language from now on: its texts take the new language's font.
+    void Start() override;
+    void OnDestroy() override;
 
 private:
+    void OnChangeLanguage();
     void Scale(float from, float to, std::function<void()> callback);
     void WireButton(engine::Button* button, Callback callback, const char* sound);
 
     // The time scale in force when the box went up; empty while hidden.
     std::optional<float> timeScaleBeforeShow_;
+    DialogTexts::Unsubscribe languageListener_;
 };
 
 } // namespace VorlexService

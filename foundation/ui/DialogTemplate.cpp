@@ -6,12 +6,15 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 
 namespace VorlexService {
 
 namespace {
+
+constexpr int kDialogOrder = 1000;
 
 engine::Button* MakeButton(const char* name, engine::Transform* row) {
     auto* button = QuorUI::MakeWith<engine::Image>(name, row, {200, 80})->gameObject()->AddComponent<engine::Button>();
@@ -23,7 +26,9 @@ engine::GameObject* BuildDialog() {
     // Sizes are a plausible landscape layout; the artwork is content.
     engine::RectTransform* root = QuorUI::MakeRect("VorlexDialog", nullptr, {1280, 720});
     engine::GameObject* obj = root->gameObject();
-    obj->AddComponent<engine::Canvas>();
+    // Above every other canvas, the waiting covers included, and taking taps.
+    obj->AddComponent<engine::Canvas>()->sortingOrder(kDialogOrder);
+    obj->AddComponent<engine::GraphicRaycaster>();
     obj->AddComponent<engine::CanvasGroup>();
     auto* view = obj->AddComponent<DialogHandleUI>();
     auto* display = obj->AddComponent<DialogDisplay>();
@@ -49,6 +54,8 @@ engine::GameObject* BuildDialog() {
 
 } // namespace
 
-engine::ObjectTemplate RegisterDialogTemplate() { return engine::ObjectTemplate::Register("VorlexDialog", BuildDialog); }
+engine::ObjectTemplate RegisterDialogTemplate() {
+    return engine::ObjectTemplate::FindOrRegister("VorlexDialog", BuildDialog);
+}
 
 } // namespace VorlexService

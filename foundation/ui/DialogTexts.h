@@ -25,6 +25,11 @@ struct DialogTexts {
 
     static inline Translator translator;
     static inline TextProcessor processor;
+
+    // Subscribes a listener to the change of the interface language; what it
+    // returns takes the listener away again (a no-op once the service is gone).
+    using Unsubscribe = std::function<void()>;
+    static inline std::function<Unsubscribe(std::function<void()> onChange)> listenLanguageChange;
 };
 
 } // namespace VorlexService

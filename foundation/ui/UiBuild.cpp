@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 
@@ -20,6 +21,21 @@ engine::Canvas* MakeCanvas(const std::string& name, engine::Vector2 size, int or
     canvas->sortingOrder(order);
     rect->gameObject()->AddComponent<engine::GraphicRaycaster>();
     return canvas;
+}
+
+engine::Canvas* MakeScreenCanvas(const std::string& name, int order) {
+    constexpr engine::Vector2 kLayout{1280.0f, 720.0f};
+    engine::Canvas* canvas = MakeCanvas(name, kLayout, order);
+    auto* scaler = canvas->gameObject()->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->referenceResolution(kLayout);
+    return canvas;
+}
+
+void Stretch(engine::RectTransform* rect) {
+    rect->anchorMin({0.0f, 0.0f});
+    rect->anchorMax({1.0f, 1.0f});
+    rect->sizeDelta({0.0f, 0.0f});
 }
 
 engine::Button* MakeButton(const std::string& name, engine::Transform* parent, engine::Vector2 size,

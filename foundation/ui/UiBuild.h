@@ -24,6 +24,13 @@ T* MakeWith(const std::string& name, engine::Transform* parent, engine::Vector2 
 // A root canvas of the given layout size and sorting order that takes pointer input.
 engine::Canvas* MakeCanvas(const std::string& name, engine::Vector2 size, int order);
 
+// A root canvas of the app's 1280 x 720 layout scaled to the screen, of the given
+// sorting order, that takes pointer input (the shared overlays' canvases).
+engine::Canvas* MakeScreenCanvas(const std::string& name, int order);
+
+// Makes the rectangle fill its parent whatever the parent's size.
+void Stretch(engine::RectTransform* rect);
+
 // An image at `position` in its parent that is a button.
 engine::Button* MakeButton(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                            engine::Vector2 position = {});

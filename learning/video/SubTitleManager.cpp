@@ -2,6 +2,7 @@
 
 #include "foundation/ui/UiSound.h"
 #include "learning/video/SubTitleHandleText.h"
+#include "learning/video/SubtitleTextExtension.h"
 #include "learning/video/VideoSubtitleManager.h"
 
 #include "backend/localization/LocalizationService.h"
@@ -80,7 +81,7 @@ void SubTitleManager::Init() {
     if (subTxt) {
         subTxt->raycastTarget(false);
         if (!subTxt->gameObject()->GetComponent<SubTitleHandleText>())
-            subTxt->gameObject()->AddComponent<SubTitleHandleText>();
+            UILocalizationExtension::AddSubTitleProcessText(subTxt.get());
     }
 }
 

@@ -76,9 +76,10 @@ TEST_F(AppCommandLineTest, UntilSceneSucceedsOnceTheSceneHidTheLoadingScreenAndF
     // The splash hides the loading screen once its master fetch has failed on the closed port.
     EXPECT_EQ(RunVorlex(Data() + " --until-scene SplashScene --frames 300 --fixed-dt 0.02").status, 0);
     EXPECT_EQ(RunVorlex(Data() + " --until-scene NoSuchScene --frames 5 --fixed-dt 0.02").status, 1);
-    // Started on its own there is no loading screen for the scene to hide: active is not enough.
-    EXPECT_EQ(RunVorlex(Data() + " --scene Onboarding --until-scene Onboarding --frames 50 --fixed-dt 0.02").status,
-              1);
+    // Started on its own a scene has the long-lived services too, and hides the loading screen
+    // as after a switch; a bound too short for that still fails.
+    EXPECT_EQ(RunVorlex(Data() + " --scene Onboarding --until-scene Onboarding --frames 50 --fixed-dt 0.02").status, 0);
+    EXPECT_EQ(RunVorlex(Data() + " --scene Onboarding --until-scene Onboarding --frames 1 --fixed-dt 0.02").status, 1);
 }
 
 TEST_F(AppCommandLineTest, SessionFileIsStoredBeforeStartWithItsTokensOutOfThePreferences) {

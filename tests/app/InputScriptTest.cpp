@@ -4,7 +4,9 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/PushMessaging.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventInterfaces.h"
@@ -46,6 +48,17 @@ TEST(InputScriptLines, StepsAreReadOrRefusedWithTheirLine) {
         {"1 drag 0 0 1 1 -2", false, "", false, 0},
         {"1 key NoSuchKey", false, "", false, 0},
         {"1 swipe 0 0", false, "", false, 0},
+        {"3 push inbox_text=Hi live_class=C1", true, "push", false, 3.0f},
+        {"+1 token abc", true, "token", true, 1.0f},
+        {"+1 link app://x?a=b", true, "link", true, 1.0f},
+        {"4 pause", true, "pause", false, 4.0f},
+        {"5 resume", true, "resume", false, 5.0f},
+        {"3 push", false, "", false, 0},
+        {"3 push inbox_text", false, "", false, 0},
+        {"3 push =x", false, "", false, 0},
+        {"3 token", false, "", false, 0},
+        {"3 link a b", false, "", false, 0},
+        {"3 pause now", false, "", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -133,6 +146,29 @@ TEST_F(InputScriptTest, TapsWaitForTheirObjectAndDragsMoveThroughTheEventSystem)
     Play(script, 1.0f);
     EXPECT_EQ(recorder->events, (std::vector<std::string>{"click", "begin drag", "end drag at 1100"}));
     EXPECT_TRUE(script.Done());
+}
+
+// The platform steps reach the stand-ins as the platform would: a message with its data, a
+// token (kept out of the log), an app link and the trip to the background and back.
+TEST_F(InputScriptTest, PlatformStepsSpeakForThePushClientTheAppLinksAndTheBackground) {
+    std::vector<std::string> seen;
+    engine::PushMessaging::MessageReceived().Add([&](const engine::PushMessaging::Message& message) {
+        for (const auto& [key, value] : *message.Data) seen.push_back(key + "=" + value);
+    });
+    engine::PushMessaging::TokenReceived().Add([&](const std::string& token) { seen.push_back("token " + token); });
+    engine::Application::deepLinkActivated.Add([&](const std::string& url) { seen.push_back("link " + url); });
+    struct PauseProbe : engine::MonoBehaviour {
+        std::vector<std::string>* seen = nullptr;
+        void OnApplicationPause(bool paused) override { seen->push_back(paused ? "pause" : "resume"); }
+    };
+    engine::GameObject::Create("Probe")->AddComponent<PauseProbe>()->seen = &seen;
+    auto input = Load("0 push inbox_text=Hi live_class=C1\n0 token t-123\n0 link app://x?a=b\n0 pause\n0 resume\n");
+    testing_support::LogCapture log;
+    Play(input, 0.2f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"inbox_text=Hi", "live_class=C1", "token t-123", "link app://x?a=b",
+                                              "pause", "resume"}));
+    EXPECT_TRUE(log.Contains("[Input] 0 token (a device token)"));
+    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find("t-123"), std::string::npos);
 }
 
 TEST(InputScriptFile, ABadLineNamesItsFileAndNumber) {

@@ -125,7 +125,7 @@ std::vector<Request> AppRun::Requests() const {
             continue;
         }
         requests.push_back({entry.value("method", ""), entry.value("path", ""), entry.value("auth", ""),
-                            entry.value("status", 0)});
+                            entry.value("status", 0), entry.value("event", "")});
     }
     return requests;
 }

@@ -13,6 +13,7 @@ struct Request {
     std::string path;
     std::string auth; // digest of the Authorization header; empty without one
     int status = 0;
+    std::string event; // the analytics relay's tracked event; empty for other requests
 };
 
 // The app's exit status and everything it printed.

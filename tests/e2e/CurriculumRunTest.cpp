@@ -13,13 +13,14 @@ namespace {
 constexpr const char* kOpenFirstCell = "# the first cell of the home page\n0 tap GroupItem(Clone)/CellItem(Clone)\n";
 // The first cell, then its coins and the repeat popup's go-on button; the same
 // for the next cell ("Watch: Colours", one clip); the third cell is a word of
-// the dictionary, whose game this build does not hold, so the home scene comes
-// back, where the first cell is tapped once more.
+// the dictionary, whose game this build does not hold: once its "not available"
+// dialog is closed the home scene comes back, where the first cell is tapped once more.
 constexpr const char* kPlayTwoCells = "0 tap GroupItem(Clone)/CellItem(Clone)\n"
                                       "+0 tap CanvasCoin(Clone)/PanelCoin/NextButton\n"
                                       "+0 tap CanvasCoin(Clone)/RepeatPopup(Clone)/HomeNext\n"
                                       "+0 tap CanvasCoin(Clone)/PanelCoin/NextButton\n"
                                       "+0 tap CanvasCoin(Clone)/RepeatPopup(Clone)/HomeNext\n"
+                                      "+0 tap Buttons/Positive\n"
                                       "+1 tap GroupItem(Clone)/CellItem(Clone)\n";
 const std::string kBound = "30";
 const std::string kLongBound = "60";
@@ -87,8 +88,8 @@ TEST(CurriculumRun, AVideoLessonOpenedFromAHomeCellPlaysAndStaysCompleted) {
 
 // A game type whose scene this build does not hold, here the video lessons sent to an
 // unbuilt quiz scene: the tap ends in the "not available" handling with a log line
-// naming the scene, the home scene stays and takes the next tap at once (no loading
-// screen in front of it).
+// naming the scene and the "not available" dialog; the home scene stays, and once the
+// dialog is closed takes the next tap at once (no loading screen in front of it).
 TEST(CurriculumRun, AGameSceneThatIsNotBuiltEndsTheSwitchInTheHomeScene) {
     AppRun run;
     std::string config = ReadText(std::filesystem::path(STANDIN_CONTENT) / "documents" / "config_onboarding.json");
@@ -98,12 +99,14 @@ TEST(CurriculumRun, AGameSceneThatIsNotBuiltEndsTheSwitchInTheHomeScene) {
     run.Override("config_onboarding", config);
     run.SignInDemoAccount();
     const std::string input =
-        run.WriteFile("tap-twice.txt", std::string(kOpenFirstCell) + "+1 tap GroupItem(Clone)/CellItem(Clone)\n")
+        run.WriteFile("tap-twice.txt", std::string(kOpenFirstCell) +
+                                             "+1 tap Buttons/Positive\n+1 tap GroupItem(Clone)/CellItem(Clone)\n")
             .string();
     const auto result = run.Run({"--input", input, "--seconds", kBound});
     ASSERT_EQ(result.status, 0) << result.log;
     EXPECT_EQ(LinesWith(result.log, "warning Scene not available: QuizGame").size(), 2u) << result.log;
-    EXPECT_EQ(LinesWith(result.log, "[Input] +1 tap").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "[Dialog] System: This game is not available yet.").size(), 2u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "[Input] +1 tap").size(), 2u) << result.log;
     EXPECT_EQ(LinesWith(result.log, "LoadScene:newLearningPath").size(), 1u) << result.log;
     EXPECT_TRUE(LinesWith(result.log, "LoadScene:MovieGame").empty()) << result.log;
 }

@@ -106,6 +106,18 @@ TEST(StartupRun, MaintenanceAndAnOldVersionStopTheStartUpWithTheirDialog) {
     }
 }
 
+// A refused status request is a failure, not maintenance: the request layer's failure dialog
+// comes up, and its OK leads on to onboarding; the maintenance dialog never shows.
+TEST(StartupRun, ARefusedServerStatusEndsInTheFailureDialogAndOnboardingNeverMaintenance) {
+    AppRun run({"--unavailable", "/api/server_status:1"});
+    const auto result = run.Run({"--until-scene", "Onboarding", "--seconds", kBound, "--auto-dialog", "1"});
+    ASSERT_EQ(result.status, 0) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "[Dialog] Fail!!: HTTP/1.1 503 Service Unavailable").size(), 1u) << result.log;
+    EXPECT_TRUE(LinesWith(result.log, "maintenance").empty()) << result.log;
+    EXPECT_EQ(Statuses(run.Requests(), "/api/server_status"), std::vector<int>{503});
+    ExpectOnlyLoopbackAndNoTokens(run, result);
+}
+
 // The stand-in answers the master configuration, then fails the connection check: the
 // connection dialog comes up, and its OK repeats the checks, which now pass.
 TEST(StartupRun, AServiceThatStopsAnsweringLeadsToTheConnectionDialogAndARetry) {

@@ -31,13 +31,14 @@ void RequestLog::Write(const Entry& entry) {
     const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::system_clock::now().time_since_epoch())
                             .count();
-    const nlohmann::ordered_json line = {
+    nlohmann::ordered_json line = {
         {"time_ms", millis},
         {"method", entry.method},
         {"path", entry.path},
         {"query", entry.query},
         {"auth", entry.authorization.empty() ? "" : Crypto::Sha256Hex(entry.authorization).substr(0, 16)},
         {"status", entry.status}};
+    if (!entry.event.empty()) line["event"] = entry.event;
     // Invalid UTF-8 in a path or query is written replaced rather than failing the request.
     const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     std::lock_guard lock(mutex_);

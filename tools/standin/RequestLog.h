@@ -8,8 +8,9 @@ namespace standin {
 
 // One line of JSON per request: time, method, path, the names of the query's values
 // ("query"), status and a digest of the Authorization header ("auth", the first 16 hex
-// digits of its SHA-256; empty without one). Neither tokens, query values nor request
-// bodies are written, so no password or token reaches the file.
+// digits of its SHA-256; empty without one) and, for a record of the analytics relay, the
+// name of the event it tracks ("event"). Neither tokens, query values nor request bodies
+// are written, so no password or token reaches the file.
 class RequestLog {
 public:
     struct Entry {
@@ -18,6 +19,7 @@ public:
         std::vector<std::string> query;
         std::string authorization;
         int status = 0;
+        std::string event; // the analytics relay's tracked event; empty for other requests
     };
 
     // Appends to the file, creating it (readable by its owner only) and its folders.

@@ -50,8 +50,8 @@ Server::Server(const Options& options)
     http_->set_tcp_nodelay(true);
     // Logged just before the answer goes out, so that a client's requests appear in the order it sent them.
     http_->set_post_routing_handler([this](const Request& request, Response& response) {
-        RequestLog::Entry entry{request.method, request.path, {}, request.get_header_value("Authorization"),
-                                response.status};
+        RequestLog::Entry entry{
+            request.method, request.path, {}, request.get_header_value("Authorization"), response.status, {}};
         // Form fields of a body are parsed into the same parameters; only the names in the
         // URL's query are logged, never their values.
         const auto mark = request.target.find('?');
@@ -59,6 +59,11 @@ Server::Server(const Options& options)
             httplib::Params query;
             httplib::detail::parse_query_text(request.target.substr(mark + 1), query);
             for (const auto& [name, value] : query) entry.query.push_back(name);
+        }
+        // The relay's tracked event names what the app reported; its properties stay out.
+        if (request.path == "/api/mixpanel") {
+            const auto record = Json::parse(request.body, nullptr, false);
+            if (record.is_object() && record.value("type", "") == "Track") entry.event = record.value("key", "");
         }
         log_.Write(entry);
     });
@@ -92,6 +97,7 @@ Server::Server(const Options& options)
     CurriculumRoutes();
     ProgressRoutes();
     SpeechRoutes();
+    MessageRoutes();
 }
 
 Server::~Server() = default;

@@ -69,6 +69,8 @@ private:
     void ProgressRoutes();
     // The cloud speech service's speech-to-text, with pronunciation assessment (SpeechRoutes.cpp).
     void SpeechRoutes();
+    // The parent's private conversation, the analytics relay and the notification subjects.
+    void MessageRoutes();
 
     // The owner of the request's Authorization token of that kind; otherwise answers 401.
     std::optional<std::string> Authorize(const Request& request, Response& response, TokenKind kind);

@@ -6,6 +6,8 @@
 #include "engine/platform/PushMessaging.h"
 #include "engine/prefs/PlayerPrefs.h"
 
+#include "engine/platform/Attribution.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -25,7 +27,6 @@ protected:
         AnswerTheRest();
         Net();
     }
-    ~FirebaseSolutionCenterTest() override { FirebaseSolutionCenter::uninstallTokenHandler = nullptr; }
 
     // The centre once the client's dependency check has answered.
     FirebaseSolutionCenter& Started() {
@@ -109,15 +110,13 @@ TEST_F(FirebaseSolutionCenterTest, TheAccountKeepsTheLastThreeTokensAndItsFirstO
 }
 
 TEST_F(FirebaseSolutionCenterTest, TokensNeverReachTheLogAndAnEmptyTokenIsIgnored) {
-    Strings handedOver;
-    FirebaseSolutionCenter::uninstallTokenHandler = [&](const std::string& token) { handedOver.push_back(token); };
     Started();
     Account({"old-device-secret"});
     PushMessaging::DeliverToken("");
     PushMessaging::DeliverToken("new-device-secret");
     ASSERT_TRUE(AwaitRequests(1));
     Settle();
-    EXPECT_EQ(handedOver, Strings{"new-device-secret"});
+    EXPECT_EQ(engine::Attribution::UninstallToken(), "new-device-secret") << "the attribution SDK tracks uninstalls";
     EXPECT_TRUE(logs.Contains("Received Registration Token"));
     EXPECT_TRUE(logs.Contains("add firebaseMessage token in order: 2"));
     for (const auto& entry : logs.Entries()) {

@@ -101,8 +101,11 @@ TEST_F(ProcessDeepLinkNotificationTest, InboxTextsArePostedOneAfterAnotherThenTh
     Settle();
     EXPECT_EQ(Posted(), (Strings{R"({"message":"one","sender_id":"system","client_id":"pid"})",
                                  R"({"message":"two","sender_id":"system","client_id":"pid"})"}));
-    // Each text: its post, the conversation read again after it, and the inbox refresh.
-    EXPECT_EQ(requestsWhenChatOpened, 6u);
+    // Each text: its post and the conversation read again after it, all before the inbox
+    // opens; the inbox refresh of each goes out beside them, its answer awaited by nobody.
+    EXPECT_GE(requestsWhenChatOpened, 4u);
+    EXPECT_TRUE(Await([&] { return server.RequestCount() >= 6u; }));
+    EXPECT_EQ(server.RequestCount(), 6u);
     // The second text waits for the first one's post and reload.
     const auto requests = server.Requests();
     std::size_t secondPost = 0;

@@ -1,4 +1,5 @@
 #include "backend/startup/DevTools.h"
+#include "backend/startup/VorlexVersions.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "tests/backend/RequestFixture.h"
 
@@ -61,7 +62,7 @@ TEST_F(DevToolsTest, TheOverlayIsShownOnlyInTestModeVersions) {
         engine::GameObject* object = Overlay(c.withText);
         Step();
         EXPECT_TRUE(object->activeSelf()); // until the record is in
-        ASSERT_TRUE(Await([&] { return versions.RequestCount() >= 2; }));
+        ASSERT_TRUE(Await([] { return !VorlexVersions::Instance()->JsonVersionData.empty(); }));
         Step(3);
         EXPECT_EQ(object->activeSelf(), c.shown);
         engine::Object::DestroyImmediate(object);

@@ -7,8 +7,11 @@
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/files/Files.h"
+#include "engine/json/JsonUtility.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -80,36 +83,60 @@ TEST_F(VorlexVersionsTest, CallersAreAnsweredOnceWhenTheRecordArrivesAndAtOnceAf
     for (const auto& request : server.Requests()) EXPECT_FALSE(request.Header("Authorization"));
 }
 
-TEST_F(VorlexVersionsTest, AFailedRequestStillAnswersWaitingCallersAsOffAndNotTestMode) {
+// A failed request is no answer: the waiting callers are not told Off (which
+// would read as maintenance), and the next caller asks the server again, whose
+// answer then reaches everyone that waited.
+TEST_F(VorlexVersionsTest, AFailedRequestLeavesCallersWaitingAndTheNextCallerAsksAgain) {
     struct Case {
         const char* what;
-        Reply status;
-        Reply record;
+        const char* path; // the route that fails once, then answers
+        Reply failure;
     };
     const Case cases[] = {
-        {"the status fails", Reply(500, "down"), Reply(200, "{}")},
-        {"the record fails", Reply(200, R"({"status":true})"), Reply().Dropped()},
+        {"the status fails", "/api/server_status", Reply(500, "down")},
+        {"the record fails", "/api/server", Reply().Dropped()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testing_support::LoopbackServer failing;
-        failing.On("GET", "/api/server_status", c.status);
-        failing.On("GET", "/api/server", c.record);
+        testing_support::LoopbackServer flaky;
+        // The server's handlers run on its own thread.
+        std::atomic<int> failingAsked = 0;
+        auto once = [&](const std::string& path, Reply good) {
+            flaky.On("GET", path, [&, path, good](const testing_support::RecordedRequest&) {
+                return path == c.path && ++failingAsked == 1 ? c.failure : good;
+            });
+        };
+        once("/api/server_status", Reply(200, R"({"status":true})"));
+        once("/api/server", Reply(200, R"({"version":["2.0.1"],"report":["2.0.1"]})"));
         Relaunch();
+        engine::Application::version("2.0.1");
         auto* network = engine::GameObject::Create("Network")->AddComponent<VorlexNetworkManager>();
         network->serverAddress = VorlexNetworkManager::ServerAddress::Local;
-        Setting("local_api", failing.BaseUrl() + "/api/");
+        Setting("local_api", flaky.BaseUrl() + "/api/");
         failures = 0;
 
         std::optional<bool> debug;
         VorlexVersions::Instance()->DebugMode([&](bool value) { debug = value; });
-        auto [status, record] = Answer();
-        EXPECT_EQ(status, ServerStatus::Off);
-        EXPECT_TRUE(record.version.empty());
-        EXPECT_EQ(debug, std::optional<bool>(false));
-        EXPECT_EQ(failures, 1);
+        ASSERT_TRUE(Await([&] { return failures == 1; }));
+        Step(5);
+        EXPECT_FALSE(debug.has_value()) << "a failure is not an answer";
+        EXPECT_EQ(VorlexVersions::Instance()->serverStatus, ServerStatus::Updating);
         EXPECT_EQ(VorlexVersions::Instance()->GetBundleUri("default/"), "default/");
+
+        auto [status, record] = Answer();
+        EXPECT_EQ(status, ServerStatus::On);
+        EXPECT_EQ(record.version, std::vector<std::string>{"2.0.1"});
+        EXPECT_EQ(debug, std::optional<bool>(true)) << "the first caller is answered by the second request";
+        EXPECT_EQ(failingAsked, 2);
+        EXPECT_EQ(failures, 1);
     }
+}
+
+// Only the server's own answer puts the service in maintenance.
+TEST_F(VorlexVersionsTest, AServerThatSaysItIsDownAnswersOff) {
+    Serve(R"({"version":["2.0.1"]})", false);
+    EXPECT_EQ(Answer().first, ServerStatus::Off);
+    EXPECT_EQ(failures, 0);
 }
 
 TEST_F(VorlexVersionsTest, StampsDecideWhatIsRefreshed) {
@@ -186,6 +213,26 @@ TEST_F(VorlexVersionsTest, AResourceFileThatKeepsFailingEndsTheRunWithoutMarking
     for (const auto& request : server.Requests()) attempts += request.path == "/files/broken.json";
     EXPECT_GT(attempts, 1u);
     EXPECT_LE(attempts, 15u * VorlexVersions::kDownloadRounds);
+}
+
+// A refused path is skipped and left out of the stored list, which names only fetched files.
+TEST_F(VorlexVersionsTest, AResourceEntryWithARefusedPathIsLeftOutOfTheStoredList) {
+    const std::string base = server.BaseUrl();
+    server.On("GET", "/files/ok.json", Reply(200, "{}"));
+    Serve(R"({"resources_files":[)"
+          R"({"name":"out.json","uri":")" +
+          base +
+          R"(/files/ok.json","path":"../out.json","updated_at":"1"},)"
+          R"({"name":"ok.json","uri":")" +
+          base + R"(/files/ok.json","path":"Res/ok.json","updated_at":"1"}]})");
+    Answer();
+    EXPECT_TRUE(CheckDownloads());
+    EXPECT_TRUE(engine::Files::FileExists(Data("Res/ok.json")));
+    EXPECT_FALSE(engine::Files::FileExists(dataPath().parent_path() / "out.json"));
+    const auto stored = engine::JsonUtility::Parse(engine::Files::ReadText(Data("ResourcesFiles.json")).value_or(""));
+    ASSERT_TRUE(stored && stored->is_array());
+    ASSERT_EQ(stored->size(), 1u);
+    EXPECT_EQ((*stored)[0]["name"], "ok.json");
 }
 
 TEST_F(VorlexVersionsTest, TestModeVersionsTakeTheDevelopmentBundlesAndTheVersionTextNamesTheServer) {

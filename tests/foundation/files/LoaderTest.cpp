@@ -3,6 +3,8 @@
 #include "foundation/files/WavFile.h"
 
 #include "engine/app/Application.h"
+#include "engine/bundles/AssetBundle.h"
+#include "engine/bundles/BundlePacker.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/media/AudioClip.h"
@@ -16,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -170,6 +174,28 @@ TEST_F(LoaderTest, DownloadAsyncHandlerIsReleasedAfterTheCallbackAndFailuresHide
     EXPECT_EQ(Hits("/fail"), 1u);  // no retry
     EXPECT_TRUE(log.Contains(LogType::Warning, "Download Error Message :HTTP/1.1 500 Internal Server Error"));
     EXPECT_FALSE(log.Contains("server error page"));
+}
+
+TEST_F(LoaderTest, DownloadBundleAsyncLoadsTheBundleAndGivesNothingForAFailure) {
+    const auto source = dataPath() / "art";
+    std::filesystem::create_directories(source);
+    std::ofstream(source / "note.txt") << "hello";
+    ASSERT_EQ(engine::BundlePacker::PackFolder(source, dataPath() / "art.bundle"), "");
+    std::ifstream in(dataPath() / "art.bundle", std::ios::binary);
+    server.On("GET", "/art.bundle", Reply(200, std::string(std::istreambuf_iterator<char>(in), {})));
+
+    LogCapture log;
+    std::shared_ptr<engine::AssetBundle> bundle;
+    Quor::Loader::DownloadBundleAsync(Url("/art.bundle"), [&](std::shared_ptr<engine::AssetBundle> b) { bundle = b; });
+    ASSERT_TRUE(Pump([&] { return bundle != nullptr; }));
+    EXPECT_EQ(bundle->name(), "art");
+    EXPECT_TRUE(log.Contains("DownloadBundleAsync :" + Url("/art.bundle")));
+    bundle->Unload(true);
+
+    bool failed = false;
+    Quor::Loader::DownloadBundleAsync(Url("/fail"), [&](std::shared_ptr<engine::AssetBundle> b) { failed = !b; });
+    ASSERT_TRUE(Pump([&] { return failed; }));
+    EXPECT_EQ(Hits("/fail"), 1u);
 }
 
 TEST_F(LoaderTest, AwaitedPhotoReportsEveryFailedAttemptToTheClientLogHook) {

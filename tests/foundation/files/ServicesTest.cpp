@@ -179,9 +179,11 @@ TEST(AddressNamesTest, NameAndExtensionOfTheLastSegmentAndAudioKinds) {
 
     using engine::AudioType;
     const std::pair<const char*, AudioType> kinds[] = {
-        {"wav", AudioType::WAV},       {"mp2", AudioType::MPEG},     {"mp3", AudioType::MPEG},
-        {"ogg", AudioType::OGGVORBIS}, {"MP3", AudioType::UNKNOWN},  {"mp3?x=1", AudioType::UNKNOWN},
-        {"aiff", AudioType::UNKNOWN},  {"flac", AudioType::UNKNOWN},
+        {"wav", AudioType::WAV},         {"aiff", AudioType::AIFF},     {"mp2", AudioType::MPEG},
+        {"mp3", AudioType::MPEG},        {"ogg", AudioType::OGGVORBIS}, {"mod", AudioType::MOD},
+        {"it", AudioType::IT},           {"s3m", AudioType::S3M},       {"xm", AudioType::XM},
+        {"xma", AudioType::XMA},         {"vag", AudioType::VAG},       {"MP3", AudioType::UNKNOWN},
+        {"mp3?x=1", AudioType::UNKNOWN}, {"aif", AudioType::UNKNOWN},   {"flac", AudioType::UNKNOWN},
     };
     for (const auto& [extension, kind] : kinds) EXPECT_EQ(Quor::Services::GetAudioType(extension), kind) << extension;
 }

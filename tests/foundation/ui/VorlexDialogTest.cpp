@@ -244,3 +244,33 @@ TEST_F(VorlexDialogTest, DisplayStyleFollowsTheOrientation) {
 }
 
 } // namespace
+
+namespace {
+
+// The view follows the interface language from its first frame until it is destroyed: every
+// change gives its title, message and both labels the new language's font again.
+TEST_F(VorlexDialogTest, ALanguageChangeProcessesTheViewsTextsAgainUntilTheViewIsGone) {
+    std::vector<std::function<void()>> listeners;
+    int unsubscribed = 0;
+    DialogTexts::listenLanguageChange = [&](std::function<void()> onChange) {
+        listeners.push_back(std::move(onChange));
+        return DialogTexts::Unsubscribe([&] { ++unsubscribed; });
+    };
+    std::vector<engine::Text*> processed;
+    DialogTexts::processor = [&](engine::Text* text) { processed.push_back(text); };
+    DialogHandleUI* view = View();
+    Step();
+    ASSERT_EQ(listeners.size(), 1u);
+    processed.clear();
+    listeners.front()();
+    EXPECT_EQ(processed, (std::vector<engine::Text*>{view->hearderText.get(), view->contentText.get(),
+                                                     view->positiveBtn->GetComponentInChildren<engine::Text>(true),
+                                                     view->negativeBtn->GetComponentInChildren<engine::Text>(true)}));
+    engine::Object::Destroy(view->gameObject());
+    Step();
+    EXPECT_EQ(unsubscribed, 1);
+    DialogTexts::listenLanguageChange = nullptr;
+    DialogTexts::processor = nullptr;
+}
+
+} // namespace

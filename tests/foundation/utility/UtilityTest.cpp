@@ -93,6 +93,8 @@ TEST(StringExtensionsTest, OrdinalsAndFirstCapital) {
 
     EXPECT_EQ(StringExtensions::FirstCharToUpper("hello world"), "Hello world");
     EXPECT_EQ(StringExtensions::FirstCharToUpper("a"), "A");
+    EXPECT_EQ(StringExtensions::FirstCharToUpper("école"), "École");
+    EXPECT_EQ(StringExtensions::FirstCharToUpper("1a"), "1a");
     EXPECT_THROW(StringExtensions::FirstCharToUpper(""), std::invalid_argument);
 }
 

@@ -1,0 +1,42 @@
+#include "app/PlatformSteps.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/PushMessaging.h"
+
+namespace vorlex::PlatformSteps {
+
+bool IsPlatformAction(const std::string& action) {
+    return action == "push" || action == "token" || action == "link" || action == "pause" || action == "resume";
+}
+
+std::optional<std::string> Check(const std::string& action, const std::vector<std::string>& args) {
+    if (action == "pause" || action == "resume")
+        return args.empty() ? std::nullopt : std::optional<std::string>(action + " takes nothing");
+    if (action == "token" || action == "link")
+        return args.size() == 1 ? std::nullopt : std::optional<std::string>(action + " takes one word");
+    if (args.empty()) return "push takes key=value data";
+    for (const auto& pair : args)
+        if (pair.find('=') == std::string::npos || pair.front() == '=') return "push data is key=value";
+    return std::nullopt;
+}
+
+std::string Loggable(const std::string& action, const std::string& line) {
+    if (action != "token") return line;
+    return line.substr(0, line.find("token") + 5) + " (a device token)";
+}
+
+void Run(const std::string& action, const std::vector<std::string>& args) {
+    if (action == "pause" || action == "resume") return engine::Engine::Require().ApplicationPause(action == "pause");
+    if (action == "token") return engine::PushMessaging::DeliverToken(args.front());
+    if (action == "link") return engine::Application::ActivateDeepLink(args.front());
+    engine::PushMessaging::Message message;
+    message.Data.emplace();
+    for (const auto& pair : args) {
+        const auto equals = pair.find('=');
+        message.Data->insert_or_assign(pair.substr(0, equals), pair.substr(equals + 1));
+    }
+    engine::PushMessaging::DeliverMessage(message);
+}
+
+} // namespace vorlex::PlatformSteps

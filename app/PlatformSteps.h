@@ -1,0 +1,24 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vorlex::PlatformSteps {
+
+// The steps of an input script that stand for the platform rather than a finger: what the
+// push-messaging client reports, an app link arriving, the app going to the background
+// and back.
+//
+//     <when> push <key>=<value> ...   a push message carrying that data
+//     <when> token <text>             the push client's new device token
+//     <when> link <url>               an app link opening the running app
+//     <when> pause                    the app goes to the background
+//     <when> resume                   and comes back
+bool IsPlatformAction(const std::string& action);
+// Why the arguments do not suit the action, or nothing when they do.
+std::optional<std::string> Check(const std::string& action, const std::vector<std::string>& args);
+// What the step's log line shows of it: the device token stays out of the log.
+std::string Loggable(const std::string& action, const std::string& line);
+void Run(const std::string& action, const std::vector<std::string>& args);
+
+} // namespace vorlex::PlatformSteps

@@ -1,0 +1,32 @@
+# The app's built-in resources beside the executable (where the engine looks first): a copy of
+# the source tree's assets/ and the short sounds that app/sounds.json lists, made at build time
+# by ffmpeg as plain tones into assets/Sounds/<folder>/<name>.wav (SFX: the named interface
+# sounds, BGM: the games' background music).
+find_program(FFMPEG ffmpeg REQUIRED)
+set(app_assets_dir ${CMAKE_CURRENT_BINARY_DIR}/assets)
+file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets ${PROJECT_SOURCE_DIR}/assets/*)
+foreach(file IN LISTS asset_files)
+  configure_file(${PROJECT_SOURCE_DIR}/assets/${file} ${app_assets_dir}/${file} COPYONLY)
+endforeach()
+
+set(sound_manifest ${CMAKE_CURRENT_SOURCE_DIR}/sounds.json)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sound_manifest})
+file(READ ${sound_manifest} sounds_json)
+set(sound_outputs)
+foreach(folder SFX BGM)
+  string(JSON count LENGTH "${sounds_json}" ${folder})
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON name GET "${sounds_json}" ${folder} ${i} name)
+    string(JSON tone GET "${sounds_json}" ${folder} ${i} tone)
+    string(JSON seconds GET "${sounds_json}" ${folder} ${i} seconds)
+    set(out ${app_assets_dir}/Sounds/${folder}/${name}.wav)
+    add_custom_command(OUTPUT ${out}
+                       COMMAND ${CMAKE_COMMAND} -E make_directory ${app_assets_dir}/Sounds/${folder}
+                       COMMAND ${FFMPEG} -nostdin -v error -y -f lavfi -i sine=frequency=${tone}:duration=${seconds}
+                               -ac 1 -ar 22050 -c:a pcm_s16le -map_metadata -1 -fflags +bitexact ${out}
+                       DEPENDS ${sound_manifest} VERBATIM)
+    list(APPEND sound_outputs ${out})
+  endforeach()
+endforeach()
+add_custom_target(app_assets ALL DEPENDS ${sound_outputs})

@@ -1,0 +1,60 @@
+#include "foundation/ui/OverlayTemplate.h"
+
+#include "foundation/ui/OverlayCanvas.h"
+#include "foundation/ui/UiBuild.h"
+#include "foundation/ui/UniversalBack.h"
+#include "foundation/ui/UniversalPause.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+
+namespace QuorUI {
+
+namespace {
+
+// The layout is a plausible landscape one (the artwork is content): a
+// 1280 x 720 screen, the back button in the top left corner, the pause button
+// in the top right one, the pause menu in the middle.
+constexpr engine::Vector2 kScreen{1280.0f, 720.0f};
+constexpr engine::Vector2 kButton{100.0f, 100.0f};
+// Above the scenes' canvases, below the waiting cover and the dialog box.
+constexpr int kOrder = 500;
+
+void BuildBack(engine::Transform* root) {
+    engine::Button* back = MakeButton("UniversalBack", root, kButton, {-580.0f, 300.0f});
+    auto* universal = back->gameObject()->AddComponent<UniversalBack>();
+    universal->secondBtn = MakeButton("SecondButton", back->transform(), kButton, {120.0f, 0.0f});
+}
+
+void BuildPause(engine::Transform* root) {
+    auto* pause = MakeWith<UniversalPause>("UniversalPause", root, kScreen);
+    Stretch(static_cast<engine::RectTransform*>(pause->transform()));
+    engine::Transform* overlay = pause->transform();
+    pause->pauseBtn = MakeButton("PauseBtn", overlay, kButton, {580.0f, 300.0f});
+    // The menu covers the game, so that nothing behind it takes a tap while paused.
+    auto* menuImage = MakeWith<engine::Image>("MenuPanel", overlay, kScreen);
+    Stretch(menuImage->rectTransform());
+    engine::GameObject* menu = menuImage->gameObject();
+    pause->resumeBtn = MakeButton("ResumeBtn", menu->transform(), {200.0f, 100.0f}, {-150.0f, 0.0f});
+    pause->exitBtn = MakeButton("ExitBtn", menu->transform(), {200.0f, 100.0f}, {150.0f, 0.0f});
+    menu->SetActive(false);
+    pause->menuPanel = menu;
+}
+
+engine::GameObject* BuildOverlay() {
+    engine::Canvas* canvas = MakeScreenCanvas("OverlayCanvas", kOrder);
+    engine::GameObject* obj = canvas->gameObject();
+    obj->AddComponent<OverlayCanvas>();
+    BuildBack(canvas->transform());
+    BuildPause(canvas->transform());
+    return obj;
+}
+
+} // namespace
+
+engine::ObjectTemplate RegisterOverlayCanvasTemplate() {
+    return engine::ObjectTemplate::FindOrRegister("OverlayCanvas", BuildOverlay);
+}
+
+} // namespace QuorUI

@@ -1,6 +1,7 @@
 #include "account/onboarding/LanguagePanel.h"
 #include "account/panels/SettingPanel.h"
 #include "backend/localization/LocalizationService.h"
+#include "backend/startup/VorlexVersions.h"
 #include "backend/storage/PlayerDataManager.h"
 #include "tests/account/panels/PanelsFixture.h"
 
@@ -48,10 +49,12 @@ protected:
         if (VorlexNetworkManager* old = VorlexNetworkManager::Instance())
             engine::Object::DestroyImmediate(old->gameObject());
         Net();
-        const size_t records = Received("GET", "/api/server").size();
         panel = newUI::SettingPanel::Build(canvas);
         panel->Show();
-        Await([&] { return Received("GET", "/api/server").size() > records; });
+        // A listener that joins after the panel's is told after it.
+        auto told = std::make_shared<bool>(false);
+        VorlexVersions::Instance()->DebugMode([told](bool) { *told = true; });
+        Await([told] { return *told; });
         Slide();
         return *panel;
     }

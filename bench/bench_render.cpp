@@ -49,7 +49,7 @@ BENCHMARK(BM_ClearAndCopyFrame);
 int main(int argc, char** argv) {
     return bench::RunAndReport(argc, argv, 9, [](const bench::RepetitionTimes& t) {
         bench::PrintResult("home frame drawn / clear and copy (1920x1080)",
-                           t.Paired("BM_RenderHomeFrame", "BM_ClearAndCopyFrame", bench::Ratio), "x", "< 60 x");
+                           t.Paired("BM_RenderHomeFrame", "BM_ClearAndCopyFrame", bench::Ratio), "x", "< 15 x");
         bench::PrintResult(
             "home frame drawn (1920x1080)",
             t.Paired("BM_RenderHomeFrame", "BM_ClearAndCopyFrame", [](double a, double) { return a * 1e3; }), "ms",

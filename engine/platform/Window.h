@@ -10,8 +10,8 @@
 
 namespace engine {
 
-// A desktop window (SDL2) that shows frames of the screen's size, scaled down to fit
-// the desktop when it is larger, and turns the user's mouse and keyboard into the
+// A desktop window (SDL2) that shows frames of the screen's size (and follows it when
+// it changes), scaled down to fit the desktop when it is larger, and turns the user's mouse and keyboard into the
 // engine's input: the left button and the pointer are touch 0 (down, moved, up, one
 // change a frame, as a finger reports them), the pointer's position is the mouse
 // position, the wheel scrolls, and Escape is the back key. Main thread only.
@@ -28,12 +28,15 @@ public:
     // Before each frame: takes the window's events and injects this frame's input.
     // False once the user has closed the window.
     bool PumpEvents();
-    // Shows a frame: width × height RGBA pixels, bottom row first.
+    // Shows a frame: width × height RGBA pixels, bottom row first. A frame of another size
+    // than the last one (the screen turned) resizes the window to it.
     void Present(std::span<const Color32> pixels, int32_t width, int32_t height);
 
 private:
     struct Handles;
     explicit Window(std::unique_ptr<Handles> handles, int32_t width, int32_t height);
+    // Sizes the window and its picture for frames of width × height; false when SDL cannot.
+    bool Fit(int32_t width, int32_t height);
     // A screen point (origin bottom left) from a point of the frame as the window shows it.
     Vector2 ScreenPoint(int32_t x, int32_t y) const;
 

@@ -23,6 +23,9 @@
 namespace engine {
 namespace {
 
+// Glyphs whose pen lies farther off the screen than this many pixels are not drawn.
+constexpr float kFarOff = 1e6f;
+
 // The pixels whose centres lie inside the screen rectangle around the points.
 ClipArea PixelsInside(const ClipArea& outer, std::span<const Vector3> points) {
     float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
@@ -65,6 +68,7 @@ bool CanvasPainter::ProjectionOf(const Canvas& sortingCanvas, ScreenProjection& 
 
 void CanvasPainter::Paint(const Canvas& sortingCanvas, const ScreenProjection& projection) {
     clippers_.clear();
+    masksOn_.clear();
     const Transform* top = sortingCanvas.transform();
     std::vector<const Component*> masks;
     std::vector<RenderVertex> triangles;
@@ -94,12 +98,22 @@ void CanvasPainter::Paint(const Canvas& sortingCanvas, const ScreenProjection& p
     clippers_.clear();
 }
 
-void CanvasPainter::MasksAbove(const Graphic& graphic, const Transform* top, std::vector<const Component*>& out) const {
+const CanvasPainter::MasksOn& CanvasPainter::MasksOf(const Transform* t) {
+    auto found = masksOn_.find(t);
+    if (found != masksOn_.end()) return found->second;
+    const GameObject* go = t->gameObject();
+    MasksOn masks;
+    if (const RectMask2D* rect = go->GetComponent<RectMask2D>(); rect && rect->IsActive()) masks.rect = rect;
+    if (const Mask* mask = go->GetComponent<Mask>(); mask && mask->MaskEnabled()) masks.stencil = mask;
+    return masksOn_.emplace(t, masks).first->second;
+}
+
+void CanvasPainter::MasksAbove(const Graphic& graphic, const Transform* top, std::vector<const Component*>& out) {
     const Transform* t = graphic.transform();
     while (t != top && (t = t->parent())) {
-        const GameObject* go = t->gameObject();
-        if (const RectMask2D* rect = go->GetComponent<RectMask2D>(); rect && rect->IsActive()) out.push_back(rect);
-        if (const Mask* mask = go->GetComponent<Mask>(); mask && mask->MaskEnabled()) out.push_back(mask);
+        const MasksOn& masks = MasksOf(t);
+        if (masks.rect) out.push_back(masks.rect);
+        if (masks.stencil) out.push_back(masks.stencil);
     }
     std::reverse(out.begin(), out.end());
 }
@@ -188,24 +202,17 @@ void CanvasPainter::DrawText(const Text& text, Color color, const ScreenProjecti
     const Vector3 across = projection.ToScreen(m.MultiplyPoint3x4({1, 0, 0}));
     const float scale = std::hypot(across.x - origin.x, across.y - origin.y);
     if (!(scale > 0.0f)) return;
-    std::vector<RenderVertex> quad;
     for (const UIGlyphInfo& glyph : generator.glyphs()) {
         const int32_t pixels = static_cast<int32_t>(std::lround(glyph.size * scale));
         const GlyphBitmap& bitmap = glyph.face->Bitmap(glyph.code, pixels);
-        const SampledImage image = SampledImage::Of(bitmap);
-        if (!image.Valid()) continue;
+        if (bitmap.coverage.empty()) continue;
         // Glyphs sit on whole pixels, so that they are drawn as FreeType drew them.
         const Vector3 pen = projection.ToScreen(m.MultiplyPoint3x4({glyph.origin.x, glyph.origin.y, 0}));
-        const float x = std::round(pen.x) + static_cast<float>(bitmap.left);
-        const float top = std::round(pen.y) + static_cast<float>(bitmap.top);
+        if (!(std::fabs(pen.x) < kFarOff && std::fabs(pen.y) < kFarOff)) continue;
         Color tint = color;
         if (glyph.color) tint = {glyph.color->r, glyph.color->g, glyph.color->b, glyph.color->a * color.a};
-        quad.clear();
-        GraphicMesh::AddQuad(quad,
-                             {x, top - static_cast<float>(bitmap.height), static_cast<float>(bitmap.width),
-                              static_cast<float>(bitmap.height)},
-                             {0, 0, 1, 1}, tint);
-        rasterizer_.Draw(quad, &image, clip);
+        rasterizer_.DrawGlyph(bitmap, static_cast<int32_t>(std::lround(pen.x)) + bitmap.left,
+                              static_cast<int32_t>(std::lround(pen.y)) + bitmap.top, tint, clip);
     }
 }
 

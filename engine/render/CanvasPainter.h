@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -12,6 +13,7 @@ class Canvas;
 class Component;
 class FrameBuffer;
 class Graphic;
+class Mask;
 class Text;
 class Transform;
 
@@ -38,8 +40,15 @@ private:
         ClipArea area;
     };
 
+    // The enabled masks on one object.
+    struct MasksOn {
+        const Component* rect = nullptr;
+        const Mask* stencil = nullptr;
+    };
+    // Those of the object, looked up once a canvas.
+    const MasksOn& MasksOf(const Transform* t);
     // The enabled masks between the graphic and the sorting canvas, outermost first.
-    void MasksAbove(const Graphic& graphic, const Transform* top, std::vector<const Component*>& out) const;
+    void MasksAbove(const Graphic& graphic, const Transform* top, std::vector<const Component*>& out);
     // Makes the clipper stack that of `masks`, pushing (and drawing the shape of) the new ones.
     void SyncClippers(const std::vector<const Component*>& masks, const ScreenProjection& projection);
     ClipArea Current() const;
@@ -51,6 +60,7 @@ private:
     FrameBuffer& target_;
     Rasterizer rasterizer_;
     std::vector<Clipper> clippers_;
+    std::unordered_map<const Transform*, MasksOn> masksOn_;
     // Stencil buffers by depth of the clipper stack, kept between canvases and frames.
     std::vector<std::unique_ptr<std::vector<std::uint8_t>>> stencils_;
 };

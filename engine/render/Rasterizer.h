@@ -36,19 +36,16 @@ struct ClipArea {
     ClipArea Intersect(int32_t left, int32_t bottom, int32_t right, int32_t top) const;
 };
 
-// A picture triangles sample with bilinear filtering: a texture's RGBA texels
-// (bottom row first), or a glyph's coverage (top row first), which reads as white
-// with that alpha.
+// A picture triangles sample with bilinear filtering: a texture's RGBA texels, bottom
+// row first.
 struct SampledImage {
     const Color32* texels = nullptr;
-    const std::uint8_t* coverage = nullptr;
     int32_t width = 0;
     int32_t height = 0;
     bool repeat = false;
 
     static SampledImage Of(const Texture& texture);
-    static SampledImage Of(const GlyphBitmap& glyph);
-    bool Valid() const { return width > 0 && height > 0 && (texels || coverage); }
+    bool Valid() const { return width > 0 && height > 0 && texels; }
     Color Sample(Vector2 uv) const;
 };
 
@@ -65,13 +62,24 @@ public:
     // Sets the mask's pixels that the triangles cover with some alpha to 1.
     void Cover(std::span<const RenderVertex> triangles, const SampledImage* image, const ClipArea& clip,
                std::vector<std::uint8_t>& mask);
+    // Blends a glyph's coverage, pixel for pixel, in the colour: its top-left pixel's left
+    // edge at `left`, its top row just below the pixel row `top`.
+    void DrawGlyph(const GlyphBitmap& glyph, int32_t left, int32_t top, Color color, const ClipArea& clip);
     // Writes the vertices' colour, unblended, where the triangle is nearer than the depth
     // already there, and keeps its depth.
     void DrawDepthTested(std::span<const RenderVertex> triangles, const ClipArea& clip);
 
 private:
-    template <typename Pixel>
-    void Fill(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, const ClipArea& clip, Pixel pixel);
+    // The three vertices' weights at a pixel centre.
+    struct Weights {
+        float a, b, c;
+        Weights operator+(Weights d) const { return {a + d.a, b + d.b, c + d.c}; }
+    };
+    // Calls span(y, from, to, weights at from, their step along x, b, c) for each row's run
+    // of pixels [from, to) inside the triangle and the clip rectangle (not its mask); b and
+    // c are the other two vertices in the order the weights give them.
+    template <typename Span>
+    void Fill(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, const ClipArea& clip, Span span);
 
     FrameBuffer& target_;
 };

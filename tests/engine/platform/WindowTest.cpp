@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -73,6 +74,17 @@ TEST_F(WindowTest, TheLeftButtonIsTouchZeroOneChangeAFrameAtScreenPointsFromTheB
     Frame();
     EXPECT_EQ(Input::touchCount(), 0);
     EXPECT_EQ(Input::mousePosition(), (Vector3{50.5f, 59.5f, 0.0f}));
+}
+
+// The screen turning to portrait gives frames of the other shape: the window follows, and
+// its points count from the new bottom.
+TEST_F(WindowTest, AFrameOfAnotherSizeResizesTheWindowAndItsPoints) {
+    ASSERT_NE(window, nullptr);
+    const std::vector<Color32> portrait(100 * 200, Color32(1, 2, 3, 255));
+    window->Present(portrait, 100, 200);
+    Mouse(SDL_MOUSEMOTION, 10, 20);
+    Frame();
+    EXPECT_EQ(Input::mousePosition(), (Vector3{10.5f, 179.5f, 0.0f}));
 }
 
 TEST_F(WindowTest, EscapeIsTheBackKeyTheWheelScrollsAndClosingEndsTheWindow) {

@@ -25,7 +25,9 @@ void Save(const engine::FrameBuffer& frame, const std::string& path) {
 // the picture (or a test) can check it against.
 void ReportButtons() {
     for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>()) {
+        // The button's look: its target graphic, else the graphic on its own object.
         const engine::Graphic* graphic = button->targetGraphic();
+        if (!graphic) graphic = button->GetComponent<engine::Graphic>();
         if (!graphic || !graphic->isActiveAndEnabled()) continue;
         const auto centre = CentreOnScreen(*button->gameObject());
         if (!centre || !IsSelfOrBelow(FirstHit(*centre), *button->gameObject())) continue;

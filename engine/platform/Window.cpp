@@ -15,7 +15,7 @@ namespace {
 // (and the libraries it brings) at start.
 #define ENGINE_SDL_FUNCTIONS(X)                                                                                        \
     X(SDL_InitSubSystem)                                                                                               \
-    X(SDL_QuitSubSystem)                                                                                               \
+    X(SDL_Quit)                                                                                                        \
     X(SDL_GetError)                                                                                                    \
     X(SDL_GetDesktopDisplayMode)                                                                                       \
     X(SDL_CreateWindow)                                                                                                \
@@ -76,7 +76,8 @@ struct Window::Handles {
         if (texture) sdl->SDL_DestroyTexture(texture);
         if (renderer) sdl->SDL_DestroyRenderer(renderer);
         if (window) sdl->SDL_DestroyWindow(window);
-        sdl->SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The window is SDL's only user: all of it shuts down (its desktop-bus connection too).
+        sdl->SDL_Quit();
     }
 };
 
@@ -111,9 +112,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int32_t width, in
     const SDL_Point shown = ShownSize(sdl, width, height);
     handles->window = sdl->SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shown.x,
                                             shown.y, SDL_WINDOW_SHOWN);
-    if (handles->window) handles->renderer = sdl->SDL_CreateRenderer(handles->window, -1, 0);
-    if (handles->window && !handles->renderer)
-        handles->renderer = sdl->SDL_CreateRenderer(handles->window, -1, SDL_RENDERER_SOFTWARE);
+    // SDL's own software renderer: a frame drawn on the CPU needs no graphics driver to be shown.
+    if (handles->window) handles->renderer = sdl->SDL_CreateRenderer(handles->window, -1, SDL_RENDERER_SOFTWARE);
     std::unique_ptr<Window> window(new Window(std::move(handles), width, height));
     if (!window->handles_->renderer || !window->Fit(width, height)) {
         error = std::string("no window can be opened: ") + sdl->SDL_GetError();

@@ -31,7 +31,7 @@ void Blend(Color32& dst, Color src) {
 }
 
 // The same blend as Blend, for a colour already in whole numbers.
-void BlendOpaqueOrNot(Color32& dst, Color32 src) {
+void BlendBytes(Color32& dst, Color32 src) {
     if (src.a == 255) {
         dst = src;
         return;
@@ -53,8 +53,9 @@ bool SameColor(const RenderVertex& a, const RenderVertex& b, const RenderVertex&
     return a.color == b.color && b.color == c.color;
 }
 
-// Whether an edge from p to q is a top or left edge of a counter-clockwise triangle
-// (y upwards): pixels exactly on it belong to this triangle.
+// Whether an edge from p to q is a left or bottom edge of a counter-clockwise triangle
+// (y upwards): pixels exactly on it belong to this triangle, and to neither neighbour
+// that shares one of its other edges.
 bool OwnsEdge(Vector2 p, Vector2 q) {
     const float dx = q.x - p.x, dy = q.y - p.y;
     return dy < 0.0f || (dy == 0.0f && dx > 0.0f);
@@ -84,8 +85,9 @@ SampledImage SampledImage::Of(const Texture& texture) {
 }
 
 Color SampledImage::Sample(Vector2 uv) const {
-    const float tx = uv.x * static_cast<float>(width) - 0.5f;
-    const float ty = uv.y * static_cast<float>(height) - 0.5f;
+    // Clamped so that texel numbers stay in range however far the coordinates reach.
+    const float tx = std::clamp(uv.x * static_cast<float>(width) - 0.5f, -1e8f, 1e8f);
+    const float ty = std::clamp(uv.y * static_cast<float>(height) - 0.5f, -1e8f, 1e8f);
     const float fx0 = std::floor(tx), fy0 = std::floor(ty);
     const float fx = tx - fx0, fy = ty - fy0;
     const int32_t x0 = Wrap(static_cast<int32_t>(fx0), width, repeat);
@@ -198,7 +200,7 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
                          return;
                      }
                      for (int32_t x = from; x < to; ++x)
-                         if (!allowed || allowed[x]) BlendOpaqueOrNot(row[x], color);
+                         if (!allowed || allowed[x]) BlendBytes(row[x], color);
                  });
             continue;
         }
@@ -236,7 +238,7 @@ void Rasterizer::DrawGlyph(const GlyphBitmap& glyph, int32_t left, int32_t top, 
             if (x < box.x0 || x >= box.x1 || !coverage[column]) continue;
             if (mask && !mask[static_cast<std::size_t>(y) * target_.width() + x]) continue;
             ink.a = static_cast<std::uint8_t>((alpha * coverage[column] + 127) / 255);
-            BlendOpaqueOrNot(target_.At(x, y), ink);
+            BlendBytes(target_.At(x, y), ink);
         }
     }
 }

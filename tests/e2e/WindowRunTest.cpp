@@ -112,6 +112,14 @@ TEST(WindowRun, AMouseClickOnAButtonInTheWindowClicksIt) {
 
     VirtualDisplay desktop;
     ASSERT_NE(desktop.display(), nullptr) << "Xvfb did not start";
+    // The desktop libraries SDL loads for a window on X (its desktop-bus client, the X
+    // libraries it unloads at exit) keep a few allocations to the end, which a sanitizer
+    // build would report as leaks of the app: this run alone is not leak-checked. The
+    // window's own code is, on SDL's dummy driver (tests/engine/platform), and so is every
+    // other run of the app.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string previous = sanitizer ? sanitizer : "";
+    setenv("ASAN_OPTIONS", (previous.empty() ? "detect_leaks=0" : previous + ":detect_leaks=0").c_str(), 1);
     bool clicked = false;
     const auto result = run.Run({"--window", "--screen", "540x960", "--seconds", "600"}, [&](const std::string& log) {
         if (log.find("SwitchPage :PreLoginPage") != std::string::npos) return false;
@@ -124,6 +132,8 @@ TEST(WindowRun, AMouseClickOnAButtonInTheWindowClicksIt) {
         }
         return true;
     });
+    if (sanitizer) setenv("ASAN_OPTIONS", previous.c_str(), 1);
+    else unsetenv("ASAN_OPTIONS");
     EXPECT_TRUE(clicked) << result.log;
     EXPECT_FALSE(LinesWith(result.log, "[Window] 540x960").empty()) << result.log;
     EXPECT_FALSE(LinesWith(result.log, "SwitchPage :PreLoginPage").empty()) << result.log;

@@ -44,6 +44,28 @@ bool ReadText(Parser& p, const std::string& option, std::string& out) {
     return true;
 }
 
+// WxH, each side a whole number of pixels from 1 to 16384.
+bool ReadScreen(Parser& p, const std::string& option, int& width, int& height) {
+    auto text = p.Value(option);
+    if (!text) return false;
+    const std::size_t x = text->find('x');
+    auto side = [&](const std::string& part) {
+        auto n = engine::TryParseInt64(part);
+        return n && *n >= 1 && *n <= 16384 && part.find_first_not_of("0123456789") == std::string::npos
+                   ? std::optional<int>(static_cast<int>(*n))
+                   : std::nullopt;
+    };
+    auto w = x == std::string::npos ? std::nullopt : side(text->substr(0, x));
+    auto h = x == std::string::npos ? std::nullopt : side(text->substr(x + 1));
+    if (!w || !h) {
+        p.error = "option " + option + " needs a size WIDTHxHEIGHT in pixels (1 to 16384 each), not '" + *text + "'";
+        return false;
+    }
+    width = *w;
+    height = *h;
+    return true;
+}
+
 } // namespace
 
 std::variant<AppOptions, std::string> ParseAppOptions(const std::vector<std::string>& args) {
@@ -88,6 +110,16 @@ std::variant<AppOptions, std::string> ParseAppOptions(const std::vector<std::str
             ok = ReadText(p, arg, options.sessionFile);
         } else if (arg == "--input") {
             ok = ReadText(p, arg, options.inputFile);
+        } else if (arg == "--screen") {
+            ok = ReadScreen(p, arg, options.screenWidth, options.screenHeight);
+        } else if (arg == "--screenshot") {
+            ok = ReadText(p, arg, options.screenshotFile);
+        } else if (arg == "--screenshot-every") {
+            std::optional<long long> every;
+            ok = ReadNumber(p, arg, every, toInt64, 1LL) && ReadText(p, arg, options.screenshotDir);
+            if (ok) options.screenshotEvery = *every;
+        } else if (arg == "--window") {
+            options.window = true;
         } else if (arg == "--server-kind") {
             std::optional<long long> kind;
             ok = ReadNumber(p, arg, kind, toInt64, 0LL);
@@ -118,6 +150,13 @@ std::string AppUsage() {
            "  --session FILE       store the signed-in session of FILE (written by demo-account) before start\n"
            "  --input FILE         feed the timed taps, drags and key presses of FILE through the engine's\n"
            "                       input (see the README)\n"
+           "  --screen WxH         the screen's size in pixels (default 1920x1080, landscape)\n"
+           "  --screenshot FILE    draw the last frame and write it as a PNG picture at exit\n"
+           "  --screenshot-every N DIR\n"
+           "                       draw every N-th frame and write it to DIR/frame-<number>.png\n"
+           "  --window             show the frames in a window of the screen's size (scaled to fit the\n"
+           "                       desktop): the mouse is a finger, the wheel scrolls, Escape is the back\n"
+           "                       key, closing the window quits\n"
            "  --version            print the app's version and exit\n"
            "  --help               print this text and exit\n";
 }

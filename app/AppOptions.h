@@ -19,6 +19,12 @@ struct AppOptions {
     std::optional<float> autoDialog;  // seconds a dialog stays up before its first button is pressed
     std::string sessionFile;          // empty: keep the stored session
     std::string inputFile;            // empty: no scripted input
+    int screenWidth = 1920;           // the screen's size in pixels (landscape by default)
+    int screenHeight = 1080;
+    std::string screenshotFile;    // empty: no picture of the last frame
+    long long screenshotEvery = 0; // 0: no pictures every N frames
+    std::string screenshotDir;     // where those go
+    bool window = false;           // show the frames in a window, the mouse as a finger
     bool version = false;
     bool help = false;
 };

@@ -2,11 +2,13 @@
 
 #include "app/AppScenes.h"
 #include "app/DialogWatcher.h"
+#include "app/FrameOutput.h"
 #include "app/InputScript.h"
 #include "app/SessionFile.h"
 #include "app/SettingKinds.h"
 #include "engine/app/Application.h"
 #include "engine/app/BuildSettings.h"
+#include "engine/app/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -107,6 +109,48 @@ bool BoundReached(const AppOptions& o, long long frames, double seconds) {
     return (o.frames && frames >= *o.frames) || (o.seconds && seconds >= *o.seconds);
 }
 
+// The frame loop: real time at the target frame rate, or a fixed step as fast as the
+// network allows, until the app quits, the window is closed or a bound is reached.
+int RunFrames(engine::Engine& engine, const AppOptions& options, std::optional<InputScript>& input,
+              const SceneReady& target, DialogWatcher& dialogs, FrameOutput& output) {
+    using Clock = std::chrono::steady_clock;
+    long long frames = 0;
+    double elapsed = 0.0;
+    double unscaled = 0.0;
+    auto last = Clock::now();
+    while (!engine::Application::isQuitting()) {
+        // Closing the window quits the app as its quit button would.
+        if (!output.BeforeFrame()) engine::Application::Quit();
+        float dt;
+        if (options.fixedDt) {
+            dt = *options.fixedDt;
+            engine::WebTransport::WaitForActivity(kNetworkWait);
+        } else {
+            const int rate =
+                engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : kDefaultFrameRate;
+            std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / rate));
+            const auto now = Clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        if (input) input->Frame(static_cast<float>(unscaled));
+        engine.Tick(dt);
+        unscaled += engine::Time::unscaledDeltaTime();
+        dialogs.Frame(engine::Time::unscaledDeltaTime());
+        ++frames;
+        output.AfterFrame(frames);
+        elapsed += dt;
+        // The scene's own start-up requests are let finish before the run ends.
+        if (options.untilScene && target.Reached() && engine::WebTransport::InFlight() == 0) {
+            engine::Debug::Log("Reached " + *options.untilScene + " after " + std::to_string(frames) + " frames, " +
+                               std::to_string(elapsed) + " s of run time");
+            return 0;
+        }
+        if (BoundReached(options, frames, elapsed)) return options.untilScene ? 1 : 0;
+    }
+    return 0;
+}
+
 } // namespace
 
 int RunApp(const AppOptions& options, const std::string& executableDir, std::ostream& out, std::ostream& err) {
@@ -137,6 +181,7 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
 
     LogToStream log(out);
     engine::Engine engine;
+    engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
     engine::Application::persistentDataPath(dataDir);
     engine::Application::version(version);
     engine::Files::SetDataRoot(dataDir);
@@ -167,43 +212,17 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
         return 2;
     }
     engine::Debug::Log("vorlex " + version + " starting in scene " + first + ", data folder " + dataDir);
+    FrameOutput output(options);
+    if (!output.Start(error)) {
+        err << "vorlex: " << error << '\n';
+        return 2;
+    }
     SceneReady target(options.untilScene);
     DialogWatcher dialogs(options.autoDialog);
     engine::SceneManager::LoadScene(first);
-
-    using Clock = std::chrono::steady_clock;
-    long long frames = 0;
-    double elapsed = 0.0;
-    double unscaled = 0.0;
-    auto last = Clock::now();
-    while (!engine::Application::isQuitting()) {
-        float dt;
-        if (options.fixedDt) {
-            dt = *options.fixedDt;
-            engine::WebTransport::WaitForActivity(kNetworkWait);
-        } else {
-            const int rate = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate()
-                                                                         : kDefaultFrameRate;
-            std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / rate));
-            const auto now = Clock::now();
-            dt = std::chrono::duration<float>(now - last).count();
-            last = now;
-        }
-        if (input) input->Frame(static_cast<float>(unscaled));
-        engine.Tick(dt);
-        unscaled += engine::Time::unscaledDeltaTime();
-        dialogs.Frame(engine::Time::unscaledDeltaTime());
-        ++frames;
-        elapsed += dt;
-        // The scene's own start-up requests are let finish before the run ends.
-        if (options.untilScene && target.Reached() && engine::WebTransport::InFlight() == 0) {
-            engine::Debug::Log("Reached " + *options.untilScene + " after " + std::to_string(frames) + " frames, " +
-                               std::to_string(elapsed) + " s of run time");
-            return 0;
-        }
-        if (BoundReached(options, frames, elapsed)) return options.untilScene ? 1 : 0;
-    }
-    return 0;
+    const int status = RunFrames(engine, options, input, target, dialogs, output);
+    output.Finish();
+    return status;
 }
 
 } // namespace vorlex

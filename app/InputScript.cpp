@@ -1,6 +1,8 @@
 #include "app/InputScript.h"
 #include "app/PlatformSteps.h"
 
+#include "app/ScreenPoints.h"
+
 #include "engine/app/Input.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -56,44 +58,12 @@ std::optional<float> Number(const std::string& text) {
     return static_cast<float>(*value);
 }
 
-// The screen point at the centre of an object's rectangle; none for an object without one.
-std::optional<engine::Vector2> CentreOnScreen(engine::GameObject& object) {
-    auto* rect = object.GetComponent<engine::RectTransform>();
-    if (!rect) return std::nullopt;
-    std::vector<engine::Vector3> corners;
-    rect->GetWorldCorners(corners);
-    if (corners.size() != 4) return std::nullopt;
-    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-    auto* canvas = object.GetComponentInParent<engine::Canvas>();
-    const engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
-    const engine::Camera* camera =
-        root && root->renderMode() != engine::RenderMode::ScreenSpaceOverlay ? root->worldCamera() : nullptr;
-    return engine::RectTransformUtility::WorldToScreenPoint(camera, centre);
-}
-
 void Touch(engine::Vector2 position, engine::Vector2 delta, engine::TouchPhase phase) {
     engine::Touch touch;
     touch.position = position;
     touch.deltaPosition = delta;
     touch.phase = phase;
     engine::Input::SetTouches({touch});
-}
-
-// The object a pointer at the screen point would reach first; null for none.
-engine::GameObject* FirstHit(engine::Vector2 point) {
-    engine::EventSystem* events = engine::EventSystem::current();
-    if (!events) return nullptr;
-    engine::PointerEventData pointer(events);
-    pointer.position(point);
-    std::vector<engine::RaycastResult> hits;
-    events->RaycastAll(pointer, hits);
-    return engine::EventSystemInputModule::FindFirstRaycast(hits).gameObject();
-}
-
-bool IsSelfOrBelow(const engine::GameObject* object, const engine::GameObject& root) {
-    for (const engine::Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
-        if (t->gameObject() == &root) return true;
-    return false;
 }
 
 // "(x, y)" and the name of the object a pointer there reaches first, if any.

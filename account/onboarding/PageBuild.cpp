@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,8 @@ engine::Text* MakeText(const std::string& name, engine::Transform* parent, float
 engine::Button* MakeButton(const std::string& name, engine::Transform* parent, float y, float x,
                            engine::Vector2 size) {
     auto* image = QuorUI::MakeWith<engine::Image>(name, parent, size);
+    // The artwork is content; until it comes, buttons show in the app's orange.
+    image->color({0.98f, 0.55f, 0.12f, 1.0f});
     Place(image->rectTransform(), y, x);
     auto* button = image->gameObject()->AddComponent<engine::Button>();
     button->targetGraphic(image);
@@ -78,6 +81,8 @@ SceneRoot MakeSceneRoot(const std::string& holderName) {
     scaler->uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->referenceResolution(kScreen);
     canvasRect->gameObject()->AddComponent<engine::GraphicRaycaster>();
+    // Turns the user's touches into the pages' clicks.
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
     engine::RectTransform* pages = QuorUI::MakeRect(holderName, canvasRect, {0, 0});
     pages->anchorMin({0, 0});

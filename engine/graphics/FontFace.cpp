@@ -2,6 +2,8 @@
 
 #include "engine/core/Debug.h"
 
+#include <algorithm>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
@@ -87,6 +89,30 @@ float FontFace::Kerning(char32_t left, char32_t right, float pixelSize) const {
     FT_Vector delta{0, 0};
     if (FT_Get_Kerning(handle_->face, GlyphIndex(left), GlyphIndex(right), FT_KERNING_UNSCALED, &delta) != 0) return 0;
     return delta.x * Scale(pixelSize);
+}
+
+const GlyphBitmap& FontFace::Bitmap(char32_t c, int32_t pixelSize) {
+    const std::uint64_t key = (static_cast<std::uint64_t>(pixelSize) << 32) | c;
+    auto found = bitmaps_.find(key);
+    if (found != bitmaps_.end()) return found->second;
+    GlyphBitmap& bitmap = bitmaps_[key];
+    FT_Face face = handle_->face;
+    if (pixelSize < 1 || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0 ||
+        FT_Load_Glyph(face, GlyphIndex(c), FT_LOAD_RENDER) != 0)
+        return bitmap;
+    const FT_Bitmap& drawn = face->glyph->bitmap;
+    if (drawn.pixel_mode != FT_PIXEL_MODE_GRAY) return bitmap;
+    bitmap.width = static_cast<int32_t>(drawn.width);
+    bitmap.height = static_cast<int32_t>(drawn.rows);
+    bitmap.left = face->glyph->bitmap_left;
+    bitmap.top = face->glyph->bitmap_top;
+    bitmap.coverage.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+    for (int32_t row = 0; row < bitmap.height; ++row) {
+        const unsigned char* source = drawn.buffer + static_cast<std::ptrdiff_t>(row) * drawn.pitch;
+        std::copy(source, source + bitmap.width,
+                  bitmap.coverage.begin() + static_cast<std::ptrdiff_t>(row) * bitmap.width);
+    }
+    return bitmap;
 }
 
 } // namespace engine

@@ -3,8 +3,19 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
+
+// A glyph drawn at a pixel size: coverage from 0 to 255, rows top first, placed by
+// its bearing from the pen position on the baseline (left: to the right, top: up).
+struct GlyphBitmap {
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t left = 0;
+    int32_t top = 0;
+    std::vector<std::uint8_t> coverage;
+};
 
 // One loaded font file (the first face of a collection), measured in its own
 // design units. Advances are taken unhinted, so a pixel size only scales them:
@@ -35,6 +46,9 @@ public:
     float Descender(float pixelSize) const { return descender_ * Scale(pixelSize); }
     // Baseline to baseline: ascender, descender and line gap.
     float LineHeight(float pixelSize) const { return height_ * Scale(pixelSize); }
+    // The code point drawn at the pixel size (the missing-glyph box when absent), kept
+    // for the next call; empty for a size below 1 or a glyph FreeType cannot draw.
+    const GlyphBitmap& Bitmap(char32_t c, int32_t pixelSize);
 
 private:
     struct Handle;
@@ -51,6 +65,8 @@ private:
     float height_ = 0;
     bool hasKerning_ = false;
     std::unordered_map<char32_t, int32_t> advances_;
+    // By pixel size (high 32 bits) and code point.
+    std::unordered_map<std::uint64_t, GlyphBitmap> bitmaps_;
 };
 
 } // namespace engine

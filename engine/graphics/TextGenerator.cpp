@@ -22,6 +22,7 @@ struct Glyph {
     FontFace* face = nullptr;
     float advance = 0;
     float x = 0; // left edge on its line
+    std::optional<Color> color;
 };
 
 struct Line {
@@ -29,6 +30,7 @@ struct Line {
     std::size_t end = 0;
     float width = 0;
     float height = 0;
+    float size = 0; // the largest size on it
 };
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
@@ -55,7 +57,12 @@ public:
         : primary_(font.Face(settings.fontStyle)), size_(static_cast<float>(std::max(size, 0))),
           lineSpacing_(settings.lineSpacing) {
         for (const StyledChar& c : text.chars) {
-            Glyph g{c.code, c.index, Utf16Length(c.code), c.size ? static_cast<float>(*c.size) : size_};
+            Glyph g;
+            g.code = c.code;
+            g.index = c.index;
+            g.units = Utf16Length(c.code);
+            g.size = c.size ? static_cast<float>(*c.size) : size_;
+            g.color = c.color;
             g.face = font.FaceFor(c.code, Combine(settings.fontStyle, c.bold, c.italic));
             if (g.face && c.code >= 0x20) g.advance = g.face->Advance(c.code, g.size);
             glyphs.push_back(g);
@@ -69,6 +76,8 @@ public:
         for (const Line& line : lines) width = std::max(width, line.width);
         return width;
     }
+    // The distance from a line's top to its baseline.
+    float Ascent(const Line& line) const { return primary_ ? primary_->Ascender(line.size) : 0; }
     float Height(std::size_t count) const {
         float height = 0;
         for (std::size_t i = 0; i < count; ++i) height += lines[i].height;
@@ -100,6 +109,7 @@ private:
             size = 0;
             for (std::size_t i = begin; i < end; ++i) size = std::max(size, glyphs[i].size);
         }
+        line.size = size;
         line.height = (primary_ ? primary_->LineHeight(size) : 0) * lineSpacing_;
         lines.push_back(line);
     }
@@ -188,6 +198,7 @@ bool TextGenerator::Populate(const std::string& text, const TextGenerationSettin
 
     lines_.clear();
     characters_.clear();
+    glyphs_.clear();
     Vector2 caret{left + box.x * alignX, top};
     auto fillTo = [&](int32_t index) {
         while (static_cast<int32_t>(characters_.size()) < index) characters_.push_back({caret, 0});
@@ -203,6 +214,8 @@ bool TextGenerator::Populate(const std::string& text, const TextGenerationSettin
             fillTo(g.index);
             Vector2 position{x0 + g.x, top};
             characters_.push_back({position, g.advance});
+            if (g.face && g.code > 0x20 && !IsSpace(g.code))
+                glyphs_.push_back({g.code, g.face, g.size, {position.x, top - layout.Ascent(line)}, g.color});
             caret = {position.x + g.advance, top};
             if (g.units == 2) characters_.push_back({caret, 0});
         }

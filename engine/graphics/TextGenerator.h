@@ -1,9 +1,11 @@
 #pragma once
 #include "engine/graphics/Font.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,18 @@ struct UILineInfo {
     float width = 0;          // the widest extent of its characters (spaces a wrap broke at excluded)
 };
 
+class FontFace;
+
+// One drawn character of the laid-out text: the face and pixel size it is drawn
+// with, its pen position on the baseline and the colour a rich-text tag gives it.
+struct UIGlyphInfo {
+    char32_t code = 0;
+    FontFace* face = nullptr;
+    float size = 0;
+    Vector2 origin;
+    std::optional<Color> color;
+};
+
 // Measures and lays out text with FreeType advances: lines wrapped at spaces (anywhere
 // in CJK and Thai text, and inside words wider than the box), alignment in the box,
 // vertical truncation and best fit. Main thread only.
@@ -64,6 +78,8 @@ public:
     // One entry per UTF-16 code unit of the visible text (tags included, with no width),
     // then one for the caret after its end.
     const std::vector<UICharInfo>& characters() const { return characters_; }
+    // The characters of the kept lines that draw something (not spaces or line breaks).
+    const std::vector<UIGlyphInfo>& glyphs() const { return glyphs_; }
     int32_t lineCount() const { return static_cast<int32_t>(lines_.size()); }
     int32_t characterCount() const { return static_cast<int32_t>(characters_.size()); }
     // UTF-16 code units of the source that lie in the lines kept by vertical truncation.
@@ -77,6 +93,7 @@ private:
     bool populated_ = false;
     std::vector<UILineInfo> lines_;
     std::vector<UICharInfo> characters_;
+    std::vector<UIGlyphInfo> glyphs_;
     int32_t characterCountVisible_ = 0;
     int32_t fontSizeUsed_ = 0;
 };

@@ -15,10 +15,24 @@ namespace VorlexService {
 namespace {
 
 constexpr int kDialogOrder = 1000;
+// A light panel with dark writing and buttons in the app's orange with white labels.
+constexpr engine::Color kPanelColor{0.98f, 0.96f, 0.9f, 1.0f};
+constexpr engine::Color kWritingColor{0.2f, 0.16f, 0.12f, 1.0f};
+constexpr engine::Color kButtonColor{0.98f, 0.55f, 0.12f, 1.0f};
+
+engine::Text* MakeText(const char* name, engine::Transform* parent, engine::Vector2 size, engine::Color color) {
+    auto* text = QuorUI::MakeWith<engine::Text>(name, parent, size);
+    text->color(color);
+    text->fontSize(28);
+    text->alignment(engine::TextAnchor::MiddleCenter);
+    return text;
+}
 
 engine::Button* MakeButton(const char* name, engine::Transform* row) {
-    auto* button = QuorUI::MakeWith<engine::Image>(name, row, {200, 80})->gameObject()->AddComponent<engine::Button>();
-    QuorUI::MakeWith<engine::Text>("Label", button->transform(), {200, 80});
+    auto* image = QuorUI::MakeWith<engine::Image>(name, row, {200, 80});
+    image->color(kButtonColor);
+    auto* button = image->gameObject()->AddComponent<engine::Button>();
+    MakeText("Label", button->transform(), {200, 80}, engine::Color::white());
     return button;
 }
 
@@ -34,10 +48,11 @@ engine::GameObject* BuildDialog() {
     auto* display = obj->AddComponent<DialogDisplay>();
 
     engine::RectTransform* popup = QuorUI::MakeRect("Popup", root, {505, 300});
+    popup->gameObject()->AddComponent<engine::Image>()->color(kPanelColor);
     popup->gameObject()->AddComponent<engine::LayoutElement>()->minHeight(300);
     engine::RectTransform* titleBar = QuorUI::MakeRect("TitleBar", popup, {505, 70});
-    view->hearderText = QuorUI::MakeWith<engine::Text>("Title", titleBar, {505, 70});
-    view->contentText = QuorUI::MakeWith<engine::Text>("Content", popup, {465, 120});
+    view->hearderText = MakeText("Title", titleBar, {505, 70}, kWritingColor);
+    view->contentText = MakeText("Content", popup, {465, 120}, kWritingColor);
     engine::RectTransform* row = QuorUI::MakeRect("Buttons", popup, {465, 80});
     view->positiveBtn = MakeButton("Positive", row);
     view->negativeBtn = MakeButton("Negative", row);

@@ -120,6 +120,15 @@ TEST_F(AppCommandLineTest, BadArgumentsAndUnreadableSettingsExitWithOneClearLine
         {Data() + " --scene Nowhere --frames 1", "vorlex: unknown scene 'Nowhere'\n"},
         {"--auto-dialog -1", "vorlex: option --auto-dialog needs a number of at least 0, not '-1'\n"},
         {Data() + " --session missing.json", "vorlex: cannot read session file 'missing.json'\n"},
+        {"--screen 800", "vorlex: option --screen needs a size WIDTHxHEIGHT in pixels (1 to 16384 each), not '800'\n"},
+        {"--screen 0x600",
+         "vorlex: option --screen needs a size WIDTHxHEIGHT in pixels (1 to 16384 each), not '0x600'\n"},
+        {"--screen 800x-6",
+         "vorlex: option --screen needs a size WIDTHxHEIGHT in pixels (1 to 16384 each), not '800x-6'\n"},
+        {"--screen 16385x600",
+         "vorlex: option --screen needs a size WIDTHxHEIGHT in pixels (1 to 16384 each), not '16385x600'\n"},
+        {"--screenshot-every 0 dir", "vorlex: option --screenshot-every needs a number of at least 1, not '0'\n"},
+        {"--screenshot-every 5", "vorlex: option --screenshot-every needs a value\n"},
     };
     for (const auto& c : cases) {
         auto r = RunVorlex(c.args);
@@ -129,9 +138,34 @@ TEST_F(AppCommandLineTest, BadArgumentsAndUnreadableSettingsExitWithOneClearLine
 }
 
 TEST(AppOptionsTest, ParsesEveryOption) {
-    auto parsed = vorlex::ParseAppOptions({"--data", "/d", "--settings", "s.json", "--scene", "A", "--seconds", "1.5",
-                                           "--frames", "7", "--until-scene", "B", "--fixed-dt", "0.02",
-                                           "--server-kind", "3", "--auto-dialog", "1.5", "--session", "x.json"});
+    auto parsed = vorlex::ParseAppOptions({"--data",
+                                           "/d",
+                                           "--settings",
+                                           "s.json",
+                                           "--scene",
+                                           "A",
+                                           "--seconds",
+                                           "1.5",
+                                           "--frames",
+                                           "7",
+                                           "--until-scene",
+                                           "B",
+                                           "--fixed-dt",
+                                           "0.02",
+                                           "--server-kind",
+                                           "3",
+                                           "--auto-dialog",
+                                           "1.5",
+                                           "--session",
+                                           "x.json",
+                                           "--screen",
+                                           "800x1280",
+                                           "--screenshot",
+                                           "last.png",
+                                           "--screenshot-every",
+                                           "10",
+                                           "shots",
+                                           "--window"});
     ASSERT_TRUE(std::holds_alternative<vorlex::AppOptions>(parsed));
     const auto& o = std::get<vorlex::AppOptions>(parsed);
     EXPECT_EQ(o.dataDir, "/d");
@@ -144,6 +178,17 @@ TEST(AppOptionsTest, ParsesEveryOption) {
     EXPECT_EQ(*o.serverKind, 3);
     EXPECT_FLOAT_EQ(*o.autoDialog, 1.5f);
     EXPECT_EQ(o.sessionFile, "x.json");
+    EXPECT_EQ(o.screenWidth, 800);
+    EXPECT_EQ(o.screenHeight, 1280);
+    EXPECT_EQ(o.screenshotFile, "last.png");
+    EXPECT_EQ(o.screenshotEvery, 10);
+    EXPECT_EQ(o.screenshotDir, "shots");
+    EXPECT_TRUE(o.window);
+    // Without them the screen is the landscape default and nothing is drawn.
+    const auto plain = std::get<vorlex::AppOptions>(vorlex::ParseAppOptions({}));
+    EXPECT_EQ(plain.screenWidth, 1920);
+    EXPECT_EQ(plain.screenHeight, 1080);
+    EXPECT_FALSE(plain.window || !plain.screenshotFile.empty() || plain.screenshotEvery > 0);
 }
 
 TEST_F(AppCommandLineTest, SettingsOfAWrongKindOrPastTheReadersBoundsExitWithALineNamingTheKeyOrTheReason) {

@@ -33,7 +33,8 @@ std::string ReadText(const std::filesystem::path& file) {
     return text.str();
 }
 
-int RunProcess(std::vector<std::string> args, const std::filesystem::path& output) {
+int RunProcess(std::vector<std::string> args, const std::filesystem::path& output,
+               const std::function<bool()>& whileRunning) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -51,6 +52,11 @@ int RunProcess(std::vector<std::string> args, const std::filesystem::path& outpu
     while (waitpid(pid, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        if (whileRunning && !whileRunning()) {
+            kill(pid, SIGTERM);
             waitpid(pid, &status, 0);
             return -1;
         }
@@ -86,14 +92,19 @@ void AppRun::SignInDemoAccount() {
     std::ofstream(session_) << session->dump();
 }
 
-AppResult AppRun::Run(const std::vector<std::string>& options) {
+AppResult AppRun::Run(const std::vector<std::string>& options) { return Run(options, {}); }
+
+AppResult AppRun::Run(const std::vector<std::string>& options,
+                      const std::function<bool(const std::string& logSoFar)>& whileRunning) {
     std::vector<std::string> args = {VORLEX_EXE, "--settings", (folder_.path() / "settings.json").string(),
                                      "--data", (folder_.path() / "app").string(), "--fixed-dt", "0.02"};
     if (!session_.empty()) args.insert(args.end(), {"--session", session_.string()});
     args.insert(args.end(), options.begin(), options.end());
     const auto log = folder_.path() / "app.log";
     AppResult result;
-    result.status = RunProcess(args, log);
+    std::function<bool()> watch;
+    if (whileRunning) watch = [&] { return whileRunning(ReadText(log)); };
+    result.status = RunProcess(args, log, watch);
     result.log = ReadText(log);
     // In the sanitizer build a report ends the app with status 1, which some runs expect anyway.
     for (const char* report : {"Sanitizer", "runtime error:"})
@@ -144,6 +155,17 @@ std::vector<std::string> LinesWith(const std::string& log, const std::string& te
     for (std::string line; std::getline(lines, line);)
         if (line.find(text) != std::string::npos) found.push_back(line);
     return found;
+}
+
+std::vector<DrawnButton> DrawnButtons(const std::string& log) {
+    static const std::regex line(R"(\[Screenshot\] button (.+) at \(([-0-9.e]+), ([-0-9.e]+)\) drawn #([0-9A-F]{8}))");
+    std::vector<DrawnButton> buttons;
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        buttons.push_back(
+            {m[1], std::stof(m[2]), std::stof(m[3]), static_cast<unsigned>(std::stoul(m[4], nullptr, 16))});
+    }
+    return buttons;
 }
 
 } // namespace e2e

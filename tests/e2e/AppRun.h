@@ -2,6 +2,7 @@
 #include "tests/tools/StandinProcess.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ public:
     // Runs the app with its settings, data folder, --fixed-dt 0.02 and the options, until
     // it exits (killed after two minutes of wall time, status -1 then).
     AppResult Run(const std::vector<std::string>& options);
+    // The same, calling `whileRunning` with the log so far every few milliseconds while the
+    // app runs; once it returns false the app is stopped (SIGTERM, status -1 then).
+    AppResult Run(const std::vector<std::string>& options,
+                  const std::function<bool(const std::string& logSoFar)>& whileRunning);
     // The stand-in's request log as written, and read into its lines after those of the
     // readiness check that the start of the stand-in made.
     std::string RequestLog() const;
@@ -64,11 +69,22 @@ private:
 
 // Runs the program (args[0], a path) with stdout and stderr into the file; its exit status,
 // -1 when it had to be killed (after two minutes of wall time) or did not end normally.
-int RunProcess(std::vector<std::string> args, const std::filesystem::path& output);
+int RunProcess(std::vector<std::string> args, const std::filesystem::path& output,
+               const std::function<bool()>& whileRunning = {});
 std::string ReadText(const std::filesystem::path& file);
 
 // The "[Network] SendWebRequest '<method>' uri :<address>" lines of a log, as method and address.
 std::vector<std::pair<std::string, std::string>> SentRequests(const std::string& log);
+// A button as a run with --screenshot reports it: its name, the screen point at its centre and
+// the colour it is drawn in.
+struct DrawnButton {
+    std::string name;
+    float x = 0;
+    float y = 0;
+    unsigned rgba = 0;
+};
+std::vector<DrawnButton> DrawnButtons(const std::string& log);
+
 // The log's lines that hold the text, in order.
 std::vector<std::string> LinesWith(const std::string& log, const std::string& text);
 

@@ -100,7 +100,7 @@ TEST(CurriculumRun, AGameSceneThatIsNotBuiltEndsTheSwitchInTheHomeScene) {
     run.SignInDemoAccount();
     const std::string input =
         run.WriteFile("tap-twice.txt", std::string(kOpenFirstCell) +
-                                             "+1 tap Buttons/Positive\n+1 tap GroupItem(Clone)/CellItem(Clone)\n")
+                                           "+1 tap Buttons/Positive\n+1 tap GroupItem(Clone)/CellItem(Clone)\n")
             .string();
     const auto result = run.Run({"--input", input, "--seconds", kBound});
     ASSERT_EQ(result.status, 0) << result.log;

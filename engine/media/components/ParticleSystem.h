@@ -70,6 +70,7 @@ public:
     MainModule& main() { return main_; }
     EmissionModule& emission() { return emission_; }
     TextureSheetAnimationModule& textureSheetAnimation() { return textureSheetAnimation_; }
+    const TextureSheetAnimationModule& textureSheetAnimation() const { return textureSheetAnimation_; }
 
     // These act on the systems of the child objects too unless withChildren is false.
     void Play(bool withChildren = true);

@@ -8,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/foundation/ui/SoundKeys.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
@@ -83,6 +85,33 @@ TEST_F(VorlexDialogTest, EachTypeSetsItsTitleTitleBarHeightAndSound) {
         EXPECT_EQ(View()->contentText->text(), "message");
         EXPECT_EQ(Sounds(), std::vector<std::string>{c.sound});
     }
+}
+
+// Drawn, the box is its light panel with the message in dark writing inside the message's
+// rectangle, and the button in its colour.
+TEST_F(VorlexDialogTest, DrawnTheBoxShowsItsPanelColourAndDarkWritingInItsMessageRectangle) {
+    VorlexDialog::Show(Type::System, "Please check the connection", ButtonType::SubmitOnly, f, g);
+    Step(30);
+    engine::FrameRenderer renderer;
+    const engine::FrameBuffer& frame = renderer.Render();
+    auto centre = [](const engine::Component* c) {
+        std::vector<engine::Vector3> corners;
+        static_cast<engine::RectTransform*>(c->transform())->GetWorldCorners(corners);
+        return std::pair{corners,
+                         engine::Vector3{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0}};
+    };
+    const auto [popup, popupCentre] = centre(View()->rect_popup.get());
+    const engine::Color32 panel = frame.GetPixel(static_cast<int>(popupCentre.x), static_cast<int>(popup[0].y) + 2);
+    EXPECT_EQ(panel, engine::Color32(250, 245, 230, 255));
+    const auto [content, contentCentre] = centre(View()->contentText.get());
+    int dark = 0;
+    for (int y = static_cast<int>(content[0].y); y < static_cast<int>(content[2].y); ++y)
+        for (int x = static_cast<int>(content[0].x); x < static_cast<int>(content[2].x); ++x)
+            dark += frame.GetPixel(x, y).r < 100;
+    EXPECT_GT(dark, 200);
+    const auto [button, buttonCentre] = centre(View()->positiveBtn.get());
+    EXPECT_EQ(frame.GetPixel(static_cast<int>(buttonCentre.x), static_cast<int>(button[0].y) + 2),
+              engine::Color32(250, 140, 31, 255));
 }
 
 TEST_F(VorlexDialogTest, OneButtonTapPopsOutThenRunsThePositiveCallbackOnceAndRestoresTime) {

@@ -1,0 +1,219 @@
+#include "engine/render/CanvasPainter.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/FontFace.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/GraphicMesh.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UILineRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Glyphs whose pen lies farther off the screen than this many pixels are not drawn.
+constexpr float kFarOff = 1e6f;
+
+// The pixels whose centres lie inside the screen rectangle around the points.
+ClipArea PixelsInside(const ClipArea& outer, std::span<const Vector3> points) {
+    float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+    for (const Vector3& p : points) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    auto edge = [](float v) { return static_cast<int32_t>(std::ceil(v - 0.5f)); };
+    return outer.Intersect(edge(x0), edge(y0), edge(x1), edge(y1));
+}
+
+} // namespace
+
+Color DrawnColor(const Graphic& graphic) {
+    const Color own = graphic.color();
+    const CanvasRenderer* renderer = graphic.canvasRenderer();
+    const Color tint = renderer->GetColor();
+    return {own.r * tint.r, own.g * tint.g, own.b * tint.b, own.a * renderer->GetInheritedAlpha()};
+}
+
+bool CanvasPainter::ProjectionOf(const Canvas& sortingCanvas, ScreenProjection& projection) {
+    const Canvas* root = sortingCanvas.rootCanvas();
+    if (!root) root = &sortingCanvas;
+    const Camera* camera = root->worldCamera();
+    switch (root->renderMode()) {
+    case RenderMode::ScreenSpaceOverlay: projection = ScreenProjection(); return true;
+    case RenderMode::ScreenSpaceCamera:
+        projection = camera ? ScreenProjection(*camera) : ScreenProjection();
+        return true;
+    case RenderMode::WorldSpace:
+        if (!camera) camera = Camera::main();
+        if (!camera) return false;
+        projection = ScreenProjection(*camera);
+        return true;
+    }
+    return false;
+}
+
+void CanvasPainter::Paint(const Canvas& sortingCanvas, const ScreenProjection& projection) {
+    clippers_.clear();
+    masksOn_.clear();
+    const Transform* top = sortingCanvas.transform();
+    std::vector<const Component*> masks;
+    std::vector<RenderVertex> triangles;
+    for (const Canvas::DrawnGraphic& drawn : sortingCanvas.DrawnGraphics()) {
+        const Graphic& graphic = *drawn.graphic;
+        if (graphic.canvasRenderer()->cull() || !graphic.rectTransform()) continue;
+        masks.clear();
+        MasksAbove(graphic, top, masks);
+        SyncClippers(masks, projection);
+        const ClipArea clip = Current();
+        if (clip.Empty()) continue;
+        if (const Mask* mask = graphic.GetComponent<Mask>();
+            mask && mask->MaskEnabled() && !mask->showMaskGraphic() && mask->graphic() == &graphic)
+            continue;
+        const Color color = DrawnColor(graphic);
+        if (color.a <= 0.0f) continue;
+        if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+            DrawText(*text, color, projection, clip);
+            continue;
+        }
+        SampledImage image;
+        triangles.clear();
+        if (!Geometry(graphic, color, triangles, image)) continue;
+        projection.Place(triangles, graphic.transform()->localToWorldMatrix());
+        rasterizer_.Draw(triangles, image.Valid() ? &image : nullptr, clip);
+    }
+    clippers_.clear();
+}
+
+const CanvasPainter::MasksOn& CanvasPainter::MasksOf(const Transform* t) {
+    auto found = masksOn_.find(t);
+    if (found != masksOn_.end()) return found->second;
+    const GameObject* go = t->gameObject();
+    MasksOn masks;
+    if (const RectMask2D* rect = go->GetComponent<RectMask2D>(); rect && rect->IsActive()) masks.rect = rect;
+    if (const Mask* mask = go->GetComponent<Mask>(); mask && mask->MaskEnabled()) masks.stencil = mask;
+    return masksOn_.emplace(t, masks).first->second;
+}
+
+void CanvasPainter::MasksAbove(const Graphic& graphic, const Transform* top, std::vector<const Component*>& out) {
+    const Transform* t = graphic.transform();
+    while (t != top && (t = t->parent())) {
+        const MasksOn& masks = MasksOf(t);
+        if (masks.rect) out.push_back(masks.rect);
+        if (masks.stencil) out.push_back(masks.stencil);
+    }
+    std::reverse(out.begin(), out.end());
+}
+
+ClipArea CanvasPainter::Current() const {
+    ClipArea whole;
+    return (clippers_.empty() ? whole : clippers_.back().area).Intersect(0, 0, target_.width(), target_.height());
+}
+
+void CanvasPainter::SyncClippers(const std::vector<const Component*>& masks, const ScreenProjection& projection) {
+    std::size_t same = 0;
+    while (same < masks.size() && same < clippers_.size() && clippers_[same].source == masks[same]) ++same;
+    clippers_.resize(same);
+    for (std::size_t i = same; i < masks.size(); ++i) {
+        const ClipArea outer = Current();
+        if (const auto* rectMask = dynamic_cast<const RectMask2D*>(masks[i])) {
+            const RectTransform* rt = rectMask->rectTransform();
+            ClipArea area = outer;
+            if (rt) {
+                const Rect r = rt->rect();
+                const Vector4 pad = rectMask->padding();
+                const Matrix4x4 m = rt->localToWorldMatrix();
+                const Vector3 corners[4] = {
+                    projection.ToScreen(m.MultiplyPoint3x4({r.xMin() + pad.x, r.yMin() + pad.y, 0})),
+                    projection.ToScreen(m.MultiplyPoint3x4({r.xMax() - pad.z, r.yMin() + pad.y, 0})),
+                    projection.ToScreen(m.MultiplyPoint3x4({r.xMax() - pad.z, r.yMax() - pad.w, 0})),
+                    projection.ToScreen(m.MultiplyPoint3x4({r.xMin() + pad.x, r.yMax() - pad.w, 0}))};
+                area = PixelsInside(outer, corners);
+            }
+            clippers_.push_back({masks[i], area});
+            continue;
+        }
+        // A stencil mask: the pixels its graphic covers with some alpha, inside the outer area.
+        const Graphic* shape = static_cast<const Mask*>(masks[i])->graphic();
+        const std::size_t depth = clippers_.size();
+        while (stencils_.size() <= depth) stencils_.push_back(std::make_unique<std::vector<std::uint8_t>>());
+        std::vector<std::uint8_t>& stencil = *stencils_[depth];
+        stencil.assign(static_cast<std::size_t>(target_.width()) * target_.height(), 0);
+        std::vector<RenderVertex> triangles;
+        SampledImage image;
+        if (shape && Geometry(*shape, Color::white(), triangles, image)) {
+            projection.Place(triangles, shape->transform()->localToWorldMatrix());
+            rasterizer_.Cover(triangles, image.Valid() ? &image : nullptr, outer, stencil);
+        } else if (shape && shape->rectTransform()) {
+            // A text's mask is its rectangle.
+            triangles.clear();
+            GraphicMesh::AddQuad(triangles, shape->rectTransform()->rect(), {0, 0, 1, 1}, Color::white());
+            projection.Place(triangles, shape->transform()->localToWorldMatrix());
+            rasterizer_.Cover(triangles, nullptr, outer, stencil);
+        }
+        ClipArea area = outer;
+        area.mask = &stencil;
+        clippers_.push_back({masks[i], area});
+    }
+}
+
+bool CanvasPainter::Geometry(const Graphic& graphic, Color color, std::vector<RenderVertex>& triangles,
+                             SampledImage& image) {
+    const Rect rect = graphic.rectTransform()->rect();
+    if (const auto* picture = dynamic_cast<const Image*>(&graphic)) {
+        triangles = GraphicMesh::OfImage(*picture, rect, color);
+        if (const auto& sprite = picture->activeSprite(); sprite && sprite->texture()) {
+            image = SampledImage::Of(*sprite->texture());
+            // Sprites are cut from their texture: its far side never bleeds in.
+            image.repeat = false;
+        }
+        return true;
+    }
+    if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+        triangles = GraphicMesh::OfRawImage(*raw, rect, color);
+        if (raw->texture()) image = SampledImage::Of(*raw->texture());
+        return true;
+    }
+    if (const auto* line = dynamic_cast<const UILineRenderer*>(&graphic)) {
+        triangles = GraphicMesh::OfLine(*line, color);
+        return true;
+    }
+    return false;
+}
+
+void CanvasPainter::DrawText(const Text& text, Color color, const ScreenProjection& projection, const ClipArea& clip) {
+    if (text.text().empty()) return;
+    TextGenerator& generator = text.cachedTextGenerator();
+    const Matrix4x4 m = text.transform()->localToWorldMatrix();
+    const Vector3 origin = projection.ToScreen(m.MultiplyPoint3x4({0, 0, 0}));
+    const Vector3 across = projection.ToScreen(m.MultiplyPoint3x4({1, 0, 0}));
+    const float scale = std::hypot(across.x - origin.x, across.y - origin.y);
+    if (!(scale > 0.0f)) return;
+    for (const UIGlyphInfo& glyph : generator.glyphs()) {
+        const int32_t pixels = static_cast<int32_t>(std::lround(glyph.size * scale));
+        const GlyphBitmap& bitmap = glyph.face->Bitmap(glyph.code, pixels);
+        if (bitmap.coverage.empty()) continue;
+        // Glyphs sit on whole pixels, so that they are drawn as FreeType drew them.
+        const Vector3 pen = projection.ToScreen(m.MultiplyPoint3x4({glyph.origin.x, glyph.origin.y, 0}));
+        if (!(std::fabs(pen.x) < kFarOff && std::fabs(pen.y) < kFarOff)) continue;
+        Color tint = color;
+        if (glyph.color) tint = {glyph.color->r, glyph.color->g, glyph.color->b, glyph.color->a * color.a};
+        rasterizer_.DrawGlyph(bitmap, static_cast<int32_t>(std::lround(pen.x)) + bitmap.left,
+                              static_cast<int32_t>(std::lround(pen.y)) + bitmap.top, tint, clip);
+    }
+}
+
+} // namespace engine

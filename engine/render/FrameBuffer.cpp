@@ -1,0 +1,50 @@
+#include "engine/render/FrameBuffer.h"
+
+#include "engine/graphics/Texture2D.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+namespace engine {
+
+void FrameBuffer::Resize(int32_t width, int32_t height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    pixels_.assign(count, Color32(0, 0, 0, 255));
+    depth_.assign(count, std::numeric_limits<float>::infinity());
+}
+
+void FrameBuffer::Clear(Color32 color) { std::fill(pixels_.begin(), pixels_.end(), color); }
+
+void FrameBuffer::ClearDepth() { std::fill(depth_.begin(), depth_.end(), std::numeric_limits<float>::infinity()); }
+
+std::vector<std::uint8_t> FrameBuffer::EncodeToPNG() const {
+    if (width_ == 0 || height_ == 0) return {};
+    Texture2D picture(width_, height_, TextureFormat::RGBA32, false);
+    picture.SetPixels32(pixels_);
+    return picture.EncodeToPNG();
+}
+
+bool FrameBuffer::SavePNG(const std::string& path, std::string& error) const {
+    const std::vector<std::uint8_t> png = EncodeToPNG();
+    if (png.empty()) {
+        error = "an empty frame has no picture";
+        return false;
+    }
+    std::error_code ec;
+    const std::filesystem::path file(path);
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    out.close();
+    if (!out) {
+        error = "cannot write '" + path + "'";
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

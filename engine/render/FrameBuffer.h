@@ -1,0 +1,48 @@
+#pragma once
+#include "engine/math/Color.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// What a frame is drawn into: RGBA pixels with 8 bits a channel, row by row from the
+// bottom row up (pixel (0, 0) is the screen's lower-left corner, as screen points
+// count), and a depth for each pixel that the 3D part of a frame tests against.
+class FrameBuffer {
+public:
+    FrameBuffer() = default;
+    FrameBuffer(int32_t width, int32_t height) { Resize(width, height); }
+
+    int32_t width() const { return width_; }
+    int32_t height() const { return height_; }
+    // Changes the size; the pixels become opaque black.
+    void Resize(int32_t width, int32_t height);
+    void Clear(Color32 color);
+    // Every pixel as far away as can be.
+    void ClearDepth();
+
+    Color32 GetPixel(int32_t x, int32_t y) const { return pixels_[Index(x, y)]; }
+    Color32& At(int32_t x, int32_t y) { return pixels_[Index(x, y)]; }
+    float& DepthAt(int32_t x, int32_t y) { return depth_[Index(x, y)]; }
+    const std::vector<Color32>& pixels() const { return pixels_; }
+    std::vector<Color32>& pixels() { return pixels_; }
+
+    // The frame as a PNG picture (top row first, as pictures are stored).
+    std::vector<std::uint8_t> EncodeToPNG() const;
+    // Writes EncodeToPNG() to the file, creating its folder; false with `error` set when it cannot.
+    bool SavePNG(const std::string& path, std::string& error) const;
+
+private:
+    std::size_t Index(int32_t x, int32_t y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+    }
+
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    std::vector<Color32> pixels_;
+    std::vector<float> depth_;
+};
+
+} // namespace engine

@@ -1,0 +1,103 @@
+#include "engine/render/FrameRenderer.h"
+
+#include "engine/app/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/media/components/LineRenderer.h"
+#include "engine/media/components/MeshRenderer.h"
+#include "engine/media/components/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRegistry.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// What a camera draws after its meshes, in sorting order.
+struct Drawn {
+    int32_t layer = 0;
+    int32_t order = 0;
+    const Component* item = nullptr;
+    const Canvas* canvas = nullptr;
+};
+
+// The camera a sorting canvas is drawn by; null for one drawn over everything.
+const Camera* CameraOf(const Canvas& canvas) {
+    const Canvas* root = canvas.rootCanvas();
+    if (!root) root = &canvas;
+    switch (root->renderMode()) {
+    case RenderMode::ScreenSpaceOverlay: return nullptr;
+    case RenderMode::ScreenSpaceCamera: return root->worldCamera();
+    case RenderMode::WorldSpace: return root->worldCamera() ? root->worldCamera() : Camera::main();
+    }
+    return nullptr;
+}
+
+bool Sees(const Camera& camera, const Component& component) {
+    const GameObject* go = component.gameObject();
+    return go->activeInHierarchy() && (camera.cullingMask() & (1 << (go->layer() & 31))) != 0;
+}
+
+} // namespace
+
+const FrameBuffer& FrameRenderer::Render() {
+    if (frame_.width() != Screen::width() || frame_.height() != Screen::height())
+        frame_.Resize(Screen::width(), Screen::height());
+    frame_.Clear(Color32(0, 0, 0, 255));
+    frame_.ClearDepth();
+
+    std::vector<const Canvas*> overlay;
+    std::vector<const Canvas*> shown;
+    for (const Canvas* canvas : CanvasRegistry::SortingCanvasesInDrawOrder())
+        (CameraOf(*canvas) ? shown : overlay).push_back(canvas);
+
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    for (const Camera* camera : cameras)
+        if (!camera->targetTexture()) DrawCamera(*camera, shown);
+
+    for (const Canvas* canvas : overlay) {
+        ScreenProjection projection;
+        if (CanvasPainter::ProjectionOf(*canvas, projection)) canvases_.Paint(*canvas, projection);
+    }
+    return frame_;
+}
+
+void FrameRenderer::DrawCamera(const Camera& camera, const std::vector<const Canvas*>& canvases) {
+    world_.Clear(camera);
+    const ScreenProjection projection(camera);
+    std::vector<Drawn> drawn;
+    Object::VisitSceneComponents(false, [&](Component* component) {
+        if (auto* mesh = dynamic_cast<MeshBoundsRenderer*>(component)) {
+            if (mesh->enabled() && Sees(camera, *mesh)) world_.DrawMesh(*mesh, camera, projection);
+        } else if (auto* renderer = dynamic_cast<Renderer*>(component)) {
+            if (renderer->enabled() && Sees(camera, *renderer))
+                drawn.push_back({renderer->sortingLayerID(), renderer->sortingOrder(), renderer, nullptr});
+        } else if (auto* particles = dynamic_cast<ParticleSystem*>(component)) {
+            if (particles->enabled() && Sees(camera, *particles)) drawn.push_back({0, 0, particles, nullptr});
+        }
+        return false;
+    });
+    for (const Canvas* canvas : canvases)
+        if (CameraOf(*canvas) == &camera && Sees(camera, *canvas))
+            drawn.push_back({canvas->sortingLayerID(), canvas->sortingOrder(), nullptr, canvas});
+    std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
+    const ClipArea view = WorldPainter::ViewOf(camera);
+    for (const Drawn& d : drawn) {
+        if (d.canvas) {
+            canvases_.Paint(*d.canvas, projection);
+        } else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(d.item)) {
+            world_.DrawSprite(*sprite, projection, view);
+        } else if (auto* line = dynamic_cast<const LineRenderer*>(d.item)) {
+            world_.DrawLine(*line, projection, view);
+        } else if (auto* particles = dynamic_cast<const ParticleSystem*>(d.item)) {
+            world_.DrawParticles(*particles, projection, view);
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,291 @@
+#include "engine/render/Rasterizer.h"
+
+#include "engine/graphics/FontFace.h"
+#include "engine/graphics/Texture.h"
+#include "engine/render/FrameBuffer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+int32_t Wrap(int32_t i, int32_t n, bool repeat) {
+    if (repeat) {
+        i %= n;
+        return i < 0 ? i + n : i;
+    }
+    return std::clamp(i, 0, n - 1);
+}
+
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+void Blend(Color32& dst, Color src) {
+    const float a = std::clamp(src.a, 0.0f, 1.0f);
+    if (a <= 0.0f) return;
+    const float keep = 1.0f - a;
+    dst.r = ToByte(src.r * a + dst.r / 255.0f * keep);
+    dst.g = ToByte(src.g * a + dst.g / 255.0f * keep);
+    dst.b = ToByte(src.b * a + dst.b / 255.0f * keep);
+    dst.a = ToByte(a + dst.a / 255.0f * keep);
+}
+
+// The same blend as Blend, for a colour already in whole numbers.
+void BlendBytes(Color32& dst, Color32 src) {
+    if (src.a == 255) {
+        dst = src;
+        return;
+    }
+    const int a = src.a, keep = 255 - a;
+    auto mix = [&](int s, int d) { return static_cast<std::uint8_t>((s * a + d * keep + 127) / 255); };
+    dst.r = mix(src.r, dst.r);
+    dst.g = mix(src.g, dst.g);
+    dst.b = mix(src.b, dst.b);
+    dst.a = static_cast<std::uint8_t>(a + (dst.a * keep + 127) / 255);
+}
+
+Color Mix(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, float wa, float wb, float wc) {
+    return {a.color.r * wa + b.color.r * wb + c.color.r * wc, a.color.g * wa + b.color.g * wb + c.color.g * wc,
+            a.color.b * wa + b.color.b * wb + c.color.b * wc, a.color.a * wa + b.color.a * wb + c.color.a * wc};
+}
+
+bool SameColor(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c) {
+    return a.color == b.color && b.color == c.color;
+}
+
+// Whether an edge from p to q is a left or bottom edge of a counter-clockwise triangle
+// (y upwards): pixels exactly on it belong to this triangle, and to neither neighbour
+// that shares one of its other edges.
+bool OwnsEdge(Vector2 p, Vector2 q) {
+    const float dx = q.x - p.x, dy = q.y - p.y;
+    return dy < 0.0f || (dy == 0.0f && dx > 0.0f);
+}
+
+} // namespace
+
+ClipArea ClipArea::Intersect(int32_t left, int32_t bottom, int32_t right, int32_t top) const {
+    ClipArea out = *this;
+    out.x0 = std::max(x0, left);
+    out.y0 = std::max(y0, bottom);
+    out.x1 = std::min(x1, right);
+    out.y1 = std::min(y1, top);
+    return out;
+}
+
+SampledImage SampledImage::Of(const Texture& texture) {
+    SampledImage image;
+    const auto& pixels = texture.pixelData();
+    if (pixels.size() != static_cast<std::size_t>(texture.width()) * static_cast<std::size_t>(texture.height()))
+        return image;
+    image.texels = pixels.data();
+    image.width = texture.width();
+    image.height = texture.height();
+    image.repeat = texture.wrapMode() == TextureWrapMode::Repeat;
+    return image;
+}
+
+Color SampledImage::Sample(Vector2 uv) const {
+    // Clamped so that texel numbers stay in range however far the coordinates reach.
+    const float tx = std::clamp(uv.x * static_cast<float>(width) - 0.5f, -1e8f, 1e8f);
+    const float ty = std::clamp(uv.y * static_cast<float>(height) - 0.5f, -1e8f, 1e8f);
+    const float fx0 = std::floor(tx), fy0 = std::floor(ty);
+    const float fx = tx - fx0, fy = ty - fy0;
+    const int32_t x0 = Wrap(static_cast<int32_t>(fx0), width, repeat);
+    const int32_t x1 = Wrap(static_cast<int32_t>(fx0) + 1, width, repeat);
+    const int32_t y0 = Wrap(static_cast<int32_t>(fy0), height, repeat);
+    const int32_t y1 = Wrap(static_cast<int32_t>(fy0) + 1, height, repeat);
+    const float w00 = (1 - fx) * (1 - fy), w10 = fx * (1 - fy), w01 = (1 - fx) * fy, w11 = fx * fy;
+    auto at = [&](int32_t x, int32_t y) -> const Color32& { return texels[static_cast<std::size_t>(y) * width + x]; };
+    const Color32 &p00 = at(x0, y0), &p10 = at(x1, y0), &p01 = at(x0, y1), &p11 = at(x1, y1);
+    auto mix = [&](std::uint8_t Color32::*channel) {
+        return (p00.*channel * w00 + p10.*channel * w10 + p01.*channel * w01 + p11.*channel * w11) / 255.0f;
+    };
+    return {mix(&Color32::r), mix(&Color32::g), mix(&Color32::b), mix(&Color32::a)};
+}
+
+template <typename Span>
+void Rasterizer::Fill(const RenderVertex& a, const RenderVertex& b0, const RenderVertex& c0, const ClipArea& clip,
+                      Span span) {
+    Vector2 pa{a.position.x, a.position.y}, pb{b0.position.x, b0.position.y}, pc{c0.position.x, c0.position.y};
+    const RenderVertex* b = &b0;
+    const RenderVertex* c = &c0;
+    float area = (pb.x - pa.x) * (pc.y - pa.y) - (pb.y - pa.y) * (pc.x - pa.x);
+    if (!(std::fabs(area) > 1e-12f)) return;
+    if (area < 0) {
+        std::swap(pb, pc);
+        std::swap(b, c);
+        area = -area;
+    }
+    const ClipArea box = clip.Intersect(0, 0, target_.width(), target_.height());
+    // Clamped as floats first: a vertex far off the screen must not overflow the pixel numbers.
+    auto pixelBound = [](float v, int32_t lo, int32_t hi) {
+        return static_cast<int32_t>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
+    };
+    const int32_t x0 = pixelBound(std::floor(std::min({pa.x, pb.x, pc.x})), box.x0, box.x1);
+    const int32_t x1 = pixelBound(std::ceil(std::max({pa.x, pb.x, pc.x})) + 1, box.x0, box.x1);
+    const int32_t y0 = pixelBound(std::floor(std::min({pa.y, pb.y, pc.y})), box.y0, box.y1);
+    const int32_t y1 = pixelBound(std::ceil(std::max({pa.y, pb.y, pc.y})) + 1, box.y0, box.y1);
+    if (x0 >= x1 || y0 >= y1) return;
+
+    // Edge functions: positive inside a counter-clockwise triangle; each is the weight
+    // of the vertex opposite its edge times the area.
+    struct Edge {
+        float dx, dy, c;
+        bool owned;
+        float At(float x, float y) const { return dy * x - dx * y + c; }
+        bool Inside(float w) const { return w > 0 || (w == 0 && owned); }
+    };
+    // (q − p) × (point − p), written as dy·x − dx·y + c. The coefficients come from the
+    // endpoints in one fixed order, so that the two triangles sharing an edge compute
+    // exactly opposite values on it.
+    auto edge = [](Vector2 p, Vector2 q) {
+        const bool flip = q.x < p.x || (q.x == p.x && q.y < p.y);
+        const Vector2 s = flip ? q : p, t = flip ? p : q;
+        const float dx = t.x - s.x, dy = t.y - s.y;
+        Edge e{-dx, -dy, dy * s.x - dx * s.y, OwnsEdge(p, q)};
+        if (flip) e = {-e.dx, -e.dy, -e.c, e.owned};
+        return e;
+    };
+    const Edge ea = edge(pb, pc), eb = edge(pc, pa), ec = edge(pa, pb);
+    const float inv = 1.0f / area;
+    auto inside = [&](int32_t x, float py) {
+        const float px = static_cast<float>(x) + 0.5f;
+        return ea.Inside(ea.At(px, py)) && eb.Inside(eb.At(px, py)) && ec.Inside(ec.At(px, py));
+    };
+    for (int32_t y = y0; y < y1; ++y) {
+        const float py = static_cast<float>(y) + 0.5f;
+        // The row's span inside all three edges (each is linear in x), a pixel wider on
+        // each side than computed, so that rounding never loses one; the exact test then
+        // trims its ends. A triangle is convex: its pixels in a row are one run.
+        float lo = static_cast<float>(x0), hi = static_cast<float>(x1);
+        bool empty = false;
+        for (const Edge* e : {&ea, &eb, &ec}) {
+            const float rest = -e->dx * py + e->c; // w = dy·px + rest
+            if (e->dy > 0) lo = std::max(lo, -rest / e->dy - 1.5f);
+            else if (e->dy < 0) hi = std::min(hi, -rest / e->dy + 1.5f);
+            else empty = empty || rest < 0;
+        }
+        if (empty || !(lo < hi)) continue;
+        int32_t from = std::max(x0, static_cast<int32_t>(std::floor(lo)));
+        int32_t to = std::min(x1, static_cast<int32_t>(std::ceil(hi)));
+        while (from < to && !inside(from, py)) ++from;
+        while (to > from && !inside(to - 1, py)) --to;
+        if (from >= to) continue;
+        // The weights at the run's first pixel centre and their steps along x.
+        const float px = static_cast<float>(from) + 0.5f;
+        const Weights start{ea.At(px, py) * inv, eb.At(px, py) * inv, ec.At(px, py) * inv};
+        const Weights step{ea.dy * inv, eb.dy * inv, ec.dy * inv};
+        span(y, from, to, start, step, *b, *c);
+    }
+}
+
+void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImage* image, const ClipArea& clip) {
+    if (clip.Empty()) return;
+    const bool textured = image && image->Valid();
+    const std::uint8_t* mask = clip.mask ? clip.mask->data() : nullptr;
+    const std::size_t width = static_cast<std::size_t>(target_.width());
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const RenderVertex& a = triangles[i];
+        const bool uniform = SameColor(a, triangles[i + 1], triangles[i + 2]);
+        if (!textured && uniform) {
+            // One colour over the whole triangle: blended in whole numbers, or stored when opaque.
+            const Color32 color(a.color);
+            if (color.a == 0) continue;
+            Fill(a, triangles[i + 1], triangles[i + 2], clip,
+                 [&](int32_t y, int32_t from, int32_t to, Weights, Weights, const RenderVertex&, const RenderVertex&) {
+                     Color32* row = &target_.At(0, y);
+                     const std::uint8_t* allowed = mask ? mask + y * width : nullptr;
+                     if (color.a == 255 && !allowed) {
+                         std::fill(row + from, row + to, color);
+                         return;
+                     }
+                     for (int32_t x = from; x < to; ++x)
+                         if (!allowed || allowed[x]) BlendBytes(row[x], color);
+                 });
+            continue;
+        }
+        Fill(a, triangles[i + 1], triangles[i + 2], clip,
+             [&](int32_t y, int32_t from, int32_t to, Weights w, Weights step, const RenderVertex& b,
+                 const RenderVertex& c) {
+                 Color32* row = &target_.At(0, y);
+                 const std::uint8_t* allowed = mask ? mask + y * width : nullptr;
+                 for (int32_t x = from; x < to; ++x, w = w + step) {
+                     if (allowed && !allowed[x]) continue;
+                     Color color = uniform ? a.color : Mix(a, b, c, w.a, w.b, w.c);
+                     if (textured) {
+                         const Vector2 uv{a.uv.x * w.a + b.uv.x * w.b + c.uv.x * w.c,
+                                          a.uv.y * w.a + b.uv.y * w.b + c.uv.y * w.c};
+                         const Color texel = image->Sample(uv);
+                         color = {color.r * texel.r, color.g * texel.g, color.b * texel.b, color.a * texel.a};
+                     }
+                     Blend(row[x], color);
+                 }
+             });
+    }
+}
+
+void Rasterizer::DrawGlyph(const GlyphBitmap& glyph, int32_t left, int32_t top, Color color, const ClipArea& clip) {
+    const ClipArea box = clip.Intersect(0, 0, target_.width(), target_.height());
+    const std::uint8_t* mask = clip.mask ? clip.mask->data() : nullptr;
+    Color32 ink(color);
+    const int alpha = ink.a;
+    for (int32_t row = 0; row < glyph.height; ++row) {
+        const int32_t y = top - 1 - row;
+        if (y < box.y0 || y >= box.y1) continue;
+        const std::uint8_t* coverage = glyph.coverage.data() + static_cast<std::size_t>(row) * glyph.width;
+        for (int32_t column = 0; column < glyph.width; ++column) {
+            const int32_t x = left + column;
+            if (x < box.x0 || x >= box.x1 || !coverage[column]) continue;
+            if (mask && !mask[static_cast<std::size_t>(y) * target_.width() + x]) continue;
+            ink.a = static_cast<std::uint8_t>((alpha * coverage[column] + 127) / 255);
+            BlendBytes(target_.At(x, y), ink);
+        }
+    }
+}
+
+void Rasterizer::Cover(std::span<const RenderVertex> triangles, const SampledImage* image, const ClipArea& clip,
+                       std::vector<std::uint8_t>& mask) {
+    if (clip.Empty()) return;
+    const bool textured = image && image->Valid();
+    const std::uint8_t* allowedMask = clip.mask ? clip.mask->data() : nullptr;
+    const std::size_t width = static_cast<std::size_t>(target_.width());
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const RenderVertex& a = triangles[i];
+        Fill(a, triangles[i + 1], triangles[i + 2], clip,
+             [&](int32_t y, int32_t from, int32_t to, Weights w, Weights step, const RenderVertex& b,
+                 const RenderVertex& c) {
+                 std::uint8_t* row = mask.data() + y * width;
+                 const std::uint8_t* allowed = allowedMask ? allowedMask + y * width : nullptr;
+                 for (int32_t x = from; x < to; ++x, w = w + step) {
+                     if (allowed && !allowed[x]) continue;
+                     if (textured) {
+                         const Vector2 uv{a.uv.x * w.a + b.uv.x * w.b + c.uv.x * w.c,
+                                          a.uv.y * w.a + b.uv.y * w.b + c.uv.y * w.c};
+                         if (image->Sample(uv).a <= 0.001f) continue;
+                     }
+                     row[x] = 1;
+                 }
+             });
+    }
+}
+
+void Rasterizer::DrawDepthTested(std::span<const RenderVertex> triangles, const ClipArea& clip) {
+    if (clip.Empty()) return;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const RenderVertex& a = triangles[i];
+        const Color32 color(a.color);
+        Fill(a, triangles[i + 1], triangles[i + 2], clip,
+             [&](int32_t y, int32_t from, int32_t to, Weights w, Weights step, const RenderVertex& b,
+                 const RenderVertex& c) {
+                 for (int32_t x = from; x < to; ++x, w = w + step) {
+                     const float z = a.position.z * w.a + b.position.z * w.b + c.position.z * w.c;
+                     float& depth = target_.DepthAt(x, y);
+                     if (!(z < depth)) continue;
+                     depth = z;
+                     target_.At(x, y) = color;
+                 }
+             });
+    }
+}
+
+} // namespace engine

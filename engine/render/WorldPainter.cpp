@@ -1,0 +1,170 @@
+#include "engine/render/WorldPainter.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/media/components/LineRenderer.h"
+#include "engine/media/components/MeshRenderer.h"
+#include "engine/media/components/ParticleSystem.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/GraphicMesh.h"
+#include "engine/render/ScreenProjection.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Meshes without a material colour are drawn light grey.
+constexpr Color kMeshColor{0.8f, 0.8f, 0.8f, 1.0f};
+
+Color Lerp(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+} // namespace
+
+ClipArea WorldPainter::ViewOf(const Camera& camera) {
+    const Rect r = camera.pixelRect();
+    ClipArea area;
+    return area.Intersect(static_cast<int32_t>(std::lround(r.xMin())), static_cast<int32_t>(std::lround(r.yMin())),
+                          static_cast<int32_t>(std::lround(r.xMax())), static_cast<int32_t>(std::lround(r.yMax())));
+}
+
+void WorldPainter::Clear(const Camera& camera) {
+    const CameraClearFlags flags = camera.clearFlags();
+    if (flags == CameraClearFlags::Nothing) return;
+    const ClipArea view = ViewOf(camera).Intersect(0, 0, target_.width(), target_.height());
+    Color background = camera.backgroundColor();
+    background.a = 1.0f;
+    const Color32 fill(background);
+    for (int32_t y = view.y0; y < view.y1; ++y)
+        for (int32_t x = view.x0; x < view.x1; ++x) {
+            if (flags != CameraClearFlags::Depth) target_.At(x, y) = fill;
+            target_.DepthAt(x, y) = INFINITY;
+        }
+}
+
+void WorldPainter::DrawMesh(const MeshBoundsRenderer& mesh, const Camera& camera, const ScreenProjection& projection) {
+    const Bounds box = mesh.localBounds();
+    const Vector3 lo = box.min(), hi = box.max();
+    if (!(hi.x > lo.x || hi.y > lo.y || hi.z > lo.z)) return;
+    const Matrix4x4 m = mesh.transform()->localToWorldMatrix();
+    Vector3 world[8];
+    for (int i = 0; i < 8; ++i)
+        world[i] = m.MultiplyPoint3x4({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z});
+    Color base = kMeshColor;
+    if (const auto material = mesh.sharedMaterial(); material && material->HasProperty("_Color"))
+        base = material->color();
+    // The six faces, by their corners (bit 0: x, bit 1: y, bit 2: z).
+    static constexpr int faces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1},
+                                        {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
+    const Vector3 forward = camera.transform()->forward();
+    const float nearPlane = camera.nearClipPlane();
+    const ClipArea view = ViewOf(camera);
+    triangles_.clear();
+    for (const auto& face : faces) {
+        const Vector3 a = world[face[0]], b = world[face[1]], c = world[face[2]];
+        Vector3 n = Vector3::Cross(b - a, c - a);
+        const float length = n.magnitude();
+        if (length <= 0) continue;
+        n = n * (1.0f / length);
+        // Faces turned towards the viewer are lighter.
+        const float light = 0.35f + 0.65f * std::fabs(Vector3::Dot(n, forward));
+        const Color shade{base.r * light, base.g * light, base.b * light, 1.0f};
+        RenderVertex corner[4];
+        bool visible = true;
+        for (int k = 0; k < 4; ++k) {
+            corner[k] = {projection.ToScreen(world[face[k]]), {}, shade};
+            visible = visible && corner[k].position.z >= nearPlane;
+        }
+        if (!visible) continue;
+        triangles_.insert(triangles_.end(), {corner[0], corner[1], corner[2], corner[0], corner[2], corner[3]});
+    }
+    rasterizer_.DrawDepthTested(triangles_, view);
+}
+
+void WorldPainter::DrawSprite(const SpriteRenderer& renderer, const ScreenProjection& projection,
+                              const ClipArea& clip) {
+    const Sprite* sprite = renderer.sprite().get();
+    if (!sprite || !sprite->texture() || sprite->pixelsPerUnit() <= 0) return;
+    const float unitsPerPixel = 1.0f / sprite->pixelsPerUnit();
+    const Vector2 pivot{sprite->rect().width > 0 ? sprite->pivot().x / sprite->rect().width : 0.5f,
+                        sprite->rect().height > 0 ? sprite->pivot().y / sprite->rect().height : 0.5f};
+    const SpriteDrawMode mode = renderer.drawMode();
+    const Vector2 size = mode == SpriteDrawMode::Simple ? sprite->rect().size() * unitsPerPixel : renderer.size();
+    const Rect rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    const Rect uv = GraphicMesh::SpriteUV(sprite);
+    const Color color = renderer.color();
+    triangles_.clear();
+    if (mode == SpriteDrawMode::Sliced)
+        GraphicMesh::AddSliced(triangles_, *sprite, rect, uv, unitsPerPixel, true, color);
+    else if (mode == SpriteDrawMode::Tiled)
+        GraphicMesh::AddTiled(triangles_, rect, uv, sprite->rect().size() * unitsPerPixel, color);
+    else GraphicMesh::AddQuad(triangles_, rect, uv, color);
+    // Flipping mirrors the sprite about its pivot, the object's origin.
+    for (RenderVertex& v : triangles_) {
+        if (renderer.flipX()) v.position.x = -v.position.x;
+        if (renderer.flipY()) v.position.y = -v.position.y;
+    }
+    projection.Place(triangles_, renderer.transform()->localToWorldMatrix());
+    SampledImage image = SampledImage::Of(*sprite->texture());
+    image.repeat = false;
+    rasterizer_.Draw(triangles_, &image, clip);
+}
+
+void WorldPainter::DrawLine(const LineRenderer& line, const ScreenProjection& projection, const ClipArea& clip) {
+    const auto& points = line.GetPositions();
+    if (points.size() < 2) return;
+    const Matrix4x4 m = line.useWorldSpace ? Matrix4x4::identity() : line.transform()->localToWorldMatrix();
+    std::vector<Vector3> screen;
+    for (const Vector3& p : points) screen.push_back(projection.ToScreen(m.MultiplyPoint3x4(p)));
+    if (line.loop) screen.push_back(screen.front());
+    const std::size_t n = screen.size();
+    auto widthAt = [&](std::size_t i) {
+        const float t = static_cast<float>(i) / static_cast<float>(n - 1);
+        const float world = (line.startWidth + (line.endWidth - line.startWidth) * t) * line.widthMultiplier;
+        return world * projection.PixelsPerUnit(screen[i].z) / 2.0f;
+    };
+    auto colorAt = [&](std::size_t i) { return Lerp(line.startColor, line.endColor, static_cast<float>(i) / (n - 1)); };
+    triangles_.clear();
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const Vector3 p = screen[i], q = screen[i + 1];
+        const float dx = q.x - p.x, dy = q.y - p.y, length = std::hypot(dx, dy);
+        if (length <= 0) continue;
+        const float wp = widthAt(i), wq = widthAt(i + 1);
+        const Vector3 np{-dy / length * wp, dx / length * wp, 0}, nq{-dy / length * wq, dx / length * wq, 0};
+        const Color cp = colorAt(i), cq = colorAt(i + 1);
+        const RenderVertex a{p - np, {0, 0}, cp}, b{q - nq, {1, 0}, cq}, c{q + nq, {1, 1}, cq}, d{p + np, {0, 1}, cp};
+        triangles_.insert(triangles_.end(), {a, b, c, a, c, d});
+    }
+    rasterizer_.Draw(triangles_, nullptr, clip);
+}
+
+void WorldPainter::DrawParticles(const ParticleSystem& system, const ScreenProjection& projection,
+                                 const ClipArea& clip) {
+    if (system.particleCount() == 0) return;
+    std::vector<ParticleSystem::Particle> particles(static_cast<std::size_t>(system.particleCount()));
+    system.GetParticles(particles);
+    const auto& sheet = system.textureSheetAnimation();
+    const Sprite* sprite = sheet.enabled && !sheet.sprites.empty() ? sheet.sprites.front().get() : nullptr;
+    SampledImage image;
+    if (sprite && sprite->texture()) {
+        image = SampledImage::Of(*sprite->texture());
+        image.repeat = false;
+    }
+    const Rect uv = GraphicMesh::SpriteUV(sprite);
+    triangles_.clear();
+    for (const auto& particle : particles) {
+        const Vector3 at = projection.ToScreen(particle.position);
+        if (projection.throughCamera() && at.z <= 0) continue;
+        const float half = particle.startSize * projection.PixelsPerUnit(at.z) / 2.0f;
+        GraphicMesh::AddQuad(triangles_, {at.x - half, at.y - half, half * 2, half * 2}, uv, Color::white());
+    }
+    rasterizer_.Draw(triangles_, image.Valid() ? &image : nullptr, clip);
+}
+
+} // namespace engine

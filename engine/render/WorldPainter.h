@@ -1,0 +1,41 @@
+#pragma once
+#include "engine/render/Rasterizer.h"
+
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class FrameBuffer;
+class LineRenderer;
+class MeshBoundsRenderer;
+class ParticleSystem;
+class ScreenProjection;
+class SpriteRenderer;
+
+// Draws what a camera sees of the world: meshes as flat-shaded boxes of their bounds
+// with a depth buffer (enough to see where 3D objects are), then sprite renderers
+// (flipped and tinted), line renderers and particles (their texture sheet's first
+// sprite, else white quads) in the order the caller sorts them.
+class WorldPainter {
+public:
+    explicit WorldPainter(FrameBuffer& target) : target_(target), rasterizer_(target) {}
+
+    // The camera's clear: its background colour (solid colour and skybox), the depth
+    // only, or nothing; within its pixel rectangle.
+    void Clear(const Camera& camera);
+    void DrawMesh(const MeshBoundsRenderer& mesh, const Camera& camera, const ScreenProjection& projection);
+    void DrawSprite(const SpriteRenderer& sprite, const ScreenProjection& projection, const ClipArea& clip);
+    void DrawLine(const LineRenderer& line, const ScreenProjection& projection, const ClipArea& clip);
+    void DrawParticles(const ParticleSystem& system, const ScreenProjection& projection, const ClipArea& clip);
+
+    // The camera's pixel rectangle as a clip area.
+    static ClipArea ViewOf(const Camera& camera);
+
+private:
+    FrameBuffer& target_;
+    Rasterizer rasterizer_;
+    std::vector<RenderVertex> triangles_;
+};
+
+} // namespace engine

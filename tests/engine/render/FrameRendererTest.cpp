@@ -1,0 +1,187 @@
+#include "engine/graphics/Font.h"
+#include "engine/graphics/FontFace.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/CanvasFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+using namespace engine;
+
+constexpr Color32 kBlack(0, 0, 0, 255);
+
+// A small screen (1000 × 600) with an overlay canvas at its centre: canvas units are pixels,
+// and a rectangle of the canvas's centre covers the screen's middle.
+class FrameRendererTest : public testing_support::CanvasFixture {
+protected:
+    FrameRendererTest() { canvas = MakeCanvas(); }
+
+    Image* MakeImage(const std::string& name, Transform* parent, Vector2 size, Color color) {
+        Image* image = Add<Image>(MakeRect(name, parent, size));
+        image->color(color);
+        return image;
+    }
+    const FrameBuffer& Render() {
+        Step();
+        return renderer.Render();
+    }
+    static std::size_t Count(const FrameBuffer& frame, Color32 color, int x0, int y0, int x1, int y1) {
+        std::size_t n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += frame.GetPixel(x, y) == color;
+        return n;
+    }
+
+    Canvas* canvas = nullptr;
+    FrameRenderer renderer;
+};
+
+// A texture whose pixels all differ, so that any scaling or shift shows.
+std::shared_ptr<Texture2D> Pattern(int w, int h) {
+    auto texture = std::make_shared<Texture2D>(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            texture->SetPixel(x, y, Color32(static_cast<uint8_t>(x * 8), static_cast<uint8_t>(y * 8), 200, 255));
+    texture->Apply();
+    return texture;
+}
+
+TEST_F(FrameRendererTest, TheFrameHasTheScreensSizeAndTheSameSceneGivesTheSameBytes) {
+    MakeImage("Panel", canvas->transform(), {300, 200}, {0.2f, 0.6f, 0.9f, 0.7f});
+    const FrameBuffer& first = Render();
+    EXPECT_EQ(first.width(), 1000);
+    EXPECT_EQ(first.height(), 600);
+    const std::vector<uint8_t> png = first.EncodeToPNG();
+    Texture2D decoded(1, 1);
+    ASSERT_TRUE(decoded.LoadImage(png));
+    EXPECT_EQ(decoded.width(), 1000);
+    EXPECT_EQ(decoded.height(), 600);
+    EXPECT_EQ(Color32(decoded.GetPixel(500, 300)), first.GetPixel(500, 300));
+    EXPECT_EQ(renderer.Render().EncodeToPNG(), png);
+}
+
+TEST_F(FrameRendererTest, AnImageCoversExactlyItsRectangleInItsColour) {
+    MakeImage("Panel", canvas->transform(), {300, 200}, Color32(40, 120, 220, 255));
+    const FrameBuffer& frame = Render();
+    // 350..650 × 200..400
+    EXPECT_EQ(Count(frame, Color32(40, 120, 220, 255), 0, 0, 1000, 600), 300u * 200u);
+    EXPECT_EQ(frame.GetPixel(350, 200), Color32(40, 120, 220, 255));
+    EXPECT_EQ(frame.GetPixel(349, 200), kBlack);
+    EXPECT_EQ(frame.GetPixel(650, 399), kBlack);
+}
+
+TEST_F(FrameRendererTest, ACanvasGroupAtHalfAlphaBlendsItsImageHalfWay) {
+    MakeImage("Back", canvas->transform(), {400, 400}, Color32(0, 0, 255, 255));
+    RectTransform* group = MakeRect("Group", canvas->transform(), {400, 400});
+    Add<CanvasGroup>(group)->alpha(0.5f);
+    MakeImage("Front", group, {200, 200}, Color32(255, 0, 0, 255));
+    const Color32 mixed = Render().GetPixel(500, 300);
+    EXPECT_NEAR(mixed.r, 128, 1);
+    EXPECT_NEAR(mixed.b, 128, 1);
+    EXPECT_EQ(mixed.g, 0);
+}
+
+TEST_F(FrameRendererTest, AScrollViewsContentIsClippedByItsMask) {
+    RectTransform* view = MakeRect("Scroll View", canvas->transform(), {200, 200});
+    MakeImage("Viewport", view, {200, 200}, Color32(255, 255, 255, 255));
+    RectTransform* viewport = static_cast<RectTransform*>(view->Find("Viewport"));
+    Add<Mask>(viewport)->showMaskGraphic(false);
+    Image* content = MakeImage("Content", viewport, {600, 100}, Color32(0, 200, 0, 255));
+    auto* scroll = Add<ScrollRect>(view);
+    scroll->viewport(viewport);
+    scroll->content(content->rectTransform());
+    const FrameBuffer& frame = Render();
+    // The content is 600 wide but shows only across the viewport's 200 (400..600), 100 high.
+    EXPECT_EQ(Count(frame, Color32(0, 200, 0, 255), 0, 0, 1000, 600), 200u * 100u);
+    EXPECT_EQ(frame.GetPixel(399, 300), kBlack);
+    EXPECT_EQ(frame.GetPixel(400, 300), Color32(0, 200, 0, 255));
+    // The hidden mask graphic itself is not drawn.
+    EXPECT_EQ(frame.GetPixel(500, 390), kBlack);
+}
+
+TEST_F(FrameRendererTest, ARectangleMaskClipsToItsRectangleLessPadding) {
+    RectTransform* clip = MakeRect("Clip", canvas->transform(), {200, 200});
+    Add<RectMask2D>(clip)->padding({10, 0, 0, 0});
+    MakeImage("Inside", clip, {400, 100}, Color32(255, 255, 0, 255));
+    EXPECT_EQ(Count(Render(), Color32(255, 255, 0, 255), 0, 0, 1000, 600), 190u * 100u);
+}
+
+TEST_F(FrameRendererTest, ASlicedSpritesCornersAreDrawnAtTheirOwnSize) {
+    auto texture = Pattern(30, 30);
+    Image* image = MakeImage("Sliced", canvas->transform(), {200, 100}, Color::white());
+    image->sprite(
+        Sprite::Create(texture, {0, 0, 30, 30}, {0.5f, 0.5f}, 100.0f, 0, SpriteMeshType::FullRect, {10, 10, 10, 10}));
+    image->type(Image::Type::Sliced);
+    const FrameBuffer& frame = Render();
+    // The rectangle spans 400..600 × 250..350; each 10 × 10 corner is the texture's own.
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) {
+            EXPECT_EQ(frame.GetPixel(400 + x, 250 + y), texture->GetPixels32()[y * 30 + x]) << x << "," << y;
+            EXPECT_EQ(frame.GetPixel(590 + x, 340 + y), texture->GetPixels32()[(20 + y) * 30 + 20 + x])
+                << x << "," << y;
+        }
+}
+
+TEST_F(FrameRendererTest, ARadialFillAtAQuarterCoversAQuarterFromItsOrigin) {
+    Image* image = MakeImage("Filled", canvas->transform(), {200, 200}, Color32(255, 0, 255, 255));
+    image->type(Image::Type::Filled);
+    image->fillMethod(Image::FillMethod::Radial360);
+    image->fillOrigin(static_cast<int>(Image::Origin360::Top));
+    image->fillAmount(0.25f);
+    const FrameBuffer& frame = Render();
+    const Color32 fill(255, 0, 255, 255);
+    const std::size_t covered = Count(frame, fill, 0, 0, 1000, 600);
+    EXPECT_NEAR(static_cast<double>(covered), 200.0 * 200.0 / 4.0, 200.0);
+    // Clockwise from the top: the upper right quarter (500..600 × 300..400).
+    EXPECT_EQ(Count(frame, fill, 500, 300, 600, 400), covered);
+    image->fillAmount(0.0f);
+    EXPECT_EQ(Count(Render(), fill, 0, 0, 1000, 600), 0u);
+}
+
+TEST_F(FrameRendererTest, TextInThaiAndChineseDrawsGlyphsNotBoxes) {
+    // The pixels a text draws, by position, in a box of its own.
+    auto ink = [&](const std::string& s) {
+        Text* text = Add<Text>(MakeRect("Text", canvas->transform(), {600, 100}));
+        text->text(s);
+        text->fontSize(48);
+        text->color(Color::white());
+        const FrameBuffer& frame = Render();
+        std::set<std::pair<int, int>> drawn;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 1000; ++x)
+                if (frame.GetPixel(x, y).r > 128) drawn.insert({x, y});
+        GameObject::DestroyImmediate(text->gameObject());
+        return drawn;
+    };
+    // Private-use code points have a glyph in no font: they draw the missing-glyph box.
+    const auto boxes = ink("\xEE\x80\x80\xEE\x80\x81");
+    ASSERT_FALSE(boxes.empty());
+    for (const char* s : {"\xE0\xB8\xA0\xE0\xB8\xB2\xE0\xB8\xA9\xE0\xB8\xB2", "\xE4\xB8\xAD\xE6\x96\x87"}) {
+        const auto drawn = ink(s);
+        EXPECT_GT(drawn.size(), 100u) << s;
+        EXPECT_NE(drawn, boxes) << s;
+    }
+    const Font& font = *Font::GetDefault();
+    for (char32_t c : {U'\u0E20', U'\u4E2D'}) EXPECT_TRUE(font.FaceFor(c, FontStyle::Normal)->HasGlyph(c));
+}
+
+TEST_F(FrameRendererTest, RichTextColourTagsColourTheirGlyphs) {
+    Text* text = Add<Text>(MakeRect("Text", canvas->transform(), {600, 100}));
+    text->text("<color=#FF0000>WWW</color>");
+    text->fontSize(48);
+    const FrameBuffer& frame = Render();
+    EXPECT_GT(Count(frame, Color32(255, 0, 0, 255), 0, 0, 1000, 600), 100u);
+    EXPECT_EQ(Count(frame, Color32(255, 255, 255, 255), 0, 0, 1000, 600), 0u);
+}
+
+} // namespace

@@ -2,7 +2,7 @@
 #include "learning/records/CharacterAnimationTypes.h"
 
 #include "foundation/core/Singleton.h"
-#include "speech/TTSConfig.h"
+#include "speech/tts/TTSConfig.h"
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"

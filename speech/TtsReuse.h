@@ -1,6 +1,6 @@
 #pragma once
 #include "speech/SpeakRequest.h"
-#include "speech/TTSUtility.h"
+#include "speech/tts/TTSUtility.h"
 
 #include "foundation/core/Singleton.h"
 

@@ -92,6 +92,7 @@ Server::Server(const Options& options)
     CurriculumRoutes();
     ProgressRoutes();
     SpeechRoutes();
+    SynthesisRoutes();
 }
 
 Server::~Server() = default;

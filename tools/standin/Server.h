@@ -36,6 +36,8 @@ namespace standin {
 //   ORIGIN/subtitles/<file>            the clips' subtitles
 //   ORIGIN/<region>/speech/recognition/conversation/cognitiveservices/v1
 //                                      the speech service's speech-to-text (its key: SpeechKey)
+//   ORIGIN/<region>/sts/v1.0/issueToken  the speech service's access tokens (for the same key)
+//   ORIGIN/<region>/cognitiveservices/v1 its text-to-speech, spoken by espeak-ng (with a token)
 //
 // A path given with --unavailable PATH:N has its first N requests refused with 503, so
 // that a run meets a service that stops answering part-way (the request log shows them).
@@ -69,6 +71,8 @@ private:
     void ProgressRoutes();
     // The cloud speech service's speech-to-text, with pronunciation assessment (SpeechRoutes.cpp).
     void SpeechRoutes();
+    // Its access tokens and text-to-speech (SynthesisRoutes.cpp).
+    void SynthesisRoutes();
 
     // The owner of the request's Authorization token of that kind; otherwise answers 401.
     std::optional<std::string> Authorize(const Request& request, Response& response, TokenKind kind);

@@ -18,6 +18,7 @@
 #include "engine/text/EnumNames.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -135,7 +136,7 @@ void SpeechManager::ReleaseWaiting(bool authenticated) {
 }
 
 void SpeechManager::SpeakWithRESTAPI(const std::string& message, TTSConfig::VoiceName voiceName, int voicePitch,
-                                     StartHandler onStart) {
+                                     StartHandler onStart, CompleteHandler onComplete) {
     auto request = engine::WebRequest::Create(SpeechSettings::TextToSpeechAddress(SpeechServiceRegion), "POST");
     request->SetRequestHeader("Content-Type", "application/ssml+xml");
     request->SetRequestHeader("X-Microsoft-OutputFormat", "riff-24khz-16bit-mono-pcm");
@@ -150,28 +151,35 @@ void SpeechManager::SpeakWithRESTAPI(const std::string& message, TTSConfig::Voic
     Speaking = request;
     speechRequests_.push_back(request);
     request->SendWebRequest();
-    StartCoroutine(WaitForSpeech(std::move(request), std::move(onStart)));
+    StartCoroutine(WaitForSpeech(std::move(request), std::move(onStart), std::move(onComplete)));
 }
 
-engine::IEnumerator SpeechManager::WaitForSpeech(std::shared_ptr<engine::WebRequest> request, StartHandler onStart) {
+void SpeechManager::SpeakFailed(const CompleteHandler& onComplete) {
+    OnSpeakComplete.Invoke();
+    QuorSafetyAction::SafeInvoke(onComplete);
+}
+
+engine::IEnumerator SpeechManager::WaitForSpeech(std::shared_ptr<engine::WebRequest> request, StartHandler onStart,
+                                                 CompleteHandler onComplete) {
     while (!request->isDone()) co_yield nullptr;
     std::erase(speechRequests_, request);
     if (request->result() == engine::WebRequest::Result::ConnectionError) {
         engine::Debug::LogError("An error occurred when attempting to synthesize speech audio.\n" + request->error());
         request->Dispose();
-        OnSpeakComplete.Invoke();
+        SpeakFailed(onComplete);
         co_return;
     }
     // The answer is read whatever its status: an error text fails to decode below.
     const std::vector<std::uint8_t> bytes =
         request->downloadHandler() ? request->downloadHandler()->data() : std::vector<std::uint8_t>{};
     request->Dispose();
-    PlayAudio(bytes, onStart);
+    PlayAudio(bytes, onStart, std::move(onComplete));
 }
 
-void SpeechManager::PlayAudio(std::span<const std::uint8_t> bytes, const StartHandler& onStart) {
+void SpeechManager::PlayAudio(std::span<const std::uint8_t> bytes, const StartHandler& onStart,
+                              CompleteHandler onComplete) {
     if (bytes.empty()) {
-        OnSpeakComplete.Invoke();
+        SpeakFailed(onComplete);
         return;
     }
     auto decoded = DecodeAudio(bytes);
@@ -182,7 +190,7 @@ void SpeechManager::PlayAudio(std::span<const std::uint8_t> bytes, const StartHa
     if (!clip) {
         engine::Debug::LogError(
             "An error occurred during audio stream conversion and playback.\nthe answer is no 16-bit PCM WAV file");
-        OnSpeakComplete.Invoke();
+        SpeakFailed(onComplete);
         return;
     }
     clip->SetData(decoded->samples, 0);
@@ -191,6 +199,7 @@ void SpeechManager::PlayAudio(std::span<const std::uint8_t> bytes, const StartHa
     OnSpeakStart.Invoke(clip);
     // Only the newest playback's end is told.
     CancelInvoke(kCompleteEvent);
+    pendingComplete_.push_back(std::move(onComplete));
     Invoke(kCompleteEvent, clip->length());
     Invoke(kReturnAudio, clip->length());
 }
@@ -244,7 +253,11 @@ void SpeechManager::ReturnAudio() {
     }
 }
 
-void SpeechManager::CallSpeechCompleteEvent() { OnSpeakComplete.Invoke(); }
+void SpeechManager::CallSpeechCompleteEvent() {
+    std::vector<CompleteHandler> ended = std::exchange(pendingComplete_, {});
+    OnSpeakComplete.Invoke();
+    for (const CompleteHandler& onComplete : ended) QuorSafetyAction::SafeInvoke(onComplete);
+}
 
 void SpeechManager::StopAPI() {
     if (Speaking) Speaking->Dispose();
@@ -256,6 +269,7 @@ void SpeechManager::StopAPI() {
     // Stopped speech never comes back: the requests waiting for a token go too.
     OnAuthentication.clear();
     CancelInvoke(kCompleteEvent);
+    pendingComplete_.clear();
     StopAllCoroutines();
     if (mainAudio) mainAudio->Stop();
     for (auto& player : activeList)

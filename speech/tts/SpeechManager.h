@@ -31,6 +31,9 @@ public:
     using AuthenticationCallback = std::function<void(bool authenticated)>;
     // Called with the clip of one request when its playback starts.
     using StartHandler = std::function<void(std::shared_ptr<engine::AudioClip>)>;
+    // Called once when this request is done: at once when it failed, else when the last of
+    // the playbacks that overlapped its own has ended (only that one raises OnSpeakComplete).
+    using CompleteHandler = std::function<void()>;
 
     // A decoded answer: the first channel's samples at the file's rate.
     struct DecodedAudio {
@@ -64,9 +67,12 @@ public:
     // Runs the callback at once while the token is fresh; otherwise queues it
     // and asks for a new token.
     void Authentication(AuthenticationCallback callback);
-    // Synthesises the text; `onStart` (may be empty) is told of this request's clip only.
+    // Synthesises the text; `onStart` and `onComplete` (either may be empty) are told of
+    // this request only.
     void SpeakWithRESTAPI(const std::string& message, TTSConfig::VoiceName voiceName, int voicePitch,
-                          StartHandler onStart = nullptr);
+                          StartHandler onStart = nullptr, CompleteHandler onComplete = nullptr);
+    // Ends a request that could not be sent, as a failure in transit would.
+    void SpeakFailed(const CompleteHandler& onComplete);
     void PlayClip(const std::shared_ptr<engine::AudioClip>& clip, bool useMainAudio);
     engine::AudioSource* GetAudioSound();
     static void KeepAudio(engine::AudioSource* player, std::vector<engine::Ref<engine::AudioSource>>& list);
@@ -94,12 +100,14 @@ protected:
 
 private:
     engine::IEnumerator WaitForToken(std::shared_ptr<engine::WebRequest> request);
-    engine::IEnumerator WaitForSpeech(std::shared_ptr<engine::WebRequest> request, StartHandler onStart);
-    void PlayAudio(std::span<const std::uint8_t> bytes, const StartHandler& onStart);
+    engine::IEnumerator WaitForSpeech(std::shared_ptr<engine::WebRequest> request, StartHandler onStart,
+                                      CompleteHandler onComplete);
+    void PlayAudio(std::span<const std::uint8_t> bytes, const StartHandler& onStart, CompleteHandler onComplete);
     void ReleaseWaiting(bool authenticated);
     std::string SubscriptionKey() const;
 
     bool useMainAudio_ = false;
+    std::vector<CompleteHandler> pendingComplete_; // of the playbacks until the scheduled end
     std::vector<std::shared_ptr<engine::WebRequest>> tokenRequests_;
     std::vector<std::shared_ptr<engine::WebRequest>> speechRequests_;
 };

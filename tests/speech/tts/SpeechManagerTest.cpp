@@ -97,8 +97,11 @@ INSTANTIATE_TEST_SUITE_P(Answers, SpeechManagerTokenFailureTest,
 TEST_F(SpeechManagerTest, TheSynthesisRequestCarriesItsHeadersInOrderAndTheSsml) {
     Client();
     ASSERT_TRUE(AwaitFrames([] { return SpeechManager::isReady(); }));
+    // One after the other, so that they arrive in this order.
     Client().SpeakWithRESTAPI("Tom & Jerry", VoiceName::enUSGuyNeural, 0);
+    ASSERT_TRUE(AwaitFrames([&] { return SynthesisRequests().size() == 1; }));
     Client().SpeakWithRESTAPI("ni hao", VoiceName::zhCNXiaoxiaoNeural, -5);
+    ASSERT_TRUE(AwaitFrames([&] { return SynthesisRequests().size() == 2; }));
     Client().SpeakWithRESTAPI("hi", static_cast<VoiceName>(0), 12);
     ASSERT_TRUE(AwaitFrames([&] { return SynthesisRequests().size() == 3; }));
     const auto requests = SynthesisRequests();

@@ -11,9 +11,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/components/AudioSource.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,10 +49,10 @@ protected:
 TEST_F(TtsFacadeTest, OneInstanceSurvivesAndADuplicateDestroysItsObject) {
     TtsManager* first = TtsManager::Instance();
     ASSERT_TRUE(first->speech);
-    engine::GameObject* second = engine::GameObject::Create("AnotherTts");
+    engine::Ref<engine::GameObject> second(engine::GameObject::Create("AnotherTts"));
     second->AddComponent<TtsManager>();
     StepFrames(1);
-    EXPECT_FALSE(second->IsAlive());
+    EXPECT_FALSE(second);
     EXPECT_EQ(TtsManager::Instance(), first);
 }
 
@@ -111,7 +113,9 @@ TEST_F(TtsFacadeTest, TheCacheStoresEachTextUnderItsKeyAndPlaysAHitWithoutAReque
     reuse.Speak("Good job!", VoiceName::enUSGuyNeural, 0, [&] { ++done; });
     reuse.Speak("Try again", VoiceName::enUSGuyNeural, 0, [&] { ++done; });
     ASSERT_TRUE(AwaitFrames([&] { return reuse.reuseWords.size() == 2; }));
-    EXPECT_EQ(reuse.reuseWords, (std::vector<std::string>{key, TtsReuse::Key("Try again", VoiceName::enUSGuyNeural)}));
+    // In the order their clips started, which the answers decide.
+    EXPECT_THAT(reuse.reuseWords,
+                testing::UnorderedElementsAre(key, TtsReuse::Key("Try again", VoiceName::enUSGuyNeural)));
     EXPECT_TRUE(std::filesystem::exists(SoundFile(key)));
     EXPECT_EQ(Index(), engine::JsonUtility::ToJson(reuse.reuseWords));
     ASSERT_TRUE(AwaitFrames([&] { return done == 1; })); // one slot: the later callback

@@ -1,7 +1,7 @@
 #include "devtools/TTSTest.h"
 
-#include "speech/TtsManager.h"
-#include "speech/TtsReuse.h"
+#include "speech/tts/TtsManager.h"
+#include "speech/tts/TtsReuse.h"
 
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"

@@ -12,6 +12,8 @@
 #include "foundation/utility/QuorSafetyAction.h"
 #include "learning/ActivityDataCenter.h"
 #include "learning/DailyQuestActivityDataManager.h"
+#include "learning/HomeDataCenter.h"
+#include "speech/recognition/SttManager.h"
 #include "stories/records/MonitoringEventCenter.h"
 
 #include "engine/app/Application.h"
@@ -85,7 +87,27 @@ std::function<void(T)> Completion(engine::TaskCompletionSource<T> source) {
 } // namespace
 
 void ActivityDataManager::Awake() {
-    if (Instance() == this) engine::Object::DontDestroyOnLoad(gameObject());
+    if (Instance() != this) return;
+    engine::Object::DontDestroyOnLoad(gameObject());
+    // The speech facade names the best recording of a word after the lesson game being played.
+    SttManager::ActiveLessonGame() = []() -> std::optional<SttManager::SoundRecordGame> {
+        if (!IsLive() || (HomeDataCenter::IsLive() && HomeDataCenter::Instance()->IsRedirect())) return std::nullopt;
+        ActivityDataManager& data = *Instance();
+        const std::vector<UnitInfo>* units = data.UnitsInfo();
+        const RootData index = data.GetActiveIndex();
+        const auto at = [](const auto& list, std::int32_t i) {
+            return i >= 0 && static_cast<std::size_t>(i) < list.size();
+        };
+        if (!units || !at(*units, index.unitIndex)) return std::nullopt;
+        const UnitInfo& unit = (*units)[static_cast<std::size_t>(index.unitIndex)];
+        if (!at(unit.lessons, index.lessonIndex)) return std::nullopt;
+        const LessonInfo& lesson = unit.lessons[static_cast<std::size_t>(index.lessonIndex)];
+        if (!at(lesson.activities, index.activityIndex)) return std::nullopt;
+        const ActivityInfo& activity = lesson.activities[static_cast<std::size_t>(index.activityIndex)];
+        if (!at(activity.game_data, index.gameIndex)) return std::nullopt;
+        return SttManager::SoundRecordGame{unit._id.value_or(""), lesson._id.value_or(""), activity.Id(),
+                                           activity.game_data[static_cast<std::size_t>(index.gameIndex)].game_id};
+    };
 }
 
 ActivityDataManager::UnitInfoType ActivityDataManager::Mode() { return PlayerDataManager::Instance()->unitInfoType; }

@@ -1,5 +1,5 @@
 #pragma once
-#include "speech/TTSConfig.h"
+#include "speech/tts/TTSConfig.h"
 
 #include "engine/media/AudioClip.h"
 #include "engine/text/EnumNames.h"

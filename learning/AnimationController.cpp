@@ -8,9 +8,8 @@
 #include "activities/records/MinichatSelectCharacter.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utility/QuorSafetyAction.h"
-#include "speech/SpeakRequest.h"
-#include "speech/TtsManager.h"
-#include "speech/TtsReuse.h"
+#include "speech/tts/TtsManager.h"
+#include "speech/tts/TtsReuse.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -33,7 +32,7 @@ constexpr int kCenterSlot = 4;
 
 AnimationController::Speaker AnimationController::ttsSpeak = [](const std::string& text, TTSConfig::VoiceName voice,
                                                                 int pitch, Callback callback) {
-    SpeakRequest::Send(TtsManager::synthesiser, {text, voice, pitch, std::move(callback)});
+    TtsManager::Instance()->Speak(text, voice, pitch, std::move(callback));
 };
 
 void AnimationController::SelectCharacter(Character selectedCharacter) {

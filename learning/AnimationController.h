@@ -2,7 +2,7 @@
 #include "learning/records/CharacterAnimationTypes.h"
 
 #include "foundation/core/Singleton.h"
-#include "speech/TTSConfig.h"
+#include "speech/tts/TTSConfig.h"
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
@@ -40,8 +40,7 @@ public:
     // Speaks a text in a voice and pitch, calling back when playback ends.
     using Speaker = std::function<void(const std::string& text, TTSConfig::VoiceName voice, int pitch, Callback)>;
 
-    // The plain text-to-speech facade's speaker; by default the request goes
-    // straight to that facade's synthesiser.
+    // The plain text-to-speech facade's speaker; by default TtsManager.
     static Speaker ttsSpeak;
 
     // Replaces the mascot by the template "<characterPath><Name>_miniChat3D"

@@ -4,7 +4,7 @@
 #include "learning/TopCanvas.h"
 #include "learning/TrainerHandle.h"
 
-#include "speech/TTSUtility.h"
+#include "speech/tts/TTSUtility.h"
 
 #include "backend/startup/VidplayContoller.h"
 #include "foundation/sound/SoundManager.h"

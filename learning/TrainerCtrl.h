@@ -1,7 +1,7 @@
 #pragma once
 #include "learning/AnimCmdData.h"
 
-#include "speech/TTSConfig.h"
+#include "speech/tts/TTSConfig.h"
 
 #include "foundation/core/Singleton.h"
 

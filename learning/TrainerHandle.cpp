@@ -2,7 +2,7 @@
 
 #include "learning/WaitExtention.h"
 
-#include "speech/TtsManager.h"
+#include "speech/tts/TtsManager.h"
 
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utility/QuorSafetyAction.h"
@@ -85,8 +85,9 @@ void TrainerHandle::NextCommand() {
     anim->SetTrigger(engine::EnumName(command.act));
     switch (command.type) {
     case AnimCmdType::WaitTTS: {
-        // The music goes down before the request: a synthesiser that answers
-        // at once then restores it rather than leaving it ducked.
+        // The music goes down before the request: an utterance that ends at
+        // once (an empty text, a failed request) then restores it rather than
+        // leaving it ducked.
         if (SoundManager* sound = SoundManager::Instance()) sound->LowMusicVolume();
         TtsManager::Instance()->Speak(PayloadOr<std::string>(command, {}), command.voice_name,
                                       [self = engine::Ref<TrainerHandle>(this)] {

@@ -2,7 +2,7 @@
 #include "learning/AnimationController.h"
 #include "learning/records/CharacterAnimationTypes.h"
 
-#include "speech/TTSConfig.h"
+#include "speech/tts/TTSConfig.h"
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"

@@ -1,7 +1,7 @@
 #include "learning/characters/ChineseGreeting.h"
 
 #include "playroom/characters/ChatAiController.h"
-#include "speech/TTSUtility.h"
+#include "speech/tts/TTSUtility.h"
 
 #include "backend/localization/LocalizationService.h"
 #include "backend/storage/LocalDataPlayer.h"

@@ -5,7 +5,7 @@
 
 #include "playroom/characters/ChatAiController.h"
 #include "playroom/characters/ResourcesAnimationEvent.h"
-#include "speech/TtsReuse.h"
+#include "speech/tts/TtsReuse.h"
 
 #include "foundation/sound/SoundManager.h"
 

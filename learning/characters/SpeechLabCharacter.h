@@ -1,6 +1,6 @@
 #pragma once
 #include "playroom/characters/ICharacterAnimationEvent.h"
-#include "speech/TTSConfig.h"
+#include "speech/tts/TTSConfig.h"
 
 #include "foundation/ui/FlashCardAnimation3D.h"
 

@@ -7,7 +7,7 @@
 #include "learning/HomeDataCenter.h"
 #include "learning/rewards/HomeButton.h"
 #include "learning/video/SubTitleManager.h"
-#include "speech/SttManager.h"
+#include "speech/recognition/SttManager.h"
 
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/scenes/LoadingVideoPanel.h"

@@ -9,9 +9,23 @@ std::string Key() { return engine::BuildSettings::GetString("speech_key"); }
 
 std::string Region() { return engine::BuildSettings::GetString("speech_region"); }
 
-std::string SpeechToTextAddress(const std::string& region) {
-    return engine::Replace(engine::BuildSettings::GetString("speech_stt_base"), "{region}", region);
+namespace {
+
+std::string RegionalAddress(const char* key, const std::string& region) {
+    return engine::Replace(engine::BuildSettings::GetString(key), "{region}", region);
 }
+
+} // namespace
+
+std::string SpeechToTextAddress(const std::string& region) { return RegionalAddress("speech_stt_base", region); }
+
+std::string TokenAddress(const std::string& region) { return RegionalAddress("speech_token_base", region); }
+
+std::string TextToSpeechAddress(const std::string& region) { return RegionalAddress("speech_tts_base", region); }
+
+std::string TextToSpeechAppId() { return engine::BuildSettings::GetString("speech_tts_app_id"); }
+
+std::string TextToSpeechClientId() { return engine::BuildSettings::GetString("speech_tts_client_id"); }
 
 int RequestTimeout() {
     constexpr int kDefault = 20;

@@ -9,6 +9,13 @@ std::string Key();    // "speech_key"
 std::string Region(); // "speech_region"
 // "speech_stt_base" for the region: the short-audio speech-to-text address.
 std::string SpeechToTextAddress(const std::string& region);
+// "speech_token_base" for the region: where access tokens of the text-to-speech are issued.
+std::string TokenAddress(const std::string& region);
+// "speech_tts_base" for the region: the text-to-speech address.
+std::string TextToSpeechAddress(const std::string& region);
+// "speech_tts_app_id", "speech_tts_client_id": the two identifiers every synthesis request carries.
+std::string TextToSpeechAppId();
+std::string TextToSpeechClientId();
 // "speech_request_timeout": whole seconds a request may wait for its answer (20 unless set).
 int RequestTimeout();
 

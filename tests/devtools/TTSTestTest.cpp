@@ -1,9 +1,12 @@
 #include "devtools/TTSTest.h"
-#include "speech/TtsManager.h"
-#include "speech/TtsReuse.h"
+#include "speech/tts/TtsManager.h"
+#include "speech/tts/TtsReuse.h"
+#include "tests/speech/tts/LoopbackSynthesis.h"
+#include "tests/support/NetworkWait.h"
 #include "tests/support/EngineFixture.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -19,32 +22,22 @@ namespace {
 
 using TTSConfig::VoiceName;
 
-struct Spoken {
-    std::string message;
-    VoiceName voice;
-    int pitch;
-    bool hasCallback;
-    bool operator==(const Spoken&) const = default;
-};
+using speech_testing::Utterance;
 
-// Records what reaches each text-to-speech facade.
+// The test scenes against a loopback speech service.
 class SpeechTest : public testing_support::EngineFixture {
 protected:
-    SpeechTest() {
-        TtsReuse::synthesiser = [this](SpeakRequest r) {
-            reused.push_back({r.message, r.voice, r.voicePitch, static_cast<bool>(r.callback)});
-        };
-        TtsManager::synthesiser = [this](SpeakRequest r) {
-            spoken.push_back({r.message, r.voice, r.voicePitch, static_cast<bool>(r.callback)});
-        };
+    bool AwaitSpeech(const std::function<bool()>& condition, int frameLimit = 500, float dt = kDefaultDt) {
+        return RunUntil(
+            [&] {
+                testing_support::AwaitLoopback();
+                return condition();
+            },
+            frameLimit, dt);
     }
-    ~SpeechTest() override {
-        TtsReuse::synthesiser = nullptr;
-        TtsManager::synthesiser = nullptr;
-    }
+    std::vector<Utterance> Spoken() const { return synthesis.Spoken(); }
 
-    std::vector<Spoken> reused;
-    std::vector<Spoken> spoken;
+    speech_testing::LoopbackSynthesis synthesis{0.25f};
 };
 
 class TTSTestSendTest : public SpeechTest {
@@ -84,47 +77,48 @@ TEST_F(TTSTestSendTest, TheVoiceListHoldsEveryVoiceInValueOrderAndStartsOnXiaoyo
 }
 
 TEST_F(TTSTestSendTest, SendSpeaksTheTextThroughTheCacheWithTheChosenVoiceAndPitch) {
-    test->sendBtn->onClick().Invoke();  // no text: nothing is spoken
-    EXPECT_TRUE(reused.empty());
+    test->sendBtn->onClick().Invoke(); // no text: nothing is spoken
 
     test->input->text("Hello");
     slider->value(-12.7f);
     EXPECT_EQ(test->inputPitch->text(), "-12");
     test->sendBtn->onClick().Invoke();
+    ASSERT_TRUE(AwaitSpeech([&] { return TtsReuse::Instance()->reuseWords.size() == 1; }));
 
     test->nextBtn->onClick().Invoke();
     test->inputPitch->text("high");
     test->sendBtn->onClick().Invoke();
+    ASSERT_TRUE(AwaitSpeech([&] { return TtsReuse::Instance()->reuseWords.size() == 2; }));
 
-    const std::vector<Spoken> expected{{"Hello", VoiceName::zhCNXiaoyouNeural, -12, false},
-                                       {"Hello", VoiceName::zhCNYunxiNeural, 0, false}};
-    EXPECT_EQ(reused, expected);
-    EXPECT_TRUE(spoken.empty());
+    const std::vector<Utterance> expected{{"Hello", "zhCNXiaoyouNeural", -12}, {"Hello", "zhCNYunxiNeural", 0}};
+    EXPECT_EQ(Spoken(), expected);
+    // Both went through the cache, which now holds them.
+    EXPECT_EQ(TtsReuse::Instance()->reuseWords[0], TtsReuse::Key("Hello", VoiceName::zhCNXiaoyouNeural));
 }
 
 TEST_F(SpeechTest, TheRepeatTestSpeaksAtOnceThenEverySixtySecondsOfGameTime) {
     auto* bug = engine::GameObject::Create("TTSTestBug")->AddComponent<TTSTestBug>();
     Step();
-    EXPECT_TRUE(spoken.empty());  // nothing before StartTest
+    EXPECT_EQ(bug->message, std::vector<std::string>{"Hello world"});
+    const int started = engine::Time::frameCount();
     bug->StartTest();
-    ASSERT_EQ(spoken.size(), 1u);
-    EXPECT_EQ(spoken[0], (Spoken{"Hello world", VoiceName::enUSGuyNeural, 0, false}));
+    ASSERT_TRUE(AwaitSpeech([&] { return Spoken().size() == 1; }, 500, 0.25f));
+    EXPECT_EQ(Spoken()[0], (Utterance{"Hello world", "enUSGuyNeural", 0}));
+    // Not through the cache: the same text is asked of the service again a minute later.
+    EXPECT_TRUE(!TtsReuse::IsLive() || TtsReuse::Instance()->reuseWords.empty());
 
-    // Quarter-second frames: a minute is 240 of them.
-    Step(239, 0.25f);
-    EXPECT_EQ(spoken.size(), 1u);
-    Step(1, 0.25f);
-    EXPECT_EQ(spoken.size(), 2u);
-    Step(240, 0.25f);
-    EXPECT_EQ(spoken.size(), 3u);
-    EXPECT_TRUE(reused.empty());
+    // Quarter-second frames: a minute is 240 of them, from the start of the test.
+    ASSERT_TRUE(AwaitSpeech([&] { return Spoken().size() == 2; }, 300, 0.25f));
+    EXPECT_NEAR(engine::Time::frameCount() - started, 240, 3);
 }
 
-TEST_F(SpeechTest, WithoutASynthesiserTheCallbackRunsAtOnce) {
-    TtsReuse::synthesiser = nullptr;
+TEST_F(SpeechTest, AnEmptyTextCallsBackAtOnceWithoutARequest) {
     int done = 0;
-    TtsReuse::Instance()->Speak("Hi", VoiceName::enUSGuyNeural, 0, [&] { ++done; });
-    EXPECT_EQ(done, 1);
+    TtsReuse::Instance()->Speak("", VoiceName::enUSGuyNeural, 0, [&] { ++done; });
+    TtsManager::Instance()->Speak("", [&] { ++done; });
+    EXPECT_EQ(done, 2);
+    Step();
+    EXPECT_TRUE(Spoken().empty());
 }
 
 } // namespace

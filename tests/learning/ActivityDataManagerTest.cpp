@@ -1,6 +1,8 @@
 #include "tests/learning/LearningFixture.h"
 #include "stories/records/MonitoringEventCenter.h"
 
+#include "speech/recognition/SttManager.h"
+
 #include <algorithm>
 
 namespace {
@@ -166,6 +168,24 @@ TEST_F(LearningFixture, AnEmptyProgressAnswerFailsTheLoad) {
     ASSERT_TRUE(Await([&] { return init.IsCompleted(); }));
     EXPECT_FALSE(init.Result());
     EXPECT_EQ(ActiveId(), "");
+}
+
+} // namespace
+
+namespace {
+
+using learning_testing::LearningFixture;
+
+TEST_F(LearningFixture, TheSpeechFacadeIsToldTheActiveLessonGameOfItsRecordings) {
+    LoadPath("[]");
+    ASSERT_TRUE(SttManager::ActiveLessonGame());
+    const auto game = SttManager::ActiveLessonGame()();
+    ASSERT_TRUE(game);
+    const auto& units = *Store().UnitsInfo();
+    EXPECT_EQ(game->unit, units[0]._id.value_or("?"));
+    EXPECT_EQ(game->lesson, units[0].lessons[0]._id.value_or("?"));
+    EXPECT_EQ(game->activity, "a0");
+    EXPECT_EQ(game->game, units[0].lessons[0].activities[0].game_data.at(0).game_id);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "activities/records/MinichatCharacter.h"
 #include "activities/records/MinichatManager.h"
 #include "activities/records/MinichatSelectCharacter.h"
-#include "speech/TtsReuse.h"
+#include "tests/speech/tts/LoopbackSynthesis.h"
 
 #include "backend/startup/GameConfig.h"
 #include "backend/storage/LocalDataPlayer.h"
@@ -431,7 +431,6 @@ class CharacterManagerTest : public AnimationControllerTest {
 protected:
     void SetUp() override {
         AnimationControllerTest::SetUp();
-        TtsReuse::synthesiser = [this](SpeakRequest request) { reused.push_back(request); };
         greeter = MakeObject("Greeter")->AddComponent<CharacterManager>();
         greeter->character = Character::Pira;
         greeter->characterSize = CharacterSize::Medium;
@@ -439,7 +438,6 @@ protected:
         greeter->welcomeClip = {MakeClip("welcome", 1.0f)};
     }
     void TearDown() override {
-        TtsReuse::synthesiser = nullptr;
         LocalDataPlayer::ActiveWexa(false);
         AnimationControllerTest::TearDown();
     }
@@ -449,7 +447,7 @@ protected:
     }
 
     CharacterManager* greeter = nullptr;
-    std::vector<SpeakRequest> reused;
+    speech_testing::LoopbackSynthesis synthesis;
 };
 
 TEST_F(CharacterManagerTest, GreetsWithAClipShortlyAfterTheStartAndTakesOneTapReactionAtATime) {
@@ -458,7 +456,7 @@ TEST_F(CharacterManagerTest, GreetsWithAClipShortlyAfterTheStartAndTakesOneTapRe
     EXPECT_EQ(mascot->currentSsize, CharacterSize::Medium);
     EXPECT_TRUE(RunUntil([&] { return !PlayingSounds().empty(); }, 30));
     EXPECT_THAT(PlayingSounds(), ::testing::Contains("welcome"));
-    EXPECT_TRUE(reused.empty());
+    EXPECT_TRUE(synthesis.Spoken().empty());
 
     Tap();
     EXPECT_TRUE(greeter->playingAnim);
@@ -473,11 +471,8 @@ TEST_F(CharacterManagerTest, GreetsWithAClipShortlyAfterTheStartAndTakesOneTapRe
 TEST_F(CharacterManagerTest, SchoolEditionHearsTheChineseSentenceInDovosVoiceInsteadOfTheClip) {
     LocalDataPlayer::ActiveWexa(true);
     GameConfig::Instance()->configData.dovo_voice = CharacterVoiceConfig{"zhCNYunyangNeural", -20};
-    Step(30);
-    ASSERT_EQ(reused.size(), 1u);
-    EXPECT_EQ(reused[0].message, "讓我們玩更多遊戲");
-    EXPECT_EQ(reused[0].voice, TTSConfig::VoiceName::zhCNYunyangNeural);
-    EXPECT_EQ(reused[0].voicePitch, -20);
+    ASSERT_TRUE(AwaitSpeech([&] { return synthesis.Spoken().size() == 1; }));
+    EXPECT_EQ(synthesis.Spoken()[0], (speech_testing::Utterance{"讓我們玩更多遊戲", "zhCNYunyangNeural", -20}));
     EXPECT_THAT(PlayingSounds(), ::testing::Not(::testing::Contains("welcome")));
 }
 

@@ -1,4 +1,5 @@
 #include "tests/learning/GameSceneFixture.h"
+#include "tests/support/NetworkWait.h"
 
 #include "foundation/sound/Audio.h"
 
@@ -53,6 +54,15 @@ float GameSceneFixture::SecondsUntil(const std::function<bool()>& condition, int
         Step();
     }
     return -1.0f;
+}
+
+bool GameSceneFixture::AwaitSpeech(const std::function<bool()>& condition, int frameLimit, float dt) {
+    return RunUntil(
+        [&] {
+            testing_support::AwaitLoopback();
+            return condition();
+        },
+        frameLimit, dt);
 }
 
 } // namespace learning_test

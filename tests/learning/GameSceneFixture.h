@@ -27,6 +27,8 @@ protected:
     std::vector<std::string> PlayingMusic() const;
     // Seconds of stepped time until the condition holds (-1 when it never does).
     float SecondsUntil(const std::function<bool()>& condition, int frameLimit = 500);
+    // Steps frames of dt, giving a loopback server a moment before each, until the condition holds.
+    bool AwaitSpeech(const std::function<bool()>& condition, int frameLimit = 500, float dt = kDefaultDt);
 
     SoundManager* sound = nullptr;
     engine::Camera* camera = nullptr;

@@ -4,7 +4,7 @@
 #include "learning/TrainerCtrl.h"
 #include "learning/TrainerHandle.h"
 
-#include "speech/TtsManager.h"
+#include "speech/tts/TtsManager.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "tests/learning/GameSceneFixture.h"
+#include "tests/speech/tts/LoopbackSynthesis.h"
 #include "tests/support/SceneBuilders.h"
 
 #include <gtest/gtest.h>
@@ -29,12 +30,12 @@ protected:
     void SetUp() override {
         LoadGameScene();
         sound->PlayMusic(learning_test::MakeClip("theme", 60.0f));
-        TtsManager::synthesiser = [this](SpeakRequest request) {
-            spoken.push_back(request);
-            if (answerAtOnce) request.callback();
-        };
     }
-    void TearDown() override { TtsManager::synthesiser = nullptr; }
+
+    bool AwaitSpeech(const std::function<bool()>& condition, int frameLimit = 500) {
+        return GameSceneFixture::AwaitSpeech(condition, frameLimit, 0.02f);
+    }
+    std::vector<speech_testing::Utterance> Spoken() const { return synthesis.Spoken(); }
 
     static std::vector<engine::Canvas*> TrainerCanvases() {
         std::vector<engine::Canvas*> found;
@@ -51,14 +52,8 @@ protected:
         TrainerHandle* handle = Handle();
         return handle && handle->anim->GetCurrentAnimatorStateInfo(0).IsName(state);
     }
-    // Answers the last utterance as its playback ending would.
-    void EndUtterance() {
-        ASSERT_FALSE(spoken.empty());
-        spoken.back().callback();
-    }
-
-    std::vector<SpeakRequest> spoken;
-    bool answerAtOnce = false;
+    // Utterances of five seconds.
+    speech_testing::LoopbackSynthesis synthesis{5.0f};
     int finished = 0;
 };
 
@@ -84,9 +79,9 @@ TEST_F(TrainerTest, TalkThenTimedClapDucksTheMusicWhileSpeakingAndFinishesOnceIn
     Step(5, 0.02f);
     EXPECT_TRUE(handle->rawImage->activeSelf());
 
-    ASSERT_TRUE(RunUntil([&] { return !spoken.empty(); }));
-    EXPECT_EQ(spoken[0].message, "Well done");
-    EXPECT_EQ(spoken[0].voice, VoiceName::enUSJennyNeural);
+    ASSERT_TRUE(AwaitSpeech([&] { return TtsManager::Instance()->IsSpeaking(); }));
+    ASSERT_EQ(Spoken().size(), 1u);
+    EXPECT_EQ(Spoken()[0], (speech_testing::Utterance{"Well done", "enUSJennyNeural", 0}));
     Step();
     EXPECT_TRUE(InState("Talk"));
     EXPECT_FLOAT_EQ(sound->GameMusicVolum(), SoundManager::kDuckedMusicVolume);
@@ -94,9 +89,10 @@ TEST_F(TrainerTest, TalkThenTimedClapDucksTheMusicWhileSpeakingAndFinishesOnceIn
     // Loop ends while the utterance plays neither start the clap nor speak again.
     Step(200, 0.02f);
     EXPECT_TRUE(InState("Talk"));
-    EXPECT_EQ(spoken.size(), 1u);
+    EXPECT_EQ(Spoken().size(), 1u);
 
-    EndUtterance();
+    // The five seconds of speech end.
+    ASSERT_TRUE(AwaitSpeech([&] { return !TtsManager::Instance()->IsSpeaking(); }, 60));
     EXPECT_FLOAT_EQ(sound->GameMusicVolum(), 1.0f);
     Step();
     EXPECT_TRUE(InState("Clap"));
@@ -114,21 +110,21 @@ TEST_F(TrainerTest, TalkThenTimedClapDucksTheMusicWhileSpeakingAndFinishesOnceIn
     EXPECT_EQ(finished, 1);
 }
 
-// A synthesiser that answers at once must not leave the music ducked.
+// An utterance that ends at once (a synthesis that fails) must not leave the music ducked.
 TEST_F(TrainerTest, TalkByVoiceNameParsesTheNameAndRestoresTheMusic) {
     struct Case {
         const char* name;
         VoiceName voice;
     };
-    answerAtOnce = true;
+    synthesis.fail = true;
     for (const Case& c : {Case{"ENUSJENNYNEURAL", VoiceName::enUSJennyNeural}, Case{"zhCNYunxiNeural", VoiceName::zhCNYunxiNeural},
                           Case{"robot", VoiceName::enUSGuyNeural}, Case{"", VoiceName::enUSGuyNeural}}) {
-        spoken.clear();
+        const std::size_t before = Spoken().size();
         finished = 0;
         TrainerCtrl::Instance()->Talk("Hi", c.name, [&] { ++finished; });
-        ASSERT_TRUE(RunUntil([&] { return finished > 0; }, 500, 0.02f)) << c.name;
-        ASSERT_EQ(spoken.size(), 1u) << c.name;
-        EXPECT_EQ(spoken[0].voice, c.voice) << c.name;
+        ASSERT_TRUE(AwaitSpeech([&] { return finished > 0; })) << c.name;
+        ASSERT_EQ(Spoken().size(), before + 1) << c.name;
+        EXPECT_EQ(Spoken().back().voice, engine::EnumName(c.voice)) << c.name;
         EXPECT_FLOAT_EQ(sound->GameMusicVolum(), 1.0f) << c.name;
         EXPECT_TRUE(TrainerCanvases().empty()) << c.name;
     }
@@ -140,7 +136,7 @@ TEST_F(TrainerTest, AnEmptyCommandListStillShowsAndHidesTheTrainerAndCallsBack) 
     ASSERT_TRUE(RunUntil([&] { return handle->rawImage->activeSelf(); }, 100, 0.02f));
     ASSERT_TRUE(RunUntil([&] { return finished > 0; }, 300, 0.02f));
     EXPECT_TRUE(TrainerCanvases().empty());
-    EXPECT_TRUE(spoken.empty());
+    EXPECT_TRUE(Spoken().empty());
 }
 
 TEST_F(TrainerTest, ACommandAfterAOneTimeClapStartsOnlyAtTheClapsLoopEnd) {
@@ -157,12 +153,10 @@ TEST_F(TrainerTest, ACommandAfterAOneTimeClapStartsOnlyAtTheClapsLoopEnd) {
 TEST_F(TrainerTest, ClapAndTalkSpeaksInTheDefaultVoiceAfterTheClap) {
     TrainerCtrl::Instance()->ClapAndTalk("Great", [&] { ++finished; });
     ASSERT_TRUE(RunUntil([&] { return InState("Clap"); }, 200, 0.02f));
-    EXPECT_TRUE(spoken.empty());
-    ASSERT_TRUE(RunUntil([&] { return !spoken.empty(); }, 100, 0.02f));
-    EXPECT_EQ(spoken[0].message, "Great");
-    EXPECT_EQ(spoken[0].voice, VoiceName::enUSJessaNeural);
-    EndUtterance();
-    ASSERT_TRUE(RunUntil([&] { return finished > 0; }, 200, 0.02f));
+    EXPECT_TRUE(Spoken().empty());
+    ASSERT_TRUE(AwaitSpeech([&] { return !Spoken().empty(); }, 100));
+    EXPECT_EQ(Spoken()[0], (speech_testing::Utterance{"Great", "enUSJessaNeural", 0}));
+    ASSERT_TRUE(AwaitSpeech([&] { return finished > 0; }, 600));
 }
 
 TEST_F(TrainerTest, ARecordedClipPlaysAndLoopEndsDuringItChangeNothing) {

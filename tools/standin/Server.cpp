@@ -98,6 +98,7 @@ Server::Server(const Options& options)
     ProgressRoutes();
     SpeechRoutes();
     MessageRoutes();
+    SynthesisRoutes();
 }
 
 Server::~Server() = default;

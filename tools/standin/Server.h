@@ -36,6 +36,8 @@ namespace standin {
 //   ORIGIN/subtitles/<file>            the clips' subtitles
 //   ORIGIN/<region>/speech/recognition/conversation/cognitiveservices/v1
 //                                      the speech service's speech-to-text (its key: SpeechKey)
+//   ORIGIN/<region>/sts/v1.0/issueToken  the speech service's access tokens (for the same key)
+//   ORIGIN/<region>/cognitiveservices/v1 its text-to-speech, spoken by espeak-ng (with a token)
 //
 // A path given with --unavailable PATH:N has its first N requests refused with 503, so
 // that a run meets a service that stops answering part-way (the request log shows them).
@@ -71,6 +73,8 @@ private:
     void SpeechRoutes();
     // The parent's private conversation, the analytics relay and the notification subjects.
     void MessageRoutes();
+    // Its access tokens and text-to-speech (SynthesisRoutes.cpp).
+    void SynthesisRoutes();
 
     // The owner of the request's Authorization token of that kind; otherwise answers 401.
     std::optional<std::string> Authorize(const Request& request, Response& response, TokenKind kind);

@@ -1,7 +1,5 @@
 #include "learning/characters/SpeechLabCharacter.h"
 
-#include "speech/TtsReuse.h"
-
 #include "backend/startup/GameConfig.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/files/WavFile.h"
@@ -12,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
 #include "tests/learning/GameSceneFixture.h"
+#include "tests/speech/tts/LoopbackSynthesis.h"
 #include "tests/support/SceneBuilders.h"
 
 #include <gmock/gmock.h>
@@ -53,7 +52,6 @@ protected:
         for (const char* name : {"a", "b", "c"})
             engine::Files::WriteBytes(dataPath() / "assets" / "sfx" / (std::string(name) + ".wav"),
                                       Quor::Services::EncodeWav(*MakeClip(name, 1.0f)));
-        TtsReuse::synthesiser = [this](SpeakRequest request) { spoken.push_back(std::move(request)); };
         engine::GameObject* root = MakeObject("DovoSpeechLab");
         root->AddComponent<engine::Animator>()->runtimeAnimatorController(LabAnimator());
         button = MakeObject("Tap", root->transform())->AddComponent<engine::Button>();
@@ -63,7 +61,6 @@ protected:
         lab->welcomeClip = {MakeClip("hello", 1.0f)};
     }
     void TearDown() override {
-        TtsReuse::synthesiser = nullptr;
         LocalDataPlayer::ActiveWexa(false);
         engine::Resources::SetRoot(previousRoot_);
     }
@@ -76,7 +73,7 @@ protected:
     std::filesystem::path previousRoot_;
     SpeechLabCharacter* lab = nullptr;
     engine::Button* button = nullptr;
-    std::vector<SpeakRequest> spoken;
+    speech_testing::LoopbackSynthesis synthesis{1.0f};
 };
 
 TEST_F(SpeechLabCharacterTest, GreetsWithAClipAndTalksForItsLength) {
@@ -86,21 +83,19 @@ TEST_F(SpeechLabCharacterTest, GreetsWithAClipAndTalksForItsLength) {
     EXPECT_GE(blend, 0.0f);
     EXPECT_LE(blend, 1.0f);
     EXPECT_NEAR(SecondsUntil([&] { return !Talking(); }), 1.0f, 0.05f);
-    EXPECT_TRUE(spoken.empty());
+    EXPECT_TRUE(synthesis.Spoken().empty());
 }
 
 TEST_F(SpeechLabCharacterTest, SchoolEditionSaysTheChineseSentenceAndTalksUntilTheSpeechEnds) {
     LocalDataPlayer::ActiveWexa(true);
     GameConfig::Instance()->configData.dovo_voice = CharacterVoiceConfig{"zhCNYunxiNeural", 5};
-    Step(30);
-    ASSERT_EQ(spoken.size(), 1u);
-    EXPECT_EQ(spoken[0].message, "讓我們玩更多遊戲");
-    EXPECT_EQ(spoken[0].voice, TTSConfig::VoiceName::zhCNYunxiNeural);
-    EXPECT_EQ(spoken[0].voicePitch, 5);
+    ASSERT_TRUE(AwaitSpeech([&] { return synthesis.Spoken().size() == 1; }));
+    EXPECT_EQ(synthesis.Spoken()[0], (speech_testing::Utterance{"讓我們玩更多遊戲", "zhCNYunxiNeural", 5}));
     EXPECT_TRUE(Talking());
     EXPECT_FLOAT_EQ(sound->GameMusicVolum(), 0.35f);
     EXPECT_THAT(PlayingSounds(), ::testing::Not(::testing::Contains("hello")));
-    spoken[0].callback();
+    // Talking lasts as long as the one second of speech.
+    ASSERT_TRUE(AwaitSpeech([&] { return !Talking(); }, 200));
     EXPECT_FALSE(Talking());
     EXPECT_FLOAT_EQ(sound->GameMusicVolum(), 1.0f);
 }

@@ -44,6 +44,8 @@ enum class VoiceName : std::int32_t {
     enUSSteffanNeural = 33,
     enUSTonyNeural = 34,
 };
+// One name a line, in value order.
+// clang-format off
 ENGINE_ENUM_NAMES(VoiceName,
                   {VoiceName::enUSJessaNeural, "enUSJessaNeural"},
                   {VoiceName::enUSGuyNeural, "enUSGuyNeural"},
@@ -80,5 +82,6 @@ ENGINE_ENUM_NAMES(VoiceName,
                   {VoiceName::enUSSaraNeural, "enUSSaraNeural"},
                   {VoiceName::enUSSteffanNeural, "enUSSteffanNeural"},
                   {VoiceName::enUSTonyNeural, "enUSTonyNeural"})
+// clang-format on
 
 } // namespace TTSConfig

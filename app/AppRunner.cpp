@@ -113,6 +113,9 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
     const std::string settingsFile =
         options.settingsFile.empty() ? executableDir + "/config/settings.json" : options.settingsFile;
     std::string error;
+    LogToStream log(out);
+    // The build settings belong to the engine's run: a new engine starts without them.
+    engine::Engine engine;
     if (!engine::BuildSettings::Load(settingsFile, &error)) {
         err << "vorlex: " << error << '\n';
         return 2;
@@ -135,8 +138,6 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
         return 2;
     }
 
-    LogToStream log(out);
-    engine::Engine engine;
     engine::Application::persistentDataPath(dataDir);
     engine::Application::version(version);
     engine::Files::SetDataRoot(dataDir);

@@ -18,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Strings.h"
+#include "engine/core/PerEngine.h"
 
 #include <algorithm>
 
@@ -291,3 +292,12 @@ void ActivityManager::NextActivity(bool skipActivity) {
     activeActivity = nullptr;
     QuorSafetyAction::SafeInvoke(showActivityReward, firstEndLesson, position);
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics
+    perEngineStatics(ActivityManager::game_count, ActivityManager::loadSubtitle, ActivityManager::saveLearnedData,
+                     ActivityManager::openDictionaryWord, ActivityManager::nextHomeCell);
+
+} // namespace

@@ -20,6 +20,7 @@
 #include "engine/media/components/AudioSource.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/PerEngine.h"
 
 namespace CharacterAnimation {
 
@@ -386,3 +387,10 @@ bool AnimationController::IsCurrentState(AnimatorName first, AnimatorName second
 }
 
 } // namespace CharacterAnimation
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(CharacterAnimation::AnimationController::ttsSpeak);
+
+} // namespace

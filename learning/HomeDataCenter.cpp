@@ -13,6 +13,7 @@
 #include "engine/files/Files.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/math/Random.h"
+#include "engine/core/PerEngine.h"
 
 #include <algorithm>
 #include <numeric>
@@ -413,3 +414,11 @@ bool HomeDataCenter::AdvaceActivity(std::function<void(bool)> callback) {
     QuorSafetyAction::SafeInvoke(callback, isStay);
     return false;
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(HomeDataCenter::MaxTopicPerLevel,
+                                                                 HomeDataCenter::resetCellGroupAnimation);
+
+} // namespace

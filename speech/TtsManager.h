@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/PerEngine.h"
+
 // The facade every screen speaks through.
 class TtsManager : public Singleton<TtsManager> {
 public:
@@ -22,3 +24,6 @@ public:
         SpeakRequest::Send(synthesiser, {message, voice, pitch, std::move(callback)});
     }
 };
+
+// A new engine starts with this seam as the program started.
+inline const engine::PerEngineStatics ttsManagerStatics(TtsManager::synthesiser);

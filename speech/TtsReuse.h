@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/PerEngine.h"
+
 // Text-to-speech with a local cache of spoken texts: a text already spoken in
 // a voice plays from the device; any other is synthesised and kept.
 class TtsReuse : public Singleton<TtsReuse> {
@@ -23,3 +25,6 @@ public:
         Speak(message, TTSUtility::ParseVoiceName(voiceName), voicePitch, std::move(callback));
     }
 };
+
+// A new engine starts with this seam as the program started.
+inline const engine::PerEngineStatics ttsReuseStatics(TtsReuse::synthesiser);

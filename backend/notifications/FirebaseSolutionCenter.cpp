@@ -10,6 +10,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Format.h"
+#include "engine/core/PerEngine.h"
 
 #include <algorithm>
 
@@ -75,3 +76,10 @@ void FirebaseSolutionCenter::OnMessageReceived(const Message& message) {
     firebaseMessages.push_back(message);
     if (!OnEventMessageReceived.Empty()) OnEventMessageReceived.Invoke();
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(FirebaseSolutionCenter::uninstallTokenHandler);
+
+} // namespace

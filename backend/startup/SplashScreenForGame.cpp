@@ -25,6 +25,7 @@
 #include "engine/media/components/VideoPlayer.h"
 #include "engine/text/Format.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/core/PerEngine.h"
 
 #include <algorithm>
 
@@ -239,3 +240,12 @@ void SplashScreenForGame::ForceReset() {
 }
 
 void SplashScreenForGame::Progress(const std::string& text) { OnProgressProcess.Invoke(text); }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(SplashScreenForGame::socialLoginStart,
+                                                                 SplashScreenForGame::parentGate,
+                                                                 SplashScreenForGame::preLoadData);
+
+} // namespace

@@ -1,6 +1,6 @@
 #include "engine/platform/LocalNotifications.h"
 
-#include "engine/platform/PerEngineState.h"
+#include "engine/core/PerEngine.h"
 #include "engine/text/Clock.h"
 
 namespace engine {

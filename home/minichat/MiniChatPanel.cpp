@@ -14,6 +14,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/json/JsonUtility.h"
+#include "engine/core/PerEngine.h"
 
 #include <algorithm>
 
@@ -124,3 +125,12 @@ bool MiniChatPanel::IsPlayed(const std::string& id) const {
 }
 
 } // namespace newLearningPath
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(newLearningPath::MiniChatPanel::resetTopics,
+                                                                 newLearningPath::MiniChatPanel::setTopic,
+                                                                 newLearningPath::MiniChatPanel::lastSelect);
+
+} // namespace

@@ -21,6 +21,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/core/PerEngine.h"
 
 #include <string>
 
@@ -75,3 +76,10 @@ void NewHomepageManager::OpenSideMenu() {
     engine::GameObject* opened = engine::Object::Instantiate(menu, canvasUI.get());
     if (auto* drawer = opened->GetComponent<SideMenuBehaviour>()) drawer->TweenIn();
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(NewHomepageManager::initQuestTables);
+
+} // namespace

@@ -41,6 +41,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
+#include "engine/core/PerEngine.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -265,3 +266,12 @@ void GameManager::SetActiveUIObject(bool enabled) {
 }
 
 } // namespace newLearningPath
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(newLearningPath::GameManager::isFirstTime,
+                                                                 newLearningPath::GameManager::onFirstTimeStay,
+                                                                 newLearningPath::GameManager::lastPage);
+
+} // namespace

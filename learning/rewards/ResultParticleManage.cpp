@@ -16,6 +16,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/text/EnumNames.h"
+#include "engine/core/PerEngine.h"
 
 #include <charconv>
 
@@ -328,3 +329,10 @@ engine::IEnumerator ResultParticleManage::After(float seconds, Callback action) 
     co_await engine::WaitForSeconds(seconds);
     QuorSafetyAction::SafeInvoke(action);
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(ResultParticleManage::isCoinFirst);
+
+} // namespace

@@ -38,10 +38,6 @@ protected:
             spoken.push_back({r.message, r.voice, r.voicePitch, static_cast<bool>(r.callback)});
         };
     }
-    ~SpeechTest() override {
-        TtsReuse::synthesiser = nullptr;
-        TtsManager::synthesiser = nullptr;
-    }
 
     std::vector<Spoken> reused;
     std::vector<Spoken> spoken;

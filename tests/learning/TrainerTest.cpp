@@ -34,7 +34,6 @@ protected:
             if (answerAtOnce) request.callback();
         };
     }
-    void TearDown() override { TtsManager::synthesiser = nullptr; }
 
     static std::vector<engine::Canvas*> TrainerCanvases() {
         std::vector<engine::Canvas*> found;

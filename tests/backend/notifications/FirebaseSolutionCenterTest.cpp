@@ -25,7 +25,6 @@ protected:
         AnswerTheRest();
         Net();
     }
-    ~FirebaseSolutionCenterTest() override { FirebaseSolutionCenter::uninstallTokenHandler = nullptr; }
 
     // The centre once the client's dependency check has answered.
     FirebaseSolutionCenter& Started() {

@@ -45,10 +45,7 @@ protected:
         HomePageHooks::isDailyGameActive = [](GameDirectorType type) { return type == GameDirectorType::MiniChat; };
         MenuFancy::MenuControl::HomeMenuDatas.clear();
     }
-    ~NewCellItemTest() override {
-        HomePageHooks::isDailyGameActive = nullptr;
-        MenuFancy::MenuControl::HomeMenuDatas.clear();
-    }
+    ~NewCellItemTest() override { MenuFancy::MenuControl::HomeMenuDatas.clear(); }
 
     static HomeCellData Director(int type, const std::string& name, const std::string& color, HCellType cellType) {
         HomeCellData cell;

@@ -44,8 +44,6 @@ std::shared_ptr<const engine::AnimatorController> LabAnimator() {
 // The built-in resources in a temporary folder that holds three short clips.
 class SpeechLabCharacterTest : public learning_test::GameSceneFixture {
 protected:
-    SpeechLabCharacterTest() : previousRoot_(engine::Resources::Root()) {}
-
     void SetUp() override {
         LoadGameScene();
         engine::Resources::SetRoot(dataPath() / "assets");
@@ -63,9 +61,8 @@ protected:
         lab->welcomeClip = {MakeClip("hello", 1.0f)};
     }
     void TearDown() override {
-        TtsReuse::synthesiser = nullptr;
         LocalDataPlayer::ActiveWexa(false);
-        engine::Resources::SetRoot(previousRoot_);
+        GameSceneFixture::TearDown();
     }
     bool Talking() { return lab->animator->GetBool("isTalk"); }
     void Tap() {
@@ -73,7 +70,6 @@ protected:
         button->OnPointerClick(click);
     }
 
-    std::filesystem::path previousRoot_;
     SpeechLabCharacter* lab = nullptr;
     engine::Button* button = nullptr;
     std::vector<SpeakRequest> spoken;

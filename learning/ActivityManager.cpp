@@ -152,13 +152,12 @@ bool ActivityManager::IsHomeMode() {
     return LoadingSceneManager::isHomeRedirect && LoadingSceneManager::isHomeRedirect();
 }
 
-void ActivityManager::Start() { RunOnSceneStart(); }
+void ActivityManager::Start() { StartTask(RunOnSceneStart()); }
 
 engine::Task<void> ActivityManager::RunOnSceneStart() {
-    engine::Ref<ActivityManager> self = this;
     if (ActivityDataManager::Instance()->isDebugMode) co_return;
     const bool loaded = co_await ActivityDataManager::Instance()->Init(false, false);
-    if (!self || !loaded) co_return;
+    if (!loaded) co_return;
     ProcessActivity(false);
 }
 

@@ -82,10 +82,11 @@ bool HomeDataCenter::IsRedirect() const {
     return _isActive && PlayerDataManager::Instance()->unitInfoType == ActivityDataManager::UnitInfoType::LEARNING_PATH;
 }
 
-void HomeDataCenter::Init(std::function<void()> callback, bool forceReload) { Load(std::move(callback), forceReload); }
+void HomeDataCenter::Init(std::function<void()> callback, bool forceReload) {
+    StartTask(Load(std::move(callback), forceReload));
+}
 
 engine::Task<void> HomeDataCenter::Load(std::function<void()> callback, bool forceReload) {
-    engine::Ref<HomeDataCenter> self = this;
     QuorSafetyAction::SafeInvoke(resetCellGroupAnimation);
     auto* net = VorlexNetworkManager::Instance();
     if (!net) {
@@ -94,11 +95,9 @@ engine::Task<void> HomeDataCenter::Load(std::function<void()> callback, bool for
     }
     if (!topicList_) {
         const auto levels = co_await ActivityDataManager::Instance()->GetLevelMapping();
-        if (!self) co_return;
         engine::TaskCompletionSource<std::string> answer;
         net->GetHomePageTopic(Completion(answer), TopicSchool());
         const std::string text = co_await answer.task();
-        if (!self) co_return;
         auto topics = engine::JsonUtility::FromJson<std::vector<HomeTopicData>>(text);
         if (!topics) {
             engine::Debug::LogError("HomePageTopic: " + topics.error());
@@ -129,7 +128,6 @@ engine::Task<void> HomeDataCenter::Load(std::function<void()> callback, bool for
         engine::TaskCompletionSource<std::string> answer;
         net->GetHomeGroupByID(groupList_[static_cast<std::size_t>(GroupIndex())]->_id, Completion(answer));
         const std::string text = co_await answer.task();
-        if (!self) co_return;
         auto group = engine::JsonUtility::FromJson<HomeGroupData>(text);
         if (!group) {
             engine::Debug::LogError("HomeGroupData: " + group.error());

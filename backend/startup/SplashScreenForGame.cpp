@@ -47,16 +47,16 @@ bool Contains(const std::vector<std::string>& list, const std::string& value) {
 
 void SplashScreenForGame::Awake() { RegisterInvoke("ResetInit", [this] { ResetInit(); }); }
 
-void SplashScreenForGame::Start() { StartAsync(engine::Ref<SplashScreenForGame>(this)); }
+void SplashScreenForGame::Start() { StartTask(StartAsync()); }
 
 void SplashScreenForGame::OnDestroy() {
     if (videoEnd_ && videoPlayer) videoPlayer->loopPointReached.Remove(videoEnd_);
 }
 
-engine::Task<void> SplashScreenForGame::StartAsync(engine::Ref<SplashScreenForGame> self) {
+engine::Task<void> SplashScreenForGame::StartAsync() {
     // Whether master data arrived or not, the start-up goes on.
     co_await VorlexMaster::Init();
-    if (self) self->AfterMaster();
+    AfterMaster();
 }
 
 void SplashScreenForGame::AfterMaster() {

@@ -29,15 +29,11 @@ void NewHomepageManager::Awake() {
     QuorSafetyAction::SafeInvoke(initQuestTables);
 }
 
-void NewHomepageManager::Start() {
-    StartUp();
-}
+void NewHomepageManager::Start() { StartTask(StartUp()); }
 
 engine::Task<void> NewHomepageManager::StartUp() {
-    engine::Ref<NewHomepageManager> self(this);
     engine::Screen::orientation(engine::ScreenOrientation::LandscapeLeft);
     co_await GameDirector::CheckSwitchToSchoolMode();
-    if (!self) co_return;
     RegisterEvent();
     RefreshGemText();
     QuorSafetyAction::SafeInvoke(WEXA::WexaAnalytics::TrackEndAllGames);

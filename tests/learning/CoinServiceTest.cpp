@@ -119,7 +119,10 @@ TEST(CoinSplitTest, SplitsAnAmountIntoAtMostTenCoins) {
 }
 
 // The table the app ships: it reads, and every key that callers pass by name has an entry.
-TEST(ShippedCoinTableTest, HoldsTheNamedCallers) {
+// A new engine reads the built-in resources from their default folder again.
+using ShippedCoinTableTest = testing_support::EngineFixture;
+
+TEST_F(ShippedCoinTableTest, HoldsTheNamedCallers) {
     auto text = engine::Resources::ReadText(CoinService::kResource);
     ASSERT_TRUE(text);
     auto table = engine::JsonUtility::FromJson<engine::OrderedMap<std::string, CoinData>>(*text);

@@ -22,6 +22,7 @@
 #include "engine/math/Random.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
+#include "engine/core/PerEngine.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -232,3 +233,11 @@ void BoardingManager::TakeNewChild(const std::string& childId, std::function<voi
 }
 
 } // namespace Onboarding
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(Onboarding::BoardingManager::loadLearningPath,
+                                                                 Onboarding::BoardingManager::openChildPicker);
+
+} // namespace

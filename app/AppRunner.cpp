@@ -157,6 +157,9 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
     const std::string settingsFile =
         options.settingsFile.empty() ? executableDir + "/config/settings.json" : options.settingsFile;
     std::string error;
+    LogToStream log(out);
+    // The build settings belong to the engine's run: a new engine starts without them.
+    engine::Engine engine;
     if (!engine::BuildSettings::Load(settingsFile, &error)) {
         err << "vorlex: " << error << '\n';
         return 2;
@@ -179,8 +182,6 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
         return 2;
     }
 
-    LogToStream log(out);
-    engine::Engine engine;
     engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
     engine::Application::persistentDataPath(dataDir);
     engine::Application::version(version);

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/PerEngine.h"
+
 #include <functional>
 
 // The word page of the dictionary. The dictionary fills these when it is
@@ -7,3 +9,6 @@ struct DictWordManager {
     // In the home scene, opens the word page of the active home cell's tag.
     static inline std::function<void()> ProgressRedirectData;
 };
+
+// A new engine starts with this seam as the program started.
+inline const engine::PerEngineStatics dictWordManagerStatics(DictWordManager::ProgressRedirectData);

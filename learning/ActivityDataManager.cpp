@@ -112,8 +112,11 @@ void ActivityDataManager::Awake() {
 
 ActivityDataManager::UnitInfoType ActivityDataManager::Mode() { return PlayerDataManager::Instance()->unitInfoType; }
 
-engine::Task<bool> ActivityDataManager::Init(bool reloadUser, bool) {
-    engine::Ref<ActivityDataManager> self = this;
+engine::Task<bool> ActivityDataManager::Init(bool reloadUser, bool reMappingUser) {
+    return StartTask(LoadUserAndStory(reloadUser, reMappingUser));
+}
+
+engine::Task<bool> ActivityDataManager::LoadUserAndStory(bool reloadUser, bool) {
     if (!LocalDataPlayer::ChildrenProfile()) {
         if (auto* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::Onboarding);
         co_return false;
@@ -132,7 +135,6 @@ engine::Task<bool> ActivityDataManager::Init(bool reloadUser, bool) {
     engine::TaskCompletionSource<std::optional<std::string>> userAnswer;
     net->GetUserLearningPath(Completion(userAnswer));
     const std::optional<std::string> user = co_await userAnswer.task();
-    if (!self) co_return false;
     isUserLoaded = true;
     if (!user || user->empty()) co_return false;
     auto completed = engine::JsonUtility::FromJson<std::vector<std::string>>(*user);
@@ -150,7 +152,6 @@ engine::Task<bool> ActivityDataManager::Init(bool reloadUser, bool) {
     engine::TaskCompletionSource<std::string> storyAnswer;
     net->GetStoryGame(Completion(storyAnswer));
     const std::string story = co_await storyAnswer.task();
-    if (!self) co_return false;
     isMasterLoaded[static_cast<std::size_t>(MasterDataType::STORY_GAME)] = true;
     auto lessons = engine::JsonUtility::FromJson<std::vector<LessonInfo>>(story);
     if (story.empty() || !lessons) {
@@ -182,11 +183,10 @@ engine::Task<std::vector<ActivityDataManager::LevelMapping>> ActivityDataManager
 }
 
 void ActivityDataManager::GetDataWithMapping(std::int32_t levelIndex, std::function<void(std::int32_t)> callback) {
-    LoadLevel(std::max(levelIndex, 0), std::move(callback));
+    StartTask(LoadLevel(std::max(levelIndex, 0), std::move(callback)));
 }
 
 engine::Task<void> ActivityDataManager::LoadLevel(std::int32_t levelIndex, std::function<void(std::int32_t)> callback) {
-    engine::Ref<ActivityDataManager> self = this;
     if (levelIndex == _activeLevelIndex && !_levelMappings.empty()) {
         QuorSafetyAction::SafeInvoke(callback, Count(_levelMappings));
         co_return;
@@ -195,7 +195,6 @@ engine::Task<void> ActivityDataManager::LoadLevel(std::int32_t levelIndex, std::
     engine::PlayerPrefs::SetString(kActiveLevelKey, std::to_string(levelIndex));
     engine::PlayerPrefs::Save();
     auto levels = co_await GetLevelMapping();
-    if (!self) co_return;
     _levelMappings = std::move(levels);
     if (_levelMappings.empty()) {
         engine::Debug::LogError("GetDataWithMapping: the server lists no level");
@@ -204,6 +203,7 @@ engine::Task<void> ActivityDataManager::LoadLevel(std::int32_t levelIndex, std::
     _activeLevelIndex = std::min(_activeLevelIndex, Count(_levelMappings) - 1);
     const LevelMapping& mapping = _levelMappings[static_cast<std::size_t>(_activeLevelIndex)];
     if (mapping.endIndex - mapping.startIndex < 1) co_return;
+    engine::Ref<ActivityDataManager> self = this;
     ActivityDataCenter::Instance()->LoadLearningPathData(_activeLevelIndex, false, [self, callback] {
         if (!self) return;
         self->MappingMasterLearningPath();

@@ -180,6 +180,8 @@ private:
     LessonInfo* LessonAt(std::int32_t u, std::int32_t l);
     bool IsCompleted(const std::string& activityId) const;
     engine::Task<void> LoadLevel(std::int32_t levelIndex, std::function<void(std::int32_t)> callback);
+    // Init's work, as the manager's own task.
+    engine::Task<bool> LoadUserAndStory(bool reloadUser, bool reMappingUser);
     static std::vector<std::string> DefaultVideoHosts();
     bool AdvanceLearningPath(const std::function<void(bool)>& callback, bool isSkip, bool& firstEndUnit,
                              bool& firstEndLesson);

@@ -19,6 +19,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Strings.h"
+#include "engine/core/PerEngine.h"
 
 #include <algorithm>
 
@@ -149,13 +150,12 @@ bool ActivityManager::IsHomeMode() {
     return LoadingSceneManager::isHomeRedirect && LoadingSceneManager::isHomeRedirect();
 }
 
-void ActivityManager::Start() { RunOnSceneStart(); }
+void ActivityManager::Start() { StartTask(RunOnSceneStart()); }
 
 engine::Task<void> ActivityManager::RunOnSceneStart() {
-    engine::Ref<ActivityManager> self = this;
     if (ActivityDataManager::Instance()->isDebugMode) co_return;
     const bool loaded = co_await ActivityDataManager::Instance()->Init(false, false);
-    if (!self || !loaded) co_return;
+    if (!loaded) co_return;
     ProcessActivity(false);
 }
 
@@ -295,3 +295,12 @@ void ActivityManager::NextActivity(bool skipActivity) {
     activeActivity = nullptr;
     QuorSafetyAction::SafeInvoke(showActivityReward, firstEndLesson, position);
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics
+    perEngineStatics(ActivityManager::game_count, ActivityManager::loadSubtitle, ActivityManager::saveLearnedData,
+                     ActivityManager::openDictionaryWord, ActivityManager::nextHomeCell);
+
+} // namespace

@@ -19,6 +19,7 @@
 #include "engine/media/components/AudioSource.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/PerEngine.h"
 
 namespace CharacterAnimation {
 
@@ -385,3 +386,10 @@ bool AnimationController::IsCurrentState(AnimatorName first, AnimatorName second
 }
 
 } // namespace CharacterAnimation
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(CharacterAnimation::AnimationController::ttsSpeak);
+
+} // namespace

@@ -13,6 +13,7 @@
 #include "engine/files/Files.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/math/Random.h"
+#include "engine/core/PerEngine.h"
 
 #include <algorithm>
 #include <numeric>
@@ -81,10 +82,11 @@ bool HomeDataCenter::IsRedirect() const {
     return _isActive && PlayerDataManager::Instance()->unitInfoType == ActivityDataManager::UnitInfoType::LEARNING_PATH;
 }
 
-void HomeDataCenter::Init(std::function<void()> callback, bool forceReload) { Load(std::move(callback), forceReload); }
+void HomeDataCenter::Init(std::function<void()> callback, bool forceReload) {
+    StartTask(Load(std::move(callback), forceReload));
+}
 
 engine::Task<void> HomeDataCenter::Load(std::function<void()> callback, bool forceReload) {
-    engine::Ref<HomeDataCenter> self = this;
     QuorSafetyAction::SafeInvoke(resetCellGroupAnimation);
     auto* net = VorlexNetworkManager::Instance();
     if (!net) {
@@ -93,11 +95,9 @@ engine::Task<void> HomeDataCenter::Load(std::function<void()> callback, bool for
     }
     if (!topicList_) {
         const auto levels = co_await ActivityDataManager::Instance()->GetLevelMapping();
-        if (!self) co_return;
         engine::TaskCompletionSource<std::string> answer;
         net->GetHomePageTopic(Completion(answer), TopicSchool());
         const std::string text = co_await answer.task();
-        if (!self) co_return;
         auto topics = engine::JsonUtility::FromJson<std::vector<HomeTopicData>>(text);
         if (!topics) {
             engine::Debug::LogError("HomePageTopic: " + topics.error());
@@ -128,7 +128,6 @@ engine::Task<void> HomeDataCenter::Load(std::function<void()> callback, bool for
         engine::TaskCompletionSource<std::string> answer;
         net->GetHomeGroupByID(groupList_[static_cast<std::size_t>(GroupIndex())]->_id, Completion(answer));
         const std::string text = co_await answer.task();
-        if (!self) co_return;
         auto group = engine::JsonUtility::FromJson<HomeGroupData>(text);
         if (!group) {
             engine::Debug::LogError("HomeGroupData: " + group.error());
@@ -413,3 +412,11 @@ bool HomeDataCenter::AdvaceActivity(std::function<void(bool)> callback) {
     QuorSafetyAction::SafeInvoke(callback, isStay);
     return false;
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(HomeDataCenter::MaxTopicPerLevel,
+                                                                 HomeDataCenter::resetCellGroupAnimation);
+
+} // namespace

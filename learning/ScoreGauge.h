@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/GameObject.h"
+#include "engine/core/PerEngine.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,3 +18,6 @@ inline void Fill(engine::GameObject* gauge, std::int32_t percent) {
 }
 
 } // namespace ScoreGauge
+
+// A new engine starts with this seam as the program started.
+inline const engine::PerEngineStatics scoreGaugeStatics(ScoreGauge::AddPercent);

@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/core/PerEngine.h"
 
 #include <algorithm>
 
@@ -106,3 +107,10 @@ void PreLogin::CallBackLogin(const std::string&) {
 void PreLogin::CallbackError(const std::string& report) { PageFeedback::ShowServerError(report); }
 
 } // namespace Onboarding
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(Onboarding::PreLogin::Account);
+
+} // namespace

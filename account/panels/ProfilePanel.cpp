@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/core/PerEngine.h"
 
 #include <array>
 #include <memory>
@@ -191,3 +192,12 @@ void ProfilePanel::Save() {
 }
 
 } // namespace newUI
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(newUI::ProfilePanel::showDatePicker,
+                                                                 newUI::ProfilePanel::showAvatarPicker,
+                                                                 newUI::ProfilePanel::deletionAccount);
+
+} // namespace

@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/core/PerEngine.h"
 
 #include <initializer_list>
 #include <tuple>
@@ -187,3 +188,10 @@ void SettingPanel::SaveAndRestart() {
 }
 
 } // namespace newUI
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(newUI::SettingPanel::showParentSetting);
+
+} // namespace

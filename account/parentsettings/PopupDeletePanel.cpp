@@ -15,6 +15,7 @@
 #include "engine/text/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/core/PerEngine.h"
 
 namespace {
 
@@ -131,3 +132,10 @@ void PopupDeletePanel::DeleteAccountNow() {
 }
 
 void PopupDeletePanel::LogOut() { QuorSafetyAction::SafeInvoke(signOut); }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(PopupDeletePanel::signOut);
+
+} // namespace

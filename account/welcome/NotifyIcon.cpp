@@ -3,6 +3,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PerEngine.h"
 
 #include <utility>
 
@@ -16,3 +17,11 @@ void NotifyIcon::OnEnable() {
 void NotifyIcon::OnDisable() { QuorSafetyAction::SafeInvoke(std::exchange(unsubscribe, nullptr)); }
 
 void NotifyIcon::OnHaveNewMessage(bool IsOn) { gameObject()->SetActive(IsOn); }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(NotifyIcon::isNewMessage,
+                                                                 NotifyIcon::listenNewMessage);
+
+} // namespace

@@ -10,6 +10,7 @@
 #include "engine/platform/Attribution.h"
 #include "engine/platform/ProductAnalytics.h"
 #include "engine/text/Clock.h"
+#include "engine/core/PerEngine.h"
 
 #include <algorithm>
 #include <memory>
@@ -184,3 +185,10 @@ std::string AnalyticsManager::GetSkillLevel(std::int32_t index) {
     default: return "undefine skill";
     }
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(AnalyticsManager::learningPathName);
+
+} // namespace

@@ -5,7 +5,6 @@
 #include "backend/localization/UILocalizationExtension.h"
 #include "backend/startup/BundleManager.h"
 #include "backend/storage/LocalDataPlayer.h"
-#include "foundation/core/SingletonRegistry.h"
 #include "foundation/ui/DialogTexts.h"
 #include "foundation/ui/FreeFlowDropDown.h"
 #include "foundation/ui/UISwitchText.h"
@@ -14,6 +13,7 @@
 #include "engine/app/BuildSettings.h"
 #include "engine/bundles/AssetBundle.h"
 #include "engine/core/Debug.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/Object.h"
 #include "engine/files/Files.h"
 #include "engine/net/DownloadHandler.h"
@@ -30,12 +30,7 @@ struct SharedState {
     bool isDefaultLoading = false;
 };
 
-SharedState& Shared() {
-    static SharedState state;
-    static bool joined = false;
-    SingletonRegistry::Join(joined, [] { state = SharedState{}; });
-    return state;
-}
+SharedState& Shared() { return engine::PerEngineState<SharedState>(); }
 
 std::string ContentBase() { return engine::BuildSettings::GetString("content_base"); }
 

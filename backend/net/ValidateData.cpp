@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Strings.h"
+#include "engine/core/PerEngine.h"
 
 #include <algorithm>
 #include <cctype>
@@ -108,3 +109,10 @@ void ValidateData::ValidateURL(const std::string& url, std::function<void()> cal
     };
     StartCoroutine(network->WaitSendWebRequest(engine::WebRequest::Head(url), std::move(done)));
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(ValidateData::loadScene);
+
+} // namespace

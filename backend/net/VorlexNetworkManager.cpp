@@ -14,6 +14,7 @@
 #include "engine/net/WWWForm.h"
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
+#include "engine/core/PerEngine.h"
 
 #include <charconv>
 
@@ -251,3 +252,11 @@ std::string VorlexNetworkManager::Query(const std::vector<std::pair<std::string,
                  engine::WebRequest::EscapeURL(value);
     return query;
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(VorlexNetworkManager::checkErrorHandler,
+                                                                 VorlexNetworkManager::checkCodeErrorHandler);
+
+} // namespace

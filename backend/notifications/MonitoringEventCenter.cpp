@@ -2,6 +2,8 @@
 
 #include "backend/net/VorlexNetworkManager.h"
 
+#include "engine/core/PerEngine.h"
+
 namespace {
 
 // Keeps the conversation's first 100 entries, then calls then.
@@ -30,3 +32,13 @@ std::function<void()> MonitoringEventCenter::UpdateChatEvent = [] { ReadConversa
 std::function<MonitoringEventCenter::DontLaunchEvents()> MonitoringEventCenter::ProcessDontLaunchEvent = [] {
     return DontLaunchEvents{};
 };
+
+namespace {
+
+// A new engine starts with these seams as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(MonitoringEventCenter::privateConversation,
+                                                                 MonitoringEventCenter::SendPrivateMessageAsAdmin,
+                                                                 MonitoringEventCenter::UpdateChatEvent,
+                                                                 MonitoringEventCenter::ProcessDontLaunchEvent);
+
+} // namespace

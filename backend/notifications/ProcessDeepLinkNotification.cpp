@@ -6,6 +6,7 @@
 #include "stories/records/MonitoringEventCenter.h"
 
 #include "engine/core/Ref.h"
+#include "engine/core/PerEngine.h"
 
 void ProcessDeepLinkNotification::Start() {
     messageListener_ = FirebaseSolutionCenter::Instance()->OnEventMessageReceived.Add([this] { OnMessageReceived(); });
@@ -49,3 +50,12 @@ void ProcessDeepLinkNotification::OnMessageReceived() {
     isOpenChat = false;
     QuorSafetyAction::SafeInvoke(openChat);
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(ProcessDeepLinkNotification::code_LiveClass,
+                                                                 ProcessDeepLinkNotification::loadScene,
+                                                                 ProcessDeepLinkNotification::openChat);
+
+} // namespace

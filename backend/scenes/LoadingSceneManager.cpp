@@ -17,6 +17,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/core/PerEngine.h"
 
 #include <algorithm>
 #include <utility>
@@ -172,3 +173,13 @@ void LoadingSceneManager::HelpFunction() {
     if (auto* pause = UniversalPause::Instance()) pause->Dispose();
     BundleManager::Instance()->Dispose();
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(LoadingSceneManager::isHomeRedirect);
+// A new engine starts with no listener of the previous engine's objects.
+[[maybe_unused]] const bool listenersRegistered =
+    engine::ResetPerEngine("OnStartLoadScene", [] { LoadingSceneManager::OnStartLoadScene.RemoveAll(); });
+
+} // namespace

@@ -25,6 +25,7 @@
 #include "engine/media/components/VideoPlayer.h"
 #include "engine/text/Format.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/core/PerEngine.h"
 
 #include <algorithm>
 
@@ -46,16 +47,16 @@ bool Contains(const std::vector<std::string>& list, const std::string& value) {
 
 void SplashScreenForGame::Awake() { RegisterInvoke("ResetInit", [this] { ResetInit(); }); }
 
-void SplashScreenForGame::Start() { StartAsync(engine::Ref<SplashScreenForGame>(this)); }
+void SplashScreenForGame::Start() { StartTask(StartAsync()); }
 
 void SplashScreenForGame::OnDestroy() {
     if (videoEnd_ && videoPlayer) videoPlayer->loopPointReached.Remove(videoEnd_);
 }
 
-engine::Task<void> SplashScreenForGame::StartAsync(engine::Ref<SplashScreenForGame> self) {
+engine::Task<void> SplashScreenForGame::StartAsync() {
     // Whether master data arrived or not, the start-up goes on.
     co_await VorlexMaster::Init();
-    if (self) self->AfterMaster();
+    AfterMaster();
 }
 
 void SplashScreenForGame::AfterMaster() {
@@ -239,3 +240,12 @@ void SplashScreenForGame::ForceReset() {
 }
 
 void SplashScreenForGame::Progress(const std::string& text) { OnProgressProcess.Invoke(text); }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(SplashScreenForGame::socialLoginStart,
+                                                                 SplashScreenForGame::parentGate,
+                                                                 SplashScreenForGame::preLoadData);
+
+} // namespace

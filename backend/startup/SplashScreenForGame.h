@@ -71,7 +71,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static engine::Task<void> StartAsync(engine::Ref<SplashScreenForGame> self);
+    engine::Task<void> StartAsync();
     void AfterMaster();
     void Progress(const std::string& text);
     void Connected(bool connected);

@@ -2,24 +2,13 @@
 
 #include "backend/localization/StringExtension.h"
 #include "backend/storage/DeviceConfig.h"
-#include "foundation/core/SingletonRegistry.h"
 #include "foundation/ui/VorlexDialog.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
-
-namespace {
-
-// A new engine is a new launch: the run's flag starts cleared again.
-void JoinRun() {
-    static bool joined = false;
-    SingletonRegistry::Join(joined, [] { StoreReview::isShow = false; });
-}
-
-} // namespace
+#include "engine/core/PerEngine.h"
 
 void StoreReview::RateApp() {
-    JoinRun();
     if (isShow) return;
     isShow = true;
     if (DeviceConfig::Instance()->RateApp()) return;
@@ -42,3 +31,12 @@ void StoreReview::OnConfirm() {
     }
     parentGate(answered);
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(StoreReview::parentGate);
+// A new run asks again.
+[[maybe_unused]] const bool runRegistered = engine::ResetPerEngine("StoreReview", [] { StoreReview::isShow = false; });
+
+} // namespace

@@ -1,20 +1,17 @@
 #include "backend/startup/VidplayContoller.h"
 
-#include "foundation/core/SingletonRegistry.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/PerEngine.h"
 #include "engine/media/components/MediaPlayer.h"
 #include "engine/media/components/PlaylistMediaPlayer.h"
 
 namespace {
 
-engine::Ref<VidplayContoller>& Shared() {
-    static engine::Ref<VidplayContoller> instance;
-    static bool joined = false;
-    SingletonRegistry::Join(joined, [] { instance.reset(); });
-    return instance;
-}
+struct SharedPlayer {
+    engine::Ref<VidplayContoller> instance;
+};
+engine::Ref<VidplayContoller>& Shared() { return engine::PerEngineState<SharedPlayer>().instance; }
 
 } // namespace
 

@@ -1,10 +1,10 @@
 #include "backend/startup/VorlexMaster.h"
 
 #include "backend/net/VorlexNetworkManager.h"
-#include "foundation/core/SingletonRegistry.h"
 
 #include "engine/app/BuildSettings.h"
 #include "engine/core/Debug.h"
+#include "engine/core/PerEngine.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -13,12 +13,10 @@ namespace {
 constexpr const char* kPreference = "VorlexMaster";
 
 // The master of this run, dropped whenever a new engine has started.
-std::optional<VorlexMasterData>& Current() {
-    static std::optional<VorlexMasterData> master;
-    static bool joined = false;
-    SingletonRegistry::Join(joined, [] { master.reset(); });
-    return master;
-}
+struct RunMaster {
+    std::optional<VorlexMasterData> master;
+};
+std::optional<VorlexMasterData>& Current() { return engine::PerEngineState<RunMaster>().master; }
 
 // A master record, or nothing for a text that is not a JSON object of that form.
 std::optional<VorlexMasterData> Parse(const std::string& text) {

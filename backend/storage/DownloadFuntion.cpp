@@ -14,6 +14,7 @@
 #include "engine/media/AudioClip.h"
 #include "engine/net/DownloadHandler.h"
 #include "engine/text/Strings.h"
+#include "engine/core/PerEngine.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -219,3 +220,12 @@ void DownloadFuntion::RemoveAssetAll() {
 void DownloadFuntion::RemoveSave() {
     Quor::Services::DeleteDirectoryExternalPath(kSaveFolder);
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(DownloadFuntion::cloudfront_image,
+                                                                 DownloadFuntion::cloudfront_sound,
+                                                                 DownloadFuntion::remoteConfigValue);
+
+} // namespace

@@ -1,9 +1,8 @@
 #include "backend/storage/LocalDataPlayer.h"
 
-#include "foundation/core/SingletonRegistry.h"
-
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/PerEngine.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/platform/KeyStore.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -27,12 +26,7 @@ struct Cache {
 };
 
 // The cached records, dropped whenever a new engine has started.
-Cache& Cached() {
-    static Cache cache;
-    static bool joined = false;
-    SingletonRegistry::Join(joined, [] { cache = Cache{}; });
-    return cache;
-}
+Cache& Cached() { return engine::PerEngineState<Cache>(); }
 
 std::string GetSecret(const char* name) { return KeyStore::Get(name).value_or(""); }
 
@@ -195,3 +189,10 @@ void LocalDataPlayer::Reset() {
     Cached() = Cache{};
     Save();
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(LocalDataPlayer::wexaSpeechLabPinyinHide);
+
+} // namespace

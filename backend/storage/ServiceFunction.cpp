@@ -4,6 +4,7 @@
 #include "engine/files/Files.h"
 #include "engine/files/Resources.h"
 #include "engine/text/NumberFormat.h"
+#include "engine/core/PerEngine.h"
 
 #include <cmath>
 #include <filesystem>
@@ -105,3 +106,10 @@ std::string ServiceFunction::GetMemoryString(double bytes) {
     }
     return engine::ToString(bytes, "0.0") + " " + BinaryPrefix[unit];
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(ServiceFunction::isInit);
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/files/Files.h"
 #include "engine/json/JsonUtility.h"
+#include "engine/core/EngineServices.h"
 
 namespace engine {
 namespace {
@@ -47,5 +48,12 @@ std::optional<std::string> BuildSettings::Get(const std::string& key) {
 std::string BuildSettings::GetString(const std::string& key, const std::string& fallback) {
     return Get(key).value_or(fallback);
 }
+
+namespace {
+
+[[maybe_unused]] const bool registered =
+    EngineServices::Register({.name = "BuildSettings", .order = 0, .reset = &BuildSettings::Reset});
+
+} // namespace
 
 } // namespace engine

@@ -30,6 +30,10 @@ bool EngineServices::Register(const EngineService& service) {
 }
 
 void EngineServices::Reset() { RunAll(&EngineService::reset); }
+void EngineServices::Reset(int firstOrder, int lastOrder) {
+    for (const EngineService& service : Services())
+        if (service.reset && service.order >= firstOrder && service.order <= lastOrder) service.reset();
+}
 void EngineServices::BeginFrame(float unscaledDeltaTime) { RunAll(&EngineService::beginFrame, unscaledDeltaTime); }
 void EngineServices::FixedStep(float fixedDeltaTime) { RunAll(&EngineService::fixedStep, fixedDeltaTime); }
 void EngineServices::AfterLateUpdate() { RunAll(&EngineService::afterLateUpdate); }

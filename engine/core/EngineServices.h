@@ -1,17 +1,21 @@
 #pragma once
+#include <functional>
 
 namespace engine {
 
-// A service of the engine's other parts (input, the web transport, audio,
-// physics, the canvases' updates …) as it joins every engine's life. Each
-// one registers from its own source file, so the frame loop names none of
-// them and a part that is not linked costs nothing. Hooks of one moment run
-// in ascending `order`; a null hook is skipped.
+// The one registry of the state of an engine run: a service of the engine's
+// other parts (input, the web transport, audio, physics, the canvases'
+// updates …) as it joins every engine's life, and every static, singleton or
+// cache above the engine that must start afresh with each engine
+// (engine/core/PerEngine.h registers those). Each one registers from its own
+// source file, so the frame loop names none of them and a part that is not
+// linked costs nothing. Hooks of one moment run in ascending `order`; a null
+// hook is skipped.
 struct EngineService {
     const char* name = "";
     int order = 0;
     // A new engine starts: the service returns to its launch state.
-    void (*reset)() = nullptr;
+    std::function<void()> reset;
     // Every frame, right after the time update (before the main-thread queue).
     void (*beginFrame)(float unscaledDeltaTime) = nullptr;
     // Every fixed step, after FixedUpdate and before the routines waiting for the step.
@@ -28,9 +32,12 @@ class EngineServices {
 public:
     // Adds a service for every engine made from now on; returns true, so a
     // source file can register from the initialiser of a static constant.
+    // Registrations come from static initialisers, before any engine runs.
     static bool Register(const EngineService& service);
 
     static void Reset();
+    // The resets of the services whose order lies in [firstOrder, lastOrder].
+    static void Reset(int firstOrder, int lastOrder);
     static void BeginFrame(float unscaledDeltaTime);
     static void FixedStep(float fixedDeltaTime);
     static void AfterLateUpdate();

@@ -2,6 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
 #include "engine/core/Transform.h"
 
 #include <functional>
@@ -36,6 +37,18 @@ public:
     Coroutine StartCoroutine(IEnumerator routine);
     void StopCoroutine(const Coroutine& routine);
     void StopAllCoroutines();
+
+    // Makes a task of this behaviour's (a coroutine of its own, already
+    // running up to its first suspension) the behaviour's own: once the
+    // behaviour is destroyed, the task ends at its next resumption without
+    // running more of its code and completes as cancelled (Task::IsCancelled;
+    // an awaiter gets T{}). Returns the task, to await or to drop.
+    //     StartTask(LoadActivityData());
+    //     const bool loaded = co_await StartTask(Fetch());   // from another task
+    template <typename T>
+    Task<T> StartTask(Task<T> task) {
+        return internal::HostTask(std::move(task), lifeFlag());
+    }
 
     // Delayed calls by name on scaled time. Methods are registered once
     // (usually in the constructor or Awake) under the name callers use.

@@ -10,14 +10,30 @@
 namespace engine {
 namespace internal {
 
-void ResumeOnMainThread(std::shared_ptr<TaskFrame> frame) {
-    if (MainThread::IsMainThread()) {
-        if (frame->alive) frame->handle.resume();
+namespace {
+
+// Resumes a live frame; a hosted one whose host is gone is destroyed instead
+// (its locals are released, none of its code runs) and its task cancelled.
+void Resume(const std::shared_ptr<TaskFrame>& frame) {
+    if (!frame->alive) return;
+    if (frame->hostLife && !*frame->hostLife) {
+        std::shared_ptr<TaskStateBase> state = std::move(frame->hostedState);
+        Tasks().Unregister(frame);
+        frame->handle.destroy();
+        state->Cancel();
         return;
     }
-    MainThread::Post([frame = std::move(frame)] {
-        if (frame->alive) frame->handle.resume();
-    });
+    frame->handle.resume();
+}
+
+} // namespace
+
+void ResumeOnMainThread(std::shared_ptr<TaskFrame> frame) {
+    if (MainThread::IsMainThread()) {
+        Resume(frame);
+        return;
+    }
+    MainThread::Post([frame = std::move(frame)] { Resume(frame); });
 }
 
 TaskStateBase::~TaskStateBase() {
@@ -32,6 +48,20 @@ bool TaskStateBase::IsCompleted() const {
 bool TaskStateBase::IsFaulted() const {
     std::lock_guard lock(mutex_);
     return done_ && error_;
+}
+
+bool TaskStateBase::IsCancelled() const {
+    std::lock_guard lock(mutex_);
+    return cancelled_;
+}
+
+void TaskStateBase::Cancel() {
+    {
+        std::lock_guard lock(mutex_);
+        if (done_) return;
+        cancelled_ = true;
+    }
+    Finish(nullptr);
 }
 
 bool TaskStateBase::AddContinuation(std::shared_ptr<TaskFrame> frame) {

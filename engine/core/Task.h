@@ -21,12 +21,19 @@ class TaskCompletionSource;
 
 namespace internal {
 
+class TaskStateBase;
+
 // A task coroutine frame that may be suspended; continuations resume it only
 // while it is alive (the engine destroys suspended frames when it shuts down).
+// A hosted frame (MonoBehaviour::StartTask) also needs its host alive: one
+// whose host is gone is destroyed at its next resumption and its task
+// completes as cancelled.
 struct TaskFrame {
     std::coroutine_handle<> handle;
     bool alive = true;
     std::list<std::shared_ptr<TaskFrame>>::iterator slot;
+    std::shared_ptr<const bool> hostLife;
+    std::shared_ptr<TaskStateBase> hostedState;
 };
 
 // Resumes the frame on the main thread: at once when called there, else
@@ -43,18 +50,25 @@ public:
 
     bool IsCompleted() const;
     bool IsFaulted() const;
+    bool IsCancelled() const;
     // Registers the awaiting frame; false when the task is already complete.
     bool AddContinuation(std::shared_ptr<TaskFrame> frame);
     // Thread-safe; the awaiting frames resume on the main thread.
     void Finish(std::exception_ptr error);
+    // Completes the task without a value: its host is gone (main thread).
+    void Cancel();
     // Rethrows the task's exception into the awaiter.
     void Observe();
+
+    // The coroutine frame that completes this task, while it runs.
+    std::weak_ptr<TaskFrame> frame;
 
 protected:
     mutable std::mutex mutex_;
 
 private:
     bool done_ = false;
+    bool cancelled_ = false;
     bool observed_ = false;
     std::exception_ptr error_;
     std::vector<std::shared_ptr<TaskFrame>> continuations_;
@@ -67,9 +81,12 @@ public:
         std::lock_guard lock(mutex_);
         value_.emplace(std::move(v));
     }
+    // The value; T{} for a task cancelled before it had one.
     T Value() {
         std::lock_guard lock(mutex_);
-        return *value_;
+        if (value_) return *value_;
+        if constexpr (std::is_default_constructible_v<T>) return T{};
+        else std::terminate();
     }
 
 private:
@@ -99,6 +116,9 @@ private:
 
 TaskRuntime& Tasks();
 
+template <typename T>
+Task<T> HostTask(Task<T> task, std::shared_ptr<const bool> hostLife);
+
 template <typename A>
 struct IsEngineAwaitable : std::false_type {};
 template <typename Op>
@@ -116,6 +136,7 @@ struct TaskPromiseBase {
         template <typename P>
         bool await_suspend(std::coroutine_handle<P> h) noexcept {
             h.promise().frame = Tasks().Register(h);
+            h.promise().state->frame = h.promise().frame;
             return false;
         }
         void await_resume() const noexcept {}
@@ -204,9 +225,16 @@ struct TaskVoidPromise : TaskPromise<void> {
 } // namespace internal
 
 // An awaitable task. It starts at once and runs up to its first suspension;
-// dropping the Task does not stop it (start and forget). Continuations always
-// resume on the main thread. An exception ends the task: awaiting it rethrows
-// into the awaiter; a fault nobody awaited is logged with Debug::LogException.
+// dropping the Task does not stop it (start and forget: for services that
+// outlive any scene). A behaviour's own coroutine is started as the
+// behaviour's task instead, `StartTask(Load())` (MonoBehaviour::StartTask):
+// once the behaviour is destroyed, the task ends at its next resumption
+// without running more of its code, and completes as cancelled. Awaiting a
+// cancelled task resumes the awaiter with no value (T{}, nothing for void)
+// and IsCancelled() true; no exception crosses to the awaiter.
+// Continuations always resume on the main thread. An exception ends the
+// task: awaiting it rethrows into the awaiter; a fault nobody awaited is
+// logged with Debug::LogException.
 //     Task<bool> Init() { co_await Delay(100); co_return true; }
 template <typename T>
 class Task {
@@ -218,7 +246,9 @@ public:
     bool IsValid() const { return state_ != nullptr; }
     bool IsCompleted() const { return state_ && state_->IsCompleted(); }
     bool IsFaulted() const { return state_ && state_->IsFaulted(); }
-    // The result of a completed task (rethrows its exception).
+    // Whether the task ended because its host was destroyed.
+    bool IsCancelled() const { return state_ && state_->IsCancelled(); }
+    // The result of a completed task (rethrows its exception; T{} when cancelled).
     T Result() const { return internal::TaskAwaiter<T>{state_}.await_resume(); }
 
 private:
@@ -226,6 +256,8 @@ private:
     friend struct internal::TaskPromise;
     template <typename>
     friend class TaskCompletionSource;
+    template <typename U>
+    friend Task<U> internal::HostTask(Task<U> task, std::shared_ptr<const bool> hostLife);
     explicit Task(std::shared_ptr<internal::TaskState<T>> s) : state_(std::move(s)) {}
     std::shared_ptr<internal::TaskState<T>> state_;
 };
@@ -233,6 +265,18 @@ private:
 template <typename T>
 Task<T> internal::TaskPromise<T>::get_return_object() {
     return Task<T>(state);
+}
+
+// Binds a running task to its host's life (see MonoBehaviour::StartTask); a
+// task already complete is left as it is.
+template <typename T>
+Task<T> internal::HostTask(Task<T> task, std::shared_ptr<const bool> hostLife) {
+    if (!task.state_) return task;
+    if (std::shared_ptr<TaskFrame> frame = task.state_->frame.lock(); frame && frame->alive) {
+        frame->hostLife = std::move(hostLife);
+        frame->hostedState = task.state_;
+    }
+    return task;
 }
 
 // A task completed by hand, from any thread.

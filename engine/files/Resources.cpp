@@ -1,5 +1,6 @@
 #include "engine/files/Resources.h"
 
+#include "engine/core/EngineServices.h"
 #include "engine/text/Strings.h"
 
 #include "engine/files/Files.h"
@@ -23,6 +24,10 @@ fs::path& RootSlot() {
     static fs::path root = DefaultRoot();
     return root;
 }
+
+// A new engine reads its built-in resources from the default folder again.
+[[maybe_unused]] const bool registered =
+    EngineServices::Register({.name = "Resources", .order = 0, .reset = [] { RootSlot() = DefaultRoot(); }});
 
 // The entry of `folder` named `step` ignoring case: an exact-name match first,
 // then (for files, when allowed) a match of the name without its extension.

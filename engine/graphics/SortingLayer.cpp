@@ -1,6 +1,7 @@
 #include "engine/graphics/SortingLayer.h"
 
 #include "engine/core/ChangeStamp.h"
+#include "engine/core/EngineServices.h"
 
 #include <algorithm>
 
@@ -29,5 +30,12 @@ int32_t SortingLayer::GetLayerValueFromName(std::string_view name) {
 }
 
 void SortingLayer::Reset() { Store() = {"Default"}; }
+
+namespace {
+
+[[maybe_unused]] const bool registered =
+    EngineServices::Register({.name = "SortingLayer", .order = 100, .reset = &SortingLayer::Reset});
+
+} // namespace
 
 } // namespace engine

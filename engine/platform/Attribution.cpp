@@ -1,6 +1,6 @@
 #include "engine/platform/Attribution.h"
 
-#include "engine/platform/PerEngineState.h"
+#include "engine/core/PerEngine.h"
 #include "engine/text/Guid.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/platform/Clipboard.h"
 
-#include "engine/platform/PerEngineState.h"
+#include "engine/core/PerEngine.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/platform/LocalNotifications.h"
 
 #include "engine/core/Debug.h"
-#include "engine/platform/PerEngineState.h"
+#include "engine/core/PerEngine.h"
 #include "engine/text/Clock.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/platform/ProductAnalytics.h"
 
-#include "engine/platform/PerEngineState.h"
+#include "engine/core/PerEngine.h"
 #include "engine/text/Format.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/platform/PushMessaging.h"
 
-#include "engine/platform/PerEngineState.h"
+#include "engine/core/PerEngine.h"
 
 #include <future>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "engine/platform/SocialLogin.h"
 
 #include "engine/core/MainThread.h"
-#include "engine/platform/PerEngineState.h"
+#include "engine/core/PerEngine.h"
 
 namespace engine {
 namespace {

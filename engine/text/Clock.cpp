@@ -1,5 +1,7 @@
 #include "engine/text/Clock.h"
 
+#include "engine/core/EngineServices.h"
+
 #include <chrono>
 #include <ctime>
 #include <mutex>
@@ -67,5 +69,12 @@ void Clock::Reset() {
     std::lock_guard lock(mutex);
     fixed.reset();
 }
+
+namespace {
+
+[[maybe_unused]] const bool registered =
+    EngineServices::Register({.name = "Clock", .order = 0, .reset = &Clock::Reset});
+
+} // namespace
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/core/EngineServices.h"
 
 #include <algorithm>
 #include <tuple>
@@ -80,5 +81,12 @@ const std::vector<Canvas*>& CanvasRegistry::SortingCanvasesInDrawOrder() {
 }
 
 void CanvasRegistry::Reset() { S() = State{}; }
+
+namespace {
+
+[[maybe_unused]] const bool registered =
+    EngineServices::Register({.name = "CanvasRegistry", .order = 100, .reset = &CanvasRegistry::Reset});
+
+} // namespace
 
 } // namespace engine

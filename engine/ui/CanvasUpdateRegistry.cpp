@@ -56,9 +56,6 @@ void CanvasUpdateRegistry::PerformUpdate() {
 }
 
 void CanvasUpdateRegistry::Reset() {
-    LayoutRebuilder::Reset();
-    SortingLayer::Reset();
-    CanvasRegistry::Reset();
     LastSeen() = {};
     DefaultMaterialSlot().reset();
 }

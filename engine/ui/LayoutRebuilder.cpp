@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/EngineServices.h"
 
 #include <algorithm>
 #include <vector>
@@ -104,5 +105,12 @@ void LayoutRebuilder::RebuildPending() {
 bool LayoutRebuilder::IsRebuildingLayout() { return State().rebuilding > 0; }
 
 void LayoutRebuilder::Reset() { State() = {}; }
+
+namespace {
+
+[[maybe_unused]] const bool registered =
+    EngineServices::Register({.name = "LayoutRebuilder", .order = 100, .reset = &LayoutRebuilder::Reset});
+
+} // namespace
 
 } // namespace engine

@@ -1,9 +1,8 @@
 #pragma once
-#include "foundation/core/SingletonRegistry.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
 
@@ -13,7 +12,7 @@ template <typename T>
 class MonoSingleton : public engine::MonoBehaviour {
 public:
     static T* Instance() {
-        SingletonRegistry::Join(joined_, &MonoSingleton::ResetState);
+        static_cast<void>(registered_);
         if (s_IsDestroyed) return nullptr;
         if (s_Instance) return s_Instance.get();
         T* found = engine::Object::FindObjectOfType<T>();
@@ -27,7 +26,7 @@ public:
     }
 
     static bool IsLive() {
-        SingletonRegistry::Join(joined_, &MonoSingleton::ResetState);
+        static_cast<void>(registered_);
         return !s_IsDestroyed;
     }
 
@@ -39,12 +38,11 @@ protected:
     }
 
 private:
-    static void ResetState() {
-        s_Instance.reset();
-        s_IsDestroyed = false;
-    }
-
     static inline engine::Ref<T> s_Instance;
     static inline bool s_IsDestroyed = false;
-    static inline bool joined_ = false;
+    // A new engine starts without the previous engine's instance.
+    static inline const bool registered_ = engine::ResetPerEngine("MonoSingleton", [] {
+        s_Instance.reset();
+        s_IsDestroyed = false;
+    });
 };

@@ -1,5 +1,4 @@
 #pragma once
-#include "foundation/core/SingletonRegistry.h"
 #include "foundation/utility/QuorFunction.h"
 
 #include "engine/app/Application.h"
@@ -7,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
 
@@ -45,7 +45,7 @@ public:
     }
 
     // Registers Quit on the application's quitting event; runs once per type
-    // for every engine, when the type is first touched.
+    // in every engine, when the type is first touched.
     static void RunOnStart() {
         engine::Application::quitting.Add(&Singleton::Quit);
         if (engine::Application::isQuitting()) Quit();
@@ -60,14 +60,20 @@ protected:
 
 private:
     static void Join() {
-        if (SingletonRegistry::Join(joined_, &Singleton::ResetState)) RunOnStart();
-    }
-    static void ResetState() {
-        _instance.reset();
-        _applicationIsQuitting = false;
+        static_cast<void>(registered_);
+        if (started_) return;
+        started_ = true;
+        RunOnStart();
     }
 
     static inline engine::Ref<T> _instance;
     static inline bool _applicationIsQuitting = false;
-    static inline bool joined_ = false;
+    // Whether the type has been touched in the running engine.
+    static inline bool started_ = false;
+    // A new engine starts without the previous engine's instance.
+    static inline const bool registered_ = engine::ResetPerEngine("Singleton", [] {
+        _instance.reset();
+        _applicationIsQuitting = false;
+        started_ = false;
+    });
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/core/SingletonRegistry.h"
+#include "engine/core/PerEngine.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -16,7 +16,7 @@ public:
     virtual ~SingletonC() = default;
 
     static T* Instance() {
-        SingletonRegistry::Join(joined_, &SingletonC::ResetState);
+        static_cast<void>(registered_);
         auto& holder = SingletonCreator::Get();
         std::unique_lock lock(holder.mutex);
         if (holder.instance) return holder.instance;
@@ -67,7 +67,7 @@ private:
     };
 
     // A new engine starts without the previous engine's services.
-    static void ResetState() {
+    static void Reset() {
         auto& holder = SingletonCreator::Get();
         T* old = nullptr;
         {
@@ -78,5 +78,5 @@ private:
         delete old;
     }
 
-    static inline bool joined_ = false;
+    static inline const bool registered_ = engine::ResetPerEngine("SingletonC", &SingletonC::Reset);
 };

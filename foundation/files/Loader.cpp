@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Task.h"
 #include "engine/net/WebRequest.h"
+#include "engine/core/PerEngine.h"
 
 #include <utility>
 
@@ -244,3 +245,11 @@ bool Loader::isAvailable() { return engine::Engine::Current() != nullptr && !eng
 bool Loader::IsRequestDone(const WebRequest& request) { return request.result() == WebRequest::Result::Success; }
 
 } // namespace Quor
+
+namespace {
+
+// A new engine starts with no listener of the previous engine's objects.
+[[maybe_unused]] const bool listenersRegistered =
+    engine::ResetPerEngine("photoAttemptFailed", [] { Quor::Loader::photoAttemptFailed.RemoveAll(); });
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics3d/Collider.h"
+#include "engine/core/PerEngine.h"
 
 bool CZParallax::MeasureWidth() {
     if (auto* collider = GetComponent<engine::Collider>()) {
@@ -42,3 +43,10 @@ void CZParallax::Update() {
     transform()->Translate(_movement);
     if (_initialPosition.x > transform()->position().x + _width) transform()->Translate({_width, 0.0f, 0.0f});
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(CZParallax::GlobalSpeed);
+
+} // namespace

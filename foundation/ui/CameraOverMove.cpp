@@ -4,6 +4,7 @@
 #include "engine/app/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/core/PerEngine.h"
 
 namespace Demo {
 
@@ -84,3 +85,10 @@ void CameraOverMove::LateUpdate() {
     else if (cameraFollowPosition.x > xMin)
         cameraFollowPosition.x = xMin;
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(CameraOverMove::isPointerOverUIElement);
+
+} // namespace

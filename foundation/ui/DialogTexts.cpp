@@ -1,6 +1,7 @@
 #include "foundation/ui/DialogTexts.h"
 
 #include "engine/ui/Text.h"
+#include "engine/core/PerEngine.h"
 
 namespace VorlexService {
 
@@ -17,3 +18,11 @@ void DialogTexts::SetText(engine::Text* element, const std::string& text) {
 }
 
 } // namespace VorlexService
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(VorlexService::DialogTexts::translator,
+                                                                 VorlexService::DialogTexts::processor);
+
+} // namespace

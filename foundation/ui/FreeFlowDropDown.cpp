@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/core/PerEngine.h"
 
 void FreeFlowDropDown::Start() {
     dropDownButton->onClick().AddListener([this] {
@@ -39,3 +40,10 @@ void FreeFlowDropDown::ResetButton() {
     isDropDown = false;
     ShowOptions(false);
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(FreeFlowDropDown::isClientEdition);
+
+} // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/PerEngine.h"
 
 void OverlayCanvas::Awake() {
     if (instance_ && instance_.get() != this) {
@@ -40,3 +41,12 @@ void OverlayCanvas::OnSceneLoaded() {
 void OverlayCanvas::ScaleMode(engine::CanvasScaler::ScreenMatchMode mode) {
     if (auto* scaler = GetComponent<engine::CanvasScaler>()) scaler->screenMatchMode(mode);
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(OverlayCanvas::removeCachedDownloads,
+                                                                 OverlayCanvas::disposeSceneBundles,
+                                                                 OverlayCanvas::trackScreenView);
+
+} // namespace

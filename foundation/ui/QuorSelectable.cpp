@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/media/components/Animator.h"
-#include "engine/platform/PerEngineState.h"
+#include "engine/core/PerEngine.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>

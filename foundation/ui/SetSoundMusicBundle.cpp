@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/PerEngine.h"
 
 #include <stdexcept>
 
@@ -25,3 +26,10 @@ void SetSoundMusicBundle::Start() {
                                      if (self->isDestroy) Destroy(self->gameObject());
                                  }));
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(SetSoundMusicBundle::getSound);
+
+} // namespace

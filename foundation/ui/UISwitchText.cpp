@@ -2,6 +2,7 @@
 
 #include "engine/text/Strings.h"
 #include "engine/ui/Text.h"
+#include "engine/core/PerEngine.h"
 
 #include <algorithm>
 
@@ -20,3 +21,10 @@ void UISwitchText::Refresh() {
     });
     if (replace != entry->replces.end()) uiText->text(engine::Replace(shown, replace->key, replace->value));
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(UISwitchText::currentLanguageName);
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Plane.h"
 #include "engine/math/Random.h"
@@ -68,10 +69,11 @@ std::shared_ptr<engine::AudioClip> CloneAudioClip(const std::shared_ptr<engine::
     return copy;
 }
 
-std::vector<int32_t>& runningFunctionIds() {
-    static std::vector<int32_t> ids;
-    return ids;
-}
+// The ids of the calls still running in this engine.
+struct RunningCalls {
+    std::vector<int32_t> ids;
+};
+std::vector<int32_t>& runningFunctionIds() { return engine::PerEngineState<RunningCalls>().ids; }
 
 int32_t RandFunctionId() {
     const int32_t id = engine::Random::Range(0, 2147483647);

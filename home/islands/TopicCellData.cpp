@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "engine/core/PerEngine.h"
 
 void TopicCellData::SetupRow(engine::GameObject* row, const HomeGroupData& group, std::int32_t groupIndex,
                              float percentTopic) {
@@ -74,3 +75,10 @@ void TopicCellData::RemoveTexture() {
     DownloadFuntion::Instance()->RemoveAsset(cellGroupData.img_uri);
     img->texture(nullptr);
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(TopicCellData::setScorePercent);
+
+} // namespace

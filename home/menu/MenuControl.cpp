@@ -6,6 +6,7 @@
 #include "home/scene/JewelText.h"
 
 #include "engine/ui/Text.h"
+#include "engine/core/PerEngine.h"
 
 #include <string>
 
@@ -34,3 +35,11 @@ void MenuControl::OnSelectionChanged(int32_t index, engine::curved::MovementDire
 void MenuControl::RefreshGemText() { newLearningPath::ShowJewels(gemText.get()); }
 
 } // namespace MenuFancy
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(MenuFancy::MenuControl::HomeMenuDatas,
+                                                                 MenuFancy::MenuControl::currentIndex);
+
+} // namespace

@@ -14,6 +14,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/json/JsonUtility.h"
+#include "engine/core/PerEngine.h"
 
 #include <algorithm>
 
@@ -51,7 +52,7 @@ void MiniChatPanel::Initiate() {
     if (!net) return;
     engine::Ref<MiniChatPanel> self(this);
     net->GetUserStoryGame([self](std::optional<std::string> reply) {
-        if (self) self->OnUserStoryGame(std::move(reply));
+        if (self) self->StartTask(self->OnUserStoryGame(std::move(reply)));
     });
 }
 
@@ -62,10 +63,9 @@ engine::Task<void> MiniChatPanel::OnUserStoryGame(std::optional<std::string> rep
     auto played = engine::JsonUtility::FromJson<std::vector<std::string>>(*reply);
     userActivitysData = played ? std::move(*played) : std::vector<std::string>{};
 
-    engine::Ref<MiniChatPanel> self(this);
     ActivityDataManager* store = ActivityDataManager::Instance();
     const bool loaded = co_await store->Init(false, false);
-    if (!self || !loaded) co_return;
+    if (!loaded) co_return;
 
     store->StoryType(ActivityDataManager::PlaygroundStoryType::GAME);
     PlayerDataManager::Instance()->unitInfoType = ActivityDataManager::UnitInfoType::PLAYGROUND;
@@ -124,3 +124,12 @@ bool MiniChatPanel::IsPlayed(const std::string& id) const {
 }
 
 } // namespace newLearningPath
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(newLearningPath::MiniChatPanel::resetTopics,
+                                                                 newLearningPath::MiniChatPanel::setTopic,
+                                                                 newLearningPath::MiniChatPanel::lastSelect);
+
+} // namespace

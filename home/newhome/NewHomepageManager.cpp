@@ -21,6 +21,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/core/PerEngine.h"
 
 #include <string>
 
@@ -28,15 +29,11 @@ void NewHomepageManager::Awake() {
     QuorSafetyAction::SafeInvoke(initQuestTables);
 }
 
-void NewHomepageManager::Start() {
-    StartUp();
-}
+void NewHomepageManager::Start() { StartTask(StartUp()); }
 
 engine::Task<void> NewHomepageManager::StartUp() {
-    engine::Ref<NewHomepageManager> self(this);
     engine::Screen::orientation(engine::ScreenOrientation::LandscapeLeft);
     co_await GameDirector::CheckSwitchToSchoolMode();
-    if (!self) co_return;
     RegisterEvent();
     RefreshGemText();
     QuorSafetyAction::SafeInvoke(WEXA::WexaAnalytics::TrackEndAllGames);
@@ -75,3 +72,10 @@ void NewHomepageManager::OpenSideMenu() {
     engine::GameObject* opened = engine::Object::Instantiate(menu, canvasUI.get());
     if (auto* drawer = opened->GetComponent<SideMenuBehaviour>()) drawer->TweenIn();
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(NewHomepageManager::initQuestTables);
+
+} // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/core/PerEngine.h"
 
 engine::VerticalLayoutGroup* TopicItemElement::Layout() {
     if (!_layout) {
@@ -43,3 +44,10 @@ engine::GameObject* TopicItemElement::CreateRow(const engine::ObjectTemplate& ro
     made->transform()->SetParent(parent, false);
     return made;
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(TopicItemElement::setupCell);
+
+} // namespace

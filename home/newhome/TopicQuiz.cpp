@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/core/PerEngine.h"
 
 void TopicQuiz::Start() {
     if (m_btn) m_btn->onClick().AddListener([this] { OnClick(); });
@@ -66,3 +67,10 @@ void TopicQuiz::ShowLock() {
     if (lockIcon) lockIcon->SetActive(locked);
     if (unlockText) unlockText->SetActive(!locked);
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(TopicQuiz::LastProgress);
+
+} // namespace

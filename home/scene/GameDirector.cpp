@@ -11,6 +11,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/PerEngine.h"
 
 #include <memory>
 #include <optional>
@@ -142,3 +143,10 @@ GameDirector::Mode GameDirector::CanMode() {
     if (parent && wexa) return Mode::School;
     return parent ? Mode::Normal : Mode::Wexa;
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(GameDirector::checkSchoolFlow);
+
+} // namespace

@@ -41,6 +41,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
+#include "engine/core/PerEngine.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -76,7 +77,7 @@ void GameManager::Start() {
 
     if (inboxNoti) inboxNoti->SetActive(isNewMessage_);
     RegisterEvent();
-    LoadActivityData();
+    StartTask(LoadActivityData());
     SetShown(inboxButton, true);
 }
 
@@ -107,14 +108,14 @@ void GameManager::RegisterEvent() {
 }
 
 engine::Task<void> GameManager::LoadActivityData() {
-    engine::Ref<GameManager> self(this);
     const bool loaded = co_await ActivityDataManager::Instance()->Init(true, false);
-    if (!self || !loaded) co_return;
+    if (!loaded) co_return;
     // The tab group passes over hidden tabs (the playground tab always is), and
     // its selection event switches pages: the page to open is kept first.
     const Page page = lastPage;
     if (tabGroup) tabGroup->SetSelectIndex(static_cast<int>(page));
     OnChangePage(page);
+    engine::Ref<GameManager> self(this);
     if (LoadingSceneManager* loading = LoadingSceneManager::Instance())
         loading->Hide([self] {
             if (self) self->ProcessDisplayPopup();
@@ -265,3 +266,12 @@ void GameManager::SetActiveUIObject(bool enabled) {
 }
 
 } // namespace newLearningPath
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(newLearningPath::GameManager::isFirstTime,
+                                                                 newLearningPath::GameManager::onFirstTimeStay,
+                                                                 newLearningPath::GameManager::lastPage);
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "home/scene/HomePanels.h"
 
+#include "engine/core/PerEngine.h"
+
 namespace newLearningPath {
 
 void PanelSeam::Build(engine::GameObject& slot) const {
@@ -16,11 +18,14 @@ void PanelSeam::Close(engine::GameObject& slot) const {
     else slot.SetActive(false);
 }
 
-void HomePanels::Reset() {
-    inbox = {};
-    registerInboxNotification = nullptr;
-    subscribeNewMessage = nullptr;
-    markInboxRead = nullptr;
-}
-
 } // namespace newLearningPath
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(newLearningPath::HomePanels::inbox,
+                                                                 newLearningPath::HomePanels::registerInboxNotification,
+                                                                 newLearningPath::HomePanels::subscribeNewMessage,
+                                                                 newLearningPath::HomePanels::markInboxRead);
+
+} // namespace

@@ -30,9 +30,6 @@ struct HomePanels {
     static inline std::function<void()> registerInboxNotification;
     static inline std::function<std::function<void()>(std::function<void()> listener)> subscribeNewMessage;
     static inline std::function<void()> markInboxRead;
-
-    // Forgets every seam (tests).
-    static void Reset();
 };
 
 } // namespace newLearningPath

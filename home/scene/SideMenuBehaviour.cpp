@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/core/PerEngine.h"
 
 #include <algorithm>
 #include <vector>
@@ -251,3 +252,10 @@ void SideMenuBehaviour::SwitchToSchoolMode() {
     LocalDataPlayer::ChangeMode(false);
     if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::WexaHome);
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(SideMenuBehaviour::showSchoolSetting);
+
+} // namespace

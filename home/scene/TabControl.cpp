@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/core/PerEngine.h"
 
 #include <algorithm>
 #include <string>
@@ -78,3 +79,11 @@ void TabControl::OpenChatRoom() {
     if (openSavedPlayroom) openSavedPlayroom();
     else Load(SceneName::ZereZore3V);
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(TabControl::openSavedPlayroom,
+                                                                 TabControl::clearAssignment);
+
+} // namespace

@@ -17,6 +17,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/text/EnumNames.h"
+#include "engine/core/PerEngine.h"
 
 #include <charconv>
 
@@ -346,3 +347,10 @@ engine::IEnumerator ResultParticleManage::PlaySoundAnimation(float delay) {
     co_await engine::WaitForSeconds(delay);
     QuorUI::PlayNamedSound("Correct");
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(ResultParticleManage::isCoinFirst);
+
+} // namespace

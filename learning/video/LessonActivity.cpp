@@ -26,6 +26,7 @@
 #include "engine/text/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/core/PerEngine.h"
 
 #include <algorithm>
 
@@ -388,3 +389,11 @@ void LessonActivity::HideSkipButton() {
 void LessonActivity::FadeBehind() {
     if (fadeImg) fadeImg->transform()->SetAsFirstSibling();
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(LessonActivity::root,
+                                                                 LessonActivity::_displayVideoLoading);
+
+} // namespace

@@ -21,6 +21,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/core/PerEngine.h"
 
 #include <algorithm>
 
@@ -252,3 +253,10 @@ void VideoCanvasController::Hide(bool isReward) {
         if (auto* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::newLearningPath);
     }
 }
+
+namespace {
+
+// A new engine starts with these statics as the program started.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(VideoCanvasController::closeLibraryVideo);
+
+} // namespace

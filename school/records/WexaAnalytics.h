@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/PerEngine.h"
+
 namespace WEXA {
 
 // The school edition's timing of activities. The school edition fills these
@@ -16,3 +18,7 @@ struct WexaAnalytics {
 };
 
 } // namespace WEXA
+
+// A new engine starts with these seams as the program started.
+inline const engine::PerEngineStatics wexaAnalyticsStatics(WEXA::WexaAnalytics::TrackStartActivity,
+                                                           WEXA::WexaAnalytics::TrackEndAllGames);

@@ -13,7 +13,7 @@
 #include "engine/net/DownloadHandler.h"
 #include "engine/net/UploadHandlerRaw.h"
 #include "engine/net/WebRequest.h"
-#include "engine/platform/PerEngineState.h"
+#include "engine/core/PerEngine.h"
 #include "engine/text/Clock.h"
 #include "engine/text/EnumNames.h"
 

@@ -8,8 +8,6 @@ namespace {
 
 class AccountSeamsTest : public backend_testing::BackendFixture {
 protected:
-    ~AccountSeamsTest() override { BoardingManager::loadLearningPath = nullptr; }
-
     static void Store(const std::string& parent, const std::string& child, const std::string& code) {
         LocalDataPlayer::ParentToken(parent);
         LocalDataPlayer::ChildToken(child);

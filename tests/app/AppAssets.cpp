@@ -1,16 +1,17 @@
 // The app's tests run with the app's built-in resources as the build puts them beside the
-// executable (the source tree's assets and the sounds made at build time).
-#include "engine/files/Resources.h"
+// executable (the source tree's assets and the sounds made at build time). The resources
+// folder belongs to an engine's run, so each test's new engine is pointed there.
+#include "tests/support/EngineFixture.h"
 
-#include <gtest/gtest.h>
+#include "engine/files/Resources.h"
 
 namespace {
 
-class AppAssets : public testing::Environment {
-public:
-    void SetUp() override { engine::Resources::SetRoot(VORLEX_ASSETS); }
-};
+std::filesystem::path UseAppAssets(const std::filesystem::path&) {
+    engine::Resources::SetRoot(VORLEX_ASSETS);
+    return {};
+}
 
-const testing::Environment* const kAppAssets = testing::AddGlobalTestEnvironment(new AppAssets);
+[[maybe_unused]] const bool registered = testing_support::EngineFixture::AddFolderSetup(&UseAppAssets);
 
 } // namespace

@@ -14,10 +14,7 @@ struct Case {
     bool registered;
 };
 
-class DevScenesRegistrationTest : public testing_support::EngineFixture, public testing::WithParamInterface<Case> {
-protected:
-    ~DevScenesRegistrationTest() override { engine::BuildSettings::Reset(); }
-};
+class DevScenesRegistrationTest : public testing_support::EngineFixture, public testing::WithParamInterface<Case> {};
 
 // Only a build whose settings say it is a test build can reach the scenes.
 TEST_P(DevScenesRegistrationTest, TheScenesAreRegisteredInTestBuildsOnly) {

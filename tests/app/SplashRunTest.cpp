@@ -43,10 +43,6 @@ protected:
             done(true);
         };
     }
-    ~SplashRunTest() override {
-        BoardingManager::loadLearningPath = nullptr;
-        LoadingSceneManager::OnStartLoadScene.RemoveAll();
-    }
 
     static SplashScreenForGame* Splash() { return engine::Object::FindObjectOfType<SplashScreenForGame>(); }
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }

@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/BuildSettings.h"
 #include "engine/bundles/BundlePacker.h"
+#include "engine/core/PerEngine.h"
 #include "engine/files/Files.h"
 #include "engine/platform/KeyStore.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -35,9 +36,6 @@ protected:
         });
     }
     ~BackendFixture() override {
-        VorlexNetworkManager::checkErrorHandler = nullptr;
-        VorlexNetworkManager::checkCodeErrorHandler = nullptr;
-        engine::BuildSettings::Reset();
         std::error_code ignored;
         std::filesystem::remove_all(keyFolder_, ignored);
     }
@@ -50,10 +48,11 @@ protected:
     }
 
     // What the next run of the app finds, as a new engine sets it up: the
-    // application's launch state (which also drops the cached singletons and
+    // application's launch state, the run's state (the cached singletons and
     // records) and the preferences and the key store read anew from disk.
     void Relaunch() {
         engine::Application::Reset();
+        engine::ResetRunState();
         engine::Application::persistentDataPath(dataPath().string());
         engine::PlayerPrefs::Reset();
         engine::KeyStore::SetKeyFolder(keyFolder_);

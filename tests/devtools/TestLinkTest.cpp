@@ -26,7 +26,6 @@ protected:
         Setting("storage_base", server.BaseUrl() + "/");
         Setting("image_bucket_location", "127.0.0.1/tarn-images");
         Setting("sound_bucket_location", "127.0.0.1/tarn-sounds");
-        DownloadFuntion::remoteConfigValue = nullptr;
         const auto png = engine::Texture2D(2, 2).EncodeToPNG();
         server.On("GET", "/tarn-images/cat.png", Reply(200, std::string(png.begin(), png.end())));
         server.On("GET", "/tarn-images/gone.png", Reply(404, "no"));

@@ -69,7 +69,6 @@ protected:
             Journal::Add("reward");
         };
     }
-    ~ActivityManagerTest() override { ActivityManager::showActivityReward = nullptr; }
 
     // Starts the active activity from the splash scene and waits for its reward.
     void PlayActiveActivity(bool isStay = false) {

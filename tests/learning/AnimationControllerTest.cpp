@@ -125,9 +125,7 @@ protected:
             anchor->transform()->position({static_cast<float>(slot), 0.0f, 0.0f});
             mascot->characterPosition.push_back(anchor->GetComponent<engine::RectTransform>());
         }
-        savedSpeaker = AnimationController::ttsSpeak;
     }
-    void TearDown() override { AnimationController::ttsSpeak = savedSpeaker; }
 
     engine::Animator& Anim() { return *mascot->characterAnim; }
     bool InState(const char* name) { return Anim().GetCurrentAnimatorStateInfo(0).IsName(name); }
@@ -138,7 +136,6 @@ protected:
 
     MinichatSelectCharacter* select = nullptr;
     AnimationController* mascot = nullptr;
-    AnimationController::Speaker savedSpeaker;
 };
 
 TEST_F(AnimationControllerTest, SelectCharacterLoadsTheTemplateAndBindsTheSceneModel) {

@@ -24,18 +24,15 @@ constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 // writes; the loading-scene manager's current scene starts as SpeechLab.
 class CoinServiceTest : public backend_testing::LoadingFixture<> {
 protected:
-    CoinServiceTest() : previousRoot_(engine::Resources::Root()) {
+    CoinServiceTest() {
         engine::Resources::SetRoot(dataPath() / "assets");
         manager->LoadScene(SceneName::SpeechLab);
     }
-    ~CoinServiceTest() override { engine::Resources::SetRoot(previousRoot_); }
 
     void Table(const std::string& text) {
         engine::Files::CreateFolder(dataPath() / "assets" / "config");
         engine::Files::WriteText(dataPath() / "assets" / "config" / "coinconfig.json", text);
     }
-
-    std::filesystem::path previousRoot_;
 };
 
 constexpr const char* kTable = R"({
@@ -122,7 +119,10 @@ TEST(CoinSplitTest, SplitsAnAmountIntoAtMostTenCoins) {
 }
 
 // The table the app ships: it reads, and every key that callers pass by name has an entry.
-TEST(ShippedCoinTableTest, HoldsTheNamedCallers) {
+// A new engine reads the built-in resources from their default folder again.
+using ShippedCoinTableTest = testing_support::EngineFixture;
+
+TEST_F(ShippedCoinTableTest, HoldsTheNamedCallers) {
     auto text = engine::Resources::ReadText(CoinService::kResource);
     ASSERT_TRUE(text);
     auto table = engine::JsonUtility::FromJson<engine::OrderedMap<std::string, CoinData>>(*text);

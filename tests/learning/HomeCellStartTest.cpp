@@ -29,7 +29,6 @@ protected:
             reports.push_back(scene + " " + title);
         };
     }
-    ~HomeCellStartTest() override { WEXA::WexaAnalytics::TrackStartActivity = nullptr; }
 
     std::vector<std::string> reports;
 };

@@ -91,7 +91,6 @@ protected:
         };
         Step();
     }
-    void TearDown() override { ScoreGauge::AddPercent = nullptr; }
 
     static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent) {
         return QuorUI::MakeRect(name, parent, {100.0f, 100.0f});

@@ -42,6 +42,8 @@ EngineFixture::EngineFixture() : dataPath_(MakeDataFolder()), engine_(std::make_
     Journal::Clear();
 }
 
+void EngineFixture::TearDown() { engine_.reset(); }
+
 EngineFixture::~EngineFixture() {
     engine_.reset();
     std::error_code ignored;

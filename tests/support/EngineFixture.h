@@ -11,7 +11,10 @@
 namespace testing_support {
 
 // A fresh engine per test and a temporary data folder that is removed
-// afterwards. The engine's clock is stepped with a fixed dt.
+// afterwards. The engine's clock is stepped with a fixed dt. The new engine
+// resets every registered service, static seam and singleton
+// (engine/core/PerEngine.h), so a fixture sets what its test needs and puts
+// nothing back.
 class EngineFixture : public ::testing::Test {
 protected:
     // One fixed step (0.02 s) per frame by default.
@@ -19,6 +22,10 @@ protected:
 
     EngineFixture();
     ~EngineFixture() override;
+    // Ends the engine (its objects, routines and tasks) while the members of
+    // the derived fixture, which the test's seams may reach, are still alive.
+    // A fixture that overrides it calls it last.
+    void TearDown() override;
 
     engine::Engine& engine() { return *engine_; }
     const std::filesystem::path& dataPath() const { return dataPath_; }

@@ -50,7 +50,6 @@ protected:
         Store(false, false, "");
         OpenScene();
     }
-    ~HeldPagesTest() override { engine::Clock::Reset(); }
 
     // Packs a bundle of one small picture per name into the host folder.
     void Host(const std::string& bundle, const std::vector<std::string>& pictures) {

@@ -65,7 +65,6 @@ protected:
         LocalDataPlayer::ParentToken("");
         LocalDataPlayer::ChildToken("");
     }
-    ~OnboardingFixture() override { BoardingManager::openChildPicker = nullptr; }
 
     // What the server answers on a route from now on; "{}" where none is set.
     void Answer(const std::string& method, const std::string& path, Reply reply) {

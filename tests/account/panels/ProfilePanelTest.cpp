@@ -23,9 +23,6 @@ protected:
         server.On("POST", "/api/users/children", [this](const RecordedRequest&) { return addAnswer; });
         AnswerTheRest();
     }
-    ~ProfilePanelTest() override {
-        newUI::ProfilePanel::showDatePicker = nullptr;
-    }
 
     // A panel opened on the profile (none: a new child) whose slide has ended.
     newUI::ProfilePanel& Open(std::shared_ptr<ChildrenProfile> profile) {

@@ -39,7 +39,6 @@ protected:
         PopupDeletePanel::signOut = [this] { ++signOuts; };
         Step();
     }
-    ~PopupDeletePanelTest() override { PopupDeletePanel::signOut = nullptr; }
 
     std::string Account() const {
         return R"({"_id":"pid","username":"mum","email":"mum@example.com","deletion_time":")" + deletionTime +

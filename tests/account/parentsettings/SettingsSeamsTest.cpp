@@ -20,11 +20,6 @@ protected:
         avatars = SelectImageItemPopup::Build(canvas);
         ParentSettings::Connect(parentSetting, avatars);
     }
-    ~SettingsSeamsTest() override {
-        newUI::SettingPanel::showParentSetting = nullptr;
-        newUI::ProfilePanel::showAvatarPicker = nullptr;
-        newUI::ProfilePanel::deletionAccount = nullptr;
-    }
 
     ParentSettingPopup* parentSetting = nullptr;
     SelectImageItemPopup* avatars = nullptr;

@@ -74,10 +74,6 @@ protected:
             return [event, id] { event->Remove(id); };
         };
     }
-    ~NotifyIconTest() override {
-        NotifyIcon::isNewMessage = nullptr;
-        NotifyIcon::listenNewMessage = nullptr;
-    }
     engine::GameObject* MakeBadge() {
         engine::GameObject* badge = engine::GameObject::Create("Badge");
         badge->AddComponent<NotifyIcon>();

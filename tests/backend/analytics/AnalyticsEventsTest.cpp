@@ -34,10 +34,6 @@ protected:
         stored->unit_played = 4;
         LocalDataPlayer::UserData(stored);
     }
-    ~AnalyticsEventsTest() override {
-        AnalyticsManager::learningPathName = nullptr;
-        engine::Clock::Reset();
-    }
 
     AnalyticsManager& Analytics() { return *AnalyticsManager::Instance(); }
 

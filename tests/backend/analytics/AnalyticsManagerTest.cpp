@@ -25,7 +25,6 @@ protected:
         engine::Clock::Set(now, TimeSpan::FromHours(7));
         Net();
     }
-    ~AnalyticsManagerTest() override { engine::Clock::Reset(); }
 
     AnalyticsManager& Analytics() { return *AnalyticsManager::Instance(); }
 

@@ -30,7 +30,6 @@ protected:
         // A device at UTC+5:30.
         engine::Clock::Set(engine::DateTime(2024, 5, 1, 3, 0, 0, engine::DateTimeKind::Utc), engine::TimeSpan(5, 30, 0));
     }
-    ~ContentRequestsTest() override { engine::Clock::Reset(); }
 
     // The address of the last request the client logged as sent, below the base address.
     static std::string LastSentTarget(const testing_support::LogCapture& log, const std::string& base) {

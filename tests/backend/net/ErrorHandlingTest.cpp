@@ -35,7 +35,6 @@ protected:
         Net();
         Step();
     }
-    ~ErrorHandlingTest() override { DownloadFuntion::cloudfront_image.clear(); }
 
     static bool DialogShown() { return static_cast<bool>(VorlexDialog::Instance()->dialog); }
     static std::string DialogText() { return VorlexDialog::Dialog()->contentText->text(); }

@@ -98,10 +98,6 @@ protected:
         VorlexNetworkManager::checkErrorHandler = [this](const std::string& report) { reports.push_back(report); };
         Step();
     }
-    ~DialogRequestTest() override {
-        VorlexService::DialogTexts::translator = nullptr;
-        ValidateData::loadScene = nullptr;
-    }
 
     static VorlexService::DialogHandleUI* View() { return VorlexDialog::Dialog(); }
     static bool DialogUp() { return View()->GetComponent<engine::CanvasGroup>()->blocksRaycasts(); }

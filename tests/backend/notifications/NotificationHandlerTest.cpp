@@ -31,10 +31,6 @@ protected:
         engine::Clock::Set(start, TimeSpan());
         handler = engine::GameObject::Create("Reminders")->AddComponent<NotificationHandler>();
     }
-    ~NotificationHandlerTest() override {
-        MonitoringEventCenter::ProcessDontLaunchEvent = [] { return MonitoringEventCenter::DontLaunchEvents{}; };
-        engine::Clock::Reset();
-    }
 
     struct Planned {
         double minutes;

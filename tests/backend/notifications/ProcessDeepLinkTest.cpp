@@ -66,10 +66,6 @@ protected:
         auto* center = FirebaseSolutionCenter::Instance();
         Await([&] { return center->isFirebaseInitialized; }, 200);
     }
-    ~ProcessDeepLinkNotificationTest() override {
-        ProcessDeepLinkNotification::openChat = nullptr;
-        ProcessDeepLinkNotification::loadScene = nullptr;
-    }
 
     static void Receive(Data data) { PushMessaging::DeliverMessage({std::move(data)}); }
     static std::size_t Queued() { return FirebaseSolutionCenter::Instance()->firebaseMessages.size(); }

@@ -63,11 +63,6 @@ protected:
         manager = engine::GameObject::Create("Loading")->AddComponent<LoadingSceneManager>();
         manager->canvasLoadingScene = engine::ObjectTemplate("LoadingCanvas", &BuildLoadingCanvas);
     }
-    ~LoadingFixture() override {
-        LoadingSceneManager::OnStartLoadScene.RemoveAll();
-        LoadingSceneManager::isHomeRedirect = nullptr;
-    }
-
 
     LoadingScreen::GraphicLoading& Canvas() const { return *manager->graphicLoading; }
     float Bar() const { return Canvas().progressBar->img->fillAmount(); }

@@ -26,7 +26,7 @@ using Clip = std::shared_ptr<engine::AudioClip>;
 // is named by a set but has no clip.
 class BundleBgmManagerTest : public backend_testing::BackendFixture {
 protected:
-    BundleBgmManagerTest() : previousRoot_(engine::Resources::Root()) {
+    BundleBgmManagerTest() {
         const auto root = dataPath() / "assets";
         engine::Files::CreateFolder(root / "Config");
         engine::Files::CreateFolder(root / "Sounds/BGM");
@@ -40,8 +40,6 @@ protected:
         }
         engine::Resources::SetRoot(root);
     }
-    ~BundleBgmManagerTest() override { engine::Resources::SetRoot(previousRoot_); }
-
     static SoundManager* Sound() {
         engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
         return SoundManager::Instance();
@@ -53,8 +51,6 @@ protected:
         BundleBgmManager::Instance()->CheckBGM(type, [&](Clip clip) { got = clip; });
         return got;
     }
-
-    std::filesystem::path previousRoot_;
 };
 
 TEST_F(BundleBgmManagerTest, ASetPlaysOneOfItsClipsAsLoopingMusicAtItsOwnOrTheGivenVolume) {

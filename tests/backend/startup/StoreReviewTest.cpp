@@ -36,7 +36,6 @@ protected:
             VorlexService::RegisterDialogTemplate();
         Step();
     }
-    ~StoreReviewTest() override { StoreReview::parentGate = nullptr; }
 
     // The next run of the app; the dialog box stays in the scene.
     void Launch() {

@@ -22,13 +22,11 @@ protected:
         Setting("sound_bucket_location", "127.0.0.1/sounds");
         DownloadFuntion::cloudfront_image.clear();
         DownloadFuntion::cloudfront_sound.clear();
-        DownloadFuntion::remoteConfigValue = nullptr;
         engine::Texture2D picture(2, 2);
         png = picture.EncodeToPNG();
         auto clip = engine::AudioClip::Create("beep", 800, 1, 8000, false);
         wav = Quor::Services::EncodeWav(*clip);
     }
-    ~DownloadFuntionTest() override { DownloadFuntion::remoteConfigValue = nullptr; }
 
     std::string Body(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
     std::size_t Hits(const std::string& path) const {

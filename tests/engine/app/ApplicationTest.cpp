@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,7 @@ namespace {
 
 using engine::Application;
 
-class ApplicationTest : public ::testing::Test {
-protected:
-    void SetUp() override { Application::Reset(); }
-    void TearDown() override { Application::Reset(); }
-};
+using ApplicationTest = testing_support::EngineFixture;
 
 TEST_F(ApplicationTest, LaunchStateIsAnAndroidPlayerAndResetRestoresIt) {
     Application::targetFrameRate(30);

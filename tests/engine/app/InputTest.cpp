@@ -1,5 +1,6 @@
 #include "engine/app/Input.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,7 @@ using engine::KeyCode;
 using engine::Touch;
 using engine::TouchPhase;
 
-class InputTest : public ::testing::Test {
-protected:
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override { Input::Reset(); }
-};
+using InputTest = testing_support::EngineFixture;
 
 // One kind of button: how to press, release and read it.
 struct ButtonKind {

@@ -1,4 +1,5 @@
 #include "engine/app/Screen.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,7 @@ namespace {
 using engine::Screen;
 using engine::ScreenOrientation;
 
-class ScreenTest : public ::testing::Test {
-protected:
-    void SetUp() override { Screen::Reset(); }
-    void TearDown() override { Screen::Reset(); }
-};
+using ScreenTest = testing_support::EngineFixture;
 
 TEST_F(ScreenTest, TurningBetweenPortraitAndLandscapeSwapsTheSize) {
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);

@@ -21,7 +21,7 @@ namespace {
 // that share their name.
 class ResourceAssetsTest : public testing_support::EngineFixture {
 protected:
-    ResourceAssetsTest() : previousRoot_(Resources::Root()) {
+    ResourceAssetsTest() {
         bundle_test::WriteAssetFolder(root());
         std::filesystem::remove(root() / "templates.json");
         std::filesystem::create_directories(root() / "Mixed");
@@ -29,8 +29,6 @@ protected:
         bundle_test::WriteFile(root() / "Mixed/Star.txt", std::string("star text"));
         Resources::SetRoot(root());
     }
-    ~ResourceAssetsTest() override { Resources::SetRoot(previousRoot_); }
-
     std::filesystem::path root() const { return temp_.path() / "assets"; }
 
     static std::vector<std::string> Names(const std::vector<std::shared_ptr<TextAsset>>& assets) {
@@ -40,7 +38,6 @@ protected:
     }
 
     media_test::TempFolder temp_;
-    std::filesystem::path previousRoot_;
 };
 
 TEST_F(ResourceAssetsTest, PathsIgnoreCaseAndMayLeaveOutTheExtension) {

@@ -2,16 +2,16 @@
 
 #include "engine/files/Files.h"
 #include "tests/engine/files/TempFolder.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace engine {
 namespace {
 
-class ResourcesTest : public ::testing::Test {
+class ResourcesTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
-        previous_ = Resources::Root();
         Resources::SetRoot(temp_.path());
         Files::CreateFolder(temp_.path() / "Config" / "Levels");
         Write("Config/Foo.json", "{\"foo\":1}");
@@ -19,12 +19,10 @@ protected:
         Write("Config/Levels/level.1.bytes", "L1");
         Write("Config/bar", "no extension");
     }
-    void TearDown() override { Resources::SetRoot(previous_); }
 
     void Write(const std::string& name, const std::string& text) { Files::WriteText(temp_.path() / name, text); }
 
     testing_files::TempFolder temp_;
-    std::filesystem::path previous_;
 };
 
 TEST_F(ResourcesTest, LookupIgnoresCaseAndMayLeaveOutTheExtension) {

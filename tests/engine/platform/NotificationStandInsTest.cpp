@@ -20,10 +20,7 @@ using engine::TimeSpan;
 using Status = PushMessaging::DependencyStatus;
 using Strings = std::vector<std::string>;
 
-class NotificationStandInsTest : public testing_support::EngineFixture {
-protected:
-    ~NotificationStandInsTest() override { engine::Clock::Reset(); }
-};
+using NotificationStandInsTest = testing_support::EngineFixture;
 
 TEST_F(NotificationStandInsTest, TheDependencyCheckAnswersTheScriptedStatusFromAnotherThread) {
     PushMessaging::DependencyResult(Status::UnavailableMissing);

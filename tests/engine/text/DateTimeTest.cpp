@@ -2,16 +2,16 @@
 
 #include "engine/text/Clock.h"
 #include "engine/text/Format.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
 // A fixed clock at 2024-05-01 03:20:30.123 UTC, 10:20:30.123 local, at UTC+7.
-class DateTimeTest : public ::testing::Test {
+class DateTimeTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override { Clock::Set(DateTime(2024, 5, 1, 3, 20, 30, 123, DateTimeKind::Utc), TimeSpan(7, 0, 0)); }
-    void TearDown() override { Clock::Reset(); }
 };
 
 TEST_F(DateTimeTest, ClockReadsTheFixedInstant) {

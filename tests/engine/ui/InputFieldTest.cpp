@@ -21,13 +21,6 @@ protected:
         field->onSubmit().AddListener([this](const std::string& t) { submitted.push_back(t); });
         Step();
     }
-    // The engine outlives the recorded lists: a field still focused at the end
-    // ends its edit when the engine tears it down.
-    ~InputFieldTest() override {
-        field->onValueChanged().RemoveAllListeners();
-        field->onEndEdit().RemoveAllListeners();
-        field->onSubmit().RemoveAllListeners();
-    }
     void Focus() {
         Press({500, 300});
         Release();

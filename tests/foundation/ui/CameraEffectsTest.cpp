@@ -33,13 +33,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 // The screen is 1000 × 600 pixels.
-class CameraEffectsTest : public testing_support::CanvasFixture {
-protected:
-    ~CameraEffectsTest() override {
-        CZParallax::GlobalSpeed = 1.0f;
-        CameraOverMove::isPointerOverUIElement = nullptr;
-    }
-};
+using CameraEffectsTest = testing_support::CanvasFixture;
 
 // Parallax strips 20 units wide at speed 10, made from a template as a scene
 // would make them.

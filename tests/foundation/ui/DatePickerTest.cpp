@@ -40,7 +40,6 @@ protected:
         root->gameObject()->SetActive(true);
         Step(30);
     }
-    ~DatePickerTest() override { Clock::Reset(); }
 
     engine::GameObject* MakeWheel(const std::string& name, RectTransform* parent, engine::Vector2 at, int rows,
                                   engine::Ref<engine::Transform>& placedTemplate) {

@@ -22,10 +22,6 @@ using engine::GameObject;
 
 class InputWidgetsTest : public testing_support::CanvasFixture {
 protected:
-    ~InputWidgetsTest() override {
-        UISwitchText::currentLanguageName = nullptr;
-        FreeFlowDropDown::isClientEdition = nullptr;
-    }
     static Button* MakeButton(const std::string& name, GameObject* parent = nullptr) {
         auto* button = MakeRect(name, parent ? parent->transform() : nullptr)->gameObject()->AddComponent<Button>();
         button->gameObject()->AddComponent<engine::Image>();

@@ -45,11 +45,6 @@ protected:
         engine::Object::DontDestroyOnLoad(pause->gameObject());
         Step();
     }
-    ~OverlayCanvasTest() override {
-        OverlayCanvas::removeCachedDownloads = nullptr;
-        OverlayCanvas::disposeSceneBundles = nullptr;
-        OverlayCanvas::trackScreenView = nullptr;
-    }
 
     static OverlayCanvas* MakeOverlay() {
         GameObject* obj = GameObject::Create("OverlayCanvas");

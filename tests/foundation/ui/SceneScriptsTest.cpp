@@ -23,10 +23,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-class SceneScriptsTest : public testing_support::EngineFixture {
-protected:
-    ~SceneScriptsTest() override { SetSoundMusicBundle::getSound = nullptr; }
-};
+using SceneScriptsTest = testing_support::EngineFixture;
 
 TEST_F(SceneScriptsTest, BundleMusicPlaysOneOfItsNamesLoopingAndThenRemovesItsObject) {
     auto* sound = GameObject::Create("Sound")->AddComponent<SoundManager>();

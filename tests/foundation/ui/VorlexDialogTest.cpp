@@ -40,7 +40,6 @@ protected:
         DialogTexts::translator = [](const std::string& key) { return "<" + key + ">"; };
         Step();
     }
-    ~VorlexDialogTest() override { DialogTexts::translator = nullptr; }
 
     static DialogHandleUI* View() { return VorlexDialog::Dialog(); }
     static std::string Label(engine::Ref<engine::Button> button) {

@@ -41,13 +41,7 @@ struct LessonWithNumberTitle {
 };
 ENGINE_JSON(LessonWithNumberTitle, title)
 
-class HelperExtensionTest : public testing_support::EngineFixture {
-protected:
-    ~HelperExtensionTest() override {
-        Clock::Reset();
-        HelperExtension::ClearAllRandActivate();
-    }
-};
+using HelperExtensionTest = testing_support::EngineFixture;
 
 TEST_F(HelperExtensionTest, SafeAcceptsOnlyPresentListsWithTheElement) {
     const std::vector<int> empty;

@@ -74,9 +74,8 @@ TEST(TextColorTest, MarkupForEachKind) {
     EXPECT_EQ(TextColor::ColoringPlus("x", static_cast<TextColor::TypeColor>(7)), std::nullopt);
 }
 
-class DateTimeCheckerTest : public ::testing::Test {
+class DateTimeCheckerTest : public testing_support::EngineFixture {
 protected:
-    ~DateTimeCheckerTest() override { engine::Clock::Reset(); }
     static void Now(DateTime local) { engine::Clock::Set(local, engine::TimeSpan(7, 0, 0)); }
     static DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
         return DateTime(y, mo, d, h, mi, s, engine::DateTimeKind::Local);

@@ -26,8 +26,6 @@ using islands_testing::Groups;
 // groups each (the second a quiz).
 class TopicSelectionTest : public home_testing::HomePageFixture {
 protected:
-    ~TopicSelectionTest() override { TopicItemElement::setupCell = nullptr; }
-
     bool Open(int topics, int currentGroup = 0) {
         for (int i = 0; i < topics; ++i) Topic("T" + std::to_string(i), Groups("T" + std::to_string(i), 2, 1));
         Progress().home_group_index = currentGroup;

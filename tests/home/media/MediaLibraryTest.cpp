@@ -67,7 +67,6 @@ protected:
         back->AddComponent<UniversalBack>();
         LocalDataPlayer::UserData(std::make_shared<UserData>());
     }
-    ~MediaLibraryTest() override { HomeDataCenter::Instance()->IsActive(false); }
 
     std::string Video(const std::string& id, const std::string& title, bool withCover = true) const {
         return R"({"_id":")" + id + R"(","title":")" + title + R"(","description":"About )" + title +

@@ -89,12 +89,8 @@ protected:
             Entry(R"({"_id":"video","type":4,"data":{"name":"key_video","type":3}})"),
             Entry(R"({"_id":"chat","type":4,"data":{"name":"key_chat","type":1}})"),
         };
-        MenuControl::currentIndex = 0;
     }
-    ~MenuCarouselTest() override {
-        MenuControl::HomeMenuDatas.clear();
-        MenuControl::currentIndex = 0;
-    }
+    ~MenuCarouselTest() override { MenuControl::HomeMenuDatas.clear(); }
 
     void Open() {
         engine::RectTransform* canvasRect = Rect("Canvas", nullptr, {1000, 600});

@@ -34,7 +34,6 @@ std::string Cells(int count) {
 class HeaderTest : public newhome_testing::CanvasFixture<learning_testing::HomeFixture> {
 protected:
     HeaderTest() {
-        TopicQuiz::LastProgress = -1.0f;
         engine::SceneManager::RegisterScene("QuizGame", [](engine::Scene) {});
         groups["g1"] = R"({"_id":"g1","title":"Farm","cell_datas":[)" + Cells(4) + "]}";
         topics = R"({"_id":"t1","title":"Animals","quiz_game_id":"quiz-7","group_datas":[)" + groups["g1"] + "]}";

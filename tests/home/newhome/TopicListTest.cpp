@@ -52,7 +52,6 @@ protected:
         Wake();
         Step();
     }
-    ~TopicListTest() override { TopicItemElement::setupCell = nullptr; }
 
     using learning_testing::HomeFixture::Topic;
     float ContentY() const { return list->ScrollRect->content()->localPosition().y; }

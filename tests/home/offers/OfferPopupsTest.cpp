@@ -37,7 +37,6 @@ protected:
         canvas = engine::GameObject::CreateWith<engine::RectTransform>("PopupCanvas");
         canvas->AddComponent<engine::Canvas>();
     }
-    ~OfferPopupsTest() override { engine::Clock::Reset(); }
 
     std::string Url(const std::string& name) const { return server.BaseUrl() + "/offers/" + name + ".png"; }
     OfferPopupData Offer(const std::string& name, const std::string& start, const std::string& end,

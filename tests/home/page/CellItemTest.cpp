@@ -25,7 +25,6 @@ protected:
             Journal::Add("start " + scene + " " + title);
         };
     }
-    ~CellItemTest() override { WEXA::WexaAnalytics::TrackStartActivity = nullptr; }
 
     // A lesson-game cell of lesson 1 of unit 1 whose game plays the clips.
     std::string VideoCell(const std::string& id, const std::vector<std::string>& clips) const {

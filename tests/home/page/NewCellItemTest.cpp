@@ -47,10 +47,7 @@ protected:
         for (const char* scene : {"MiniChatMenu", "newLearningPath"})
             engine::SceneManager::RegisterScene(scene, [](engine::Scene) {});
     }
-    ~NewCellItemTest() override {
-        HomePageHooks::isDailyGameActive = nullptr;
-        MenuFancy::MenuControl::HomeMenuDatas.clear();
-    }
+    ~NewCellItemTest() override { MenuFancy::MenuControl::HomeMenuDatas.clear(); }
 
     static HomeCellData Director(int type, const std::string& name, const std::string& color, HCellType cellType) {
         HomeCellData cell;

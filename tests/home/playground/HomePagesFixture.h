@@ -61,14 +61,10 @@ protected:
         scenes.insert_or_assign("VIDEO", SceneConfig{"VIDEO", {"MovieGame"}, "Games/TestGame"});
         scenes.insert_or_assign("CHAT", SceneConfig{"CHAT", {"MiniChat"}, ""});
 
-        newLearningPath::GameManager::isFirstTime = false;
         // The rating question was answered before. Asked on a later visit, its
         // dialog stops the game clock, which the loading screen's fade counts,
         // so a card tapped behind it would never open its scene.
         DeviceConfig::Instance()->RateApp(true);
-        newLearningPath::GameManager::lastPage = newLearningPath::Page::HOMEPAGE;
-        newLearningPath::MiniChatPanel::lastSelect = false;
-        newLearningPath::HomePanels::Reset();
         newLearningPath::MiniChatPanel::resetTopics = [this] {
             topics.clear();
             ++lessonSetups;
@@ -95,12 +91,6 @@ protected:
         server.On("GET", "/media/icon.png", testing_support::Reply(200, std::string(png.begin(), png.end())));
         AnswerTheRest();
         Net();
-    }
-    ~HomePagesFixture() override {
-        newLearningPath::HomePanels::Reset();
-        newLearningPath::MiniChatPanel::resetTopics = nullptr;
-        newLearningPath::MiniChatPanel::setTopic = nullptr;
-        newLearningPath::MiniChatPanel::lastSelect = false;
     }
 
     // Opens the home scene on a page and waits until it has taken the loading screen away.

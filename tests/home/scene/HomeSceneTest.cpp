@@ -61,11 +61,6 @@ protected:
     HomeSceneTest() {
         engine::Screen::SetResolution(1280, 720);
         engine::Application::version("2.4.0");
-        GameManager::isFirstTime = false;
-        GameManager::onFirstTimeStay = {};
-        GameManager::lastPage = Page::HOMEPAGE;
-        StoreReview::isShow = false;
-        HomePanels::Reset();
         // The listener outlives the fixture's members: the engine is torn down last.
         HomePanels::subscribeNewMessage = [slot = newMessage](std::function<void()> listener) {
             *slot = std::move(listener);
@@ -79,11 +74,6 @@ protected:
         Dialog();
         LocalDataPlayer::ParentToken("parent-token");
         LocalDataPlayer::ChildToken("child-token");
-    }
-    ~HomeSceneTest() override {
-        HomePanels::Reset();
-        GameDirector::checkSchoolFlow = nullptr;
-        engine::Clock::Reset();
     }
 
     // The dialog box lives in the persistent scene, as the start-up makes it.

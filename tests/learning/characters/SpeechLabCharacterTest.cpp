@@ -43,8 +43,6 @@ std::shared_ptr<const engine::AnimatorController> LabAnimator() {
 // The built-in resources in a temporary folder that holds three short clips.
 class SpeechLabCharacterTest : public learning_test::GameSceneFixture {
 protected:
-    SpeechLabCharacterTest() : previousRoot_(engine::Resources::Root()) {}
-
     void SetUp() override {
         LoadGameScene();
         engine::Resources::SetRoot(dataPath() / "assets");
@@ -62,7 +60,7 @@ protected:
     }
     void TearDown() override {
         LocalDataPlayer::ActiveWexa(false);
-        engine::Resources::SetRoot(previousRoot_);
+        GameSceneFixture::TearDown();
     }
     bool Talking() { return lab->animator->GetBool("isTalk"); }
     void Tap() {
@@ -70,7 +68,6 @@ protected:
         button->OnPointerClick(click);
     }
 
-    std::filesystem::path previousRoot_;
     SpeechLabCharacter* lab = nullptr;
     engine::Button* button = nullptr;
     speech_testing::LoopbackSynthesis synthesis{1.0f};

@@ -29,7 +29,6 @@ protected:
             started.push_back(title);
         };
     }
-    ~HomeRewardsTest() override { WEXA::WexaAnalytics::TrackStartActivity = nullptr; }
 
     // Home mode on cell `active` of the loaded group.
     void EnterHomeMode(std::int32_t active) {

@@ -28,8 +28,6 @@ protected:
         CoinService::Instance()->coinConfig.emplace();
         ActivityManager::showActivityReward = ActivityReward::ShowActivityReward;
         ActivityManager::nextHomeCell = ActivityReward::NextHomeCell;
-        ActivityManager::game_count = 0;
-        StoreReview::isShow = false;
         this->manager->waitOnLoadEnd = 0.1f;
     }
     ~RewardsFixture() override {

@@ -56,10 +56,6 @@ protected:
         // The clips under /v/ come from the streaming host.
         ActivityDataManager::Instance()->cloudfront_streaming = server.BaseUrl() + "/v/";
     }
-    ~VideoFixture() override {
-        LessonActivity::root = {-1, -1, -1, -1};
-        LessonActivity::_displayVideoLoading = false;
-    }
 
     static constexpr const char* kVideoRoute = "/api/subtitle_video_localization/videoURIWithLanguageList/";
     static constexpr const char* kSoundRoute = "/api/subtitle_sound_localization/soundURIWithLanguageList/";

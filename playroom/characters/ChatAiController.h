@@ -1,16 +1,12 @@
 #pragma once
 #include "backend/startup/GameConfig.h"
 #include "backend/startup/GameConfigData.h"
-
-#include <cstdint>
-
-// The playroom's characters as the game configuration names their voices.
-enum class CharacterType : std::int32_t { Pira = 0, Dovo = 1, Frillo = 2, Ombly = 3 };
+#include "playroom/records/CharacterType.h"
 
 class ChatAiController {
 public:
     // The voice and pitch configured for a character; an empty voice (the
-    // synthesiser's default) and pitch 0 when the configuration has none.
+    // speech service's default) and pitch 0 when the configuration has none.
     static CharacterVoiceConfig GetCharacterTtsConfig(CharacterType type) {
         if (!GameConfig::IsLive()) return {};
         const GameConfigData& config = GameConfig::Instance()->Config();

@@ -3,6 +3,7 @@
 #include "speech/tts/TTSUtility.h"
 #include "speech/tts/TtsManager.h"
 
+#include "backend/startup/GameConfig.h"
 #include "foundation/files/Services.h"
 #include "foundation/sound/Audio.h"
 #include "foundation/sound/SoundManager.h"
@@ -44,6 +45,15 @@ void TtsReuse::Speak(const std::string& message, const std::string& voiceName, E
 
 void TtsReuse::Speak(const std::string& message, const std::string& voiceName, int pitch, EngineAction callback) {
     Speak(message, TTSUtility::ParseVoiceName(voiceName), pitch, std::move(callback));
+}
+
+void TtsReuse::Speak(const std::string& message, CharacterType aiSpeaker, EngineAction callback) {
+    CharacterVoiceConfig voice;
+    if (GameConfig::IsLive()) {
+        const GameConfigData& config = GameConfig::Instance()->Config();
+        voice = (aiSpeaker == CharacterType::Pira ? config.pira_voice : config.dovo_voice).value_or(voice);
+    }
+    Speak(message, voice.voice_name, voice.pitch, std::move(callback));
 }
 
 void TtsReuse::Speak(const std::string& message, TTSConfig::VoiceName voiceName, int voicePitch,

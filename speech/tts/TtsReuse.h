@@ -1,6 +1,8 @@
 #pragma once
 #include "speech/tts/TTSConfig.h"
 
+#include "playroom/records/CharacterType.h"
+
 #include "foundation/core/Singleton.h"
 
 #include "engine/core/Ref.h"
@@ -49,6 +51,9 @@ public:
     void Speak(const std::string& message, const std::string& voiceName, EngineAction callback);
     void Speak(const std::string& message, const std::string& voiceName, int pitch, EngineAction callback);
     void Speak(const std::string& message, TTSConfig::VoiceName voiceName, int voicePitch, EngineAction callback);
+    // In the voice and pitch the game configuration gives the character: `pira_voice` for
+    // Pira, `dovo_voice` for every other character.
+    void Speak(const std::string& message, CharacterType aiSpeaker, EngineAction callback);
 
     void CallSpeechCompleteEvent();
     // Silences the facade and a cached playback; the latter still calls back after its length.

@@ -4,6 +4,7 @@
 #include "tests/speech/tts/SynthesisFixture.h"
 #include "tests/support/LogCapture.h"
 
+#include "backend/startup/GameConfig.h"
 #include "foundation/files/Services.h"
 #include "foundation/sound/Audio.h"
 #include "foundation/sound/SoundManager.h"
@@ -138,6 +139,36 @@ TEST_F(TtsFacadeTest, TheCacheStoresEachTextUnderItsKeyAndPlaysAHitWithoutAReque
     ASSERT_TRUE(AwaitFrames([&] { return reuse.reuseWords.size() == 3; }));
     EXPECT_EQ(Syntheses(), 3u);
     EXPECT_TRUE(std::filesystem::exists(SoundFile(TtsReuse::Key("Good job!", VoiceName::enUSJennyNeural))));
+}
+
+// A character speaks in the voice and pitch the game configuration gives it: Pira in
+// `pira_voice`, every other character in `dovo_voice`; without a configured voice, the default.
+TEST_F(TtsFacadeTest, ACharacterSpeaksInItsConfiguredVoice) {
+    GameConfigData& config = GameConfig::Instance()->configData;
+    struct Case {
+        CharacterType speaker;
+        bool configured;
+        VoiceName voice;
+        const char* pitch;
+    };
+    const Case cases[] = {
+        {CharacterType::Pira, true, VoiceName::enUSJennyNeural, "pitch=\"5Hz\""},
+        {CharacterType::Dovo, true, VoiceName::zhCNYunyangNeural, "pitch=\"-20Hz\""},
+        {CharacterType::Ombly, true, VoiceName::zhCNYunyangNeural, "pitch=\"-20Hz\""},
+        {CharacterType::Pira, false, VoiceName::enUSGuyNeural, "pitch=\"0Hz\""},
+    };
+    TtsReuse& reuse = *TtsReuse::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.speaker));
+        config.pira_voice = c.configured ? std::optional(CharacterVoiceConfig{"enUSJennyNeural", 5}) : std::nullopt;
+        config.dovo_voice = CharacterVoiceConfig{"zhCNYunyangNeural", -20};
+        const std::string text = "Hello " + std::to_string(Syntheses());
+        bool done = false;
+        reuse.Speak(text, c.speaker, [&] { done = true; });
+        ASSERT_TRUE(AwaitFrames([&] { return done; }));
+        EXPECT_THAT(reuse.reuseWords, testing::Contains(TtsReuse::Key(text, c.voice)));
+        EXPECT_THAT(SynthesisRequests().back().body, testing::HasSubstr(c.pitch));
+    }
 }
 
 TEST_F(TtsFacadeTest, AKeyWithASlashLivesInASubFolderAndAMissingFileIsSpokenAgain) {

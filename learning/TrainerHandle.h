@@ -61,17 +61,6 @@ public:
 
     // Of the character events the trainer answers only AnimationEvent.
     void AnimationEvent(std::shared_ptr<engine::AudioClip> clip) override;
-    void OnAnimationSFX(std::shared_ptr<engine::AudioClip>) override {}
-    void OnIdleStart() override {}
-    void OnIdleEnd() override {}
-    void OnAnimationSpawnObject(const std::string&) override {}
-    void OnAnimationSpawnObjectEnd(const std::string&) override {}
-    void OnResetCenter() override {}
-    void OnTtsSpeakOut(const std::string&) override {}
-    void OnLocalizeMixSound(const std::string&) override {}
-    void OnResetTransform() override {}
-    void OnInteractionLoopEnd(std::int32_t) override {}
-    void OnRandomSFX(const std::string&) override {}
 
     std::shared_ptr<engine::AudioClip> jumpIn_ac, jumpOut_ac, Claping;  // set in the template
     engine::Ref<TrainerEvent> trainerEvent;

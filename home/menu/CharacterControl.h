@@ -37,15 +37,7 @@ public:
 
     void AnimationEvent(std::shared_ptr<engine::AudioClip> clip) override;
     void OnAnimationSFX(std::shared_ptr<engine::AudioClip> clip) override;
-    void OnIdleStart() override {}
     void OnIdleEnd() override;
-    void OnAnimationSpawnObject(const std::string&) override {}
-    void OnAnimationSpawnObjectEnd(const std::string&) override {}
-    void OnResetCenter() override {}
-    void OnTtsSpeakOut(const std::string&) override {}
-    void OnLocalizeMixSound(const std::string&) override {}
-    void OnResetTransform() override {}
-    void OnInteractionLoopEnd(std::int32_t) override {}
     void OnRandomSFX(const std::string& json) override;
 };
 

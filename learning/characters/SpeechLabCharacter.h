@@ -50,19 +50,10 @@ public:
     void SpeakReuse(const std::string& message, std::function<void()> callback);
     void AnimationResult();
     void PlayAnimationInterac() {}
-
-    void AnimationEvent(std::shared_ptr<engine::AudioClip>) override {}
-    void OnAnimationSFX(std::shared_ptr<engine::AudioClip>) override {}
-    void OnIdleStart() override {}
     // Picks the next idle variant of the idle blend.
     void OnIdleEnd() override;
     void OnAnimationSpawnObject(const std::string& name) override;
     void OnAnimationSpawnObjectEnd(const std::string& name) override;
-    void OnResetCenter() override {}
-    void OnTtsSpeakOut(const std::string&) override {}
-    void OnLocalizeMixSound(const std::string&) override {}
-    void OnResetTransform() override {}
-    void OnInteractionLoopEnd(std::int32_t) override {}
     // Plays one clip of the event's {"files": [...]} resource paths, at random.
     void OnRandomSFX(const std::string& json) override;
 

@@ -44,14 +44,16 @@ protected:
     // Opens the panel on a device stored on that server kind and lets the
     // version record arrive.
     newUI::SettingPanel& Open(ServerAddress kind) {
-        Setting("production_api", server.BaseUrl() + "/api/");
+        // Every server kind a case stores asks the loopback server.
+        for (const char* key : {"production_api", "development_api", "local_api"})
+            Setting(key, server.BaseUrl() + "/api/");
         LocalDataPlayer::Server(static_cast<int>(kind));
         if (VorlexNetworkManager* old = VorlexNetworkManager::Instance())
             engine::Object::DestroyImmediate(old->gameObject());
         Net();
         panel = newUI::SettingPanel::Build(canvas);
         panel->Show();
-        // A listener that joins after the panel's is told after it.
+        // Told once the version record is in (the panel's own listener joins at its Start).
         auto told = std::make_shared<bool>(false);
         VorlexVersions::Instance()->DebugMode([told](bool) { *told = true; });
         Await([told] { return *told; });

@@ -67,12 +67,12 @@ engine::IEnumerator Countdown(engine::Ref<engine::Transform> button, engine::Ref
         counter->localScale(engine::Vector3::zero());
         counterImg->sprite(pictures[static_cast<std::size_t>(i)]);
         engine::Ref<engine::Transform> tweened = counter;
-        QuorTweenEctensions::TweenTranfrom(counter, Quor::Ttype::Scale, EasingType::EaseInQuad,
-                                           engine::Vector3::zero(), target, kGrowTime, 0.0f, [tweened, target, normal] {
+        QuorTweenEctensions::TweenTranfrom(counter, Quor::Ttype::Scale, EasingType::EaseInQuad, engine::Vector3::zero(),
+                                           target, kGrowTime, 0.0f, [tweened, target, normal] {
                                                if (!tweened) return;
-                                               QuorTweenEctensions::TweenTranfrom(
-                                                   tweened.get(), Quor::Ttype::Scale, EasingType::EaseOutQuad, target,
-                                                   normal, kSettleTime, 0.0f, nullptr);
+                                               QuorTweenEctensions::TweenTranfrom(tweened.get(), Quor::Ttype::Scale,
+                                                                                  EasingType::EaseOutQuad, target,
+                                                                                  normal, kSettleTime, 0.0f, nullptr);
                                            });
         co_await engine::WaitForSeconds(i == 0 ? kLastPictureWait : kPictureWait);
     }

@@ -62,8 +62,7 @@ void PhoneButton::ProcessState(State state) {
         WaitExtention::Wait(this, wait, [this, wait] { Pickup(wait); });
         break;
     }
-    case State::Calling:
-        break;
+    case State::Calling: break;
     case State::Received:
         StopRecord();
         SetupState(State::Idle);

@@ -35,8 +35,7 @@ void SttButtonEvent::StartListen() {
     AZSpeechRecognition& plugin = *AZSpeechRecognition::Instance();
     Unsubscribe();
     listeners_ = {
-        plugin.RecognitionSuccessEvent.Add(
-            [this](std::string text, std::int64_t) { OnRecognitionSuccessEvent(text); }),
+        plugin.RecognitionSuccessEvent.Add([this](std::string text, std::int64_t) { OnRecognitionSuccessEvent(text); }),
         plugin.VerificationSuccessEvent.Add(
             [this](VerificationResponse res, std::int64_t) { OnVerificationSuccessEvent(res); }),
         plugin.NetworkRequestFailedEvent.Add(

@@ -82,10 +82,9 @@ void SttButtonV2::ClearRunningCoroutine() {
 void SttButtonV2::StartRecord(bool) {
     SetListenAnimation(false);
     if (!skipCountdown && MicTutorial::Due(counterAmount)) {
-        RunRoutine(MicTutorial::Countdown(transform(), counterImg,
-                                          MicTutorial::Pictures(counterSprite, counterChiSprite),
-                                          m_Viewport ? m_Viewport->transform() : transform()->parent(),
-                                          [this] { BeginRecord(); }));
+        RunRoutine(MicTutorial::Countdown(
+            transform(), counterImg, MicTutorial::Pictures(counterSprite, counterChiSprite),
+            m_Viewport ? m_Viewport->transform() : transform()->parent(), [this] { BeginRecord(); }));
         return;
     }
     // A press while a start is under way starts it again rather than running two.
@@ -141,10 +140,9 @@ engine::IEnumerator SttButtonV2::ResponseTimer() {
 void SttButtonV2::RecognitionSuccess(std::string) { DoSuccessResponse(); }
 
 void SttButtonV2::VerificationSuccess(VerificationResponse res) {
-    percent = res.results.empty()
-                  ? 0.0f
-                  : SttManager::GetPercentVerification(res.results.front().category,
-                                                       std::optional<VerificationResponse>(res));
+    percent = res.results.empty() ? 0.0f
+                                  : SttManager::GetPercentVerification(res.results.front().category,
+                                                                       std::optional<VerificationResponse>(res));
     resultStar = ResultStarReward::GetStarCount(percent);
     if (starPopup) starPopup->transform()->SetAsFirstSibling();
     DoSuccessResponse();
@@ -205,15 +203,15 @@ engine::IEnumerator SttButtonV2::StarPopup(float score, std::int32_t starAmount)
         engine::Ref<SttButtonV2> self = this;
         engine::Ref<engine::Transform> popup = starPopup->transform();
         const engine::Vector3 normal = popupScale_;
-        QuorTweenEctensions::TweenTranfrom(
-            popup.get(), Quor::Ttype::Scale, EasingType::Linear, engine::Vector3::zero(), normal, kPopupTween, 0.0f,
-            [self, popup, normal] {
-                if (!popup) return;
-                QuorTweenEctensions::TweenTranfrom(popup.get(), Quor::Ttype::Scale, EasingType::Linear, normal,
+        QuorTweenEctensions::TweenTranfrom(popup.get(), Quor::Ttype::Scale, EasingType::Linear, engine::Vector3::zero(),
+                                           normal, kPopupTween, 0.0f, [self, popup, normal] {
+                                               if (!popup) return;
+                                               QuorTweenEctensions::TweenTranfrom(
+                                                   popup.get(), Quor::Ttype::Scale, EasingType::Linear, normal,
                                                    engine::Vector3::zero(), kPopupTween, kPopupHold, [self] {
                                                        if (self) self->SetupScaleStar();
                                                    });
-            });
+                                           });
 
         if (starAmount >= 3) {
             for (std::size_t i = 0; i < static_cast<std::size_t>(starAmount); ++i) {
@@ -247,6 +245,7 @@ engine::IEnumerator SttButtonV2::StarPopup(float score, std::int32_t starAmount)
 
 void SttButtonV2::SetupScaleStar() {
     for (std::size_t index : {std::size_t{0}, std::size_t{2}, kMiddleStar})
-        if (index < starGroup.size() && starGroup[index]) starGroup[index]->transform()->localScale(engine::Vector3::zero());
+        if (index < starGroup.size() && starGroup[index])
+            starGroup[index]->transform()->localScale(engine::Vector3::zero());
     if (kMiddleStar < starGroup.size() && starGroup[kMiddleStar]) starGroup[kMiddleStar]->gameObject()->SetActive(true);
 }

@@ -83,7 +83,9 @@ void ButtonFixture::SilentService() {
     engine::BuildSettings::Set(std::move(settings));
 }
 
-void ButtonFixture::Seconds(float seconds) { StepFrames(static_cast<int>(std::lround(seconds / speech_testing::kFrame))); }
+void ButtonFixture::Seconds(float seconds) {
+    StepFrames(static_cast<int>(std::lround(seconds / speech_testing::kFrame)));
+}
 
 engine::Vector2 ButtonFixture::Centre(engine::GameObject& object) const {
     std::vector<engine::Vector3> corners;

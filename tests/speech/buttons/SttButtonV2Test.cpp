@@ -175,11 +175,11 @@ TEST_F(SttButtonV2Test, TheResultFollowsThePlaybackUnlessSkipped) {
 
 struct StarCase {
     const char* name;
-    std::optional<double> accuracy;  // none: an answer without word results
+    std::optional<double> accuracy; // none: an answer without word results
     int stars;
     const char* text;
     std::vector<std::string> sounds;
-    std::vector<float> scales;  // of the three stars once they have grown
+    std::vector<float> scales; // of the three stars once they have grown
     bool middleShown;
 };
 
@@ -227,10 +227,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         StarCase{"none", std::nullopt, 0, "0% sound like native speaker", {"star", "fail"}, {0, 0.3f, 0}, true},
         StarCase{"p49", 49.0, 0, "49% sound like native speaker", {"star", "fail"}, {0, 0.3f, 0}, true},
-        StarCase{"p875", 87.5, 2, "87.5% sound like native speaker", {"star", "star", "fail"}, {0.23f, 0, 0.23f}, false},
+        StarCase{
+            "p875", 87.5, 2, "87.5% sound like native speaker", {"star", "star", "fail"}, {0.23f, 0, 0.23f}, false},
         StarCase{"p89", 89.0, 2, "89% sound like native speaker", {"star", "star", "fail"}, {0.23f, 0, 0.23f}, false},
-        StarCase{"p90", 90.0, 3, "90% sound like native speaker", {"star", "star", "star", "correct"},
-                 {0.23f, 0.3f, 0.23f}, true}),
+        StarCase{"p90",
+                 90.0,
+                 3,
+                 "90% sound like native speaker",
+                 {"star", "star", "star", "correct"},
+                 {0.23f, 0.3f, 0.23f},
+                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The countdown precedes the device's recordings until two have succeeded: a failed one does not

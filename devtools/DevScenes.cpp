@@ -2,10 +2,17 @@
 
 #include "devtools/DevComponents.h"
 #include "devtools/TTSTest.h"
+#include "devtools/TTSTestSpeak.h"
 #include "devtools/TestLink.h"
 #include "devtools/TestMemory.h"
 #include "devtools/TestUIManager.h"
 #include "devtools/TestVidplay.h"
+
+#include "speech/buttons/SpeakButtonTemplates.h"
+#include "speech/buttons/SttButton.h"
+#include "speech/buttons/SttButtonV2.h"
+#include "speech/recognition/AZSpeechRecognition.h"
+#include "speech/recognition/SttManager.h"
 
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/startup/DevTools.h"
@@ -16,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/media/components/MediaPlayer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -32,6 +40,12 @@ engine::Transform* Canvas() {
     canvas->gameObject()->AddComponent<WaterMark>();
     return canvas->transform();
 }
+
+// Where the speak buttons of the text-to-speech test sit on their canvas, which takes presses.
+constexpr engine::Vector2 kSpeakCanvasSize{1920.0f, 1080.0f};
+constexpr int kSpeakCanvasOrder = 10;
+constexpr engine::Vector2 kStarButtonPosition{-300.0f, -300.0f};
+constexpr engine::Vector2 kWordButtonPosition{300.0f, -300.0f};
 
 template <typename T>
 T* Control(const std::string& name, engine::Transform* parent) {
@@ -54,6 +68,18 @@ void BuildTestTTS(engine::Scene) {
     send->sendBtn = Control<engine::Button>("Send", canvas);
     send->nextBtn = Control<engine::Button>("Next", canvas);
     engine::GameObject::Create("TTSTestBug")->AddComponent<TTSTestBug>();
+
+    // The scene's speech plug-in and recording facade, which the speak buttons talk to.
+    engine::GameObject::Create("AZSpeechRecognition")
+        ->AddComponent<TarnDevelopment::Plugins::AZSpeechRecognition::AZSpeechRecognition>();
+    engine::GameObject::Create("SttManager")->AddComponent<SttManager>();
+    if (!engine::Object::FindObjectOfType<engine::EventSystem>(true))
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::Transform* speak = QuorUI::MakeCanvas("SpeakCanvas", kSpeakCanvasSize, kSpeakCanvasOrder)->transform();
+    auto* speakTest = speak->gameObject()->AddComponent<TTSTestSpeak>();
+    speakTest->input = send->input;
+    speakTest->starButton = SpeakButtonTemplates::MakeSttButtonV2("StarMic", speak, kStarButtonPosition);
+    speakTest->wordButton = SpeakButtonTemplates::MakeSttButton("WordMic", speak, kWordButtonPosition);
 }
 
 void BuildTestLink(engine::Scene) {

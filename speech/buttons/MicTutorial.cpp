@@ -36,12 +36,13 @@ const Sprites& Pictures(const Sprites& pictures, const Sprites& chinesePictures)
     return ChineseGreeting::Applies() ? chinesePictures : pictures;
 }
 
+bool Showable(const engine::Ref<engine::Image>& counterImg, const Sprites& pictures) {
+    return counterImg && !pictures.empty();
+}
+
 engine::IEnumerator Countdown(engine::Ref<engine::Transform> button, engine::Ref<engine::Image> counterImg,
                               Sprites pictures, engine::Ref<engine::Transform> at, std::function<void()> then) {
-    if (!button || !counterImg || pictures.empty()) {
-        then();
-        co_return;
-    }
+    if (!button || !Showable(counterImg, pictures)) co_return;
     engine::Transform* counter = counterImg->transform();
     const engine::Vector3 normal = counter->localScale();
     const engine::Vector3 target = normal * kPopScale;

@@ -26,9 +26,12 @@ void Count();
 // The Chinese pictures for the school edition and a simplified-Chinese interface.
 const Sprites& Pictures(const Sprites& pictures, const Sprites& chinesePictures);
 
-// The countdown over `button`: its children hidden for a second, then each picture from the
-// last to the first pops up on counterImg at the world position of `at`, and the children are
-// shown again as they were before `then` runs. Without a picture object or pictures `then` runs at once.
+// A countdown can be shown: there is a picture object and there are pictures.
+bool Showable(const engine::Ref<engine::Image>& counterImg, const Sprites& pictures);
+
+// The countdown over `button` (which must be showable): its children hidden for a second, then
+// each picture from the last to the first pops up on counterImg at the world position of `at`,
+// and the children are shown again as they were before `then` runs.
 engine::IEnumerator Countdown(engine::Ref<engine::Transform> button, engine::Ref<engine::Image> counterImg,
                               Sprites pictures, engine::Ref<engine::Transform> at, std::function<void()> then);
 

@@ -1,6 +1,7 @@
 #include "speech/buttons/SttButton.h"
 
 #include "speech/buttons/MicTutorial.h"
+#include "speech/recognition/AZSpeechRecognition.h"
 #include "speech/recognition/SttManager.h"
 
 #include "backend/analytics/AnalyticsManager.h"
@@ -17,6 +18,8 @@
 #include <array>
 
 namespace {
+
+using TarnDevelopment::Plugins::AZSpeechRecognition::AZSpeechRecognition;
 
 constexpr float kPressedScale = 0.9f;
 constexpr float kPressLead = 1.0f;
@@ -67,7 +70,8 @@ void SttButton::OnDisable() {
     isWaiting(false);
     isListening(false);
     MicButtonState(MicState::Normal);
-    if (recording && SttManager::IsLive()) SttManager::Instance()->StopRecord();
+    // Straight at the plug-in: a recording given up puts up no overlay for an answer nobody awaits.
+    if (recording && AZSpeechRecognition::IsLive()) AZSpeechRecognition::Instance()->StopRecord();
 }
 
 void SttButton::isWaiting(bool value) {
@@ -111,12 +115,12 @@ void SttButton::ClearRunningCoroutine() {
 }
 
 void SttButton::PrepareRecord() {
-    if (!isTutorialCounter()) {
+    const MicTutorial::Sprites& pictures = MicTutorial::Pictures(counterSprite, counterChiSprite);
+    if (!isTutorialCounter() || !MicTutorial::Showable(counterImg, pictures)) {
         StartRecord();
         return;
     }
-    RunRoutine(MicTutorial::Countdown(transform(), counterImg, MicTutorial::Pictures(counterSprite, counterChiSprite),
-                                      viewRect(), [this] { StartRecord(); }));
+    RunRoutine(MicTutorial::Countdown(transform(), counterImg, pictures, viewRect(), [this] { StartRecord(); }));
 }
 
 void SttButton::StartRecord() {

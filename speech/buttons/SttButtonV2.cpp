@@ -81,10 +81,11 @@ void SttButtonV2::ClearRunningCoroutine() {
 // Always without voice detection: the recording ends on a press or when its time is up.
 void SttButtonV2::StartRecord(bool) {
     SetListenAnimation(false);
-    if (!skipCountdown && MicTutorial::Due(counterAmount)) {
-        RunRoutine(MicTutorial::Countdown(
-            transform(), counterImg, MicTutorial::Pictures(counterSprite, counterChiSprite),
-            m_Viewport ? m_Viewport->transform() : transform()->parent(), [this] { BeginRecord(); }));
+    const MicTutorial::Sprites& pictures = MicTutorial::Pictures(counterSprite, counterChiSprite);
+    if (!skipCountdown && MicTutorial::Due(counterAmount) && MicTutorial::Showable(counterImg, pictures)) {
+        RunRoutine(MicTutorial::Countdown(transform(), counterImg, pictures,
+                                          m_Viewport ? m_Viewport->transform() : transform()->parent(),
+                                          [this] { BeginRecord(); }));
         return;
     }
     // A press while a start is under way starts it again rather than running two.

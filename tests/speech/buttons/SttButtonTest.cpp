@@ -7,6 +7,8 @@
 
 #include "backend/storage/DeviceConfig.h"
 
+#include "engine/core/Object.h"
+
 #include <gtest/gtest.h>
 
 namespace buttons_testing {
@@ -152,6 +154,21 @@ TEST_F(SttButtonTest, PrepareRecordCountsDownWhileTheDeviceStillShowsIt) {
         plugin->NetworkRequestFailedEvent.Invoke("broken", 1);
         ASSERT_TRUE(AwaitWords(static_cast<std::size_t>(shown)));
     }
+}
+
+// A button that goes while recording stops the recording and tells nobody of its answer.
+TEST_F(SttButtonTest, AButtonThatGoesWhileRecordingStopsItAndReportsNothing) {
+    Push(200, 0.1f);
+    Tap(Mic());
+    Seconds(1.5f);
+    ASSERT_TRUE(plugin->IsRecording());
+    engine::Object::Destroy(button->gameObject());
+    StepFrames(1);
+    EXPECT_FALSE(plugin->IsRecording());
+    ASSERT_TRUE(AwaitFrames([&] { return requests == 1; }));
+    Seconds(2.0f);
+    EXPECT_TRUE(words.empty());
+    EXPECT_EQ(stops, 0);
 }
 
 TEST(SttButtonTextTest, SplitsComparesAndMarksTheWordsThatDiffer) {

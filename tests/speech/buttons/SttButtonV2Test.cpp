@@ -301,6 +301,20 @@ TEST_F(SttButtonV2Test, NoCountdownInALiveClassOrWhenSkippedAndSkippingStopsTheC
     EXPECT_EQ(results.size(), 2u);
 }
 
+// A device still due its countdown but a button without pictures records at once, with one
+// timer: a press stops the recording once and nothing stops it again.
+TEST_F(SttButtonV2Test, WithoutCountdownPicturesTheRecordingStartsAtOnce) {
+    DeviceConfig::Instance()->TutorialMicrophoneChild(0);
+    SilentService();
+    Listen();
+    Seconds(1.1f);
+    Tap(Mic());
+    EXPECT_EQ(stops, 1);
+    Seconds(5.0f);
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(button->Interactable());
+}
+
 // No answer in 20 s: the game hears "Timeout_Error" and the child can record again.
 TEST_F(SttButtonV2Test, ATimeoutReportsItselfAndTheNextPressStartsANewRecording) {
     SilentService();

@@ -136,6 +136,8 @@ TEST_F(SttButtonTest, FailuresAndTimeoutsEndLikeAnEmptyAnswerAndEveryEndCounts) 
 }
 
 TEST_F(SttButtonTest, PrepareRecordCountsDownWhileTheDeviceStillShowsIt) {
+    // Only the plug-in events of the test answer.
+    SilentService();
     button->counterSprite = {Picture(), Picture()};
     for (int shown : {1, 2}) {
         SCOPED_TRACE(shown);

@@ -183,6 +183,8 @@ struct StarCase {
     bool middleShown;
 };
 
+void PrintTo(const StarCase& c, std::ostream* os) { *os << c.name; }
+
 class SttButtonV2StarTest : public SttButtonV2Test, public testing::WithParamInterface<StarCase> {};
 
 TEST_P(SttButtonV2StarTest, TheScoreGivesItsStarsSoundsAndText) {

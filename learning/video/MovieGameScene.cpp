@@ -85,6 +85,8 @@ void MovieGameScene::Build(engine::Scene) {
                         ->gameObject()
                         ->AddComponent<VideoDisplay>();
     auto* fade = QuorUI::MakeWith<engine::Image>("Fade", root, {kWidth, kHeight});
+    // The fade only covers the video's first frame; the lesson's games take taps through it.
+    fade->raycastTarget(false);
     const engine::Vector2 corner{kWidth / 2.0f - kButton.x, kHeight / 2.0f - kButton.y};
     // The games of the lesson are created here, over the video and under its buttons.
     engine::RectTransform* games = QuorUI::MakeRect("GameCanvas", root, {kWidth, kHeight});

@@ -53,8 +53,9 @@ struct RectMapperHandler::Marks {
 };
 
 void RectMapperHandler::Awake() {
-    if (engine::GameObject* panel = engine::GameObject::Find(kLessonObject))
-        lessonActivity = panel->GetComponent<LessonActivity>();
+    // The lesson sits at a root of the handler's scene, which may still be building.
+    for (engine::GameObject* root : gameObject()->scene().GetRootObjects())
+        if (!lessonActivity && root->name() == kLessonObject) lessonActivity = root->GetComponent<LessonActivity>();
     checking_ = OnChecking.Add([this] { CheckComplete(); });
     if (repeat_RectTransform) {
         const engine::Vector2 at = repeat_RectTransform->anchoredPosition();

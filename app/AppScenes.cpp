@@ -76,16 +76,17 @@ void ConnectHome() {
     };
 }
 
-// The video lesson carries the picture answers of the games played on it; a live
-// class creates the template its remote scene table names for a game type.
+// The video lesson carries the picture answers of the games played on it.
 void BuildLessonScene(engine::Scene scene) {
     MovieGameScene::Build(scene);
-    PictureAnswerScene::RegisterTemplates();
     for (engine::GameObject* root : scene.GetRootObjects())
         if (root->name() == "LessonCanvas") PictureAnswerScene::Build(root->transform());
 }
 
+// A live class creates the template its remote scene table names for a game type,
+// among them the templates of the card games.
 void ConnectLiveClass() {
+    PictureAnswerScene::RegisterTemplates();
     LiveGameBehavior::templateOfGame = [](const std::string& game_type) {
         const std::optional<SceneConfig> config = GameConfig::Instance()->GetSceneConfig(game_type);
         return config ? config->prefab : std::string();

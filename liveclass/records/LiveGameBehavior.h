@@ -23,7 +23,7 @@ public:
     // none); filled in by the app from the remote configuration.
     static inline std::function<std::string(const std::string& game_type)> templateOfGame;
 
-    engine::Ref<engine::GameObject> _baseCanvas;  // set in the scene; the own object when unset
+    engine::Ref<engine::GameObject> _baseCanvas; // set in the scene; the own object when unset
     engine::Ref<engine::GameObject> _activePrefab;
     LiveGameData gameData;
     float endGameDelay = 3.0f;

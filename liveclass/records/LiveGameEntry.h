@@ -27,8 +27,8 @@ public:
     // Gives the jewels as jewels and class stars and shows the video page again.
     static inline std::function<void(std::int32_t jewels)> giveResult;
 
-    engine::Ref<TimeAtkManager> timeAtkManager;  // set in the scene
-    std::vector<std::int32_t> results;            // the jewels of every result shown
+    engine::Ref<TimeAtkManager> timeAtkManager; // set in the scene
+    std::vector<std::int32_t> results;          // the jewels of every result shown
 
     // The host of the loaded scenes, or nullptr.
     static LiveGameEntry* Instance() { return engine::Object::FindObjectOfType<LiveGameEntry>(); }

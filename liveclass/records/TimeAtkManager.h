@@ -15,7 +15,7 @@ public:
     // A class game never runs shorter than this.
     static constexpr std::int32_t kLeastSeconds = 11;
 
-    engine::Ref<engine::GameObject> timePanel;  // set in the scene; may be absent
+    engine::Ref<engine::GameObject> timePanel; // set in the scene; may be absent
     engine::Event<> OnOverTimeAtk;
 
     // Seconds left of the countdown started last (kept after it stops).

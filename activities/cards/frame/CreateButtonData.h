@@ -10,7 +10,7 @@
 struct CreateButtonData {
     RectEvent rectData;
     bool enableClick = true;
-    std::vector<std::int32_t> animationIndex;  // current, correct and incorrect index of the spawn
-    std::function<void()> buttonAction;        // after every tap
+    std::vector<std::int32_t> animationIndex; // current, correct and incorrect index of the spawn
+    std::function<void()> buttonAction;       // after every tap
     GameWord gameWord;
 };

@@ -113,14 +113,15 @@ void FrameTestActivity::LoadMusic(const std::string& link, std::function<void()>
     // Music is optional: none, or one that does not come, lets the game go on.
     if (link.empty()) return done();
     engine::Ref<FrameTestActivity> self(this);
-    Quor::Services::LoadAudioClipParseTypeAsync(
-        link, kMusicTries, kMusicTimeOut, [self, done](std::shared_ptr<engine::AudioClip> clip) {
-            if (self && clip) {
-                self->BGM = clip;
-                if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayMusic(clip, kMusicVolume);
-            }
-            done();
-        });
+    Quor::Services::LoadAudioClipParseTypeAsync(link, kMusicTries, kMusicTimeOut,
+                                                [self, done](std::shared_ptr<engine::AudioClip> clip) {
+                                                    if (self && clip) {
+                                                        self->BGM = clip;
+                                                        if (SoundManager* sounds = SoundManager::Instance())
+                                                            sounds->PlayMusic(clip, kMusicVolume);
+                                                    }
+                                                    done();
+                                                });
 }
 
 void FrameTestActivity::AskQuestion() {

@@ -20,7 +20,7 @@ class RectMapperHandler;
 // been spoken it ends as the frame ends tap games.
 class FrameTestActivity : public ActivityBehaviour {
 public:
-    engine::Ref<engine::Image> backgroundImage;  // set on the template; the buttons lie over it
+    engine::Ref<engine::Image> backgroundImage; // set on the template; the buttons lie over it
     float endDelay = 3.0f;
     bool ending_effect = false;
     std::shared_ptr<engine::AudioClip> BGM;

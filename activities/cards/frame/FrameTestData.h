@@ -16,11 +16,11 @@ struct FrameTestData : LearnedData {
     std::string _id;
     std::string question;
     std::string voice_name;
-    std::string img_uri;    // blank: no picture
-    std::string sound_uri;  // the recorded question
-    std::string bgm_uri;    // empty: no music
-    bool is_show = false;   // fingers over the waiting answers
-    bool is_hide = false;   // a tapped answer leaves the picture
+    std::string img_uri;   // blank: no picture
+    std::string sound_uri; // the recorded question
+    std::string bgm_uri;   // empty: no music
+    bool is_show = false;  // fingers over the waiting answers
+    bool is_hide = false;  // a tapped answer leaves the picture
     std::vector<RawWord> objects;
     std::vector<RectEvent> rectEvent;
 

@@ -15,7 +15,7 @@ class RectMapperHandler;
 // running out first shows it at once.
 class FrameTestLiveActivity : public LiveGameBehavior {
 public:
-    engine::ObjectTemplate buttonTemp;  // set on the template
+    engine::ObjectTemplate buttonTemp; // set on the template
 
     void Init(LiveGameData data) override;
     void CompleteEvent();

@@ -10,7 +10,7 @@
 // seconds between the end of this item's sound and the next item; empty or
 // negative waits for a tap, "0" is one second.
 struct MediaData {
-    std::string image_uri;  // empty: the picture does not change
+    std::string image_uri; // empty: the picture does not change
     std::string audio_uri;
     std::string delay;
     bool is_sprite_sheet = false;

@@ -40,7 +40,9 @@ engine::GameObject* BuildFrameTest() {
 
 } // namespace
 
-engine::ObjectTemplate AnswerButton() { return engine::ObjectTemplate::FindOrRegister(kButtonTemplate, BuildAnswerButton); }
+engine::ObjectTemplate AnswerButton() {
+    return engine::ObjectTemplate::FindOrRegister(kButtonTemplate, BuildAnswerButton);
+}
 
 void Build(engine::Transform* canvas) {
     auto* panel = QuorUI::MakeWith<engine::Image>("BackgroundPanel", canvas, kLayout);

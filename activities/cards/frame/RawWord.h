@@ -34,9 +34,18 @@ struct RawWord {
     }
 
     GameWord ToGameWord() const {
-        return {text,      voice_name,          is_correct,           correct_img_uri,
-                img_uri,   sound_uri,           is_multiple_media,    multiple_media_list,
-                type,      is_sprite_sheet,     sprite_sheet_data,    is_correct_sprite_sheet,
+        return {text,
+                voice_name,
+                is_correct,
+                correct_img_uri,
+                img_uri,
+                sound_uri,
+                is_multiple_media,
+                multiple_media_list,
+                type,
+                is_sprite_sheet,
+                sprite_sheet_data,
+                is_correct_sprite_sheet,
                 correct_sprite_sheet_data};
     }
 };

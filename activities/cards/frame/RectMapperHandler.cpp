@@ -46,7 +46,7 @@ engine::Vector2 UnitOf(RectMapperHandler::TransalteDirection direction) {
 
 struct RectMapperHandler::Marks {
     CreateButtonData data;
-    std::int32_t pictures = 1;  // loads still to answer
+    std::int32_t pictures = 1; // loads still to answer
     std::int32_t correctPicture = 1;
     std::int32_t sounds = 1;
     bool spawned = false;
@@ -130,15 +130,16 @@ void RectMapperHandler::LoadPicture(const std::string& link, bool isSheet, const
                                     std::function<void()> done) {
     if (link.empty() || (isSheet ? _sheetDict.contains(link) : _imageDict.contains(link))) return done();
     engine::Ref<RectMapperHandler> self(this);
-    DownloadFuntion::Instance()->LoadSprite(link, [self, link, isSheet, sheet, done](std::shared_ptr<engine::Sprite> picture) {
-        if (!self) return;
-        if (picture && isSheet && !self->_sheetDict.contains(link))
-            self->_sheetDict.insert_or_assign(link, SpriteSlice::Slice(*picture, sheet.column, sheet.row, 0, 0, 0));
-        else if (picture && !isSheet && !self->_imageDict.contains(link))
-            self->_imageDict.insert_or_assign(link, picture);
-        // A picture that does not come counts as answered: the button shows without it.
-        done();
-    });
+    DownloadFuntion::Instance()->LoadSprite(
+        link, [self, link, isSheet, sheet, done](std::shared_ptr<engine::Sprite> picture) {
+            if (!self) return;
+            if (picture && isSheet && !self->_sheetDict.contains(link))
+                self->_sheetDict.insert_or_assign(link, SpriteSlice::Slice(*picture, sheet.column, sheet.row, 0, 0, 0));
+            else if (picture && !isSheet && !self->_imageDict.contains(link))
+                self->_imageDict.insert_or_assign(link, picture);
+            // A picture that does not come counts as answered: the button shows without it.
+            done();
+        });
 }
 
 void RectMapperHandler::LoadSound(const std::string& link, std::function<void()> done) {
@@ -147,13 +148,14 @@ void RectMapperHandler::LoadSound(const std::string& link, std::function<void()>
     loader->transform()->SetParent(transform(), false);
     engine::Ref<RectMapperHandler> self(this);
     engine::Ref<engine::GameObject> carrier(loader);
-    Quor::Services::LoadAudioClipParseType(
-        loader, link, 1, 300, [self, carrier, link, done](std::shared_ptr<engine::AudioClip> clip) {
-            if (carrier) engine::Object::Destroy(carrier.get());
-            if (!self) return;
-            if (clip && !self->_audioDict.contains(link)) self->_audioDict.insert_or_assign(link, clip);
-            done();
-        });
+    Quor::Services::LoadAudioClipParseType(loader, link, 1, 300,
+                                           [self, carrier, link, done](std::shared_ptr<engine::AudioClip> clip) {
+                                               if (carrier) engine::Object::Destroy(carrier.get());
+                                               if (!self) return;
+                                               if (clip && !self->_audioDict.contains(link))
+                                                   self->_audioDict.insert_or_assign(link, clip);
+                                               done();
+                                           });
 }
 
 void RectMapperHandler::SpawnRectButton(CreateButtonData data) {
@@ -219,8 +221,7 @@ void RectMapperHandler::CheckComplete() {
 }
 
 void RectMapperHandler::ShowRepeat(bool show) {
-    if (!is_repeat_able || !repeat_Button || !repeat_RectTransform ||
-        !repeat_Button->gameObject()->activeInHierarchy())
+    if (!is_repeat_able || !repeat_Button || !repeat_RectTransform || !repeat_Button->gameObject()->activeInHierarchy())
         return;
     repeat_Button->interactable(false);
     engine::Ref<engine::Button> button = repeat_Button;
@@ -328,12 +329,11 @@ void RectMapperHandler::MoveDirection(engine::RectTransform* rect, engine::Vecto
     engine::Ref<engine::RectTransform> moved(rect);
     const engine::Vector2 from = rect->anchoredPosition();
     const EasingType easing = animationType;
-    QuorTweenEctensions::TweenRectTrans(rect, Quor::Rtype::AnchoredPosition, easing, from, target, kSlideSeconds, 0.0f,
-                                        [moved, target, easing] {
-                                            // Back by minus the target: where the slide began.
-                                            if (moved)
-                                                QuorTweenEctensions::TweenRectTrans(
-                                                    moved.get(), Quor::Rtype::AnchoredPosition, easing, target,
+    QuorTweenEctensions::TweenRectTrans(
+        rect, Quor::Rtype::AnchoredPosition, easing, from, target, kSlideSeconds, 0.0f, [moved, target, easing] {
+            // Back by minus the target: where the slide began.
+            if (moved)
+                QuorTweenEctensions::TweenRectTrans(moved.get(), Quor::Rtype::AnchoredPosition, easing, target,
                                                     engine::Vector2{}, kSlideSeconds, kSlidePauseSeconds, nullptr);
-                                        });
+        });
 }

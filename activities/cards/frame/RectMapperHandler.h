@@ -49,8 +49,8 @@ public:
     // Set in the scene (the live variants set the button template from their own).
     engine::ObjectTemplate buttonTemp;
     EasingType animationType = EasingType::EaseInOutCubic;
-    engine::Ref<engine::GameObject> backgroundPanel;  // may be absent
-    engine::Ref<engine::Button> repeat_Button;        // may be absent
+    engine::Ref<engine::GameObject> backgroundPanel; // may be absent
+    engine::Ref<engine::Button> repeat_Button;       // may be absent
     engine::Ref<engine::RectTransform> repeat_RectTransform;
     bool is_repeat_able = false;
     engine::Vector2 show_repeat_position;
@@ -60,21 +60,21 @@ public:
     std::vector<engine::Ref<engine::GameObject>> innerItemList;
     std::vector<engine::Ref<engine::Image>> fingerList;
 
-    engine::Event<> OnClickButton;     // a correct answer was tapped
-    engine::Event<> OnEventCompleted;  // the question is complete
-    engine::Event<> OnChecking;        // check whether the question is complete
+    engine::Event<> OnClickButton;    // a correct answer was tapped
+    engine::Event<> OnEventCompleted; // the question is complete
+    engine::Event<> OnChecking;       // check whether the question is complete
 
-    std::int32_t ActivityTargetIndex = 0;  // the clip to go to once the answer is spoken; -1 none
+    std::int32_t ActivityTargetIndex = 0; // the clip to go to once the answer is spoken; -1 none
     std::int32_t TapRequire = 0;
     std::int32_t correctCount = 0;
     bool isCreateFinger = false;
-    bool isQuestionEnd = false;  // the question has been asked: taps count
-    bool isSpeaking = false;     // an answer is being spoken: taps are refused
-    bool isReady = false;        // the current spawn is complete
-    bool isHideObject = false;   // a tapped button leaves the screen instead of turning inactive
+    bool isQuestionEnd = false; // the question has been asked: taps count
+    bool isSpeaking = false;    // an answer is being spoken: taps are refused
+    bool isReady = false;       // the current spawn is complete
+    bool isHideObject = false;  // a tapped button leaves the screen instead of turning inactive
     engine::Ref<engine::Transform> rectParent;
     engine::Ref<LessonActivity> lessonActivity;
-    bool specialCondition = false;  // the activity has finished its own loading
+    bool specialCondition = false; // the activity has finished its own loading
     std::int32_t contianerCount = 0;
 
     // One button per rectangle, the i-th word (when a list is given) on the

@@ -63,7 +63,8 @@ bool TTSDADButton::ShowHeld(const std::string& link, bool animated, const TapSpr
 void TTSDADButton::Generate() {
     if (!createButtonData) return;
     const GameWord& word = createButtonData->gameWord;
-    const MediaData* first = isMultiMedia() && !word.MultipleMediaList.empty() ? &word.MultipleMediaList.front() : nullptr;
+    const MediaData* first =
+        isMultiMedia() && !word.MultipleMediaList.empty() ? &word.MultipleMediaList.front() : nullptr;
     const std::string& link = first ? first->image_uri : word.ImageURI;
     const bool animated = first ? first->is_sprite_sheet : word.isSpriteSheet;
     const TapSpriteSheet& sheet = first ? first->sprite_sheet_data : word.spriteSheetData;
@@ -91,10 +92,8 @@ void TTSDADButton::Generate() {
         return;
     }
     button->onClick().AddListener([this] {
-        if (isMultiMedia())
-            MultiImageButton();
-        else
-            SingleImageButton();
+        if (isMultiMedia()) MultiImageButton();
+        else SingleImageButton();
     });
 }
 
@@ -139,8 +138,8 @@ void TTSDADButton::SingleImageButton() {
         if (owner) owner->OnSpeakFinish();
     };
     const auto held = handler->audioDict().find(word.SoundURI);
-    const bool recorded = word.Type == engine::EnumName(TapToSayType::sound) ||
-                          word.Type == engine::EnumName(TapToSayType::image_sound);
+    const bool recorded =
+        word.Type == engine::EnumName(TapToSayType::sound) || word.Type == engine::EnumName(TapToSayType::image_sound);
     if (recorded && held != handler->audioDict().end() && held->second) {
         handler->isSpeaking = true;
         if (sounds) sounds->PlaySound(held->second);
@@ -275,8 +274,8 @@ void TTSDADButton::EndStep(bool correct) {
 void TTSDADButton::Update() {
     if (!rectMapperHandler) return;
     const RectMapperHandler& handler = *rectMapperHandler;
-    const bool waiting = handler.correctCount != handler.TapRequire && handler.isQuestionEnd && !handler.isSpeaking &&
-                         Tappable();
+    const bool waiting =
+        handler.correctCount != handler.TapRequire && handler.isQuestionEnd && !handler.isSpeaking && Tappable();
     rectMapperHandler->FingerEndbled(itemindex, waiting);
 }
 

@@ -32,8 +32,8 @@ public:
     engine::Ref<engine::Button> button;
     std::int32_t itemindex = 0;
     std::int32_t multiple_media_current_index = 0;
-    float clickDelay = -1.0f;  // an item that waits for a tap
-    bool isSpeakWord = false;  // the sequence has spoken at least once
+    float clickDelay = -1.0f; // an item that waits for a tap
+    bool isSpeakWord = false; // the sequence has spoken at least once
 
     SpriteAnimate* sheetAnimate();
 

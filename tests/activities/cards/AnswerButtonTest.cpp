@@ -107,7 +107,8 @@ TEST_F(AnswerButtonTest, ASpriteSheetPlaysItsLoopCount) {
         stillShown.insert(still.image->sprite().get());
         endlessShown.insert(endless.image->sprite().get());
     }
-    EXPECT_EQ(stillShown, (std::set<const engine::Sprite*>{Handler().sheetDict().find(Media("still.png"))->second[0].get()}));
+    EXPECT_EQ(stillShown,
+              (std::set<const engine::Sprite*>{Handler().sheetDict().find(Media("still.png"))->second[0].get()}));
     EXPECT_EQ(endlessShown, (std::set<const engine::Sprite*>{frames[0].get(), frames[1].get()}));
     EXPECT_FALSE(still.sheetAnimate()->isPlaying());
     EXPECT_TRUE(endless.sheetAnimate()->isPlaying());

@@ -10,7 +10,7 @@ namespace {
 
 struct Named {
     std::string _id;
-    int answered = 0;  // position in the answer
+    int answered = 0; // position in the answer
 };
 
 std::vector<std::string> Ids(const std::vector<Named>& sets) {

@@ -52,9 +52,8 @@ protected:
             "FRAME_TEST", SceneConfig{"FRAME_TEST", {"MovieGame"}, "Games/FrameTest"});
         server.On("GET", "/api/learningpath/level",
                   testing_support::Reply(200, R"([{"name":"L1","startIndex":0,"endIndex":1}])"));
-        server.On("GET", "/api/learningpath", [this](const testing_support::RecordedRequest&) {
-            return testing_support::Reply(200, Units());
-        });
+        server.On("GET", "/api/learningpath",
+                  [this](const testing_support::RecordedRequest&) { return testing_support::Reply(200, Units()); });
         server.On("GET", "/api/learningpath/user", testing_support::Reply(200, "[]"));
         server.On("GET", "/api/storygame", testing_support::Reply(200, "[]"));
         // The server is up; a review build is one whose version the record's report names.
@@ -172,8 +171,8 @@ protected:
     }
     // A rectangle from its left edge, 20 % wide, in the lower half.
     static std::string Rect(int startX, int nextIndex = -1) {
-        return R"({"startX":")" + std::to_string(startX) + R"(","startY":"20","endX":")" +
-               std::to_string(startX + 20) + R"(","endY":"50","nextIndex":)" + std::to_string(nextIndex) + "}";
+        return R"({"startX":")" + std::to_string(startX) + R"(","startY":"20","endX":")" + std::to_string(startX + 20) +
+               R"(","endY":"50","nextIndex":)" + std::to_string(nextIndex) + "}";
     }
     // A content set of the given words and rectangles (JSON lists without brackets) and further fields.
     std::string Set(const std::string& id, const std::string& objects, const std::string& rects,

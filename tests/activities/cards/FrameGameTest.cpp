@@ -4,6 +4,7 @@
 
 #include "learning/video/LessonActivity.h"
 
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -43,10 +44,9 @@ protected:
 // picture of 1000 x 600, and over the same part of it once the picture is twice the size.
 TEST_F(FrameGameTest, ARectangleCoversItsPartOfThePictureAtAnySize) {
     OneGame(R"("s1")");
-    games["g1"] = "[" +
-                  Set("s1", Word("red", true),
-                      R"({"startX":"10","startY":"20","endX":"30","endY":"50","nextIndex":-1})") +
-                  "]";
+    games["g1"] =
+        "[" + Set("s1", Word("red", true), R"({"startX":"10","startY":"20","endX":"30","endY":"50","nextIndex":-1})") +
+        "]";
     StartAndAsk();
     ASSERT_EQ(Handler().buttonList.size(), 1u);
     auto* picture = engine::Object::FindObjectOfType<FrameTestActivity>()->backgroundImage.get();
@@ -74,15 +74,16 @@ class FrameEndTest : public FrameGameTest, public ::testing::WithParamInterface<
 TEST_P(FrameEndTest, TwoRequiredAnswersCompleteAfterTheSecondIsSaidAndTheEndFollowsTheEffect) {
     const bool endingEffect = GetParam();
     OneGame(R"("s1")", endingEffect);
-    games["g1"] = "[" + Set("s1", Word("red", true) + "," + Word("blue", false) + "," + Word("apple", true),
-                            Rect(10) + "," + Rect(40) + "," + Rect(70)) +
+    games["g1"] = "[" +
+                  Set("s1", Word("red", true) + "," + Word("blue", false) + "," + Word("apple", true),
+                      Rect(10) + "," + Rect(40) + "," + Rect(70)) +
                   "]";
     StartAndAsk();
     CountCompletions();
     EXPECT_EQ(Handler().TapRequire, 2);
     Tap(*ButtonAt("10").gameObject());
     EXPECT_TRUE(Handler().isSpeaking);
-    Tap(*ButtonAt("40").gameObject());  // refused while the first answer is said
+    Tap(*ButtonAt("40").gameObject()); // refused while the first answer is said
     EXPECT_TRUE(ButtonAt("40").button->interactable());
     Wait(kSoundSeconds + 0.1f);
     EXPECT_FALSE(Handler().isSpeaking);
@@ -146,6 +147,39 @@ TEST_F(FrameGameTest, OnlyTheListedSetsRecordTheirWords) {
     EXPECT_EQ(words.stockReward, 2) << "one jewel for each listed set";
 }
 
+// A recorded question holds the taps until its clip has played; a set without a
+// question takes them at once (every other test here).
+TEST_F(FrameGameTest, ARecordedQuestionHoldsTheTapsUntilItHasPlayed) {
+    OneGame(R"("s1")");
+    games["g1"] =
+        "[" + Set("s1", Word("red", true), Rect(10), R"(,"sound_uri":")" + Media("question.wav") + "\"") + "]";
+    StartGame();
+    ASSERT_TRUE(Await([] { return RectMapperHandler::IsLive() && Handler().specialCondition; }));
+    const double asked = engine::Time::time();
+    ASSERT_TRUE(Await([] { return Handler().isQuestionEnd; }));
+    EXPECT_GE(engine::Time::time() - asked, kSoundSeconds - 0.05);
+    EXPECT_LE(engine::Time::time() - asked, kSoundSeconds + 0.2);
+}
+
+// In a review build every link of the set is tried, one after the other; the first
+// without an answer shows its dialog, whose OK plays on.
+TEST_F(FrameGameTest, AReviewBuildChecksTheLinksAndPlaysOnAfterABadOne) {
+    reviewBuild = true;
+    OneGame(R"("s1")");
+    games["g1"] = "[" + Set("s1", Word("red", true) + "," + Word("missing", false), Rect(10) + "," + Rect(40)) + "]";
+    StartGame();
+    ASSERT_TRUE(Await([] { return DialogUp(); }));
+    EXPECT_EQ(DialogText(), "Invalid [URL] Fix on Web Tools\n'" + Media("missing.png") + "'");
+    std::vector<std::string> tried;
+    for (const auto& request : server.Requests())
+        if (request.method == "HEAD") tried.push_back(request.path);
+    EXPECT_EQ(tried,
+              (std::vector<std::string>{"/media/scene.png", "/media/red.png", "/media/red.wav", "/media/missing.png"}));
+    TapOk();
+    ASSERT_TRUE(Await([] { return RectMapperHandler::IsLive() && Handler().isQuestionEnd; }));
+    EXPECT_TRUE(loaded.empty());
+}
+
 // A blank type or id shows the dialog and fetches nothing; its OK leads home.
 struct BlankCase {
     const char* type;
@@ -178,7 +212,7 @@ struct BadCase {
     const char* name;
     const char* subIds;
     int answer;
-    const char* message;  // nullptr: the game plays
+    const char* message; // nullptr: the game plays
 };
 
 class FrameBadContentTest : public FrameGameTest, public ::testing::WithParamInterface<BadCase> {
@@ -195,7 +229,8 @@ protected:
                            Word("red", true, R"(,"correct_img_uri":")" + Media("missing-after.png") + "\""),
                        Rect(10) + "," + Rect(40)) +
                    "]";
-        default: return "[" + Set("s1", Word("red", true), Rect(10), R"(,"bgm_uri":")" + Media("missing.wav") + "\"") + "]";
+        default:
+            return "[" + Set("s1", Word("red", true), Rect(10), R"(,"bgm_uri":")" + Media("missing.wav") + "\"") + "]";
         }
     }
 };
@@ -224,14 +259,14 @@ TEST_P(FrameBadContentTest, ShowsTheFaultyContentDialogOrPlaysOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Content, FrameBadContentTest,
-    ::testing::Values(BadCase{"empty sub_id_list", "", 0, "Empty sub_id_list\n> Fix on Web Tools"},
-                      BadCase{"no listed set", R"("s9")", 0,
-                              "No content set of sub_id_list in the game data\n> Fix on Web Tools"},
-                      BadCase{"not a list", R"("s1")", 1, "Game data is not a list of content sets\n> Fix on Web Tools"},
-                      BadCase{"fewer words than rectangles", R"("s1")", 2,
-                              "Fewer objects than rectangles in content set s1\n> Fix on Web Tools"},
-                      BadCase{"a picture and a sound that fail", R"("s1")", 3, nullptr},
-                      BadCase{"music that fails", R"("s1")", 4, nullptr}),
+    ::testing::Values(
+        BadCase{"empty sub_id_list", "", 0, "Empty sub_id_list\n> Fix on Web Tools"},
+        BadCase{"no listed set", R"("s9")", 0, "No content set of sub_id_list in the game data\n> Fix on Web Tools"},
+        BadCase{"not a list", R"("s1")", 1, "Game data is not a list of content sets\n> Fix on Web Tools"},
+        BadCase{"fewer words than rectangles", R"("s1")", 2,
+                "Fewer objects than rectangles in content set s1\n> Fix on Web Tools"},
+        BadCase{"a picture and a sound that fail", R"("s1")", 3, nullptr},
+        BadCase{"music that fails", R"("s1")", 4, nullptr}),
     [](const ::testing::TestParamInfo<BadCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name)

@@ -29,8 +29,8 @@ protected:
 
     // Starts the class game of one set (a correct and a wrong word) and waits for its buttons.
     void StartClassGame(int seconds) {
-        entry->Init({"FRAME_TEST",
-                     Set("s1", Word("red", true) + "," + Word("blue", false), Rect(10) + "," + Rect(40)), seconds});
+        entry->Init({"FRAME_TEST", Set("s1", Word("red", true) + "," + Word("blue", false), Rect(10) + "," + Rect(40)),
+                     seconds});
         ASSERT_TRUE(Await([this] { return ClassHandler() && ClassHandler()->buttonList.size() == 2; }));
     }
     RectMapperHandler* ClassHandler() const {
@@ -46,7 +46,7 @@ TEST_F(LiveGameTest, AnEarlyFinishStopsTheCountdownAndPaysThreeJewelsLater) {
     StartClassGame(30);
     EXPECT_TRUE(entry->timeAtkManager->IsCounting());
     RectMapperHandler& handler = *ClassHandler();
-    Tap(*handler.buttonList[0]->gameObject());  // taps count at once
+    Tap(*handler.buttonList[0]->gameObject()); // taps count at once
     Wait(kSoundSeconds + 0.1f);
     EXPECT_FALSE(entry->timeAtkManager->IsCounting());
     Wait(2.8f);

@@ -1,6 +1,5 @@
 #include "activities/cards/frame/ActivityFrame.h"
 
-#include "learning/ActivityManager.h"
 #include "learning/WaitExtention.h"
 #include "learning/rewards/HomeButton.h"
 #include "learning/video/LessonActivity.h"
@@ -81,14 +80,6 @@ void EndGame(engine::MonoBehaviour* host, bool ending_effect, float endDelay, st
         return;
     }
     WaitExtention::Wait(host, endDelay, std::move(endProcess));
-}
-
-void EndWithCelebration(TrainerCtrl::ResultType kind, std::function<void()> lastStep) {
-    HideHomeButton();
-    TrainerCtrl::Instance()->Result(kind, [lastStep] {
-        QuorSafetyAction::SafeInvoke(lastStep);
-        if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
-    });
 }
 
 } // namespace ActivityFrame

@@ -104,8 +104,4 @@ void PlayIntroduction(engine::MonoBehaviour* host, const std::string& soundLink,
 // (a routine of the host).
 void EndGame(engine::MonoBehaviour* host, bool ending_effect, float endDelay, std::function<void()> endProcess);
 
-// The home skip button leaves, the guide celebrates, and lastStep runs at once
-// before the lesson goes on.
-void EndWithCelebration(TrainerCtrl::ResultType kind, std::function<void()> lastStep);
-
 } // namespace ActivityFrame

@@ -5,8 +5,12 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 namespace {
 
@@ -112,6 +116,30 @@ TEST_F(AnswerButtonTest, ASpriteSheetPlaysItsLoopCount) {
     EXPECT_EQ(endlessShown, (std::set<const engine::Sprite*>{frames[0].get(), frames[1].get()}));
     EXPECT_FALSE(still.sheetAnimate()->isPlaying());
     EXPECT_TRUE(endless.sheetAnimate()->isPlaying());
+}
+
+// A bounce grows the button by 100 each way and shrinks it back; a move slides it
+// out by its own size and, a second later, back where it was.
+TEST_F(AnswerButtonTest, ButtonsBounceAndSlideOutAndBack) {
+    PlayWords({Word("red", true)});
+    engine::RectTransform& rect = *Button(0).rectTransform;
+    const engine::Vector2 size = rect.rect().size();
+    Handler().BouncingButton(0);
+    float largest = 0.0f;
+    for (int i = 0; i < 45; ++i) {
+        Step();
+        largest = std::max(largest, rect.sizeDelta().y);
+    }
+    EXPECT_NEAR(largest, 100.0f, 1.0f);
+    EXPECT_NEAR(rect.sizeDelta().x, 0.0f, 1.0f);
+    Handler().MoveBtn(0, RectMapperHandler::TransalteDirection::Left);
+    Wait(0.65f);
+    EXPECT_NEAR(rect.anchoredPosition().x, -size.x, 1.0f);
+    EXPECT_NEAR(rect.anchoredPosition().y, 0.0f, 1.0f);
+    Wait(1.0f);
+    EXPECT_NEAR(rect.anchoredPosition().x, -size.x, 1.0f) << "it rests a second outside";
+    Wait(0.65f);
+    EXPECT_NEAR(rect.anchoredPosition().x, 0.0f, 1.0f);
 }
 
 } // namespace

@@ -105,7 +105,7 @@ bool FrameTestActivity::Generate(RectMapperHandler& handler, const FrameTestData
     }
     ActivityFrame::LoadQuestionSound(set.sound_uri, loaded);
     LoadMusic(set.bgm_uri, loaded);
-    StartCoroutine(handler.WaitForGameReady(std::move(ready)));
+    handler.WaitForGameReady(std::move(ready));
     return true;
 }
 

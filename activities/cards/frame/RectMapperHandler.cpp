@@ -174,12 +174,14 @@ void RectMapperHandler::SpawnRectButton(CreateButtonData data) {
     buttonList.emplace_back(button);
 }
 
-engine::IEnumerator RectMapperHandler::WaitForGameReady(std::function<void()> action) {
-    engine::Ref<RectMapperHandler> self(this);
-    co_await engine::WaitUntil([self] {
-        return self && self->contianerCount == static_cast<std::int32_t>(self->buttonList.size()) &&
-               self->specialCondition;
-    });
+void RectMapperHandler::WaitForGameReady(std::function<void()> action) {
+    StartCoroutine(ReadyRoutine(std::move(action)));
+}
+
+engine::IEnumerator RectMapperHandler::ReadyRoutine(std::function<void()> action) {
+    // A routine of the handler: it ends with the handler.
+    co_await engine::WaitUntil(
+        [this] { return contianerCount == static_cast<std::int32_t>(buttonList.size()) && specialCondition; });
     QuorSafetyAction::SafeInvoke(action);
 }
 

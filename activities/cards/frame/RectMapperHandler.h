@@ -85,7 +85,7 @@ public:
                           std::int32_t correctIndex, std::int32_t incorrectIndex);
     void SpawnRectButton(CreateButtonData data);
     // Waits until every rectangle has its button and the activity is loaded, then runs the action.
-    engine::IEnumerator WaitForGameReady(std::function<void()> action);
+    void WaitForGameReady(std::function<void()> action);
     void ActiveButton(bool active);
     std::vector<engine::RectTransform*> GetButtonList() const;
 
@@ -126,6 +126,7 @@ private:
     void LoadPicture(const std::string& link, bool isSheet, const TapSpriteSheet& sheet, std::function<void()> done);
     void LoadSound(const std::string& link, std::function<void()> done);
     engine::IEnumerator DelayRoutine(float delay, std::function<void()> action);
+    engine::IEnumerator ReadyRoutine(std::function<void()> action);
 
     engine::OrderedMap<std::string, std::shared_ptr<engine::Sprite>> _imageDict;
     engine::OrderedMap<std::string, Sprites> _sheetDict;

@@ -98,8 +98,8 @@ void TTSDADButton::Generate() {
 }
 
 engine::IEnumerator TTSDADButton::WaitUntilActive(engine::GameObject* g, std::function<void()> action) {
-    engine::Ref<engine::GameObject> watched(g);
-    co_await engine::WaitUntil([watched] { return watched && watched->activeInHierarchy(); });
+    // g is the button's own object, which outlives this routine of the button.
+    co_await engine::WaitUntil([g] { return g->activeInHierarchy(); });
     QuorSafetyAction::SafeInvoke(action);
 }
 

@@ -2,6 +2,7 @@
 
 #include "learning/DailyLessonDataManager.h"
 
+#include "foundation/ui/UniversalPause.h"
 #include "learning/video/LessonActivity.h"
 
 #include "engine/core/Time.h"
@@ -145,6 +146,25 @@ TEST_F(FrameGameTest, OnlyTheListedSetsRecordTheirWords) {
     ASSERT_EQ(words.learnedWordList.size(), 1u);
     EXPECT_EQ(words.learnedWordList[0].word, "a") << "recorded in the order of the answer";
     EXPECT_EQ(words.stockReward, 2) << "one jewel for each listed set";
+}
+
+// The lesson's pause menu stops the game's clock: an answer being said waits
+// until the game resumes.
+TEST_F(FrameGameTest, ThePauseMenuHoldsTheAnswerUntilTheGameResumes) {
+    OneGame(R"("s1")");
+    games["g1"] = "[" + Set("s1", Word("red", true), Rect(10)) + "]";
+    StartAndAsk();
+    CountCompletions();
+    UniversalPause& pause = *engine::Object::FindObjectOfType<UniversalPause>();
+    Tap(*ButtonAt("10").gameObject());
+    Tap(*pause.pauseBtn->gameObject());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    Wait(2.0f);
+    EXPECT_EQ(completions, 0);
+    Tap(*pause.resumeBtn->gameObject());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    Wait(kSoundSeconds + 0.1f);
+    EXPECT_EQ(completions, 1);
 }
 
 // A recorded question holds the taps until its clip has played; a set without a

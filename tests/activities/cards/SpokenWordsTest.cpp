@@ -37,4 +37,21 @@ TEST_F(SpokenWordsTest, TheQuestionAndAPictureWordAreSaidInTheirVoices) {
     ASSERT_TRUE(Await([&] { return completions == 1; }));
 }
 
+// Once the question has been asked the repeat button comes in; tapping it asks the
+// question again, and taps wait until it has been said.
+TEST_F(SpokenWordsTest, TheRepeatButtonAsksTheQuestionAgain) {
+    OneGame(R"("s1")");
+    games["g1"] = "[" + Set("s1", Word("red", true), Rect(10), R"(,"question":"Tap the red one")") + "]";
+    StartAndAsk();
+    RectMapperHandler& handler = Handler();
+    Wait(0.5f);
+    EXPECT_TRUE(handler.repeat_Button->interactable());
+    EXPECT_LT(handler.repeat_RectTransform->anchoredPosition().y, 0.0f) << "moved in below the top edge";
+    Tap(*handler.repeat_Button->gameObject());
+    EXPECT_FALSE(handler.isQuestionEnd);
+    ASSERT_TRUE(Await([this] { return synthesis.Spoken().size() == 2; }));
+    EXPECT_EQ(synthesis.Spoken()[1].text, "Tap the red one");
+    ASSERT_TRUE(Await([&] { return handler.isQuestionEnd; }));
+}
+
 } // namespace

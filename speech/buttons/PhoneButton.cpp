@@ -66,7 +66,7 @@ void PhoneButton::ProcessState(State state) {
     case State::Received:
         StopRecord();
         SetupState(State::Idle);
-        ClearRunningCoroutine();
+        running_.Stop(*this);
         PlaySound(_dropoffClip, false, 1.0f);
         QuorSafetyAction::SafeInvoke(OnEndCall);
         break;
@@ -95,7 +95,7 @@ void PhoneButton::StopRecord() {
     SttButtonEvent::StopRecord();
 }
 
-void PhoneButton::BeginTalkigEvent() { ClearRunningCoroutine(); }
+void PhoneButton::BeginTalkigEvent() { running_.Stop(*this); }
 
 void PhoneButton::EndTalkingEvent(Clip clip) {
     if (!clip || clip->length() <= 0.0f) return;
@@ -103,21 +103,13 @@ void PhoneButton::EndTalkingEvent(Clip clip) {
     StopRecord();
 }
 
-void PhoneButton::ClearRunningCoroutine() {
-    if (runningRoutine_) StopCoroutine(runningRoutine_);
-    runningRoutine_ = {};
-}
+void PhoneButton::StartWaiting() { running_.Run(*this, WaitForTalk()); }
 
-void PhoneButton::StartWaiting() {
-    ClearRunningCoroutine();
-    runningRoutine_ = StartCoroutine(WaitForTalk());
-}
-
-void PhoneButton::CancelWaiting() { ClearRunningCoroutine(); }
+void PhoneButton::CancelWaiting() { running_.Stop(*this); }
 
 engine::IEnumerator PhoneButton::WaitForTalk() {
     co_await engine::WaitForSeconds(WaitDuration);
-    runningRoutine_ = {};
+    running_.Forget();
     QuorSafetyAction::SafeInvoke(OnTimeout);
 }
 

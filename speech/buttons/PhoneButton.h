@@ -1,4 +1,5 @@
 #pragma once
+#include "speech/buttons/RunningRoutine.h"
 #include "speech/buttons/SttButtonEvent.h"
 
 #include "engine/core/Coroutine.h"
@@ -63,10 +64,9 @@ protected:
 
 private:
     void Pickup(float waited);
-    void ClearRunningCoroutine();
     engine::IEnumerator WaitForTalk();
 
     State _buttonState = State::Idle;
-    engine::Coroutine runningRoutine_;
+    RunningRoutine running_;
     engine::Vector3 micScale_ = engine::Vector3::one();
 };

@@ -63,7 +63,7 @@ void SttButton::OnDestroy() {
 void SttButton::OnDisable() {
     const bool recording = _isStart;
     if (!recording && !_isWaiting) return;
-    ClearRunningCoroutine();
+    running_.Stop(*this);
     abandoned_ = true;
     _isStart = false;
     _isCanClick = true;
@@ -104,23 +104,14 @@ void SttButton::SetReferenceTexts(std::vector<std::string> refTexts) {
     SttManager::Instance()->SetReferenceTexts(std::move(refTexts));
 }
 
-void SttButton::RunRoutine(engine::IEnumerator routine) {
-    ClearRunningCoroutine();
-    runningRoutine_ = StartCoroutine(std::move(routine));
-}
-
-void SttButton::ClearRunningCoroutine() {
-    if (runningRoutine_) StopCoroutine(runningRoutine_);
-    runningRoutine_ = {};
-}
-
 void SttButton::PrepareRecord() {
     const MicTutorial::Sprites& pictures = MicTutorial::Pictures(counterSprite, counterChiSprite);
     if (!isTutorialCounter() || !MicTutorial::Showable(counterImg, pictures)) {
         StartRecord();
         return;
     }
-    RunRoutine(MicTutorial::Countdown(transform(), counterImg, pictures, viewRect(), [this] { StartRecord(); }));
+    running_.Run(*this,
+                 MicTutorial::Countdown(transform(), counterImg, pictures, viewRect(), [this] { StartRecord(); }));
 }
 
 void SttButton::StartRecord() {
@@ -141,7 +132,7 @@ void SttButton::BeginRecording() {
     SttManager::Instance()->StartRecord();
     if (_progressBar) _progressBar->transform()->localScale(engine::Vector3::one());
     OnSpeakStart.Invoke();
-    RunRoutine(CountdownTimer());
+    running_.Run(*this, CountdownTimer());
     if (_buttonAnimatior) _buttonAnimatior->SetBool("pressed", true);
     AnalyticsManager::Instance()->StartMicrophone();
 }
@@ -165,7 +156,7 @@ void SttButton::StopRecord() {
     SttManager::Instance()->StopRecord();
     if (_buttonAnimatior) _buttonAnimatior->SetBool("pressed", false);
     isWaiting(true);
-    RunRoutine(ResponseTimer());
+    running_.Run(*this, ResponseTimer());
     if (_progressBar) _progressBar->transform()->localScale({0.0f, 1.0f, 1.0f});
     MicTutorial::PlaySound("Select");
     OnSpeakStop.Invoke();
@@ -174,7 +165,7 @@ void SttButton::StopRecord() {
 engine::IEnumerator SttButton::ResponseTimer() {
     co_await engine::WaitForSeconds(kTimeout);
     engine::Debug::LogWarning("++++SttButton Timeout");
-    runningRoutine_ = {};
+    running_.Forget();
     isWaiting(false);
     OnSpeechToTextFinish({});
     if (LoadingPanel* panel = LoadingPanel::Instance()) panel->Hide();
@@ -207,7 +198,7 @@ void SttButton::OnSpeechToTextFinish(const std::vector<WordResult>& results) {
     MicButtonState(MicState::Normal);
     isListening(false);
     MicTutorial::Count();
-    ClearRunningCoroutine();
+    running_.Stop(*this);
     if (_inputField && !_inputField->text().empty()) {
         const std::string typed = _inputField->text();
         OnSpeakFinished.Invoke(typed);

@@ -1,4 +1,5 @@
 #pragma once
+#include "speech/buttons/RunningRoutine.h"
 #include "speech/recognition/VerificationResponse.h"
 
 #include "engine/core/Coroutine.h"
@@ -98,14 +99,12 @@ protected:
 private:
     bool Pressable() const;
     void BeginRecording();
-    void RunRoutine(engine::IEnumerator routine);
-    void ClearRunningCoroutine();
     engine::IEnumerator CountdownTimer();
     engine::IEnumerator ResponseTimer();
 
     bool _isWaiting = false;
     MicState _micButtonState = MicState::Normal;
-    engine::Coroutine runningRoutine_;
+    RunningRoutine running_;
     std::vector<engine::ListenerId> listeners_;
     // The next answer of the facade answers a recording given up as the button went.
     bool abandoned_ = false;

@@ -68,24 +68,16 @@ void SttButtonV2::OnMouseClick() {
     else StopRecord();
 }
 
-void SttButtonV2::RunRoutine(engine::IEnumerator routine) {
-    ClearRunningCoroutine();
-    runningRoutine_ = StartCoroutine(std::move(routine));
-}
-
-void SttButtonV2::ClearRunningCoroutine() {
-    if (runningRoutine_) StopCoroutine(runningRoutine_);
-    runningRoutine_ = {};
-}
+void SttButtonV2::ClearRunningCoroutine() { running_.Stop(*this); }
 
 // Always without voice detection: the recording ends on a press or when its time is up.
 void SttButtonV2::StartRecord(bool) {
     SetListenAnimation(false);
     const MicTutorial::Sprites& pictures = MicTutorial::Pictures(counterSprite, counterChiSprite);
     if (!skipCountdown && MicTutorial::Due(counterAmount) && MicTutorial::Showable(counterImg, pictures)) {
-        RunRoutine(MicTutorial::Countdown(transform(), counterImg, pictures,
-                                          m_Viewport ? m_Viewport->transform() : transform()->parent(),
-                                          [this] { BeginRecord(); }));
+        running_.Run(*this, MicTutorial::Countdown(transform(), counterImg, pictures,
+                                                   m_Viewport ? m_Viewport->transform() : transform()->parent(),
+                                                   [this] { BeginRecord(); }));
         return;
     }
     // A press while a start is under way starts it again rather than running two.
@@ -96,7 +88,7 @@ void SttButtonV2::StartRecord(bool) {
 // Called at the end of the countdown routine, which it replaces.
 void SttButtonV2::BeginRecord() {
     MicTutorial::PlaySound("MicPopup");
-    runningRoutine_ = StartCoroutine(BeginRecordRoutine());
+    running_.Replace(*this, BeginRecordRoutine());
 }
 
 engine::IEnumerator SttButtonV2::BeginRecordRoutine() {
@@ -123,7 +115,7 @@ void SttButtonV2::StopRecord() {
     SttButtonEvent::StopRecord();
     if (_buttonAnimatior) _buttonAnimatior->SetBool("pressed", false);
     Interactable(false);
-    RunRoutine(ResponseTimer());
+    running_.Run(*this, ResponseTimer());
     MicTutorial::PlaySound("Select");
 }
 
@@ -133,7 +125,7 @@ engine::IEnumerator SttButtonV2::ResponseTimer() {
     co_await engine::WaitForSeconds(_timeoutDuration);
     engine::Debug::LogWarning("++++SttButton Timeout");
     // The recording has ended, so the button is ready for the next one before the game hears of it.
-    runningRoutine_ = {};
+    running_.Forget();
     SetupMicState(MicState::Normal);
     QuorSafetyAction::SafeInvoke(OnNetworkError, std::string("Timeout_Error"));
 }
@@ -186,7 +178,7 @@ engine::IEnumerator SttButtonV2::WaitForSec(float seconds, std::function<void()>
 }
 
 void SttButtonV2::PlayStarAnimation(std::function<void()> callback) {
-    RunRoutine(StarPopup(percent, resultStar));
+    running_.Run(*this, StarPopup(percent, resultStar));
     QuorSafetyAction::SafeInvoke(callback);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "speech/buttons/RunningRoutine.h"
 #include "speech/buttons/SttButtonEvent.h"
 
 #include "engine/core/Coroutine.h"
@@ -72,7 +73,6 @@ protected:
 private:
     void BeginRecord();
     void DoSuccessResponse();
-    void RunRoutine(engine::IEnumerator routine);
     engine::IEnumerator BeginRecordRoutine();
     engine::IEnumerator ListeningTimer();
     engine::IEnumerator ResponseTimer();
@@ -81,7 +81,7 @@ private:
     void StarGrow(std::size_t index, float scale, float delay);
 
     MicState _micState = MicState::Normal;
-    engine::Coroutine runningRoutine_;
+    RunningRoutine running_;
     engine::Vector3 micScale_ = engine::Vector3::one();
     engine::Vector3 popupScale_ = engine::Vector3::one();
 };

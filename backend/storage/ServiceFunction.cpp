@@ -41,7 +41,7 @@ bool ServiceFunction::WriteText(const std::string& text, const std::string& name
     auto file = SaveFile(name);
     if (!file) return false;
     engine::Debug::Log(name + " is touched, save");
-    return engine::Files::CreateFolder(file->parent_path()) && engine::Files::WriteText(*file, text);
+    return engine::Files::CreateFolder(file->parent_path()) && engine::Files::SaveText(*file, text);
 }
 
 std::optional<std::string> ServiceFunction::ReadText(const std::string& name) {

@@ -24,7 +24,8 @@ struct ServiceFunction {
     static std::string CreatePath(const std::string& path);
     static bool FileExisting(const std::string& name);
 
-    // False when the file could not be written.
+    // Written at the end of the frame, once for all the saves of the frame
+    // (engine::Files::SaveText); false when the name or the folder is refused.
     template <typename T>
     static bool Write(const T& object, const std::string& name) {
         return WriteText(engine::JsonUtility::ToJson(object), name);

@@ -1,11 +1,16 @@
 #include "engine/files/Files.h"
 
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FrameEnd.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <unistd.h>
 
@@ -47,6 +52,46 @@ bool WriteAtomically(const fs::path& file, const char* data, std::size_t size, f
     return false;
 }
 
+// The saves waiting for the end of the frame, by the file's normal path.
+struct PendingSave {
+    std::string text;
+    fs::perms mode;
+};
+
+std::map<std::string, PendingSave>& PendingSaves() {
+    static std::map<std::string, PendingSave> pending;
+    return pending;
+}
+
+std::string Key(const fs::path& file) {
+    std::string key = file.lexically_normal().string();
+    while (key.size() > 1 && key.back() == '/') key.pop_back();
+    return key;
+}
+
+const PendingSave* FindPending(const fs::path& file) {
+    const auto& pending = PendingSaves();
+    if (pending.empty()) return nullptr;
+    auto it = pending.find(Key(file));
+    return it == pending.end() ? nullptr : &it->second;
+}
+
+void DropPendingUnder(const fs::path& folder) {
+    auto& pending = PendingSaves();
+    const std::string prefix = Key(folder) + "/";
+    std::erase_if(pending, [&](const auto& entry) { return entry.first.starts_with(prefix); });
+}
+
+void WritePending(const std::string& key) {
+    auto& pending = PendingSaves();
+    auto it = pending.find(key);
+    if (it == pending.end()) return; // deleted meanwhile
+    PendingSave save = std::move(it->second);
+    pending.erase(it);
+    if (!WriteAtomically(key, save.text.data(), save.text.size(), save.mode))
+        Debug::LogError("Files: saving " + key + " failed");
+}
+
 } // namespace
 
 void SetDataRoot(const fs::path& root) { Root() = root; }
@@ -82,12 +127,14 @@ bool CreateFolder(const fs::path& folder) {
 }
 
 bool DeleteFolder(const fs::path& folder) {
+    DropPendingUnder(folder);
     std::error_code ec;
     fs::remove_all(folder, ec);
     return !ec;
 }
 
 bool DeleteFolderContents(const fs::path& folder) {
+    DropPendingUnder(folder);
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return !fs::exists(folder, ec);
     bool ok = true;
@@ -100,6 +147,7 @@ bool DeleteFolderContents(const fs::path& folder) {
 }
 
 bool FileExists(const fs::path& file) {
+    if (FindPending(file)) return true;
     std::error_code ec;
     return fs::is_regular_file(file, ec);
 }
@@ -112,11 +160,13 @@ bool FolderExists(const fs::path& folder) {
 bool DeleteFile(const fs::path& file) {
     std::error_code ec;
     if (fs::is_directory(file, ec)) return false;
+    PendingSaves().erase(Key(file));
     fs::remove(file, ec);
     return !ec;
 }
 
 std::optional<std::int64_t> FileSize(const fs::path& file) {
+    if (const PendingSave* save = FindPending(file)) return static_cast<std::int64_t>(save->text.size());
     std::error_code ec;
     auto size = fs::file_size(file, ec);
     if (ec) return std::nullopt;
@@ -127,7 +177,12 @@ std::vector<std::string> List(const fs::path& folder) {
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec)) names.push_back(entry.path().filename().string());
+    const std::string prefix = Key(folder) + "/";
+    for (const auto& [key, save] : PendingSaves())
+        if (key.starts_with(prefix) && key.find('/', prefix.size()) == std::string::npos)
+            names.push_back(key.substr(prefix.size()));
     std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 
@@ -138,6 +193,7 @@ std::optional<std::vector<std::uint8_t>> ReadBytes(const fs::path& file) {
 }
 
 std::optional<std::string> ReadText(const fs::path& file) {
+    if (const PendingSave* save = FindPending(file)) return save->text;
     if (!FileExists(file)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
@@ -152,6 +208,15 @@ bool WriteBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes, fs
 
 bool WriteText(const fs::path& file, std::string_view text, fs::perms mode) {
     return WriteAtomically(file, text.data(), text.size(), mode);
+}
+
+bool SaveText(const fs::path& file, std::string_view text, fs::perms mode) {
+    if (!Engine::Current()) return WriteText(file, text, mode);
+    if (!FolderExists(file.parent_path().empty() ? fs::path(".") : file.parent_path())) return false;
+    std::string key = Key(file);
+    const bool fresh = PendingSaves().insert_or_assign(key, PendingSave{std::string(text), mode}).second;
+    if (fresh) FrameEnd::Once("Files " + key, [key] { WritePending(key); });
+    return true;
 }
 
 fs::path TemporaryPathFor(const fs::path& file) {

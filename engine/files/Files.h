@@ -53,6 +53,15 @@ std::optional<std::string> ReadText(const fs::path& file);
 // new file's permission bits (before the process's umask).
 bool WriteBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes, fs::perms mode = fs::perms(0644));
 bool WriteText(const fs::path& file, std::string_view text, fs::perms mode = fs::perms(0644));
+// A save for the end of the frame (FrameEnd): the file gets the text of its last
+// save in the frame, in one atomic write as WriteText makes it, so that a file
+// saved several times in a frame is written and flushed once. Until then these
+// functions answer for the file as if it were written (ReadText, ReadBytes,
+// FileExists, FileSize, List); deleting it, or its folder, drops the save. A
+// write that fails at the end of the frame is logged as an error. Without an
+// engine the file is written at once, with WriteText's result; otherwise false
+// only when the folder is missing.
+bool SaveText(const fs::path& file, std::string_view text, fs::perms mode = fs::perms(0644));
 
 // A fresh, unused name beside `file` for writing it before a rename.
 fs::path TemporaryPathFor(const fs::path& file);

@@ -55,7 +55,7 @@ std::optional<fs::path> ResolvePath(std::string_view externalPath, std::string_v
 bool WriteJson(std::string_view json, std::string_view name, std::string_view externalPath) {
     auto path = PrepareFile(externalPath, std::string(name) + ".json");
     if (!path) return false;
-    if (!engine::Files::WriteText(*path, json)) {
+    if (!engine::Files::SaveText(*path, json)) {
         engine::Debug::LogError("Cannot write " + path->string());
         return false;
     }
@@ -66,7 +66,7 @@ bool WriteJson(std::string_view json, std::string_view name, std::string_view ex
 std::optional<std::string> ReadJson(std::string_view name, std::string_view externalPath) {
     auto path = PrepareFile(externalPath, std::string(name) + ".json");
     if (!path) return std::nullopt;
-    if (!engine::Files::FileExists(*path) && !engine::Files::WriteText(*path, "")) return std::nullopt;
+    if (!engine::Files::FileExists(*path) && !engine::Files::SaveText(*path, "")) return std::nullopt;
     return engine::Files::ReadText(*path);
 }
 

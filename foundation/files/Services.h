@@ -37,8 +37,10 @@ std::string DevicePath();
 // folder; empty when it would leave the data folder.
 std::optional<std::filesystem::path> ResolvePath(std::string_view externalPath, std::string_view fileName);
 
-// Writes name.json (an empty name: the record's type name) into the folder,
-// creating it when missing; false when the file could not be written.
+// Saves name.json (an empty name: the record's type name) into the folder,
+// creating it when missing; the file is written at the end of the frame, once
+// for all the saves of the frame (engine::Files::SaveText). False when the
+// folder cannot be made.
 bool WriteJson(std::string_view json, std::string_view name, std::string_view externalPath);
 template <typename T>
     requires engine::json_detail::Record<T>

@@ -2,16 +2,18 @@
 #include "engine/media/DeviceCapture.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace engine {
 
-struct Sdl;
+struct SdlAudio;
 
 // The desktop's default capture device (SDL2, loaded when it opens): mono samples at the
 // rate asked for, which SDL converts to from what the hardware hears. Main thread only.
 class AudioCaptureDevice final : public CaptureDevice {
 public:
+    AudioCaptureDevice();
     ~AudioCaptureDevice() override;
 
     // Whether the default capture device can be opened; false with `error` set when not.
@@ -23,8 +25,7 @@ public:
     std::size_t Take(std::span<float> out) override;
 
 private:
-    const Sdl* sdl_ = nullptr;
-    uint32_t id_ = 0;
+    std::unique_ptr<SdlAudio> device_; // not open while its `sdl` is null
 };
 
 } // namespace engine

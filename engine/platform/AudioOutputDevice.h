@@ -7,7 +7,7 @@
 
 namespace engine {
 
-struct Sdl;
+struct SdlAudio;
 
 // The desktop's default sound output (SDL2, loaded when it opens). It plays the blocks of
 // interleaved stereo 16-bit frames it is given on its own clock, a short lead behind: when
@@ -27,7 +27,7 @@ public:
     // sampleRate()); null with `error` set when there is none.
     static std::unique_ptr<AudioOutputDevice> Open(int32_t frequency, std::string& error);
 
-    int32_t sampleRate() const { return sampleRate_; }
+    int32_t sampleRate() const;
     // SDL's name of the sound system it plays on ("pulseaudio", "alsa", "disk", ...).
     const std::string& driver() const { return driver_; }
 
@@ -36,11 +36,9 @@ public:
     std::size_t queued() const;
 
 private:
-    AudioOutputDevice(const Sdl& sdl, uint32_t id, int32_t sampleRate, std::string driver);
+    AudioOutputDevice(std::unique_ptr<SdlAudio> device, std::string driver);
 
-    const Sdl& sdl_;
-    uint32_t id_;
-    int32_t sampleRate_;
+    std::unique_ptr<SdlAudio> device_;
     std::string driver_;
 };
 

@@ -36,4 +36,30 @@ void QuitSdlSubSystem(const Sdl& sdl, Uint32 subsystem) {
     if (sdl.SDL_WasInit(SDL_INIT_EVERYTHING) == 0) sdl.SDL_Quit();
 }
 
+SdlAudio OpenSdlAudio(const SDL_AudioSpec& wanted, bool capture, int allowedChanges, const std::string& what,
+                      std::string& error) {
+    SdlAudio device;
+    const Sdl* sdl = LoadSdl(error);
+    if (!sdl) {
+        error = what + ": " + error;
+        return device;
+    }
+    if (!InitSdlSubSystem(*sdl, SDL_INIT_AUDIO, what, error)) return device;
+    device.id = sdl->SDL_OpenAudioDevice(nullptr, capture ? 1 : 0, &wanted, &device.spec, allowedChanges);
+    if (device.id == 0) {
+        error = what + ": " + sdl->SDL_GetError();
+        QuitSdlSubSystem(*sdl, SDL_INIT_AUDIO);
+        return device;
+    }
+    device.sdl = sdl;
+    sdl->SDL_PauseAudioDevice(device.id, 0);
+    return device;
+}
+
+void CloseSdlAudio(const SdlAudio& device) {
+    if (!device.sdl) return;
+    device.sdl->SDL_CloseAudioDevice(device.id);
+    QuitSdlSubSystem(*device.sdl, SDL_INIT_AUDIO);
+}
+
 } // namespace engine

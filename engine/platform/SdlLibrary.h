@@ -56,4 +56,16 @@ bool InitSdlSubSystem(const Sdl& sdl, Uint32 subsystem, const std::string& what,
 // desktop-bus connection too).
 void QuitSdlSubSystem(const Sdl& sdl, Uint32 subsystem);
 
+// A sound device opened without a callback (its samples are queued and taken from the main
+// thread) and started; `sdl` is null, with `error` set ("<what>: <reason>"), when it cannot be
+// opened. CloseSdlAudio ends it.
+struct SdlAudio {
+    const Sdl* sdl = nullptr;
+    SDL_AudioDeviceID id = 0;
+    SDL_AudioSpec spec{}; // what the device plays or hears
+};
+SdlAudio OpenSdlAudio(const SDL_AudioSpec& wanted, bool capture, int allowedChanges, const std::string& what,
+                      std::string& error);
+void CloseSdlAudio(const SdlAudio& device);
+
 } // namespace engine

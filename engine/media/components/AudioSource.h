@@ -11,8 +11,9 @@ namespace engine {
 // Plays a clip on its object. The clip's clock runs with the engine's unscaled time (audio
 // does not slow down with the time scale), honouring pitch, and halts while
 // AudioListener::pause is set; a clip started during a frame begins at that frame's time, so
-// the frame's step does not count for it. What the clocks say is what the mixer plays. playOnAwake starts the clip whenever the source is
-// enabled; disabling it stops everything, one-shots included.
+// the frame's step does not count for it. What the clocks say is what the mixer plays.
+// playOnAwake starts the clip whenever the source is enabled; disabling it stops everything,
+// one-shots included.
 class AudioSource : public MonoBehaviour {
 public:
     // A clip played once over the source's own, at the source's pitch when it began.

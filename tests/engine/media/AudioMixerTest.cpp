@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace engine {
@@ -203,31 +204,35 @@ TEST_F(AudioMixerTest, OneShotsPlayWholeAtTheirScaleOverTheClip) {
     EXPECT_EQ(source->oneShotCount(), 0u);
 }
 
-// A behaviour that starts its source's clip in its own Update, at a given frame.
+// A behaviour that starts a sound in its own Update, at a given frame.
 class StartsInUpdate : public MonoBehaviour {
 public:
-    AudioSource* source = nullptr;
-    std::shared_ptr<AudioClip> shot;
+    std::function<void()> start;
     int frame = 0;
 
 protected:
     void Update() override {
-        if (--frame == 0) source->PlayOneShot(shot);
+        if (--frame == 0) start();
     }
 };
 
 TEST_F(AudioMixerTest, ASoundStartedDuringAFrameIsHeardWholeFromTheNextBlock) {
-    // The starter updates before the source: the frame's step must not eat the sound's start.
-    auto* starter = AddTo<StartsInUpdate>("starter");
+    // The starters update before the source: the frame's step must not eat the sound's start.
+    auto* shot = AddTo<StartsInUpdate>("one-shot starter");
+    auto* play = AddTo<StartsInUpdate>("clip starter");
     auto* source = AddTo<AudioSource>("source");
-    starter->source = source;
-    starter->shot = Constant(0.5f, 0.1f);
-    starter->frame = 3;
-    Step(12, 0.02f);
+    source->clip(Constant(0.5f, 0.1f));
+    shot->start = [source] { source->PlayOneShot(Constant(0.5f, 0.1f)); };
+    shot->frame = 3;
+    play->start = [source] { source->Play(); };
+    play->frame = 10;
+    Step(20, 0.02f);
     const auto sounds = testing_support::SoundsIn(Channel(), kRate);
-    ASSERT_EQ(sounds.size(), 1u);
+    ASSERT_EQ(sounds.size(), 2u);
     EXPECT_NEAR(sounds[0].start, 0.06, 1e-9);
     EXPECT_NEAR(sounds[0].seconds(), 0.1, 1e-9);
+    EXPECT_NEAR(sounds[1].start, 0.2, 1e-9);
+    EXPECT_NEAR(sounds[1].seconds(), 0.1, 1e-9);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ std::unique_ptr<AudioOutputDevice> AudioOutputDevice::Open(int32_t frequency, st
     return std::unique_ptr<AudioOutputDevice>(new AudioOutputDevice(std::move(device), driver ? driver : ""));
 }
 
-int32_t AudioOutputDevice::sampleRate() const { return device_->spec.freq; }
+int32_t AudioOutputDevice::sampleRate() const { return device_->obtained.freq; }
 
 std::size_t AudioOutputDevice::queued() const {
     return device_->sdl->SDL_GetQueuedAudioSize(device_->id) / kFrameBytes;

@@ -45,7 +45,7 @@ SdlAudio OpenSdlAudio(const SDL_AudioSpec& wanted, bool capture, int allowedChan
         return device;
     }
     if (!InitSdlSubSystem(*sdl, SDL_INIT_AUDIO, what, error)) return device;
-    device.id = sdl->SDL_OpenAudioDevice(nullptr, capture ? 1 : 0, &wanted, &device.spec, allowedChanges);
+    device.id = sdl->SDL_OpenAudioDevice(nullptr, capture ? 1 : 0, &wanted, &device.obtained, allowedChanges);
     if (device.id == 0) {
         error = what + ": " + sdl->SDL_GetError();
         QuitSdlSubSystem(*sdl, SDL_INIT_AUDIO);

@@ -62,7 +62,7 @@ void QuitSdlSubSystem(const Sdl& sdl, Uint32 subsystem);
 struct SdlAudio {
     const Sdl* sdl = nullptr;
     SDL_AudioDeviceID id = 0;
-    SDL_AudioSpec spec{}; // what the device plays or hears
+    SDL_AudioSpec obtained{}; // what the device plays or hears
 };
 SdlAudio OpenSdlAudio(const SDL_AudioSpec& wanted, bool capture, int allowedChanges, const std::string& what,
                       std::string& error);

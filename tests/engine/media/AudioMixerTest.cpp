@@ -95,7 +95,8 @@ TEST_F(AudioMixerTest, ASecondOfA440HzClipRecordsASecondAt440HzWithHalfTheLevelA
         EXPECT_EQ(recorded->frequency(), kRate);
         const auto left = testing_support::ChannelOf(*recorded, 0);
         EXPECT_EQ(left, testing_support::ChannelOf(*recorded, 1));
-        EXPECT_EQ(testing_support::DominantFrequency(left, kRate), 440.0) << c.hz << " at pitch " << c.pitch;
+        EXPECT_EQ(testing_support::DominantFrequency(left, kRate, 100.0, 1000.0), 440.0)
+            << c.hz << " at pitch " << c.pitch;
         levels.push_back(testing_support::Rms(left));
         Object::DestroyImmediate(source->gameObject());
     }

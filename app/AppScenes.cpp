@@ -6,6 +6,7 @@
 #include "app/HomeNotifications.h"
 
 #include "account/BoardingManager.h"
+#include "activities/cards/frame/PictureAnswerScene.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
 #include "account/onboarding/OnboardingScene.h"
@@ -15,6 +16,7 @@
 #include "backend/notifications/ProcessDeepLinkNotification.h"
 #include "backend/scenes/SceneName.h"
 #include "backend/startup/FoundationServices.h"
+#include "backend/startup/GameConfig.h"
 #include "backend/startup/SplashScreenForGame.h"
 #include "backend/startup/StartupScenes.h"
 #include "backend/startup/StoreReview.h"
@@ -28,6 +30,7 @@
 #include "learning/DailyLessonDataManager.h"
 #include "learning/video/MovieGameScene.h"
 #include "learning/video/VideoSubtitleManager.h"
+#include "liveclass/records/LiveGameBehavior.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -73,12 +76,30 @@ void ConnectHome() {
     };
 }
 
+// The video lesson carries the picture answers of the games played on it.
+void BuildLessonScene(engine::Scene scene) {
+    MovieGameScene::Build(scene);
+    for (engine::GameObject* root : scene.GetRootObjects())
+        if (root->name() == "LessonCanvas") PictureAnswerScene::Build(root->transform());
+}
+
+// A live class creates the template its remote scene table names for a game type,
+// among them the templates of the card games.
+void ConnectLiveClass() {
+    PictureAnswerScene::RegisterTemplates();
+    LiveGameBehavior::templateOfGame = [](const std::string& game_type) {
+        const std::optional<SceneConfig> config = GameConfig::Instance()->GetSceneConfig(game_type);
+        return config ? config->prefab : std::string();
+    };
+}
+
 } // namespace
 
 void RegisterAppScenes() {
     ConnectStartup();
     ConnectLearning();
     ConnectHome();
+    ConnectLiveClass();
     // The first scene only opens the splash, which makes the long-lived services.
     engine::SceneManager::RegisterScene(StartupScenes::kInitScene, &StartupScenes::BuildInitScene);
     RegisterSceneWithServices(engine::EnumName(SceneName::SplashScene), &StartupScenes::BuildSplashScene);
@@ -89,7 +110,7 @@ void RegisterAppScenes() {
         BuildHomeNotifications(scene);
     });
     RegisterSceneWithServices(engine::EnumName(SceneName::Media), &MediaScene::Build);
-    RegisterSceneWithServices(engine::EnumName(SceneName::MovieGame), &MovieGameScene::Build);
+    RegisterSceneWithServices(engine::EnumName(SceneName::MovieGame), &BuildLessonScene);
     RegisterDevScenes();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventSystemInputModule.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -66,6 +67,14 @@ void Touch(engine::Vector2 position, engine::Vector2 delta, engine::TouchPhase p
     engine::Input::SetTouches({touch});
 }
 
+// The text field that has the focus, if any.
+engine::InputField* FocusedField() {
+    engine::EventSystem* events = engine::EventSystem::current();
+    engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    engine::InputField* field = selected ? selected->GetComponent<engine::InputField>() : nullptr;
+    return field && field->isFocused() ? field : nullptr;
+}
+
 // "(x, y)" and the name of the object a pointer there reaches first, if any.
 std::string PointText(engine::Vector2 point) {
     std::ostringstream text;
@@ -96,7 +105,10 @@ std::optional<InputScript::Step> InputScript::ParseLine(const std::string& line,
     for (std::size_t i = 2; i < parts.size(); ++i)
         if (auto n = Number(parts[i])) numbers.push_back(*n);
     const bool allNumbers = numbers.size() == parts.size() - 2;
-    if (step.action == "tap") {
+    if (step.action == "wait") {
+        if (parts.size() != 3) return bad("wait takes a path");
+        step.path = parts[2];
+    } else if (step.action == "tap") {
         if (parts.size() == 3) {
             step.path = parts[2];
         } else if (parts.size() == 4 && allNumbers) {
@@ -114,6 +126,10 @@ std::optional<InputScript::Step> InputScript::ParseLine(const std::string& line,
         auto key = parts.size() == 3 ? KeyNamed(parts[2]) : std::nullopt;
         if (!key) return bad("key takes one key name");
         step.key = *key;
+    } else if (step.action == "type") {
+        const auto text = line.find_first_not_of(" \t", line.find("type") + 4);
+        if (text == std::string::npos) return bad("type takes the text to type");
+        step.text = line.substr(text);
     } else if (PlatformSteps::IsPlatformAction(step.action)) {
         step.args.assign(parts.begin() + 2, parts.end());
         if (auto why = PlatformSteps::Check(step.action, step.args)) return bad(*why);
@@ -162,9 +178,22 @@ bool InputScript::Start(Step& step, float now) {
         previousEnd_ = now;
         return true;
     }
+    if (step.action == "type") {
+        engine::InputField* field = FocusedField();
+        if (!field) return false;
+        engine::Debug::Log("[Input] type into " + field->gameObject()->name());
+        field->ProcessText(step.text);
+        previousEnd_ = now;
+        return true;
+    }
     if (!step.path.empty()) {
         engine::GameObject* target = engine::GameObject::Find(step.path);
         if (!target || !target->activeInHierarchy()) return false;
+        if (step.action == "wait") {
+            engine::Debug::Log("[Input] " + step.line);
+            previousEnd_ = now;
+            return true;
+        }
         auto centre = CentreOnScreen(*target);
         if (!centre) {
             engine::Debug::LogWarning("[Input] " + step.path + " has no rectangle on screen; step skipped");

@@ -16,27 +16,30 @@ namespace vorlex {
 //     <when> tap <path>                        the same at the centre of an object
 //     <when> drag <x1> <y1> <x2> <y2> [<s>]    down, moved for s seconds (0.3), up
 //     <when> key <name>                        a key (Escape, Return, Space, A, LeftArrow, ...)
+//     <when> type <text>                       the rest of the line typed into the focused field
+//     <when> wait <path>                       nothing, once the object is active
 //     <when> push|token|link|pause|resume ...  what the platform reports (PlatformSteps.h)
 //
 // <when> is seconds of unscaled engine time since the start ("12.5"), or "+S": S seconds
 // after the previous step ended. A step on a path (names separated by "/", as
 // GameObject::Find takes them) waits until that object is active and a finger at its
 // centre would reach it (or an object below it) first; the next relative time counts
-// from when it ran. Lines starting with "#" and empty lines are
-// skipped. Every step is logged as it starts: "[Input] <line>" and, for a point, its
+// from when it ran. A "type" step likewise waits until a text field has the focus.
+// Lines starting with "#" and empty lines are skipped. Every step is logged as it starts: "[Input] <line>" and, for a point, its
 // screen position.
 class InputScript {
 public:
     struct Step {
         float at = 0.0f;
         bool relative = false;
-        std::string action;            // "tap", "drag", "key" or a platform action
+        std::string action;            // "tap", "drag", "key", "type", "wait" or a platform action
         std::vector<std::string> args; // a platform action's words
         std::string path;              // empty: the step's point
         engine::Vector2 from;
         engine::Vector2 to;
         float seconds = 0.0f;
         engine::KeyCode key = engine::KeyCode::None;
+        std::string text; // what a "type" step types
         std::string line;
     };
 

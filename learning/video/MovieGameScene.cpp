@@ -85,7 +85,12 @@ void MovieGameScene::Build(engine::Scene) {
                         ->gameObject()
                         ->AddComponent<VideoDisplay>();
     auto* fade = QuorUI::MakeWith<engine::Image>("Fade", root, {kWidth, kHeight});
+    // The fade only covers the video's first frame; the lesson's games take taps through it.
+    fade->raycastTarget(false);
     const engine::Vector2 corner{kWidth / 2.0f - kButton.x, kHeight / 2.0f - kButton.y};
+    // The games of the lesson are created here, over the video and under its buttons.
+    engine::RectTransform* games = QuorUI::MakeRect("GameCanvas", root, {kWidth, kHeight});
+    QuorUI::Stretch(games);
     engine::Button* skip = QuorUI::MakeButton("Skip", root, kButton, corner);
     BuildSubtitles(root);
 
@@ -97,12 +102,14 @@ void MovieGameScene::Build(engine::Scene) {
     homeSkip->SetActive(true);
 
     // The activity starts once every scene object is there: its manager waits for the first frame.
-    engine::GameObject* lesson = engine::GameObject::Create("Lesson");
+    // Games built on the lesson find it by this name.
+    engine::GameObject* lesson = engine::GameObject::Create("ActivityPanel");
     lesson->SetActive(false);
     lesson->AddComponent<ActivityManager>();
     auto* activity = lesson->AddComponent<LessonActivity>();
     activity->skipBtn = skip;
     activity->display = display;
     activity->fadeImg = fade;
+    activity->baseCanvas = games->gameObject();
     lesson->SetActive(true);
 }

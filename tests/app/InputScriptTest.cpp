@@ -13,6 +13,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
@@ -59,6 +61,11 @@ TEST(InputScriptLines, StepsAreReadOrRefusedWithTheirLine) {
         {"3 token", false, "", false, 0},
         {"3 link a b", false, "", false, 0},
         {"3 pause now", false, "", false, 0},
+        {"+1 type demo", true, "type", true, 1.0f},
+        {"1 type", false, "", false, 0},
+        {"0 wait Canvas/Target", true, "wait", false, 0.0f},
+        {"0 wait", false, "", false, 0},
+        {"0 wait a b", false, "", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -129,13 +136,19 @@ protected:
     testing_support::LogCapture log;
 };
 
-// A tap on a path waits until its object is active and nothing is in front of it; a drag
-// at points begins and ends as a finger's does; a relative time counts from the step before.
+// A tap on a path waits until its object is active and nothing is in front of it (a wait only
+// until it is active); a drag at points begins and ends as a finger's does; a relative time
+// counts from the step before.
 TEST_F(InputScriptTest, TapsWaitForTheirObjectAndDragsMoveThroughTheEventSystem) {
     auto script = Load("# comment\n\n0 tap Canvas/Target\n+0.5 drag 900 540 1100 540 0.2\n");
+    auto waiting = Load("0 wait Canvas/Target\n");
     Play(script, 0.5f);
+    Play(waiting, 0.5f);
     EXPECT_TRUE(recorder->events.empty());
+    EXPECT_FALSE(waiting.Done());
     target->SetActive(true);
+    Play(waiting, 0.1f);
+    EXPECT_TRUE(waiting.Done()) << "a wait needs no finger to reach its object";
     Play(script, 0.5f);
     EXPECT_TRUE(recorder->events.empty()) << "tapped through the blocker";
     blocker->SetActive(false);
@@ -169,6 +182,25 @@ TEST_F(InputScriptTest, PlatformStepsSpeakForThePushClientTheAppLinksAndTheBackg
                                               "pause", "resume"}));
     EXPECT_TRUE(log.Contains("[Input] 0 token (a device token)"));
     for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find("t-123"), std::string::npos);
+}
+
+// A "type" step waits until a field has the focus, types the rest of its line there (spaces
+// kept) and keeps the text itself out of the log.
+TEST_F(InputScriptTest, TypingWaitsForAFocusedFieldAndKeepsTheTextOutOfTheLog) {
+    auto* fieldImage = QuorUI::MakeWith<engine::Image>("Field", blocker->transform(), {300.0f, 80.0f});
+    auto* text = QuorUI::MakeWith<engine::Text>("Text", fieldImage->transform(), {300.0f, 80.0f});
+    auto* field = fieldImage->gameObject()->AddComponent<engine::InputField>();
+    field->textComponent(text);
+    auto script = Load("0 type secret words\n");
+    Play(script, 0.5f);
+    EXPECT_EQ(field->text(), "") << "nothing is focused yet";
+    EXPECT_FALSE(script.Done());
+    field->Select();
+    Play(script, 0.2f);
+    EXPECT_EQ(field->text(), "secret words");
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(log.Contains("[Input] type into Field"));
+    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find("secret"), std::string::npos);
 }
 
 TEST(InputScriptFile, ABadLineNamesItsFileAndNumber) {

@@ -80,11 +80,20 @@ void AppRun::Override(const std::string& document, const std::string& json) cons
     std::ofstream(folder_.path() / "standin" / (document + ".json")) << json;
 }
 
+const std::string& AppRun::DemoPassword() {
+    if (demoPassword_.empty()) demoPassword_ = standin::Crypto::RandomHex(16);
+    return demoPassword_;
+}
+
+std::string AppRun::MakeDemoAccount() {
+    std::string error;
+    EXPECT_TRUE(standin::SignInDemoAccount(Port(), DemoPassword(), error)) << error;
+    return DemoPassword();
+}
+
 void AppRun::SignInDemoAccount() {
     std::string error;
-    // One password for the run, so a second sign-in logs the same parent in again.
-    if (demoPassword_.empty()) demoPassword_ = standin::Crypto::RandomHex(16);
-    auto session = standin::SignInDemoAccount(Port(), demoPassword_, error);
+    auto session = standin::SignInDemoAccount(Port(), DemoPassword(), error);
     ASSERT_TRUE(session) << error;
     tokens_ = {session->at("account").at("token").get<std::string>(),
                session->at("child").at("token").get<std::string>()};

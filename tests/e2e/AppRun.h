@@ -36,6 +36,9 @@ public:
     void Override(const std::string& document, const std::string& json) const;
     // Signs the demo parent and child in and hands their session to the next Run.
     void SignInDemoAccount();
+    // Makes the demo parent and child without handing their session to the app; the
+    // parent's password, for a run that signs in through the onboarding pages.
+    std::string MakeDemoAccount();
     // The tokens of the session signed in (parent, child); empty without one.
     const std::vector<std::string>& Tokens() const { return tokens_; }
 
@@ -63,7 +66,8 @@ private:
     tools_testing::StandinProcess standin_;
     std::vector<std::string> tokens_;
     std::filesystem::path session_;
-    std::string demoPassword_;
+    std::string demoPassword_; // one for the run, so a second sign-in logs the same parent in again
+    const std::string& DemoPassword();
     std::size_t readinessLines_ = 0;
 };
 

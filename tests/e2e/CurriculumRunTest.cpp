@@ -118,7 +118,9 @@ TEST(CurriculumRun, AGameSceneThatIsNotBuiltEndsTheSwitchInTheHomeScene) {
 TEST(CurriculumRun, AOneClickActivityRunsGameAfterGameToItsReward) {
     AppRun run;
     run.SignInDemoAccount();
-    const std::string input = run.WriteFile("one-click.txt", "0 tap CanvasNewUI/HomePagePanel/OneClickBtn\n"
+    // The button is tapped once the home has laid out its cells, as a child would see it.
+    const std::string input = run.WriteFile("one-click.txt", "0 wait GroupItem(Clone)/CellItem(Clone)\n"
+                                                             "+0 tap CanvasNewUI/HomePagePanel/OneClickBtn\n"
                                                              "+0 tap CanvasCoin(Clone)/PanelCoin/NextButton\n"
                                                              "+0 tap CanvasCoin(Clone)/RepeatPopup(Clone)/HomeNext\n")
                                   .string();

@@ -77,5 +77,35 @@ TEST(PlatformRun, OverlaysPushMessagesAppLinksAndRemindersWorkInTheRunningApp) {
     EXPECT_TRUE(LinesWith(log, "[Dialog]").empty()) << log;
 }
 
+// A parent signs in through the onboarding pages while the stand-in takes its time over the
+// answer: a second tap on the login button during the request reaches the waiting cover
+// instead, so one sign-in request is sent, and the sign-in goes on to the child picker.
+TEST(PlatformRun, ATapDuringASignInRequestIsTakenByTheWaitingCover) {
+    AppRun run({"--slow", "/api/users/login:1500"});
+    const std::string password = run.MakeDemoAccount();
+    const auto script = run.WriteFile("signin.txt", "0 tap Canvas/BoardingManager/WelcomePage/Login\n"
+                                                    "+0.5 tap Canvas/BoardingManager/PreLoginPage/Account\n"
+                                                    "+0.2 type demo\n"
+                                                    "+0.2 tap Canvas/BoardingManager/PreLoginPage/Continue\n"
+                                                    "+0.5 tap Canvas/BoardingManager/LoginPage/Password\n"
+                                                    "+0.2 type " +
+                                                        password +
+                                                        "\n"
+                                                        "+0.2 tap Canvas/BoardingManager/LoginPage/Login\n"
+                                                        "+0 tap 540 932\n"
+                                                        "+0.5 tap SelectChild(Clone)/Slots/Child0\n");
+    const auto result = run.Run({"--input", script.string(), "--seconds", "40"});
+    ASSERT_EQ(result.status, 0) << result.log;
+    const std::string& log = result.log;
+    EXPECT_TRUE(Has(log, "[Input] +0.2 tap Canvas/BoardingManager/LoginPage/Login at (540, 931.875) on Label")) << log;
+    EXPECT_TRUE(Has(log, "[Input] +0 tap 540 932 at (540, 932) on Normal")) << log;
+    const auto requests = run.Requests();
+    EXPECT_EQ(
+        std::count_if(requests.begin(), requests.end(), [](const Request& r) { return r.path == "/api/users/login"; }),
+        1);
+    EXPECT_TRUE(InOrder(log, "[Input] +0 tap 540 932", "LoadScene:newLearningPath")) << log;
+    EXPECT_EQ(log.find(password), std::string::npos);
+}
+
 } // namespace
 } // namespace e2e

@@ -16,15 +16,19 @@ TEST(StandinOptions, ReadsTheFourOptionsInAnyOrder) {
 
 TEST(StandinOptions, ReadsOutagesAndTheSettingsToWrite) {
     std::string error;
-    auto options = standin::ParseOptions({"--port", "0", "--content", "c", "--data", "d", "--log", "l",
-                                          "--unavailable", "/healthcheck:2", "--unavailable", "/a:b:1",
-                                          "--app-settings", "base.json", "--app-settings-out", "out.json"},
-                                         error);
+    auto options =
+        standin::ParseOptions({"--port", "0", "--content", "c", "--data", "d", "--log", "l", "--unavailable",
+                               "/healthcheck:2", "--unavailable", "/a:b:1", "--slow", "/api/users/login:1500",
+                               "--app-settings", "base.json", "--app-settings-out", "out.json"},
+                              error);
     ASSERT_TRUE(options) << error;
     ASSERT_EQ(options->outages.size(), 2u);
     EXPECT_EQ(options->outages[0].path, "/healthcheck");
     EXPECT_EQ(options->outages[0].count, 2);
     EXPECT_EQ(options->outages[1].path, "/a:b");
+    ASSERT_EQ(options->delays.size(), 1u);
+    EXPECT_EQ(options->delays[0].path, "/api/users/login");
+    EXPECT_EQ(options->delays[0].milliseconds, 1500);
     EXPECT_EQ(options->appSettings, "base.json");
     EXPECT_EQ(options->appSettingsOut, "out.json");
 }
@@ -41,6 +45,9 @@ TEST(StandinOptions, RefusesBadCommandLines) {
         {"--port", "1", "--content", "c", "--data", "d", "--log", "l", "--unavailable", "/healthcheck"},
         {"--port", "1", "--content", "c", "--data", "d", "--log", "l", "--unavailable", "/healthcheck:0"},
         {"--port", "1", "--content", "c", "--data", "d", "--log", "l", "--unavailable", "healthcheck:1"},
+        {"--port", "1", "--content", "c", "--data", "d", "--log", "l", "--slow", "/a:0"},
+        {"--port", "1", "--content", "c", "--data", "d", "--log", "l", "--slow", "/a:60001"},
+        {"--port", "1", "--content", "c", "--data", "d", "--log", "l", "--slow", "a:10"},
         {"--port", "1", "--content", "c", "--data", "d", "--log", "l", "--app-settings", "base.json"},
     };
     for (const auto& args : bad) {

@@ -218,8 +218,8 @@ TEST_F(StandinAccountTest, BadInputGets400AndOtherAccountsGet403) {
     }
     // The stand-in is still up and the accounts as they were.
     EXPECT_EQ(Form("/api/users/login", "username=bob&password=pw").status, 200);
-    EXPECT_TRUE(Send("GET", "/api/users/check?param=ann%40example.com").json()["exists"]);
-    EXPECT_FALSE(Send("GET", "/api/users/check?param=carl").json()["exists"]);
+    EXPECT_TRUE(Send("GET", "/api/users/check?param=ann%40example.com").json()["isExist"]);
+    EXPECT_FALSE(Send("GET", "/api/users/check?param=carl").json()["isExist"]);
 }
 
 TEST_F(StandinAccountTest, TheLogHasOneJsonLinePerRequestWithoutTokensOrPasswords) {

@@ -118,7 +118,7 @@ void Server::AccountRoutes() {
     http_->Get("/api/users/check", [this](const Request& request, Response& response) {
         auto param = Reply::Field(request, response, "param");
         if (!param) return;
-        Reply::Json(response, {{"exists", store_.Exists(*param)}});
+        Reply::Json(response, {{"isExist", store_.Exists(*param)}, {"message", ""}});
     });
 
     http_->Get("/api/users/data", [this](const Request& request, Response& response) {

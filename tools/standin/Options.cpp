@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <utility>
 
 namespace standin {
 namespace {
@@ -13,6 +14,15 @@ std::optional<int> Number(const std::string& text, int minimum, int maximum) {
     if (ec != std::errc() || end != text.data() + text.size() || value < minimum || value > maximum)
         return std::nullopt;
     return value;
+}
+
+// "PATH:N" with PATH starting with "/" and N a whole number of the range.
+std::optional<std::pair<std::string, int>> PathAndNumber(const std::string& text, int minimum, int maximum) {
+    const auto colon = text.rfind(':');
+    if (colon == std::string::npos || text[0] != '/') return std::nullopt;
+    auto number = Number(text.substr(colon + 1), minimum, maximum);
+    if (!number) return std::nullopt;
+    return std::pair{text.substr(0, colon), *number};
 }
 
 } // namespace
@@ -53,13 +63,19 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
             options.tokenLifetime = *seconds;
         } else if (name == "--unavailable") {
-            const auto colon = value.rfind(':');
-            auto count = colon == std::string::npos ? std::nullopt : Number(value.substr(colon + 1), 1, 1 << 30);
-            if (!count || value[0] != '/') {
+            auto outage = PathAndNumber(value, 1, 1 << 30);
+            if (!outage) {
                 error = "bad outage (PATH:N, PATH starting with /): " + value;
                 return std::nullopt;
             }
-            options.outages.push_back({value.substr(0, colon), *count});
+            options.outages.push_back({outage->first, outage->second});
+        } else if (name == "--slow") {
+            auto delay = PathAndNumber(value, 1, 60000);
+            if (!delay) {
+                error = "bad delay (PATH:MS, PATH starting with /, 1 to 60000 ms): " + value;
+                return std::nullopt;
+            }
+            options.delays.push_back({delay->first, delay->second});
         } else {
             error = "unknown option: " + name;
             return std::nullopt;
@@ -67,8 +83,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     }
     if (!havePort || options.content.empty() || options.data.empty() || options.log.empty() ||
         options.appSettings.empty() != options.appSettingsOut.empty()) {
-        error = "usage: standin --port P --content DIR --data DIR --log FILE [--unavailable PATH:N]... "
-                "[--app-settings BASE --app-settings-out FILE] [--token-lifetime SECONDS]";
+        error =
+            "usage: standin --port P --content DIR --data DIR --log FILE [--unavailable PATH:N]... [--slow PATH:MS]... "
+            "[--app-settings BASE --app-settings-out FILE] [--token-lifetime SECONDS]";
         return std::nullopt;
     }
     return options;

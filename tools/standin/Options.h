@@ -12,8 +12,14 @@ struct Outage {
     int count = 0;
 };
 
+// A path whose every answer waits `milliseconds` before it goes out, as a slow service's would.
+struct Delay {
+    std::string path;
+    int milliseconds = 0;
+};
+
 // The command line: standin --port P --content DIR --data DIR --log FILE
-//     [--unavailable PATH:N]... [--app-settings BASE --app-settings-out FILE] [--token-lifetime S]
+//     [--unavailable PATH:N]... [--slow PATH:MS]... [--app-settings BASE --app-settings-out FILE] [--token-lifetime S]
 struct Options {
     int port = 0; // 0 picks a free port
     // Seconds a session token holds after it is issued (three days unless given).
@@ -22,6 +28,7 @@ struct Options {
     std::filesystem::path data;
     std::filesystem::path log;
     std::vector<Outage> outages;
+    std::vector<Delay> delays;
     // The app's build settings to start from, and where to write them pointing at the stand-in.
     std::filesystem::path appSettings;
     std::filesystem::path appSettingsOut;

@@ -5,7 +5,9 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
+#include <thread>
 
 namespace standin {
 namespace {
@@ -32,13 +34,16 @@ Server::Server(const Options& options)
       store_(StoreFile(options, "standin.sqlite"), options.tokenLifetime),
       progress_(StoreFile(options, "progress.sqlite")),
       log_(options.log),
-      outages_(options.outages) {
+      outages_(options.outages),
+      delays_(options.delays) {
     http_->set_payload_max_length(kMaxBody);
     http_->set_pre_routing_handler([this](const Request& request, Response& response) {
         if (HasControlCharacter(request.path)) {
             Reply::Error(response, 400, "the path holds a control character");
             return httplib::Server::HandlerResponse::Handled;
         }
+        for (const Delay& delay : delays_)
+            if (delay.path == request.path) std::this_thread::sleep_for(std::chrono::milliseconds(delay.milliseconds));
         if (!Refuse(request.path)) return httplib::Server::HandlerResponse::Unhandled;
         Reply::Error(response, 503, "service unavailable");
         return httplib::Server::HandlerResponse::Handled;

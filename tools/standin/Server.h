@@ -40,7 +40,9 @@ namespace standin {
 //   ORIGIN/<region>/cognitiveservices/v1 its text-to-speech, spoken by espeak-ng (with a token)
 //
 // A path given with --unavailable PATH:N has its first N requests refused with 503, so
-// that a run meets a service that stops answering part-way (the request log shows them).
+// that a run meets a service that stops answering part-way (the request log shows them);
+// one given with --slow PATH:MS has each answer wait MS milliseconds, so that a run meets
+// a request still under way.
 class Server {
 public:
     // Opens the store and the log; throws std::runtime_error when either cannot be opened.
@@ -88,6 +90,7 @@ private:
     RequestLog log_;
     std::mutex outagesMutex_;
     std::vector<Outage> outages_;
+    const std::vector<Delay> delays_;
 };
 
 } // namespace standin

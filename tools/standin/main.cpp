@@ -1,7 +1,7 @@
 // standin: the product's services on loopback, for local runs and tests.
 //
 //     standin --port P --content DIR --data DIR --log FILE
-//             [--unavailable PATH:N]... [--app-settings BASE --app-settings-out FILE]
+//             [--unavailable PATH:N]... [--slow PATH:MS]... [--app-settings BASE --app-settings-out FILE]
 //
 // With --app-settings it first writes the app's build settings pointing at itself.
 // Prints the bound port as the first line of standard output (useful with --port 0),

@@ -1,0 +1,85 @@
+#include "activities/cards/frame/ActivityFrame.h"
+
+#include "learning/WaitExtention.h"
+#include "learning/rewards/HomeButton.h"
+#include "learning/video/LessonActivity.h"
+#include "learning/video/SoundSubtitleManager.h"
+#include "learning/video/SubTitleManager.h"
+
+#include "speech/tts/TtsManager.h"
+
+#include "foundation/files/Services.h"
+#include "foundation/sound/SoundManager.h"
+
+#include "foundation/ui/VorlexDialog.h"
+#include "foundation/utility/QuorSafetyAction.h"
+
+#include "engine/core/Object.h"
+#include "engine/math/Random.h"
+#include "engine/media/AudioClip.h"
+
+namespace ActivityFrame {
+
+namespace {
+
+// The question clip is fetched with a few tries: the game waits for it.
+constexpr int kQuestionTries = 15;
+constexpr int kQuestionTimeOut = 60;
+
+void HideHomeButton() {
+    if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Hide();
+}
+
+} // namespace
+
+std::optional<GameData> GameToPlay() { return LessonActivity::GetActiveGameData(); }
+
+void ShowFaultyContent(const std::string& what) {
+    const std::string message = what + "\n> Fix on Web Tools";
+    engine::Debug::LogError("[ActivityFrame] " + message);
+    VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
+    VorlexDialog::Show(VorlexDialog::Type::System, message, VorlexDialog::ButtonType::SubmitOnly,
+                       &ValidateData::OpenHome, nullptr);
+}
+
+std::int32_t DrawPosition(std::size_t count) { return engine::Random::Range(0, static_cast<int>(count)); }
+
+void LoadQuestionSound(const std::string& soundLink, std::function<void()> done) {
+    if (soundLink.empty()) return QuorSafetyAction::SafeInvoke(done);
+    SoundSubtitleManager::Instance()->LoadSoundSubtitle({soundLink}, [soundLink, done] {
+        Quor::Services::LoadAudioClipParseTypeAsync(
+            soundLink, kQuestionTries, kQuestionTimeOut, [soundLink, done](std::shared_ptr<engine::AudioClip> clip) {
+                if (clip) SoundSubtitleManager::Instance()->AssignAudioClip(soundLink, clip);
+                QuorSafetyAction::SafeInvoke(done);
+            });
+    });
+}
+
+void PlayIntroduction(engine::MonoBehaviour* host, const std::string& soundLink, const std::string& question,
+                      const std::string& voice_name, std::function<void()> done) {
+    const std::optional<SoundSubtitleData> data = SoundSubtitleManager::Instance()->GetSubtitleData(soundLink);
+    if (data && data->audio) {
+        SubTitleManager* subtitles = engine::Object::FindObjectOfType<SubTitleManager>();
+        if (subtitles && !data->subtitle.empty()) subtitles->StartSubTitle(data->subtitle, nullptr, -1.0f);
+        if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(data->audio);
+        engine::Ref<SubTitleManager> shown(subtitles);
+        WaitExtention::Wait(host, data->audio->length(), [shown, done] {
+            if (shown) shown->EndSub();
+            QuorSafetyAction::SafeInvoke(done);
+        });
+        return;
+    }
+    if (!question.empty()) return TtsManager::Instance()->Speak(question, voice_name, std::move(done));
+    QuorSafetyAction::SafeInvoke(done);
+}
+
+void EndGame(engine::MonoBehaviour* host, bool ending_effect, float endDelay, std::function<void()> endProcess) {
+    HideHomeButton();
+    if (ending_effect) {
+        TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, std::move(endProcess));
+        return;
+    }
+    WaitExtention::Wait(host, endDelay, std::move(endProcess));
+}
+
+} // namespace ActivityFrame

@@ -1,0 +1,107 @@
+#pragma once
+#include "learning/DailyLessonDataManager.h"
+#include "learning/TrainerCtrl.h"
+#include "learning/UnitInfo.h"
+
+#include "backend/net/ValidateData.h"
+#include "backend/net/VorlexNetworkManager.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/json/JsonUtility.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the card, tap and drag games share: how a game takes its content sets
+// from the server, which of them it plays and in which order, and how it ends.
+namespace ActivityFrame {
+
+// The game the scene plays now: the activity's game at the active index, or
+// in home mode the active cell's game.
+std::optional<GameData> GameToPlay();
+
+// A system dialog telling the content is faulty ("<what>\n> Fix on Web Tools");
+// its OK leads back to the home scene.
+void ShowFaultyContent(const std::string& what);
+
+// A position drawn uniformly from [0, count); 0 for a count of 0 or 1.
+std::int32_t DrawPosition(std::size_t count);
+
+// The sets whose _id is in ids, in the order of ids (sets of one id keep the
+// order of the answer); the others are dropped.
+template <typename Set>
+std::vector<Set> SelectSets(const std::vector<Set>& sets, const std::vector<std::string>& ids) {
+    std::vector<std::pair<std::size_t, const Set*>> listed;
+    for (const Set& set : sets) {
+        const auto at = std::find(ids.begin(), ids.end(), set._id);
+        if (at != ids.end()) listed.emplace_back(static_cast<std::size_t>(at - ids.begin()), &set);
+    }
+    std::stable_sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Set> ordered;
+    for (const auto& [position, set] : listed) ordered.push_back(*set);
+    return ordered;
+}
+
+// Records the words each set teaches, in the order given.
+template <typename Set>
+void RecordLearnedWords(const std::vector<Set>& sets) {
+    for (const Set& set : sets)
+        DailyLessonDataManager::Instance()->SetLearnedData(set.learned_words, set.incidental_words, set.reward,
+                                                           set.sentence, set.phonic);
+}
+
+// The set of the id at a random position of ids, else the first set; sets is not empty.
+template <typename Set>
+const Set& DrawSet(const std::vector<Set>& sets, const std::vector<std::string>& ids) {
+    if (ids.empty()) return sets.front();
+    const std::string& drawn = ids[static_cast<std::size_t>(DrawPosition(ids.size()))];
+    const auto found = std::find_if(sets.begin(), sets.end(), [&](const Set& set) { return set._id == drawn; });
+    return found != sets.end() ? *found : sets.front();
+}
+
+// The loading of a game: its type and id checked, its content fetched, the
+// sets of its sub_id_list kept in that order and their words recorded, then
+// `play` with the kept sets. An answer that does not read as sets, an empty
+// sub_id_list and an answer naming none of its sets show the faulty-content
+// dialog instead. Nothing runs once the host is gone.
+template <typename Set>
+void LoadSets(engine::MonoBehaviour* host, const GameData& game, std::function<void(std::vector<Set>)> play) {
+    if (!ValidateData::ValidateGame_Type_And_ID(game.game_type, game.game_id)) return;
+    engine::Ref<engine::MonoBehaviour> owner(host);
+    VorlexNetworkManager::Instance()->GetGameDataById(
+        game.game_type, game.game_id, [owner, ids = game.sub_id_list, play](std::string reply) {
+            if (!owner) return;
+            const auto sets = engine::JsonUtility::FromJson<std::vector<Set>>(reply);
+            if (!sets) return ShowFaultyContent("Game data is not a list of content sets");
+            if (ids.empty()) return ShowFaultyContent("Empty sub_id_list");
+            std::vector<Set> listed;
+            for (const Set& set : *sets)
+                if (std::find(ids.begin(), ids.end(), set._id) != ids.end()) listed.push_back(set);
+            if (listed.empty()) return ShowFaultyContent("No content set of sub_id_list in the game data");
+            RecordLearnedWords(listed);
+            play(SelectSets(listed, ids));
+        });
+}
+
+// Registers the recorded question with its subtitle and loads its clip; `done`
+// runs once the load answered (at once without a link), whether a clip came or not.
+void LoadQuestionSound(const std::string& soundLink, std::function<void()> done);
+
+// The introduction: the recorded question with its subtitle when its clip is
+// held, else the question text spoken in the voice, else nothing; then `done`.
+// Waits are routines of the host.
+void PlayIntroduction(engine::MonoBehaviour* host, const std::string& soundLink, const std::string& question,
+                      const std::string& voice_name, std::function<void()> done);
+
+// The home skip button leaves; with ending_effect the guide celebrates and
+// endProcess runs at once, otherwise endProcess runs endDelay seconds later
+// (a routine of the host).
+void EndGame(engine::MonoBehaviour* host, bool ending_effect, float endDelay, std::function<void()> endProcess);
+
+} // namespace ActivityFrame

@@ -1,0 +1,38 @@
+#pragma once
+#include "activities/cards/frame/RawWord.h"
+#include "activities/cards/frame/RectEvent.h"
+
+#include "backend/storage/LearnedData.h"
+
+#include "engine/json/JsonMapping.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// A content set of the frame's test game: a picture with answer words over
+// its rectangles and a question, recorded or said in a voice.
+struct FrameTestData : LearnedData {
+    std::string _id;
+    std::string question;
+    std::string voice_name;
+    std::string img_uri;   // blank: no picture
+    std::string sound_uri; // the recorded question
+    std::string bgm_uri;   // empty: no music
+    bool is_show = false;  // fingers over the waiting answers
+    bool is_hide = false;  // a tapped answer leaves the picture
+    std::vector<RawWord> objects;
+    std::vector<RectEvent> rectEvent;
+
+    std::vector<std::string> GetURI() const {
+        std::vector<std::string> links{img_uri, sound_uri, bgm_uri};
+        for (const RawWord& word : objects) {
+            const std::vector<std::string> own = word.GetURI();
+            links.insert(links.end(), own.begin(), own.end());
+        }
+        links.erase(std::remove(links.begin(), links.end(), std::string()), links.end());
+        return links;
+    }
+};
+ENGINE_JSON_DERIVED(FrameTestData, LearnedData, _id, question, voice_name, img_uri, sound_uri, bgm_uri, is_show,
+                    is_hide, objects, rectEvent)

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/ObjectTemplate.h"
+
+namespace engine {
+class Transform;
+}
+
+// The parts of a scene whose games answer on pictures, and the templates of
+// the frame's games.
+namespace PictureAnswerScene {
+
+inline constexpr const char* kButtonTemplate = "Games/RectButton";
+inline constexpr const char* kFrameTestTemplate = "Games/FrameTest";
+
+// The answer button: a picture that is a button.
+engine::ObjectTemplate AnswerButton();
+
+// The scene's RectMapperHandler under the canvas, with its button template, the
+// panel behind the pictures and the repeat-question button (hidden above the top).
+void Build(engine::Transform* canvas);
+
+// Registers the templates of the frame's games under their names.
+void RegisterTemplates();
+
+} // namespace PictureAnswerScene

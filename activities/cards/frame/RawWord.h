@@ -1,0 +1,54 @@
+#pragma once
+#include "activities/cards/frame/GameWord.h"
+#include "activities/cards/frame/MediaData.h"
+#include "activities/cards/frame/TapSpriteSheet.h"
+
+#include "engine/json/JsonMapping.h"
+
+#include <string>
+#include <vector>
+
+// One word of a picture game's content, as the content names its fields.
+struct RawWord {
+    std::string text;
+    bool is_correct = false;
+    std::string img_uri;
+    std::string voice_name;
+    std::string correct_img_uri;
+    std::string sound_uri;
+    bool is_multiple_media = false;
+    std::vector<MediaData> multiple_media_list;
+    std::string type;
+    bool is_sprite_sheet = false;
+    TapSpriteSheet sprite_sheet_data;
+    bool is_correct_sprite_sheet = false;
+    TapSpriteSheet correct_sprite_sheet_data;
+
+    std::vector<std::string> GetURI() const {
+        std::vector<std::string> links{img_uri, correct_img_uri, sound_uri};
+        for (const MediaData& item : multiple_media_list) {
+            links.push_back(item.image_uri);
+            links.push_back(item.audio_uri);
+        }
+        return links;
+    }
+
+    GameWord ToGameWord() const {
+        return {text,
+                voice_name,
+                is_correct,
+                correct_img_uri,
+                img_uri,
+                sound_uri,
+                is_multiple_media,
+                multiple_media_list,
+                type,
+                is_sprite_sheet,
+                sprite_sheet_data,
+                is_correct_sprite_sheet,
+                correct_sprite_sheet_data};
+    }
+};
+ENGINE_JSON(RawWord, text, is_correct, img_uri, voice_name, correct_img_uri, sound_uri, is_multiple_media,
+            multiple_media_list, type, is_sprite_sheet, sprite_sheet_data, is_correct_sprite_sheet,
+            correct_sprite_sheet_data)

@@ -1,0 +1,16 @@
+// The games run with the app's built-in resources as the build puts them beside the
+// executable (the named sounds among them); each test's new engine is pointed there.
+#include "tests/support/EngineFixture.h"
+
+#include "engine/files/Resources.h"
+
+namespace {
+
+std::filesystem::path UseAppAssets(const std::filesystem::path&) {
+    engine::Resources::SetRoot(VORLEX_ASSETS);
+    return {};
+}
+
+[[maybe_unused]] const bool registered = testing_support::EngineFixture::AddFolderSetup(&UseAppAssets);
+
+} // namespace

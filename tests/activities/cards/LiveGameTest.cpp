@@ -1,0 +1,85 @@
+#include "tests/activities/cards/FrameFixture.h"
+
+#include "activities/cards/frame/FrameTestLiveActivity.h"
+#include "liveclass/records/LiveGameEntry.h"
+
+#include "foundation/ui/UiBuild.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using cards_testing::FrameFixture;
+using cards_testing::kSoundSeconds;
+
+// The live class's game host on a canvas of the open scene, with its countdown.
+class LiveGameTest : public FrameFixture {
+protected:
+    LiveGameTest() {
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        engine::Canvas* canvas = QuorUI::MakeCanvas("ClassCanvas", {1280.0f, 720.0f}, 0);
+        engine::RectTransform* host = QuorUI::MakeRect("GameEntry", canvas->transform(), {1280.0f, 720.0f});
+        entry = host->gameObject()->AddComponent<LiveClass::LiveGameEntry>();
+        entry->timeAtkManager = engine::GameObject::Create("TimeAtk")->AddComponent<TimeAtkManager>();
+        Step();
+    }
+
+    // Starts the class game of one set (a correct and a wrong word) and waits for its buttons.
+    void StartClassGame(int seconds) {
+        entry->Init({"FRAME_TEST", Set("s1", Word("red", true) + "," + Word("blue", false), Rect(10) + "," + Rect(40)),
+                     seconds});
+        ASSERT_TRUE(Await([this] { return ClassHandler() && ClassHandler()->buttonList.size() == 2; }));
+    }
+    RectMapperHandler* ClassHandler() const {
+        return entry->_activePrefab ? entry->_activePrefab->GetComponent<RectMapperHandler>() : nullptr;
+    }
+
+    LiveClass::LiveGameEntry* entry = nullptr;
+};
+
+// Finished with time left: the countdown stops at once and the result, 3 jewels,
+// shows 3 s later, once.
+TEST_F(LiveGameTest, AnEarlyFinishStopsTheCountdownAndPaysThreeJewelsLater) {
+    StartClassGame(30);
+    EXPECT_TRUE(entry->timeAtkManager->IsCounting());
+    RectMapperHandler& handler = *ClassHandler();
+    Tap(*handler.buttonList[0]->gameObject()); // taps count at once
+    Wait(kSoundSeconds + 0.1f);
+    EXPECT_FALSE(entry->timeAtkManager->IsCounting());
+    Wait(2.8f);
+    EXPECT_TRUE(entry->results.empty());
+    Wait(0.3f);
+    EXPECT_EQ(entry->results, std::vector<std::int32_t>{3});
+    Wait(30.0f);
+    EXPECT_EQ(entry->results, std::vector<std::int32_t>{3});
+    EXPECT_FALSE(entry->_activePrefab);
+}
+
+// The countdown (never under 11 s) running out first shows the result, 1 jewel, at once, once.
+TEST_F(LiveGameTest, ATimeOutPaysOneJewelAtOnce) {
+    StartClassGame(3);
+    Wait(10.5f);
+    EXPECT_TRUE(entry->results.empty());
+    Wait(0.7f);
+    EXPECT_EQ(entry->results, std::vector<std::int32_t>{1});
+    Step();
+    EXPECT_FALSE(entry->_activePrefab);
+    Wait(5.0f);
+    EXPECT_EQ(entry->results, std::vector<std::int32_t>{1});
+}
+
+// A second class game destroys the first one's template before creating its own.
+TEST_F(LiveGameTest, ASecondGameReplacesTheFirst) {
+    StartClassGame(30);
+    const engine::Ref<engine::GameObject> first = entry->_activePrefab;
+    StartClassGame(30);
+    Step();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(entry->_activePrefab);
+    EXPECT_NE(entry->_activePrefab.get(), nullptr);
+}
+
+} // namespace

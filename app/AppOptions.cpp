@@ -120,6 +120,10 @@ std::variant<AppOptions, std::string> ParseAppOptions(const std::vector<std::str
             if (ok) options.screenshotEvery = *every;
         } else if (arg == "--window") {
             options.window = true;
+        } else if (arg == "--audio") {
+            options.audio = true;
+        } else if (arg == "--record-audio") {
+            ok = ReadText(p, arg, options.recordAudioFile);
         } else if (arg == "--server-kind") {
             std::optional<long long> kind;
             ok = ReadNumber(p, arg, kind, toInt64, 0LL);
@@ -157,6 +161,9 @@ std::string AppUsage() {
            "  --window             show the frames in a window of the screen's size (scaled to fit the\n"
            "                       desktop): the mouse is a finger, the wheel scrolls, Escape is the back\n"
            "                       key, closing the window quits\n"
+           "  --audio              play the sound on the default sound output and hear the microphone from\n"
+           "                       the default capture device (as --window does)\n"
+           "  --record-audio FILE  write the sound the app plays to FILE as a WAV file\n"
            "  --version            print the app's version and exit\n"
            "  --help               print this text and exit\n";
 }

@@ -25,6 +25,8 @@ struct AppOptions {
     long long screenshotEvery = 0; // 0: no pictures every N frames
     std::string screenshotDir;     // where those go
     bool window = false;           // show the frames in a window, the mouse as a finger
+    bool audio = false;            // the mix on the sound output, the microphone from the capture device
+    std::string recordAudioFile;   // empty: the mix is not recorded
     bool version = false;
     bool help = false;
 };

@@ -1,5 +1,6 @@
 #include "app/AppRunner.h"
 
+#include "app/AppAudio.h"
 #include "app/AppScenes.h"
 #include "app/DialogWatcher.h"
 #include "app/FrameOutput.h"
@@ -212,6 +213,11 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
         err << "vorlex: unknown scene '" << first << "'\n";
         return 2;
     }
+    AppAudio audio(options);
+    if (!audio.Start(error)) {
+        err << "vorlex: " << error << '\n';
+        return 2;
+    }
     engine::Debug::Log("vorlex " + version + " starting in scene " + first + ", data folder " + dataDir);
     FrameOutput output(options);
     if (!output.Start(error)) {
@@ -223,6 +229,7 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
     engine::SceneManager::LoadScene(first);
     const int status = RunFrames(engine, options, input, target, dialogs, output);
     output.Finish();
+    audio.Finish();
     return status;
 }
 

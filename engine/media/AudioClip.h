@@ -36,6 +36,8 @@ public:
     bool GetData(std::span<float> data, int32_t offsetSamples) const;
     // Writes interleaved samples from frame offsetSamples on, wrapping the same way.
     bool SetData(std::span<const float> data, int32_t offsetSamples);
+    // Every interleaved sample, read in place (the mixer reads clips without copying them).
+    std::span<const float> data() const { return data_; }
 
 private:
     AudioClip(std::string name, int32_t samples, int32_t channels, int32_t frequency);

@@ -25,6 +25,8 @@ public:
 
     // Seconds into the clip; setting clamps to the clip.
     float time() const { return static_cast<float>(time_); }
+    // The same, unrounded.
+    double position() const { return time_; }
     void time(float seconds);
     // Frames into the clip.
     int32_t timeSamples() const;

@@ -5,16 +5,21 @@
 #include <deque>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
 // Where the microphone's samples come from. Read fills `out` with the next out.size() mono
-// samples at `frequency` Hz; a source that has run dry fills with silence.
+// samples at `frequency` Hz; a source that has run dry fills with silence. A recording
+// begins and ends around its reads, so that a source on a device holds it only meanwhile.
 class CaptureSource {
 public:
     virtual ~CaptureSource() = default;
+    // A recording at `frequency` Hz begins; false (with `error` set) when the source cannot hear.
+    virtual bool Begin(int32_t /*frequency*/, std::string& /*error*/) { return true; }
+    virtual void End() {}
     virtual void Read(std::span<float> out, int32_t frequency) = 0;
 };
 

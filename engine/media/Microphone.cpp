@@ -25,6 +25,14 @@ MicrophoneState& State() {
     return state;
 }
 
+// The recording under way ends and its source lets the device go.
+void EndRecording() {
+    MicrophoneState& s = State();
+    if (!s.recording) return;
+    s.recording = false;
+    s.source->End();
+}
+
 bool IsDevice(std::string_view name) {
     return State().available && (name.empty() || name == Microphone::kDefaultDevice);
 }
@@ -48,8 +56,14 @@ std::shared_ptr<AudioClip> Microphone::Start(std::string_view deviceName, bool l
                         std::to_string(frequency) + " Hz");
         return nullptr;
     }
-    auto clip = AudioClip::Create("Microphone", static_cast<int32_t>(frames), 1, frequency, false);
     MicrophoneState& s = State();
+    EndRecording();
+    std::string error;
+    if (!s.source->Begin(frequency, error)) {
+        Debug::LogError("Microphone.Start: " + error);
+        return nullptr;
+    }
+    auto clip = AudioClip::Create("Microphone", static_cast<int32_t>(frames), 1, frequency, false);
     s.clip = clip;
     s.recording = true;
     s.loop = loop;
@@ -60,7 +74,7 @@ std::shared_ptr<AudioClip> Microphone::Start(std::string_view deviceName, bool l
 }
 
 void Microphone::End(std::string_view deviceName) {
-    if (IsDevice(deviceName)) State().recording = false;
+    if (IsDevice(deviceName)) EndRecording();
 }
 
 bool Microphone::IsRecording(std::string_view deviceName) { return IsDevice(deviceName) && State().recording; }
@@ -89,22 +103,33 @@ void Microphone::Advance(float dt) {
     auto start = static_cast<int32_t>((s.position + count - kept) % length);
     s.clip->SetData(std::span<const float>(samples).last(static_cast<std::size_t>(kept)), start);
     s.position = static_cast<int32_t>((s.position + count) % length);
-    if (!s.loop && s.position == 0) s.recording = false;
+    if (!s.loop && s.position == 0) EndRecording();
 }
 
 std::shared_ptr<CaptureSource> Microphone::captureSource() { return State().source; }
 
 void Microphone::captureSource(std::shared_ptr<CaptureSource> source) {
-    State().source = source ? std::move(source) : std::make_shared<SilentCapture>();
+    MicrophoneState& s = State();
+    if (!source) source = std::make_shared<SilentCapture>();
+    if (source == s.source) return;
+    // A recording under way goes on from the new source.
+    std::string error;
+    if (s.recording) {
+        s.source->End();
+        if (!source->Begin(s.clip->frequency(), error)) Debug::LogError("Microphone: " + error);
+    }
+    s.source = std::move(source);
 }
 
 void Microphone::deviceAvailable(bool available) {
     State().available = available;
-    if (!available) State().recording = false;
+    if (!available) EndRecording();
 }
 
-void Microphone::Reset() { State() = MicrophoneState{}; }
-
+void Microphone::Reset() {
+    EndRecording();
+    State() = MicrophoneState{};
+}
 
 namespace {
 

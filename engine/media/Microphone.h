@@ -22,7 +22,7 @@ public:
     static std::vector<std::string> devices();
     // A clip of lengthSec x frequency silent frames that fills as time passes; starting
     // again replaces the previous recording. Null (with a logged error) for an unknown or
-    // unavailable device or a non-positive size.
+    // unavailable device, a capture source that cannot hear, or a non-positive size.
     static std::shared_ptr<AudioClip> Start(std::string_view deviceName, bool loop, int32_t lengthSec,
                                             int32_t frequency);
     static void End(std::string_view deviceName);

@@ -1,68 +1,12 @@
 #include "engine/platform/Window.h"
 
 #include "engine/core/Debug.h"
-
-#include <SDL.h>
-#include <dlfcn.h>
+#include "engine/platform/SdlLibrary.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace engine {
-namespace {
-
-// SDL is loaded when the first window opens, so that runs without one never load it
-// (and the libraries it brings) at start.
-#define ENGINE_SDL_FUNCTIONS(X)                                                                                        \
-    X(SDL_InitSubSystem)                                                                                               \
-    X(SDL_Quit)                                                                                                        \
-    X(SDL_GetError)                                                                                                    \
-    X(SDL_GetDesktopDisplayMode)                                                                                       \
-    X(SDL_CreateWindow)                                                                                                \
-    X(SDL_DestroyWindow)                                                                                               \
-    X(SDL_SetWindowSize)                                                                                               \
-    X(SDL_CreateRenderer)                                                                                              \
-    X(SDL_DestroyRenderer)                                                                                             \
-    X(SDL_RenderSetLogicalSize)                                                                                        \
-    X(SDL_CreateTexture)                                                                                               \
-    X(SDL_DestroyTexture)                                                                                              \
-    X(SDL_LockTexture)                                                                                                 \
-    X(SDL_UnlockTexture)                                                                                               \
-    X(SDL_RenderClear)                                                                                                 \
-    X(SDL_RenderCopy)                                                                                                  \
-    X(SDL_RenderPresent)                                                                                               \
-    X(SDL_PollEvent)
-
-struct Sdl {
-#define ENGINE_SDL_POINTER(name) decltype(&::name) name = nullptr;
-    ENGINE_SDL_FUNCTIONS(ENGINE_SDL_POINTER)
-#undef ENGINE_SDL_POINTER
-    bool loaded = false;
-};
-
-// The functions, loaded once; null with `error` set when the library or one of them is missing.
-const Sdl* LoadSdl(std::string& error) {
-    static Sdl sdl;
-    static std::string failure;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!library) failure = std::string("SDL2 could not be loaded: ") + dlerror();
-#define ENGINE_SDL_LOAD(name)                                                                                          \
-    if (library && failure.empty()) {                                                                                  \
-        sdl.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name));                                         \
-        if (!sdl.name) failure = "SDL2 lacks " #name;                                                                  \
-    }
-        ENGINE_SDL_FUNCTIONS(ENGINE_SDL_LOAD)
-#undef ENGINE_SDL_LOAD
-        sdl.loaded = failure.empty();
-    }
-    if (!sdl.loaded) error = "no window can be opened: " + failure;
-    return sdl.loaded ? &sdl : nullptr;
-}
-
-} // namespace
 
 // Frames larger than this share of the desktop are shown scaled down.
 constexpr float kDesktopShare = 0.9f;
@@ -76,8 +20,7 @@ struct Window::Handles {
         if (texture) sdl->SDL_DestroyTexture(texture);
         if (renderer) sdl->SDL_DestroyRenderer(renderer);
         if (window) sdl->SDL_DestroyWindow(window);
-        // The window is SDL's only user: all of it shuts down (its desktop-bus connection too).
-        sdl->SDL_Quit();
+        QuitSdlSubSystem(*sdl, SDL_INIT_VIDEO);
     }
 };
 
@@ -102,11 +45,11 @@ SDL_Point ShownSize(const Sdl* sdl, int32_t width, int32_t height) {
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int32_t width, int32_t height, std::string& error) {
     const Sdl* sdl = LoadSdl(error);
-    if (!sdl) return nullptr;
-    if (sdl->SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no window can be opened: ") + sdl->SDL_GetError();
+    if (!sdl) {
+        error = "no window can be opened: " + error;
         return nullptr;
     }
+    if (!InitSdlSubSystem(*sdl, SDL_INIT_VIDEO, "no window can be opened", error)) return nullptr;
     auto handles = std::make_unique<Handles>();
     handles->sdl = sdl;
     const SDL_Point shown = ShownSize(sdl, width, height);

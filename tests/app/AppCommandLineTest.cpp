@@ -129,6 +129,9 @@ TEST_F(AppCommandLineTest, BadArgumentsAndUnreadableSettingsExitWithOneClearLine
          "vorlex: option --screen needs a size WIDTHxHEIGHT in pixels (1 to 16384 each), not '16385x600'\n"},
         {"--screenshot-every 0 dir", "vorlex: option --screenshot-every needs a number of at least 1, not '0'\n"},
         {"--screenshot-every 5", "vorlex: option --screenshot-every needs a value\n"},
+        {"--record-audio", "vorlex: option --record-audio needs a value\n"},
+        {Data() + " --record-audio /no/such/folder/mix.wav --frames 1",
+         "vorlex: cannot write '/no/such/folder/mix.wav'\n"},
     };
     for (const auto& c : cases) {
         auto r = RunVorlex(c.args);
@@ -165,7 +168,10 @@ TEST(AppOptionsTest, ParsesEveryOption) {
                                            "--screenshot-every",
                                            "10",
                                            "shots",
-                                           "--window"});
+                                           "--window",
+                                           "--audio",
+                                           "--record-audio",
+                                           "mix.wav"});
     ASSERT_TRUE(std::holds_alternative<vorlex::AppOptions>(parsed));
     const auto& o = std::get<vorlex::AppOptions>(parsed);
     EXPECT_EQ(o.dataDir, "/d");
@@ -184,11 +190,36 @@ TEST(AppOptionsTest, ParsesEveryOption) {
     EXPECT_EQ(o.screenshotEvery, 10);
     EXPECT_EQ(o.screenshotDir, "shots");
     EXPECT_TRUE(o.window);
-    // Without them the screen is the landscape default and nothing is drawn.
+    EXPECT_TRUE(o.audio);
+    EXPECT_EQ(o.recordAudioFile, "mix.wav");
+    // Without them the screen is the landscape default and nothing is drawn or heard.
     const auto plain = std::get<vorlex::AppOptions>(vorlex::ParseAppOptions({}));
     EXPECT_EQ(plain.screenWidth, 1920);
     EXPECT_EQ(plain.screenHeight, 1080);
     EXPECT_FALSE(plain.window || !plain.screenshotFile.empty() || plain.screenshotEvery > 0);
+    EXPECT_FALSE(plain.audio || !plain.recordAudioFile.empty());
+}
+
+// The sound devices of SDL's dummy driver, and a sound system that is not there: the run goes
+// on without sound and the microphone has no device.
+TEST_F(AppCommandLineTest, TheAudioOptionOpensTheSoundOutputAndTheMicrophoneWhereThereAreSome) {
+    struct Case {
+        const char* driver;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"dummy",
+         {"info [Audio] sound output on dummy at 48000 Hz",
+          "info [Audio] the microphone hears the default capture device"}},
+        {"none-such", {"warning [Audio] no sound output: ", "warning [Audio] no microphone: "}},
+    };
+    for (const Case& c : cases) {
+        setenv("SDL_AUDIODRIVER", c.driver, 1);
+        auto r = RunVorlex(Data() + " --audio --frames 3 --fixed-dt 0.02");
+        unsetenv("SDL_AUDIODRIVER");
+        EXPECT_EQ(r.status, 0) << r.out;
+        for (const auto& line : c.lines) EXPECT_NE(r.out.find(line), std::string::npos) << c.driver << "\n" << r.out;
+    }
 }
 
 TEST_F(AppCommandLineTest, SettingsOfAWrongKindOrPastTheReadersBoundsExitWithALineNamingTheKeyOrTheReason) {

@@ -8,12 +8,32 @@
 
 namespace engine {
 
-// Plays a clip on its object. Headless: nothing is heard, but the clip's clock runs with the
-// engine's unscaled time (audio does not slow down with the time scale), honouring pitch, and
-// halts while AudioListener::pause is set. playOnAwake starts the clip whenever the source is
-// enabled; disabling it stops everything, one-shots included.
+// Plays a clip on its object. The clip's clock runs with the engine's unscaled time (audio
+// does not slow down with the time scale), honouring pitch, and halts while
+// AudioListener::pause is set; a clip started during a frame begins at that frame's time, so
+// the frame's step does not count for it. What the clocks say is what the mixer plays.
+// playOnAwake starts the clip whenever the source is enabled; disabling it stops everything,
+// one-shots included.
 class AudioSource : public MonoBehaviour {
 public:
+    // A clip played once over the source's own, at the source's pitch when it began.
+    struct OneShot {
+        std::shared_ptr<AudioClip> clip;
+        float volumeScale;
+        double remaining; // seconds left at that pitch
+        double speed;     // |pitch| when it began
+        uint64_t id;      // unique among the source's one-shots
+        int frame;        // the frame it began in
+
+        // Seconds into the clip.
+        double position() const;
+    };
+
+    ~AudioSource() override;
+
+    // The sources that are enabled on active objects, oldest first: what the mixer hears.
+    static const std::vector<AudioSource*>& enabledSources();
+
     std::shared_ptr<AudioClip> clip() const { return playback_.clip(); }
     // A new clip stops the source's own playback (one-shots go on).
     void clip(std::shared_ptr<AudioClip> value) { playback_.clip(std::move(value)); }
@@ -55,8 +75,16 @@ public:
     void PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale = 1.0f);
     // One-shots still sounding.
     std::size_t oneShotCount() const { return oneShots_.size(); }
+    const std::vector<OneShot>& oneShots() const { return oneShots_; }
+    // Paused: neither the clip nor a one-shot runs.
+    bool paused() const { return paused_; }
+    // The source's own clip runs (started, not paused, not waiting for a delayed start).
+    bool clipPlaying() const { return !paused_ && playback_.isPlaying(); }
+    // Seconds into the clip, unrounded.
+    double playbackPosition() const { return playback_.position(); }
 
-    // Advances the clip and the one-shots by dt seconds (the frame loop does this in Update).
+    // Advances the clip and the one-shots by dt seconds, except those started in this frame
+    // (the frame loop does this in Update).
     void Advance(float dt);
 
 protected:
@@ -65,12 +93,6 @@ protected:
     void Update() override;
 
 private:
-    struct OneShot {
-        std::shared_ptr<AudioClip> clip;
-        float volumeScale;
-        double remaining; // seconds at the source's pitch
-    };
-
     AudioPlayback playback_;
     std::vector<OneShot> oneShots_;
     float volume_ = 1.0f;
@@ -80,7 +102,9 @@ private:
     int32_t priority_ = 128;
     double delay_ = 0.0;   // seconds until a delayed Play
     bool delayed_ = false; // a PlayDelayed is pending
+    int playFrame_ = -1;   // the frame of the last Play or PlayDelayed
     bool paused_ = false;
+    uint64_t nextShotId_ = 1;
 };
 
 } // namespace engine

@@ -9,9 +9,18 @@
 
 #include "engine/app/BuildSettings.h"
 #include "engine/media/CaptureSource.h"
+#include "engine/media/DeviceCapture.h"
 #include "engine/media/Microphone.h"
+#include "engine/media/WavWriter.h"
+#include "engine/platform/AudioCaptureDevice.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
 
 namespace TarnDevelopment::Plugins::AZSpeechRecognition {
 namespace {
@@ -95,6 +104,66 @@ TEST_F(SpeechRoundTripTest, TheStandinRecognisesAppleAndScoresItAboveTable) {
     EXPECT_GE(apple.word_breakdown[0].quality_score, 80);
     EXPECT_LT(table.word_breakdown[0].quality_score, 50);
     EXPECT_GT(apple.PronScore, table.PronScore);
+}
+
+// The child's word as a sound card hears it: espeak-ng's WAV file is what SDL's disk driver
+// reads in place of a microphone, at its own real-time pace, into the capture device that
+// window runs use.
+TEST_F(SpeechRoundTripTest, AWordHeardByTheCaptureDeviceIsRecognised) {
+    ASSERT_GT(standin.port(), 0);
+    auto word = speech_testing::SpokenWord("apple");
+    ASSERT_TRUE(word);
+    const auto wav = (folder.path() / "apple.wav").string();
+    {
+        std::vector<float> samples(static_cast<std::size_t>(word->samples()));
+        word->GetData(samples, 0);
+        std::vector<int16_t> pcm;
+        for (float s : samples) pcm.push_back(static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)));
+        engine::WavWriter writer;
+        std::string error;
+        ASSERT_TRUE(writer.Open(wav, word->frequency(), 1, error)) << error;
+        writer.Write(pcm);
+        ASSERT_TRUE(writer.Close());
+    }
+    // What the device hears: the file's samples at the recording's 16 kHz.
+    auto file = engine::ClipCapture::FromFile(wav);
+    ASSERT_TRUE(file);
+    std::vector<float> heard(static_cast<std::size_t>(word->length() * 16000) + 1);
+    file->Read(heard, 16000);
+    const auto input = (folder.path() / "heard.raw").string();
+    std::ofstream(input, std::ios::binary)
+        .write(reinterpret_cast<const char*>(heard.data()), static_cast<std::streamsize>(heard.size() * sizeof(float)));
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILEIN", input.c_str(), 1);
+    setenv("SDL_DISKAUDIOFILE", (folder.path() / "played.raw").c_str(), 1);
+
+    auto capture = std::make_shared<engine::DeviceCapture>(std::make_unique<engine::AudioCaptureDevice>());
+    engine::Microphone::captureSource(capture);
+    Plugin().SetReferenceTexts({"apple"});
+    Plugin().StartRecord(true);
+    // Each frame waits until the device has heard its share, as real time would have it.
+    const auto due = static_cast<std::size_t>(engine::DeviceCapture::kLead * 16000) + 250;
+    const bool answered = RunUntil(
+        [&] {
+            testing_support::AwaitLoopback();
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+            while (engine::Microphone::IsRecording("") && capture->device().queued() < due &&
+                   std::chrono::steady_clock::now() < limit)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return verified.size() + failures.size() >= 1;
+        },
+        3000, kFrame);
+    Plugin().StopRecord();
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILEIN");
+    unsetenv("SDL_DISKAUDIOFILE");
+    ASSERT_TRUE(answered);
+    ASSERT_TRUE(failures.empty()) << failures.front();
+    const WordResult& apple = verified.at(0).results.at(0);
+    EXPECT_EQ(apple.category, "Apple.");
+    ASSERT_EQ(apple.word_breakdown.size(), 1u);
+    EXPECT_EQ(apple.word_breakdown[0].word, "apple");
+    EXPECT_GE(apple.word_breakdown[0].quality_score, 80);
 }
 
 TEST_F(SpeechRoundTripTest, AnotherKeyIsRefused) {

@@ -34,7 +34,7 @@ dtCrowdAgentParams ParamsOf(NavMeshAgent& agent) {
     params.pathOptimizationRange = agent.radius() * 30.0f;
     params.updateFlags =
         DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
-    params.obstacleAvoidanceType = 3;  // the finest of the crowd's four avoidance settings
+    params.obstacleAvoidanceType = 3; // the finest of the crowd's four avoidance settings
     params.userData = &agent;
     return params;
 }
@@ -97,7 +97,8 @@ bool NavMeshAgent::isOnNavMesh() const {
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
     if (!isOnNavMesh()) {
-        Debug::LogWarning("\"SetDestination\" can only be called on an active agent that has been placed on a NavMesh.");
+        Debug::LogWarning(
+            "\"SetDestination\" can only be called on an active agent that has been placed on a NavMesh.");
         return false;
     }
     std::vector<Vector3> corners;
@@ -218,8 +219,8 @@ void NavMeshAgent::ApplyStep(float deltaTime) {
     written_ = position;
     const Vector3 flat{agent->vel[0], 0.0f, agent->vel[2]};
     if (updateRotation_ && flat.sqrMagnitude() > 1e-4f) {
-        transform()->rotation(
-            Quaternion::RotateTowards(transform()->rotation(), Quaternion::LookRotation(flat), angularSpeed_ * deltaTime));
+        transform()->rotation(Quaternion::RotateTowards(transform()->rotation(), Quaternion::LookRotation(flat),
+                                                        angularSpeed_ * deltaTime));
     }
     if (!walking() || agent->targetState != DT_CROWDAGENT_TARGET_VALID) return;
     const float remaining = remainingDistance();

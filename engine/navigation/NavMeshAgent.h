@@ -97,7 +97,7 @@ private:
     bool arrived_ = false;
     float arrivedDistance_ = 0.0f;
     Vector3 destination_;
-    Vector3 written_;  // where the agent last put its transform
+    Vector3 written_; // where the agent last put its transform
 };
 
 } // namespace engine

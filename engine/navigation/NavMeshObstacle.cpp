@@ -56,7 +56,8 @@ float Cross(Vector3 o, Vector3 a, Vector3 b) { return (a.x - o.x) * (b.z - o.z) 
 
 // The convex hull of the points in the x-z plane, counter-clockwise (monotone chain).
 std::vector<Vector3> HullXZ(std::vector<Vector3> points) {
-    std::sort(points.begin(), points.end(), [](Vector3 a, Vector3 b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
+    std::sort(points.begin(), points.end(),
+              [](Vector3 a, Vector3 b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
     std::vector<Vector3> hull(points.size() * 2);
     std::size_t k = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {

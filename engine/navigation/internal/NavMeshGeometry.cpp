@@ -54,12 +54,12 @@ void NavMeshGeometry::AddBox(const Matrix4x4& localToWorld, Vector3 center, Vect
     // Corner i has x from bit 0, y from bit 1, z from bit 2; each face as two
     // triangles wound counter-clockwise seen from outside (Recast's up is +y).
     static constexpr std::array<int, 36> kFaces = {
-        2, 6, 7, 2, 7, 3,  // top (+y)
-        0, 1, 5, 0, 5, 4,  // bottom (-y)
-        1, 3, 7, 1, 7, 5,  // +x
-        0, 4, 6, 0, 6, 2,  // -x
-        4, 5, 7, 4, 7, 6,  // +z
-        0, 2, 3, 0, 3, 1,  // -z
+        2, 6, 7, 2, 7, 3, // top (+y)
+        0, 1, 5, 0, 5, 4, // bottom (-y)
+        1, 3, 7, 1, 7, 5, // +x
+        0, 4, 6, 0, 6, 2, // -x
+        4, 5, 7, 4, 7, 6, // +z
+        0, 2, 3, 0, 3, 1, // -z
     };
     // A mirroring matrix (a negative scale) turns the winding inside out.
     const Vector3 ax = localToWorld.MultiplyVector(Vector3::right());

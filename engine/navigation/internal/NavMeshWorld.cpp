@@ -21,7 +21,7 @@ std::unique_ptr<NavMeshWorld> current;
 // Every area is a tile at (0, 0) of one tile that covers the whole world, so
 // that any point finds every area; the areas differ by their layer.
 constexpr float kWorldHalfWidth = 10000.0f;
-constexpr int kMaxLayers = 32;  // the tiles Detour's queries look at in one place
+constexpr int kMaxLayers = 32; // the tiles Detour's queries look at in one place
 constexpr int kMaxTiles = 64;
 constexpr int kMaxPolysPerTile = 1 << 14;
 constexpr int kQueryNodes = 4096;
@@ -32,8 +32,7 @@ constexpr float kMaxAgentRadius = 1.0f;
 
 } // namespace
 
-NavMeshWorld::NavMeshWorld()
-    : mesh_(dtAllocNavMesh()), query_(dtAllocNavMeshQuery()), crowd_(dtAllocCrowd()) {
+NavMeshWorld::NavMeshWorld() : mesh_(dtAllocNavMesh()), query_(dtAllocNavMeshQuery()), crowd_(dtAllocCrowd()) {
     dtNavMeshParams params{};
     params.orig[0] = -kWorldHalfWidth;
     params.orig[2] = -kWorldHalfWidth;
@@ -111,7 +110,7 @@ void NavMeshWorld::BuildTile(NavMeshSurface& surface) {
 void NavMeshWorld::AddTile(NavMeshSurface& surface) {
     SurfaceSlot& slot = *surface.slot_;
     if (slot.tile || slot.data.empty()) return;
-    if (slot.cut != cuts_) return BuildTile(surface);  // obstacles moved while it was away
+    if (slot.cut != cuts_) return BuildTile(surface); // obstacles moved while it was away
     std::vector<bool> used(kMaxLayers, false);
     for (const NavMeshSurface* other : surfaces_)
         if (other->slot_->tile) used[mesh_->getTileByRef(other->slot_->tile)->header->layer] = true;
@@ -191,7 +190,7 @@ void NavMeshWorld::UpdateCarving() {
         const bool touched = std::any_of(changed.begin(), changed.end(),
                                          [&](const Bounds& b) { return slot.geometry.bounds.Intersects(b); });
         if (touched) BuildTile(*surface);
-        else surface->slot_->cut = cuts_;  // its area is still right
+        else surface->slot_->cut = cuts_; // its area is still right
     }
 }
 
@@ -234,7 +233,8 @@ NavMeshPathStatus NavMeshWorld::FindPath(Vector3 source, Vector3 target, const d
     int count = 0;
     const DtVector from(start);
     const DtVector to(end);
-    if (dtStatusFailed(query_->findPath(startRef, endRef, from.v, to.v, &filter, polys.data(), &count, kMaxPathPolys)) ||
+    if (dtStatusFailed(
+            query_->findPath(startRef, endRef, from.v, to.v, &filter, polys.data(), &count, kMaxPathPolys)) ||
         count == 0)
         return NavMeshPathStatus::PathInvalid;
     std::vector<float> straight(kMaxCorners * 3);

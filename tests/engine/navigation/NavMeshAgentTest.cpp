@@ -36,7 +36,7 @@ TEST_F(NavigationTest, AgentWalksAroundAWallAndStopsWithinItsStoppingDistance) {
 
     Step();
     float previous = agent->remainingDistance();
-    EXPECT_GT(previous, 12.0f);  // around the wall, not the 10 of the straight line
+    EXPECT_GT(previous, 12.0f); // around the wall, not the 10 of the straight line
     float widest = 0.0f;
     bool fell = true;
     bool moving = true;
@@ -58,14 +58,14 @@ TEST_F(NavigationTest, AgentWalksAroundAWallAndStopsWithinItsStoppingDistance) {
     EXPECT_EQ(Flat(agent->velocity()), 0.0f);
     const float left = Flat(walker->transform()->position() - target);
     EXPECT_LE(left, 0.5f + 1e-3f);
-    EXPECT_GT(left, 0.3f);  // it stopped at its stopping distance, not on the target
+    EXPECT_GT(left, 0.3f); // it stopped at its stopping distance, not on the target
     EXPECT_LE(agent->remainingDistance(), 0.5f);
 }
 
 TEST_F(NavigationTest, TargetBeyondAGapGivesAPartialPathWhoseEndTheAgentWalksTo) {
     GameObject* room = MakeSurface("Room");
-    MakeBlock(room, "Near", {0.0f, -0.5f, -5.0f}, {10.0f, 1.0f, 10.0f});  // z from -10 to 0
-    MakeBlock(room, "Far", {0.0f, -0.5f, 7.0f}, {10.0f, 1.0f, 6.0f});     // z from 4 to 10
+    MakeBlock(room, "Near", {0.0f, -0.5f, -5.0f}, {10.0f, 1.0f, 10.0f}); // z from -10 to 0
+    MakeBlock(room, "Far", {0.0f, -0.5f, 7.0f}, {10.0f, 1.0f, 6.0f});    // z from 4 to 10
     GameObject* walker = MakeWalker("Walker", {0.0f, 0.0f, -5.0f});
     auto* agent = walker->GetComponent<NavMeshAgent>();
 
@@ -95,23 +95,23 @@ TEST_F(NavigationTest, PathsBetweenPointsOnNoMeshFail) {
         Vector3 from;
         Vector3 to;
     } cases[] = {
-        {{0.0f, 0.0f, -5.0f}, {40.0f, 0.0f, 0.0f}},  // the target is on no mesh
-        {{40.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -5.0f}},  // nor is the start
-        {{0.0f, 10.0f, -5.0f}, {0.0f, 0.0f, 5.0f}},  // high above the floor
+        {{0.0f, 0.0f, -5.0f}, {40.0f, 0.0f, 0.0f}}, // the target is on no mesh
+        {{40.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -5.0f}}, // nor is the start
+        {{0.0f, 10.0f, -5.0f}, {0.0f, 0.0f, 5.0f}}, // high above the floor
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(NavMesh::CalculatePath(c.from, c.to, NavMesh::AllAreas, path));
         EXPECT_EQ(path.status(), NavMeshPathStatus::PathInvalid);
         EXPECT_TRUE(path.corners().empty());
     }
-    EXPECT_FALSE(NavMesh::CalculatePath({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 5.0f}, 0, path));  // no area allowed
+    EXPECT_FALSE(NavMesh::CalculatePath({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 5.0f}, 0, path)); // no area allowed
 
     NavMeshHit hit;
     EXPECT_TRUE(NavMesh::SamplePosition({3.0f, 1.0f, -5.0f}, hit, 2.0f, NavMesh::AllAreas));
     EXPECT_NEAR(hit.position.x, 3.0f, 1e-3f);
     EXPECT_NEAR(hit.position.y, 0.0f, 0.1f);
     EXPECT_EQ(hit.mask, 1);
-    EXPECT_FALSE(NavMesh::SamplePosition({3.0f, 1.0f, -5.0f}, hit, 0.5f, NavMesh::AllAreas));  // one metre above it
+    EXPECT_FALSE(NavMesh::SamplePosition({3.0f, 1.0f, -5.0f}, hit, 0.5f, NavMesh::AllAreas)); // one metre above it
     EXPECT_FALSE(hit.hit);
 }
 
@@ -151,7 +151,7 @@ TEST_F(NavigationTest, AnEnabledObstacleOnTheStraightLineIsWalkedAround) {
     obstacle->enabled(false);
     NavMeshPath path;
     ASSERT_TRUE(NavMesh::CalculatePath({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 5.0f}, NavMesh::AllAreas, path));
-    EXPECT_EQ(path.corners().size(), 2u);  // straight through while the obstacle is disabled
+    EXPECT_EQ(path.corners().size(), 2u); // straight through while the obstacle is disabled
 
     obstacle->enabled(true);
     GameObject* walker = MakeWalker("Walker", {0.0f, 0.0f, -5.0f});
@@ -165,7 +165,7 @@ TEST_F(NavigationTest, AnEnabledObstacleOnTheStraightLineIsWalkedAround) {
             return Flat(at - Vector3{0.0f, 0.0f, 5.0f}) <= 0.08f;
         },
         500));
-    EXPECT_GE(nearest, 1.0f + agent->radius() - 0.2f);  // never inside the box and its margin
+    EXPECT_GE(nearest, 1.0f + agent->radius() - 0.2f); // never inside the box and its margin
 
     obstacle->enabled(false);
     ASSERT_TRUE(NavMesh::CalculatePath({0.0f, 0.0f, 5.0f}, {0.0f, 0.0f, -5.0f}, NavMesh::AllAreas, path));

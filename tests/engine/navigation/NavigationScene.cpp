@@ -24,7 +24,9 @@ GameObject* MakeBlock(GameObject* parent, const std::string& name, Vector3 cente
     return go;
 }
 
-GameObject* MakeFloor(GameObject* parent) { return MakeBlock(parent, "Floor", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f}); }
+GameObject* MakeFloor(GameObject* parent) {
+    return MakeBlock(parent, "Floor", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
+}
 
 GameObject* MakeWalker(const std::string& name, Vector3 feet) {
     GameObject* go = GameObject::Create(name);

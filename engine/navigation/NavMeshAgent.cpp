@@ -193,9 +193,7 @@ float NavMeshAgent::remainingDistance() const {
     // Stopped, or the crowd is still planning: the length of a path planned now.
     std::vector<Vector3> corners;
     world.FindPath(position, destination_, CrowdFilter(), corners);
-    float length = 0.0f;
-    for (std::size_t i = 1; i < corners.size(); ++i) length += Vector3::Distance(corners[i - 1], corners[i]);
-    return length;
+    return NavMeshWorld::Length(corners);
 }
 
 Vector3 NavMeshAgent::velocity() const {

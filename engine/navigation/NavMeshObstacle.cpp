@@ -1,6 +1,7 @@
 #include "engine/navigation/NavMeshObstacle.h"
 
 #include "engine/core/Transform.h"
+#include "engine/navigation/internal/NavMeshGeometry.h"
 #include "engine/navigation/internal/NavMeshWorld.h"
 
 #include <algorithm>
@@ -80,12 +81,8 @@ CarveVolume CarveOf(const NavMeshObstacle& obstacle) {
     float bottom = 0.0f;
     float top = 0.0f;
     if (obstacle.shape() == NavMeshObstacleShape::Box) {
-        const Matrix4x4 toWorld = t.localToWorldMatrix();
-        std::vector<Vector3> corners;
-        for (int i = 0; i < 8; ++i) {
-            const Vector3 corner{(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f};
-            corners.push_back(toWorld.MultiplyPoint3x4(obstacle.center() + Vector3::Scale(corner, obstacle.size())));
-        }
+        const auto box = BoxCorners(t.localToWorldMatrix(), obstacle.center(), obstacle.size());
+        const std::vector<Vector3> corners(box.begin(), box.end());
         bottom = top = corners.front().y;
         for (Vector3 c : corners) {
             bottom = std::min(bottom, c.y);

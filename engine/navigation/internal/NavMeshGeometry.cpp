@@ -42,17 +42,23 @@ bool LocalBox(const Collider& collider, Vector3& center, Vector3& size) {
 
 } // namespace
 
-void NavMeshGeometry::AddBox(const Matrix4x4& localToWorld, Vector3 center, Vector3 size) {
-    const int first = vertexCount();
+std::array<Vector3, 8> BoxCorners(const Matrix4x4& localToWorld, Vector3 center, Vector3 size) {
+    std::array<Vector3, 8> corners;
     for (int i = 0; i < 8; ++i) {
         const Vector3 corner{(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f};
-        const Vector3 world = localToWorld.MultiplyPoint3x4(center + Vector3::Scale(corner, size));
+        corners[static_cast<std::size_t>(i)] = localToWorld.MultiplyPoint3x4(center + Vector3::Scale(corner, size));
+    }
+    return corners;
+}
+
+void NavMeshGeometry::AddBox(const Matrix4x4& localToWorld, Vector3 center, Vector3 size) {
+    const int first = vertexCount();
+    if (empty()) bounds = Bounds(localToWorld.MultiplyPoint3x4(center), Vector3::zero());
+    for (Vector3 world : BoxCorners(localToWorld, center, size)) {
         vertices.insert(vertices.end(), {world.x, world.y, world.z});
-        if (empty() && i == 0) bounds = Bounds(world, Vector3::zero());
         bounds.Encapsulate(world);
     }
-    // Corner i has x from bit 0, y from bit 1, z from bit 2; each face as two
-    // triangles wound counter-clockwise seen from outside (Recast's up is +y).
+    // Each face as two triangles wound counter-clockwise seen from outside (Recast's up is +y).
     static constexpr std::array<int, 36> kFaces = {
         2, 6, 7, 2, 7, 3, // top (+y)
         0, 1, 5, 0, 5, 4, // bottom (-y)

@@ -3,6 +3,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 
+#include <array>
 #include <vector>
 
 namespace engine {
@@ -11,6 +12,10 @@ class Transform;
 enum class NavMeshCollectGeometry;
 
 namespace internal {
+
+// The corners of a box of the given local centre and size placed by the
+// matrix; corner i has its x from bit 0 of i, its y from bit 1, its z from bit 2.
+std::array<Vector3, 8> BoxCorners(const Matrix4x4& localToWorld, Vector3 center, Vector3 size);
 
 // World-space triangles the walkable area is built from, in the flat arrays
 // Recast reads: three floats a vertex, three indices a triangle.

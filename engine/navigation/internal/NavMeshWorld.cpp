@@ -247,6 +247,12 @@ NavMeshPathStatus NavMeshWorld::FindPath(Vector3 source, Vector3 target, const d
     return polys[count - 1] == endRef ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
 }
 
+float NavMeshWorld::Length(const std::vector<Vector3>& corners) {
+    float length = 0.0f;
+    for (std::size_t i = 1; i < corners.size(); ++i) length += Vector3::Distance(corners[i - 1], corners[i]);
+    return length;
+}
+
 float NavMeshWorld::PathLength(Vector3 position, Vector3 end, const dtPolyRef* polys, int count) const {
     std::vector<float> straight(kMaxCorners * 3);
     int cornerCount = 0;
@@ -255,14 +261,9 @@ float NavMeshWorld::PathLength(Vector3 position, Vector3 end, const dtPolyRef* p
     if (count == 0 || dtStatusFailed(query_->findStraightPath(from.v, to.v, polys, count, straight.data(), nullptr,
                                                               nullptr, &cornerCount, kMaxCorners)))
         return Vector3::Distance(position, end);
-    float length = 0.0f;
-    Vector3 previous = position;
-    for (int i = 0; i < cornerCount; ++i) {
-        const Vector3 corner = DtVector(&straight[i * 3]).vector();
-        length += Vector3::Distance(previous, corner);
-        previous = corner;
-    }
-    return length;
+    std::vector<Vector3> corners{position};
+    for (int i = 0; i < cornerCount; ++i) corners.push_back(DtVector(&straight[i * 3]).vector());
+    return Length(corners);
 }
 
 namespace {

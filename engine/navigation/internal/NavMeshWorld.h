@@ -71,6 +71,8 @@ public:
     // positions (within kQueryExtents); no corners for an invalid path.
     NavMeshPathStatus FindPath(Vector3 source, Vector3 target, const dtQueryFilter& filter,
                                std::vector<Vector3>& corners) const;
+    // The length of the line through the corners.
+    static float Length(const std::vector<Vector3>& corners);
     // The length of the straight path from position along the corridor's polygons to end.
     float PathLength(Vector3 position, Vector3 end, const dtPolyRef* polys, int count) const;
 

@@ -191,7 +191,23 @@ TEST_F(NavigationTest, AnAgentWarpedOffTheMeshIsNotOnItAndIgnoresDestinations) {
     EXPECT_TRUE(agent->SetDestination({4.0f, 0.0f, 2.0f}));
 }
 
-TEST_F(NavigationTest, TimeScaleZeroAndADisabledAgentHoldThePlace) {
+TEST_F(NavigationTest, TheAgentTurnsToWhereItWalksUnlessToldNotTo) {
+    GameObject* room = MakeSurface("Room");
+    MakeFloor(room);
+    GameObject* turner = MakeWalker("Turner", {0.0f, 0.0f, 0.0f});
+    GameObject* still = MakeWalker("Still", {0.0f, 0.0f, 3.0f});
+    still->GetComponent<NavMeshAgent>()->updateRotation(false);
+    ASSERT_TRUE(turner->GetComponent<NavMeshAgent>()->SetDestination({8.0f, 0.0f, 0.0f}));
+    ASSERT_TRUE(still->GetComponent<NavMeshAgent>()->SetDestination({8.0f, 0.0f, 3.0f}));
+    Step(20);  // 0.4 s at 120 degrees a second: not yet round
+    EXPECT_LT(turner->transform()->forward().x, 0.9f);
+    EXPECT_GT(turner->transform()->forward().x, 0.3f);
+    Step(30);
+    EXPECT_GT(turner->transform()->forward().x, 0.99f);
+    EXPECT_EQ(still->transform()->rotation(), Quaternion::identity());
+}
+
+TEST_F(NavigationTest, TimeScaleZeroAStopAndADisabledAgentHoldThePlace) {
     GameObject* room = MakeSurface("Room");
     MakeFloor(room);
     GameObject* walker = MakeWalker("Walker", {0.0f, 0.0f, 0.0f});
@@ -210,6 +226,7 @@ TEST_F(NavigationTest, TimeScaleZeroAndADisabledAgentHoldThePlace) {
     Step(10);
     EXPECT_EQ(walker->transform()->position(), reached);
     EXPECT_EQ(Flat(agent->velocity()), 0.0f);
+    EXPECT_GT(agent->remainingDistance(), 7.0f);  // it keeps its path
     agent->isStopped(false);
     Step(10);
     EXPECT_GT(walker->transform()->position().z, reached.z);

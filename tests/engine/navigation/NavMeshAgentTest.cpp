@@ -199,7 +199,7 @@ TEST_F(NavigationTest, TheAgentTurnsToWhereItWalksUnlessToldNotTo) {
     still->GetComponent<NavMeshAgent>()->updateRotation(false);
     ASSERT_TRUE(turner->GetComponent<NavMeshAgent>()->SetDestination({8.0f, 0.0f, 0.0f}));
     ASSERT_TRUE(still->GetComponent<NavMeshAgent>()->SetDestination({8.0f, 0.0f, 3.0f}));
-    Step(20);  // 0.4 s at 120 degrees a second: not yet round
+    Step(20); // 0.4 s at 120 degrees a second: not yet round
     EXPECT_LT(turner->transform()->forward().x, 0.9f);
     EXPECT_GT(turner->transform()->forward().x, 0.3f);
     Step(30);
@@ -226,7 +226,7 @@ TEST_F(NavigationTest, TimeScaleZeroAStopAndADisabledAgentHoldThePlace) {
     Step(10);
     EXPECT_EQ(walker->transform()->position(), reached);
     EXPECT_EQ(Flat(agent->velocity()), 0.0f);
-    EXPECT_GT(agent->remainingDistance(), 7.0f);  // it keeps its path
+    EXPECT_GT(agent->remainingDistance(), 7.0f); // it keeps its path
     agent->isStopped(false);
     Step(10);
     EXPECT_GT(walker->transform()->position().z, reached.z);

@@ -5,6 +5,9 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/media/components/MeshRenderer.h"
+#include "engine/physics3d/BoxCollider.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +116,30 @@ TEST_F(NavigationTest, PathsBetweenPointsOnNoMeshFail) {
     EXPECT_EQ(hit.mask, 1);
     EXPECT_FALSE(NavMesh::SamplePosition({3.0f, 1.0f, -5.0f}, hit, 0.5f, NavMesh::AllAreas)); // one metre above it
     EXPECT_FALSE(hit.hit);
+}
+
+TEST_F(NavigationTest, ASurfaceTakesItsMeshesOrItsSolidCollidersAsAsked) {
+    GameObject* room = MakeSurface("Room");
+    auto* surface = room->GetComponent<NavMeshSurface>();
+    GameObject* mesh = GameObject::Create("Rug");
+    mesh->transform()->SetParent(room->transform(), false);
+    mesh->transform()->position({0.0f, -0.5f, 0.0f});
+    mesh->AddComponent<MeshRenderer>()->localBounds(Bounds({}, {6.0f, 1.0f, 6.0f}));
+    MakeBlock(room, "Trigger", {20.0f, -0.5f, 0.0f}, {6.0f, 1.0f, 6.0f})->GetComponent<BoxCollider>()->isTrigger(true);
+    MakeBlock(room, "Solid", {40.0f, -0.5f, 0.0f}, {6.0f, 1.0f, 6.0f});
+    NavMeshHit hit;
+    const Vector3 onMesh{0.0f, 0.0f, 0.0f};
+    const Vector3 onTrigger{20.0f, 0.0f, 0.0f};
+    const Vector3 onSolid{40.0f, 0.0f, 0.0f};
+
+    EXPECT_FALSE(NavMesh::SamplePosition(onMesh, hit, 0.5f, NavMesh::AllAreas));
+    EXPECT_FALSE(NavMesh::SamplePosition(onTrigger, hit, 0.5f, NavMesh::AllAreas));
+    EXPECT_TRUE(NavMesh::SamplePosition(onSolid, hit, 0.5f, NavMesh::AllAreas));
+
+    surface->useGeometry(NavMeshCollectGeometry::RenderMeshes);
+    surface->BuildNavMesh();
+    EXPECT_TRUE(NavMesh::SamplePosition(onMesh, hit, 0.5f, NavMesh::AllAreas));
+    EXPECT_FALSE(NavMesh::SamplePosition(onSolid, hit, 0.5f, NavMesh::AllAreas));
 }
 
 TEST_F(NavigationTest, DeactivatingASurfaceRemovesItsAreaAndActivatingRestoresIt) {

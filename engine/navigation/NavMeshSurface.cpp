@@ -17,8 +17,4 @@ void NavMeshSurface::EnabledStateChanged(bool enabled) {
 
 void NavMeshSurface::BuildNavMesh() { internal::NavMeshWorld::Get().Build(*this); }
 
-bool NavMeshSurface::hasNavMeshData() const { return slot_->built && !slot_->data.empty(); }
-
-Bounds NavMeshSurface::navMeshBounds() const { return slot_->geometry.bounds; }
-
 } // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/MonoBehaviour.h"
-#include "engine/math/Bounds.h"
 
 #include <memory>
 
@@ -37,19 +36,14 @@ public:
     // The steepest walkable slope, in degrees.
     float agentSlope() const { return agentSlope_; }
     void agentSlope(float value) { agentSlope_ = value; }
-    // The width of the cells the area is measured in (a third of the agent's radius unless set).
-    float voxelSize() const { return voxelSize_ > 0.0f ? voxelSize_ : agentRadius_ / 3.0f; }
-    void voxelSize(float value) { voxelSize_ = value; }
+    // The width of the cells the area is measured in: a third of the agent's radius.
+    float voxelSize() const { return agentRadius_ / 3.0f; }
     NavMeshCollectGeometry useGeometry() const { return useGeometry_; }
     void useGeometry(NavMeshCollectGeometry value) { useGeometry_ = value; }
 
     // Builds the area from the shapes under the object as they are now; while
     // the surface is enabled, the new area replaces its old one at once.
     void BuildNavMesh();
-    // Whether an area was built (and is kept while the surface is disabled).
-    bool hasNavMeshData() const;
-    // The world box of the shapes the area was built from.
-    Bounds navMeshBounds() const;
 
 private:
     friend class internal::NavMeshWorld;
@@ -59,7 +53,6 @@ private:
     float agentHeight_ = 2.0f;
     float agentClimb_ = 0.4f;
     float agentSlope_ = 45.0f;
-    float voxelSize_ = 0.0f;
     NavMeshCollectGeometry useGeometry_ = NavMeshCollectGeometry::PhysicsColliders;
     std::unique_ptr<internal::SurfaceSlot> slot_;
 };

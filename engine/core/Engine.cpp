@@ -89,6 +89,7 @@ void Engine::Tick(float dt) {
     lifecycle_->RunUpdate();
     invokes_->RunDue(time_.time);
     routines_->ResumeFrameWaits();
+    EngineServices::AfterUpdate(time_.deltaTime);
     lifecycle_->RunLateUpdate();
     EngineServices::AfterLateUpdate();
     EndOfFrame();

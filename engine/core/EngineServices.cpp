@@ -36,6 +36,7 @@ void EngineServices::Reset(int firstOrder, int lastOrder) {
 }
 void EngineServices::BeginFrame(float unscaledDeltaTime) { RunAll(&EngineService::beginFrame, unscaledDeltaTime); }
 void EngineServices::FixedStep(float fixedDeltaTime) { RunAll(&EngineService::fixedStep, fixedDeltaTime); }
+void EngineServices::AfterUpdate(float deltaTime) { RunAll(&EngineService::afterUpdate, deltaTime); }
 void EngineServices::AfterLateUpdate() { RunAll(&EngineService::afterLateUpdate); }
 void EngineServices::AfterQuit() { RunAll(&EngineService::afterQuit); }
 void EngineServices::Shutdown() { RunAll(&EngineService::shutdown); }

@@ -26,6 +26,9 @@ struct EngineService {
     void (*afterQuit)() = nullptr;
     // The engine is destroyed, after its objects, routines and tasks.
     void (*shutdown)() = nullptr;
+    // Every frame, after Update and the routines resumed in it, before
+    // LateUpdate (navigation agents move here), with the scaled frame time.
+    void (*afterUpdate)(float deltaTime) = nullptr;
 };
 
 class EngineServices {
@@ -40,6 +43,7 @@ public:
     static void Reset(int firstOrder, int lastOrder);
     static void BeginFrame(float unscaledDeltaTime);
     static void FixedStep(float fixedDeltaTime);
+    static void AfterUpdate(float deltaTime);
     static void AfterLateUpdate();
     static void AfterQuit();
     static void Shutdown();

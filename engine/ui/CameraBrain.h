@@ -1,0 +1,54 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/CameraState.h"
+
+namespace engine {
+
+class Camera;
+class VirtualCamera;
+
+// Drives the Camera on its object from the virtual cameras. In LateUpdate it
+// updates every enabled virtual camera and puts the live one's pose and lens
+// on the camera: the enabled one of highest priority, the most recently
+// enabled winning ties. When the live camera changes the camera blends from
+// where it was to the new one over defaultBlendTime seconds of scaled time,
+// easing in and out (0 cuts at once), and cameraActivatedEvent is raised
+// with the new and the previous live camera. Without any virtual camera the
+// camera is left where it is.
+class CameraBrain : public MonoBehaviour {
+public:
+    float defaultBlendTime() const { return defaultBlendTime_; }
+    void defaultBlendTime(float value) { defaultBlendTime_ = value; }
+
+    // The live virtual camera (null when none is enabled).
+    VirtualCamera* ActiveVirtualCamera() const { return live_.get(); }
+    bool IsBlending() const { return blending_; }
+    Camera* OutputCamera() const;
+
+    // (incoming, outgoing): the outgoing one is null when none was live.
+    Event<VirtualCamera*, VirtualCamera*> cameraActivatedEvent;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    CameraState Output(const CameraState& target) const;
+    void Apply(const CameraState& state);
+
+    float defaultBlendTime_ = 2.0f;
+    Ref<VirtualCamera> live_;
+    bool hadLive_ = false;
+    bool blending_ = false;
+    float blendElapsed_ = 0.0f;
+    float blendDuration_ = 0.0f;
+    // The blend starts from the outgoing camera as it moves on, or from a
+    // still picture of the output when a blend was cut short or the outgoing
+    // camera is gone.
+    Ref<VirtualCamera> blendFrom_;
+    CameraState blendSnapshot_;
+    CameraState output_;
+};
+
+} // namespace engine

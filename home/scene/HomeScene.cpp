@@ -25,11 +25,9 @@
 #include "learning/entry/NewsPopup.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -43,7 +41,8 @@ namespace {
 // The layout is the scene's own: a 1280 x 720 landscape screen, header along
 // the top, bottom bar along the bottom, each control at its own place. Buttons
 // of the scene are 100 x 60; rows of them step by 120 across.
-constexpr engine::Vector2 kScreen{1280.0f, 720.0f};
+// A full-screen panel of the scene.
+constexpr QuorUI::RectLayout kFullScreen = QuorUI::At({}, {1280.0f, 720.0f});
 constexpr engine::Vector2 kButtonSize{100.0f, 60.0f};
 constexpr float kButtonStep = 120.0f;
 
@@ -78,14 +77,9 @@ constexpr int kMainOrder = 0;
 constexpr int kPanelsOrder = 10;
 constexpr int kPopupsOrder = 30;
 
-// A full-screen panel of the scene.
-engine::GameObject* MakePanel(const std::string& name, engine::Transform* parent) {
-    return QuorUI::MakeRect(name, parent, kScreen)->gameObject();
-}
-
 // A slot for a panel another part of the app owns; hidden until opened.
 engine::GameObject* Slot(const std::string& name, engine::Transform* parent, const PanelSeam& seam, bool active) {
-    engine::GameObject* obj = MakePanel(name, parent);
+    engine::GameObject* obj = QuorUI::MakeRect(name, parent, kFullScreen)->gameObject();
     obj->SetActive(active);
     seam.Build(*obj);
     return obj;
@@ -137,7 +131,7 @@ void BuildHeader(engine::Transform* canvas, GameManager& manager) {
 }
 
 NavigationPanel* BuildNavigationPanel(engine::Transform* canvas) {
-    engine::GameObject* obj = MakePanel("NavigationPanel", canvas);
+    engine::GameObject* obj = QuorUI::MakeRect("NavigationPanel", canvas, kFullScreen)->gameObject();
     obj->SetActive(false);
     auto* panel = obj->AddComponent<NavigationPanel>();
     engine::GameObject* tabs = QuorUI::MakeRect("NavTabs", obj->transform(), kNavTabs)->gameObject();
@@ -166,7 +160,7 @@ NewsPopup* BuildNewsPopup(engine::Transform* canvas) {
 
 // The island route map: the row of islands, asleep until the panel first slides in.
 NavIslandsPanel* BuildNavIslandsPanel(engine::Transform* canvas) {
-    engine::GameObject* obj = MakePanel("NavIslandsPanel", canvas);
+    engine::GameObject* obj = QuorUI::MakeRect("NavIslandsPanel", canvas, kFullScreen)->gameObject();
     obj->SetActive(false);
     auto* panel = obj->AddComponent<NavIslandsPanel>();
     IslandsBuilders::BuildIslands(obj->transform());

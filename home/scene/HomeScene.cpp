@@ -40,8 +40,8 @@ namespace {
 
 // The layout is the scene's own: a 1280 x 720 landscape screen, header along
 // the top, bottom bar along the bottom, each control at its own place. Buttons
-// of the scene are 100 x 60; rows of them step by 120 across.
-// A full-screen panel of the scene.
+// of the scene are 100 x 60; rows of them step by 120 across; panels cover the
+// whole screen.
 constexpr QuorUI::RectLayout kFullScreen = QuorUI::At({}, {1280.0f, 720.0f});
 constexpr engine::Vector2 kButtonSize{100.0f, 60.0f};
 constexpr float kButtonStep = 120.0f;

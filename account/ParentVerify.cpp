@@ -49,18 +49,18 @@ std::optional<int32_t> WholeNumber(const std::string& text) {
     return value;
 }
 
-engine::Image* FullScreen(const std::string& name, engine::Transform* parent) {
-    auto* image = QuorUI::MakeWith<engine::Image>(name, parent, {0, 0});
-    auto* rt = static_cast<engine::RectTransform*>(image->transform());
-    rt->anchorMin({0, 0});
-    rt->anchorMax({1, 1});
-    return image;
-}
-
-engine::RectTransform* Placed(engine::RectTransform* rt, engine::Vector2 position) {
-    rt->anchoredPosition(position);
-    return rt;
-}
+// The gate's layout on the app's 1280 x 720 screen, over a dimmed blocker: the
+// question above the answer field, the try-again hint below it, the slide
+// in the middle and the close button in the top right corner.
+constexpr engine::Vector2 kScreen{1280, 720};
+constexpr int kGateOrder = 100;
+constexpr engine::Color kBlockerColour{0, 0, 0, 0.6f};
+constexpr QuorUI::RectLayout kQuestion = QuorUI::At({0, 150}, {600, 80});
+constexpr QuorUI::RectLayout kHint = QuorUI::At({0, -90}, {400, 50});
+constexpr engine::Vector2 kAnswerSize{300, 70};
+constexpr engine::Vector2 kAnswerTextSize{280, 60};
+constexpr engine::Vector2 kSlideSize{500, 60};
+constexpr QuorUI::RectLayout kClose = QuorUI::At({560, 280}, {80, 80});
 
 } // namespace
 
@@ -103,34 +103,35 @@ void ParentVerify::Prepare() {
 // above, the answer field or the slider in the middle, the close button in
 // the top right corner. Sizes suit a landscape phone screen.
 void ParentVerify::BuildView() {
-    engine::RectTransform* root = QuorUI::MakeRect("ParentVerifyPanel", transform(), {1280, 720});
+    engine::RectTransform* root = QuorUI::MakeRect("ParentVerifyPanel", transform(), kScreen);
     panel = root->gameObject();
-    root->gameObject()->AddComponent<engine::Canvas>()->sortingOrder(100);
+    root->gameObject()->AddComponent<engine::Canvas>()->sortingOrder(kGateOrder);
     root->gameObject()->AddComponent<engine::GraphicRaycaster>();
-    FullScreen("Blocker", root)->color({0, 0, 0, 0.6f});
+    QuorUI::MakeImage("Blocker", root, QuorUI::Fill())->color(kBlockerColour);
 
-    contentText = QuorUI::MakeWith<engine::Text>("Content", Placed(QuorUI::MakeRect("Question", root, {600, 80}), {0, 150}),
-                                                 {600, 80});
-    auto* hint = QuorUI::MakeWith<engine::Text>("TryAgain", Placed(QuorUI::MakeRect("Hint", root, {400, 50}), {0, -90}),
-                                                {400, 50});
+    contentText =
+        QuorUI::MakeText("Content", QuorUI::MakeRect("Question", root, kQuestion), QuorUI::At({}, kQuestion.size));
+    auto* hint = QuorUI::MakeText("TryAgain", QuorUI::MakeRect("Hint", root, kHint), QuorUI::At({}, kHint.size));
     tryAgainAlpha = hint->gameObject()->AddComponent<engine::CanvasGroup>();
     tryAgainAlpha->alpha(0.0f);
 
-    auto* field = QuorUI::MakeWith<engine::Image>("Answer", root, {300, 70})->gameObject()->AddComponent<engine::InputField>();
-    field->textComponent(QuorUI::MakeWith<engine::Text>("Text", field->transform(), {280, 60}));
-    field->placeholder(QuorUI::MakeWith<engine::Text>("Placeholder", field->transform(), {280, 60}));
+    auto* field =
+        QuorUI::MakeWith<engine::Image>("Answer", root, kAnswerSize)->gameObject()->AddComponent<engine::InputField>();
+    field->textComponent(QuorUI::MakeWith<engine::Text>("Text", field->transform(), kAnswerTextSize));
+    field->placeholder(QuorUI::MakeWith<engine::Text>("Placeholder", field->transform(), kAnswerTextSize));
     field->contentType(engine::InputField::ContentType::IntegerNumber);
     inputField = field;
 
-    parentFill = Placed(QuorUI::MakeRect("SlideFill", root, {500, 60}), {0, 0});
-    auto* slide = QuorUI::MakeWith<engine::Image>("Slider", parentFill.get(), {500, 60})
-                      ->gameObject()->AddComponent<engine::Slider>();
-    engine::RectTransform* fillArea = QuorUI::MakeRect("Fill Area", slide->transform(), {500, 60});
-    slide->fillRect(QuorUI::MakeWith<engine::Image>("Fill", fillArea, {0, 0})->rectTransform());
+    parentFill = QuorUI::MakeRect("SlideFill", root, kSlideSize);
+    auto* slide = QuorUI::MakeWith<engine::Image>("Slider", parentFill.get(), kSlideSize)
+                      ->gameObject()
+                      ->AddComponent<engine::Slider>();
+    engine::RectTransform* fillArea = QuorUI::MakeRect("Fill Area", slide->transform(), kSlideSize);
+    // The fill's size is driven by the slider.
+    slide->fillRect(QuorUI::MakeWith<engine::Image>("Fill", fillArea, engine::Vector2{})->rectTransform());
     slider = slide;
 
-    auto* close = QuorUI::MakeWith<engine::Image>("Close", Placed(QuorUI::MakeRect("CloseArea", root, {80, 80}), {560, 280}),
-                                                  {80, 80});
+    auto* close = QuorUI::MakeImage("Close", QuorUI::MakeRect("CloseArea", root, kClose), QuorUI::At({}, kClose.size));
     closeBtn = close->gameObject()->AddComponent<engine::Button>();
     Verify::UI::NumberItem::BuildRow(root);
     panel->SetActive(false);

@@ -25,6 +25,7 @@
 #include "home/media/MediaScene.h"
 #include "home/oneclick/OneClickHandle.h"
 #include "home/scene/GameManager.h"
+#include "home/scene/InboxBadge.h"
 #include "home/scene/SideMenuBehaviour.h"
 #include "learning/ActivityManager.h"
 #include "learning/DailyLessonDataManager.h"
@@ -67,13 +68,14 @@ void ConnectLearning() {
 
 // An account deletion signs out as the side menus do; a push message's inbox
 // opening goes to the open home scene; a one-click activity moves on through
-// the one-click button's own step.
+// the one-click button's own step; the inbox badges follow the home scene.
 void ConnectHome() {
     PopupDeletePanel::signOut = &SideMenuBehaviour::SignOut;
     ActivityManager::advanceOneClick = &OneClickHandle::AdvanceActivity;
     ProcessDeepLinkNotification::openChat = [] {
         if (auto* home = engine::Object::FindObjectOfType<newLearningPath::GameManager>()) home->OpenChat();
     };
+    newLearningPath::ConnectInboxBadge();
 }
 
 // The video lesson carries the picture answers of the games played on it.

@@ -17,23 +17,32 @@ class LanguagePanel;
 namespace engine {
 class Button;
 class CanvasScaler;
-class Text;
 } // namespace engine
 
-// The controls the sign-in scenes' builders place on their pages: plain
-// rectangles on a vertical line of a portrait phone screen of 768 x 1366 units.
+// The controls the sign-in scenes' builders place on their pages, on a portrait
+// phone screen of 768 x 1366 units: rectangles laid out by the foundation's
+// builder helpers, most of them on the screen's vertical line.
 namespace Onboarding::PageBuild {
 
 constexpr engine::Vector2 kScreen{768, 1366};
 constexpr engine::Vector2 kButton{480, 96};
 constexpr engine::Vector2 kField{560, 96};
+// The small buttons of a line of links.
+constexpr engine::Vector2 kLink{240, 64};
 
-engine::RectTransform* Place(engine::RectTransform* rect, float y, float x = 0);
-engine::Text* MakeText(const std::string& name, engine::Transform* parent, float y, engine::Vector2 size = kField);
+// A control of `size` centred on the screen's vertical line, `y` from the centre.
+constexpr QuorUI::RectLayout Row(float y, engine::Vector2 size) { return QuorUI::At({0, y}, size); }
+
+// The places both scenes give alike: the top corners (the back button on the
+// left; the skip or language button on the right) and the version line at the bottom.
+constexpr QuorUI::RectLayout kTopLeftCorner = QuorUI::At({-300, 580}, {120, 80});
+constexpr QuorUI::RectLayout kTopRightCorner = QuorUI::At({280, 600}, {160, 80});
+constexpr QuorUI::RectLayout kVersionLine = Row(-640, {300, 48});
+
 // A button with an image as its graphic and its name as its label.
-engine::Button* MakeButton(const std::string& name, engine::Transform* parent, float y, float x = 0,
-                           engine::Vector2 size = kButton);
-engine::InputField* MakeInput(const std::string& name, engine::Transform* parent, float y,
+engine::Button* MakeLabelledButton(const std::string& name, engine::Transform* parent,
+                                   const QuorUI::RectLayout& layout);
+engine::InputField* MakeInput(const std::string& name, engine::Transform* parent, const QuorUI::RectLayout& layout,
                               engine::InputField::ContentType type = engine::InputField::ContentType::Standard);
 
 // The scene's own dialog box and its scaled, hit-tested canvas, with a
@@ -58,9 +67,7 @@ LanguagePanel* MakeLanguagePanel(engine::Transform* parent);
 // A full-screen page object, hidden, carrying the page component T.
 template <typename T>
 T* MakePage(const std::string& name, engine::Transform* parent) {
-    engine::RectTransform* rect = QuorUI::MakeRect(name, parent, {0, 0});
-    rect->anchorMin({0, 0});
-    rect->anchorMax({1, 1});
+    engine::RectTransform* rect = QuorUI::MakePage(name, parent);
     auto* background = rect->gameObject()->AddComponent<engine::Image>();
     background->color({1, 1, 1, 1});
     rect->gameObject()->SetActive(false);

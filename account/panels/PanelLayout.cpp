@@ -3,8 +3,6 @@
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -15,34 +13,14 @@
 
 namespace PanelLayout {
 
-engine::RectTransform* MakeCanvasRoot(const std::string& name, engine::Vector2 size, int sortingOrder) {
-    engine::RectTransform* root = QuorUI::MakeRect(name, nullptr, size);
-    root->gameObject()->AddComponent<engine::Canvas>()->sortingOrder(sortingOrder);
-    root->gameObject()->AddComponent<engine::GraphicRaycaster>();
-    return root;
-}
-
-engine::RectTransform* Placed(engine::RectTransform* rect, engine::Vector2 position) {
-    rect->anchoredPosition(position);
-    return rect;
-}
-
-engine::Text* MakeLabel(const std::string& name, engine::Transform* parent, engine::Vector2 size,
-                        engine::Vector2 position) {
-    auto* label = QuorUI::MakeWith<engine::Text>(name, parent, size);
-    Placed(label->rectTransform(), position);
-    return label;
-}
-
 engine::Button* MakeTextButton(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                                engine::Vector2 position) {
-    return MakeLabel(name, parent, size, position)->gameObject()->AddComponent<engine::Button>();
+    return QuorUI::MakeText(name, parent, QuorUI::At(position, size))->gameObject()->AddComponent<engine::Button>();
 }
 
 engine::Toggle* MakeToggle(const std::string& name, engine::Transform* parent, engine::Vector2 position,
                            engine::ToggleGroup* group) {
-    auto* box = QuorUI::MakeWith<engine::Image>(name, parent, {60, 60});
-    Placed(box->rectTransform(), position);
+    engine::Image* box = QuorUI::MakeImage(name, parent, QuorUI::At(position, {60, 60}));
     auto* toggle = box->gameObject()->AddComponent<engine::Toggle>();
     toggle->targetGraphic(box);
     toggle->graphic = QuorUI::MakeWith<engine::Image>("Checkmark", box->transform(), {40, 40});
@@ -52,8 +30,7 @@ engine::Toggle* MakeToggle(const std::string& name, engine::Transform* parent, e
 }
 
 engine::Slider* MakeSlider(const std::string& name, engine::Transform* parent, engine::Vector2 position) {
-    auto* track = QuorUI::MakeWith<engine::Image>(name, parent, {400, 40});
-    Placed(track->rectTransform(), position);
+    engine::Image* track = QuorUI::MakeImage(name, parent, QuorUI::At(position, {400, 40}));
     auto* slider = track->gameObject()->AddComponent<engine::Slider>();
     engine::RectTransform* fillArea = QuorUI::MakeRect("Fill Area", track->transform(), {400, 40});
     slider->fillRect(QuorUI::MakeWith<engine::Image>("Fill", fillArea, {0, 0})->rectTransform());
@@ -64,8 +41,7 @@ engine::Slider* MakeSlider(const std::string& name, engine::Transform* parent, e
 
 engine::InputField* MakeInput(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                               engine::Vector2 position) {
-    auto* frame = QuorUI::MakeWith<engine::Image>(name, parent, size);
-    Placed(frame->rectTransform(), position);
+    engine::Image* frame = QuorUI::MakeImage(name, parent, QuorUI::At(position, size));
     auto* field = frame->gameObject()->AddComponent<engine::InputField>();
     const engine::Vector2 inner{size.x - 20, size.y - 10};
     field->textComponent(QuorUI::MakeWith<engine::Text>("Text", frame->transform(), inner));

@@ -16,15 +16,11 @@ class ToggleGroup;
 class Transform;
 } // namespace engine
 
-// The controls the account panels' object templates are laid out from: each
-// a rectangle of the given size at the given position in its parent.
+// The composite controls the account panels' object templates are laid out
+// from, each of the given size at the given position in its parent (plain
+// rectangles, texts and images come from the foundation's builder helpers).
 namespace PanelLayout {
 
-// A root rectangle with its own canvas (drawn at sortingOrder) and raycaster.
-engine::RectTransform* MakeCanvasRoot(const std::string& name, engine::Vector2 size, int sortingOrder);
-engine::RectTransform* Placed(engine::RectTransform* rect, engine::Vector2 position);
-engine::Text* MakeLabel(const std::string& name, engine::Transform* parent, engine::Vector2 size,
-                        engine::Vector2 position);
 // An image that is a button.
 using QuorUI::MakeButton;
 // A button drawn by its own label.

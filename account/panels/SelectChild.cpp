@@ -21,6 +21,7 @@
 #include "engine/core/Object.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -37,11 +38,10 @@ ChildHandle* BuildSlot(engine::Transform* parent, int index, SelectChild* picker
                                       {-375.0f + 250.0f * static_cast<float>(index), 20});
     auto* handle = slot->gameObject()->AddComponent<ChildHandle>();
     handle->myButton = slot;
-    handle->profileImg = QuorUI::MakeWith<engine::Image>("ProfileImage", slot->transform(), {180, 180});
-    Placed(handle->profileImg->rectTransform(), {0, 30});
-    handle->defaultImage = QuorUI::MakeWith<engine::Image>("DefaultImage", slot->transform(), {180, 180})->gameObject();
-    Placed(static_cast<engine::RectTransform*>(handle->defaultImage->transform()), {0, 30});
-    handle->childName = MakeLabel("ChildName", slot->transform(), {210, 50}, {0, -110});
+    handle->profileImg = QuorUI::MakeImage("ProfileImage", slot->transform(), QuorUI::At({0, 30}, {180, 180}));
+    handle->defaultImage =
+        QuorUI::MakeImage("DefaultImage", slot->transform(), QuorUI::At({0, 30}, {180, 180}))->gameObject();
+    handle->childName = QuorUI::MakeText("ChildName", slot->transform(), QuorUI::At({0, -110}, {210, 50}));
     handle->settingBtn = MakeButton("Setting", slot->transform(), {60, 60}, {90, 130});
     handle->removeBtn = MakeButton("Remove", slot->transform(), {60, 60}, {90, 130});
     handle->SelectChild = picker;
@@ -66,15 +66,14 @@ Tutorial* BuildTutorial(engine::Transform* parent, ChildHandle* firstSlot) {
 
 engine::GameObject* BuildSelectChild() {
     using namespace PanelLayout;
-    engine::RectTransform* root = MakeCanvasRoot("SelectChild", {1280, 720}, 20);
+    auto* root = static_cast<engine::RectTransform*>(QuorUI::MakeCanvas("SelectChild", {1280, 720}, 20)->transform());
     auto* picker = root->gameObject()->AddComponent<SelectChild>();
     QuorUI::MakeWith<engine::Image>("Background", root, {1280, 720});
     engine::RectTransform* slots = QuorUI::MakeRect("Slots", root, {1100, 320});
     for (int i = 0; i < SelectChild::kSlots; ++i) picker->childHandles.emplace_back(BuildSlot(slots, i, picker));
     engine::Button* mode = MakeTextButton("ModeButton", root, {260, 60}, {480, -300});
     picker->modeText = mode->GetComponent<engine::Text>();
-    picker->modeSymbol = QuorUI::MakeWith<engine::Image>("ModeSymbol", mode->transform(), {50, 50});
-    Placed(picker->modeSymbol->rectTransform(), {-150, 0});
+    picker->modeSymbol = QuorUI::MakeImage("ModeSymbol", mode->transform(), QuorUI::At({-150, 0}, {50, 50}));
     picker->tutorialCreateChild = BuildTutorial(root, picker->childHandles.front().get());
     picker->profilePanel = newUI::ProfilePanel::Build(root);
     return root->gameObject();

@@ -38,8 +38,7 @@ constexpr int32_t kProduction = static_cast<int32_t>(ServerAddress::Production);
 // A pair of toggles in one group, side by side on a row.
 std::pair<engine::Toggle*, engine::Toggle*> MakePair(const std::string& name, engine::Transform* parent, float y,
                                                      bool allowSwitchOff) {
-    auto* group = QuorUI::MakeWith<engine::ToggleGroup>(name, parent, {400, 80});
-    PanelLayout::Placed(group->rectTransform(), {150, y});
+    auto* group = QuorUI::MakeWith<engine::ToggleGroup>(name, parent, QuorUI::At({150, y}, {400, 80}));
     group->allowSwitchOff(allowSwitchOff);
     return {PanelLayout::MakeToggle(name + "On", group->transform(), {-100, 0}, group),
             PanelLayout::MakeToggle(name + "Off", group->transform(), {100, 0}, group)};
@@ -67,7 +66,7 @@ SettingPanel* SettingPanel::Build(engine::Transform* parent) {
     // Stored server kinds other than Development and Production leave both off.
     std::tie(panel->devToggle, panel->proToggle) = MakePair("Server", root, -200, true);
     std::tie(panel->aToggle, panel->bToggle) = MakePair("AbGroup", root, -270, true);
-    panel->versionText = MakeLabel("Version", root, {300, 40}, {-480, -320});
+    panel->versionText = QuorUI::MakeText("Version", root, QuorUI::At({-480, -320}, {300, 40}));
     panel->languagePanel = Onboarding::PageBuild::MakeLanguagePanel(root);
     root->gameObject()->SetActive(false);
     return panel;

@@ -31,11 +31,11 @@ TermAndPrivacyPanel* TermAndPrivacyPanel::Build(engine::Transform* parent) {
     using namespace PanelLayout;
     engine::RectTransform* root = QuorUI::MakeRect("TermAndPrivacyPanel", parent, {900, 600});
     auto* panel = root->gameObject()->AddComponent<TermAndPrivacyPanel>();
-    panel->titleTxt = MakeLabel("Title", root, {800, 80}, {0, 220});
+    panel->titleTxt = QuorUI::MakeText("Title", root, QuorUI::At({0, 220}, {800, 80}));
     panel->termBtn = MakeButton("TermButton", root, {500, 70}, {0, 80});
-    panel->termText = MakeLabel("Text", panel->termBtn->transform(), {480, 60}, {0, 0});
+    panel->termText = QuorUI::MakeText("Text", panel->termBtn->transform(), QuorUI::At({0, 0}, {480, 60}));
     panel->privacyBtn = MakeButton("PrivacyButton", root, {500, 70}, {0, -20});
-    panel->privacyText = MakeLabel("Text", panel->privacyBtn->transform(), {480, 60}, {0, 0});
+    panel->privacyText = QuorUI::MakeText("Text", panel->privacyBtn->transform(), QuorUI::At({0, 0}, {480, 60}));
     panel->acceptBtn = MakeButton("Accept", root, {300, 80}, {0, -200});
     return panel;
 }

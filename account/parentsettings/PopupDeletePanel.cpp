@@ -40,7 +40,7 @@ PopupDeletePanel* PopupDeletePanel::Build(engine::Transform* parent, engine::Gam
     panel->profilePanel = profileContent;
     engine::RectTransform* deletion = QuorUI::MakeRect("PanelDeletion", root, {1280, 720});
     panel->panelDeletion = deletion->gameObject();
-    panel->deleteText = MakeLabel("DeleteText", deletion, {900, 300}, {0, 100});
+    panel->deleteText = QuorUI::MakeText("DeleteText", deletion, QuorUI::At({0, 100}, {900, 300}));
     panel->delBtn = MakeButton("Delete", deletion, {260, 80}, {160, -220});
     panel->cancelBtn = MakeButton("Cancel", deletion, {260, 80}, {-160, -220});
     panel->cancelDelBtn = MakeButton("CancelDeletion", deletion, {260, 80}, {-160, -220});

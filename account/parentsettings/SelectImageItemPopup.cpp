@@ -34,12 +34,11 @@ engine::GameObject* BuildItem() {
     auto* item = background->gameObject()->AddComponent<ToggleImageItem>();
     item->background = background;
     item->targer = toggle;
-    engine::RectTransform* pointer = QuorUI::MakeRect("Pointer", background->transform(), {40, 30});
-    Placed(pointer, {0, 125});
+    engine::RectTransform* pointer =
+        QuorUI::MakeRect("Pointer", background->transform(), QuorUI::At({0, 125}, {40, 30}));
     item->pointer = pointer->gameObject();
-    item->img = QuorUI::MakeWith<engine::Image>("Image", background->transform(), {150, 150});
-    Placed(item->img->rectTransform(), {0, 20});
-    item->text = MakeLabel("Caption", background->transform(), {170, 40}, {0, -85});
+    item->img = QuorUI::MakeImage("Image", background->transform(), QuorUI::At({0, 20}, {150, 150}));
+    item->text = QuorUI::MakeText("Caption", background->transform(), QuorUI::At({0, -85}, {170, 40}));
     return background->gameObject();
 }
 
@@ -56,7 +55,6 @@ void SelectImageItemPopup::Layout(SelectImageItemPopup& popup, engine::RectTrans
     using namespace PanelLayout;
     popup.closeBtn = MakeButton("Close", root, {80, 80}, {580, 300});
     auto* scroll = QuorUI::MakeWith<engine::ScrollRect>("Scroll", root, {1100, 260});
-    Placed(scroll->rectTransform(), {0, 0});
     auto* view = QuorUI::MakeWith<engine::Mask>("Viewport", scroll->transform(), {1100, 260})->rectTransform();
     view->gameObject()->AddComponent<engine::Image>();
     auto* row = QuorUI::MakeWith<engine::HorizontalLayoutGroup>("Content", view, {1100, 260});

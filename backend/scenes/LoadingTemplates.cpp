@@ -24,8 +24,7 @@ constexpr int kLoadingCanvasOrder = 950;
 
 // A full-screen image: a raycast target, so a shown cover takes every tap.
 engine::GameObject* Cover(const std::string& name, engine::Transform* parent) {
-    auto* image = QuorUI::MakeWith<engine::Image>(name, parent, kScreen);
-    QuorUI::Stretch(image->rectTransform());
+    engine::Image* image = QuorUI::MakeImage(name, parent, QuorUI::Fill());
     image->gameObject()->SetActive(false);
     return image->gameObject();
 }
@@ -34,8 +33,7 @@ engine::GameObject* BuildLoadingCanvas() {
     engine::Canvas* canvas = QuorUI::MakeScreenCanvas("LoadingCanvas", kLoadingCanvasOrder);
     engine::Transform* root = canvas->transform();
     auto* graphic = canvas->gameObject()->AddComponent<LoadingScreen::GraphicLoading>();
-    graphic->mainBackground = QuorUI::MakeWith<engine::Image>("Background", root, kScreen);
-    QuorUI::Stretch(graphic->mainBackground->rectTransform());
+    graphic->mainBackground = QuorUI::MakeImage("Background", root, QuorUI::Fill());
     graphic->curveImage1 = QuorUI::MakeWith<engine::RawImage>("Curve1", root, {kScreen.x, 200.0f});
     graphic->curveImage2 = QuorUI::MakeWith<engine::RawImage>("Curve2", root, {kScreen.x, 200.0f});
     graphic->displayIcon = QuorUI::MakeWith<engine::RawImage>("Icon", root, {256.0f, 256.0f});

@@ -3,9 +3,9 @@
 #include "backend/startup/InitScene.h"
 #include "backend/startup/PersistentServices.h"
 #include "backend/startup/SplashScreenForGame.h"
+#include "foundation/ui/UiBuild.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -13,11 +13,9 @@
 namespace StartupScenes {
 namespace {
 
-engine::GameObject* UiObject(const char* name, engine::GameObject* parent) {
-    engine::GameObject* object = engine::GameObject::CreateWith<engine::RectTransform>(name);
-    object->transform()->SetParent(parent->transform(), false);
-    return object;
-}
+// The logos and the bundle progress are rectangles of the UI toolkit's default
+// size at the canvas's centre; their artwork comes with the bundles.
+constexpr QuorUI::RectLayout kSplashPart = QuorUI::At({}, {100, 100});
 
 } // namespace
 
@@ -27,13 +25,14 @@ void BuildSplashScene(engine::Scene) {
     // Kept across scene changes; a reloaded splash finds the first ones alive.
     PersistentServices::Ensure();
 
-    engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("SplashCanvas");
-    canvas->AddComponent<engine::Canvas>();
+    // The splash takes no touches: its canvas (sized to the screen by itself) has no raycaster.
+    engine::RectTransform* canvas = QuorUI::MakeRect("SplashCanvas", nullptr, kSplashPart);
+    canvas->gameObject()->AddComponent<engine::Canvas>();
     auto* splash = engine::GameObject::Create("SplashScreen")->AddComponent<SplashScreenForGame>();
     // Two brand logos (the maker's, then the product's), shown in this order.
     for (const char* name : {"StudioLogo", "ProductLogo"})
-        splash->logoScreen.emplace_back(UiObject(name, canvas)->AddComponent<engine::CanvasGroup>());
-    engine::GameObject* loading = UiObject("BundleLoading", canvas);
+        splash->logoScreen.emplace_back(QuorUI::MakeWith<engine::CanvasGroup>(name, canvas, kSplashPart));
+    engine::GameObject* loading = QuorUI::MakeRect("BundleLoading", canvas, kSplashPart)->gameObject();
     loading->SetActive(false);
     splash->bundleLoading = loading;
     // The intro clip is artwork the build does not carry yet: the splash

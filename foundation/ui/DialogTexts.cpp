@@ -23,6 +23,7 @@ namespace {
 
 // A new engine starts with these statics as the program started.
 [[maybe_unused]] const engine::PerEngineStatics perEngineStatics(VorlexService::DialogTexts::translator,
-                                                                 VorlexService::DialogTexts::processor);
+                                                                 VorlexService::DialogTexts::processor,
+                                                                 VorlexService::DialogTexts::listenLanguageChange);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "home/page/HomePageBuilder.h"
 
+#include "foundation/ui/UiBuild.h"
 #include "home/newhome/CellGroupAnimateController.h"
 #include "home/newhome/HandleHeader.h"
 #include "home/newhome/NewHomeBuilders.h"
@@ -25,32 +26,25 @@
 
 namespace {
 
-engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 size) {
-    engine::GameObject* obj = engine::GameObject::CreateWith<engine::RectTransform>(name);
-    auto* rect = static_cast<engine::RectTransform*>(obj->transform());
-    if (parent) rect->SetParent(parent, false);
-    rect->sizeDelta(size);
-    return rect;
-}
-
-// Fills the parent.
-engine::RectTransform* Stretched(const std::string& name, engine::Transform* parent) {
-    engine::RectTransform* rect = Rect(name, parent, {0, 0});
-    rect->anchorMin({0, 0});
-    rect->anchorMax({1, 1});
-    return rect;
-}
+// The home page's layout: tiles and pages of a fixed size, the pass mark on a tile's
+// centre and a gap between pages (a plausible value: the look is the scene's).
+constexpr engine::Vector2 kTileSize{300, 225};
+constexpr engine::Vector2 kPageSize{600, 450};
+constexpr engine::Vector2 kPassMarkSize{80, 80};
+constexpr float kPageSpacing = 40.0f;
+// The row of pages grows to the right from the viewport's left edge.
+constexpr QuorUI::RectLayout kPageRow{.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}};
 
 // A tile: the button with its animator, the picture first, the pass mark hidden.
 engine::GameObject* BuildCell() {
     engine::GameObject* obj = HomePageBuilder::MakeTile("CellItem");
     auto* tile = obj->transform();
     auto* cell = obj->AddComponent<CellItem>();
-    engine::RectTransform* picture = Stretched("Picture", tile);
+    engine::RectTransform* picture = QuorUI::MakeRect("Picture", tile, QuorUI::Fill());
     picture->gameObject()->AddComponent<engine::RawImage>()->raycastTarget(false);
     picture->gameObject()->AddComponent<engine::AspectRatioFitter>();
-    engine::RectTransform* mark = Rect("IconPass", tile, {80, 80});
-    mark->gameObject()->AddComponent<engine::Image>()->raycastTarget(false);
+    engine::Image* mark = QuorUI::MakeImage("IconPass", tile, QuorUI::At({}, kPassMarkSize));
+    mark->raycastTarget(false);
     mark->gameObject()->SetActive(false);
     cell->iconPass = mark->gameObject();
     return obj;
@@ -61,16 +55,14 @@ engine::GameObject* BuildCell() {
 namespace HomePageBuilder {
 
 engine::GameObject* MakeTile(const char* name) {
-    engine::RectTransform* tile = Rect(name, nullptr, {300, 225});
-    tile->gameObject()->AddComponent<engine::Image>();
-    tile->gameObject()->AddComponent<engine::Button>();
-    tile->gameObject()->AddComponent<engine::Animator>()->runtimeAnimatorController(NewHomeBuilders::GroupAnimationController());
-    return tile->gameObject();
+    engine::GameObject* tile = QuorUI::MakeButton(name, nullptr, QuorUI::At({}, kTileSize))->gameObject();
+    tile->AddComponent<engine::Animator>()->runtimeAnimatorController(NewHomeBuilders::GroupAnimationController());
+    return tile;
 }
 
 engine::ObjectTemplate PageTemplate(engine::ObjectTemplate tile) {
     return engine::ObjectTemplate("GroupItem", [tile] {
-        engine::RectTransform* page = Rect("GroupItem", nullptr, {600, 450});
+        engine::RectTransform* page = QuorUI::MakeRect("GroupItem", nullptr, kPageSize);
         auto* element = page->gameObject()->AddComponent<GroupItemElement>();
         element->Layout();
         element->cellPrefab = tile;
@@ -80,22 +72,18 @@ engine::ObjectTemplate PageTemplate(engine::ObjectTemplate tile) {
 }
 
 engine::GameObject* BuildPageScrollView(engine::Transform* parent) {
-    engine::RectTransform* view = Stretched("Scroll View", parent);
+    engine::RectTransform* view = QuorUI::MakeRect("Scroll View", parent, QuorUI::Fill());
     view->gameObject()->SetActive(false);
     view->gameObject()->AddComponent<engine::Image>()->color({1, 1, 1, 0});
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->vertical(false);
     scroll->movementType(engine::ScrollRect::MovementType::Clamped);
-    engine::RectTransform* viewport = Stretched("Viewport", view);
+    engine::RectTransform* viewport = QuorUI::MakeRect("Viewport", view, QuorUI::Fill());
     scroll->viewport(viewport);
 
-    // The row of pages, growing to the right from the viewport's left edge.
-    engine::RectTransform* content = Rect("Content", viewport, {0, 0});
-    content->anchorMin({0, 0});
-    content->anchorMax({0, 1});
-    content->pivot({0, 0.5f});
+    engine::RectTransform* content = QuorUI::MakeRect("Content", viewport, kPageRow);
     auto* row = content->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    row->spacing(40.0f);  // the gap between pages; a plausible value, the look is the scene's
+    row->spacing(kPageSpacing);
     row->childAlignment(engine::TextAnchor::MiddleLeft);
     row->childControlWidth(false);
     row->childControlHeight(false);
@@ -108,15 +96,13 @@ engine::GameObject* BuildPageScrollView(engine::Transform* parent) {
 } // namespace HomePageBuilder
 
 engine::GameObject* BuildHomePagePanel(engine::Transform* parent) {
-    engine::RectTransform* root = Stretched("HomePagePanel", parent);
+    engine::RectTransform* root = QuorUI::MakePage("HomePagePanel", parent);
     auto* panel = root->gameObject()->AddComponent<HomePagePanel>();
     panel->handleHeader = NewHomeBuilders::BuildHeader(root);
     NewHomeBuilders::BuildProcessRocket(root);
     // The group animation plays the cells below it.
     auto* group = static_cast<engine::RectTransform*>(NewHomeBuilders::BuildCellGroupAnimation(root)->transform());
-    group->anchorMin({0, 0});
-    group->anchorMax({1, 1});
-    group->sizeDelta({0, 0});
+    QuorUI::Stretch(group);
 
     panel->layoutController =
         HomePageBuilder::BuildPageList<LayoutController>(group, engine::ObjectTemplate("CellItem", &BuildCell));

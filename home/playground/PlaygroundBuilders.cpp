@@ -22,16 +22,19 @@ constexpr engine::Vector2 kCardSize{360.0f, 480.0f};
 constexpr engine::Vector2 kRowSize{1200.0f, 500.0f};
 constexpr engine::Vector2 kPageSize{1280.0f, 720.0f};
 
+constexpr float kLabelHeight = 50.0f;
+constexpr engine::Vector2 kMarkSize{60.0f, 60.0f};
+
+// A title line across a card, which takes no touches.
 engine::Text* Label(const std::string& name, engine::Transform* parent, float width, float y) {
-    auto* label = QuorUI::MakeWith<engine::Text>(name, parent, {width, 50.0f});
-    label->rectTransform()->anchoredPosition({0.0f, y});
+    engine::Text* label = QuorUI::MakeText(name, parent, QuorUI::At({0.0f, y}, {width, kLabelHeight}));
     label->raycastTarget(false);
     return label;
 }
 
+// A state mark on an entry, which takes no touches.
 engine::GameObject* Mark(const std::string& name, engine::Transform* parent, engine::Vector2 at) {
-    auto* mark = QuorUI::MakeWith<engine::Image>(name, parent, {60.0f, 60.0f});
-    mark->rectTransform()->anchoredPosition(at);
+    engine::Image* mark = QuorUI::MakeImage(name, parent, QuorUI::At(at, kMarkSize));
     mark->raycastTarget(false);
     return mark->gameObject();
 }

@@ -20,15 +20,19 @@ namespace newLearningPath {
 
 namespace {
 
-// Buttons of the scene are 100 x 60.
+// The share popup covers the screen: its share button below the centre, its
+// close button in the top right corner, both of the scene's 100 x 60.
+constexpr engine::Vector2 kScreen{1280.0f, 720.0f};
 constexpr engine::Vector2 kButtonSize{100.0f, 60.0f};
+constexpr engine::Vector2 kShareAt{0.0f, -100.0f};
+constexpr engine::Vector2 kCloseAt{560.0f, 300.0f};
 
 SharePopup* BuildSharePopup(engine::Transform* parent) {
-    engine::RectTransform* root = QuorUI::MakeRect("SharePopup", parent, {1280.0f, 720.0f});
+    engine::RectTransform* root = QuorUI::MakeRect("SharePopup", parent, kScreen);
     root->gameObject()->SetActive(false);
     auto* popup = root->gameObject()->AddComponent<SharePopup>();
-    popup->btn = QuorUI::MakeButton("ShareBtn", root, kButtonSize, {0.0f, -100.0f});
-    popup->close = QuorUI::MakeButton("CloseBtn", root, kButtonSize, {560.0f, 300.0f});
+    popup->btn = QuorUI::MakeButton("ShareBtn", root, kButtonSize, kShareAt);
+    popup->close = QuorUI::MakeButton("CloseBtn", root, kButtonSize, kCloseAt);
     return popup;
 }
 

@@ -25,11 +25,9 @@
 #include "learning/entry/NewsPopup.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -41,46 +39,62 @@ namespace newLearningPath {
 namespace {
 
 // The layout is the scene's own: a 1280 x 720 landscape screen, header along
-// the top, bottom bar along the bottom, each control at its own place.
-engine::GameObject* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 position,
-                         engine::Vector2 size) {
-    auto* obj = engine::GameObject::CreateWith<engine::RectTransform>(name);
-    auto* rect = static_cast<engine::RectTransform*>(obj->transform());
-    if (parent) rect->SetParent(parent, false);
-    rect->anchoredPosition(position);
-    rect->sizeDelta(size);
-    return obj;
-}
-
-// Buttons of the scene are 100 x 60.
+// the top, bottom bar along the bottom, each control at its own place. Buttons
+// of the scene are 100 x 60; rows of them step by 120 across; panels cover the
+// whole screen.
+constexpr QuorUI::RectLayout kFullScreen = QuorUI::At({}, {1280.0f, 720.0f});
 constexpr engine::Vector2 kButtonSize{100.0f, 60.0f};
+constexpr float kButtonStep = 120.0f;
 
-engine::Canvas* MakeCanvas(const std::string& name, int order) {
-    auto* obj = engine::GameObject::CreateWith<engine::RectTransform>(name);
-    auto* canvas = obj->AddComponent<engine::Canvas>();
-    canvas->sortingOrder(order);
-    obj->AddComponent<engine::GraphicRaycaster>();
-    return canvas;
-}
+// The bottom bar: the three page tabs from the left, then the shortcut buttons
+// from the centre.
+constexpr QuorUI::RectLayout kBottomBar = QuorUI::At({0.0f, -320.0f}, {1280.0f, 80.0f});
+constexpr float kFirstTabX = -560.0f;
+
+// The header: a row of buttons with the gem count and the inbox badge.
+constexpr float kHeaderY = 320.0f;
+constexpr float kNavigationTopicX = -560.0f;
+constexpr float kTutorialX = -440.0f;
+constexpr float kInboxX = 440.0f;
+constexpr float kSideMenuX = 560.0f;
+constexpr QuorUI::RectLayout kInboxBadge = QuorUI::At({40.0f, 20.0f}, {20.0f, 20.0f});
+constexpr QuorUI::RectLayout kGemText = QuorUI::At({300.0f, kHeaderY}, {120.0f, 60.0f});
+
+// A full-screen panel's tab strip and close button.
+constexpr QuorUI::RectLayout kNavTabs = QuorUI::At({0.0f, 300.0f}, {1280.0f, 80.0f});
+constexpr QuorUI::RectLayout kAnnounceTab = QuorUI::At({-400.0f, 0.0f}, kButtonSize);
+constexpr engine::Vector2 kPanelClose{560.0f, 300.0f};
+
+// The news popup: its picture over its text, the go button below.
+constexpr QuorUI::RectLayout kNewsPopup = QuorUI::At({}, {900.0f, 600.0f});
+constexpr QuorUI::RectLayout kNewsImage = QuorUI::At({0.0f, 60.0f}, {800.0f, 400.0f});
+constexpr QuorUI::RectLayout kNewsText = QuorUI::At({0.0f, -180.0f}, {800.0f, 80.0f});
+constexpr engine::Vector2 kNewsGo{0.0f, -250.0f};
+constexpr engine::Vector2 kNewsClose{400.0f, 260.0f};
+
+// The canvases' sorting orders: pages, panels over them, popups over both.
+constexpr int kMainOrder = 0;
+constexpr int kPanelsOrder = 10;
+constexpr int kPopupsOrder = 30;
 
 // A slot for a panel another part of the app owns; hidden until opened.
 engine::GameObject* Slot(const std::string& name, engine::Transform* parent, const PanelSeam& seam, bool active) {
-    engine::GameObject* obj = Rect(name, parent, {0.0f, 0.0f}, {1280.0f, 720.0f});
+    engine::GameObject* obj = QuorUI::MakeRect(name, parent, kFullScreen)->gameObject();
     obj->SetActive(active);
     seam.Build(*obj);
     return obj;
 }
 
 void BuildBottomBar(engine::Transform* canvas, GameManager& manager) {
-    engine::GameObject* bar = Rect("TabMenu", canvas, {0.0f, -320.0f}, {1280.0f, 80.0f});
+    engine::GameObject* bar = QuorUI::MakeRect("TabMenu", canvas, kBottomBar)->gameObject();
     auto* group = bar->AddComponent<Quor::TabSystem::TabGroup>();
     manager.tabGroup = group;
     auto* control = bar->AddComponent<TabControl>();
     const char* tabs[] = {"HomePageTab", "MiniChatTab", "PlaygroundTab"};
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject* tab = Rect(tabs[i], bar->transform(), {-560.0f + 120.0f * static_cast<float>(i), 0.0f},
-                                       {100.0f, 60.0f});
-        tab->AddComponent<engine::Image>();
+        const engine::Vector2 at{kFirstTabX + kButtonStep * static_cast<float>(i), 0.0f};
+        engine::GameObject* tab =
+            QuorUI::MakeImage(tabs[i], bar->transform(), QuorUI::At(at, kButtonSize))->gameObject();
         auto* button = tab->AddComponent<Quor::TabSystem::TabButton>();
         button->tabGroup = group;
         group->tabButtons.emplace_back(button);
@@ -89,38 +103,41 @@ void BuildBottomBar(engine::Transform* canvas, GameManager& manager) {
     control->minichatBtn = group->tabButtons[1]->gameObject();
     control->playgroundBtn = group->tabButtons[2]->gameObject();
     engine::Transform* row = bar->transform();
-    control->chatRoomBtn = QuorUI::MakeButton("ChatRoomBtn", row, kButtonSize, {0.0f, 0.0f});
-    control->liveClassBtn = QuorUI::MakeButton("LiveClassBtn", row, kButtonSize, {120.0f, 0.0f});
-    control->NewliveClassBtn = QuorUI::MakeButton("NewLiveClassBtn", row, kButtonSize, {240.0f, 0.0f});
-    control->pronunciationBtn = QuorUI::MakeButton("PronunciationBtn", row, kButtonSize, {360.0f, 0.0f});
-    control->shortStoryBtn = QuorUI::MakeButton("ShortStoryBtn", row, kButtonSize, {480.0f, 0.0f});
-    control->liveSteamBtn = QuorUI::MakeButton("LiveStreamBtn", row, kButtonSize, {600.0f, 0.0f});
+    const auto shortcut = [row](const char* name, int i) {
+        return QuorUI::MakeButton(name, row, kButtonSize, {kButtonStep * static_cast<float>(i), 0.0f});
+    };
+    control->chatRoomBtn = shortcut("ChatRoomBtn", 0);
+    control->liveClassBtn = shortcut("LiveClassBtn", 1);
+    control->NewliveClassBtn = shortcut("NewLiveClassBtn", 2);
+    control->pronunciationBtn = shortcut("PronunciationBtn", 3);
+    control->shortStoryBtn = shortcut("ShortStoryBtn", 4);
+    control->liveSteamBtn = shortcut("LiveStreamBtn", 5);
 }
 
 void BuildHeader(engine::Transform* canvas, GameManager& manager) {
-    manager.navigationTopicBtn = QuorUI::MakeButton("NavigationTopicBtn", canvas, kButtonSize, {-560.0f, 320.0f});
-    manager.tutorialBtn = QuorUI::MakeButton("TutorialBtn", canvas, kButtonSize, {-440.0f, 320.0f});
-    engine::Button* inbox = QuorUI::MakeButton("InboxBtn", canvas, kButtonSize, {440.0f, 320.0f});
+    manager.navigationTopicBtn =
+        QuorUI::MakeButton("NavigationTopicBtn", canvas, kButtonSize, {kNavigationTopicX, kHeaderY});
+    manager.tutorialBtn = QuorUI::MakeButton("TutorialBtn", canvas, kButtonSize, {kTutorialX, kHeaderY});
+    engine::Button* inbox = QuorUI::MakeButton("InboxBtn", canvas, kButtonSize, {kInboxX, kHeaderY});
     manager.inboxButton = inbox;
-    engine::GameObject* badge = Rect("InboxNoti", inbox->transform(), {40.0f, 20.0f}, {20.0f, 20.0f});
-    badge->AddComponent<engine::Image>()->raycastTarget(false);
-    badge->AddComponent<NotifyIcon>();
-    manager.inboxNoti = badge;
-    manager.sideMunuBtn = QuorUI::MakeButton("SideMenuBtn", canvas, kButtonSize, {560.0f, 320.0f});
-    auto* gem = Rect("GemText", canvas, {300.0f, 320.0f}, {120.0f, 60.0f})->AddComponent<engine::Text>();
+    engine::Image* badge = QuorUI::MakeImage("InboxNoti", inbox->transform(), kInboxBadge);
+    badge->raycastTarget(false);
+    badge->gameObject()->AddComponent<NotifyIcon>();
+    manager.inboxNoti = badge->gameObject();
+    manager.sideMunuBtn = QuorUI::MakeButton("SideMenuBtn", canvas, kButtonSize, {kSideMenuX, kHeaderY});
+    engine::Text* gem = QuorUI::MakeText("GemText", canvas, kGemText);
     gem->raycastTarget(false);
     manager.gemText = gem;
 }
 
 NavigationPanel* BuildNavigationPanel(engine::Transform* canvas) {
-    engine::GameObject* obj = Rect("NavigationPanel", canvas, {0.0f, 0.0f}, {1280.0f, 720.0f});
+    engine::GameObject* obj = QuorUI::MakeRect("NavigationPanel", canvas, kFullScreen)->gameObject();
     obj->SetActive(false);
     auto* panel = obj->AddComponent<NavigationPanel>();
-    engine::GameObject* tabs = Rect("NavTabs", obj->transform(), {0.0f, 300.0f}, {1280.0f, 80.0f});
+    engine::GameObject* tabs = QuorUI::MakeRect("NavTabs", obj->transform(), kNavTabs)->gameObject();
     panel->tabGroup = tabs->AddComponent<NavTabGroup>();
-    panel->closeButton = QuorUI::MakeButton("CloseBtn", obj->transform(), kButtonSize, {560.0f, 300.0f});
-    engine::GameObject* announce = Rect("AnnounceTab", tabs->transform(), {-400.0f, 0.0f}, {100.0f, 60.0f});
-    announce->AddComponent<engine::Image>();
+    panel->closeButton = QuorUI::MakeButton("CloseBtn", obj->transform(), kButtonSize, kPanelClose);
+    engine::GameObject* announce = QuorUI::MakeImage("AnnounceTab", tabs->transform(), kAnnounceTab)->gameObject();
     auto* tab = announce->AddComponent<NavTabButton>();
     tab->tabGroup = panel->tabGroup;
     panel->tabGroup->tabButtons.emplace_back(tab);
@@ -131,48 +148,31 @@ NavigationPanel* BuildNavigationPanel(engine::Transform* canvas) {
 }
 
 NewsPopup* BuildNewsPopup(engine::Transform* canvas) {
-    engine::GameObject* obj = Rect("NewsPopup", canvas, {0.0f, 0.0f}, {900.0f, 600.0f});
+    engine::GameObject* obj = QuorUI::MakeRect("NewsPopup", canvas, kNewsPopup)->gameObject();
     obj->SetActive(false);
     auto* news = obj->AddComponent<NewsPopup>();
-    news->img = Rect("Image", obj->transform(), {0.0f, 60.0f}, {800.0f, 400.0f})->AddComponent<engine::Image>();
-    news->text = Rect("Text", obj->transform(), {0.0f, -180.0f}, {800.0f, 80.0f})->AddComponent<engine::Text>();
-    news->btn = QuorUI::MakeButton("GoBtn", obj->transform(), kButtonSize, {0.0f, -250.0f});
-    news->close = QuorUI::MakeButton("CloseBtn", obj->transform(), kButtonSize, {400.0f, 260.0f});
+    news->img = QuorUI::MakeImage("Image", obj->transform(), kNewsImage);
+    news->text = QuorUI::MakeText("Text", obj->transform(), kNewsText);
+    news->btn = QuorUI::MakeButton("GoBtn", obj->transform(), kButtonSize, kNewsGo);
+    news->close = QuorUI::MakeButton("CloseBtn", obj->transform(), kButtonSize, kNewsClose);
     return news;
 }
 
 // The island route map: the row of islands, asleep until the panel first slides in.
 NavIslandsPanel* BuildNavIslandsPanel(engine::Transform* canvas) {
-    engine::GameObject* obj = Rect("NavIslandsPanel", canvas, {0.0f, 0.0f}, {1280.0f, 720.0f});
+    engine::GameObject* obj = QuorUI::MakeRect("NavIslandsPanel", canvas, kFullScreen)->gameObject();
     obj->SetActive(false);
     auto* panel = obj->AddComponent<NavIslandsPanel>();
     IslandsBuilders::BuildIslands(obj->transform());
-    panel->closeBtn = QuorUI::MakeButton("CloseBtn", obj->transform(), kButtonSize, {560.0f, 300.0f});
+    panel->closeBtn = QuorUI::MakeButton("CloseBtn", obj->transform(), kButtonSize, kPanelClose);
     return panel;
-}
-
-// The inbox badge follows the open home scene controller's new-message flag.
-void ConnectInboxBadge() {
-    NotifyIcon::isNewMessage = [] {
-        auto* home = engine::Object::FindObjectOfType<GameManager>(true);
-        return home && home->IsNewMessage();
-    };
-    NotifyIcon::listenNewMessage = [](std::function<void(bool)> listener) -> NotifyIcon::Unsubscribe {
-        auto* home = engine::Object::FindObjectOfType<GameManager>(true);
-        if (!home) return nullptr;
-        const engine::ListenerId id = home->OnNewMessage.Add(std::move(listener));
-        return [controller = engine::Ref<GameManager>(home), id] {
-            if (controller) controller->OnNewMessage.Remove(id);
-        };
-    };
 }
 
 // The classic home: header, tabs and the three pages, run by GameManager.
 void BuildClassicHome() {
-    ConnectInboxBadge();
     auto* manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
 
-    engine::Canvas* main = MakeCanvas("CanvasNewUI", 0);
+    engine::Canvas* main = QuorUI::MakeCanvas("CanvasNewUI", kMainOrder);
     manager->canvasNewUI = main;
     engine::Transform* mainRoot = main->transform();
     manager->homePagePanel = BuildHomePagePanel(mainRoot);
@@ -181,7 +181,7 @@ void BuildClassicHome() {
     BuildHeader(mainRoot, *manager);
     BuildBottomBar(mainRoot, *manager);
 
-    engine::Canvas* panels = MakeCanvas("CanvasUI", 10);
+    engine::Canvas* panels = QuorUI::MakeCanvas("CanvasUI", kPanelsOrder);
     engine::Transform* panelRoot = panels->transform();
     manager->canvasUI = panelRoot;
     const HomeAccountPanels account = HomeAccountPanels::Build(panelRoot);
@@ -193,7 +193,7 @@ void BuildClassicHome() {
     manager->m_InboxScript = Slot("InboxPanel", panelRoot, HomePanels::inbox, false);
     manager->_npPanel = BuildNavigationPanel(panelRoot);
 
-    engine::Canvas* popups = MakeCanvas("CanvasUI2", 30);
+    engine::Canvas* popups = QuorUI::MakeCanvas("CanvasUI2", kPopupsOrder);
     manager->canvasUI2 = popups;
     manager->newsPopup = BuildNewsPopup(popups->transform());
 }
@@ -202,7 +202,7 @@ void BuildClassicHome() {
 // islands with the marketing strip, the topic selection and the one-click
 // button, run by NewHomepageManager.
 void BuildNewerHome() {
-    engine::Transform* mainRoot = MakeCanvas("CanvasNewUI", 0)->transform();
+    engine::Transform* mainRoot = QuorUI::MakeCanvas("CanvasNewUI", kMainOrder)->transform();
     NewHomeBuilders::BuildNewHomePagePanel(NewHomeBuilders::BuildCellGroupAnimation(mainRoot)->transform(), "[]");
     NewHomeBuilders::BuildHeader(mainRoot);
     NewHomeBuilders::BuildProcessRocket(mainRoot);
@@ -210,7 +210,7 @@ void BuildNewerHome() {
     IslandsBuilders::BuildMarketingStrip(mainRoot);
     IslandsBuilders::BuildTopicSelectPanel(mainRoot);
     OneClickBuilder::BuildOneClickButton(mainRoot);
-    NewHomeBuilders::BuildNewHomepageManager(MakeCanvas("CanvasUI", 10)->transform());
+    NewHomeBuilders::BuildNewHomepageManager(QuorUI::MakeCanvas("CanvasUI", kPanelsOrder)->transform());
 }
 
 } // namespace

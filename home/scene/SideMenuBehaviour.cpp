@@ -10,6 +10,7 @@
 #include "backend/storage/IAccount.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/core/FindInterfaces.h"
+#include "foundation/ui/UiBuild.h"
 #include "foundation/ui/UiSound.h"
 #include "foundation/ui/VorlexDialog.h"
 #include "home/scene/GameManager.h"
@@ -31,6 +32,14 @@
 
 namespace {
 
+// A side menu's layout: a column as tall as the screen with the child's picture
+// and name at the top (parts of the toolkit's default size) and a column of buttons.
+constexpr engine::Vector2 kMenuSize{400.0f, 720.0f};
+constexpr QuorUI::RectLayout kChildPart = QuorUI::At({0.0f, 300.0f}, {100.0f, 100.0f});
+constexpr engine::Vector2 kButtonSize{300.0f, 60.0f};
+constexpr float kFirstButtonY = 200.0f;
+constexpr float kButtonStep = 80.0f;
+
 engine::Canvas* MenuCanvas(engine::GameObject* obj) {
     auto* canvas = obj->GetComponent<engine::Canvas>();
     return canvas ? canvas : obj->AddComponent<engine::Canvas>();
@@ -49,27 +58,16 @@ void SideMenuBehaviour::Awake() {
 }
 
 engine::GameObject* SideMenuBehaviour::MakeMenu(const std::string& name) {
-    auto* root = engine::GameObject::CreateWith<engine::RectTransform>(name);
-    static_cast<engine::RectTransform*>(root->transform())->sizeDelta({400.0f, 720.0f});
+    engine::GameObject* root = QuorUI::MakeRect(name, nullptr, kMenuSize)->gameObject();
     root->AddComponent<engine::Animator>();
-    for (const char* part : {"ChildImage", "ChildText"}) {
-        auto* obj = engine::GameObject::CreateWith<engine::RectTransform>(part);
-        obj->transform()->SetParent(root->transform(), false);
-        static_cast<engine::RectTransform*>(obj->transform())->anchoredPosition({0.0f, 300.0f});
-    }
-    root->transform()->Find("ChildImage")->gameObject()->AddComponent<engine::Image>()->raycastTarget(false);
-    root->transform()->Find("ChildText")->gameObject()->AddComponent<engine::Text>()->raycastTarget(false);
+    QuorUI::MakeImage("ChildImage", root->transform(), kChildPart)->raycastTarget(false);
+    QuorUI::MakeText("ChildText", root->transform(), kChildPart)->raycastTarget(false);
     return root;
 }
 
 engine::Button* SideMenuBehaviour::MakeButton(engine::GameObject* menu, const std::string& name, int row) {
-    auto* obj = engine::GameObject::CreateWith<engine::RectTransform>(name);
-    auto* rect = static_cast<engine::RectTransform*>(obj->transform());
-    rect->SetParent(menu->transform(), false);
-    rect->sizeDelta({300.0f, 60.0f});
-    rect->anchoredPosition({0.0f, 200.0f - 80.0f * static_cast<float>(row)});
-    obj->AddComponent<engine::Image>();
-    return obj->AddComponent<engine::Button>();
+    const engine::Vector2 at{0.0f, kFirstButtonY - kButtonStep * static_cast<float>(row)};
+    return QuorUI::MakeButton(name, menu->transform(), QuorUI::At(at, kButtonSize));
 }
 
 void SideMenuBehaviour::TakeHeader() {

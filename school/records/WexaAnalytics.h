@@ -21,4 +21,5 @@ struct WexaAnalytics {
 
 // A new engine starts with these seams as the program started.
 inline const engine::PerEngineStatics wexaAnalyticsStatics(WEXA::WexaAnalytics::TrackStartActivity,
+                                                           WEXA::WexaAnalytics::TrackEndActivity,
                                                            WEXA::WexaAnalytics::TrackEndAllGames);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/Time.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/components/AudioSource.h"
@@ -146,6 +147,13 @@ std::function<std::optional<SttManager::SoundRecordGame>()>& SttManager::ActiveL
     static std::function<std::optional<SoundRecordGame>()> hook;
     return hook;
 }
+
+namespace {
+
+// The lesson hook is filled by the learning subsystem of each run.
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(SttManager::ActiveLessonGame());
+
+} // namespace
 
 std::string SttManager::SafeComponent(const std::string& text) {
     std::string safe = text;

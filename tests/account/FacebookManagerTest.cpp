@@ -34,10 +34,6 @@ protected:
         AnswerTheRest();
         Step();
     }
-    ~FacebookManagerTest() override {
-        Manager().CallBackSuccess = nullptr;
-        Manager().CallbackError = nullptr;
-    }
 
     static FacebookManager& Manager() { return *FacebookManager::Instance(); }
     static SocialLogin::LoginResult Granted(const std::string& token) { return {SocialLogin::AccessToken{token, "u1"}, "", false}; }

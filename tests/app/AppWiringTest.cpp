@@ -25,7 +25,6 @@ namespace {
 class AppWiringTest : public backend_testing::BackendFixture {
 protected:
     AppWiringTest() { vorlex::RegisterAppScenes(); }
-    ~AppWiringTest() override { DictWordManager::ProgressRedirectData = nullptr; }
 
     // Loads a scene of the registry and runs its first frames.
     void Open(const char* scene) {

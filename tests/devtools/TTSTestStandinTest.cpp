@@ -30,7 +30,6 @@ protected:
         std::string error;
         EXPECT_TRUE(engine::BuildSettings::Load((folder.path() / "settings.json").string(), &error)) << error;
     }
-    ~TTSTestStandinTest() override { engine::BuildSettings::Reset(); }
 
     // Seconds of the clip the scene's text plays as.
     float Spoken(const std::string& text) {

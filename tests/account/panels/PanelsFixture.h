@@ -11,6 +11,7 @@
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -31,7 +32,7 @@ protected:
         engine::GameObject::Create("Dialog")->AddComponent<VorlexDialog>()->dialogObj =
             VorlexService::RegisterDialogTemplate();
         engine::GameObject::Create("Sound")->AddComponent<SoundManager>();
-        canvas = PanelLayout::MakeCanvasRoot("Canvas", {1280, 720}, 0);
+        canvas = static_cast<engine::RectTransform*>(QuorUI::MakeCanvas("Canvas", {1280, 720}, 0)->transform());
     }
 
     // The message of the dialog box while it is up; empty otherwise.

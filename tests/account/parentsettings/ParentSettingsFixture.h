@@ -26,7 +26,6 @@ protected:
             if (!loaded) loaded = scenes->CurrentScene();
         });
     }
-    ~ParentSettingsFixture() override { LoadingSceneManager::OnStartLoadScene.RemoveAll(); }
 
     static bool OverlayUp() { return LoadingPanel::Instance()->target && LoadingPanel::Instance()->target->activeSelf(); }
 

@@ -121,8 +121,8 @@ TEST_F(PopupDeletePanelTest, ARequestedDeletionIsPendingWithTheLocalMomentAndCan
     EXPECT_FALSE(Shown(panel->cancelDelBtn));
     EXPECT_FALSE(Shown(panel->delNowBtn));
     const std::vector<std::string> sounds = Sounds();
-    EXPECT_EQ(std::vector<std::string>(sounds.end() - 2, sounds.end()), (std::vector<std::string>{"SFX_ClickApply", "Cancel"}));
-    engine::Clock::Reset();
+    EXPECT_EQ(std::vector<std::string>(sounds.end() - 2, sounds.end()),
+              (std::vector<std::string>{"SFX_ClickApply", "Cancel"}));
 }
 
 TEST_F(PopupDeletePanelTest, DeletingAtOnceDeletesTheParentOnTheServerThenSignsOut) {

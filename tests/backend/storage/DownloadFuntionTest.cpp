@@ -20,8 +20,6 @@ protected:
         Setting("storage_base", server.BaseUrl() + "/");
         Setting("image_bucket_location", "127.0.0.1/images");
         Setting("sound_bucket_location", "127.0.0.1/sounds");
-        DownloadFuntion::cloudfront_image.clear();
-        DownloadFuntion::cloudfront_sound.clear();
         engine::Texture2D picture(2, 2);
         png = picture.EncodeToPNG();
         auto clip = engine::AudioClip::Create("beep", 800, 1, 8000, false);

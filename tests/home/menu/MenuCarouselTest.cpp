@@ -90,7 +90,6 @@ protected:
             Entry(R"({"_id":"chat","type":4,"data":{"name":"key_chat","type":1}})"),
         };
     }
-    ~MenuCarouselTest() override { MenuControl::HomeMenuDatas.clear(); }
 
     void Open() {
         engine::RectTransform* canvasRect = Rect("Canvas", nullptr, {1000, 600});

@@ -43,11 +43,9 @@ protected:
         twin->SetActive(false);
         twin->AddComponent<NewHomePagePanel>()->topicFrames = frames;
         HomePageHooks::isDailyGameActive = [](GameDirectorType type) { return type == GameDirectorType::MiniChat; };
-        MenuFancy::MenuControl::HomeMenuDatas.clear();
         for (const char* scene : {"MiniChatMenu", "newLearningPath"})
             engine::SceneManager::RegisterScene(scene, [](engine::Scene) {});
     }
-    ~NewCellItemTest() override { MenuFancy::MenuControl::HomeMenuDatas.clear(); }
 
     static HomeCellData Director(int type, const std::string& name, const std::string& color, HCellType cellType) {
         HomeCellData cell;

@@ -16,6 +16,7 @@
 #include "home/scene/GameManager.h"
 #include "home/scene/HomePanels.h"
 #include "home/scene/HomeScene.h"
+#include "home/scene/InboxBadge.h"
 #include "home/scene/TabControl.h"
 #include "home/newhome/NewHomePagePanel.h"
 #include "home/newhome/NewHomepageManager.h"
@@ -67,6 +68,8 @@ protected:
             return std::function<void()>([slot] { *slot = nullptr; });
         };
         engine::SceneManager::RegisterScene("newLearningPath", &newLearningPath::HomeScene::Build);
+        // The app connects the inbox badges to the home scene with its other seams.
+        newLearningPath::ConnectInboxBadge();
         for (const char* name : {"ZereZore3V", "Media", "MiniChatMenu", "QuizToGoal", "ESLBook", "QuizGame",
                                  "WexaHome", "VorlexLiveClass", "QuizMenuCompetitive2", "VorlexNewLiveClass",
                                  "Zerezore3VTutorial"})

@@ -30,9 +30,6 @@ protected:
         ActivityManager::nextHomeCell = ActivityReward::NextHomeCell;
         this->manager->waitOnLoadEnd = 0.1f;
     }
-    ~RewardsFixture() override {
-        CoinService::Instance()->coinConfig.reset();
-    }
 
     static ResultParticleManage* Panel() { return engine::Object::FindObjectOfType<ResultParticleManage>(); }
     static RepeatPopup* Popup() { return engine::Object::FindObjectOfType<RepeatPopup>(); }

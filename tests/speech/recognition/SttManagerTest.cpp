@@ -149,7 +149,6 @@ protected:
         SttManager::ActiveLessonGame() = [this] { return game; };
         stt->currentSound = engine::AudioClip::Create("RecordedVoice", 1600, 1, 16000, false);
     }
-    ~SttManagerSaveTest() override { SttManager::ActiveLessonGame() = nullptr; }
 
     void Save(const std::string& word, double score) {
         stt->_responseData = Candidates({{word, score}});

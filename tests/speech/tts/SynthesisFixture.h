@@ -51,7 +51,6 @@ protected:
             return reply;
         });
     }
-    ~SynthesisFixture() override { engine::Clock::Reset(); }
 
     static void AtMinutes(double minutes) {
         engine::Clock::Set(engine::DateTime(2026, 1, 5, 9, 0, 0, engine::DateTimeKind::Utc) +

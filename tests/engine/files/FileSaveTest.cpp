@@ -1,13 +1,9 @@
 #include "engine/files/Files.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -19,23 +15,13 @@ class FileSaveTest : public testing_support::EngineFixture {
 protected:
     fs::path File() const { return dataPath() / "Save" / "Config.json"; }
     void SetUp() override { ASSERT_TRUE(Files::CreateFolder(File().parent_path())); }
-    // What the disk holds, whatever is pending.
-    std::string OnDisk() const {
-        std::ifstream in(File(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    // Every atomic write puts a new file in place.
-    ino_t Inode() const {
-        struct stat st {};
-        return ::stat(File().c_str(), &st) == 0 ? st.st_ino : 0;
-    }
+    std::string OnDisk() const { return testing_support::DiskText(File()); }
+    unsigned long Inode() const { return testing_support::DiskInode(File()); }
 };
 
 TEST_F(FileSaveTest, SavesOfOneFrameAreOneAtomicWriteOfTheLastTextAtItsEnd) {
     ASSERT_TRUE(Files::WriteText(File(), "old"));
-    const ino_t old = Inode();
+    const unsigned long old = Inode();
 
     ASSERT_TRUE(Files::SaveText(File(), "first save"));
     ASSERT_TRUE(Files::SaveText(File(), "second save"));
@@ -47,7 +33,7 @@ TEST_F(FileSaveTest, SavesOfOneFrameAreOneAtomicWriteOfTheLastTextAtItsEnd) {
 
     Step();
     EXPECT_EQ(OnDisk(), "second save");
-    const ino_t written = Inode();
+    const unsigned long written = Inode();
     EXPECT_NE(written, old);
     EXPECT_EQ(Files::List(File().parent_path()), std::vector<std::string>{"Config.json"}) << "no temporary file left";
 

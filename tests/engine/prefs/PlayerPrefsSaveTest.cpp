@@ -2,12 +2,9 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
-#include <sys/stat.h>
 
 namespace engine {
 namespace {
@@ -18,17 +15,8 @@ namespace fs = std::filesystem;
 class PlayerPrefsSaveTest : public testing_support::EngineFixture {
 protected:
     fs::path File() const { return dataPath() / "prefs.json"; }
-    std::string Text() const {
-        std::ifstream in(File());
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    // Every atomic write puts a new file in place.
-    ino_t Inode() const {
-        struct stat st {};
-        return ::stat(File().c_str(), &st) == 0 ? st.st_ino : 0;
-    }
+    std::string Text() const { return testing_support::DiskText(File()); }
+    unsigned long Inode() const { return testing_support::DiskInode(File()); }
 };
 
 TEST_F(PlayerPrefsSaveTest, SavesOfOneFrameAreOneWriteOfTheLastValuesAtItsEnd) {
@@ -39,7 +27,7 @@ TEST_F(PlayerPrefsSaveTest, SavesOfOneFrameAreOneWriteOfTheLastValuesAtItsEnd) {
     EXPECT_FALSE(fs::exists(File())) << "nothing written before the frame ends";
     Step();
     EXPECT_NE(Text().find(R"("level":{"type":"int","value":2})"), std::string::npos) << Text();
-    const ino_t first = Inode();
+    const unsigned long first = Inode();
 
     PlayerPrefs::Save(); // nothing changed
     Step();
@@ -77,10 +65,8 @@ TEST(PlayerPrefsShutdownTest, AnEngineWritesTheSaveOfItsLastFrameWhenItEnds) {
         PlayerPrefs::SetInt("coins", 7);
         PlayerPrefs::Save();
     }
-    std::ifstream in(folder / "prefs.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_NE(text.str().find(R"("coins":{"type":"int","value":7})"), std::string::npos) << text.str();
+    const std::string text = testing_support::DiskText(folder / "prefs.json");
+    EXPECT_NE(text.find(R"("coins":{"type":"int","value":7})"), std::string::npos) << text;
     fs::remove_all(folder);
 }
 

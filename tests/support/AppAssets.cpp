@@ -1,5 +1,5 @@
-// The app's tests run with the app's built-in resources as the build puts them beside the
-// executable (the source tree's assets and the sounds made at build time). The resources
+// Tests of the app's scenes run with the app's built-in resources as the build puts them beside
+// the executable (the source tree's assets and the sounds made at build time). The resources
 // folder belongs to an engine's run, so each test's new engine is pointed there.
 #include "tests/support/EngineFixture.h"
 

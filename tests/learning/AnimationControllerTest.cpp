@@ -165,9 +165,9 @@ TEST_F(AnimationControllerTest, SelectCharacterLoadsTheTemplateAndBindsTheSceneM
     ASSERT_TRUE(mascot->currentCharacterObj);
     EXPECT_EQ(mascot->currentCharacterObj->name(), "Pira(Clone)");
     EXPECT_EQ(mascot->currentCharacterObj->transform()->parent(), mascot->transform());
-    EXPECT_EQ(mascot->_character_body->gameObject()->name(), "Body");
-    EXPECT_EQ(mascot->_character_head->gameObject()->name(), "Head");
-    EXPECT_EQ(mascot->characterEventTrigger->gameObject(), mascot->_character_body->gameObject());
+    EXPECT_EQ(mascot->character_body()->gameObject()->name(), "Body");
+    EXPECT_EQ(mascot->character_head()->gameObject()->name(), "Head");
+    EXPECT_EQ(mascot->characterEventTrigger->gameObject(), mascot->character_body()->gameObject());
     EXPECT_EQ(mascot->m_characterSoundManager->soundDict().size(), 6u);
     EXPECT_TRUE(select->pira->activeSelf());
     EXPECT_EQ(mascot->minichatCharacter->character.get(), select->pira.get());

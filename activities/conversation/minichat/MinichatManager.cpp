@@ -129,7 +129,7 @@ void MinichatManager::StartScript() {
     Clip music = BGM;
     if (!music && !soundDefault.empty())
         music = soundDefault[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(soundDefault.size())))];
-    if (music) SoundManager::Instance()->PlayMusic(music, musicVolumeNormal);
+    if (SoundManager* sound = SoundManager::Instance(); sound && music) sound->PlayMusic(music, musicVolumeNormal);
     PlayNode();
 }
 
@@ -219,13 +219,14 @@ void MinichatManager::NextNode(bool isPlayCurrentAnim) {
     Init(std::nullopt);
 }
 
+bool MinichatManager::AllLoaded(const std::vector<std::string>& names) const {
+    return std::ranges::all_of(names, [this](const std::string& name) {
+        return std::ranges::find(loaded, name) != loaded.end();
+    });
+}
+
 void MinichatManager::OnGameReady(std::vector<std::string> checkList, bool isShowLoad, Callback callback) {
-    const auto ready = [this, &checkList] {
-        return std::ranges::all_of(checkList, [this](const std::string& name) {
-            return std::ranges::find(loaded, name) != loaded.end();
-        });
-    };
-    if (ready()) {
+    if (AllLoaded(checkList)) {
         QuorSafetyAction::SafeInvoke(callback);
         return;
     }
@@ -235,16 +236,14 @@ void MinichatManager::OnGameReady(std::vector<std::string> checkList, bool isSho
 }
 
 engine::IEnumerator MinichatManager::WaitReady(std::vector<std::string> checkList, Callback callback) {
-    co_await engine::WaitUntil([this, checkList] {
-        return std::ranges::all_of(checkList, [this](const std::string& name) {
-            return std::ranges::find(loaded, name) != loaded.end();
-        });
-    });
+    // Named before the await: the list stays in the routine's frame.
+    const auto ready = [this, &checkList] { return AllLoaded(checkList); };
+    co_await engine::WaitUntil(ready);
     QuorSafetyAction::SafeInvoke(callback);
 }
 
 void MinichatManager::ErrorForceBack() {
-    SoundManager::Instance()->GameMusicVolum(1.0f);
+    if (SoundManager* sound = SoundManager::Instance()) sound->GameMusicVolum(1.0f);
     OnGameExit.Invoke();
 }
 
@@ -274,12 +273,15 @@ void MinichatManager::FadeVolume(float volume, float duration) {
 }
 
 engine::IEnumerator MinichatManager::FadeVolumeRoutine(float volume, float duration) {
-    const float from = SoundManager::Instance()->GameMusicVolum();
+    SoundManager* sound = SoundManager::Instance();
+    if (!sound) co_return;
+    const float from = sound->GameMusicVolum();
     for (float passed = engine::Time::deltaTime(); passed < duration; passed += engine::Time::deltaTime()) {
-        SoundManager::Instance()->GameMusicVolum(engine::Mathf::Lerp(from, volume, passed / duration));
+        if (!(sound = SoundManager::Instance())) co_return;
+        sound->GameMusicVolum(engine::Mathf::Lerp(from, volume, passed / duration));
         co_await engine::NextFrame{};
     }
-    SoundManager::Instance()->GameMusicVolum(volume);
+    if ((sound = SoundManager::Instance())) sound->GameMusicVolum(volume);
 }
 
 void MinichatManager::FadeImage(engine::Graphic* image, engine::Color colour, float duration, Callback callback) {

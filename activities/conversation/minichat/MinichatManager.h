@@ -133,6 +133,7 @@ private:
     // The nodes of the current script that bear the name, first one first.
     const Node* FindInScript(const std::string& name) const;
     NodeTable* TableOf(MinichatContentData::NodeType type);
+    bool AllLoaded(const std::vector<std::string>& names) const;
     // Talk sounds, background and music of the script; `run` tells a
     // script's callbacks from a later one's.
     void LoadTalkSounds(std::uint64_t run);

@@ -39,13 +39,12 @@ ENGINE_ENUM_NAMES(NodeType, {NodeType::Question, "Question"}, {NodeType::Answer,
 
 // What comes back when a node's video ends.
 enum class VideoEndType : std::int32_t { FadeinCharBG = 1, FadeinChar = 2, None = 3 };
-ENGINE_ENUM_NAMES(VideoEndType, {VideoEndType::FadeinCharBG, "FadeinCharBG"},
-                  {VideoEndType::FadeinChar, "FadeinChar"}, {VideoEndType::None, "None"})
+ENGINE_ENUM_NAMES(VideoEndType, {VideoEndType::FadeinCharBG, "FadeinCharBG"}, {VideoEndType::FadeinChar, "FadeinChar"},
+                  {VideoEndType::None, "None"})
 
 // Where a single picture stands; any other value centres it.
 enum class UIPosition : std::int32_t { Center = 1, Left = 2, Right = 3 };
-ENGINE_ENUM_NAMES(UIPosition, {UIPosition::Center, "Center"}, {UIPosition::Left, "Left"},
-                  {UIPosition::Right, "Right"})
+ENGINE_ENUM_NAMES(UIPosition, {UIPosition::Center, "Center"}, {UIPosition::Left, "Left"}, {UIPosition::Right, "Right"})
 
 // The text a media field must contain to be fetched.
 inline constexpr std::string_view kUriKeyword = "http";
@@ -136,12 +135,12 @@ struct MiniChatData {
     std::vector<std::string> GetURI() const;
 };
 
-ENGINE_JSON(Item, name, image_uri, is_sprite_sheet, sprite_sheet_data, sound_uri, detect_animation,
-            receive_animation, is_correct)
+ENGINE_JSON(Item, name, image_uri, is_sprite_sheet, sprite_sheet_data, sound_uri, detect_animation, receive_animation,
+            is_correct)
 ENGINE_JSON(Node, type, node_name, background_uri, delay, goto_node, start_animation, end_animation, voice_name, word,
             audio_uri, image_uri, image_position, is_sprite_sheet, sprite_sheet_data, back_img_uri, front_img_uri,
-            mic_duration, hide_correct_star, question_replayable, video_uri, close_video_in_the_end,
-            after_video_action, video_position, wait_video_end, tap_animation, hide_rope, item, wait_sound_end)
+            mic_duration, hide_correct_star, question_replayable, video_uri, close_video_in_the_end, after_video_action,
+            video_position, wait_video_end, tap_animation, hide_rope, item, wait_sound_end)
 ENGINE_JSON_DERIVED(GameSetting, LearnedData, _id, node_list, main_character, position, size, background_uri, name,
                     start_node, skip_legacy_process, bgm_uri)
 ENGINE_JSON(MiniChatData, minichats)

@@ -10,9 +10,9 @@
 
 #include <algorithm>
 
+using CharacterAnimation::State;
 using MinichatContentData::Node;
 using MinichatContentData::NodeType;
-using CharacterAnimation::State;
 
 namespace {
 

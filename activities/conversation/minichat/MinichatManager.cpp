@@ -91,7 +91,7 @@ void MinichatManager::Init(std::optional<MinichatContentData::MiniChatData> data
 
 void MinichatManager::OnScriptMediaReady(std::uint64_t run) {
     if (run != run_ || !scriptMedia_.talk || !scriptMedia_.background || !scriptMedia_.music) return;
-    scriptMedia_ = {};  // once per script
+    scriptMedia_ = {}; // once per script
     DownloadNextNode(currentNode ? &*currentNode : nullptr);
     engine::Ref<MinichatManager> self(this);
     OnGameReady(nextload, false, [self, run] {
@@ -100,8 +100,7 @@ void MinichatManager::OnScriptMediaReady(std::uint64_t run) {
             loading->Hide([self, run] {
                 if (self && run == self->run_) self->StartScript();
             });
-        else
-            self->StartScript();
+        else self->StartScript();
     });
 }
 
@@ -157,8 +156,8 @@ void MinichatManager::PlayNode() {
 }
 
 void MinichatManager::ShowPlayFailure() {
-    const std::string message = "No null\n Name List : \n" + NodeName(previousNode) + "\n" + NodeName(currentNode) +
-                                "\n" + NodeName(nextNode);
+    const std::string message =
+        "No null\n Name List : \n" + NodeName(previousNode) + "\n" + NodeName(currentNode) + "\n" + NodeName(nextNode);
     engine::Debug::LogError(message);
     VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
     VorlexDialog::Show(
@@ -220,9 +219,8 @@ void MinichatManager::NextNode(bool isPlayCurrentAnim) {
 }
 
 bool MinichatManager::AllLoaded(const std::vector<std::string>& names) const {
-    return std::ranges::all_of(names, [this](const std::string& name) {
-        return std::ranges::find(loaded, name) != loaded.end();
-    });
+    return std::ranges::all_of(
+        names, [this](const std::string& name) { return std::ranges::find(loaded, name) != loaded.end(); });
 }
 
 void MinichatManager::OnGameReady(std::vector<std::string> checkList, bool isShowLoad, Callback callback) {

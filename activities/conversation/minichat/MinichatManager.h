@@ -108,7 +108,7 @@ public:
 
     float musicVolumeNormal = 0.4f;
     float musicVolumeQuestion = 0.15f;
-    float musicVolumeVideo = 0.4f;  // set in the scene
+    float musicVolumeVideo = 0.4f; // set in the scene
     float fadeDelay = 1.0f;
     float noDelay = 0.0f;
     std::string uriKeyword{MinichatContentData::kUriKeyword};

@@ -36,7 +36,7 @@ bool Contains(const std::vector<std::string>& list, const std::string& name) {
 
 // Counts the media one node waits for; the last arrival runs `ready`.
 struct Arrivals {
-    int pending = 1;  // the fetching step itself, until every fetch has been started
+    int pending = 1; // the fetching step itself, until every fetch has been started
     std::function<void()> ready;
 
     static std::function<void()> Expect(const std::shared_ptr<Arrivals>& arrivals) {
@@ -78,8 +78,7 @@ void MinichatManager::LoadTalkSounds(std::uint64_t run) {
             };
             if (IsRemote(uri))
                 Quor::Services::LoadAudioClipParseTypeAsync(uri, kTalkSoundTries, kTalkSoundTimeOut, keep);
-            else
-                keep(nullptr);
+            else keep(nullptr);
         }
         Arrivals::Arrive(arrivals);
     });
@@ -186,7 +185,8 @@ void MinichatManager::LoadPicture(const std::string& uri, std::optional<TapSprit
     engine::Ref<MinichatManager> self(this);
     DownloadFuntion::Instance()->LoadSprite(uri, [self, uri, sheet, done](std::shared_ptr<engine::Sprite> picture) {
         if (self && picture) {
-            if (sheet) self->sheetDict.insert_or_assign(uri, SpriteSlice::Slice(*picture, sheet->column, sheet->row, 0, 0, 0));
+            if (sheet)
+                self->sheetDict.insert_or_assign(uri, SpriteSlice::Slice(*picture, sheet->column, sheet->row, 0, 0, 0));
             else self->ImageDict.insert_or_assign(uri, picture);
         }
         done();
@@ -212,8 +212,8 @@ void MinichatManager::LoadItemSound(const std::string& uri, Callback done) {
     if (soundDict.contains(uri)) return done();
     engine::Ref<MinichatManager> self(this);
     Quor::Services::LoadAudioClipAsync(uri, engine::AudioType::MPEG, kMusicTries, kMusicTimeOut,
-                                               [self, uri, done](std::shared_ptr<engine::AudioClip> clip) {
-                                                   if (self && clip) self->soundDict.insert_or_assign(uri, clip);
-                                                   done();
-                                               });
+                                       [self, uri, done](std::shared_ptr<engine::AudioClip> clip) {
+                                           if (self && clip) self->soundDict.insert_or_assign(uri, clip);
+                                           done();
+                                       });
 }

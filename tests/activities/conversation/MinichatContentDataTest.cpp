@@ -65,8 +65,8 @@ TEST(MinichatContentDataTest, ListeningTimeIsFiveSecondsUnlessGivenAndNeverBelow
     const struct {
         const char* written;
         float seconds;
-    } cases[] = {{"0", 5.0f},   {"", 5.0f},    {"x", 5.0f},   {"0.5", 1.0f}, {"8", 8.0f},
-                 {"0.99", 1.0f}, {"1", 1.0f},  {"1.25", 1.25f}, {" 2.5 ", 2.5f}, {"3x", 5.0f}};
+    } cases[] = {{"0", 5.0f},    {"", 5.0f},  {"x", 5.0f},     {"0.5", 1.0f},   {"8", 8.0f},
+                 {"0.99", 1.0f}, {"1", 1.0f}, {"1.25", 1.25f}, {" 2.5 ", 2.5f}, {"3x", 5.0f}};
     for (const auto& each : cases) {
         Node node;
         node.mic_duration = each.written;
@@ -97,8 +97,8 @@ TEST(MinichatContentDataTest, AddressesAreListedNodeByNodeThenTheBackgroundAndMu
     node.item.resize(1);
     node.item[0].image_uri = "http://h/cake.png";
     node.item[0].sound_uri = "http://h/yum.mp3";
-    EXPECT_THAT(node.GetURI(), ElementsAre("http://h/bg.png", "http://h/hi.wav", "http://h/a.png", "",
-                                           "http://h/b.png", "http://h/cake.png", "http://h/yum.mp3"));
+    EXPECT_THAT(node.GetURI(), ElementsAre("http://h/bg.png", "http://h/hi.wav", "http://h/a.png", "", "http://h/b.png",
+                                           "http://h/cake.png", "http://h/yum.mp3"));
 
     GameSetting script;
     script.node_list = {node, Node{}};

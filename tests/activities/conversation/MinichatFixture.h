@@ -49,9 +49,11 @@ protected:
                 return mascot;
             });
         sound = testing_support::MakeObject("SoundManager")->AddComponent<SoundManager>();
-        mascot = testing_support::MakeObject("AnimationController")->AddComponent<CharacterAnimation::AnimationController>();
+        mascot =
+            testing_support::MakeObject("AnimationController")->AddComponent<CharacterAnimation::AnimationController>();
         for (int slot = 0; slot < 9; ++slot) {
-            engine::GameObject* anchor = engine::GameObject::CreateWith<engine::RectTransform>("Slot" + std::to_string(slot));
+            engine::GameObject* anchor =
+                engine::GameObject::CreateWith<engine::RectTransform>("Slot" + std::to_string(slot));
             anchor->transform()->position({static_cast<float>(slot), 0.0f, 0.0f});
             mascot->characterPosition.push_back(anchor->GetComponent<engine::RectTransform>());
         }

@@ -87,8 +87,9 @@ TEST_F(MinichatManagerTest, OnlyTheNodesReachableFromTheStartAreFiledAndAMissing
     EXPECT_FALSE(answer.question_replayable);
     EXPECT_EQ(player->currentNode->node_name, "a") << "an empty start node is the first entry";
     const auto entries = log.Entries();
-    EXPECT_EQ(std::ranges::count_if(entries, [](const engine::LogEntry& e) { return e.message == "ghost : Node not found"; }),
-              1);
+    EXPECT_EQ(
+        std::ranges::count_if(entries, [](const engine::LogEntry& e) { return e.message == "ghost : Node not found"; }),
+        1);
 
     EXPECT_EQ(player->SearchNodeByName("ans", false), &player->AnswerNode.at("ans"));
     EXPECT_EQ(player->SearchNodeByName("ans", true), nullptr);
@@ -154,7 +155,8 @@ TEST_F(MinichatManagerTest, ATalkSoundThatFailsLeavesAnEmptyEntryAndTheScriptSta
 }
 
 TEST_F(MinichatManagerTest, PicturesThatFailDoNotHoldTheGame) {
-    player->defaultCardBack = engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2), {0, 0, 2, 2}, {0.5f, 0.5f});
+    player->defaultCardBack =
+        engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2), {0, 0, 2, 2}, {0.5f, 0.5f});
     Play(R"({"minichats":[{"background_uri":"@missing-bg.png","bgm_uri":"@missing.mp3","node_list":[
         {"type":2,"node_name":"a","goto_node":["b"]},
         {"type":6,"node_name":"b","background_uri":"@missing-node.png",
@@ -182,7 +184,8 @@ TEST_F(MinichatManagerTest, AnUnplayableCurrentNodeLeavesTheGame) {
         EXPECT_TRUE(log.Contains(engine::LogType::Warning, " : no case handler")) << type;
         EXPECT_EQ(started, type == std::string("1") ? 1 : 2);
     }
-    EXPECT_THAT(Keys(player->AnimationNode), ElementsAre("odd", "a")) << "kinds above the known ones file as animations";
+    EXPECT_THAT(Keys(player->AnimationNode), ElementsAre("odd", "a"))
+        << "kinds above the known ones file as animations";
     EXPECT_TRUE(log.Contains("Answer"));
     EXPECT_EQ(finished, 0);
 }
@@ -244,9 +247,8 @@ Node Make(MinichatContentData::NodeType type, const std::string& name = "",
 class MinichatGraphTest : public minichat_testing::MinichatFixture {
 protected:
     void File(std::vector<Node> after) {
-        std::vector<Node> nodes{Make(MinichatContentData::NodeType::Animation, "a", [&](Node& start) {
-            start.goto_node = {after.empty() ? "none" : "n1"};
-        })};
+        std::vector<Node> nodes{Make(MinichatContentData::NodeType::Animation, "a",
+                                     [&](Node& start) { start.goto_node = {after.empty() ? "none" : "n1"}; })};
         for (std::size_t i = 0; i < after.size(); ++i) {
             after[i].node_name = "n" + std::to_string(i + 1);
             if (i + 1 < after.size()) after[i].goto_node = {"n" + std::to_string(i + 2)};
@@ -260,8 +262,8 @@ protected:
 };
 
 TEST_F(MinichatGraphTest, TheLookAheadsFollowTheFirstNamesWithoutAPause) {
-    using MinichatContentData::NodeType;
     using CharacterAnimation::State;
+    using MinichatContentData::NodeType;
     const Node talk = Make(NodeType::Animation, "", [](Node& n) { n.word = {"hi"}; });
     const Node clip = Make(NodeType::Animation, "", [](Node& n) { n.audio_uri = "x"; });
     const Node greets = Make(NodeType::Animation, "", [](Node& n) {
@@ -316,9 +318,11 @@ TEST_F(MinichatGraphTest, TheLookAheadsFollowTheFirstNamesWithoutAPause) {
 TEST_F(MinichatGraphTest, TheNextNodeIsTheFirstNameThatResolvesAnswersLeftOut) {
     using MinichatContentData::NodeType;
     player->minichatData.minichats.resize(2);
-    player->currentMinichatGameSetting.node_list = {
-        Make(NodeType::Animation, "a", [](Node& n) { n.goto_node = {"ghost", "ans", "c"}; }),
-        Make(NodeType::Answer, "ans"), Make(NodeType::SoundNode, "c")};
+    player->currentMinichatGameSetting.node_list = {Make(NodeType::Animation, "a",
+                                                         [](Node& n) {
+                                                             n.goto_node = {"ghost", "ans", "c"};
+                                                         }),
+                                                    Make(NodeType::Answer, "ans"), Make(NodeType::SoundNode, "c")};
     player->InitNodeList(player->currentMinichatGameSetting.node_list[0]);
     player->PrepareNextNode(player->AnimationNode.at("a"));
     ASSERT_TRUE(player->nextNode);

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -194,6 +196,19 @@ TEST_F(MinichatManagerTest, AMissingStartNodeShowsTheFailureDialog) {
     Play(R"({"minichats":[{"start_node":"nobody","node_list":[{"type":2,"node_name":"a"}]}]})");
     ASSERT_TRUE(Await([&] { return log.Contains("No null\n Name List : \nnull\nnull\nnull"); }));
     EXPECT_EQ(exited + finished, 0);
+}
+
+// The stand-in's mini-chat, its media answered by the loopback server.
+TEST_F(MinichatManagerTest, TheStandInsMiniChatIsWalkedToItsEnd) {
+    std::ifstream file(testing_support::TestFile("../examples/content/games/MINICHAT/hello-pira.json"));
+    std::string json{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    for (std::size_t at; (at = json.find("${origin}")) != std::string::npos;) json.replace(at, 9, server.BaseUrl());
+    Play(json);
+    ASSERT_TRUE(Await([&] { return finished == 1; }));
+    EXPECT_THAT(Played(), ElementsAre("greet", "ask", "cat-card", "bye", "show-red", "what-colour", "well-done"));
+    EXPECT_EQ(mascot->currentCharacter, Character::Dovo);
+    EXPECT_EQ(exited, 0);
+    for (const auto& [uri, clip] : player->soundDict) EXPECT_TRUE(clip) << uri;
 }
 
 TEST_F(MinichatManagerTest, DelayCountsGameTimeAndHoldsWhileTimeIsFrozen) {

@@ -276,8 +276,7 @@ TEST_F(StandinCurriculumTest, TheMiniChatAndEveryMediumItNamesAreServed) {
                 media.push_back(field.get<std::string>());
             else if (field.is_array() && key.ends_with("_uri"))
                 for (const Json& each : field) media.push_back(each.get<std::string>());
-            else if (field.is_structured())
-                collect(field);
+            else if (field.is_structured()) collect(field);
         }
     };
     collect(scripts);

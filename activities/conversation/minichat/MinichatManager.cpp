@@ -79,8 +79,6 @@ void MinichatManager::Init(std::optional<MinichatContentData::MiniChatData> data
     // The filed record: an Answer node's words are already cleaned there.
     const Node* filed = startNode ? SearchNodeByName(startNode->node_name, false) : nullptr;
     currentNode = filed ? std::optional<Node>(*filed) : std::nullopt;
-    previousNode.reset();
-    nextNode.reset();
 
     scriptMedia_ = {};
     const std::uint64_t run = run_;

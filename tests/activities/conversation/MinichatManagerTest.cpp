@@ -196,6 +196,10 @@ TEST_F(MinichatManagerTest, AMissingStartNodeShowsTheFailureDialog) {
     Play(R"({"minichats":[{"start_node":"nobody","node_list":[{"type":2,"node_name":"a"}]}]})");
     ASSERT_TRUE(Await([&] { return log.Contains("No null\n Name List : \nnull\nnull\nnull"); }));
     EXPECT_EQ(exited + finished, 0);
+
+    // A game without scripts is left at once.
+    Play(R"({"minichats":[]})");
+    EXPECT_EQ(exited, 1);
 }
 
 // The stand-in's mini-chat, its media answered by the loopback server.

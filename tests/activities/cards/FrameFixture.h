@@ -30,8 +30,9 @@
 
 namespace cards_testing {
 
-// Seconds every recorded word of the loopback server lasts.
+// Seconds every recorded word of the loopback server lasts, and a sound with "long" in its name.
 inline constexpr float kSoundSeconds = 0.5f;
+inline constexpr float kLongSoundSeconds = 4.0f;
 inline constexpr int kSoundRate = 8000;
 
 // The frame's test game played from a lesson of the learning path, in the
@@ -70,7 +71,8 @@ protected:
         });
         server.OnRegex("GET", "/media/.*", [](const testing_support::RecordedRequest& request) {
             if (request.path.find("missing") != std::string::npos) return testing_support::Reply(404, "gone");
-            testing_support::Reply reply(200, request.path.ends_with(".wav") ? Wav() : Png());
+            const float seconds = request.path.find("long") != std::string::npos ? kLongSoundSeconds : kSoundSeconds;
+            testing_support::Reply reply(200, request.path.ends_with(".wav") ? Wav(seconds) : Png());
             reply.contentType = request.path.ends_with(".wav") ? "audio/wav" : "image/png";
             return reply;
         });
@@ -88,8 +90,8 @@ protected:
         const std::vector<std::uint8_t> bytes = texture.EncodeToPNG();
         return std::string(bytes.begin(), bytes.end());
     }
-    static std::string Wav() {
-        const auto samples = static_cast<std::int32_t>(kSoundSeconds * kSoundRate);
+    static std::string Wav(float seconds = kSoundSeconds) {
+        const auto samples = static_cast<std::int32_t>(seconds * kSoundRate);
         auto clip = engine::AudioClip::Create("word", samples, 1, kSoundRate, false);
         const std::vector<std::uint8_t> bytes = Quor::Services::EncodeWav(*clip);
         return std::string(bytes.begin(), bytes.end());
@@ -105,6 +107,7 @@ protected:
     }
 
     // Starts the activity as the learning path does and waits until its game exists.
+    template <typename Game = FrameTestActivity>
     void StartGame() {
         auto init = ActivityDataManager::Instance()->Init(false, false);
         ASSERT_TRUE(Await([&] { return init.IsCompleted(); }));
@@ -113,7 +116,7 @@ protected:
         ActivityDataManager::Instance()->GetDataWithMapping(0, [&](std::int32_t) { mapped = true; });
         ASSERT_TRUE(Await([&] { return mapped; }));
         ActivityManager::Instance()->StartActivity(false);
-        ASSERT_TRUE(Await([] { return engine::Object::FindObjectOfType<FrameTestActivity>() != nullptr; }));
+        ASSERT_TRUE(Await([] { return engine::Object::FindObjectOfType<Game>() != nullptr; }));
     }
 
     // Starts the game and waits until its question has been asked: taps count.

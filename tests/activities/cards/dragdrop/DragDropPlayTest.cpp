@@ -1,6 +1,7 @@
 #include "tests/activities/cards/dragdrop/DragDropFixture.h"
 
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestFiles.h"
 
 #include "engine/core/Time.h"
 #include "engine/media/components/Animator.h"
@@ -144,6 +145,31 @@ TEST_F(DragDropPlayTest, TheLastCardFinishesAfterItsContainerSoundAndTheLessonGo
     EXPECT_EQ(ended, 0);
     Wait(0.4f);
     EXPECT_EQ(ended, 1);
+}
+
+// Our sample set, as the stand-in serves it for the lesson "More colours": the
+// milk goes back, red and apple into the red box, blue into the blue box; the
+// guide celebrates and the lesson goes on at once.
+TEST_F(DragDropPlayTest, OurSampleSetPlaysFromItsLessonToTheNextActivity) {
+    std::string content = testing_support::DiskText(testing_support::TestFile("../examples/content/games/DD/sort-colours.json"));
+    ASSERT_FALSE(content.empty());
+    for (std::size_t at; (at = content.find("${origin}")) != std::string::npos;) content.replace(at, 9, server.BaseUrl());
+    games["sort-colours"] = content;
+    gameData = R"([{"game_type":"DD","game_id":"sort-colours","ending_effect":true,"sub_id_list":["sort-red-blue"]}])";
+    StartAndBuild();
+    CountEvents();
+    ASSERT_EQ(Manager().cardList.size(), 4u);
+    EXPECT_EQ(Manager().CorrectAmount, 3);
+    DropOn(3, 0);
+    EXPECT_EQ(incorrect, 1);
+    for (std::size_t card : {0u, 1u}) {
+        DropOn(card, 0);
+        Wait(cards_testing::kSoundSeconds + 0.1f);
+    }
+    DropOn(2, 1);
+    EXPECT_EQ(finished, 0) << "the blue box says its word first";
+    ASSERT_TRUE(RunUntil([this] { return finished == 1; }, 60));
+    ASSERT_TRUE(RunUntil([this] { return ended == 1; }, 10));
 }
 
 // Three cards and two slots: the first and the third card share the first slot.

@@ -36,7 +36,8 @@ const RawGameStructure& DADActivity::ChooseSet(const std::vector<RawGameStructur
                                                const std::vector<std::string>& ids) {
     if (ids.empty()) return sets.front();
     const std::string& drawn = ids[static_cast<std::size_t>(ActivityFrame::DrawPosition(ids.size()))];
-    const auto last = std::find_if(sets.rbegin(), sets.rend(), [&](const RawGameStructure& set) { return set._id == drawn; });
+    const auto last =
+        std::find_if(sets.rbegin(), sets.rend(), [&](const RawGameStructure& set) { return set._id == drawn; });
     return last != sets.rend() ? *last : sets.front();
 }
 
@@ -51,15 +52,16 @@ void DADActivity::Init(ActivityInfo) {
     engine::Debug::Log("ActivityInfo " + game->game_type);
     if (!ValidateData::ValidateGame_Type_And_ID(game->game_type, game->game_id)) return;
     engine::Ref<DADActivity> self(this);
-    VorlexNetworkManager::Instance()->GetGameDataById(game->game_type, game->game_id, [self, game = *game](std::string reply) {
-        if (!self) return;
-        const auto sets = engine::JsonUtility::FromJson<std::vector<RawGameStructure>>(reply);
-        if (!sets) return ActivityFrame::ShowFaultyContent("Game data is not a list of content sets");
-        if (sets->empty()) return ActivityFrame::ShowFaultyContent("No content set in the game data");
-        self->gamedata = *sets;
-        self->ending_effect = game.ending_effect;
-        self->Play(ChooseSet(self->gamedata, game.sub_id_list));
-    });
+    VorlexNetworkManager::Instance()->GetGameDataById(
+        game->game_type, game->game_id, [self, game = *game](std::string reply) {
+            if (!self) return;
+            const auto sets = engine::JsonUtility::FromJson<std::vector<RawGameStructure>>(reply);
+            if (!sets) return ActivityFrame::ShowFaultyContent("Game data is not a list of content sets");
+            if (sets->empty()) return ActivityFrame::ShowFaultyContent("No content set in the game data");
+            self->gamedata = *sets;
+            self->ending_effect = game.ending_effect;
+            self->Play(ChooseSet(self->gamedata, game.sub_id_list));
+        });
 }
 
 void DADActivity::Play(const RawGameStructure& set) {

@@ -106,8 +106,8 @@ void DADCardEventHandler::Drag(engine::PointerEventData& eventData) {
     const engine::Camera* camera =
         root && root->renderMode() != engine::RenderMode::ScreenSpaceOverlay ? engine::Camera::main() : nullptr;
     engine::Vector3 world;
-    if (!plane || !engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(plane, eventData.position(),
-                                                                                     camera, world))
+    if (!plane ||
+        !engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(plane, eventData.position(), camera, world))
         return;
     transform()->position(CalculateCameraDistance(world));
 }

@@ -118,15 +118,13 @@ void DADGameManager::LoadQuestion() {
     }
     engine::Ref<DADGameManager> self(this);
     SoundSubtitleManager::Instance()->LoadSoundSubtitle({link}, [self, link] {
-        Quor::Services::LoadAudioClipParseTypeAsync(link, kSoundTries, kSoundTimeOut,
-                                                    [self, link](std::shared_ptr<engine::AudioClip> clip) {
-                                                        if (clip)
-                                                            SoundSubtitleManager::Instance()->AssignAudioClip(link,
-                                                                                                              clip);
-                                                        if (!self) return;
-                                                        self->questionReady_ = true;
-                                                        self->ReadyCheck();
-                                                    });
+        Quor::Services::LoadAudioClipParseTypeAsync(
+            link, kSoundTries, kSoundTimeOut, [self, link](std::shared_ptr<engine::AudioClip> clip) {
+                if (clip) SoundSubtitleManager::Instance()->AssignAudioClip(link, clip);
+                if (!self) return;
+                self->questionReady_ = true;
+                self->ReadyCheck();
+            });
     });
 }
 
@@ -144,7 +142,8 @@ void DADGameManager::ReadyCheck() {
 
 std::optional<DADSprites> DADGameManager::Cached(const std::string& link) const {
     if (const auto sheet = cardSheetDict.find(link); sheet != cardSheetDict.end()) return sheet->second;
-    if (const auto sprite = cardSpriteDict.find(link); sprite != cardSpriteDict.end()) return DADSprites{sprite->second};
+    if (const auto sprite = cardSpriteDict.find(link); sprite != cardSpriteDict.end())
+        return DADSprites{sprite->second};
     return std::nullopt;
 }
 
@@ -176,8 +175,8 @@ void DADGameManager::DownloadGameContent(std::size_t index) {
     area.is_container_sprite_sheet_data = raw.is_container_sprite_sheet_data;
     area.container_sprite_sheet_data = raw.container_sprite_sheet_data;
     auto load = std::make_shared<ContainerLoad>();
-    load->total = static_cast<std::int32_t>(raw.Sound_uri.size() + raw.Img_uri.size() +
-                                            kLoadsPerCard * raw.CardList.size());
+    load->total =
+        static_cast<std::int32_t>(raw.Sound_uri.size() + raw.Img_uri.size() + kLoadsPerCard * raw.CardList.size());
     load->pictures.resize(raw.Img_uri.size());
     LoadContainerPictures(index, load);
     LoadContainerSounds(index, load);
@@ -251,12 +250,12 @@ void DADGameManager::LoadCard(std::size_t index, std::size_t card, const std::sh
         return;
     }
     engine::Ref<DADGameManager> self(this);
-    DownloadFuntion::Instance()->LoadSprite(link, [self, index, card, load, link](std::shared_ptr<engine::Sprite> sprite) {
+    DownloadFuntion::Instance()->LoadSprite(link, [self, index, card, load,
+                                                   link](std::shared_ptr<engine::Sprite> sprite) {
         if (!self) return;
         DADCardResource& arrived = self->loading_->DropAreaList[index].CardList[card];
         if (sprite)
-            arrived.CardImage =
-                self->SetupSpriteDict(link, sprite, arrived.is_sprite_sheet, arrived.sprite_sheet_data);
+            arrived.CardImage = self->SetupSpriteDict(link, sprite, arrived.is_sprite_sheet, arrived.sprite_sheet_data);
         self->DataDownloadCheck(index, load);
         self->DragCardLoader(index, card, load);
         self->CardAudioLoader(index, card, load);
@@ -272,14 +271,15 @@ void DADGameManager::DragCardLoader(std::size_t index, std::size_t card, const s
         return DataDownloadCheck(index, load);
     }
     engine::Ref<DADGameManager> self(this);
-    DownloadFuntion::Instance()->LoadSprite(link, [self, index, card, load, link](std::shared_ptr<engine::Sprite> sprite) {
-        if (!self) return;
-        DADCardResource& arrived = self->loading_->DropAreaList[index].CardList[card];
-        if (sprite)
-            arrived.drag_img_uri =
-                self->SetupSpriteDict(link, sprite, arrived.is_drag_sprite_sheet, arrived.drag_sprite_sheet_data);
-        self->DataDownloadCheck(index, load);
-    });
+    DownloadFuntion::Instance()->LoadSprite(
+        link, [self, index, card, load, link](std::shared_ptr<engine::Sprite> sprite) {
+            if (!self) return;
+            DADCardResource& arrived = self->loading_->DropAreaList[index].CardList[card];
+            if (sprite)
+                arrived.drag_img_uri =
+                    self->SetupSpriteDict(link, sprite, arrived.is_drag_sprite_sheet, arrived.drag_sprite_sheet_data);
+            self->DataDownloadCheck(index, load);
+        });
 }
 
 void DADGameManager::CardAudioLoader(std::size_t index, std::size_t card, const std::shared_ptr<ContainerLoad>& load) {
@@ -296,7 +296,8 @@ void DADGameManager::CardAudioLoader(std::size_t index, std::size_t card, const 
         DataDownloadCheck(index, load);
     } else {
         Quor::Services::LoadAudioClipParseTypeAsync(
-            pickUp, kSoundTries, kSoundTimeOut, [self, index, card, load, pickUp](std::shared_ptr<engine::AudioClip> clip) {
+            pickUp, kSoundTries, kSoundTimeOut,
+            [self, index, card, load, pickUp](std::shared_ptr<engine::AudioClip> clip) {
                 if (!self) return;
                 if (clip) {
                     if (!self->cardSoundDict.contains(pickUp)) self->cardSoundDict.insert_or_assign(pickUp, clip);
@@ -314,13 +315,14 @@ void DADGameManager::CardAudioLoader(std::size_t index, std::size_t card, const 
         }
         return DataDownloadCheck(index, load);
     }
-    Quor::Services::LoadAudioClipParseTypeAsync(correctSound, kSoundTries, kSoundTimeOut,
-                                                [self, index, load, correctSound](std::shared_ptr<engine::AudioClip> clip) {
-                                                    if (!self) return;
-                                                    if (clip && !self->cardSoundDict.contains(correctSound))
-                                                        self->cardSoundDict.insert_or_assign(correctSound, clip);
-                                                    self->DataDownloadCheck(index, load);
-                                                });
+    Quor::Services::LoadAudioClipParseTypeAsync(
+        correctSound, kSoundTries, kSoundTimeOut,
+        [self, index, load, correctSound](std::shared_ptr<engine::AudioClip> clip) {
+            if (!self) return;
+            if (clip && !self->cardSoundDict.contains(correctSound))
+                self->cardSoundDict.insert_or_assign(correctSound, clip);
+            self->DataDownloadCheck(index, load);
+        });
 }
 
 void DADGameManager::DataDownloadCheck(std::size_t index, const std::shared_ptr<ContainerLoad>& load) {

@@ -76,7 +76,8 @@ void DADGameManager::CreateObjectsOnTarget(const std::shared_ptr<DADGameData>&,
     const std::vector<DADDropAreaResource>& areas = dadGameData_->DropAreaList;
     for (std::size_t i = 0; i < areas.size(); ++i) {
         const DADDropAreaResource& area = areas[i];
-        engine::GameObject* visible = DropEventHandler ? engine::Object::Instantiate(DropEventHandler, transform()) : nullptr;
+        engine::GameObject* visible =
+            DropEventHandler ? engine::Object::Instantiate(DropEventHandler, transform()) : nullptr;
         engine::GameObject* hit = DropHandler ? engine::Object::Instantiate(DropHandler, transform()) : nullptr;
         if (!visible || !hit) {
             engine::Debug::LogError("[DADGameManager] no container templates");

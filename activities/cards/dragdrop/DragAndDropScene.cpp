@@ -63,12 +63,12 @@ engine::GameObject* BuildCard() {
     auto bind = [events](engine::EventTriggerType type, std::function<void(engine::PointerEventData&)> call) {
         engine::EventTrigger::Entry entry;
         entry.eventID = type;
-        entry.callback.AddListener([call](engine::BaseEventData& data) {
-            call(engine::ExecuteEvents::AsPointerEvent(data));
-        });
+        entry.callback.AddListener(
+            [call](engine::BaseEventData& data) { call(engine::ExecuteEvents::AsPointerEvent(data)); });
         events->triggers().push_back(std::move(entry));
     };
-    bind(engine::EventTriggerType::PointerDown, [handler](engine::PointerEventData& data) { handler->PointerDown(data); });
+    bind(engine::EventTriggerType::PointerDown,
+         [handler](engine::PointerEventData& data) { handler->PointerDown(data); });
     bind(engine::EventTriggerType::Drag, [handler](engine::PointerEventData& data) { handler->Drag(data); });
     bind(engine::EventTriggerType::PointerUp, [handler](engine::PointerEventData& data) { handler->PointerUp(data); });
     return card;
@@ -144,7 +144,8 @@ engine::GameObject* BuildGame() {
     manager->DropHandler = engine::ObjectTemplate::FindOrRegister(kHitAreaTemplate, BuildHitArea);
     manager->placedCards = placed;
     game->AddComponent<DADActivity>();
-    game->AddComponent<DADLiveActivtiy>()->buttonTemp = engine::ObjectTemplate::FindOrRegister(kSlotTemplate, BuildSlot);
+    game->AddComponent<DADLiveActivtiy>()->buttonTemp =
+        engine::ObjectTemplate::FindOrRegister(kSlotTemplate, BuildSlot);
     return game;
 }
 

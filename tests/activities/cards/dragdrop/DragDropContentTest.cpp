@@ -23,12 +23,12 @@ class DragDropContentTest : public DragDropFixture {};
 // cached under its link, and a card without a picture silent.
 TEST_F(DragDropContentTest, TheSetLoadsIntoTheBoardsRecords) {
     OneDD(R"("s1")");
-    const std::string sheet = R"(,"is_sprite_sheet":true,"sprite_sheet_data":{"column":4,"row":2,"frame_ms":100,"loop_count":-1})";
+    const std::string sheet =
+        R"(,"is_sprite_sheet":true,"sprite_sheet_data":{"column":4,"row":2,"frame_ms":100,"loop_count":-1})";
     games["g1"] = "[" +
                   DDSet("s1", Container(1, "10", "20", "40", "60") + "," + Container(2, "60", "55", "90", "78"),
-                        Card(1, "a", sheet) + "," + Card(2, "b") + "," +
-                            R"({"match_key":1,"text":"c","sound_uri":")" + Media("c.wav") +
-                            R"(","tts_message":"see","correct_tts_message":"yes"})",
+                        Card(1, "a", sheet) + "," + Card(2, "b") + "," + R"({"match_key":1,"text":"c","sound_uri":")" +
+                            Media("c.wav") + R"(","tts_message":"see","correct_tts_message":"yes"})",
                         Slots(3), R"(,"tts_message":"Put them in","question":"unused")") +
                   "]";
     StartAndBuild();
@@ -171,7 +171,9 @@ protected:
                          Slots(1), R"(,"img_uri":")" + Media("missing-scene.png") + "\"") +
                    "]";
         case 5:
-            return "[" + DDSet("s1", TwoContainers(), Card(1, "a"), Slots(1), R"(,"bgm_uri":")" + Media("missing.mp3") + "\"") +
+            return "[" +
+                   DDSet("s1", TwoContainers(), Card(1, "a"), Slots(1),
+                         R"(,"bgm_uri":")" + Media("missing.mp3") + "\"") +
                    "]";
         default: return "[" + DDSet("s1", TwoContainers(), Card(1, "a"), Slots(1)) + "]";
         }

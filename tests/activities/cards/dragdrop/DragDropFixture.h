@@ -28,8 +28,8 @@ protected:
 
     // The learning path's one game of type DD, id g1, over the listed sets.
     void OneDD(const std::string& subIds, bool endingEffect = false) {
-        gameData = R"([{"game_type":"DD","game_id":"g1","ending_effect":)" + std::string(endingEffect ? "true" : "false") +
-                   R"(,"sub_id_list":[)" + subIds + "]}]";
+        gameData = R"([{"game_type":"DD","game_id":"g1","ending_effect":)" +
+                   std::string(endingEffect ? "true" : "false") + R"(,"sub_id_list":[)" + subIds + "]}]";
     }
 
     // A container of the key over the percent rectangle, with its pictures and sounds by fill state.

@@ -29,9 +29,7 @@ protected:
     }
 
     // A set of pictures only: two cards for container 1.
-    std::string ClassSet() const {
-        return DDSet("s1", TwoContainers(), Card(1, "a") + "," + Card(1, "b"), Slots(2));
-    }
+    std::string ClassSet() const { return DDSet("s1", TwoContainers(), Card(1, "a") + "," + Card(1, "b"), Slots(2)); }
     void StartClassGame(int seconds) { entry->Init({"DD", ClassSet(), seconds}); }
     static DADActivity* ClassGame() { return engine::Object::FindObjectOfType<DADActivity>(); }
     static bool Built() { return ClassGame() && ClassGame()->isCreatedRect; }

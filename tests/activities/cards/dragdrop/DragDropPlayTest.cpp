@@ -98,11 +98,12 @@ TEST_F(DragDropPlayTest, TheDistractorReturnsFromEveryContainerWithTheWrongSound
 // the first card P1 with S1, the second P2 with S2, a third keeps P2; S0 never plays.
 TEST_F(DragDropPlayTest, AContainerStepsItsPictureAndSoundWithEachCard) {
     OneDD(R"("s1")");
-    games["g1"] = "[" +
-                  DDSet("s1", Container(1, "10", "55", "40", "78", {"p0.png", "p1.png", "p2.png"},
-                                        {"s0.wav", "s1.wav", "s2.wav"}),
-                        Card(1, "a") + "," + Card(1, "b") + "," + Card(1, "c"), Slots(3)) +
-                  "]";
+    games["g1"] =
+        "[" +
+        DDSet("s1",
+              Container(1, "10", "55", "40", "78", {"p0.png", "p1.png", "p2.png"}, {"s0.wav", "s1.wav", "s2.wav"}),
+              Card(1, "a") + "," + Card(1, "b") + "," + Card(1, "c"), Slots(3)) +
+        "]";
     StartAndBuild();
     const DADDropAreaResource& area = Manager().dadGameData()->DropAreaList[0];
     ASSERT_EQ(area.DropAreaImages.size(), 3u);
@@ -130,9 +131,9 @@ TEST_F(DragDropPlayTest, AContainerStepsItsPictureAndSoundWithEachCard) {
 // finishes when the sound has ended, not at the drop; 3 s later the lesson goes on.
 TEST_F(DragDropPlayTest, TheLastCardFinishesAfterItsContainerSoundAndTheLessonGoesOn) {
     OneDD(R"("s1")");
-    games["g1"] =
-        "[" + DDSet("s1", Container(1, "10", "55", "40", "78", {}, {"", "long-done.wav"}), Card(1, "a"), Slots(1)) +
-        "]";
+    games["g1"] = "[" +
+                  DDSet("s1", Container(1, "10", "55", "40", "78", {}, {"", "long-done.wav"}), Card(1, "a"), Slots(1)) +
+                  "]";
     StartAndBuild();
     CountEvents();
     DropOn(0, 0);
@@ -151,9 +152,11 @@ TEST_F(DragDropPlayTest, TheLastCardFinishesAfterItsContainerSoundAndTheLessonGo
 // milk goes back, red and apple into the red box, blue into the blue box; the
 // guide celebrates and the lesson goes on at once.
 TEST_F(DragDropPlayTest, OurSampleSetPlaysFromItsLessonToTheNextActivity) {
-    std::string content = testing_support::DiskText(testing_support::TestFile("../examples/content/games/DD/sort-colours.json"));
+    std::string content =
+        testing_support::DiskText(testing_support::TestFile("../examples/content/games/DD/sort-colours.json"));
     ASSERT_FALSE(content.empty());
-    for (std::size_t at; (at = content.find("${origin}")) != std::string::npos;) content.replace(at, 9, server.BaseUrl());
+    for (std::size_t at; (at = content.find("${origin}")) != std::string::npos;)
+        content.replace(at, 9, server.BaseUrl());
     games["sort-colours"] = content;
     gameData = R"([{"game_type":"DD","game_id":"sort-colours","ending_effect":true,"sub_id_list":["sort-red-blue"]}])";
     StartAndBuild();

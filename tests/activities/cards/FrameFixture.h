@@ -9,9 +9,11 @@
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/files/WavFile.h"
 #include "foundation/ui/DialogHandleUI.h"
+#include "foundation/ui/UiBuild.h"
 #include "foundation/ui/VorlexDialog.h"
 #include "learning/ActivityDataManager.h"
 #include "learning/ActivityManager.h"
+#include "liveclass/records/LiveGameEntry.h"
 #include "tests/backend/RequestFixture.h"
 #include "tests/backend/scenes/LoadingFixture.h"
 
@@ -20,15 +22,25 @@
 #include "engine/core/Object.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/media/AudioClip.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
+#include <cctype>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace cards_testing {
+
+// A test parameter's name as GoogleTest takes it: letters and digits, every other character '_'.
+inline std::string ParamName(std::string name) {
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
 
 // Seconds every recorded word of the loopback server lasts, and a sound with "long" in its name.
 inline constexpr float kSoundSeconds = 0.5f;
@@ -123,6 +135,17 @@ protected:
     void StartAndAsk() {
         StartGame();
         ASSERT_TRUE(Await([] { return RectMapperHandler::IsLive() && Handler().isQuestionEnd; }));
+    }
+
+    // The live class's game host on a canvas of the open scene, with its countdown.
+    LiveClass::LiveGameEntry* MakeLiveClass() {
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        engine::Canvas* canvas = QuorUI::MakeCanvas("ClassCanvas", {1280.0f, 720.0f}, 0);
+        engine::RectTransform* host = QuorUI::MakeRect("GameEntry", canvas->transform(), {1280.0f, 720.0f});
+        auto* entry = host->gameObject()->AddComponent<LiveClass::LiveGameEntry>();
+        entry->timeAtkManager = engine::GameObject::Create("TimeAtk")->AddComponent<TimeAtkManager>();
+        Step();
+        return entry;
     }
 
     static RectMapperHandler& Handler() { return *RectMapperHandler::Instance(); }

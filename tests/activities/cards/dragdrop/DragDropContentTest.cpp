@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <set>
 
 namespace {
@@ -223,11 +222,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"no containers", 3, "No container in content set s1\n> Fix on Web Tools"},
                       BadCase{"failed pictures and sounds", 4, nullptr}, BadCase{"music that fails", 5, nullptr},
                       BadCase{"no music", 6, nullptr}),
-    [](const ::testing::TestParamInfo<BadCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    [](const ::testing::TestParamInfo<BadCase>& info) { return cards_testing::ParamName(info.param.name); });
 
 } // namespace

@@ -1,12 +1,5 @@
 #include "tests/activities/cards/dragdrop/DragDropFixture.h"
 
-#include "activities/cards/dragdrop/DADLiveActivtiy.h"
-#include "liveclass/records/LiveGameEntry.h"
-
-#include "foundation/ui/UiBuild.h"
-
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +11,8 @@ using cards_testing::DragDropFixture;
 // the teacher's "play_dad" starts a "DD" game of one set.
 class DragDropLiveTest : public DragDropFixture {
 protected:
-    DragDropLiveTest() {
-        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        engine::Canvas* canvas = QuorUI::MakeCanvas("ClassCanvas", {1280.0f, 720.0f}, 0);
-        engine::RectTransform* host = QuorUI::MakeRect("GameEntry", canvas->transform(), {1280.0f, 720.0f});
-        QuorUI::Stretch(host);
-        entry = host->gameObject()->AddComponent<LiveClass::LiveGameEntry>();
-        entry->timeAtkManager = engine::GameObject::Create("TimeAtk")->AddComponent<TimeAtkManager>();
-        Step();
+    DragDropLiveTest() : entry(MakeLiveClass()) {
+        QuorUI::Stretch(entry->GetComponent<engine::RectTransform>());
     }
 
     // A set of pictures only: two cards for container 1.
@@ -34,7 +21,7 @@ protected:
     static DADActivity* ClassGame() { return engine::Object::FindObjectOfType<DADActivity>(); }
     static bool Built() { return ClassGame() && ClassGame()->isCreatedRect; }
 
-    LiveClass::LiveGameEntry* entry = nullptr;
+    LiveClass::LiveGameEntry* entry;
 };
 
 // Finished with time left: the countdown stops at once, the result (3 jewels)

@@ -18,9 +18,3 @@ public:
     void OnPointerEnter(engine::PointerEventData& eventData) override;
     void OnPointerExit(engine::PointerEventData& eventData) override;
 };
-
-// Not used by the play; kept as content names it.
-class DropAreaHandle : public engine::MonoBehaviour {
-public:
-    std::int32_t Index = 0;
-};

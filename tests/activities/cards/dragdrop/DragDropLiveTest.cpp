@@ -1,6 +1,5 @@
 #include "tests/activities/cards/dragdrop/DragDropFixture.h"
 
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,9 +10,7 @@ using cards_testing::DragDropFixture;
 // the teacher's "play_dad" starts a "DD" game of one set.
 class DragDropLiveTest : public DragDropFixture {
 protected:
-    DragDropLiveTest() : entry(MakeLiveClass()) {
-        QuorUI::Stretch(entry->GetComponent<engine::RectTransform>());
-    }
+    DragDropLiveTest() : entry(MakeLiveClass()) { QuorUI::Stretch(entry->GetComponent<engine::RectTransform>()); }
 
     // A set of pictures only: two cards for container 1.
     std::string ClassSet() const { return DDSet("s1", TwoContainers(), Card(1, "a") + "," + Card(1, "b"), Slots(2)); }

@@ -148,6 +148,19 @@ protected:
         return entry;
     }
 
+    // A class game finished with time left: its countdown stopped, the result
+    // (3 jewels) 3 s later and only once, and the game's template gone.
+    void ExpectThreeJewelsLater(LiveClass::LiveGameEntry& entry) {
+        EXPECT_FALSE(entry.timeAtkManager->IsCounting());
+        Wait(2.8f);
+        EXPECT_TRUE(entry.results.empty());
+        Wait(0.3f);
+        EXPECT_EQ(entry.results, std::vector<std::int32_t>{3});
+        Wait(30.0f);
+        EXPECT_EQ(entry.results, std::vector<std::int32_t>{3});
+        EXPECT_FALSE(entry._activePrefab);
+    }
+
     static RectMapperHandler& Handler() { return *RectMapperHandler::Instance(); }
     static TTSDADButton& Button(std::size_t index) { return *Handler().buttonList.at(index); }
     // The button of the rectangle whose startX is given.

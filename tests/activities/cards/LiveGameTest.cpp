@@ -35,14 +35,7 @@ TEST_F(LiveGameTest, AnEarlyFinishStopsTheCountdownAndPaysThreeJewelsLater) {
     RectMapperHandler& handler = *ClassHandler();
     Tap(*handler.buttonList[0]->gameObject()); // taps count at once
     Wait(kSoundSeconds + 0.1f);
-    EXPECT_FALSE(entry->timeAtkManager->IsCounting());
-    Wait(2.8f);
-    EXPECT_TRUE(entry->results.empty());
-    Wait(0.3f);
-    EXPECT_EQ(entry->results, std::vector<std::int32_t>{3});
-    Wait(30.0f);
-    EXPECT_EQ(entry->results, std::vector<std::int32_t>{3});
-    EXPECT_FALSE(entry->_activePrefab);
+    ExpectThreeJewelsLater(*entry);
 }
 
 // The countdown (never under 11 s) running out first shows the result, 1 jewel, at once, once.

@@ -30,14 +30,7 @@ TEST_F(DragDropLiveTest, AFinishWithTimeLeftPaysThreeJewelsThreeSecondsLater) {
     DropOn(0, 0);
     DropOn(1, 0);
     EXPECT_TRUE(Manager().isGameFinish);
-    EXPECT_FALSE(entry->timeAtkManager->IsCounting());
-    Wait(2.8f);
-    EXPECT_TRUE(entry->results.empty());
-    Wait(0.3f);
-    EXPECT_EQ(entry->results, std::vector<std::int32_t>{3});
-    Wait(30.0f);
-    EXPECT_EQ(entry->results, std::vector<std::int32_t>{3});
-    EXPECT_FALSE(entry->_activePrefab);
+    ExpectThreeJewelsLater(*entry);
 }
 
 // The countdown (never under 11 s) running out before the last card shows the

@@ -6,6 +6,7 @@
 #include "app/HomeNotifications.h"
 
 #include "account/BoardingManager.h"
+#include "activities/cards/dragdrop/DragAndDropScene.h"
 #include "activities/cards/frame/PictureAnswerScene.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
@@ -89,6 +90,7 @@ void BuildLessonScene(engine::Scene scene) {
 // among them the templates of the card games.
 void ConnectLiveClass() {
     PictureAnswerScene::RegisterTemplates();
+    DragAndDropScene::RegisterTemplates();
     LiveGameBehavior::templateOfGame = [](const std::string& game_type) {
         const std::optional<SceneConfig> config = GameConfig::Instance()->GetSceneConfig(game_type);
         return config ? config->prefab : std::string();

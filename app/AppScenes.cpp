@@ -7,6 +7,7 @@
 
 #include "account/BoardingManager.h"
 #include "activities/cards/frame/PictureAnswerScene.h"
+#include "activities/cards/swipe/SwipeScene.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
 #include "account/onboarding/OnboardingScene.h"
@@ -95,6 +96,12 @@ void ConnectLiveClass() {
     };
 }
 
+// The card games that have scenes of their own, with their templates.
+void RegisterCardGames() {
+    SwipeScene::RegisterTemplate();
+    RegisterSceneWithServices(engine::EnumName(SceneName::SwipeGame), &SwipeScene::Build);
+}
+
 } // namespace
 
 void RegisterAppScenes() {
@@ -113,6 +120,7 @@ void RegisterAppScenes() {
     });
     RegisterSceneWithServices(engine::EnumName(SceneName::Media), &MediaScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::MovieGame), &BuildLessonScene);
+    RegisterCardGames();
     RegisterDevScenes();
 }
 

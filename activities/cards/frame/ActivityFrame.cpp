@@ -73,6 +73,16 @@ void PlayIntroduction(engine::MonoBehaviour* host, const std::string& soundLink,
     QuorSafetyAction::SafeInvoke(done);
 }
 
+engine::IEnumerator After(float seconds, std::function<void()> action) {
+    co_await engine::WaitForSeconds(seconds);
+    QuorSafetyAction::SafeInvoke(action);
+}
+
+engine::IEnumerator When(std::function<bool()> ready, std::function<void()> action) {
+    co_await engine::WaitUntil(std::move(ready));
+    QuorSafetyAction::SafeInvoke(action);
+}
+
 void EndGame(engine::MonoBehaviour* host, bool ending_effect, float endDelay, std::function<void()> endProcess) {
     HideHomeButton();
     if (ending_effect) {

@@ -7,6 +7,7 @@
 
 #include "account/BoardingManager.h"
 #include "activities/cards/frame/PictureAnswerScene.h"
+#include "activities/cards/slidepuzzle/SlidePuzzleScene.h"
 #include "activities/cards/swipe/SwipeScene.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
@@ -100,6 +101,8 @@ void ConnectLiveClass() {
 void RegisterCardGames() {
     SwipeScene::RegisterTemplate();
     RegisterSceneWithServices(engine::EnumName(SceneName::SwipeGame), &SwipeScene::Build);
+    SlidePuzzleScene::RegisterTemplate();
+    RegisterSceneWithServices(engine::EnumName(SceneName::SlidePuzzle), &SlidePuzzleScene::Build);
 }
 
 } // namespace

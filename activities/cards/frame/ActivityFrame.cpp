@@ -15,6 +15,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/media/AudioClip.h"
 
@@ -81,6 +82,15 @@ engine::IEnumerator After(float seconds, std::function<void()> action) {
 engine::IEnumerator When(std::function<bool()> ready, std::function<void()> action) {
     co_await engine::WaitUntil(std::move(ready));
     QuorSafetyAction::SafeInvoke(action);
+}
+
+engine::IEnumerator Fade(float seconds, std::function<void(float)> apply, std::function<void()> done) {
+    for (float passed = 0.0f; passed < seconds; passed += engine::Time::deltaTime()) {
+        apply(passed / seconds);
+        co_await engine::NextFrame{};
+    }
+    apply(1.0f);
+    QuorSafetyAction::SafeInvoke(done);
 }
 
 void EndGame(engine::MonoBehaviour* host, bool ending_effect, float endDelay, std::function<void()> endProcess) {

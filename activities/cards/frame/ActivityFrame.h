@@ -104,6 +104,8 @@ void PlayIntroduction(engine::MonoBehaviour* host, const std::string& soundLink,
 // holds them): `action` after `seconds`, or once `ready` holds.
 engine::IEnumerator After(float seconds, std::function<void()> action);
 engine::IEnumerator When(std::function<bool()> ready, std::function<void()> action);
+// `apply` with a value going linearly from 0 to 1 over `seconds`, stepped every frame; then `done`.
+engine::IEnumerator Fade(float seconds, std::function<void(float)> apply, std::function<void()> done);
 
 // The home skip button leaves; with ending_effect the guide celebrates and
 // endProcess runs at once, otherwise endProcess runs endDelay seconds later

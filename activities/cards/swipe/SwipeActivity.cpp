@@ -69,6 +69,7 @@ void SwipeActivity::LoadMusic(const std::string& link, std::function<void()> don
 
 void SwipeActivity::End() {
     if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Hide();
+    engine::Debug::Log("Event End");
     engine::Ref<SwipeActivity> self(this);
     TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, [self] {
         if (!self) return;
@@ -76,7 +77,6 @@ void SwipeActivity::End() {
         if (UniversalPause* pause = UniversalPause::Instance()) pause->SetEvent(&ValidateData::OpenHome, nullptr, nullptr);
         if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
     });
-    engine::Debug::Log("Event End");
 }
 
 void SwipeActivity::OnDestroy() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/json/JsonUtility.h"
 #include "engine/math/Random.h"
 #include "engine/media/components/Animator.h"
 #include "engine/ui/RectTransform.h"
@@ -147,5 +148,134 @@ TEST_F(SwipeGameTest, PlaysTheStandInSetFromItsLessonToTheNextActivity) {
     EXPECT_TRUE(log.Contains("EndActivity SwipeGame"));
     EXPECT_TRUE(loaded.empty());
 }
+
+} // namespace
+
+namespace {
+
+// A card of a built set: the word, its pictures and both feedback sentences; no media link
+// reaches the network (an empty wrong picture still counts as one).
+std::string CardJson(const std::string& word, bool wrongPicture) {
+    return R"({"article":"a","text":")" + word + R"(","correct_tts_message":"yes )" + word +
+           R"(","wrong_tts_message":"no )" + word + R"(","wrong_image_uri":[)" + (wrongPicture ? R"("")" : "") + "]}";
+}
+
+SwipeJsonList SetOf(const std::string& cards) {
+    return *engine::JsonUtility::FromJson<SwipeJsonList>(R"({"_id":"s","cards":[)" + cards + "]}");
+}
+
+// Each question is true with chance one half, over many seeded builds; a true one shows the
+// word's own picture and says the right-answer feedback, a false one says the other feedback
+// and shows one of its wrong pictures when it has any. A single card without wrong pictures
+// has no other picture to show, so its question is always true.
+TEST_F(SwipeGameTest, EachQuestionIsTrueAboutHalfTheTimeWithTheFeedbackOfItsTruth) {
+    auto* manager = engine::GameObject::Create("Swipe")->AddComponent<SwipeManager>();
+    const SwipeJsonList four = SetOf(CardJson("cat", true) + "," + CardJson("dog", false) + "," + CardJson("bird", true) + "," +
+                                   CardJson("milk", false));
+    int draws = 0;
+    int trues = 0;
+    for (int seed = 0; seed < 200; ++seed) {
+        engine::Random::InitState(seed);
+        manager->LoadDataToObj(four);
+        ASSERT_EQ(manager->swipeQuizDisplayList.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const SwipeCard& question = manager->swipeQuizDisplayList[i];
+            const SwipeCardData& card = four.cards[i];
+            EXPECT_EQ(question.text, card.text) << "in card order";
+            ++draws;
+            trues += question.isCorrect;
+            EXPECT_EQ(question.answer_tts, question.isCorrect ? card.correct_tts_message : card.wrong_tts_message);
+            EXPECT_EQ(question.isHasWrongImage, !question.isCorrect && !card.wrong_image_uri.empty());
+        }
+    }
+    EXPECT_GT(trues, draws * 45 / 100);
+    EXPECT_LT(trues, draws * 55 / 100);
+
+    const SwipeJsonList one = SetOf(CardJson("cat", false));
+    for (int seed = 0; seed < 20; ++seed) {
+        engine::Random::InitState(seed);
+        manager->LoadDataToObj(one);
+        EXPECT_TRUE(manager->swipeQuizDisplayList.at(0).isCorrect) << seed;
+    }
+}
+
+// A set of two played from a lesson: a tap on a zone while the card is face down does
+// nothing; a tap on the right zone answers like a drop; sub_id_list [b, a] plays set b
+// and records the words of both.
+TEST_F(SwipeGameTest, ATapOnAZoneAnswersOnlyOnceTheCardIsFaceUp) {
+    OneGameOf("SWIPE", R"("b","a")");
+    const auto set = [this](const std::string& id, const std::string& word) {
+        return R"({"_id":")" + id + R"(","learned_words":[{"word":")" + id + R"("}],"reward":[{"name":"jewel","amount":1}],"cards":[{"text":")" + word +
+               R"(","img_uri":")" + Media(word + ".png") + R"(","correct_tts_message":"right","wrong_tts_message":"right"}]})";
+    };
+    games["g1"] = "[" + set("a", "cat") + "," + set("b", "dog") + "]";
+    StartGameOf<SwipeManager>();
+    ASSERT_TRUE(Await([] { return SwipeManager::IsLive() && Manager().swipeQuizDisplayList.size() == 1; }));
+    EXPECT_EQ(Manager().swipeQuizDisplayList[0].text, "dog");
+    const DailyLessonDataManager& words = *DailyLessonDataManager::Instance();
+    ASSERT_EQ(words.learnedWordList.size(), 1u);
+    EXPECT_EQ(words.learnedWordList[0].word, "b") << "recorded in the order of the answer";
+    EXPECT_EQ(words.stockReward, 2) << "one jewel for each listed set";
+    Tap(*Zone(true).gameObject());
+    Tap(*Zone(false).gameObject());
+    EXPECT_EQ(Effects("correct") + Effects("wrong"), 0u) << "face down";
+    ASSERT_TRUE(Await([] { return Answerable(); }));
+    const bool truth = Manager().dragObj->isCorrect;
+    Tap(*Zone(!truth).gameObject());
+    EXPECT_EQ(Effects("wrong"), 1u);
+    Tap(*Zone(truth).gameObject());
+    EXPECT_EQ(Effects("correct"), 1u);
+    EXPECT_TRUE(Manager().blockUI->activeSelf());
+    ASSERT_TRUE(Await([this] { return ended == 1; }));
+}
+
+// Bad content ends in the faulty-content dialog (or the network's error dialog) and leads
+// home, never a game that does not start; a picture or sound that does not download only
+// leaves it out.
+struct BadSwipe {
+    const char* name;
+    const char* sets; // the game's answer; $ stands for the media folder
+    const char* dialog; // the dialog's text; empty: the game plays
+};
+
+class SwipeBadContentTest : public SwipeGameTest, public ::testing::WithParamInterface<BadSwipe> {};
+
+TEST_P(SwipeBadContentTest, EndsInTheDialogOrPlaysWithoutTheMissingMedia) {
+    const BadSwipe& row = GetParam();
+    OneGameOf("SWIPE", R"("s")");
+    std::string sets = row.sets;
+    for (std::size_t at = sets.find('$'); at != std::string::npos; at = sets.find('$'))
+        sets.replace(at, 1, server.BaseUrl() + "/media/");
+    if (std::string(row.name) != "unknown_game") games["g1"] = sets;
+    StartGameOf<SwipeManager>();
+    if (*row.dialog) {
+        ASSERT_TRUE(Await([] { return DialogUp(); })) << row.name;
+        EXPECT_NE(DialogText().find(row.dialog), std::string::npos) << DialogText();
+        EXPECT_FALSE(Manager().sfxStart) << "the game never starts";
+        TapOk();
+        if (std::string(row.name) != "unknown_game") {
+            EXPECT_EQ(loaded, (std::vector<std::string>{"newLearningPath"}));
+        }
+        return;
+    }
+    ASSERT_TRUE(Await([] { return Answerable(); })) << row.name;
+    EXPECT_FALSE(DialogUp());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SwipeBadContentTest,
+    ::testing::Values(
+        BadSwipe{"no_cards", R"([{"_id":"s","cards":[]}])", "No card in content set s"},
+        BadSwipe{"cards_absent", R"([{"_id":"s"}])", "No card in content set s"},
+        BadSwipe{"cards_wrong_type", R"([{"_id":"s","cards":"cat"}])", "Game data is not a list of content sets"},
+        BadSwipe{"not_a_list", R"({"_id":"s"})", "Game data is not a list of content sets"},
+        BadSwipe{"other_set", R"([{"_id":"t","cards":[{"text":"cat"}]}])", "No content set of sub_id_list"},
+        BadSwipe{"unknown_game", "", "no game"},
+        BadSwipe{"missing_media",
+                 R"([{"_id":"s","bgm_uri":"$missing-music.mp3","background_image_uri":"$missing-bg.png","introduction_voice_uri":"$missing-intro.wav",)"
+                 R"("cards":[{"text":"cat","img_uri":"$missing-cat.png","sound_uri":"$missing-cat.wav",)"
+                 R"("back_img_uri":"$missing-back.png","wrong_image_uri":["$missing-x.png"]}]}])",
+                 ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

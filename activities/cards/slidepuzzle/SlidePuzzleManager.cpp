@@ -139,11 +139,12 @@ void SlidePuzzleManager::LoadMedia() {
         sounds,
         [self](const std::string& link, std::function<void()> answered) {
             if (self && self->audioclipDict.contains(link)) return answered();
-            Quor::Services::LoadAudioClipAsync(link, engine::AudioType::MPEG, kSoundTries, kSoundTimeOut,
-                                               [self, link, answered](std::shared_ptr<engine::AudioClip> clip) {
-                                                   if (self) self->audioclipDict.insert_or_assign(link, clip);
-                                                   answered();
-                                               });
+            // Decoded as the link's kind says (MPEG for ".mp3"), so that recorded WAV words play too.
+            Quor::Services::LoadAudioClipParseTypeAsync(link, kSoundTries, kSoundTimeOut,
+                                                        [self, link, answered](std::shared_ptr<engine::AudioClip> clip) {
+                                                            if (self) self->audioclipDict.insert_or_assign(link, clip);
+                                                            answered();
+                                                        });
         },
         listLoaded);
     if (subtitled.empty()) return listLoaded();
@@ -349,7 +350,7 @@ void SlidePuzzleManager::ShowFinger() {
         if (static_cast<std::int32_t>(i) < fingerParent->childCount()) {
             finger = fingerParent->GetChild(static_cast<std::int32_t>(i))->gameObject();
             finger->SetActive(true);
-        } else {
+        } else if (Effect2DManager::Instance()->Effect2D.contains(EffectKey::FingerPoint)) {
             finger = engine::Object::Instantiate(Effect2DManager::Instance()->GetEffect2D(EffectKey::FingerPoint),
                                                  fingerParent.get());
         }

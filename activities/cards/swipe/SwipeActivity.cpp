@@ -10,7 +10,7 @@
 
 #include "backend/net/ValidateData.h"
 #include "backend/storage/DownloadFuntion.h"
-#include "foundation/files/Loader.h"
+#include "foundation/files/Services.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/UniversalPause.h"
 
@@ -57,14 +57,15 @@ void SwipeActivity::Play(const SwipeJsonList& set) {
 void SwipeActivity::LoadMusic(const std::string& link, std::function<void()> done) {
     if (link.empty()) return done();
     engine::Ref<SwipeActivity> self(this);
-    Quor::Loader::LoadAudioClipAsync(link, engine::AudioType::MPEG, kMusicTries, kMusicTimeOut,
-                                     [self, done](std::shared_ptr<engine::AudioClip> clip) {
-                                         if (!self) return;
-                                         if (clip)
-                                             if (SoundManager* sounds = SoundManager::Instance())
-                                                 sounds->PlayMusic(clip, 1.0f, true);
-                                         done();
-                                     });
+    // Decoded as the link's kind says (MPEG for ".mp3"), so that WAV music plays too.
+    Quor::Services::LoadAudioClipParseTypeAsync(link, kMusicTries, kMusicTimeOut,
+                                                [self, done](std::shared_ptr<engine::AudioClip> clip) {
+                                                    if (!self) return;
+                                                    if (clip)
+                                                        if (SoundManager* sounds = SoundManager::Instance())
+                                                            sounds->PlayMusic(clip, 1.0f, true);
+                                                    done();
+                                                });
 }
 
 void SwipeActivity::End() {

@@ -245,6 +245,43 @@ INSTANTIATE_TEST_SUITE_P(Rows, SlideInputTest,
                                            TileInput{"swipe_far_tile", false, 1, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// After "EndEffect" the board fades for 1 s, then the word: its recorded clip to its end, else
+// its text spoken and 5 s, else 3 s; then the lesson goes on. A slide without a tap sound
+// sounds "Correct".
+struct WordEnd {
+    const char* name;
+    const char* card;
+    double seconds;
+};
+
+class SlideWordTest : public SlidePuzzleTest, public ::testing::WithParamInterface<WordEnd> {};
+
+TEST_P(SlideWordTest, TheWordFollowsTheBoardsFade) {
+    std::string card = GetParam().card;
+    for (std::size_t at = card.find('$'); at != std::string::npos; at = card.find('$'))
+        card.replace(at, 1, server.BaseUrl() + "/media/");
+    StartPuzzle(R"([{"_id":"p","size":2,"card":{"image_uri":")" + Media("apple.png") + R"(")" + card + "}}]");
+    ASSERT_TRUE(Await([] { return Playing(); }));
+    Tap(*Tile(1).gameObject());
+    SoundManager& sounds = *SoundManager::Instance();
+    EXPECT_TRUE(std::any_of(sounds.soundList.begin(), sounds.soundList.end(), [&](const auto& player) {
+        return player && player->clip == sounds.soundDict.at("Correct");
+    }));
+    Wait(0.3f);
+    Tap(*Tile(1).gameObject());
+    ASSERT_TRUE(Await([this] { return log.Contains("EndEffect"); }));
+    const double effect = engine::Time::time();
+    ASSERT_TRUE(Await([this] { return ended == 1; }));
+    EXPECT_NEAR(engine::Time::time() - effect, 1.0 + GetParam().seconds, 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SlideWordTest,
+                         ::testing::Values(WordEnd{"recorded", R"(,"sound_uri":"$apple.wav","tts_message":"apple")",
+                                                   cards_testing::kSoundSeconds},
+                                           WordEnd{"spoken", R"(,"sound_uri":"$missing.wav","tts_message":"apple")", 5.0},
+                                           WordEnd{"silent", R"(,"sound_uri":"$missing.wav")", 3.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The board's own animation events: any text but "EndEffect" is logged and ignored.
 TEST_F(SlidePuzzleTest, AnotherBoardEventIsLoggedAndIgnored) {
     StartPuzzle(Puzzle(R"(,"generate_move_count":0)"));

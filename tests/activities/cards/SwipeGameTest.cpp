@@ -67,6 +67,9 @@ TEST_F(SwipeGameTest, PlaysTheStandInSetFromItsLessonToTheNextActivity) {
     StartGameOf<SwipeManager>();
     ASSERT_TRUE(Await([] { return SwipeManager::IsLive() && Manager().fingerObj->activeSelf(); }));
     const double fingerShown = engine::Time::time();
+    const auto& backgrounds = Manager().randomBgImg;
+    EXPECT_NE(std::find(backgrounds.begin(), backgrounds.end(), Manager().bgImg->sprite()), backgrounds.end())
+        << "no background link: a built-in one";
     const auto& learned = DailyLessonDataManager::Instance()->learnedWordList;
     ASSERT_EQ(learned.size(), 3u);
     EXPECT_EQ(learned[0].word, "cat");
@@ -87,6 +90,17 @@ TEST_F(SwipeGameTest, PlaysTheStandInSetFromItsLessonToTheNextActivity) {
         EXPECT_EQ(Manager().titleQuizTxt->text(), "Is this " + article + " " + word + " ?");
         const bool truth = Manager().dragObj->isCorrect;
         truths.insert(truth);
+        // A true card shows its own picture; a false one a wrong picture of its own or another word's.
+        const SwipeCard& question = Manager().swipeQuizDisplayList[turn];
+        const auto shown = Manager().dragObj->imgSpr->sprite();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown == question.img_Spr, truth || question.isHasWrongImage) << turn;
+        if (!truth && !question.isHasWrongImage) {
+            const auto& all = Manager().swipeQuizDisplayList;
+            EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const SwipeCard& other) {
+                return other.text != question.text && other.img_Spr == shown;
+            }));
+        }
 
         // Held over each zone in turn, then let go over neither.
         engine::Touch touch;
@@ -200,7 +214,7 @@ TEST_F(SwipeGameTest, EachQuestionIsTrueAboutHalfTheTimeWithTheFeedbackOfItsTrut
 }
 
 // A set of two played from a lesson: a tap on a zone while the card is face down does
-// nothing; a tap on the right zone answers like a drop; sub_id_list [b, a] plays set b
+// nothing; a card without an article asks "Is this  <word> ?"; a tap on the right zone answers like a drop; sub_id_list [b, a] plays set b
 // and records the words of both.
 TEST_F(SwipeGameTest, ATapOnAZoneAnswersOnlyOnceTheCardIsFaceUp) {
     OneGameOf("SWIPE", R"("b","a")");
@@ -221,6 +235,7 @@ TEST_F(SwipeGameTest, ATapOnAZoneAnswersOnlyOnceTheCardIsFaceUp) {
     EXPECT_EQ(Effects("correct") + Effects("wrong"), 0u) << "face down";
     ASSERT_TRUE(Await([] { return Answerable(); }));
     const bool truth = Manager().dragObj->isCorrect;
+    EXPECT_EQ(Manager().titleQuizTxt->text(), "Is this  dog ?") << "no article: two blanks";
     Tap(*Zone(!truth).gameObject());
     EXPECT_EQ(Effects("wrong"), 1u);
     Tap(*Zone(truth).gameObject());

@@ -80,7 +80,8 @@ engine::IEnumerator After(float seconds, std::function<void()> action) {
 }
 
 engine::IEnumerator When(std::function<bool()> ready, std::function<void()> action) {
-    co_await engine::WaitUntil(std::move(ready));
+    engine::WaitUntil condition(std::move(ready));
+    co_await std::move(condition);
     QuorSafetyAction::SafeInvoke(action);
 }
 

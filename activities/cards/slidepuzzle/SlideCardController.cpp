@@ -71,7 +71,8 @@ void SlideCardController::SwapCard(bool isSmoothMove) {
         return FinishSwap();
     }
     const std::shared_ptr<engine::AudioClip> tap = manager->Clip(manager->gameData.card->tap_sound_uri);
-    if (SoundManager* sounds = SoundManager::Instance()) tap ? (void)sounds->PlaySound(tap) : sounds->PlaySound("Correct");
+    if (SoundManager* sounds = SoundManager::Instance())
+        tap ? (void)sounds->PlaySound(tap) : sounds->PlaySound("Correct");
     blank->MoveTo(own, nullptr);
     engine::Ref<SlideCardController> self(this);
     MoveTo(blankAt, [self] {
@@ -98,8 +99,8 @@ void SlideCardController::RefreshCardMoveDirection() {
         moveDirecton.reset();
         return;
     }
-    moveDirecton =
-        Direction::DragDirection::Get4Direction(LocalPosition(), manager->blankObjectSlideCardController->LocalPosition());
+    moveDirecton = Direction::DragDirection::Get4Direction(LocalPosition(),
+                                                           manager->blankObjectSlideCardController->LocalPosition());
 }
 
 void SlideCardController::ShowImage(std::function<void()> callback) {

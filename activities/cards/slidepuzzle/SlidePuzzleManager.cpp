@@ -129,10 +129,11 @@ void SlidePuzzleManager::LoadMedia() {
         pictures,
         [self](const std::string& link, std::function<void()> answered) {
             if (self && self->spriteDict.contains(link)) return answered();
-            DownloadFuntion::Instance()->LoadSprite(link, [self, link, answered](std::shared_ptr<engine::Sprite> sprite) {
-                if (self) self->spriteDict.insert_or_assign(link, sprite);
-                answered();
-            });
+            DownloadFuntion::Instance()->LoadSprite(link,
+                                                    [self, link, answered](std::shared_ptr<engine::Sprite> sprite) {
+                                                        if (self) self->spriteDict.insert_or_assign(link, sprite);
+                                                        answered();
+                                                    });
         },
         listLoaded);
     LoadAll(
@@ -140,11 +141,11 @@ void SlidePuzzleManager::LoadMedia() {
         [self](const std::string& link, std::function<void()> answered) {
             if (self && self->audioclipDict.contains(link)) return answered();
             // Decoded as the link's kind says (MPEG for ".mp3"), so that recorded WAV words play too.
-            Quor::Services::LoadAudioClipParseTypeAsync(link, kSoundTries, kSoundTimeOut,
-                                                        [self, link, answered](std::shared_ptr<engine::AudioClip> clip) {
-                                                            if (self) self->audioclipDict.insert_or_assign(link, clip);
-                                                            answered();
-                                                        });
+            Quor::Services::LoadAudioClipParseTypeAsync(
+                link, kSoundTries, kSoundTimeOut, [self, link, answered](std::shared_ptr<engine::AudioClip> clip) {
+                    if (self) self->audioclipDict.insert_or_assign(link, clip);
+                    answered();
+                });
         },
         listLoaded);
     if (subtitled.empty()) return listLoaded();
@@ -360,7 +361,8 @@ void SlidePuzzleManager::ShowFinger() {
 
 void SlidePuzzleManager::ClearFinger() {
     if (!fingerParent) return;
-    for (std::int32_t i = 0; i < fingerParent->childCount(); ++i) fingerParent->GetChild(i)->gameObject()->SetActive(false);
+    for (std::int32_t i = 0; i < fingerParent->childCount(); ++i)
+        fingerParent->GetChild(i)->gameObject()->SetActive(false);
 }
 
 void SlidePuzzleManager::RefreshCardDirection() {

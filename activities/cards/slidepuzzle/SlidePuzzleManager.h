@@ -44,19 +44,19 @@ public:
 
     SlidePuzzleData gameData;
     engine::Ref<engine::Canvas> m_Canvas;
-    engine::Ref<engine::Image> mainBackground;                // set in the scene
-    engine::Ref<engine::GameObject> grid;                     // set in the scene
+    engine::Ref<engine::Image> mainBackground; // set in the scene
+    engine::Ref<engine::GameObject> grid;      // set in the scene
     engine::Ref<engine::GridLayoutGroup> gridLayout;
     engine::Ref<engine::CanvasGroup> gridGroup;
     engine::Ref<engine::Animator> gridAnimator;
     engine::Ref<CharacterEvent> gridEvent;
     engine::Ref<engine::GraphicRaycaster> inputSwitch;
-    engine::ObjectTemplate tileTemplate;                      // set in the scene
-    engine::Ref<engine::Image> m_Image;                       // set in the scene
-    engine::Ref<engine::Image> baseImage;                     // set in the scene
-    engine::Ref<engine::ParticleSystem> particle;             // set in the scene
-    engine::Ref<engine::Transform> fingerParent;              // set in the scene
-    engine::Ref<engine::Text> m_Text;                         // set in the scene
+    engine::ObjectTemplate tileTemplate;          // set in the scene
+    engine::Ref<engine::Image> m_Image;           // set in the scene
+    engine::Ref<engine::Image> baseImage;         // set in the scene
+    engine::Ref<engine::ParticleSystem> particle; // set in the scene
+    engine::Ref<engine::Transform> fingerParent;  // set in the scene
+    engine::Ref<engine::Text> m_Text;             // set in the scene
     engine::OrderedMap<std::string, std::shared_ptr<engine::Sprite>> spriteDict;
     engine::OrderedMap<std::string, std::shared_ptr<engine::AudioClip>> audioclipDict;
     engine::Ref<SlideCardController> blankObjectSlideCardController;

@@ -16,8 +16,8 @@ class DropZone : public engine::MonoBehaviour,
                  public engine::IPointerExitHandler,
                  public engine::IDropHandler {
 public:
-    bool isCorrect = false; // set in the scene: the zone means "true"
-    bool isRight = false;   // set in the scene: the right-hand zone
+    bool isCorrect = false;                       // set in the scene: the zone means "true"
+    bool isRight = false;                         // set in the scene: the right-hand zone
     engine::Ref<engine::GameObject> blockRayCast; // set in the scene
     engine::Ref<SwipeManager> swipeManager;
     engine::Ref<engine::ParticleSystem> fxCorrect; // set in the scene

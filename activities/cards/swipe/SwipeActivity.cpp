@@ -32,11 +32,12 @@ void SwipeActivity::Init(ActivityInfo) {
     const std::optional<GameData> game = ActivityFrame::GameToPlay();
     if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
     engine::Ref<SwipeActivity> self(this);
-    ActivityFrame::LoadSets<SwipeJsonList>(this, *game, [self, ids = game->sub_id_list](std::vector<SwipeJsonList> sets) {
-        if (!self) return;
-        engine::Debug::Log("listId : " + engine::JsonUtility::ToJson(ids));
-        self->Play(sets.front());
-    });
+    ActivityFrame::LoadSets<SwipeJsonList>(this, *game,
+                                           [self, ids = game->sub_id_list](std::vector<SwipeJsonList> sets) {
+                                               if (!self) return;
+                                               engine::Debug::Log("listId : " + engine::JsonUtility::ToJson(ids));
+                                               self->Play(sets.front());
+                                           });
 }
 
 void SwipeActivity::Play(const SwipeJsonList& set) {
@@ -75,7 +76,8 @@ void SwipeActivity::End() {
     TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, [self] {
         if (!self) return;
         DownloadFuntion::Instance()->RemoveAssetAll();
-        if (UniversalPause* pause = UniversalPause::Instance()) pause->SetEvent(&ValidateData::OpenHome, nullptr, nullptr);
+        if (UniversalPause* pause = UniversalPause::Instance())
+            pause->SetEvent(&ValidateData::OpenHome, nullptr, nullptr);
         if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
     });
 }

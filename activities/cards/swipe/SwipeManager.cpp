@@ -100,8 +100,8 @@ void SwipeManager::LoadDataToObj(const SwipeJsonList& set) {
         SwipeCard question;
         if (!isCorrect && !card.wrong_image_uri.empty()) {
             question.isHasWrongImage = true;
-            pictures.push_back(
-                card.wrong_image_uri[static_cast<std::size_t>(ActivityFrame::DrawPosition(card.wrong_image_uri.size()))]);
+            pictures.push_back(card.wrong_image_uri[static_cast<std::size_t>(
+                ActivityFrame::DrawPosition(card.wrong_image_uri.size()))]);
         } else {
             // A false question borrows another word's picture when the turn comes; a set
             // without one has no picture that is not its word, so the question is true.
@@ -186,8 +186,7 @@ void SwipeManager::CheckStart(const SwipeJsonList& set) {
                                                loading->Hide([self, set] {
                                                    if (self) self->Introduce(set);
                                                });
-                                           else
-                                               self->Introduce(set);
+                                           else self->Introduce(set);
                                        }));
 }
 
@@ -241,17 +240,19 @@ void SwipeManager::PlayQuiz() {
     }
     dragObj->Img_Spr(picture);
     engine::Ref<SwipeManager> self(this);
-    StartCoroutine(ActivityFrame::When([self] { return !self || self->sfxStart; }, [self] {
-        if (!self) return;
-        const SwipeCard& shown = self->swipeQuizDisplayList[static_cast<std::size_t>(self->countQuiz)];
-        self->Flip();
-        if (self->titleQuizTxt && self->titleQuizTxt->enabled())
-            self->titleQuizTxt->text(std::string(TITLE_TEXT) + " " + shown.article + " " + shown.text + " ?");
-        if (self->blockUI) self->blockUI->SetActive(false);
-        self->CardTakesHits(true);
-        self->isDraging = false;
-        ActivityFrame::PlayIntroduction(self.get(), shown.sound_uri, shown.tts_word, shown.voice_name, nullptr);
-    }));
+    StartCoroutine(ActivityFrame::When(
+        [self] { return !self || self->sfxStart; },
+        [self] {
+            if (!self) return;
+            const SwipeCard& shown = self->swipeQuizDisplayList[static_cast<std::size_t>(self->countQuiz)];
+            self->Flip();
+            if (self->titleQuizTxt && self->titleQuizTxt->enabled())
+                self->titleQuizTxt->text(std::string(TITLE_TEXT) + " " + shown.article + " " + shown.text + " ?");
+            if (self->blockUI) self->blockUI->SetActive(false);
+            self->CardTakesHits(true);
+            self->isDraging = false;
+            ActivityFrame::PlayIntroduction(self.get(), shown.sound_uri, shown.tts_word, shown.voice_name, nullptr);
+        }));
 }
 
 void SwipeManager::SetIsFliped() {
@@ -323,8 +324,7 @@ void SwipeManager::CallBackFromAnim() {
                                             self->StartCoroutine(ActivityFrame::After(kCelebrationSeconds, [self] {
                                                 if (!self) return;
                                                 if (self->swipeSoundManager)
-                                                    self->swipeSoundManager->PlaySoundEffect(SoundEffectType::Fx,
-                                                                                             1.0f);
+                                                    self->swipeSoundManager->PlaySoundEffect(SoundEffectType::Fx, 1.0f);
                                                 if (self->correctFx) self->correctFx->Play();
                                             }));
                                         });
@@ -332,14 +332,15 @@ void SwipeManager::CallBackFromAnim() {
 
 void SwipeManager::CallbackFromEventswipeAnimator() {
     engine::Ref<SwipeManager> self(this);
-    StartCoroutine(ActivityFrame::When([self] { return !self || self->isEndSpeakCorrect; }, [self] {
-        if (!self) return;
-        self->StartCoroutine(ActivityFrame::After(SETUP_TIME_WAIT_END_QUIZ, [self] {
-            if (!self) return;
-            self->isEndSpeakCorrect = false;
-            self->EndRound();
-        }));
-    }));
+    StartCoroutine(ActivityFrame::When([self] { return !self || self->isEndSpeakCorrect; },
+                                       [self] {
+                                           if (!self) return;
+                                           self->StartCoroutine(ActivityFrame::After(SETUP_TIME_WAIT_END_QUIZ, [self] {
+                                               if (!self) return;
+                                               self->isEndSpeakCorrect = false;
+                                               self->EndRound();
+                                           }));
+                                       }));
 }
 
 void SwipeManager::CheckGoBackCenterCard() {

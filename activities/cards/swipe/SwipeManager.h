@@ -39,17 +39,17 @@ public:
 
     SwipeManager();
 
-    engine::Ref<SwipeSoundManager> swipeSoundManager;            // set in the scene
-    engine::Ref<engine::GameObject> blockUI;                     // set in the scene
-    std::vector<std::shared_ptr<engine::Sprite>> randomBgImg;    // set in the scene
-    engine::Ref<engine::Image> bgImg;                            // set in the scene
+    engine::Ref<SwipeSoundManager> swipeSoundManager;         // set in the scene
+    engine::Ref<engine::GameObject> blockUI;                  // set in the scene
+    std::vector<std::shared_ptr<engine::Sprite>> randomBgImg; // set in the scene
+    engine::Ref<engine::Image> bgImg;                         // set in the scene
     engine::Event<> OnEventCompleted;
     bool isTestMode = false; // set in the scene
     bool isDraging = false;
     bool isCorrectDrop = false;
     bool isEndSpeakCorrect = false;
-    engine::Ref<engine::Text> titleQuizTxt;  // set in the scene
-    engine::Ref<SwipeCardDisplay> dragObj;   // set in the scene
+    engine::Ref<engine::Text> titleQuizTxt; // set in the scene
+    engine::Ref<SwipeCardDisplay> dragObj;  // set in the scene
     std::vector<SwipeCard> swipeQuizDisplayList;
     std::int32_t countQuiz = 0;
     engine::Ref<engine::Animator> swipeAnimator; // set in the scene
@@ -60,11 +60,11 @@ public:
     std::shared_ptr<engine::Sprite> default_front_card;
     EasingType easing = EasingType::EaseOutBounce;
     float speedAnim = 0.4f;
-    engine::Ref<engine::ParticleSystem> correctFx;  // set in the scene
-    engine::Ref<engine::GameObject> cardDrag;       // set in the scene
-    engine::Ref<engine::GameObject> correctObj;     // set in the scene
-    engine::Ref<engine::GameObject> wrongObj;       // set in the scene
-    engine::Ref<engine::GameObject> fingerObj;      // set in the scene
+    engine::Ref<engine::ParticleSystem> correctFx; // set in the scene
+    engine::Ref<engine::GameObject> cardDrag;      // set in the scene
+    engine::Ref<engine::GameObject> correctObj;    // set in the scene
+    engine::Ref<engine::GameObject> wrongObj;      // set in the scene
+    engine::Ref<engine::GameObject> fingerObj;     // set in the scene
     bool isFingered = false;
     bool sfxStart = false;
     bool isFliped = false;

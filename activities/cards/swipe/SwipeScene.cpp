@@ -123,8 +123,8 @@ std::shared_ptr<engine::AnimatorController> CardController() {
     return controller;
 }
 
-DropZone* BuildZone(const std::string& name, engine::Transform* root, const QuorUI::RectLayout& layout,
-                    bool isCorrect, bool isRight) {
+DropZone* BuildZone(const std::string& name, engine::Transform* root, const QuorUI::RectLayout& layout, bool isCorrect,
+                    bool isRight) {
     engine::Button* button = QuorUI::MakeButton(name, root, layout);
     auto* zone = button->gameObject()->AddComponent<DropZone>();
     zone->isCorrect = isCorrect;
@@ -178,7 +178,8 @@ engine::GameObject* BuildGame() {
         face->raycastTarget(false);
     manager->dragObj = display;
     manager->cardDrag = card->gameObject();
-    manager->correctFx = QuorUI::MakeRect("CorrectFx", root, kCard)->gameObject()->AddComponent<engine::ParticleSystem>();
+    manager->correctFx =
+        QuorUI::MakeRect("CorrectFx", root, kCard)->gameObject()->AddComponent<engine::ParticleSystem>();
 
     engine::Image* finger = QuorUI::MakeImage("Finger", root, kFinger);
     finger->raycastTarget(false);

@@ -34,8 +34,8 @@ protected:
 
     // The learning path's one game of the type, id g1, over the listed sets (a JSON list without brackets).
     void OneGameOf(const std::string& type, const std::string& subIds) {
-        gameData = R"([{"game_type":")" + type + R"(","game_id":"g1","ending_effect":true,"sub_id_list":[)" + subIds +
-                   "]}]";
+        gameData =
+            R"([{"game_type":")" + type + R"(","game_id":"g1","ending_effect":true,"sub_id_list":[)" + subIds + "]}]";
     }
 
     // Starts the activity as the learning path does and waits until the game's component exists.

@@ -33,7 +33,8 @@ using IndexMap = SlidePuzzleManager::IndexMap;
 
 IndexMap Solved(int size) {
     IndexMap map(static_cast<std::size_t>(size), std::vector<std::int32_t>(static_cast<std::size_t>(size)));
-    for (int k = 0; k < size * size; ++k) map[static_cast<std::size_t>(k / size)][static_cast<std::size_t>(k % size)] = k;
+    for (int k = 0; k < size * size; ++k)
+        map[static_cast<std::size_t>(k / size)][static_cast<std::size_t>(k % size)] = k;
     return map;
 }
 
@@ -48,7 +49,8 @@ std::vector<std::int32_t> Solution(const IndexMap& start) {
         open.pop_front();
         if (at == Solved(size)) {
             std::vector<std::int32_t> moves;
-            for (IndexMap step = at; step != start; step = from.at(step).first) moves.insert(moves.begin(), from.at(step).second);
+            for (IndexMap step = at; step != start; step = from.at(step).first)
+                moves.insert(moves.begin(), from.at(step).second);
             return moves;
         }
         int br = 0, bc = 0;
@@ -76,7 +78,9 @@ protected:
         throw std::out_of_range("no tile");
     }
     static SlideCardController& TileAt(SlidePuzzle::CellIndex at) {
-        return *Manager().tableSlideCardController.at(static_cast<std::size_t>(at.first)).at(static_cast<std::size_t>(at.second));
+        return *Manager()
+                    .tableSlideCardController.at(static_cast<std::size_t>(at.first))
+                    .at(static_cast<std::size_t>(at.second));
     }
     static SlidePuzzle::CellIndex BlankAt() { return Manager().blankObjectSlideCardController->m_SlideCard->index; }
     // The puzzle has been shuffled and takes taps.
@@ -145,7 +149,8 @@ TEST_F(SlidePuzzleTest, PlaysTheStandInPuzzleFromItsLessonToTheNextActivity) {
 TEST_F(SlidePuzzleTest, TheShuffleNeverComesBackAndIsSolvableInItsMoves) {
     SlidePuzzleScene::RegisterTemplate();
     const auto shuffled = [](int size, int moves, int seed) {
-        engine::GameObject* board = engine::Object::Instantiate(engine::ObjectTemplate::Find(SlidePuzzleScene::kTemplate));
+        engine::GameObject* board =
+            engine::Object::Instantiate(engine::ObjectTemplate::Find(SlidePuzzleScene::kTemplate));
         SlidePuzzle::SlidePuzzleData data;
         data.size = size;
         data.generate_move_count = moves;
@@ -203,8 +208,8 @@ TEST_P(SlideInputTest, OnlyATileNextToTheBlankSlidesTowardIt) {
     const TileInput& row = GetParam();
     engine::Random::InitState(5);
     const std::string sound = Media("apple.wav");
-    StartPuzzle(Puzzle(R"(,"generate_move_count":2)",
-                       R"(,"sound_uri":")" + sound + R"(","tap_sound_uri":")" + sound + "\""));
+    StartPuzzle(
+        Puzzle(R"(,"generate_move_count":2)", R"(,"sound_uri":")" + sound + R"(","tap_sound_uri":")" + sound + "\""));
     ASSERT_TRUE(Await([] { return Playing(); }));
     std::size_t soundLoads = 0;
     for (const auto& request : server.Requests()) soundLoads += request.path == "/media/apple.wav";
@@ -214,7 +219,8 @@ TEST_P(SlideInputTest, OnlyATileNextToTheBlankSlidesTowardIt) {
     SlideCardController* tile = nullptr;
     for (const auto& line : Manager().tableSlideCardController)
         for (const auto& each : line)
-            if (!tile && !each->m_SlideCard->blank && Manager().isNextToBlank(each->m_SlideCard->index) == row.nextToBlank)
+            if (!tile && !each->m_SlideCard->blank &&
+                Manager().isNextToBlank(each->m_SlideCard->index) == row.nextToBlank)
                 tile = each.get();
     ASSERT_NE(tile, nullptr);
     const SlidePuzzle::CellIndex before = tile->m_SlideCard->index;
@@ -278,7 +284,8 @@ TEST_P(SlideWordTest, TheWordFollowsTheBoardsFade) {
 INSTANTIATE_TEST_SUITE_P(Rows, SlideWordTest,
                          ::testing::Values(WordEnd{"recorded", R"(,"sound_uri":"$apple.wav","tts_message":"apple")",
                                                    cards_testing::kSoundSeconds},
-                                           WordEnd{"spoken", R"(,"sound_uri":"$missing.wav","tts_message":"apple")", 5.0},
+                                           WordEnd{"spoken", R"(,"sound_uri":"$missing.wav","tts_message":"apple")",
+                                                   5.0},
                                            WordEnd{"silent", R"(,"sound_uri":"$missing.wav")", 3.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -106,10 +106,10 @@ TEST_F(SwipeGameTest, PlaysTheStandInSetFromItsLessonToTheNextActivity) {
         engine::Touch touch;
         touch.position = Centre(Card());
         const engine::Vector2 home = touch.position;
-        for (const auto& [phase, at] :
-             std::vector<std::pair<engine::TouchPhase, engine::Vector2>>{{engine::TouchPhase::Began, home},
-                                                                         {engine::TouchPhase::Moved, home + engine::Vector2{0, 30}},
-                                                                         {engine::TouchPhase::Moved, Centre(*Zone(true).gameObject())}}) {
+        for (const auto& [phase, at] : std::vector<std::pair<engine::TouchPhase, engine::Vector2>>{
+                 {engine::TouchPhase::Began, home},
+                 {engine::TouchPhase::Moved, home + engine::Vector2{0, 30}},
+                 {engine::TouchPhase::Moved, Centre(*Zone(true).gameObject())}}) {
             touch.phase = phase;
             touch.position = at;
             engine::Input::SetTouches({touch});
@@ -184,8 +184,8 @@ SwipeJsonList SetOf(const std::string& cards) {
 // has no other picture to show, so its question is always true.
 TEST_F(SwipeGameTest, EachQuestionIsTrueAboutHalfTheTimeWithTheFeedbackOfItsTruth) {
     auto* manager = engine::GameObject::Create("Swipe")->AddComponent<SwipeManager>();
-    const SwipeJsonList four = SetOf(CardJson("cat", true) + "," + CardJson("dog", false) + "," + CardJson("bird", true) + "," +
-                                   CardJson("milk", false));
+    const SwipeJsonList four = SetOf(CardJson("cat", true) + "," + CardJson("dog", false) + "," +
+                                     CardJson("bird", true) + "," + CardJson("milk", false));
     int draws = 0;
     int trues = 0;
     for (int seed = 0; seed < 200; ++seed) {
@@ -219,8 +219,9 @@ TEST_F(SwipeGameTest, EachQuestionIsTrueAboutHalfTheTimeWithTheFeedbackOfItsTrut
 TEST_F(SwipeGameTest, ATapOnAZoneAnswersOnlyOnceTheCardIsFaceUp) {
     OneGameOf("SWIPE", R"("b","a")");
     const auto set = [this](const std::string& id, const std::string& word) {
-        return R"({"_id":")" + id + R"(","learned_words":[{"word":")" + id + R"("}],"reward":[{"name":"jewel","amount":1}],"cards":[{"text":")" + word +
-               R"(","img_uri":")" + Media(word + ".png") + R"(","correct_tts_message":"right","wrong_tts_message":"right"}]})";
+        return R"({"_id":")" + id + R"(","learned_words":[{"word":")" + id +
+               R"("}],"reward":[{"name":"jewel","amount":1}],"cards":[{"text":")" + word + R"(","img_uri":")" +
+               Media(word + ".png") + R"(","correct_tts_message":"right","wrong_tts_message":"right"}]})";
     };
     games["g1"] = "[" + set("a", "cat") + "," + set("b", "dog") + "]";
     StartGameOf<SwipeManager>();
@@ -249,7 +250,7 @@ TEST_F(SwipeGameTest, ATapOnAZoneAnswersOnlyOnceTheCardIsFaceUp) {
 // leaves it out.
 struct BadSwipe {
     const char* name;
-    const char* sets; // the game's answer; $ stands for the media folder
+    const char* sets;   // the game's answer; $ stands for the media folder
     const char* dialog; // the dialog's text; empty: the game plays
 };
 
@@ -286,11 +287,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadSwipe{"not_a_list", R"({"_id":"s"})", "Game data is not a list of content sets"},
         BadSwipe{"other_set", R"([{"_id":"t","cards":[{"text":"cat"}]}])", "No content set of sub_id_list"},
         BadSwipe{"unknown_game", "", "no game"},
-        BadSwipe{"missing_media",
-                 R"([{"_id":"s","bgm_uri":"$missing-music.mp3","background_image_uri":"$missing-bg.png","introduction_voice_uri":"$missing-intro.wav",)"
-                 R"("cards":[{"text":"cat","img_uri":"$missing-cat.png","sound_uri":"$missing-cat.wav",)"
-                 R"("back_img_uri":"$missing-back.png","wrong_image_uri":["$missing-x.png"]}]}])",
-                 ""}),
+        BadSwipe{
+            "missing_media",
+            R"([{"_id":"s","bgm_uri":"$missing-music.mp3","background_image_uri":"$missing-bg.png","introduction_voice_uri":"$missing-intro.wav",)"
+            R"("cards":[{"text":"cat","img_uri":"$missing-cat.png","sound_uri":"$missing-cat.wav",)"
+            R"("back_img_uri":"$missing-back.png","wrong_image_uri":["$missing-x.png"]}]}])",
+            ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

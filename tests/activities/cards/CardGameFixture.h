@@ -38,36 +38,22 @@ protected:
             R"([{"game_type":")" + type + R"(","game_id":"g1","ending_effect":true,"sub_id_list":[)" + subIds + "]}]";
     }
 
-    // Starts the activity as the learning path does and waits until the game's component exists.
-    template <typename Game>
-    void StartGameOf() {
-        auto init = ActivityDataManager::Instance()->Init(false, false);
-        ASSERT_TRUE(Await([&] { return init.IsCompleted(); }));
-        ASSERT_TRUE(init.Result());
-        bool mapped = false;
-        ActivityDataManager::Instance()->GetDataWithMapping(0, [&](std::int32_t) { mapped = true; });
-        ASSERT_TRUE(Await([&] { return mapped; }));
-        ActivityManager::Instance()->StartActivity(false);
-        ASSERT_TRUE(Await([] { return engine::Object::FindObjectOfType<Game>() != nullptr; }));
+    // One finger of the engine's input at the point, for one frame; Ended lifts it after that frame.
+    void Finger(engine::TouchPhase phase, engine::Vector2 at) {
+        engine::Touch touch;
+        touch.position = at;
+        touch.phase = phase;
+        engine::Input::SetTouches({touch});
+        Step();
+        if (phase == engine::TouchPhase::Ended) engine::Input::SetTouches({});
     }
 
-    // One finger through the engine's input: down at `from`, moved in steps to `to`, up there.
+    // Down at `from`, moved in steps to `to`, up there.
     void Swipe(engine::Vector2 from, engine::Vector2 to, int steps = 8) {
-        engine::Touch touch;
-        touch.position = from;
-        touch.phase = engine::TouchPhase::Began;
-        engine::Input::SetTouches({touch});
-        Step();
-        for (int i = 1; i <= steps; ++i) {
-            touch.position = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
-            touch.phase = engine::TouchPhase::Moved;
-            engine::Input::SetTouches({touch});
-            Step();
-        }
-        touch.phase = engine::TouchPhase::Ended;
-        engine::Input::SetTouches({touch});
-        Step();
-        engine::Input::SetTouches({});
+        Finger(engine::TouchPhase::Began, from);
+        for (int i = 1; i <= steps; ++i)
+            Finger(engine::TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        Finger(engine::TouchPhase::Ended, to);
         Step();
     }
 

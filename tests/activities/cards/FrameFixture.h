@@ -104,8 +104,9 @@ protected:
                gameData + "}]}]}]";
     }
 
-    // Starts the activity as the learning path does and waits until its game exists.
-    void StartGame() {
+    // Starts the activity as the learning path does and waits until its game's component exists.
+    template <typename Game>
+    void StartGameOf() {
         auto init = ActivityDataManager::Instance()->Init(false, false);
         ASSERT_TRUE(Await([&] { return init.IsCompleted(); }));
         ASSERT_TRUE(init.Result());
@@ -113,8 +114,9 @@ protected:
         ActivityDataManager::Instance()->GetDataWithMapping(0, [&](std::int32_t) { mapped = true; });
         ASSERT_TRUE(Await([&] { return mapped; }));
         ActivityManager::Instance()->StartActivity(false);
-        ASSERT_TRUE(Await([] { return engine::Object::FindObjectOfType<FrameTestActivity>() != nullptr; }));
+        ASSERT_TRUE(Await([] { return engine::Object::FindObjectOfType<Game>() != nullptr; }));
     }
+    void StartGame() { StartGameOf<FrameTestActivity>(); }
 
     // Starts the game and waits until its question has been asked: taps count.
     void StartAndAsk() {

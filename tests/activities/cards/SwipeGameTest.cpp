@@ -102,39 +102,20 @@ TEST_F(SwipeGameTest, PlaysTheStandInSetFromItsLessonToTheNextActivity) {
             }));
         }
 
-        // Held over each zone in turn, then let go over neither.
-        engine::Touch touch;
-        touch.position = Centre(Card());
-        const engine::Vector2 home = touch.position;
-        for (const auto& [phase, at] : std::vector<std::pair<engine::TouchPhase, engine::Vector2>>{
-                 {engine::TouchPhase::Began, home},
-                 {engine::TouchPhase::Moved, home + engine::Vector2{0, 30}},
-                 {engine::TouchPhase::Moved, Centre(*Zone(true).gameObject())}}) {
-            touch.phase = phase;
-            touch.position = at;
-            engine::Input::SetTouches({touch});
-            Step();
+        // Held over each zone in turn, back over neither between them, and let go there.
+        const engine::Vector2 home = Centre(Card());
+        Finger(engine::TouchPhase::Began, home);
+        Finger(engine::TouchPhase::Moved, home + engine::Vector2{0, 30});
+        for (const bool zone : {true, false}) {
+            Finger(engine::TouchPhase::Moved, Centre(*Zone(zone).gameObject()));
+            // The left zone means "true", the right one "false".
+            const std::string shown = std::string(zone ? "IsLeft" : "IsRight") + (zone == truth ? "True" : "False");
+            EXPECT_TRUE(Manager().swipeAnimator->GetBool(shown)) << turn;
+            hovered.insert(shown);
+            Finger(engine::TouchPhase::Moved, home);
+            for (const char* name : kHoverBools) EXPECT_FALSE(Manager().swipeAnimator->GetBool(name)) << name;
         }
-        const std::string left = truth ? "IsLeftTrue" : "IsLeftFalse";
-        EXPECT_TRUE(Manager().swipeAnimator->GetBool(left)) << turn;
-        hovered.insert(left);
-        touch.position = home;
-        engine::Input::SetTouches({touch});
-        Step();
-        for (const char* name : kHoverBools) EXPECT_FALSE(Manager().swipeAnimator->GetBool(name)) << name;
-        touch.position = Centre(*Zone(false).gameObject());
-        engine::Input::SetTouches({touch});
-        Step();
-        const std::string right = truth ? "IsRightFalse" : "IsRightTrue";
-        EXPECT_TRUE(Manager().swipeAnimator->GetBool(right)) << turn;
-        hovered.insert(right);
-        touch.position = home;
-        engine::Input::SetTouches({touch});
-        Step();
-        touch.phase = engine::TouchPhase::Ended;
-        engine::Input::SetTouches({touch});
-        Step();
-        engine::Input::SetTouches({});
+        Finger(engine::TouchPhase::Ended, home);
         Wait(0.5f);
         EXPECT_EQ(Manager().countQuiz, static_cast<std::int32_t>(turn)) << "a drop on neither zone answers nothing";
 

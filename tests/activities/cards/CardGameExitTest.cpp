@@ -44,11 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
     Games, CardGameExitTest,
     ::testing::Values(ExitCase{"swipe", "SWIPE", "SWIPE/pets-swipe.json",
                                [] { return SwipeManager::IsLive() && SwipeManager::Instance()->isFliped; }},
-                      ExitCase{"slide_puzzle", "SLIDE_PUZZLE", "SLIDE_PUZZLE/apple-puzzle.json",
-                               [] {
-                                   return SlidePuzzle::SlidePuzzleManager::IsLive() &&
-                                          !SlidePuzzle::SlidePuzzleManager::Instance()->tableSlideCardControllerBase.empty();
-                               }}),
+                      ExitCase{
+                          "slide_puzzle", "SLIDE_PUZZLE", "SLIDE_PUZZLE/apple-puzzle.json",
+                          [] {
+                              return SlidePuzzle::SlidePuzzleManager::IsLive() &&
+                                     !SlidePuzzle::SlidePuzzleManager::Instance()->tableSlideCardControllerBase.empty();
+                          }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "account/BoardingManager.h"
 #include "activities/cards/dragdrop/DragAndDropScene.h"
 #include "activities/cards/frame/PictureAnswerScene.h"
+#include "activities/cards/slidepuzzle/SlidePuzzleScene.h"
+#include "activities/cards/swipe/SwipeScene.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
 #include "account/onboarding/OnboardingScene.h"
@@ -97,6 +99,14 @@ void ConnectLiveClass() {
     };
 }
 
+// The card games that have scenes of their own, with their templates.
+void RegisterCardGames() {
+    SwipeScene::RegisterTemplate();
+    RegisterSceneWithServices(engine::EnumName(SceneName::SwipeGame), &SwipeScene::Build);
+    SlidePuzzleScene::RegisterTemplate();
+    RegisterSceneWithServices(engine::EnumName(SceneName::SlidePuzzle), &SlidePuzzleScene::Build);
+}
+
 } // namespace
 
 void RegisterAppScenes() {
@@ -115,6 +125,7 @@ void RegisterAppScenes() {
     });
     RegisterSceneWithServices(engine::EnumName(SceneName::Media), &MediaScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::MovieGame), &BuildLessonScene);
+    RegisterCardGames();
     RegisterDevScenes();
 }
 

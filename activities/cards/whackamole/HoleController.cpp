@@ -55,7 +55,7 @@ void HoleController::Start() {
     if (gem_Transform) {
         gem_default_position = gem_Transform->position();
         gem_default_rotation = gem_Transform->localRotation();
-        GemController* counter = GemController::IsLive() ? GemController::Instance() : nullptr;
+        GemController* counter = GemController::Instance();
         engine::Transform* slot = counter ? counter->getGemDestination(-1) : nullptr;
         if (gem_middle_Transform && slot) {
             engine::Vector3 middle = gem_middle_Transform->position();
@@ -209,7 +209,7 @@ void HoleController::MoveGem() {
 // The gem flies along a quadratic curve through the control point to the
 // counter's next empty slot, shrinking to half its size.
 engine::IEnumerator HoleController::GemFlight() {
-    GemController* counter = GemController::IsLive() ? GemController::Instance() : nullptr;
+    GemController* counter = GemController::Instance();
     engine::Transform* slot = counter ? counter->getGemDestination(-1) : nullptr;
     const engine::Vector3 from = gem_Transform->position();
     const engine::Vector3 control = gem_middle_Transform ? gem_middle_Transform->position() : from;

@@ -261,9 +261,11 @@ void BuildCounter(engine::Transform* canvas) {
         auto* part = QuorUI::MakeImage("Part" + std::to_string(i), root,
                                        QuorUI::At({-100.0f + kGemSlotStep * static_cast<float>(i), 0.0f}, kGemSlotSize));
         part->color({0.3f, 0.9f, 1.0f, 1.0f});
+        part->raycastTarget(false);
         counter->gems.emplace_back(part->rectTransform());
     }
     counter->gem_Text = QuorUI::MakeText("GemText", root, kGemText, "0");
+    counter->gem_Text->raycastTarget(false);
     root->gameObject()->SetActive(true);
 }
 

@@ -74,6 +74,10 @@ protected:
             reply.contentType = request.path.ends_with(".wav") ? "audio/wav" : "image/png";
             return reply;
         });
+        // Jewels credited by a game: the server answers with rewardStatus.
+        server.On("POST", "/api/reward/child", [this](const testing_support::RecordedRequest&) {
+            return testing_support::Reply(rewardStatus, rewardStatus == 200 ? "[]" : "refused");
+        });
         AnswerTheRest();
         Net();
         ValidateData::loadScene = [this](SceneName scene, engine::LoadSceneMode) {
@@ -189,6 +193,7 @@ protected:
 
     std::string gameData = "[]";
     bool reviewBuild = false;
+    int rewardStatus = 200;
     std::map<std::string, std::string> games;
     std::vector<std::string> loaded;
     int ended = 0;

@@ -22,7 +22,7 @@ namespace cards_testing {
 // app's own WhackAMole scene, against the loopback server of the frame's
 // fixture, with the engine's random sequence seeded.
 class WhackAMoleFixture : public FrameFixture {
-protected:
+public:
     static constexpr int kSeed = 46;
 
     WhackAMoleFixture() {
@@ -31,6 +31,7 @@ protected:
             "WHACK_A_MOLE", SceneConfig{"WHACK_A_MOLE", {"WhackAMole"}, "Games/WhackAMole"});
     }
 
+    using FrameFixture::Media;
     using Hole = WhackAMole::HoleController;
     using Mole = WhackAMole::MoleController;
 

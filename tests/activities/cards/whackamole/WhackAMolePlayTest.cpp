@@ -22,6 +22,9 @@ protected:
     // Taps the next gem mole as soon as it rises and waits for its gem to land on the counter.
     void WinGem() {
         Hole* hole = AwaitUpMole(true);
+        if (Manager().current_level <= 2) {
+            EXPECT_EQ(UpMole(false), nullptr) << "levels 1 and 2 bring gem moles only";
+        }
         ASSERT_NE(hole, nullptr);
         const int parts = Counter().GemPart();
         const int gems = Manager().current_gem_collect;

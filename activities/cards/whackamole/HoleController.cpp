@@ -34,7 +34,8 @@ constexpr float kHideDepth = 1.0f;
 constexpr std::int32_t kFingerTaps = 2;
 
 float Eased(float fraction) {
-    static const EasingFunction::Function ease = EasingFunction::GetEasingFunction(EasingFunction::Ease::EaseInOutCubic);
+    static const EasingFunction::Function ease =
+        EasingFunction::GetEasingFunction(EasingFunction::Ease::EaseInOutCubic);
     return ease(0.0f, 1.0f, std::clamp(fraction, 0.0f, 1.0f));
 }
 

@@ -34,7 +34,7 @@ public:
     using Action = std::function<void()>;
 
     // Set on the hole.
-    engine::Ref<engine::Animator> m_Animator; // trigger "show", bool "isShow"
+    engine::Ref<engine::Animator> m_Animator;   // trigger "show", bool "isShow"
     engine::Ref<engine::Transform> mole_parent; // child k shows mole kind k
     engine::Ref<engine::Image> hole_Image;
     engine::Ref<engine::Image> mouth_Image;

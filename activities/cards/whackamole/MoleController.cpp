@@ -30,7 +30,7 @@ T* OwnOrAdded(engine::GameObject* object, engine::Ref<T>& field) {
 const MoleData* MoleController::Content() const {
     const std::vector<MoleData>& moles = WhackAMoleManager::Instance()->moleData();
     return index >= 0 && index < static_cast<std::int32_t>(moles.size()) ? &moles[static_cast<std::size_t>(index)]
-                                                                          : nullptr;
+                                                                         : nullptr;
 }
 
 void MoleController::Init() {

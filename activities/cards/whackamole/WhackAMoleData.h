@@ -72,9 +72,9 @@ struct WhackAMoleData : LearnedData {
 
 ENGINE_JSON(WhackAMoleLevelData, bgm_uri, background_uri, gem_collect)
 ENGINE_JSON(HoleData, image_uri, mouth_uri)
-ENGINE_JSON(MoleData, is_gem, image_uri, is_sprite_sheet, sprite_sheet_data, appear_voice_name,
-            appear_tts_message, appear_sound_uri, voice_name, tts_message, tap_sound_uri)
-ENGINE_JSON_DERIVED(WhackAMoleData, LearnedData, _id, voice_name, tts_message, introduction_voice_uri,
-                    timer_limit, level, hole, mole)
+ENGINE_JSON(MoleData, is_gem, image_uri, is_sprite_sheet, sprite_sheet_data, appear_voice_name, appear_tts_message,
+            appear_sound_uri, voice_name, tts_message, tap_sound_uri)
+ENGINE_JSON_DERIVED(WhackAMoleData, LearnedData, _id, voice_name, tts_message, introduction_voice_uri, timer_limit,
+                    level, hole, mole)
 
 } // namespace WhackAMole

@@ -57,7 +57,7 @@ struct LevelRow {
     std::int32_t molesPerSpawn; // × current_level_spawn_mole_base
 };
 constexpr LevelRow kLevelTable[kLevels] = {
-    {0.75f, 1.5f, 6, 1, 0, 3, 1},   {0.65f, 1.0f, 4, 2, 0, 7, 1},     {0.55f, 0.75f, 0, 4, 1, 11, 1},
+    {0.75f, 1.5f, 6, 1, 0, 3, 1},   {0.65f, 1.0f, 4, 2, 0, 7, 1},   {0.55f, 0.75f, 0, 4, 1, 11, 1},
     {0.45f, 0.75f, 0, 4, 1, 19, 2}, {0.35f, 0.5f, 0, 4, 2, 999, 2},
 };
 
@@ -348,7 +348,8 @@ void WhackAMoleManager::EndGameReward(bool isDelay) {
 engine::IEnumerator WhackAMoleManager::EndReward(bool isDelay) {
     if (isDelay) co_await engine::WaitForSeconds(kEndPanelDelay);
     ShowBonusEndPanel();
-    if (const Clip end = SearchSfx("end_sfx"); end && SoundManager::Instance()) SoundManager::Instance()->PlaySound(end);
+    if (const Clip end = SearchSfx("end_sfx"); end && SoundManager::Instance())
+        SoundManager::Instance()->PlaySound(end);
     co_await engine::WaitForSeconds(kRewardDelay);
     if (current_gem_collect < 1) {
         QuorSafetyAction::SafeInvoke(EndGameAction);

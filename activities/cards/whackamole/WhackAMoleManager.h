@@ -141,7 +141,6 @@ protected:
     void Update() override;
 
 private:
-
     void SetLevelParameters();
     void PlayIntroduction();
     float ParsedTimerLimit() const;

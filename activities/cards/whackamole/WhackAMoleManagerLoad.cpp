@@ -89,8 +89,9 @@ void WhackAMoleManager::LoadMedia(std::function<void()> loaded) {
     for (const auto& [link, sheet] : sheets)
         DownloadFuntion::Instance()->LoadSprite(link, [self, link, sheet, answered](SpriteRef picture) {
             if (self)
-                self->sheetDict.try_emplace(link, picture ? SpriteSlice::Slice(*picture, sheet.column, sheet.row, 0, 0, 0)
-                                                          : std::vector<SpriteRef>{});
+                self->sheetDict.try_emplace(link, picture
+                                                      ? SpriteSlice::Slice(*picture, sheet.column, sheet.row, 0, 0, 0)
+                                                      : std::vector<SpriteRef>{});
             answered();
         });
     for (const std::string& link : sounds)
@@ -102,13 +103,11 @@ void WhackAMoleManager::LoadMedia(std::function<void()> loaded) {
     if (subtitles.empty()) return;
     SoundSubtitleManager::Instance()->LoadSoundSubtitle(subtitles, [subtitles, answered] {
         for (const std::string& link : subtitles)
-            Quor::Services::LoadAudioClipParseTypeAsync(link, kIntroductionTries, kIntroductionTimeOut,
-                                                        [link, answered](Clip clip) {
-                                                            if (clip)
-                                                                SoundSubtitleManager::Instance()->AssignAudioClip(link,
-                                                                                                                  clip);
-                                                            answered();
-                                                        });
+            Quor::Services::LoadAudioClipParseTypeAsync(
+                link, kIntroductionTries, kIntroductionTimeOut, [link, answered](Clip clip) {
+                    if (clip) SoundSubtitleManager::Instance()->AssignAudioClip(link, clip);
+                    answered();
+                });
     });
 }
 

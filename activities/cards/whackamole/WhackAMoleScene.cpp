@@ -79,8 +79,8 @@ constexpr int kLevelBadges = 5;
 constexpr int kDigits = 10;
 constexpr int kCountDownImages = 4; // 3, 2, 1 and the start image
 // The built-in moles' colours, in the order of their kinds.
-constexpr engine::Color kMoleColours[] = {{0.3f, 0.8f, 0.9f, 1.0f}, {0.7f, 0.5f, 0.3f, 1.0f},
-                                          {0.9f, 0.6f, 0.2f, 1.0f}, {0.5f, 0.4f, 0.8f, 1.0f}};
+constexpr engine::Color kMoleColours[] = {
+    {0.3f, 0.8f, 0.9f, 1.0f}, {0.7f, 0.5f, 0.3f, 1.0f}, {0.9f, 0.6f, 0.2f, 1.0f}, {0.5f, 0.4f, 0.8f, 1.0f}};
 
 // The game's own sounds: short tones, the names the game and its countdown look up.
 struct ToneEntry {
@@ -219,8 +219,8 @@ void BuildHole(engine::Transform* slot, int variant) {
     hole->hole_Image->color({0.25f, 0.18f, 0.12f, 1.0f});
     hole->hole_Image->raycastTarget(false);
     engine::RectTransform* moles = QuorUI::MakeRect("Moles", root, kMoles);
-    for (WhackAMole::Mole kind : {WhackAMole::Mole::GemQuibb, WhackAMole::Mole::Quibb, WhackAMole::Mole::Pira,
-                                  WhackAMole::Mole::Dovo})
+    for (WhackAMole::Mole kind :
+         {WhackAMole::Mole::GemQuibb, WhackAMole::Mole::Quibb, WhackAMole::Mole::Pira, WhackAMole::Mole::Dovo})
         BuildMole(moles, kind);
     hole->mole_parent = moles;
     hole->mouth_Image = QuorUI::MakeImage("Mouth", root, kMouth);
@@ -244,9 +244,9 @@ std::vector<engine::Ref<engine::Transform>> BuildBoard(engine::Transform* canvas
     for (int s = 0; s < kSlots; ++s) {
         const float column = static_cast<float>(s % kSlotsPerRow) - (kSlotsPerRow - 1) / 2.0f;
         const float row = static_cast<float>(s / kSlotsPerRow);
-        engine::RectTransform* slot = QuorUI::MakeRect(
-            "Slot" + std::to_string(s), canvas,
-            QuorUI::At({column * kSlotSpacing.x, kBoardY - row * kSlotSpacing.y}, kSlotSize));
+        engine::RectTransform* slot =
+            QuorUI::MakeRect("Slot" + std::to_string(s), canvas,
+                             QuorUI::At({column * kSlotSpacing.x, kBoardY - row * kSlotSpacing.y}, kSlotSize));
         for (int v = 0; v < kVariants; ++v) BuildHole(slot, v);
         slots.emplace_back(slot);
     }
@@ -258,8 +258,9 @@ void BuildCounter(engine::Transform* canvas) {
     root->gameObject()->SetActive(false);
     auto* counter = root->gameObject()->AddComponent<GemController>();
     for (int i = 0; i < 3; ++i) {
-        auto* part = QuorUI::MakeImage("Part" + std::to_string(i), root,
-                                       QuorUI::At({-100.0f + kGemSlotStep * static_cast<float>(i), 0.0f}, kGemSlotSize));
+        auto* part =
+            QuorUI::MakeImage("Part" + std::to_string(i), root,
+                              QuorUI::At({-100.0f + kGemSlotStep * static_cast<float>(i), 0.0f}, kGemSlotSize));
         part->color({0.3f, 0.9f, 1.0f, 1.0f});
         part->raycastTarget(false);
         counter->gems.emplace_back(part->rectTransform());
@@ -349,7 +350,8 @@ void BuildManager(engine::Transform* canvas) {
 void BuildHomeSkip(engine::Transform* canvas) {
     engine::GameObject* homeSkip = QuorUI::MakeRect("HomeSkip", canvas, kSkip)->gameObject();
     homeSkip->SetActive(false);
-    homeSkip->AddComponent<HomeButton>()->skipButton = QuorUI::MakeButton("Button", homeSkip->transform(), kSkip, kSkipAt);
+    homeSkip->AddComponent<HomeButton>()->skipButton =
+        QuorUI::MakeButton("Button", homeSkip->transform(), kSkip, kSkipAt);
     homeSkip->SetActive(true);
 }
 

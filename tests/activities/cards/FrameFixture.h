@@ -108,8 +108,8 @@ protected:
                gameData + "}]}]}]";
     }
 
-    // Starts the activity as the learning path does and waits until its game exists.
-    void StartGame() {
+    // Loads the learning path and starts its activity as the learning path does.
+    void OpenActivity() {
         auto init = ActivityDataManager::Instance()->Init(false, false);
         ASSERT_TRUE(Await([&] { return init.IsCompleted(); }));
         ASSERT_TRUE(init.Result());
@@ -117,6 +117,11 @@ protected:
         ActivityDataManager::Instance()->GetDataWithMapping(0, [&](std::int32_t) { mapped = true; });
         ASSERT_TRUE(Await([&] { return mapped; }));
         ActivityManager::Instance()->StartActivity(false);
+    }
+
+    // Starts the activity and waits until its game exists.
+    void StartGame() {
+        OpenActivity();
         ASSERT_TRUE(Await([] { return engine::Object::FindObjectOfType<FrameTestActivity>() != nullptr; }));
     }
 

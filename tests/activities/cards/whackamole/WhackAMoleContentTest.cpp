@@ -31,12 +31,7 @@ TEST_F(WhackAMoleContentTest, TheFirstMoleBecomesTheGemAndRepeatedLinksLoadAsThe
 // A set without any link opens its holes in the frame its content arrives.
 TEST_F(WhackAMoleContentTest, ASetWithoutLinksStartsAtOnceAfterTheFetch) {
     OneGame(Set("-", "-", MoleOf(true, "")));
-    auto init = ActivityDataManager::Instance()->Init(false, false);
-    ASSERT_TRUE(Await([&] { return init.IsCompleted(); }));
-    bool mapped = false;
-    ActivityDataManager::Instance()->GetDataWithMapping(0, [&](std::int32_t) { mapped = true; });
-    ASSERT_TRUE(Await([&] { return mapped; }));
-    ActivityManager::Instance()->StartActivity(false);
+    OpenActivity();
     ASSERT_TRUE(Await([this] { return GameRequests() == 1; }));
     int frames = 0;
     ASSERT_TRUE(Await([&] {
@@ -67,12 +62,7 @@ TEST_P(WhackAMoleBadContentTest, PlaysWithItsDefaultsOrShowsTheFaultyContentDial
     gameData = R"([{"game_type":"WHACK_A_MOLE","game_id":"w1","sub_id_list":["s1"]}])";
     const std::string sets = bad.sets ? bad.sets(*this) : "";
     if (!sets.empty()) games["w1"] = sets;
-    auto init = ActivityDataManager::Instance()->Init(false, false);
-    ASSERT_TRUE(Await([&] { return init.IsCompleted(); }));
-    bool mapped = false;
-    ActivityDataManager::Instance()->GetDataWithMapping(0, [&](std::int32_t) { mapped = true; });
-    ASSERT_TRUE(Await([&] { return mapped; }));
-    ActivityManager::Instance()->StartActivity(false);
+    OpenActivity();
     if (!bad.plays) {
         ASSERT_TRUE(Await([] { return DialogUp(); }));
         EXPECT_TRUE(!Found() || Manager().mole_list.empty());
@@ -130,12 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_FALSE(manager.mainBackground->enabled());
                    }},
         // A time limit that is not a number keeps the game's 15 s.
-        BadContent{"TimerLimitNotANumber",
-                   [](const Fixture& f) { return One(f, "-", "-", "-", "soon"); },
-                   true, [] { EXPECT_EQ(WhackAMoleFixture::Manager().timer_limit, 15.0f); }},
+        BadContent{"TimerLimitNotANumber", [](const Fixture& f) { return One(f, "-", "-", "-", "soon"); }, true,
+                   [] { EXPECT_EQ(WhackAMoleFixture::Manager().timer_limit, 15.0f); }},
         BadContent{"EmptyList", [](const Fixture&) { return std::string("[]"); }, false, nullptr},
-        BadContent{"WrongTypedField",
-                   [](const Fixture& f) { return One(f, "-", "-", R"({"is_gem":"yes"})", "3"); },
+        BadContent{"WrongTypedField", [](const Fixture& f) { return One(f, "-", "-", R"({"is_gem":"yes"})", "3"); },
                    false, nullptr},
         BadContent{"UnknownContentId", nullptr, false, nullptr, ""}),
     [](const ::testing::TestParamInfo<BadContent>& info) { return std::string(info.param.name); });

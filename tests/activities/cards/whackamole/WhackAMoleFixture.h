@@ -57,11 +57,12 @@ public:
     }
     std::string Level(int goal, const std::string& background = "", const std::string& music = "") const {
         return R"({"gem_collect":)" + std::to_string(goal) + R"(,"background_uri":")" +
-               (background.empty() ? "" : Media(background)) + R"(","bgm_uri":")" + (music.empty() ? "" : Media(music)) +
-               "\"}";
+               (background.empty() ? "" : Media(background)) + R"(","bgm_uri":")" +
+               (music.empty() ? "" : Media(music)) + "\"}";
     }
     std::string HoleLook(const std::string& picture, const std::string& mouth = "") const {
-        return R"({"image_uri":")" + Media(picture) + R"(","mouth_uri":")" + (mouth.empty() ? "" : Media(mouth)) + "\"}";
+        return R"({"image_uri":")" + Media(picture) + R"(","mouth_uri":")" + (mouth.empty() ? "" : Media(mouth)) +
+               "\"}";
     }
     std::string MoleOf(bool gem, const std::string& picture, const std::string& extra = "") const {
         return R"({"is_gem":)" + std::string(gem ? "true" : "false") + R"(,"image_uri":")" +
@@ -70,13 +71,7 @@ public:
 
     // Starts the activity as the learning path does and waits until the board is loaded.
     void StartGame() {
-        auto init = ActivityDataManager::Instance()->Init(false, false);
-        ASSERT_TRUE(Await([&] { return init.IsCompleted(); }));
-        ASSERT_TRUE(init.Result());
-        bool mapped = false;
-        ActivityDataManager::Instance()->GetDataWithMapping(0, [&](std::int32_t) { mapped = true; });
-        ASSERT_TRUE(Await([&] { return mapped; }));
-        ActivityManager::Instance()->StartActivity(false);
+        OpenActivity();
         ASSERT_TRUE(Await([] { return Found() && !Manager().mole_list.empty(); }));
     }
     // Starts the game and waits until its clock runs.
@@ -101,7 +96,9 @@ public:
         return found;
     }
     void TapMole(Hole& hole) { Tap(*hole.mole_MoleController->tap_area_Image->gameObject()); }
-    static float MoleY(Hole& hole) { return hole.mole_MoleController->GetComponent<engine::RectTransform>()->anchoredPosition().y; }
+    static float MoleY(Hole& hole) {
+        return hole.mole_MoleController->GetComponent<engine::RectTransform>()->anchoredPosition().y;
+    }
 
     std::size_t RequestsTo(const std::string& method, const std::string& path) const {
         std::size_t count = 0;

@@ -102,7 +102,8 @@ TEST_P(WhackAMoleInstantTest, OpensItsHolesAfterTheStartSoundAndStandsStillAtTim
     if (!startSound) manager.sfx = nullptr;
     const double started = engine::Time::timeAsDouble();
     manager.Init();
-    ASSERT_TRUE(Await([&] { return !manager.mole_list.empty() && manager.mole_list[0]->m_Animator->GetBool("isShow"); }));
+    ASSERT_TRUE(
+        Await([&] { return !manager.mole_list.empty() && manager.mole_list[0]->m_Animator->GetBool("isShow"); }));
     EXPECT_NEAR(engine::Time::timeAsDouble() - started, startSound ? 1.0 : 2.0, 0.05);
     ASSERT_TRUE(Await([&] { return manager.isStart; }));
     EXPECT_EQ(manager.timer_limit, 15.0f);

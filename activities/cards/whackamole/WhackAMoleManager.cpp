@@ -309,7 +309,8 @@ void WhackAMoleManager::AddMole() {
     ++current_mole_collect;
     if (current_mole_collect < current_level_mole_pass) return;
     ++current_level;
-    GenerateLevel([this] { isStart = true; });
+    // A gem tapped after the clock has run out passes its level without starting the clock again.
+    GenerateLevel([this] { isStart = !isEnd && timer <= timer_limit; });
 }
 
 void WhackAMoleManager::AddGem() { ++current_gem_collect; }

@@ -195,4 +195,19 @@ TEST_F(WhackAMoleHoleTest, AnOlderStayNeverSinksANewerMole) {
     EXPECT_EQ(hole.spawn_count, 2);
 }
 
+// A gem mole tapped once the clock has run out passes its level but does not
+// start the clock again.
+TEST_F(WhackAMoleHoleTest, AGemTappedAfterTheTimeIsUpStartsNoMorePlay) {
+    Manager().timer = Manager().timer_limit + 0.5f;
+    Hole& hole = HoleAt(0);
+    hole.doShow(static_cast<int>(WhackAMole::Mole::GemQuibb), 3.0f);
+    Wait(0.8f);
+    Manager().current_level_mole_pass = 1;
+    TapMole(hole);
+    EXPECT_EQ(Manager().current_level, 2);
+    EXPECT_FALSE(Manager().isStart);
+    Wait(1.0f);
+    EXPECT_FALSE(UpMole(true) || UpMole(false)) << "no mole comes";
+}
+
 } // namespace

@@ -1,6 +1,13 @@
 #include "tests/activities/cards/whackamole/WhackAMoleFixture.h"
 
+#include "tests/support/TestFiles.h"
+
+#include "learning/video/SoundSubtitleManager.h"
+
 #include "engine/core/SceneManager.h"
+#include "engine/json/JsonUtility.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +18,37 @@ namespace {
 using cards_testing::WhackAMoleFixture;
 
 class WhackAMoleContentTest : public WhackAMoleFixture {};
+
+// The stand-in's whack-a-mole set reads as the game's record: three levels, two
+// holes and two moles, whose pictures and sounds are all among the media the build makes.
+TEST(WhackAMoleSampleContent, ReadsAsThreeLevelsTwoHolesAndTwoMolesOfBuiltMedia) {
+    const std::string set = testing_support::DiskText(
+        testing_support::TestFile("../examples/content/games/WHACK_A_MOLE/cat-dog-moles.json"));
+    const auto sets = engine::JsonUtility::FromJson<std::vector<WhackAMole::WhackAMoleData>>(set);
+    ASSERT_TRUE(sets);
+    ASSERT_EQ(sets->size(), 1u);
+    const WhackAMole::WhackAMoleData& data = sets->front();
+    EXPECT_EQ(data.level.size(), 3u);
+    EXPECT_EQ(data.hole.size(), 2u);
+    ASSERT_EQ(data.mole.size(), 2u);
+    EXPECT_TRUE(data.mole[0].is_gem);
+    const auto media =
+        nlohmann::json::parse(testing_support::DiskText(testing_support::TestFile("../examples/content/media.json")));
+    const auto made = [&](const std::string& kind, const std::string& word) {
+        for (const auto& entry : media[kind])
+            if ((entry.is_string() ? entry.get<std::string>() : entry["word"].get<std::string>()) == word) return true;
+        return false;
+    };
+    for (const std::string& link : data.GetURI()) {
+        const std::string pictures = "${origin}/media/pictures/";
+        const std::string sounds = "${origin}/media/sounds/";
+        if (link.starts_with(pictures))
+            EXPECT_TRUE(made("pictures", link.substr(pictures.size(), link.size() - pictures.size() - 4))) << link;
+        else if (link.starts_with(sounds))
+            EXPECT_TRUE(made("sounds", link.substr(sounds.size(), link.size() - sounds.size() - 4))) << link;
+        else ADD_FAILURE() << link;
+    }
+}
 
 // Two moles, neither a gem: the first becomes one. A picture of two holes loads
 // once; the music of two levels twice, kept once under its link.
@@ -127,5 +165,44 @@ INSTANTIATE_TEST_SUITE_P(
                    false, nullptr},
         BadContent{"UnknownContentId", nullptr, false, nullptr, ""}),
     [](const ::testing::TestParamInfo<BadContent>& info) { return std::string(info.param.name); });
+
+// The introduction comes between the opened holes and the 3-2-1 countdown
+// (about 4.35 s): the recorded clip (0.5 s) spoken by the trainer, else the text
+// spoken, else nothing; the clock starts once it is over.
+struct Introduction {
+    const char* name;
+    const char* fields;
+    bool clip;
+};
+
+class WhackAMoleIntroductionTest : public WhackAMoleFixture, public ::testing::WithParamInterface<Introduction> {};
+
+TEST_P(WhackAMoleIntroductionTest, TheClockStartsAfterTheIntroductionAndTheCountdown) {
+    const Introduction& intro = GetParam();
+    std::string fields = std::string(R"(,"timer_limit":"60")") + intro.fields;
+    if (intro.clip) fields += R"(,"introduction_voice_uri":")" + Media("intro.wav") + "\"";
+    OneGame(Set("-", "-", "-", fields));
+    StartGame();
+    ASSERT_TRUE(Await([] { return !Manager().mole_list.back()->isOut(); }));
+    const double opened = engine::Time::timeAsDouble();
+    ASSERT_TRUE(Await([] { return Manager().isStart; }));
+    const double waited = engine::Time::timeAsDouble() - opened;
+    if (intro.clip) {
+        const auto data = SoundSubtitleManager::Instance()->GetSubtitleData(Media("intro.wav"));
+        ASSERT_TRUE(data && data->audio);
+        EXPECT_GE(waited, 4.35 + cards_testing::kSoundSeconds);
+    } else {
+        EXPECT_GE(waited, 4.3);
+    }
+    if (!*intro.fields && !intro.clip) {
+        EXPECT_LE(waited, 4.5) << "no introduction: the countdown alone";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, WhackAMoleIntroductionTest,
+    ::testing::Values(Introduction{"None", "", false}, Introduction{"Clip", "", true},
+                      Introduction{"Text", R"(,"tts_message":"Tap the cat","voice_name":"x")", false}),
+    [](const ::testing::TestParamInfo<Introduction>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -66,6 +66,35 @@ TEST_F(WhackAMoleContentTest, TheFirstMoleBecomesTheGemAndRepeatedLinksLoadAsThe
     EXPECT_EQ(Manager().imageDict.size(), 2u) << "the hole and the first mole";
 }
 
+// A sprite-sheet mole is cut into its frames once and plays them on its picture;
+// a sheet that does not come shows no picture.
+TEST_F(WhackAMoleContentTest, ASheetMolePlaysItsFramesAndAMissingSheetShowsNone) {
+    const std::string sheet =
+        R"(,"is_sprite_sheet":true,"sprite_sheet_data":{"column":2,"row":1,"frame_ms":100,"loop_count":-1})";
+    OneGame(Set("-", "-", MoleOf(true, "sheet.png", sheet) + "," + MoleOf(true, "missing-sheet.png", sheet)));
+    StartAndPlay();
+    const auto& frames = Manager().sheetDict.at(Media("sheet.png"));
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_TRUE(Manager().sheetDict.at(Media("missing-sheet.png")).empty());
+    bool playing = false;
+    bool missing = false;
+    while (!playing || !missing) {
+        Hole* hole = AwaitUpMole(true);
+        ASSERT_NE(hole, nullptr);
+        Mole& mole = *hole->mole_MoleController;
+        ASSERT_TRUE(mole.isSheet);
+        if (mole.mole_index == 0) {
+            EXPECT_TRUE(mole.m_Image->enabled());
+            EXPECT_TRUE(mole.m_Image->sprite() == frames[0] || mole.m_Image->sprite() == frames[1]);
+            playing = true;
+        } else {
+            EXPECT_FALSE(mole.m_Image->enabled());
+            missing = true;
+        }
+        TapMole(*hole);
+    }
+}
+
 // A set without any link opens its holes in the frame its content arrives.
 TEST_F(WhackAMoleContentTest, ASetWithoutLinksStartsAtOnceAfterTheFetch) {
     OneGame(Set("-", "-", MoleOf(true, "")));

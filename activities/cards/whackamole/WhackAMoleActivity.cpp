@@ -34,7 +34,7 @@ void WhackAMoleActivity::Init(ActivityInfo) {
 void WhackAMoleActivity::EndGame() {
     if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Hide();
     TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, [] {
-        if (UniversalPause::IsLive()) UniversalPause::Instance()->Hide();
+        if (auto* pause = UniversalPause::Instance()) pause->Hide();
         if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
     });
     engine::Debug::Log("Event End");

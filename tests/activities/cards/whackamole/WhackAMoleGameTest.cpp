@@ -2,6 +2,10 @@
 
 #include "tests/support/LogCapture.h"
 
+#include "activities/cards/whackamole/WhackAMoleBonusPanelController.h"
+
+#include "engine/ui/Button.h"
+
 #include "engine/core/SceneManager.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +127,32 @@ TEST_P(WhackAMoleInstantTest, OpensItsHolesAfterTheStartSoundAndStandsStillAtTim
 }
 
 INSTANTIATE_TEST_SUITE_P(StartSound, WhackAMoleInstantTest, ::testing::Bool());
+
+// A host screen's continue button ends the instant game without the end's 1.25 s
+// delay: the panel shows at once and the host's action runs 2.5 s later (no gem,
+// no jewel request); a second press does nothing.
+TEST_F(WhackAMoleGameTest, TheContinueButtonEndsTheInstantGameAtOnceAndOnlyOnce) {
+    engine::SceneManager::LoadScene("WhackAMole");
+    ASSERT_TRUE(Await([] { return Found() != nullptr; }));
+    WhackAMole::WhackAMoleManager& manager = Manager();
+    int continued = 0;
+    manager.InitContinueButton([&] { ++continued; });
+    manager.Init();
+    ASSERT_TRUE(Await([&] { return manager.isStart; }));
+    EXPECT_FALSE(manager.continue_Button->gameObject()->activeSelf());
+    manager.ShowContinueButton();
+    Tap(*manager.continue_Button->gameObject());
+    EXPECT_TRUE(manager.isEnd);
+    EXPECT_TRUE(manager.bonus_WhackAMoleBonusPanelController->isShow);
+    Wait(2.4f);
+    EXPECT_EQ(continued, 0);
+    Wait(0.2f);
+    EXPECT_EQ(continued, 1);
+    Tap(*manager.continue_Button->gameObject());
+    Wait(3.0f);
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(RequestsTo("POST", "/api/reward/child"), 0u);
+}
 
 // The holes and moles of a content game whose clock has stopped, shown one by one.
 class WhackAMoleHoleTest : public WhackAMoleFixture {

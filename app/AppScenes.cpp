@@ -10,6 +10,7 @@
 #include "activities/cards/frame/PictureAnswerScene.h"
 #include "activities/cards/slidepuzzle/SlidePuzzleScene.h"
 #include "activities/cards/swipe/SwipeScene.h"
+#include "activities/cards/whackamole/WhackAMoleScene.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
 #include "account/onboarding/OnboardingScene.h"
@@ -93,6 +94,7 @@ void BuildLessonScene(engine::Scene scene) {
 void ConnectLiveClass() {
     PictureAnswerScene::RegisterTemplates();
     DragAndDropScene::RegisterTemplates();
+    WhackAMoleScene::RegisterTemplates();
     LiveGameBehavior::templateOfGame = [](const std::string& game_type) {
         const std::optional<SceneConfig> config = GameConfig::Instance()->GetSceneConfig(game_type);
         return config ? config->prefab : std::string();
@@ -105,6 +107,7 @@ void RegisterCardGames() {
     RegisterSceneWithServices(engine::EnumName(SceneName::SwipeGame), &SwipeScene::Build);
     SlidePuzzleScene::RegisterTemplate();
     RegisterSceneWithServices(engine::EnumName(SceneName::SlidePuzzle), &SlidePuzzleScene::Build);
+    RegisterSceneWithServices(engine::EnumName(SceneName::WhackAMole), &WhackAMoleScene::Build);
 }
 
 } // namespace

@@ -88,6 +88,10 @@ protected:
             reply.contentType = request.path.ends_with(".wav") ? "audio/wav" : "image/png";
             return reply;
         });
+        // Jewels credited by a game: the server answers with rewardStatus.
+        server.On("POST", "/api/reward/child", [this](const testing_support::RecordedRequest&) {
+            return testing_support::Reply(rewardStatus, rewardStatus == 200 ? "[]" : "refused");
+        });
         AnswerTheRest();
         Net();
         ValidateData::loadScene = [this](SceneName scene, engine::LoadSceneMode) {
@@ -118,9 +122,8 @@ protected:
                gameData + "}]}]}]";
     }
 
-    // Starts the activity as the learning path does and waits until its game exists.
-    template <typename Game = FrameTestActivity>
-    void StartGame() {
+    // Loads the learning path and starts its activity as the learning path does.
+    void OpenActivity() {
         auto init = ActivityDataManager::Instance()->Init(false, false);
         ASSERT_TRUE(Await([&] { return init.IsCompleted(); }));
         ASSERT_TRUE(init.Result());
@@ -128,6 +131,13 @@ protected:
         ActivityDataManager::Instance()->GetDataWithMapping(0, [&](std::int32_t) { mapped = true; });
         ASSERT_TRUE(Await([&] { return mapped; }));
         ActivityManager::Instance()->StartActivity(false);
+    }
+
+    // Starts the activity and waits until its game exists.
+    template <typename Game = FrameTestActivity>
+    void StartGame() {
+        OpenActivity();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(Await([] { return engine::Object::FindObjectOfType<Game>() != nullptr; }));
     }
 
@@ -228,6 +238,7 @@ protected:
 
     std::string gameData = "[]";
     bool reviewBuild = false;
+    int rewardStatus = 200;
     std::map<std::string, std::string> games;
     std::vector<std::string> loaded;
     int ended = 0;

@@ -13,7 +13,9 @@ namespace cards_testing {
 // The treasure hunt played from a lesson of the learning path in the app's
 // own "TreasureHunt" scene, against the loopback server of the frame's fixture.
 class TreasureFixture : public FrameFixture {
-protected:
+public:
+    using FrameFixture::Media;
+
     TreasureFixture() {
         GameConfig::Instance()->configData.sceneConfig.insert_or_assign(
             "TREASURE", SceneConfig{"TREASURE", {"TreasureHunt"}, "Games/TreasureHunt"});

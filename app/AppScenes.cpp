@@ -7,6 +7,7 @@
 
 #include "account/BoardingManager.h"
 #include "activities/cards/frame/PictureAnswerScene.h"
+#include "activities/cards/dragcombo/DragComboScene.h"
 #include "activities/cards/treasure/TreasureHuntScene.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
@@ -91,6 +92,7 @@ void BuildLessonScene(engine::Scene scene) {
 void ConnectLiveClass() {
     PictureAnswerScene::RegisterTemplates();
     TreasureHuntScene::RegisterTemplates();
+    DragComboScene::RegisterTemplates();
     LiveGameBehavior::templateOfGame = [](const std::string& game_type) {
         const std::optional<SceneConfig> config = GameConfig::Instance()->GetSceneConfig(game_type);
         return config ? config->prefab : std::string();
@@ -116,6 +118,7 @@ void RegisterAppScenes() {
     RegisterSceneWithServices(engine::EnumName(SceneName::Media), &MediaScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::MovieGame), &BuildLessonScene);
     RegisterSceneWithServices(engine::EnumName(SceneName::TreasureHunt), &TreasureHuntScene::Build);
+    RegisterSceneWithServices(engine::EnumName(SceneName::DragCombo), &DragComboScene::Build);
     RegisterDevScenes();
 }
 

@@ -36,6 +36,10 @@ void ShowFaultyContent(const std::string& what);
 // A content rectangle's edge: percent text as a fraction of the parent (0 when it is no number).
 inline float Percent(const std::string& text) { return engine::TryParseFloat(text).value_or(0.0f) / 100.0f; }
 
+// A counter of answers: the returned call, made once per answer, runs `done`
+// with the last of `count` answers (`done` runs at once for none, and the call does nothing).
+std::function<void()> AfterAll(std::size_t count, std::function<void()> done);
+
 // A position drawn uniformly from [0, count); 0 for a count of 0 or 1.
 std::int32_t DrawPosition(std::size_t count);
 

@@ -1,3 +1,4 @@
+#include "activities/cards/frame/ActivityFrame.h"
 #include "activities/cards/treasure/TreasureHunterManager.h"
 #include "activities/cards/frame/CardGameScene.h"
 #include "activities/cards/treasure/CheckObj.h"
@@ -58,18 +59,6 @@ constexpr const char* kKeepChild = "Name";
 constexpr const char* kCountState = "CurrentCountAnim";
 constexpr const char* kSwipePrompt = "ShowFingerTab";
 
-// Runs `done` once `count` answers are in (at once for none).
-std::function<void()> AfterAll(std::size_t count, std::function<void()> done) {
-    if (count == 0) {
-        done();
-        return [] {};
-    }
-    auto pending = std::make_shared<std::size_t>(count);
-    return [pending, done = std::move(done)] {
-        if (*pending > 0 && --*pending == 0) done();
-    };
-}
-
 } // namespace
 
 void TreasureHunterManager::Awake() {
@@ -108,7 +97,7 @@ void TreasureHunterManager::LoadBG() {
     const CardLabel& set = treasureHunterJsonList;
     engine::Ref<TreasureHunterManager> self(this);
     // The pictures, the music and the introduction load side by side.
-    auto loaded = AfterAll(3, [self] {
+    auto loaded = ActivityFrame::AfterAll(3, [self] {
         if (self) self->LoadSprite();
     });
 
@@ -165,7 +154,7 @@ void TreasureHunterManager::LoadPages(std::function<void()> done) {
     const std::vector<std::string>& pages = treasureHunterJsonList.background_multi_uri;
     multipleBg.assign(pages.size(), nullptr);
     engine::Ref<TreasureHunterManager> self(this);
-    auto arrived = AfterAll(pages.size(), [self, done] {
+    auto arrived = ActivityFrame::AfterAll(pages.size(), [self, done] {
         if (!self) return;
         self->SetUpBG();
         self->HorizontalScroll(false);
@@ -202,7 +191,7 @@ void TreasureHunterManager::LoadSprite() {
     hintCount = 0;
     const std::size_t cards = treasureHunterJsonList.cards.size();
     engine::Ref<TreasureHunterManager> self(this);
-    auto cardDone = AfterAll(cards, [self] {
+    auto cardDone = ActivityFrame::AfterAll(cards, [self] {
         if (self) self->SetItemSprite();
     });
     for (std::size_t i = 0; i < cards; ++i) LoadCard(i, cardDone);
@@ -232,7 +221,7 @@ void TreasureHunterManager::LoadCard(std::size_t index, std::function<void()> do
             record->treasureIsSpriteSheet = card.is_sprite_sheet;
             record->treasureSpriteSheetData = card.sprite_sheet_data;
             if (card.clickable) ++self->hintCount;
-            auto both = AfterAll(2, [self, record, done] {
+            auto both = ActivityFrame::AfterAll(2, [self, record, done] {
                 if (!self) return;
                 self->hiddenPictureDataList.push_back(*record);
                 done();

@@ -28,12 +28,7 @@ TEST_P(DragComboBadContentTest, EndsInPlayTheDialogOrTheEnd) {
     OneGame(c.subIds, c.gameId);
     games["g1"] = c.game(*this);
     if (c.outcome == Outcome::FaultyDialog) {
-        auto init = ActivityDataManager::Instance()->Init(false, false);
-        ASSERT_TRUE(Await([&] { return init.IsCompleted(); }));
-        bool mapped = false;
-        ActivityDataManager::Instance()->GetDataWithMapping(0, [&](std::int32_t) { mapped = true; });
-        ASSERT_TRUE(Await([&] { return mapped; }));
-        ActivityManager::Instance()->StartActivity(false);
+        StartLessonActivity();
         ASSERT_TRUE(Await([] { return DialogUp(); }));
         EXPECT_NE(DialogText().find("Fix on Web Tools"), std::string::npos);
         TapOk();

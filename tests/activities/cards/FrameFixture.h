@@ -104,8 +104,8 @@ protected:
                gameData + "}]}]}]";
     }
 
-    // Starts the activity as the learning path does and waits until its game exists.
-    void StartGame() {
+    // Starts the learning path's activity as a tap on its lesson does.
+    void StartLessonActivity() {
         auto init = ActivityDataManager::Instance()->Init(false, false);
         ASSERT_TRUE(Await([&] { return init.IsCompleted(); }));
         ASSERT_TRUE(init.Result());
@@ -113,6 +113,11 @@ protected:
         ActivityDataManager::Instance()->GetDataWithMapping(0, [&](std::int32_t) { mapped = true; });
         ASSERT_TRUE(Await([&] { return mapped; }));
         ActivityManager::Instance()->StartActivity(false);
+    }
+
+    // Starts the activity as the learning path does and waits until its game exists.
+    void StartGame() {
+        StartLessonActivity();
         ASSERT_TRUE(Await([] { return engine::Object::FindObjectOfType<FrameTestActivity>() != nullptr; }));
     }
 

@@ -49,13 +49,7 @@ public:
 
     // Starts the activity as the learning path does and waits until its scene is up.
     void StartHunt() {
-        auto init = ActivityDataManager::Instance()->Init(false, false);
-        ASSERT_TRUE(Await([&] { return init.IsCompleted(); }));
-        ASSERT_TRUE(init.Result());
-        bool mapped = false;
-        ActivityDataManager::Instance()->GetDataWithMapping(0, [&](std::int32_t) { mapped = true; });
-        ASSERT_TRUE(Await([&] { return mapped; }));
-        ActivityManager::Instance()->StartActivity(false);
+        StartLessonActivity();
         ASSERT_TRUE(Await([] {
             return engine::SceneManager::GetActiveScene().name() == "TreasureHunt" &&
                    engine::Object::FindObjectOfType<TreasureHunterManager>() != nullptr;

@@ -182,7 +182,8 @@ TEST_F(TreasureHuntTest, AClearedPageSetsTheSwipePrompt) {
     TapTreasure("a");
     Wait(kBounce + kPlainWait + kSettle + 0.5f);
     EXPECT_TRUE(prompt.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
-    EXPECT_TRUE(Await([&] { return prompt.GetCurrentAnimatorStateInfo(0).IsName("ShowFingerTab"); }, 50));
+    ASSERT_TRUE(Await([] { return TreasureOf("a").clicked; }, 100));
+    EXPECT_TRUE(Await([&] { return prompt.GetCurrentAnimatorStateInfo(0).IsName("ShowFingerTab"); }, 3));
     // It waves again and again while page 0 shows.
     Wait(2.0f);
     EXPECT_TRUE(Await([&] { return prompt.GetCurrentAnimatorStateInfo(0).IsName("ShowFingerTab"); }, 3));

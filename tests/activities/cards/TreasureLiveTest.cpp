@@ -1,12 +1,8 @@
+#include "tests/activities/cards/ClassHost.h"
 #include "tests/activities/cards/TreasureFixture.h"
 
 #include "activities/cards/treasure/TreasureHuntScene.h"
 #include "liveclass/records/LiveGameEntry.h"
-
-#include "foundation/ui/UiBuild.h"
-
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +14,7 @@ using cards_testing::TreasureFixture;
 // the class plays the treasure hunt's template from the remote configuration.
 class TreasureLiveTest : public TreasureFixture {
 protected:
-    TreasureLiveTest() {
-        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        engine::Canvas* canvas = QuorUI::MakeCanvas("ClassCanvas", {1280.0f, 720.0f}, 0);
-        engine::RectTransform* host = QuorUI::MakeRect("GameEntry", canvas->transform(), {1280.0f, 720.0f});
-        entry = host->gameObject()->AddComponent<LiveClass::LiveGameEntry>();
-        entry->timeAtkManager = engine::GameObject::Create("TimeAtk")->AddComponent<TimeAtkManager>();
-        Step();
-    }
+    TreasureLiveTest() : entry(cards_testing::MakeClassHost()) { Step(); }
 
     void StartClassGame(int seconds) {
         entry->Init({"TREASURE", Set("s1", Card("a", true), Place(10)), seconds});
@@ -35,7 +24,7 @@ protected:
         }));
     }
 
-    LiveClass::LiveGameEntry* entry = nullptr;
+    LiveClass::LiveGameEntry* entry;
 };
 
 // The last find stops the countdown and shows the result (3 jewels) at once, once.

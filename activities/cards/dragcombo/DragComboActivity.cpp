@@ -44,10 +44,10 @@ void DragComboActivity::Init(ActivityInfo activityInfo) {
                 DragComboManager* manager = ManagerOf(self->gameObject());
                 if (!manager) return;
                 manager->Initiate(set);
+                self->manager_ = manager;
                 self->finished_ = manager->OnGameFinish.Add([self] {
                     if (self) self->OnFinish();
                 });
-                self->listening_ = true;
             });
         },
         std::move(reading));
@@ -63,8 +63,7 @@ void DragComboActivity::OnFinish() {
 }
 
 void DragComboActivity::OnDestroy() {
-    if (listening_)
-        if (DragComboManager* manager = ManagerOf(gameObject())) manager->OnGameFinish.Remove(finished_);
+    if (manager_) manager_->OnGameFinish.Remove(finished_);
     LessonActivity::OnDestroy();
 }
 

@@ -4,6 +4,7 @@
 #include "learning/video/LessonActivity.h"
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 namespace DragCombo {
 
@@ -22,8 +23,8 @@ protected:
 
 private:
     void OnFinish();
+    engine::Ref<class DragComboManager> manager_;
     engine::ListenerId finished_ = 0;
-    bool listening_ = false;
 };
 
 } // namespace DragCombo

@@ -31,6 +31,7 @@ void TreasureHunterActivity::Init(ActivityInfo) {
     engine::Debug::Log("ActivityInfo : " + (game ? game->game_type : std::string()));
     TreasureHunterManager* manager = ManagerOf(gameObject());
     if (!manager) return;
+    manager_ = manager;
     engine::Ref<TreasureHunterActivity> self(this);
     completed_ = manager->OnEventCompleted.Add([self] {
         if (self) self->OnCompleted();
@@ -65,7 +66,7 @@ void TreasureHunterActivity::OnCompleted() {
 }
 
 void TreasureHunterActivity::OnDestroy() {
-    if (TreasureHunterManager* manager = ManagerOf(gameObject())) manager->OnEventCompleted.Remove(completed_);
+    if (manager_) manager_->OnEventCompleted.Remove(completed_);
 }
 
 void TreasureHunterLiveActivity::Init(LiveGameData data) {

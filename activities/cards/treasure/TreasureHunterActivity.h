@@ -6,6 +6,7 @@
 #include "liveclass/records/LiveGameBehavior.h"
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 // The wrapper of the treasure-hunt scene; opened from a home cell it gives
 // its game no activity.
@@ -25,6 +26,7 @@ protected:
 
 private:
     void OnCompleted();
+    engine::Ref<class TreasureHunterManager> manager_;
     engine::ListenerId completed_ = 0;
 };
 

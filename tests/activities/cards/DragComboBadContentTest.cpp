@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 namespace {
@@ -11,6 +13,7 @@ using cards_testing::DragComboFixture;
 enum class Outcome { Plays, FaultyDialog, Ends };
 
 struct BadContent {
+    friend void PrintTo(const BadContent& c, std::ostream* out) { *out << c.name; }
     const char* name;
     const char* gameId;
     const char* subIds;

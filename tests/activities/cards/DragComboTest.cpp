@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 namespace {
@@ -21,6 +23,7 @@ protected:
 // its container and its choices, which can be dragged in turn; finishing it ends the
 // game 3 s later with one NextActivity.
 struct CountCase {
+    friend void PrintTo(const CountCase& c, std::ostream* out) { *out << c.name; }
     const char* name;
     int correctCount;
     bool withFake;
@@ -92,6 +95,7 @@ TEST_F(DragComboTest, AFakeChoiceSaysWrongOnlyOverTheContainer) {
 // The container glides to its new rectangle in translate_duration (500 ms: 0.5 s),
 // in 1.5 s without one, and jumps without is_translate.
 struct GlideCase {
+    friend void PrintTo(const GlideCase& c, std::ostream* out) { *out << c.name; }
     const char* name;
     const char* change;
     float seconds; // 0: at once

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using cards_testing::TreasureFixture;
@@ -9,6 +11,7 @@ using cards_testing::TreasureFixture;
 enum class Outcome { Plays, FaultyDialog, EndsAtOnce };
 
 struct BadContent {
+    friend void PrintTo(const BadContent& c, std::ostream* out) { *out << c.name; }
     const char* name;
     const char* subIds;
     // The game data built from the fixture's helpers.

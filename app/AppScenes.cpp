@@ -11,6 +11,8 @@
 #include "activities/cards/slidepuzzle/SlidePuzzleScene.h"
 #include "activities/cards/swipe/SwipeScene.h"
 #include "activities/cards/whackamole/WhackAMoleScene.h"
+#include "activities/cards/dragcombo/DragComboScene.h"
+#include "activities/cards/treasure/TreasureHuntScene.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
 #include "account/onboarding/OnboardingScene.h"
@@ -95,6 +97,8 @@ void ConnectLiveClass() {
     PictureAnswerScene::RegisterTemplates();
     DragAndDropScene::RegisterTemplates();
     WhackAMoleScene::RegisterTemplates();
+    TreasureHuntScene::RegisterTemplates();
+    DragComboScene::RegisterTemplates();
     LiveGameBehavior::templateOfGame = [](const std::string& game_type) {
         const std::optional<SceneConfig> config = GameConfig::Instance()->GetSceneConfig(game_type);
         return config ? config->prefab : std::string();
@@ -108,6 +112,8 @@ void RegisterCardGames() {
     SlidePuzzleScene::RegisterTemplate();
     RegisterSceneWithServices(engine::EnumName(SceneName::SlidePuzzle), &SlidePuzzleScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::WhackAMole), &WhackAMoleScene::Build);
+    RegisterSceneWithServices(engine::EnumName(SceneName::TreasureHunt), &TreasureHuntScene::Build);
+    RegisterSceneWithServices(engine::EnumName(SceneName::DragCombo), &DragComboScene::Build);
 }
 
 } // namespace

@@ -43,6 +43,17 @@ void ShowFaultyContent(const std::string& what) {
                        &ValidateData::OpenHome, nullptr);
 }
 
+std::function<void()> AfterAll(std::size_t count, std::function<void()> done) {
+    if (count == 0) {
+        done();
+        return [] {};
+    }
+    auto pending = std::make_shared<std::size_t>(count);
+    return [pending, done = std::move(done)] {
+        if (*pending > 0 && --*pending == 0) done();
+    };
+}
+
 std::int32_t DrawPosition(std::size_t count) { return engine::Random::Range(0, static_cast<int>(count)); }
 
 void LoadQuestionSound(const std::string& soundLink, std::function<void()> done) {

@@ -5,18 +5,21 @@
 
 #include "backend/net/ValidateData.h"
 #include "backend/net/VorlexNetworkManager.h"
+#include "backend/storage/LearnedData.h"
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Debug.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/json/JsonUtility.h"
+#include "engine/text/NumberParse.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // What the card, tap and drag games share: how a game takes its content sets
@@ -30,6 +33,13 @@ std::optional<GameData> GameToPlay();
 // A system dialog telling the content is faulty ("<what>\n> Fix on Web Tools");
 // its OK leads back to the home scene.
 void ShowFaultyContent(const std::string& what);
+
+// A content rectangle's edge: percent text as a fraction of the parent (0 when it is no number).
+inline float Percent(const std::string& text) { return engine::TryParseFloat(text).value_or(0.0f) / 100.0f; }
+
+// A counter of answers: the returned call, made once per answer, runs `done`
+// with the last of `count` answers (`done` runs at once for none, and the call does nothing).
+std::function<void()> AfterAll(std::size_t count, std::function<void()> done);
 
 // A position drawn uniformly from [0, count); 0 for a count of 0 or 1.
 std::int32_t DrawPosition(std::size_t count);
@@ -66,26 +76,38 @@ const Set& DrawSet(const std::vector<Set>& sets, const std::vector<std::string>&
     return found != sets.end() ? *found : sets.front();
 }
 
-// The loading of a game: its type and id checked, its content fetched, the
-// sets of its sub_id_list kept in that order and their words recorded, then
-// `play` with the kept sets. An answer that does not read as sets, an empty
-// sub_id_list and an answer naming none of its sets show the faulty-content
-// dialog instead. Nothing runs once the host is gone.
+// How a game takes its answer: how the answer reads as content sets (by
+// default a list of them) and whether its type and id are checked first.
 template <typename Set>
-void LoadSets(engine::MonoBehaviour* host, const GameData& game, std::function<void(std::vector<Set>)> play) {
-    if (!ValidateData::ValidateGame_Type_And_ID(game.game_type, game.game_id)) return;
+struct SetReading {
+    std::function<std::optional<std::vector<Set>>(const std::string&)> read; // none: a list of sets
+    bool checkTypeAndId = true;
+};
+
+// The loading of a game: its type and id checked, its content fetched, the
+// sets of its sub_id_list kept in that order and their words recorded (sets
+// that teach words), then `play` with the kept sets. An answer that does not
+// read as sets, an empty sub_id_list and an answer naming none of its sets
+// show the faulty-content dialog instead. Nothing runs once the host is gone.
+template <typename Set>
+void LoadSets(engine::MonoBehaviour* host, const GameData& game, std::function<void(std::vector<Set>)> play,
+              SetReading<Set> reading = SetReading<Set>()) {
+    if (reading.checkTypeAndId && !ValidateData::ValidateGame_Type_And_ID(game.game_type, game.game_id)) return;
     engine::Ref<engine::MonoBehaviour> owner(host);
     VorlexNetworkManager::Instance()->GetGameDataById(
-        game.game_type, game.game_id, [owner, ids = game.sub_id_list, play](std::string reply) {
+        game.game_type, game.game_id,
+        [owner, ids = game.sub_id_list, play, read = std::move(reading.read)](std::string reply) {
             if (!owner) return;
-            const auto sets = engine::JsonUtility::FromJson<std::vector<Set>>(reply);
+            std::optional<std::vector<Set>> sets;
+            if (read) sets = read(reply);
+            else if (auto list = engine::JsonUtility::FromJson<std::vector<Set>>(reply)) sets = std::move(*list);
             if (!sets) return ShowFaultyContent("Game data is not a list of content sets");
             if (ids.empty()) return ShowFaultyContent("Empty sub_id_list");
             std::vector<Set> listed;
             for (const Set& set : *sets)
                 if (std::find(ids.begin(), ids.end(), set._id) != ids.end()) listed.push_back(set);
             if (listed.empty()) return ShowFaultyContent("No content set of sub_id_list in the game data");
-            RecordLearnedWords(listed);
+            if constexpr (std::is_base_of_v<LearnedData, Set>) RecordLearnedWords(listed);
             play(SelectSets(listed, ids));
         });
 }

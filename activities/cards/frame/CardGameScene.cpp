@@ -82,6 +82,11 @@ void Build(const std::function<ActivityBehaviour*(engine::GameObject&)>& addWrap
     activity->SetActive(true);
 }
 
+std::string CopyName(const std::string& templateName) {
+    const std::size_t slash = templateName.rfind('/');
+    return slash == std::string::npos ? templateName : templateName.substr(slash + 1);
+}
+
 std::shared_ptr<engine::Sprite> PlainSprite(engine::Color colour) {
     auto texture = std::make_shared<engine::Texture2D>(kPlainSide, kPlainSide);
     texture->SetPixels(std::vector<engine::Color>(kPlainSide * kPlainSide, colour));

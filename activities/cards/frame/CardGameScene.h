@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace engine {
 class Sprite;
@@ -25,6 +26,9 @@ template <typename Wrapper>
 void Build() {
     Build([](engine::GameObject& activity) -> ActivityBehaviour* { return activity.AddComponent<Wrapper>(); });
 }
+
+// The last part of a template's name: the name its copies carry before "(Clone)".
+std::string CopyName(const std::string& templateName);
 
 // A built-in picture of one colour, for the games' default faces and backgrounds.
 std::shared_ptr<engine::Sprite> PlainSprite(engine::Color colour);

@@ -1,0 +1,30 @@
+#pragma once
+#include "activities/cards/frame/SceneCardActivity.h"
+
+#include "learning/video/LessonActivity.h"
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace DragCombo {
+
+// The wrapper of the drag-combo scene: it always passes the activity on.
+class SceneDragComboActivity : public SceneCardActivity {};
+
+// The drag combo in a lesson: it fetches the game's sets, plays the first
+// listed one and ends the activity when the game finishes. It keeps the
+// lesson's pause menu and skip button; no lesson video plays.
+class DragComboActivity : public LessonActivity {
+public:
+    void Init(ActivityInfo activityInfo) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnFinish();
+    engine::Ref<class DragComboManager> manager_;
+    engine::ListenerId finished_ = 0;
+};
+
+} // namespace DragCombo

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/core/Scene.h"
+
+// The drag combo's scene "DragCombo" and its game template "Games/DragCombo"
+// (with the templates of a group, an item and the two release particles).
+namespace DragComboScene {
+
+inline constexpr const char* kGameTemplate = "Games/DragCombo";
+
+void Build(engine::Scene scene);
+// Registers the game's templates under their names.
+void RegisterTemplates();
+
+} // namespace DragComboScene

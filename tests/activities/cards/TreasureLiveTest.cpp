@@ -1,0 +1,53 @@
+#include "tests/activities/cards/TreasureFixture.h"
+
+#include "activities/cards/treasure/TreasureHuntScene.h"
+#include "liveclass/records/LiveGameEntry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using cards_testing::TreasureFixture;
+
+// The live class's game host on a canvas of the open scene, with its countdown;
+// the class plays the treasure hunt's template from the remote configuration.
+class TreasureLiveTest : public TreasureFixture {
+protected:
+    TreasureLiveTest() : entry(MakeLiveClass()) {}
+
+    void StartClassGame(int seconds) {
+        entry->Init({"TREASURE", Set("s1", Card("a", true), Place(10)), seconds});
+        ASSERT_TRUE(Await([] {
+            auto* manager = engine::Object::FindObjectOfType<TreasureHunterManager>();
+            return manager && manager->IsStart;
+        }));
+    }
+
+    LiveClass::LiveGameEntry* entry;
+};
+
+// The last find stops the countdown and shows the result (3 jewels) at once, once.
+TEST_F(TreasureLiveTest, TheLastFindStopsTheCountdownAndShowsTheResultOnce) {
+    StartClassGame(30);
+    EXPECT_TRUE(entry->timeAtkManager->IsCounting());
+    TapTreasure("a");
+    ASSERT_TRUE(Await([this] { return !entry->results.empty(); }, 200));
+    EXPECT_FALSE(entry->timeAtkManager->IsCounting());
+    EXPECT_EQ(entry->results, std::vector<std::int32_t>{3});
+    Wait(35.0f);
+    EXPECT_EQ(entry->results, std::vector<std::int32_t>{3});
+}
+
+// The countdown running out first shows the result (1 jewel) at once, once.
+TEST_F(TreasureLiveTest, ACountdownRunningOutShowsTheResultOnce) {
+    StartClassGame(11);
+    Wait(10.5f);
+    EXPECT_TRUE(entry->results.empty());
+    Wait(0.7f);
+    EXPECT_EQ(entry->results, std::vector<std::int32_t>{1});
+    Wait(5.0f);
+    EXPECT_EQ(entry->results, std::vector<std::int32_t>{1});
+    EXPECT_FALSE(entry->_activePrefab);
+}
+
+} // namespace

@@ -43,6 +43,11 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rec
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
                                                         const Camera* cam, Vector4 offset) {
+    // A rectangle scaled to nothing on either axis covers no point of the screen (its inverse
+    // transform would map every point onto its pivot).
+    if (!rect) return false;
+    const Vector3 scale = rect->lossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return false;
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, cam, local)) return false;
     const Rect r = rect->rect();

@@ -78,6 +78,18 @@ TEST_F(Effect2DManagerTest, ATapSpawnsTheStarAtTheWorldPointUnderThePointerOnThe
     EXPECT_EQ(stars[0]->transform()->parent(), nullptr);
 }
 
+TEST_F(Effect2DManagerTest, ATapInASceneWithoutACameraSpawnsNothingAndTheNextCameraIsUsed) {
+    engine::Object::DestroyImmediate(camera->gameObject());
+    Tap({100.0f, 200.0f, 0.0f});
+    EXPECT_TRUE(Stars().empty());
+    engine::GameObject* eye = MakeObject("NextCamera");
+    eye->tag("MainCamera");
+    auto* next = eye->AddComponent<engine::Camera>();
+    Tap({100.0f, 200.0f, 0.0f});
+    EXPECT_EQ(Stars().size(), 1u);
+    EXPECT_EQ(manager->getCamera(), next);
+}
+
 enum class Selected { None, Plain, Button, ChildOfButton, ParentOfButton };
 
 struct TapCase {

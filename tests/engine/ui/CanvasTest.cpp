@@ -132,6 +132,13 @@ TEST_F(CanvasTest, OverlayScreenPointsAreWorldPoints) {
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(box, {300, 250}));
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(box, {299, 250}));
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(box, {320, 260}, nullptr, {30, 0, 0, 0}));
+    for (const Vector3 scale : {Vector3(0, 1, 1), Vector3(1, 0, 1)}) {
+        box->localScale(scale);
+        EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(box, {400, 300}));
+        EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(box, {0, 0}));
+    }
+    box->localScale({1, 1, 0});  // depth is not an axis of the rectangle
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(box, {400, 300}));
     ExpectNear(RectTransformUtility::WorldToScreenPoint(nullptr, {320, 260, 5}), {320, 260});
 }
 

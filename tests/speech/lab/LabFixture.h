@@ -8,6 +8,7 @@
 
 #include "tests/backend/RequestFixture.h"
 #include "tests/backend/scenes/LoadingFixture.h"
+#include "tests/speech/SoundStarts.h"
 #include "tests/speech/tts/LoopbackSynthesis.h"
 
 #include "app/AppScenes.h"
@@ -16,7 +17,6 @@
 #include "backend/startup/GameConfig.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/files/WavFile.h"
-#include "foundation/sound/Audio.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/DialogHandleUI.h"
 #include "foundation/ui/UniversalBack.h"
@@ -30,11 +30,9 @@
 #include "engine/core/Object.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/media/AudioClip.h"
-#include "engine/media/components/AudioSource.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
-#include <algorithm>
 #include <deque>
 #include <map>
 #include <string>
@@ -222,23 +220,7 @@ protected:
     }
 
     // The names of the clips the sound manager has started since the last call.
-    std::vector<std::string> StartedSounds() {
-        NoteSounds();
-        return std::exchange(started_, {});
-    }
-    void NoteSounds() {
-        SoundManager* sounds = SoundManager::Instance();
-        if (!sounds) return;
-        std::vector<std::pair<const void*, std::string>> now;
-        for (const auto& player : sounds->soundList) {
-            engine::AudioSource* source = player ? player->GetAudioSource() : nullptr;
-            if (!source || !source->isPlaying() || !source->clip()) continue;
-            std::pair<const void*, std::string> entry{source, source->clip()->name()};
-            if (std::find(playing_.begin(), playing_.end(), entry) == playing_.end()) started_.push_back(entry.second);
-            now.push_back(entry);
-        }
-        playing_ = std::move(now);
-    }
+    std::vector<std::string> StartedSounds() { return starts_.Take(SoundManager::Instance()); }
 
     speech_testing::LoopbackSynthesis synthesis;
     std::map<std::string, std::string> tagWords;
@@ -249,8 +231,7 @@ protected:
     int cellsEnded = 0;
 
 private:
-    std::vector<std::string> started_;
-    std::vector<std::pair<const void*, std::string>> playing_;
+    speech_testing::SoundStarts starts_;
 };
 
 } // namespace lab_testing

@@ -49,8 +49,10 @@ TEST_F(LabSessionTest, AMixedSetFromTheHomeCellPlaysAndPaysOnce) {
     const std::string shared = R"(,"soundUri":")" + Media("shared.wav") + "\"";
     tagWords["easy"] = "[" + Word("cat") + "," + Word("dog", {}, shared) + "," + Word("bird", {}, shared) + "," +
                        Word("apple") + "," + Word("star", {}, R"(,"soundUri":"")") + "]";
+    // Seeded once the panel is there, before it has slid in and drawn its mode.
+    OpenFromHomeCell();
     engine::Random::InitState(MixSeed());
-    OpenAndAwaitMic();
+    ASSERT_TRUE(AwaitMic());
 
     const auto asked = RequestsOf("/api/dicphonic/tags");
     ASSERT_EQ(asked.size(), 1u);
@@ -155,8 +157,9 @@ TEST_F(LabSessionTest, OnlyAWholeSetPaysAndOnlyOnce) {
 // With two words the set is always learned as received; more are drawn by RandomMode.
 TEST_F(LabSessionTest, TwoWordsAreAlwaysLearned) {
     tagWords["easy"] = "[" + Word("cat") + "," + Word("dog") + "]";
+    OpenFromHomeCell();
     engine::Random::InitState(MixSeed());
-    OpenAndAwaitMic();
+    ASSERT_TRUE(AwaitMic());
     EXPECT_EQ(Lab().mode, Mode::learn);
     ASSERT_EQ(Lab().phonicList.size(), 2u);
     EXPECT_EQ(Lab().phonicList[0].word, "cat");

@@ -1,0 +1,74 @@
+// The speech lab heard for real: espeak-ng says each word into the microphone while it is up,
+// the stand-in recognises and scores it against the word, and the lab scores it per phonic.
+#include "tests/speech/lab/LabFixture.h"
+#include "tests/speech/SpokenWord.h"
+#include "tests/tools/StandinProcess.h"
+
+#include "engine/json/JsonUtility.h"
+#include "engine/media/CaptureSource.h"
+#include "engine/media/Microphone.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using lab_testing::LabFixture;
+
+class LabStandinTest : public LabFixture {
+protected:
+    LabStandinTest()
+        : standin(
+              folder.path() / "data", folder.path() / "requests.log",
+              {"--app-settings", VORLEX_SETTINGS, "--app-settings-out", (folder.path() / "settings.json").string()}) {
+        // The speech-to-text service of the stand-in, with the key it made; the rest stays on the loopback server.
+        std::ifstream file(folder.path() / "settings.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        const auto settings = engine::JsonUtility::Parse(text.str());
+        EXPECT_TRUE(settings) << text.str();
+        if (!settings) return;
+        Setting("speech_key", (*settings)["speech_key"].get<std::string>());
+        Setting("speech_stt_base", (*settings)["speech_stt_base"].get<std::string>());
+    }
+
+    // The child says the word from now on.
+    static void Say(const std::string& word) {
+        auto clip = speech_testing::SpokenWord(word);
+        ASSERT_TRUE(clip);
+        engine::Microphone::captureSource(std::make_shared<engine::ClipCapture>(*clip));
+    }
+    tools_testing::TempFolder folder;
+    tools_testing::StandinProcess standin;
+};
+
+// Two words said right score above the one said wrong, and the right ones' phonics score.
+TEST_F(LabStandinTest, TheStandinScoresTwoWordsSaidRightAboveOneSaidWrong) {
+    ASSERT_GT(standin.port(), 0);
+    const std::string twoSeconds = R"(,"mic_duration":"2")";
+    tagWords["easy"] = "[" + Word("apple", {{"a", "ae"}, {"pp", "p"}, {"le", "ah,l"}}, twoSeconds) + "," +
+                       Word("dog", {{"d", "d"}, {"o", "ao,aa"}, {"g", "g"}}, twoSeconds) + "," +
+                       Word("green", {{"g", "g"}, {"r", "r"}, {"ee", "iy"}, {"n", "n"}}, twoSeconds) + "]";
+    OpenFromHomeCell();
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(AwaitMic()) << i;
+        // The first two words are said right, the third as "hello".
+        Say(i < 2 ? Lab().phonicList[i].word : "hello");
+        ASSERT_TRUE(AwaitResult(i + 1)) << i;
+        engine::Microphone::captureSource(std::make_shared<engine::SilentCapture>());
+        Tap(*Result().continueBtn->gameObject());
+    }
+    const auto& results = Lab().speechWordResults;
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_GT(results[0].score, results[2].score);
+    EXPECT_GT(results[1].score, results[2].score);
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_FALSE(results[i].phoneData.empty()) << i;
+        EXPECT_GT(results[i].phoneData[0].slotCount, 0) << "the stand-in's phonemes match the phonics, word " << i;
+        EXPECT_GT(results[i].phoneData[0].quality_score, 0) << i;
+    }
+}
+
+} // namespace

@@ -46,6 +46,9 @@ using SpeechLabAddOn::SpLManager;
 inline constexpr float kSoundSeconds = 0.4f;
 inline constexpr int kSoundRate = 8000;
 
+// An answer of the speech service that fails the request.
+inline constexpr const char* kBroken = "broken";
+
 // One assessed phoneme of the speech service's answer.
 struct Phone {
     std::string label;
@@ -104,6 +107,7 @@ protected:
                 answer = answers.front();
                 answers.pop_front();
             }
+            if (answer == kBroken) return testing_support::Reply(500, "broken");
             testing_support::Reply reply(200, answer);
             reply.contentType = "application/json";
             return reply;
@@ -187,16 +191,20 @@ protected:
         return back.canvas && back.canvas->alpha() == 1.0f && back.graphic && back.graphic->raycastTarget();
     }
 
-    // A finger down and up at the centre of the object, through the engine's input.
+    // A finger down and up at the centre of the object, which nothing may cover, through the engine's input.
     void Tap(engine::GameObject& object) {
         const std::optional<engine::Vector2> point = vorlex::CentreOnScreen(object);
         ASSERT_TRUE(point) << object.name();
         engine::GameObject* hit = vorlex::FirstHit(*point);
         ASSERT_TRUE(hit && vorlex::IsSelfOrBelow(hit, object))
             << object.name() << " is covered by " << (hit ? hit->name() : std::string("nothing"));
+        TapAt(*point);
+    }
+    // A finger down and up at a screen point.
+    void TapAt(engine::Vector2 point) {
         for (engine::TouchPhase phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
             engine::Touch touch;
-            touch.position = *point;
+            touch.position = point;
             touch.phase = phase;
             engine::Input::SetTouches({touch});
             Step();

@@ -1,6 +1,7 @@
 #include "tests/speech/lab/LabFixture.h"
 
 #include "dictionary/DicScorePercent.h"
+#include "school/records/WexaAnalytics.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,40 @@ TEST_F(LabResultTest, APhonicScoresTheTruncatedMeanOfItsMatchingPhonemes) {
     }
     EXPECT_TRUE(Round().VerificationResult(VerificationResponse{}).phoneData.empty());
     EXPECT_EQ(Round().VerificationResult(VerificationResponse{}).score, 0.0f);
+}
+
+// A failed request, a time-out and an answer without any word score 0 with no phonics, and
+// only a real answer is sent to the school edition's analytics, as the lab's.
+TEST_F(LabResultTest, AFailedTryScoresNothingAndOnlyARealAnswerIsTracked) {
+    std::vector<std::string> tracked;
+    WEXA::WexaAnalytics::TrackWord = [&tracked](const std::string& activity, bool tryAgain,
+                                                const VerificationResponse& res, const std::string& soundId) {
+        tracked.push_back(activity + (tryAgain ? " again " : " ") + std::to_string(res.results.size()) + soundId);
+    };
+    OpenOnOneWord();
+    const std::string noWords = R"({"RecognitionStatus":"Success","DisplayText":"","NBest":[]})";
+    for (const std::string& answer : {std::string(lab_testing::kBroken), noWords}) {
+        answers.push_back(answer);
+        ASSERT_TRUE(AwaitResult(1)) << answer;
+        EXPECT_EQ(Lab().speechWordResults[0].word, "cat");
+        EXPECT_EQ(Lab().speechWordResults[0].score, 0.0f);
+        EXPECT_TRUE(Lab().speechWordResults[0].phoneData.empty());
+        Lab().speechWordResults.clear();
+        Round().SetupPhonics(Lab().phonicList[0]);
+        ASSERT_TRUE(AwaitMic());
+    }
+    Round().OnMicError("Timeout_Error");
+    ASSERT_TRUE(AwaitResult(1));
+    EXPECT_EQ(Lab().speechWordResults[0].score, 0.0f);
+    EXPECT_TRUE(tracked.empty());
+    Lab().speechWordResults.clear();
+    ASSERT_TRUE(Await([] { return !MicUp(); }));
+    Round().SetupPhonics(Lab().phonicList[0]);
+    ASSERT_TRUE(AwaitMic());
+    answers.push_back(Assessed("cat", 64));
+    ASSERT_TRUE(AwaitResult(1));
+    EXPECT_EQ(tracked, (std::vector<std::string>{"playroom_speech_lab 1"}));
+    WEXA::WexaAnalytics::TrackWord = nullptr;
 }
 
 // The word's result from a real answer: its phonic rows count up at 80 points a second to

@@ -5,7 +5,9 @@
 #include "playroom/characters/CharacterDailyLife.h"
 #include "playroom/world/InterfaceControl.h"
 
+#include "engine/core/LayerMask.h"
 #include "engine/math/Random.h"
+#include "engine/ui/Canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +154,27 @@ TEST_F(LabSessionTest, OnlyAWholeSetPaysAndOnlyOnce) {
     EXPECT_EQ(paid, 1);
     PlayRoom::InterfaceControl::createReward = nullptr;
     Zerezore3V::CharacterDailyLife::addNeedPercent = nullptr;
+}
+
+// While the panel slides in, a blocker over everything on the layer "UI" at order 5000
+// swallows touches: a press on the library's button opens nothing. It is gone once the
+// panel has arrived.
+TEST_F(LabSessionTest, TouchesAreSwallowedWhileThePanelSlides) {
+    tagWords["easy"] = "[" + Word("cat") + "]";
+    OpenFromHomeCell();
+    ASSERT_TRUE(Lab().panelBlock);
+    engine::GameObject& blocker = *Lab().panelBlock;
+    EXPECT_EQ(blocker.name(), "Blocker");
+    EXPECT_EQ(blocker.layer(), engine::LayerMask::NameToLayer("UI"));
+    EXPECT_EQ(blocker.GetComponent<engine::Canvas>()->sortingOrder(), SpLManager::kBlockerOrder);
+    Wait(0.6f);
+    engine::GameObject& open = *engine::GameObject::Find("LibraryButton");
+    EXPECT_EQ(vorlex::FirstHit(*vorlex::CentreOnScreen(open)), &blocker);
+    TapAt(*vorlex::CentreOnScreen(open));
+    ASSERT_TRUE(AwaitMic());
+    EXPECT_FALSE(Lab().panelBlock);
+    EXPECT_FALSE(Lab().library->gameObject()->activeSelf());
+    EXPECT_TRUE(RequestsOf("/api/speedlabtags").empty());
 }
 
 // With two words the set is always learned as received; more are drawn by RandomMode.

@@ -248,6 +248,8 @@ void SpLManager::Close() {
     TweenHide(false, [self] {
         if (!self) return;
         self->OnCloseGame.Invoke();
+        // Those who hear of the closing may have taken the panel's scene down already.
+        if (!self) return;
         self->Clear();
         engine::Object::Destroy(self->gameObject());
     });

@@ -105,24 +105,28 @@ TEST_F(LabLibraryTest, ARecycledTileKeepsNoOldCover) {
 }
 
 // A tag with play_count 8 asks for 8 of its words and closes the library; one with -1 asks
-// for the configured count.
+// for the configured count; a tag holding "&" and blanks cannot change the request.
 TEST_F(LabLibraryTest, PickingATagAsksForItsCount) {
+    // A tag holding "&" and blanks is sent as one value.
+    tags.insert(tags.size() - 1, "," + Tag("fun & games", 3, "", false));
+    tagWords["fun & games"] = "[" + Word("milk", {}, R"(,"mic_duration":"30")") + "]";
     OpenAndAwaitMic();
     struct Pick {
         std::size_t tile;
         std::string tag, amount;
         std::size_t words; // the set the tag's answer holds
     };
-    const Pick picks[] = {{0, "colours", "8", 3}, {1, "easy", "5", 1}};
+    const Pick picks[] = {{0, "colours", "8", 3}, {1, "easy", "5", 1}, {2, "fun & games", "3", 1}};
     std::size_t asked = RequestsOf("/api/dicphonic/tags").size();
     for (const Pick& pick : picks) {
         OpenLibrary();
-        ASSERT_TRUE(Await([] { return Tiles().size() == 2; }));
+        ASSERT_TRUE(Await([] { return Tiles().size() == 3; }));
         Tap(*Tiles()[pick.tile]->gameObject());
         ASSERT_TRUE(AwaitTagRequests(++asked));
         const auto request = RequestsOf("/api/dicphonic/tags").back();
         EXPECT_EQ(request.Query("tags"), pick.tag);
         EXPECT_EQ(request.Query("amount"), pick.amount);
+        EXPECT_EQ(request.query.size(), 2u);
         EXPECT_FALSE(Lab().library->gameObject()->activeSelf());
         // The tag's set is played: its words are in and nothing covers the round any more.
         ASSERT_TRUE(Await([&pick] {

@@ -3,6 +3,7 @@
 
 #include "backend/scenes/LoadingSceneManager.h"
 #include "foundation/ui/UiBuild.h"
+#include "foundation/ui/UiSound.h"
 #include "foundation/ui/UniversalBack.h"
 #include "learning/ActivityManager.h"
 
@@ -16,6 +17,8 @@ namespace SpeechLabAddOn {
 void SpeechLabActivity::Init(ActivityInfo activityInfo) {
     _activityInfo = std::move(activityInfo);
     if (auto* loading = LoadingSceneManager::Instance()) loading->Hide();
+    // Opened as the playroom opens it from its control.
+    QuorUI::PlayNamedSound("SFX_ClickSelect");
     SpLManager* panel = SpLManager::Create(baseCanvas ? baseCanvas->transform() : transform());
     if (!panel) return;
     if (UniversalBack* back = UniversalBack::Instance())

@@ -54,6 +54,9 @@ TEST_F(LabStandinTest, TheStandinScoresTwoWordsSaidRightAboveOneSaidWrong) {
     OpenFromHomeCell();
     for (std::size_t i = 0; i < 3; ++i) {
         ASSERT_TRUE(AwaitMic()) << i;
+        // The stand-in may take longer to recognise on a busy machine than the engine's
+        // stepped clock gives the button before it times out.
+        Mic()._timeoutDuration = 600.0f;
         // The first two words are said right, the third as "hello".
         Say(i < 2 ? Lab().phonicList[i].word : "hello");
         ASSERT_TRUE(AwaitResult(i + 1)) << i;

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 namespace SpeechLabAddOn {
 
@@ -67,7 +68,10 @@ void SpLGame::FindButton() {
     if (engine::RectTransform* rect = MicRect(speakButton.get())) oriMicPos = rect->anchoredPosition();
 }
 
+bool SpLGame::TakeAnswer() { return std::exchange(awaitingAnswer_, false); }
+
 void SpLGame::Clear() {
+    awaitingAnswer_ = false;
     if (imgCard) imgCard->enabled(false);
     if (wordText) wordText->text("");
 }
@@ -118,7 +122,9 @@ void SpLGame::StartChain(const std::string& prompt) {
         self->StartFullWordPhonic([self] {
             if (!self) return;
             self->TweenMic(true, [self] {
-                if (self && self->speakButton) self->speakButton->StartRecord(false);
+                if (!self || !self->speakButton) return;
+                self->awaitingAnswer_ = true;
+                self->speakButton->StartRecord(false);
             });
         });
     });
@@ -208,9 +214,10 @@ void SpLGame::TweenMic(bool isShow, std::function<void()> callback) {
 
 void SpLGame::OnVerificationSuccess(const VerificationResponse& res) {
     engine::Debug::Log("[OnVerificationSuccess]");
+    if (!TakeAnswer()) return;
     // An answer without any word result counts as a failed try.
     if (res.results.empty()) {
-        OnMicError("no word result");
+        FailTry();
         return;
     }
     const SpeechWordResult result = VerificationResult(res);
@@ -227,6 +234,10 @@ void SpLGame::OnVerificationSuccess(const VerificationResponse& res) {
 
 void SpLGame::OnMicError(const std::string& error) {
     engine::Debug::Log("[OnMicError] " + error);
+    if (TakeAnswer()) FailTry();
+}
+
+void SpLGame::FailTry() {
     const SpeechWordResult result(refWord);
     engine::Ref<SpLGame> self(this);
     TweenMic(false, [self, result] {

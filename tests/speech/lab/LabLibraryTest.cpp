@@ -137,4 +137,18 @@ TEST_F(LabLibraryTest, PickingATagAsksForItsCount) {
     }
 }
 
+// A tag picked while the microphone is up starts its set afresh: the answer to the old
+// word's recording is dropped, not counted as the new set's first result.
+TEST_F(LabLibraryTest, APickMidRoundDropsTheOldTry) {
+    tagWords["easy"] = "[" + Word("cat") + "]";
+    OpenAndAwaitMic();
+    Lab().LoadDataByTag("colours", 8);
+    const std::size_t tries = RequestsOf("/testregion/stt").size();
+    ASSERT_TRUE(Await([this, tries] { return RequestsOf("/testregion/stt").size() > tries; }));
+    Wait(3.0f);
+    ASSERT_EQ(Lab().phonicList.size(), 3u);
+    EXPECT_TRUE(Lab().speechWordResults.empty());
+    EXPECT_NE(Result().rectTransform()->anchoredPosition().y, 0.0f) << "no result popup";
+}
+
 } // namespace

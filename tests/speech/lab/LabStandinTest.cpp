@@ -16,6 +16,7 @@
 namespace {
 
 using lab_testing::LabFixture;
+using SpeechLabAddOn::SpLManager;
 
 class LabStandinTest : public LabFixture {
 protected:
@@ -44,30 +45,42 @@ protected:
     tools_testing::StandinProcess standin;
 };
 
-// Two words said right score above the one said wrong, and the right ones' phonics score.
+// Two words said right score above the one said wrong, and the right ones' phonics score:
+// three sets of one word each, the first opened from the home cell, the others as a picked
+// tag opens them.
 TEST_F(LabStandinTest, TheStandinScoresTwoWordsSaidRightAboveOneSaidWrong) {
     ASSERT_GT(standin.port(), 0);
     const std::string twoSeconds = R"(,"mic_duration":"2")";
-    tagWords["easy"] = "[" + Word("apple", {{"a", "ae"}, {"pp", "p"}, {"le", "ah,l"}}, twoSeconds) + "," +
-                       Word("dog", {{"d", "d"}, {"o", "ao,aa"}, {"g", "g"}}, twoSeconds) + "," +
-                       Word("green", {{"g", "g"}, {"r", "r"}, {"ee", "iy"}, {"n", "n"}}, twoSeconds) + "]";
+    tagWords["easy"] = "[" + Word("green", {{"g", "g"}, {"r", "r"}, {"ee", "iy"}, {"n", "n"}}, twoSeconds) + "]";
+    tagWords["fruit"] = "[" + Word("apple", {{"a", "ae"}, {"pp", "p"}, {"le", "ah,l"}}, twoSeconds) + "]";
+    tagWords["pets"] = "[" + Word("dog", {{"d", "d"}, {"o", "ao,aa"}, {"g", "g"}}, twoSeconds) + "]";
+    std::vector<SpeechLabAddOn::SpeechWordResult> results;
+    // Each word of the open set is said as given, its result kept.
+    auto play = [&](const std::vector<std::string>& said) {
+        for (std::size_t i = 0; i < said.size(); ++i) {
+            ASSERT_TRUE(AwaitMic()) << said[i];
+            // The stand-in may take longer to recognise on a busy machine than the engine's
+            // stepped clock gives the button before it times out.
+            Mic()._timeoutDuration = 600.0f;
+            Say(said[i]);
+            ASSERT_TRUE(AwaitResult(i + 1)) << said[i];
+            engine::Microphone::captureSource(std::make_shared<engine::SilentCapture>());
+            results.push_back(Lab().speechWordResults[i]);
+            ASSERT_TRUE(Await([] { return !MicUp(); }));
+            Tap(*Result().continueBtn->gameObject());
+        }
+    };
     OpenFromHomeCell();
-    for (std::size_t i = 0; i < 3; ++i) {
-        ASSERT_TRUE(AwaitMic()) << i;
-        // The stand-in may take longer to recognise on a busy machine than the engine's
-        // stepped clock gives the button before it times out.
-        Mic()._timeoutDuration = 600.0f;
-        // The first two words are said right, the third as "hello".
-        Say(i < 2 ? Lab().phonicList[i].word : "hello");
-        ASSERT_TRUE(AwaitResult(i + 1)) << i;
-        engine::Microphone::captureSource(std::make_shared<engine::SilentCapture>());
-        Tap(*Result().continueBtn->gameObject());
-    }
-    const auto& results = Lab().speechWordResults;
+    play({"hello"});
+    Lab().LoadDataByTag("fruit", 1);
+    play({"apple"});
+    Lab().LoadDataByTag("pets", 1);
+    play({"dog"});
     ASSERT_EQ(results.size(), 3u);
-    EXPECT_GT(results[0].score, results[2].score);
-    EXPECT_GT(results[1].score, results[2].score);
-    for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(results[0].word, "green");
+    EXPECT_GT(results[1].score, results[0].score);
+    EXPECT_GT(results[2].score, results[0].score);
+    for (std::size_t i : {1u, 2u}) {
         ASSERT_FALSE(results[i].phoneData.empty()) << i;
         EXPECT_GT(results[i].phoneData[0].slotCount, 0) << "the stand-in's phonemes match the phonics, word " << i;
         EXPECT_GT(results[i].phoneData[0].quality_score, 0) << i;

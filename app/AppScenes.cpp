@@ -38,6 +38,10 @@
 #include "learning/video/MovieGameScene.h"
 #include "learning/video/VideoSubtitleManager.h"
 #include "liveclass/records/LiveGameBehavior.h"
+#include "learning/Wallet.h"
+#include "playroom/world/InterfaceControl.h"
+#include "speech/lab/SpeechLabScene.h"
+#include "speech/lab/SpeechLabTemplate.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -116,6 +120,14 @@ void RegisterCardGames() {
     RegisterSceneWithServices(engine::EnumName(SceneName::DragCombo), &DragComboScene::Build);
 }
 
+// The speech lab's reward is credited to the child's wallet until the playroom shows its own.
+void ConnectSpeechLab() {
+    SpeechLabTemplate::Register();
+    PlayRoom::InterfaceControl::createReward = [](int coins) {
+        if (coins > 0) Wallet::Instance()->IncreaseJewel(static_cast<std::uint32_t>(coins));
+    };
+}
+
 } // namespace
 
 void RegisterAppScenes() {
@@ -123,6 +135,7 @@ void RegisterAppScenes() {
     ConnectLearning();
     ConnectHome();
     ConnectLiveClass();
+    ConnectSpeechLab();
     // The first scene only opens the splash, which makes the long-lived services.
     engine::SceneManager::RegisterScene(StartupScenes::kInitScene, &StartupScenes::BuildInitScene);
     RegisterSceneWithServices(engine::EnumName(SceneName::SplashScene), &StartupScenes::BuildSplashScene);
@@ -135,6 +148,7 @@ void RegisterAppScenes() {
     RegisterSceneWithServices(engine::EnumName(SceneName::Media), &MediaScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::MovieGame), &BuildLessonScene);
     RegisterCardGames();
+    RegisterSceneWithServices(engine::EnumName(SceneName::SpeechLab), &SpeechLabScene::Build);
     RegisterDevScenes();
 }
 

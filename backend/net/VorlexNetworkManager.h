@@ -334,7 +334,8 @@ public:
     void UpsertGameDataDictionary(const std::string& category_id, const std::string& word_id, const std::string& word,
                                   std::int32_t star, TextCallback callback);
     void GetDicSpkTag(const std::string& tag_id, std::int32_t random_amount, TextCallback callback);
-    void GetSpeechLabTagData(TextCallback callback);
+    // A failure goes to onError after CheckError's handling.
+    void GetSpeechLabTagData(TextCallback callback, TextCallback onError = {});
     void GetSpeechLabStandard(TextCallback callback);
     void GetSpeechLabByStandard(std::int32_t amount, const std::string& standard_id, const std::string& level_id,
                                 const std::string& category_id, TextCallback callback);

@@ -1,6 +1,8 @@
 // The dictionary, speech-lab and phonics operations of VorlexNetworkManager.
 #include "backend/net/VorlexNetworkManager.h"
 
+#include "foundation/utility/QuorSafetyAction.h"
+
 #include "engine/core/Debug.h"
 
 #include <string>
@@ -45,8 +47,11 @@ void VorlexNetworkManager::GetDicSpkTag(const std::string& tag_id, std::int32_t 
     SendGet("dicphonic/tags" + Query({{"tags", tag_id}, {"amount", std::to_string(random_amount)}}), Auth::Child,
             std::move(callback));
 }
-void VorlexNetworkManager::GetSpeechLabTagData(TextCallback callback) {
-    SendGet("speedlabtags", Auth::Child, std::move(callback));
+void VorlexNetworkManager::GetSpeechLabTagData(TextCallback callback, TextCallback onError) {
+    SendGet("speedlabtags", Auth::Child, std::move(callback), [onError = std::move(onError)](std::string report) {
+        CheckError(report);
+        QuorSafetyAction::SafeInvoke(onError, report);
+    });
 }
 void VorlexNetworkManager::GetSpeechLabStandard(TextCallback callback) {
     SendGet("speech_lab_standard/", Auth::Child, std::move(callback));

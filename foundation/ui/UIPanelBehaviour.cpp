@@ -71,6 +71,11 @@ void UIPanelBehaviour::Hide(bool isActive, std::function<void()> callback) {
 
 engine::GameObject* UIPanelBehaviour::CreateBlocker(engine::Canvas* rootCanvas, int32_t orderLayer) {
     DestoryBlocker();
+    panelBlock = MakeBlocker(rootCanvas, orderLayer);
+    return panelBlock.get();
+}
+
+engine::GameObject* UIPanelBehaviour::MakeBlocker(engine::Canvas* rootCanvas, int32_t orderLayer) {
     engine::GameObject* blocker = engine::GameObject::CreateWith<engine::RectTransform>("Blocker");
     blocker->layer(engine::LayerMask::NameToLayer("UI"));
     auto* rect = static_cast<engine::RectTransform*>(blocker->transform());
@@ -83,7 +88,6 @@ engine::GameObject* UIPanelBehaviour::CreateBlocker(engine::Canvas* rootCanvas, 
     canvas->sortingOrder(orderLayer);
     blocker->AddComponent<engine::GraphicRaycaster>();
     blocker->AddComponent<engine::Image>()->color({0.0f, 0.0f, 0.0f, 0.0f});
-    panelBlock = blocker;
     return blocker;
 }
 

@@ -44,6 +44,9 @@ public:
     // An invisible full-canvas object with its own canvas at the given sorting
     // order that catches every pointer; it replaces the panel's current blocker.
     engine::GameObject* CreateBlocker(engine::Canvas* rootCanvas, int32_t orderLayer);
+    // The blocker itself: "Blocker" on the layer "UI", stretched over the root
+    // canvas, with a graphic raycaster and a fully transparent image.
+    static engine::GameObject* MakeBlocker(engine::Canvas* rootCanvas, int32_t orderLayer);
     // Fades the graphic's alpha (scaled time); skipped when it is absent.
     static void TweenBlockScreen(engine::Graphic* graphic, float alpha, float duration);
     void DestoryBlocker();

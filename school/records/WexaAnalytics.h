@@ -4,6 +4,10 @@
 
 #include "engine/core/PerEngine.h"
 
+namespace TarnDevelopment::Plugins::AZSpeechRecognition {
+struct VerificationResponse;
+}
+
 namespace WEXA {
 
 // The school edition's timing of activities. The school edition fills these
@@ -15,6 +19,18 @@ struct WexaAnalytics {
     static inline std::function<void(const std::string& gameName)> TrackEndActivity;
     // Ends the timing of every game still timed, sending one event for each.
     static inline std::function<void()> TrackEndAllGames;
+    // Sends the word a child said, with its assessment, as the event "speak_word".
+    static inline std::function<void(const std::string& activityName, bool tryAgain,
+                                     const TarnDevelopment::Plugins::AZSpeechRecognition::VerificationResponse& res,
+                                     const std::string& soundId)>
+        TrackWord;
+};
+
+// What the school edition has selected.
+struct WexaDataCenter {
+    // True while the school edition runs with an assignment and a student selected.
+    static inline std::function<bool()> assignmentMode;
+    static bool AssignmentMode() { return assignmentMode && assignmentMode(); }
 };
 
 } // namespace WEXA
@@ -22,4 +38,6 @@ struct WexaAnalytics {
 // A new engine starts with these seams as the program started.
 inline const engine::PerEngineStatics wexaAnalyticsStatics(WEXA::WexaAnalytics::TrackStartActivity,
                                                            WEXA::WexaAnalytics::TrackEndActivity,
-                                                           WEXA::WexaAnalytics::TrackEndAllGames);
+                                                           WEXA::WexaAnalytics::TrackEndAllGames,
+                                                           WEXA::WexaAnalytics::TrackWord,
+                                                           WEXA::WexaDataCenter::assignmentMode);

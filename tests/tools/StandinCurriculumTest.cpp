@@ -291,5 +291,23 @@ TEST_F(StandinCurriculumTest, TheMiniChatAndEveryMediumItNamesAreServed) {
     }
 }
 
+// The speech lab's tags, and the first `amount` words of a tag with the stand-in's own
+// addresses; an unknown tag has none, and an amount that is not a whole number is refused.
+TEST_F(StandinCurriculumTest, TheSpeechLabServesItsTagsAndTheWordsOfATag) {
+    const Json tags = Send("GET", "/api/speedlabtags", childTokens[0]).json();
+    ASSERT_TRUE(tags.is_array());
+    ASSERT_FALSE(tags.empty());
+    EXPECT_EQ(tags[0]["tag_name"], "easy");
+    const Json words = Send("GET", "/api/dicphonic/tags?tags=easy&amount=2", childTokens[0]).json();
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[0]["word"], "cat");
+    EXPECT_EQ(words[0]["soundUri"].get<std::string>().find("${origin}"), std::string::npos);
+    EXPECT_FALSE(words[0]["phonicSound"].empty());
+    EXPECT_EQ(Send("GET", "/api/dicphonic/tags?tags=easy&amount=50", childTokens[0]).json().size(), 5u);
+    EXPECT_EQ(Send("GET", "/api/dicphonic/tags?tags=nothing&amount=5", childTokens[0]).json(), Json::array());
+    EXPECT_EQ(Send("GET", "/api/dicphonic/tags?tags=easy&amount=-1", childTokens[0]).status, 400);
+    EXPECT_EQ(Send("GET", "/api/speedlabtags").status, 401);
+}
+
 } // namespace
 } // namespace tools_testing

@@ -214,6 +214,37 @@ void Server::CurriculumRoutes() {
     };
     http_->Get(R"(/api/subtitle_video_localization/videoURIWithLanguage(List)?/?)", subtitles("video_uri", "clips"));
     http_->Get(R"(/api/subtitle_sound_localization/soundURIWithLanguageList/?)", subtitles("sound_uri", "sounds"));
+
+    // The speech lab's word sets: games/SPEECHLAB/tags.json lists the tags, words.json holds
+    // each tag's words. A tag asks for the first `amount` of its words; an unknown tag has none.
+    auto speechLab = [this](const std::string& name, Response& response) -> std::optional<Json> {
+        auto file = ResolveInside(content_.Folder() / "games", "SPEECHLAB/" + name);
+        auto text = file ? ReadWholeFile(*file) : std::nullopt;
+        Json parsed = text ? Json::parse(content_.WithOrigin(std::move(*text)), nullptr, false) : Json();
+        if (!text || parsed.is_discarded()) {
+            Reply::Error(response, 500, "the speech lab's " + name + " is missing or broken");
+            return std::nullopt;
+        }
+        return parsed;
+    };
+    http_->Get("/api/speedlabtags", [this, speechLab](const Request& request, Response& response) {
+        if (!Authorize(request, response, TokenKind::Child)) return;
+        if (auto tags = speechLab("tags.json", response)) Reply::Json(response, *tags);
+    });
+    http_->Get("/api/dicphonic/tags", [this, speechLab](const Request& request, Response& response) {
+        if (!Authorize(request, response, TokenKind::Child)) return;
+        auto tag = Reply::Field(request, response, "tags");
+        if (!tag) return;
+        auto amount = Count(request, response, "amount");
+        if (!amount) return;
+        auto sets = speechLab("words.json", response);
+        if (!sets) return;
+        Json words = Json::array();
+        if (sets->is_object() && sets->contains(*tag) && (*sets)[*tag].is_array())
+            for (const Json& word : (*sets)[*tag])
+                if (words.size() < *amount) words.push_back(word);
+        Reply::Json(response, words);
+    });
 }
 
 } // namespace standin

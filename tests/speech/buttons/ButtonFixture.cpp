@@ -110,27 +110,12 @@ void ButtonFixture::Tap(engine::GameObject& object) {
     Release(object);
 }
 
-void ButtonFixture::NoteSounds() {
-    std::vector<std::pair<const void*, std::string>> now;
-    for (const auto& player : sound->soundList) {
-        engine::AudioSource* source = player ? player->GetAudioSource() : nullptr;
-        if (!source || !source->isPlaying() || !source->clip()) continue;
-        std::pair<const void*, std::string> entry{source, source->clip()->name()};
-        if (std::find(playing_.begin(), playing_.end(), entry) == playing_.end()) started_.push_back(entry.second);
-        now.push_back(entry);
-    }
-    playing_ = std::move(now);
-}
-
-std::vector<std::string> ButtonFixture::StartedSounds() {
-    NoteSounds();
-    return std::exchange(started_, {});
-}
+std::vector<std::string> ButtonFixture::StartedSounds() { return starts_.Take(sound); }
 
 bool ButtonFixture::AwaitNoting(const std::function<bool()>& condition, int frameLimit) {
     return AwaitFrames(
         [&] {
-            NoteSounds();
+            starts_.Note(sound);
             return condition();
         },
         frameLimit);

@@ -1,6 +1,7 @@
 #pragma once
 #include "speech/recognition/AZSpeechRecognition.h"
 
+#include "tests/speech/SoundStarts.h"
 #include "tests/speech/SpeechFixture.h"
 
 #include "foundation/sound/SFXData.h"
@@ -61,13 +62,11 @@ protected:
     int requests = 0;
 
 private:
-    void NoteSounds();
     engine::Vector2 Centre(engine::GameObject& object) const;
     void Touch(engine::GameObject& object, int phase);
 
     int silent_ = -1;
-    std::vector<std::string> started_;
-    std::vector<std::pair<const void*, std::string>> playing_;
+    speech_testing::SoundStarts starts_;
 };
 
 } // namespace buttons_testing

@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/core/ObjectTemplate.h"
+
+// The object template of the speech-lab panel, "Prefabs/SpeechLebAddOn": the
+// progress bar, the round (picture, word and star microphone), the result
+// popup with its three row templates, and the tag library with its tiles.
+namespace SpeechLabTemplate {
+
+engine::ObjectTemplate Register();
+
+} // namespace SpeechLabTemplate

@@ -7,6 +7,8 @@
 
 #include "account/BoardingManager.h"
 #include "activities/cards/frame/PictureAnswerScene.h"
+#include "activities/cards/tap/TapTemplates.h"
+#include "activities/cards/tapstory/TapStoryScene.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
 #include "account/onboarding/OnboardingScene.h"
@@ -89,6 +91,8 @@ void BuildLessonScene(engine::Scene scene) {
 // among them the templates of the card games.
 void ConnectLiveClass() {
     PictureAnswerScene::RegisterTemplates();
+    TapTemplates::Register();
+    TapStoryScene::RegisterTemplates();
     LiveGameBehavior::templateOfGame = [](const std::string& game_type) {
         const std::optional<SceneConfig> config = GameConfig::Instance()->GetSceneConfig(game_type);
         return config ? config->prefab : std::string();
@@ -113,6 +117,7 @@ void RegisterAppScenes() {
     });
     RegisterSceneWithServices(engine::EnumName(SceneName::Media), &MediaScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::MovieGame), &BuildLessonScene);
+    RegisterSceneWithServices(engine::EnumName(SceneName::TapStory), &TapStoryScene::Build);
     RegisterDevScenes();
 }
 

@@ -12,6 +12,8 @@
 #include "foundation/ui/VorlexDialog.h"
 #include "learning/ActivityDataManager.h"
 #include "learning/ActivityManager.h"
+#include "liveclass/records/LiveGameEntry.h"
+#include "foundation/ui/UiBuild.h"
 #include "tests/backend/RequestFixture.h"
 #include "tests/backend/scenes/LoadingFixture.h"
 
@@ -20,7 +22,9 @@
 #include "engine/core/Object.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/media/AudioClip.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
 #include <map>
@@ -68,9 +72,12 @@ protected:
             return found == games.end() ? testing_support::Reply(404, "no game")
                                         : testing_support::Reply(200, found->second);
         });
-        server.OnRegex("GET", "/media/.*", [](const testing_support::RecordedRequest& request) {
+        server.OnRegex("GET", "/media/.*", [this](const testing_support::RecordedRequest& request) {
             if (request.path.find("missing") != std::string::npos) return testing_support::Reply(404, "gone");
-            testing_support::Reply reply(200, request.path.ends_with(".wav") ? Wav() : Png());
+            const auto seconds = soundSeconds.find(request.path.substr(request.path.rfind('/') + 1));
+            testing_support::Reply reply(200, request.path.ends_with(".wav")
+                                                  ? Wav(seconds == soundSeconds.end() ? kSoundSeconds : seconds->second)
+                                                  : Png());
             reply.contentType = request.path.ends_with(".wav") ? "audio/wav" : "image/png";
             return reply;
         });
@@ -88,8 +95,8 @@ protected:
         const std::vector<std::uint8_t> bytes = texture.EncodeToPNG();
         return std::string(bytes.begin(), bytes.end());
     }
-    static std::string Wav() {
-        const auto samples = static_cast<std::int32_t>(kSoundSeconds * kSoundRate);
+    static std::string Wav(float seconds = kSoundSeconds) {
+        const auto samples = static_cast<std::int32_t>(seconds * kSoundRate);
         auto clip = engine::AudioClip::Create("word", samples, 1, kSoundRate, false);
         const std::vector<std::uint8_t> bytes = Quor::Services::EncodeWav(*clip);
         return std::string(bytes.begin(), bytes.end());
@@ -105,6 +112,7 @@ protected:
     }
 
     // Starts the activity as the learning path does and waits until its game exists.
+    template <typename Game = FrameTestActivity>
     void StartGame() {
         auto init = ActivityDataManager::Instance()->Init(false, false);
         ASSERT_TRUE(Await([&] { return init.IsCompleted(); }));
@@ -113,13 +121,24 @@ protected:
         ActivityDataManager::Instance()->GetDataWithMapping(0, [&](std::int32_t) { mapped = true; });
         ASSERT_TRUE(Await([&] { return mapped; }));
         ActivityManager::Instance()->StartActivity(false);
-        ASSERT_TRUE(Await([] { return engine::Object::FindObjectOfType<FrameTestActivity>() != nullptr; }));
+        ASSERT_TRUE(Await([] { return engine::Object::FindObjectOfType<Game>() != nullptr; }));
     }
 
     // Starts the game and waits until its question has been asked: taps count.
     void StartAndAsk() {
         StartGame();
         ASSERT_TRUE(Await([] { return RectMapperHandler::IsLive() && Handler().isQuestionEnd; }));
+    }
+
+    // The live class's game host on a canvas of the open scene, with its countdown.
+    LiveClass::LiveGameEntry* MakeClassHost() {
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        engine::Canvas* canvas = QuorUI::MakeCanvas("ClassCanvas", {1280.0f, 720.0f}, 0);
+        engine::RectTransform* host = QuorUI::MakeRect("GameEntry", canvas->transform(), {1280.0f, 720.0f});
+        auto* entry = host->gameObject()->AddComponent<LiveClass::LiveGameEntry>();
+        entry->timeAtkManager = engine::GameObject::Create("TimeAtk")->AddComponent<TimeAtkManager>();
+        Step();
+        return entry;
     }
 
     static RectMapperHandler& Handler() { return *RectMapperHandler::Instance(); }
@@ -181,13 +200,16 @@ protected:
                R"(],"rectEvent":[)" + rects + R"(],"learned_words":[{"word":")" + id +
                R"("}],"reward":[{"name":"jewel","amount":1}])" + extra + "}";
     }
-    // The learning path's one game of type FRAME_TEST, id g1, over the listed sets.
+    // The learning path's one game of type gameType, id g1, over the listed sets.
     void OneGame(const std::string& subIds, bool endingEffect = false, const std::string& extra = "") {
-        gameData = R"([{"game_type":"FRAME_TEST","game_id":"g1","ending_effect":)" +
+        gameData = R"([{"game_type":")" + gameType + R"(","game_id":"g1","ending_effect":)" +
                    std::string(endingEffect ? "true" : "false") + R"(,"sub_id_list":[)" + subIds + "]" + extra + "}]";
     }
 
+    std::string gameType = "FRAME_TEST";
     std::string gameData = "[]";
+    // Seconds of the sounds named here (by file name); the others last kSoundSeconds.
+    std::map<std::string, float> soundSeconds;
     bool reviewBuild = false;
     std::map<std::string, std::string> games;
     std::vector<std::string> loaded;

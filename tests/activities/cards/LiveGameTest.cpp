@@ -1,13 +1,5 @@
 #include "tests/activities/cards/FrameFixture.h"
 
-#include "activities/cards/frame/FrameTestLiveActivity.h"
-#include "liveclass/records/LiveGameEntry.h"
-
-#include "foundation/ui/UiBuild.h"
-
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,14 +10,7 @@ using cards_testing::kSoundSeconds;
 // The live class's game host on a canvas of the open scene, with its countdown.
 class LiveGameTest : public FrameFixture {
 protected:
-    LiveGameTest() {
-        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        engine::Canvas* canvas = QuorUI::MakeCanvas("ClassCanvas", {1280.0f, 720.0f}, 0);
-        engine::RectTransform* host = QuorUI::MakeRect("GameEntry", canvas->transform(), {1280.0f, 720.0f});
-        entry = host->gameObject()->AddComponent<LiveClass::LiveGameEntry>();
-        entry->timeAtkManager = engine::GameObject::Create("TimeAtk")->AddComponent<TimeAtkManager>();
-        Step();
-    }
+    LiveGameTest() : entry(MakeClassHost()) {}
 
     // Starts the class game of one set (a correct and a wrong word) and waits for its buttons.
     void StartClassGame(int seconds) {

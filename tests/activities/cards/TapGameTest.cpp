@@ -1,5 +1,6 @@
 #include "tests/activities/cards/TapFixture.h"
 
+#include "learning/DailyLessonDataManager.h"
 #include "learning/video/LessonActivity.h"
 
 #include "engine/core/Time.h"
@@ -74,6 +75,22 @@ TEST_F(TapGameTest, ASpokenQuestionIsSaidBeforeTheButtonsAndRepeatedOnTheButton)
     ASSERT_TRUE(Await([this] { return synthesis.Spoken().size() == 2u; }));
     EXPECT_EQ(synthesis.Spoken()[1].text, "Tap the red one");
     ASSERT_TRUE(Await([] { return Handler().isQuestionEnd; }));
+}
+
+// Of an answer holding A, B and C for the list [A, B], C is ignored: the words of A and
+// B are recorded and one of them is played.
+TEST_F(TapGameTest, OnlyTheListedSetsAreRecordedAndOneOfThemIsPlayed) {
+    OneGame(R"("A","B")");
+    games["g1"] = "[" + Set("A", Word("red", true), Rect(10)) + "," + Set("B", Word("blue", true), Rect(10)) + "," +
+                  Set("C", Word("apple", true), Rect(10)) + "]";
+    StartGame<TapActivity>();
+    ASSERT_TRUE(Await([] { return Asked(); }));
+    std::vector<std::string> words;
+    for (const auto& word : DailyLessonDataManager::Instance()->learnedWordList) words.push_back(word.word);
+    EXPECT_EQ(words, (std::vector<std::string>{"B"})) << "each set's words replace the ones before";
+    EXPECT_EQ(DailyLessonDataManager::Instance()->stockReward, 2) << "one jewel for each listed set";
+    const std::string played = Button(0).createButtonData->gameWord.Word;
+    EXPECT_TRUE(played == "red" || played == "blue") << played;
 }
 
 // A question clip that cannot be loaded counts as loaded: taps count and the

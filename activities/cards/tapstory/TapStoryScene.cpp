@@ -1,4 +1,5 @@
 #include "activities/cards/tapstory/TapStoryScene.h"
+#include "activities/cards/frame/PictureAnswerScene.h"
 #include "activities/cards/tapstory/SceneTapStoryActivity.h"
 #include "activities/cards/tapstory/TapStoryActivity.h"
 #include "activities/cards/tapstory/TapStoryClickItem.h"
@@ -51,6 +52,7 @@ engine::GameObject* BuildStory() {
 
 void Build(engine::Scene) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    PictureAnswerScene::BuildEffects();
     engine::Canvas* canvas = QuorUI::MakeCanvas("TapStoryCanvas", kLayout, 0);
     engine::Transform* root = canvas->transform();
     engine::Image* cover = QuorUI::MakeImage("CoverBackground", root, QuorUI::Fill());

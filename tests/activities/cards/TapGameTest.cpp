@@ -93,6 +93,26 @@ TEST_F(TapGameTest, OnlyTheListedSetsAreRecordedAndOneOfThemIsPlayed) {
     EXPECT_TRUE(played == "red" || played == "blue") << played;
 }
 
+// With is_show a finger points at every answer still waiting, hidden while an answer is said.
+TEST_F(TapGameTest, FingersPointAtTheWaitingAnswers) {
+    OneGame(R"("s1")");
+    games["g1"] = "[" + Set("s1", Word("red", true) + "," + Word("blue", true), Rect(10) + "," + Rect(40),
+                            R"(,"is_show":true)") +
+                  "]";
+    StartGame<TapActivity>();
+    ASSERT_TRUE(Await([] { return Asked(); }));
+    Step();
+    ASSERT_EQ(Handler().fingerList.size(), 2u);
+    EXPECT_TRUE(Handler().fingerList[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(Handler().fingerList[1]->gameObject()->activeSelf());
+    Tap(*Button(0).gameObject());
+    EXPECT_FALSE(Handler().fingerList[1]->gameObject()->activeSelf()) << "hidden while the answer is said";
+    ASSERT_TRUE(Await([] { return !Handler().isSpeaking; }));
+    Step();
+    EXPECT_FALSE(Handler().fingerList[0]->gameObject()->activeSelf()) << "the answer given";
+    EXPECT_TRUE(Handler().fingerList[1]->gameObject()->activeSelf());
+}
+
 // A question clip that cannot be loaded counts as loaded: taps count and the
 // repeat button comes in at once.
 TEST_F(TapGameTest, AQuestionClipThatFailsLetsTheTapsCountAtOnce) {

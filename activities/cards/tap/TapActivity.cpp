@@ -228,7 +228,8 @@ void TapActivity::OnClickButton() { StopAllCoroutines(); }
 void TapActivity::CompleteEvent() {
     RectMapperHandler& handler = *rectMapperHandler;
     handler.ShowRepeat(false);
-    if (SoundManager* sounds = SoundManager::Instance(); sounds && soundComplete) sounds->PlaySound(soundComplete, false);
+    if (SoundManager* sounds = SoundManager::Instance(); sounds && soundComplete)
+        sounds->PlaySound(soundComplete, false);
     handler.ActivityTargetIndex = _gameSetting.CorrectIndex;
     handler.isCreateFinger = false;
     engine::Ref<TapActivity> self(this);

@@ -6,7 +6,6 @@
 
 #include "engine/json/JsonMapping.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,15 +22,7 @@ struct TapGameData : LearnedData {
     std::string sound_uri;
     std::string bgm_uri; // empty: one of the activity's own music clips
 
-    std::vector<std::string> GetURI() const {
-        std::vector<std::string> links{img_uri, sound_uri, bgm_uri};
-        for (const RawWord& word : objects) {
-            const std::vector<std::string> own = word.GetURI();
-            links.insert(links.end(), own.begin(), own.end());
-        }
-        links.erase(std::remove(links.begin(), links.end(), std::string()), links.end());
-        return links;
-    }
+    std::vector<std::string> GetURI() const { return SetLinks({img_uri, sound_uri, bgm_uri}, objects); }
 };
 ENGINE_JSON_DERIVED(TapGameData, LearnedData, _id, question, objects, rectEvent, is_show, is_hide, img_uri, sound_uri,
                     bgm_uri)

@@ -18,9 +18,10 @@ void TapStoryActivity::Init(ActivityInfo activityInfo) {
     ActivityFrame::LoadSets<TapStory::TapStoryData>(this, *game, [self](std::vector<TapStory::TapStoryData> sets) {
         if (!self) return;
         TapStory::TapStoryManager* page = TapStory::TapStoryManager::Instance();
-        if (!self->listening_) self->finished_ = page->OnGameFinish.Add([self] {
-            if (self) self->OnGameFinish();
-        });
+        if (!self->listening_)
+            self->finished_ = page->OnGameFinish.Add([self] {
+                if (self) self->OnGameFinish();
+            });
         self->listening_ = true;
         page->Initiate(sets.front());
     });

@@ -25,7 +25,7 @@ struct TapStoryImageData {
     std::string image_uri; // blank: the item is invisible in this state
     std::string sound_uri;
     std::string sound_text;
-    std::string sound_end_delay; // decimal seconds the page waits after a tap; empty: none
+    std::string sound_end_delay;  // decimal seconds the page waits after a tap; empty: none
     std::int32_t next_index = -1; // -1: the following state; else that state's index
 };
 
@@ -54,12 +54,11 @@ struct TapStoryData : LearnedData {
 };
 
 // Mapped in the records' own namespace, where the reader looks for them.
-ENGINE_JSON(TapStoryImageData, is_click, image_start_x, image_start_y, image_end_x, image_end_y,
-            click_start_x, click_start_y, click_end_x, click_end_y, image_uri, sound_uri, sound_text, sound_end_delay,
-            next_index)
+ENGINE_JSON(TapStoryImageData, is_click, image_start_x, image_start_y, image_end_x, image_end_y, click_start_x,
+            click_start_y, click_end_x, click_end_y, image_uri, sound_uri, sound_text, sound_end_delay, next_index)
 ENGINE_JSON(TapStoryImage, name, image_data)
 ENGINE_JSON(TapStoryImageSet, image_group)
-ENGINE_JSON_DERIVED(TapStoryData, LearnedData, _id, bgm_uri, background_uri, introduction_voice_uri,
-                    tts_message, voice_name, show_finger, image_set)
+ENGINE_JSON_DERIVED(TapStoryData, LearnedData, _id, bgm_uri, background_uri, introduction_voice_uri, tts_message,
+                    voice_name, show_finger, image_set)
 
 } // namespace TapStory

@@ -140,7 +140,11 @@ engine::IEnumerator TapStoryManager::doStartGame() {
         else if (subtitles) subtitles->StartSubTitle(introduction->subtitle, nullptr, -1.0f);
         TrainerCtrl::Instance()->Talk(introduction->audio, [self, shown] {
             if (!self) return;
-            UniversalPause::Instance()->SetEvent([self] { if (self) self->BackToLearningPath(); }, nullptr, nullptr);
+            UniversalPause::Instance()->SetEvent(
+                [self] {
+                    if (self) self->BackToLearningPath();
+                },
+                nullptr, nullptr);
             if (shown) {
                 shown->EndSub();
                 shown->HideSubtitleButton();
@@ -174,8 +178,9 @@ void TapStoryManager::UpdateImageGroup(std::int32_t group_id) {
 }
 
 bool TapStoryManager::CheckGroupIdClickLeft(std::int32_t group_id) const {
-    return std::any_of(itemScriptList.begin(), itemScriptList.end(),
-                       [group_id](const auto& item) { return item && item->group_id == group_id && item->isClickAble; });
+    return std::any_of(itemScriptList.begin(), itemScriptList.end(), [group_id](const auto& item) {
+        return item && item->group_id == group_id && item->isClickAble;
+    });
 }
 
 void TapStoryManager::doCheck(std::int32_t group_id) {

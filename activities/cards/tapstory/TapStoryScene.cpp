@@ -69,7 +69,8 @@ void Build(engine::Scene) {
 
     engine::GameObject* homeSkip = QuorUI::MakeRect("HomeSkip", root, kButton)->gameObject();
     homeSkip->SetActive(false);
-    homeSkip->AddComponent<HomeButton>()->skipButton = QuorUI::MakeButton("Button", homeSkip->transform(), kButton, kSkipAt);
+    homeSkip->AddComponent<HomeButton>()->skipButton =
+        QuorUI::MakeButton("Button", homeSkip->transform(), kButton, kSkipAt);
     homeSkip->SetActive(true);
 
     // The activity starts once every scene object is there: its manager waits for the first frame.

@@ -27,6 +27,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
+#include <gtest/gtest.h>
+
+#include <cctype>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,6 +47,15 @@ inline constexpr int kSoundRate = 8000;
 // content of `games` by id, pictures (".png") and sounds (".wav") under
 // /media/ are made on request, and a link with "missing" in it answers 404.
 // Scene switches of the dialogs are recorded, and so is the end of the activity.
+// A parameterised test's name from its case's name, other characters than letters and digits as "_".
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
+
 class FrameFixture : public backend_testing::LoadingFixture<backend_testing::RequestFixture> {
 protected:
     FrameFixture() {
@@ -175,6 +187,26 @@ protected:
     void TapOk() {
         VorlexDialog::Dialog()->positiveBtn->onClick().Invoke();
         Step(20);
+    }
+
+    // The faulty-content dialog is up with the message, and its OK leads home.
+    void ExpectFaultyContent(const std::string& message) {
+        ASSERT_TRUE(Await([] { return DialogUp(); }));
+        EXPECT_EQ(DialogText(), message);
+        TapOk();
+        EXPECT_EQ(loaded, std::vector<std::string>{"newLearningPath"});
+    }
+
+    // The class countdown, never under 11 s, runs out and its result, 1 jewel, shows at once, once.
+    void ExpectTimeOutResult(LiveClass::LiveGameEntry& entry) {
+        Wait(10.4f);
+        EXPECT_TRUE(entry.results.empty());
+        Wait(0.7f);
+        EXPECT_EQ(entry.results, std::vector<std::int32_t>{1});
+        Step();
+        EXPECT_FALSE(entry._activePrefab);
+        Wait(5.0f);
+        EXPECT_EQ(entry.results, std::vector<std::int32_t>{1});
     }
 
     std::size_t GameRequests() const {

@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 
 namespace {
 
@@ -261,10 +260,7 @@ TEST_P(FrameBadContentTest, ShowsTheFaultyContentDialogOrPlaysOn) {
     games["g1"] = Answer(c.answer);
     StartGame();
     if (c.message) {
-        ASSERT_TRUE(Await([] { return DialogUp(); }));
-        EXPECT_EQ(DialogText(), c.message);
-        TapOk();
-        EXPECT_EQ(loaded, std::vector<std::string>{"newLearningPath"});
+        ExpectFaultyContent(c.message);
         return;
     }
     ASSERT_TRUE(Await([] { return RectMapperHandler::IsLive() && Handler().isQuestionEnd; }));
@@ -287,11 +283,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "Fewer objects than rectangles in content set s1\n> Fix on Web Tools"},
         BadCase{"a picture and a sound that fail", R"("s1")", 3, nullptr},
         BadCase{"music that fails", R"("s1")", 4, nullptr}),
-    [](const ::testing::TestParamInfo<BadCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    cards_testing::CaseName<BadCase>);
 
 } // namespace

@@ -25,8 +25,9 @@ using cards_testing::FrameFixture;
 class StandinLessonTest : public FrameFixture {
 protected:
     StandinLessonTest()
-        : standin(folder.path() / "data", folder.path() / "requests.log",
-                  {"--app-settings", VORLEX_SETTINGS, "--app-settings-out", (folder.path() / "settings.json").string()}) {
+        : standin(
+              folder.path() / "data", folder.path() / "requests.log",
+              {"--app-settings", VORLEX_SETTINGS, "--app-settings-out", (folder.path() / "settings.json").string()}) {
         std::string error;
         EXPECT_TRUE(engine::BuildSettings::Load((folder.path() / "settings.json").string(), &error)) << error;
         LocalDataPlayer::Server(static_cast<int>(VorlexNetworkManager::ServerAddress::Local));
@@ -98,7 +99,9 @@ TEST_F(StandinLessonTest, TheTapGamePlaysFromItsLesson) {
 // to their end, and the activity ends once.
 TEST_F(StandinLessonTest, TheTapStoryPlaysFromItsLesson) {
     OpenActivity(0, 1, 0, 2, "Play: The cat's story");
-    ASSERT_TRUE(Await([] { return TapStory::TapStoryManager::IsLive() && !TapStory::TapStoryManager::Instance()->itemScriptList.empty(); }));
+    ASSERT_TRUE(Await([] {
+        return TapStory::TapStoryManager::IsLive() && !TapStory::TapStoryManager::Instance()->itemScriptList.empty();
+    }));
     TapStory::TapStoryManager& page = *TapStory::TapStoryManager::Instance();
     EXPECT_FALSE(page.isClickAble) << "the page opens once the trainer has spoken";
     ASSERT_TRUE(Await([&] { return page.isClickAble; }));

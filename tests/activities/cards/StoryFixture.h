@@ -47,7 +47,9 @@ protected:
         return R"(,"image_start_x":")" + std::to_string(startX) + R"(","image_start_y":"20","image_end_x":")" +
                std::to_string(startX + 20) + R"(","image_end_y":"50")";
     }
-    static std::string StoryItem(const std::string& states) { return R"({"name":"item","image_data":[)" + states + "]}"; }
+    static std::string StoryItem(const std::string& states) {
+        return R"({"name":"item","image_data":[)" + states + "]}";
+    }
     static std::string Group(const std::string& items) { return R"({"image_group":[)" + items + "]}"; }
     // A story set of the groups (a JSON list without brackets) and further fields.
     std::string Story(const std::string& id, const std::string& groups, const std::string& extra = "") const {

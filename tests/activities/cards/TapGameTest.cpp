@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 
 namespace {
 
@@ -26,9 +25,7 @@ protected:
                      std::to_string(i ? -1 : nextIndex) + "}";
         return R"(,"video_data":[)" + clips + "]";
     }
-    std::string RecordedQuestion(const std::string& name) const {
-        return R"(,"sound_uri":")" + Media(name) + "\"";
-    }
+    std::string RecordedQuestion(const std::string& name) const { return R"(,"sound_uri":")" + Media(name) + "\""; }
     static bool Asked() { return RectMapperHandler::IsLive() && Handler().isQuestionEnd; }
 };
 
@@ -37,10 +34,10 @@ protected:
 TEST_F(TapGameTest, ATapDuringTheRecordedQuestionIsIgnoredAndCountsAfterIt) {
     soundSeconds["question.wav"] = 2.0f;
     OneGame(R"("s1")");
-    games["g1"] =
-        "[" + Set("s1", Word("red", true) + "," + Word("blue", false), Rect(10) + "," + Rect(40),
-                  RecordedQuestion("question.wav")) +
-        "]";
+    games["g1"] = "[" +
+                  Set("s1", Word("red", true) + "," + Word("blue", false), Rect(10) + "," + Rect(40),
+                      RecordedQuestion("question.wav")) +
+                  "]";
     StartGame<TapActivity>();
     ASSERT_TRUE(Await([] { return RectMapperHandler::IsLive() && Handler().buttonList.size() == 2u; }));
     Step(3);
@@ -96,9 +93,9 @@ TEST_F(TapGameTest, OnlyTheListedSetsAreRecordedAndOneOfThemIsPlayed) {
 // With is_show a finger points at every answer still waiting, hidden while an answer is said.
 TEST_F(TapGameTest, FingersPointAtTheWaitingAnswers) {
     OneGame(R"("s1")");
-    games["g1"] = "[" + Set("s1", Word("red", true) + "," + Word("blue", true), Rect(10) + "," + Rect(40),
-                            R"(,"is_show":true)") +
-                  "]";
+    games["g1"] =
+        "[" + Set("s1", Word("red", true) + "," + Word("blue", true), Rect(10) + "," + Rect(40), R"(,"is_show":true)") +
+        "]";
     StartGame<TapActivity>();
     ASSERT_TRUE(Await([] { return Asked(); }));
     Step();
@@ -226,10 +223,7 @@ TEST_P(TapBadContentTest, ShowsTheFaultyContentDialogOrPlaysOn) {
     games["g1"] = Answer(c.answer);
     StartGame<TapActivity>();
     if (c.message) {
-        ASSERT_TRUE(Await([] { return DialogUp(); }));
-        EXPECT_EQ(DialogText(), c.message);
-        TapOk();
-        EXPECT_EQ(loaded, std::vector<std::string>{"newLearningPath"});
+        ExpectFaultyContent(c.message);
         EXPECT_FALSE(RectMapperHandler::IsLive() && !Handler().buttonList.empty());
         return;
     }
@@ -245,19 +239,14 @@ TEST_P(TapBadContentTest, ShowsTheFaultyContentDialogOrPlaysOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Content, TapBadContentTest,
-    ::testing::Values(BadCase{"blank type", "   ", R"("s1")", 0, "Empty game_type or game_id  \n> Fix on Web Tools"},
-                      BadCase{"no listed set", "TTS", R"("s9")", 0,
-                              "No content set of sub_id_list in the game data\n> Fix on Web Tools"},
-                      BadCase{"no rectangles", "TTS", R"("s1")", 1, "No rectangle in content set s1\n> Fix on Web Tools"},
-                      BadCase{"no data", "TTS", R"("s1")", 4,
-                              "Game data is not a list of content sets\n> Fix on Web Tools"},
-                      BadCase{"a question clip and a picture that fail", "TTS", R"("s1")", 2, nullptr},
-                      BadCase{"music that fails", "TTS", R"("s1")", 3, nullptr}),
-    [](const ::testing::TestParamInfo<BadCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    ::testing::Values(
+        BadCase{"blank type", "   ", R"("s1")", 0, "Empty game_type or game_id  \n> Fix on Web Tools"},
+        BadCase{"no listed set", "TTS", R"("s9")", 0,
+                "No content set of sub_id_list in the game data\n> Fix on Web Tools"},
+        BadCase{"no rectangles", "TTS", R"("s1")", 1, "No rectangle in content set s1\n> Fix on Web Tools"},
+        BadCase{"no data", "TTS", R"("s1")", 4, "Game data is not a list of content sets\n> Fix on Web Tools"},
+        BadCase{"a question clip and a picture that fail", "TTS", R"("s1")", 2, nullptr},
+        BadCase{"music that fails", "TTS", R"("s1")", 3, nullptr}),
+    cards_testing::CaseName<BadCase>);
 
 } // namespace

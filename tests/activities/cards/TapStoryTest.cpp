@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 
 namespace {
 
@@ -20,10 +19,11 @@ protected:
 // without end, and its group never finishes.
 TEST_F(TapStoryTest, AnItemOfTwoTappableStatesAlternatesWithoutEnd) {
     OneGame(R"("s1")");
-    games["g1"] = "[" +
-                  Story("s1", Group(StoryItem(State(true, "a.png", "", "", -1, At(10)) + "," +
-                                              State(true, "b.png", "", "", 0)))) +
-                  "]";
+    games["g1"] =
+        "[" +
+        Story("s1",
+              Group(StoryItem(State(true, "a.png", "", "", -1, At(10)) + "," + State(true, "b.png", "", "", 0)))) +
+        "]";
     StartStory();
     CountFinishes();
     const char* expected[] = {"b.png", "a.png", "b.png", "a.png"};
@@ -98,8 +98,8 @@ TEST_F(TapStoryTest, ADelayedSoundBlocksThePageForTheClipAndTheDelay) {
 TEST_F(TapStoryTest, AStateWithoutAPlaceOrPictureKeepsThePlaceAndTheTaps) {
     OneGame(R"("s1")");
     games["g1"] = "[" +
-                  Story("s1", Group(StoryItem(State(true, "cat.png", "", "", -1, At(10)) + "," + State(true, "") +
-                                              "," + State(false, "star.png")))) +
+                  Story("s1", Group(StoryItem(State(true, "cat.png", "", "", -1, At(10)) + "," + State(true, "") + "," +
+                                              State(false, "star.png")))) +
                   "]";
     StartStory();
     TapItem(0);
@@ -157,10 +157,7 @@ TEST_P(TapStoryBadContentTest, ShowsTheFaultyContentDialogOrPlaysOn) {
     games["g1"] = Answer(c.answer);
     if (c.message) {
         StartGame<TapStoryActivity>();
-        ASSERT_TRUE(Await([] { return DialogUp(); }));
-        EXPECT_EQ(DialogText(), c.message);
-        TapOk();
-        EXPECT_EQ(loaded, std::vector<std::string>{"newLearningPath"});
+        ExpectFaultyContent(c.message);
         EXPECT_TRUE(Page().itemScriptList.empty());
         return;
     }
@@ -182,11 +179,6 @@ INSTANTIATE_TEST_SUITE_P(
                               "No content set of sub_id_list in the game data\n> Fix on Web Tools"},
                       BadCase{"a picture and a clip that fail", "TAP_STORY", R"("s1")", 1, nullptr},
                       BadCase{"music that fails", "TAP_STORY", R"("s1")", 2, nullptr}),
-    [](const ::testing::TestParamInfo<BadCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    cards_testing::CaseName<BadCase>);
 
 } // namespace

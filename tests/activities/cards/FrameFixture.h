@@ -197,6 +197,20 @@ protected:
         EXPECT_EQ(loaded, std::vector<std::string>{"newLearningPath"});
     }
 
+    // The game's last answer is being said with time left: once it has been said the
+    // countdown stops, and the result, 3 jewels, shows 3 s later, once.
+    void ExpectEarlyFinishResult(LiveClass::LiveGameEntry& entry) {
+        Wait(kSoundSeconds + 0.1f);
+        EXPECT_FALSE(entry.timeAtkManager->IsCounting());
+        Wait(2.8f);
+        EXPECT_TRUE(entry.results.empty());
+        Wait(0.3f);
+        EXPECT_EQ(entry.results, std::vector<std::int32_t>{3});
+        Wait(30.0f);
+        EXPECT_EQ(entry.results, std::vector<std::int32_t>{3});
+        EXPECT_FALSE(entry._activePrefab);
+    }
+
     // The class countdown, never under 11 s, runs out and its result, 1 jewel, shows at once, once.
     void ExpectTimeOutResult(LiveClass::LiveGameEntry& entry) {
         Wait(10.4f);

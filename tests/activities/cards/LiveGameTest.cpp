@@ -5,7 +5,6 @@
 namespace {
 
 using cards_testing::FrameFixture;
-using cards_testing::kSoundSeconds;
 
 // The live class's game host on a canvas of the open scene, with its countdown.
 class LiveGameTest : public FrameFixture {
@@ -32,15 +31,7 @@ TEST_F(LiveGameTest, AnEarlyFinishStopsTheCountdownAndPaysThreeJewelsLater) {
     EXPECT_TRUE(entry->timeAtkManager->IsCounting());
     RectMapperHandler& handler = *ClassHandler();
     Tap(*handler.buttonList[0]->gameObject()); // taps count at once
-    Wait(kSoundSeconds + 0.1f);
-    EXPECT_FALSE(entry->timeAtkManager->IsCounting());
-    Wait(2.8f);
-    EXPECT_TRUE(entry->results.empty());
-    Wait(0.3f);
-    EXPECT_EQ(entry->results, std::vector<std::int32_t>{3});
-    Wait(30.0f);
-    EXPECT_EQ(entry->results, std::vector<std::int32_t>{3});
-    EXPECT_FALSE(entry->_activePrefab);
+    ExpectEarlyFinishResult(*entry);
 }
 
 // The countdown (never under 11 s) running out first shows the result, 1 jewel, at once, once.

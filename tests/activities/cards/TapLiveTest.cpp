@@ -4,7 +4,6 @@
 
 namespace {
 
-using cards_testing::kSoundSeconds;
 using cards_testing::TapFixture;
 
 // The tap game started by the class's game host, its set asking a recorded question of 2 s.
@@ -36,14 +35,7 @@ TEST_F(TapLiveTest, ATapWhileTheQuestionPlaysCountsAndTheResultFollowsLater) {
     EXPECT_TRUE(entry->timeAtkManager->IsCounting());
     Tap(*handler.buttonList[0]->gameObject());
     EXPECT_TRUE(handler.isSpeaking) << "taken while the question still plays";
-    Wait(kSoundSeconds + 0.1f);
-    EXPECT_FALSE(entry->timeAtkManager->IsCounting());
-    Wait(2.8f);
-    EXPECT_TRUE(entry->results.empty());
-    Wait(0.3f);
-    EXPECT_EQ(entry->results, std::vector<std::int32_t>{3});
-    Wait(30.0f);
-    EXPECT_EQ(entry->results, std::vector<std::int32_t>{3});
+    ExpectEarlyFinishResult(*entry);
 }
 
 // The countdown (never under 11 s) running out first shows the result, 1 jewel, at once, once.

@@ -1,5 +1,7 @@
 #include "tests/activities/cards/StoryFixture.h"
 
+#include "foundation/ui/UniversalPause.h"
+
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -110,6 +112,24 @@ TEST_F(TapStoryTest, AStateWithoutAPlaceOrPictureKeepsThePlaceAndTheTaps) {
     TapItem(0);
     EXPECT_EQ(Item(0).current_item_index, 2);
     EXPECT_EQ(Item(0).m_Image->color().a, 1.0f);
+}
+
+// A recorded introduction is said by the trainer before the page opens, and from then
+// on the pause menu's exit leads back to the home scene.
+TEST_F(TapStoryTest, ARecordedIntroductionOpensThePageAndMakesThePauseExitLeadHome) {
+    soundSeconds["intro.wav"] = 2.0f;
+    OneGame(R"("s1")");
+    games["g1"] =
+        "[" + Story("s1", Group(OnceItem(10)), R"(,"introduction_voice_uri":")" + Media("intro.wav") + "\"") + "]";
+    StartGame<TapStoryActivity>();
+    ASSERT_TRUE(Await([] { return TapStory::TapStoryManager::IsLive() && !Page().itemScriptList.empty(); }));
+    Wait(1.25f + 1.8f);
+    EXPECT_FALSE(Page().isClickAble) << "the trainer still says the introduction";
+    ASSERT_TRUE(Await([] { return Page().isClickAble; }));
+    UniversalPause& pause = *engine::Object::FindObjectOfType<UniversalPause>();
+    Tap(*pause.pauseBtn->gameObject());
+    Tap(*pause.exitBtn->gameObject());
+    EXPECT_EQ(loaded, std::vector<std::string>{"newLearningPath"});
 }
 
 // The page without data leads back to the home scene.

@@ -6,6 +6,7 @@
 #include "app/HomeNotifications.h"
 
 #include "account/BoardingManager.h"
+#include "activities/cards/dragdrop/DragAndDropScene.h"
 #include "activities/cards/frame/PictureAnswerScene.h"
 #include "activities/cards/tap/TapTemplates.h"
 #include "activities/cards/tapstory/TapStoryScene.h"
@@ -93,6 +94,7 @@ void ConnectLiveClass() {
     PictureAnswerScene::RegisterTemplates();
     TapTemplates::Register();
     TapStoryScene::RegisterTemplates();
+    DragAndDropScene::RegisterTemplates();
     LiveGameBehavior::templateOfGame = [](const std::string& game_type) {
         const std::optional<SceneConfig> config = GameConfig::Instance()->GetSceneConfig(game_type);
         return config ? config->prefab : std::string();

@@ -9,11 +9,11 @@
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/files/WavFile.h"
 #include "foundation/ui/DialogHandleUI.h"
+#include "foundation/ui/UiBuild.h"
 #include "foundation/ui/VorlexDialog.h"
 #include "learning/ActivityDataManager.h"
 #include "learning/ActivityManager.h"
 #include "liveclass/records/LiveGameEntry.h"
-#include "foundation/ui/UiBuild.h"
 #include "tests/backend/RequestFixture.h"
 #include "tests/backend/scenes/LoadingFixture.h"
 
@@ -27,8 +27,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
-#include <gtest/gtest.h>
-
 #include <cctype>
 #include <map>
 #include <memory>
@@ -37,8 +35,16 @@
 
 namespace cards_testing {
 
-// Seconds every recorded word of the loopback server lasts.
+// A test parameter's name as GoogleTest takes it: letters and digits, every other character '_'.
+inline std::string ParamName(std::string name) {
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
+
+// Seconds every recorded word of the loopback server lasts, and a sound with "long" in its name.
 inline constexpr float kSoundSeconds = 0.5f;
+inline constexpr float kLongSoundSeconds = 4.0f;
 inline constexpr int kSoundRate = 8000;
 
 // The frame's test game played from a lesson of the learning path, in the
@@ -47,15 +53,6 @@ inline constexpr int kSoundRate = 8000;
 // content of `games` by id, pictures (".png") and sounds (".wav") under
 // /media/ are made on request, and a link with "missing" in it answers 404.
 // Scene switches of the dialogs are recorded, and so is the end of the activity.
-// A parameterised test's name from its case's name, other characters than letters and digits as "_".
-template <typename Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-    std::string name = info.param.name;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-}
-
 class FrameFixture : public backend_testing::LoadingFixture<backend_testing::RequestFixture> {
 protected:
     FrameFixture() {
@@ -84,12 +81,13 @@ protected:
             return found == games.end() ? testing_support::Reply(404, "no game")
                                         : testing_support::Reply(200, found->second);
         });
-        server.OnRegex("GET", "/media/.*", [this](const testing_support::RecordedRequest& request) {
+        server.OnRegex("GET", "/media/.*", [](const testing_support::RecordedRequest& request) {
             if (request.path.find("missing") != std::string::npos) return testing_support::Reply(404, "gone");
-            const auto seconds = soundSeconds.find(request.path.substr(request.path.rfind('/') + 1));
-            testing_support::Reply reply(200, request.path.ends_with(".wav")
-                                                  ? Wav(seconds == soundSeconds.end() ? kSoundSeconds : seconds->second)
-                                                  : Png());
+            const auto named = soundSeconds.find(request.path.substr(request.path.rfind('/') + 1));
+            const float seconds = named != soundSeconds.end()                       ? named->second
+                                  : request.path.find("long") != std::string::npos ? kLongSoundSeconds
+                                                                                   : kSoundSeconds;
+            testing_support::Reply reply(200, request.path.ends_with(".wav") ? Wav(seconds) : Png());
             reply.contentType = request.path.ends_with(".wav") ? "audio/wav" : "image/png";
             return reply;
         });
@@ -143,7 +141,7 @@ protected:
     }
 
     // The live class's game host on a canvas of the open scene, with its countdown.
-    LiveClass::LiveGameEntry* MakeClassHost() {
+    LiveClass::LiveGameEntry* MakeLiveClass() {
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         engine::Canvas* canvas = QuorUI::MakeCanvas("ClassCanvas", {1280.0f, 720.0f}, 0);
         engine::RectTransform* host = QuorUI::MakeRect("GameEntry", canvas->transform(), {1280.0f, 720.0f});
@@ -151,6 +149,19 @@ protected:
         entry->timeAtkManager = engine::GameObject::Create("TimeAtk")->AddComponent<TimeAtkManager>();
         Step();
         return entry;
+    }
+
+    // A class game finished with time left: its countdown stopped, the result
+    // (3 jewels) 3 s later and only once, and the game's template gone.
+    void ExpectThreeJewelsLater(LiveClass::LiveGameEntry& entry) {
+        EXPECT_FALSE(entry.timeAtkManager->IsCounting());
+        Wait(2.8f);
+        EXPECT_TRUE(entry.results.empty());
+        Wait(0.3f);
+        EXPECT_EQ(entry.results, std::vector<std::int32_t>{3});
+        Wait(30.0f);
+        EXPECT_EQ(entry.results, std::vector<std::int32_t>{3});
+        EXPECT_FALSE(entry._activePrefab);
     }
 
     static RectMapperHandler& Handler() { return *RectMapperHandler::Instance(); }
@@ -184,31 +195,12 @@ protected:
         return view && view->GetComponent<engine::CanvasGroup>()->blocksRaycasts();
     }
     static std::string DialogText() { return VorlexDialog::Dialog()->contentText->text(); }
-    void TapOk() {
-        VorlexDialog::Dialog()->positiveBtn->onClick().Invoke();
-        Step(20);
-    }
-
     // The faulty-content dialog is up with the message, and its OK leads home.
     void ExpectFaultyContent(const std::string& message) {
         ASSERT_TRUE(Await([] { return DialogUp(); }));
         EXPECT_EQ(DialogText(), message);
         TapOk();
         EXPECT_EQ(loaded, std::vector<std::string>{"newLearningPath"});
-    }
-
-    // The game's last answer is being said with time left: once it has been said the
-    // countdown stops, and the result, 3 jewels, shows 3 s later, once.
-    void ExpectEarlyFinishResult(LiveClass::LiveGameEntry& entry) {
-        Wait(kSoundSeconds + 0.1f);
-        EXPECT_FALSE(entry.timeAtkManager->IsCounting());
-        Wait(2.8f);
-        EXPECT_TRUE(entry.results.empty());
-        Wait(0.3f);
-        EXPECT_EQ(entry.results, std::vector<std::int32_t>{3});
-        Wait(30.0f);
-        EXPECT_EQ(entry.results, std::vector<std::int32_t>{3});
-        EXPECT_FALSE(entry._activePrefab);
     }
 
     // The class countdown, never under 11 s, runs out and its result, 1 jewel, shows at once, once.
@@ -221,6 +213,11 @@ protected:
         EXPECT_FALSE(entry._activePrefab);
         Wait(5.0f);
         EXPECT_EQ(entry.results, std::vector<std::int32_t>{1});
+    }
+
+    void TapOk() {
+        VorlexDialog::Dialog()->positiveBtn->onClick().Invoke();
+        Step(20);
     }
 
     std::size_t GameRequests() const {
@@ -254,7 +251,7 @@ protected:
 
     std::string gameType = "FRAME_TEST";
     std::string gameData = "[]";
-    // Seconds of the sounds named here (by file name); the others last kSoundSeconds.
+    // Seconds of the sounds named here (by file name), before the rule of "long".
     std::map<std::string, float> soundSeconds;
     bool reviewBuild = false;
     std::map<std::string, std::string> games;

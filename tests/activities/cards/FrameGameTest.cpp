@@ -258,10 +258,7 @@ TEST_P(FrameBadContentTest, ShowsTheFaultyContentDialogOrPlaysOn) {
     OneGame(c.subIds);
     games["g1"] = Answer(c.answer);
     StartGame();
-    if (c.message) {
-        ExpectFaultyContent(c.message);
-        return;
-    }
+    if (c.message) return ExpectFaultyContent(c.message);
     ASSERT_TRUE(Await([] { return RectMapperHandler::IsLive() && Handler().isQuestionEnd; }));
     const std::size_t count = Handler().buttonList.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -282,6 +279,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "Fewer objects than rectangles in content set s1\n> Fix on Web Tools"},
         BadCase{"a picture and a sound that fail", R"("s1")", 3, nullptr},
         BadCase{"music that fails", R"("s1")", 4, nullptr}),
-    cards_testing::CaseName<BadCase>);
+    [](const ::testing::TestParamInfo<BadCase>& info) { return cards_testing::ParamName(info.param.name); });
 
 } // namespace

@@ -1,15 +1,18 @@
 #include "tests/activities/cards/FrameFixture.h"
 
+#include "activities/cards/frame/FrameTestLiveActivity.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using cards_testing::FrameFixture;
+using cards_testing::kSoundSeconds;
 
 // The live class's game host on a canvas of the open scene, with its countdown.
 class LiveGameTest : public FrameFixture {
 protected:
-    LiveGameTest() : entry(MakeClassHost()) {}
+    LiveGameTest() : entry(MakeLiveClass()) {}
 
     // Starts the class game of one set (a correct and a wrong word) and waits for its buttons.
     void StartClassGame(int seconds) {
@@ -21,7 +24,7 @@ protected:
         return entry->_activePrefab ? entry->_activePrefab->GetComponent<RectMapperHandler>() : nullptr;
     }
 
-    LiveClass::LiveGameEntry* entry = nullptr;
+    LiveClass::LiveGameEntry* entry;
 };
 
 // Finished with time left: the countdown stops at once and the result, 3 jewels,
@@ -31,7 +34,8 @@ TEST_F(LiveGameTest, AnEarlyFinishStopsTheCountdownAndPaysThreeJewelsLater) {
     EXPECT_TRUE(entry->timeAtkManager->IsCounting());
     RectMapperHandler& handler = *ClassHandler();
     Tap(*handler.buttonList[0]->gameObject()); // taps count at once
-    ExpectEarlyFinishResult(*entry);
+    Wait(kSoundSeconds + 0.1f);
+    ExpectThreeJewelsLater(*entry);
 }
 
 // The countdown (never under 11 s) running out first shows the result, 1 jewel, at once, once.

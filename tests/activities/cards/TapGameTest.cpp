@@ -246,6 +246,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"no data", "TTS", R"("s1")", 4, "Game data is not a list of content sets\n> Fix on Web Tools"},
         BadCase{"a question clip and a picture that fail", "TTS", R"("s1")", 2, nullptr},
         BadCase{"music that fails", "TTS", R"("s1")", 3, nullptr}),
-    cards_testing::CaseName<BadCase>);
+    [](const ::testing::TestParamInfo<BadCase>& info) { return cards_testing::ParamName(info.param.name); });
 
 } // namespace

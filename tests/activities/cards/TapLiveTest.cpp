@@ -9,7 +9,7 @@ using cards_testing::TapFixture;
 // The tap game started by the class's game host, its set asking a recorded question of 2 s.
 class TapLiveTest : public TapFixture {
 protected:
-    TapLiveTest() : entry(MakeClassHost()) { soundSeconds["question.wav"] = 2.0f; }
+    TapLiveTest() : entry(MakeLiveClass()) { soundSeconds["question.wav"] = 2.0f; }
 
     // Starts the class game and waits for its buttons.
     void StartClassGame(int seconds) {
@@ -35,7 +35,8 @@ TEST_F(TapLiveTest, ATapWhileTheQuestionPlaysCountsAndTheResultFollowsLater) {
     EXPECT_TRUE(entry->timeAtkManager->IsCounting());
     Tap(*handler.buttonList[0]->gameObject());
     EXPECT_TRUE(handler.isSpeaking) << "taken while the question still plays";
-    ExpectEarlyFinishResult(*entry);
+    Wait(cards_testing::kSoundSeconds + 0.1f);
+    ExpectThreeJewelsLater(*entry);
 }
 
 // The countdown (never under 11 s) running out first shows the result, 1 jewel, at once, once.

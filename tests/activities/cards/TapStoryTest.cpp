@@ -198,6 +198,6 @@ INSTANTIATE_TEST_SUITE_P(
                               "No content set of sub_id_list in the game data\n> Fix on Web Tools"},
                       BadCase{"a picture and a clip that fail", "TAP_STORY", R"("s1")", 1, nullptr},
                       BadCase{"music that fails", "TAP_STORY", R"("s1")", 2, nullptr}),
-    cards_testing::CaseName<BadCase>);
+    [](const ::testing::TestParamInfo<BadCase>& info) { return cards_testing::ParamName(info.param.name); });
 
 } // namespace

@@ -81,12 +81,11 @@ protected:
             return found == games.end() ? testing_support::Reply(404, "no game")
                                         : testing_support::Reply(200, found->second);
         });
-        server.OnRegex("GET", "/media/.*", [](const testing_support::RecordedRequest& request) {
+        server.OnRegex("GET", "/media/.*", [this](const testing_support::RecordedRequest& request) {
             if (request.path.find("missing") != std::string::npos) return testing_support::Reply(404, "gone");
             const auto named = soundSeconds.find(request.path.substr(request.path.rfind('/') + 1));
-            const float seconds = named != soundSeconds.end()                       ? named->second
-                                  : request.path.find("long") != std::string::npos ? kLongSoundSeconds
-                                                                                   : kSoundSeconds;
+            float seconds = request.path.find("long") != std::string::npos ? kLongSoundSeconds : kSoundSeconds;
+            if (named != soundSeconds.end()) seconds = named->second;
             testing_support::Reply reply(200, request.path.ends_with(".wav") ? Wav(seconds) : Png());
             reply.contentType = request.path.ends_with(".wav") ? "audio/wav" : "image/png";
             return reply;

@@ -13,6 +13,8 @@
 #include "activities/cards/whackamole/WhackAMoleScene.h"
 #include "activities/cards/dragcombo/DragComboScene.h"
 #include "activities/cards/treasure/TreasureHuntScene.h"
+#include "activities/cards/tap/TapTemplates.h"
+#include "activities/cards/tapstory/TapStoryScene.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
 #include "account/onboarding/OnboardingScene.h"
@@ -99,6 +101,8 @@ void BuildLessonScene(engine::Scene scene) {
 // among them the templates of the card games.
 void ConnectLiveClass() {
     PictureAnswerScene::RegisterTemplates();
+    TapTemplates::Register();
+    TapStoryScene::RegisterTemplates();
     DragAndDropScene::RegisterTemplates();
     WhackAMoleScene::RegisterTemplates();
     TreasureHuntScene::RegisterTemplates();
@@ -149,6 +153,7 @@ void RegisterAppScenes() {
     RegisterSceneWithServices(engine::EnumName(SceneName::MovieGame), &BuildLessonScene);
     RegisterCardGames();
     RegisterSceneWithServices(engine::EnumName(SceneName::SpeechLab), &SpeechLabScene::Build);
+    RegisterSceneWithServices(engine::EnumName(SceneName::TapStory), &TapStoryScene::Build);
     RegisterDevScenes();
 }
 

@@ -6,7 +6,6 @@
 
 #include "engine/json/JsonMapping.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,15 +23,7 @@ struct FrameTestData : LearnedData {
     std::vector<RawWord> objects;
     std::vector<RectEvent> rectEvent;
 
-    std::vector<std::string> GetURI() const {
-        std::vector<std::string> links{img_uri, sound_uri, bgm_uri};
-        for (const RawWord& word : objects) {
-            const std::vector<std::string> own = word.GetURI();
-            links.insert(links.end(), own.begin(), own.end());
-        }
-        links.erase(std::remove(links.begin(), links.end(), std::string()), links.end());
-        return links;
-    }
+    std::vector<std::string> GetURI() const { return SetLinks({img_uri, sound_uri, bgm_uri}, objects); }
 };
 ENGINE_JSON_DERIVED(FrameTestData, LearnedData, _id, question, voice_name, img_uri, sound_uri, bgm_uri, is_show,
                     is_hide, objects, rectEvent)

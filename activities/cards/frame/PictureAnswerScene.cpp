@@ -3,6 +3,8 @@
 #include "activities/cards/frame/FrameTestLiveActivity.h"
 #include "activities/cards/frame/RectMapperHandler.h"
 
+#include "learning/Effect2DManager.h"
+
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/core/GameObject.h"
@@ -22,6 +24,8 @@ constexpr float kRepeatOffset = 70.0f;
 // The test game's picture on the 1280 x 720 lesson layout.
 constexpr engine::Vector2 kPictureSize{1000.0f, 600.0f};
 constexpr engine::Vector2 kLayout{1280.0f, 720.0f};
+// The finger points down at the middle of what it is created in.
+constexpr QuorUI::RectLayout kFinger = QuorUI::At({0.0f, 40.0f}, {64.0f, 64.0f});
 
 engine::GameObject* BuildAnswerButton() {
     engine::Button* button = QuorUI::MakeButton("RectButton", nullptr, kButtonSize);
@@ -38,13 +42,29 @@ engine::GameObject* BuildFrameTest() {
     return root->gameObject();
 }
 
+engine::GameObject* BuildFingerPoint() {
+    engine::RectTransform* root = QuorUI::MakeRect("FingerPoint", nullptr, QuorUI::Fill());
+    QuorUI::MakeImage("Finger", root, kFinger)->raycastTarget(false);
+    return root->gameObject();
+}
+
 } // namespace
+
+void BuildEffects() {
+    engine::GameObject* holder = engine::GameObject::Create("Effect2DManager");
+    holder->SetActive(false);
+    auto* effects = holder->AddComponent<Effect2DManager>();
+    effects->Effect2DList.push_back(
+        {EffectKey::FingerPoint, engine::ObjectTemplate::FindOrRegister(kFingerTemplate, BuildFingerPoint)});
+    holder->SetActive(true);
+}
 
 engine::ObjectTemplate AnswerButton() {
     return engine::ObjectTemplate::FindOrRegister(kButtonTemplate, BuildAnswerButton);
 }
 
 void Build(engine::Transform* canvas) {
+    BuildEffects();
     auto* panel = QuorUI::MakeWith<engine::Image>("BackgroundPanel", canvas, kLayout);
     QuorUI::Stretch(panel->rectTransform());
     panel->raycastTarget(false);

@@ -11,9 +11,13 @@ namespace PictureAnswerScene {
 
 inline constexpr const char* kButtonTemplate = "Games/RectButton";
 inline constexpr const char* kFrameTestTemplate = "Games/FrameTest";
+inline constexpr const char* kFingerTemplate = "Effects/FingerPoint";
 
 // The answer button: a picture that is a button.
 engine::ObjectTemplate AnswerButton();
+
+// The scene's 2D effects: the pointing finger (a child "Finger" picture) of the hints.
+void BuildEffects();
 
 // The scene's RectMapperHandler under the canvas, with its button template, the
 // panel behind the pictures and the repeat-question button (hidden above the top).

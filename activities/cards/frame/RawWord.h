@@ -5,6 +5,7 @@
 
 #include "engine/json/JsonMapping.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,16 @@ struct RawWord {
                 correct_sprite_sheet_data};
     }
 };
+// The links of a picture set: its own, then those of its words, empty ones left out.
+inline std::vector<std::string> SetLinks(std::vector<std::string> links, const std::vector<RawWord>& words) {
+    for (const RawWord& word : words) {
+        const std::vector<std::string> own = word.GetURI();
+        links.insert(links.end(), own.begin(), own.end());
+    }
+    links.erase(std::remove(links.begin(), links.end(), std::string()), links.end());
+    return links;
+}
+
 ENGINE_JSON(RawWord, text, is_correct, img_uri, voice_name, correct_img_uri, sound_uri, is_multiple_media,
             multiple_media_list, type, is_sprite_sheet, sprite_sheet_data, is_correct_sprite_sheet,
             correct_sprite_sheet_data)

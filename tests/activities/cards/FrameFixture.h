@@ -81,9 +81,11 @@ protected:
             return found == games.end() ? testing_support::Reply(404, "no game")
                                         : testing_support::Reply(200, found->second);
         });
-        server.OnRegex("GET", "/media/.*", [](const testing_support::RecordedRequest& request) {
+        server.OnRegex("GET", "/media/.*", [this](const testing_support::RecordedRequest& request) {
             if (request.path.find("missing") != std::string::npos) return testing_support::Reply(404, "gone");
-            const float seconds = request.path.find("long") != std::string::npos ? kLongSoundSeconds : kSoundSeconds;
+            const auto named = soundSeconds.find(request.path.substr(request.path.rfind('/') + 1));
+            float seconds = request.path.find("long") != std::string::npos ? kLongSoundSeconds : kSoundSeconds;
+            if (named != soundSeconds.end()) seconds = named->second;
             testing_support::Reply reply(200, request.path.ends_with(".wav") ? Wav(seconds) : Png());
             reply.contentType = request.path.ends_with(".wav") ? "audio/wav" : "image/png";
             return reply;
@@ -202,6 +204,26 @@ protected:
         return view && view->GetComponent<engine::CanvasGroup>()->blocksRaycasts();
     }
     static std::string DialogText() { return VorlexDialog::Dialog()->contentText->text(); }
+    // The faulty-content dialog is up with the message, and its OK leads home.
+    void ExpectFaultyContent(const std::string& message) {
+        ASSERT_TRUE(Await([] { return DialogUp(); }));
+        EXPECT_EQ(DialogText(), message);
+        TapOk();
+        EXPECT_EQ(loaded, std::vector<std::string>{"newLearningPath"});
+    }
+
+    // The class countdown, never under 11 s, runs out and its result, 1 jewel, shows at once, once.
+    void ExpectTimeOutResult(LiveClass::LiveGameEntry& entry) {
+        Wait(10.4f);
+        EXPECT_TRUE(entry.results.empty());
+        Wait(0.7f);
+        EXPECT_EQ(entry.results, std::vector<std::int32_t>{1});
+        Step();
+        EXPECT_FALSE(entry._activePrefab);
+        Wait(5.0f);
+        EXPECT_EQ(entry.results, std::vector<std::int32_t>{1});
+    }
+
     void TapOk() {
         VorlexDialog::Dialog()->positiveBtn->onClick().Invoke();
         Step(20);
@@ -230,13 +252,16 @@ protected:
                R"(],"rectEvent":[)" + rects + R"(],"learned_words":[{"word":")" + id +
                R"("}],"reward":[{"name":"jewel","amount":1}])" + extra + "}";
     }
-    // The learning path's one game of type FRAME_TEST, id g1, over the listed sets.
+    // The learning path's one game of type gameType, id g1, over the listed sets.
     void OneGame(const std::string& subIds, bool endingEffect = false, const std::string& extra = "") {
-        gameData = R"([{"game_type":"FRAME_TEST","game_id":"g1","ending_effect":)" +
+        gameData = R"([{"game_type":")" + gameType + R"(","game_id":"g1","ending_effect":)" +
                    std::string(endingEffect ? "true" : "false") + R"(,"sub_id_list":[)" + subIds + "]" + extra + "}]";
     }
 
+    std::string gameType = "FRAME_TEST";
     std::string gameData = "[]";
+    // Seconds of the sounds named here (by file name), before the rule of "long".
+    std::map<std::string, float> soundSeconds;
     bool reviewBuild = false;
     int rewardStatus = 200;
     std::map<std::string, std::string> games;

@@ -258,13 +258,7 @@ TEST_P(FrameBadContentTest, ShowsTheFaultyContentDialogOrPlaysOn) {
     OneGame(c.subIds);
     games["g1"] = Answer(c.answer);
     StartGame();
-    if (c.message) {
-        ASSERT_TRUE(Await([] { return DialogUp(); }));
-        EXPECT_EQ(DialogText(), c.message);
-        TapOk();
-        EXPECT_EQ(loaded, std::vector<std::string>{"newLearningPath"});
-        return;
-    }
+    if (c.message) return ExpectFaultyContent(c.message);
     ASSERT_TRUE(Await([] { return RectMapperHandler::IsLive() && Handler().isQuestionEnd; }));
     const std::size_t count = Handler().buttonList.size();
     for (std::size_t i = 0; i < count; ++i) {

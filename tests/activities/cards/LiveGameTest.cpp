@@ -41,14 +41,7 @@ TEST_F(LiveGameTest, AnEarlyFinishStopsTheCountdownAndPaysThreeJewelsLater) {
 // The countdown (never under 11 s) running out first shows the result, 1 jewel, at once, once.
 TEST_F(LiveGameTest, ATimeOutPaysOneJewelAtOnce) {
     StartClassGame(3);
-    Wait(10.5f);
-    EXPECT_TRUE(entry->results.empty());
-    Wait(0.7f);
-    EXPECT_EQ(entry->results, std::vector<std::int32_t>{1});
-    Step();
-    EXPECT_FALSE(entry->_activePrefab);
-    Wait(5.0f);
-    EXPECT_EQ(entry->results, std::vector<std::int32_t>{1});
+    ExpectTimeOutResult(*entry);
 }
 
 // A second class game destroys the first one's template before creating its own.

@@ -1,15 +1,14 @@
 #include "activities/cards/frame/CardGameScene.h"
+#include "activities/cards/frame/PictureAnswerScene.h"
 
 #include "learning/ActivityBehaviour.h"
 #include "learning/ActivityManager.h"
-#include "learning/Effect2DManager.h"
 #include "learning/rewards/HomeButton.h"
 #include "learning/video/SubTitleManager.h"
 
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectTemplate.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/ui/Button.h"
@@ -33,16 +32,6 @@ constexpr QuorUI::RectLayout kSubtitlePanel = QuorUI::At({0.0f, -kHeight / 2.0f 
 constexpr engine::Vector2 kSubtitleLine{kWidth - 200.0f, 100.0f};
 // The side of the built-in plain pictures.
 constexpr int kPlainSide = 4;
-constexpr engine::Vector2 kFinger{100.0f, 100.0f};
-constexpr const char* kFingerTemplate = "Effects/FingerPoint";
-
-// The hint finger the games point with: a picture named "Finger".
-engine::GameObject* BuildFinger() {
-    engine::RectTransform* root = QuorUI::MakeRect("FingerPoint", nullptr, kFinger);
-    QuorUI::MakeImage("Finger", root, QuorUI::Fill())->raycastTarget(false);
-    return root->gameObject();
-}
-
 void BuildSubtitles(engine::Transform* canvas) {
     engine::RectTransform* root = QuorUI::MakeRect("SubtitleCanvas", canvas, {kWidth, kHeight});
     root->gameObject()->SetActive(false);
@@ -63,11 +52,7 @@ void Build(const std::function<ActivityBehaviour*(engine::GameObject&)>& addWrap
     engine::RectTransform* games = QuorUI::MakeRect("GameLayer", root, {kWidth, kHeight});
     QuorUI::Stretch(games);
     BuildSubtitles(root);
-    engine::GameObject* effects = engine::GameObject::Create("Effect2DManager");
-    effects->SetActive(false);
-    effects->AddComponent<Effect2DManager>()->Effect2DList.push_back(
-        {EffectKey::FingerPoint, engine::ObjectTemplate::FindOrRegister(kFingerTemplate, BuildFinger)});
-    effects->SetActive(true);
+    PictureAnswerScene::BuildEffects();
 
     engine::GameObject* homeSkip = QuorUI::MakeRect("HomeSkip", root, kButton)->gameObject();
     homeSkip->SetActive(false);

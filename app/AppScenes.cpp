@@ -7,6 +7,7 @@
 
 #include "account/BoardingManager.h"
 #include "activities/cards/frame/PictureAnswerScene.h"
+#include "activities/cards/match/MatchScene.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
 #include "account/onboarding/OnboardingScene.h"
@@ -113,6 +114,7 @@ void RegisterAppScenes() {
     });
     RegisterSceneWithServices(engine::EnumName(SceneName::Media), &MediaScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::MovieGame), &BuildLessonScene);
+    RegisterSceneWithServices(engine::EnumName(SceneName::MatchGame), &MatchScene::Build);
     RegisterDevScenes();
 }
 

@@ -10,6 +10,7 @@
 #include "activities/cards/match/SuffleCards.h"
 
 #include "learning/ActivityManager.h"
+#include "learning/Effect2DManager.h"
 #include "learning/rewards/HomeButton.h"
 
 #include "foundation/ui/DynamicGridLayoutGroup.h"
@@ -258,6 +259,23 @@ engine::Camera* BuildCamera() {
     return camera;
 }
 
+// A burst of particles where a found pair meets, and under every tap.
+engine::GameObject* BuildBurst() {
+    engine::GameObject* burst = engine::GameObject::Create("Burst");
+    burst->AddComponent<engine::ParticleSystem>();
+    return burst;
+}
+
+void BuildEffects(engine::Camera* camera) {
+    engine::GameObject* holder = engine::GameObject::Create("Effect2DManager");
+    holder->SetActive(false);
+    auto* effects = holder->AddComponent<Effect2DManager>();
+    effects->targetCamera = camera;
+    const engine::ObjectTemplate burst = engine::ObjectTemplate::FindOrRegister("Games/MatchCard/Burst", BuildBurst);
+    effects->Effect2DList = {{EffectKey::CardMatch, burst}, {EffectKey::StarPopOut, burst}};
+    holder->SetActive(true);
+}
+
 engine::Canvas* BuildCanvas(engine::Camera* camera) {
     engine::Canvas* canvas = QuorUI::MakeScreenCanvas("MatchCanvas", 0, kLayout);
     canvas->renderMode(engine::RenderMode::ScreenSpaceCamera);
@@ -276,7 +294,9 @@ void RegisterTemplates() {
 void Build(engine::Scene) {
     RegisterTemplates();
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    engine::Transform* root = BuildCanvas(BuildCamera())->transform();
+    engine::Camera* camera = BuildCamera();
+    BuildEffects(camera);
+    engine::Transform* root = BuildCanvas(camera)->transform();
 
     engine::GameObject* game = QuorUI::MakeRect("MatchGame", root, QuorUI::Fill())->gameObject();
     game->SetActive(false);

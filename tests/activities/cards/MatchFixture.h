@@ -10,6 +10,7 @@
 #include "activities/cards/match/MatchCardCorrect.h"
 #include "activities/cards/match/MatchManager.h"
 #include "activities/cards/match/MatchScene.h"
+#include "activities/cards/match/SuffleCards.h"
 
 #include "foundation/sound/Audio.h"
 #include "foundation/sound/SoundManager.h"

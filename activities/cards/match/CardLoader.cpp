@@ -118,6 +118,8 @@ void CardLoader::BuildConnectNode(const CNNodes& node) {
     cnNodeDeck = node;
     const int tiles = nodeLeftCount + nodeRightCount;
     CardBoardManager* board = CardBoardManager::Instance();
+    // The scene's memory-pair cards take no part: the tiles made here are the whole board.
+    board->cardList.clear();
     if (tiles == 4) board->SetUpLayoutMatchConnectNode(3, 3);
     else if (tiles == 6 || tiles == 8) board->SetUpLayoutMatchConnectNode(nodeLeftCount, nodeRightCount);
     for (std::size_t i = 0; i < matchDeck.cards.size(); ++i) {

@@ -8,19 +8,7 @@ namespace {
 
 using cards_testing::MatchFixture;
 
-class MatchCardTest : public MatchFixture {
-protected:
-    // Opens the card and then its partner, and waits until the pair has reached its slot.
-    void FindPair(CardDisplay* card) {
-        CardDisplay* partner = Partner(card);
-        ASSERT_NE(partner, nullptr);
-        Tap(*card->gameObject());
-        Wait(0.6f);
-        Tap(*partner->gameObject());
-        ASSERT_TRUE(Manager().IsWaitAniCardEnd);
-        ASSERT_TRUE(Await([] { return !Manager().IsWaitAniCardEnd; }, 500));
-    }
-};
+class MatchCardTest : public MatchFixture {};
 
 // A set of 8 cards makes 4 slots and is won at the fourth pair: the win sound
 // plays, 0.2 s later the celebration starts and the lesson moves on once.
@@ -34,14 +22,14 @@ TEST_F(MatchCardTest, EightCardsAreWonAtTheFourthPairWithTheWinSoundBeforeTheCel
     // The first pair is taught by the finger: the hinted card and then its partner.
     CardDisplay* first = Loader().tempMatch1.get();
     ASSERT_TRUE(first->fingerMatchCard->activeSelf());
-    FindPair(first);
+    ASSERT_TRUE(FindPair(first));
     EXPECT_EQ(Manager().CountCorrectMatching, 1);
     for (int pair = 2; pair <= 4; ++pair) {
         std::vector<CardDisplay*> left = Cards();
         const auto open = std::find_if(left.begin(), left.end(), [](CardDisplay* card) { return !card->isCorrectMC; });
         ASSERT_NE(open, left.end());
         if (pair < 4) {
-            FindPair(*open);
+            ASSERT_TRUE(FindPair(*open));
             continue;
         }
         CardDisplay* partner = Partner(*open);

@@ -111,6 +111,15 @@ protected:
             if (other != card && other->matchKey == card->matchKey) return other;
         return nullptr;
     }
+    // Opens the card and then its partner, and waits until the pair has reached its slot.
+    bool FindPair(CardDisplay* card) {
+        CardDisplay* partner = Partner(card);
+        if (!partner) return false;
+        Tap(*card->gameObject());
+        Wait(0.6f);
+        Tap(*partner->gameObject());
+        return Manager().IsWaitAniCardEnd && Await([] { return !Manager().IsWaitAniCardEnd; }, 500);
+    }
     static bool Opened(CardDisplay* card) { return card->flipAni->GetBool("OnFlip"); }
 
     // The tile of the column with the key.

@@ -95,16 +95,17 @@ void CardDisplay::SetSpriteItemMC(const CardData& mcCard) {
     engine::Ref<CardDisplay> self(this);
     const MCSpriteSheetData sheet = mcCard.sprite_sheet_data;
     const bool animated = mcCard.is_sprite_sheet;
-    DownloadFuntion::Instance()->LoadSprite(mcCard.img_uri, [self, sheet, animated](std::shared_ptr<engine::Sprite> sprite) {
-        // A picture that arrives after the card is gone, or arrives empty, is dropped.
-        if (!self || !sprite) return;
-        if (!animated) return self->SetupSprite(sprite);
-        self->isSpriteSheet = true;
-        auto frames = SpriteSlice::Slice(*sprite, sheet.column, sheet.row, 0, 0, 0);
-        if (frames.empty()) return;
-        self->SetupSprite(frames.front());
-        self->ImageSpriteAnimate()->Setup(std::move(frames), sheet.frame_ms, sheet.loop_count, false, true);
-    });
+    DownloadFuntion::Instance()->LoadSprite(
+        mcCard.img_uri, [self, sheet, animated](std::shared_ptr<engine::Sprite> sprite) {
+            // A picture that arrives after the card is gone, or arrives empty, is dropped.
+            if (!self || !sprite) return;
+            if (!animated) return self->SetupSprite(sprite);
+            self->isSpriteSheet = true;
+            auto frames = SpriteSlice::Slice(*sprite, sheet.column, sheet.row, 0, 0, 0);
+            if (frames.empty()) return;
+            self->SetupSprite(frames.front());
+            self->ImageSpriteAnimate()->Setup(std::move(frames), sheet.frame_ms, sheet.loop_count, false, true);
+        });
 }
 
 void CardDisplay::SetupConnectNodeCard(const CardData& cnCard, DataTypeImageAndSound cardDataType, bool isRight) {
@@ -115,8 +116,8 @@ void CardDisplay::SetupConnectNodeCard(const CardData& cnCard, DataTypeImageAndS
     if (bgImg) {
         if (auto* layout = bgImg->GetComponent<engine::VerticalLayoutGroup>()) {
             layout->enabled(true);
-            layout->padding(engine::RectOffset{isRight ? kKnobMargin : kFlatMargin,
-                                               isRight ? kFlatMargin : kKnobMargin, kEdgeMargin, kEdgeMargin});
+            layout->padding(engine::RectOffset{isRight ? kKnobMargin : kFlatMargin, isRight ? kFlatMargin : kKnobMargin,
+                                               kEdgeMargin, kEdgeMargin});
         }
     }
     auto* handler = gameObject()->AddComponent<ConnectNodeDragDrop>();
@@ -134,8 +135,7 @@ void CardDisplay::SetupConnectNodeCard(const CardData& cnCard, DataTypeImageAndS
 
 void CardDisplay::RandomRotationZ() {
     if (cardObj)
-        cardObj->localEulerAngles(
-            {0.0f, 0.0f, static_cast<float>(engine::Random::Range(-kTiltDegrees, kTiltDegrees))});
+        cardObj->localEulerAngles({0.0f, 0.0f, static_cast<float>(engine::Random::Range(-kTiltDegrees, kTiltDegrees))});
 }
 
 void CardDisplay::SetBackCard(std::shared_ptr<engine::Sprite> sprite) {
@@ -276,6 +276,5 @@ void CardDisplay::CalDistance() {
 }
 
 void CardDisplay::Update() {
-    if (isCheckDistance && cnDragDrop && !cnDragDrop->isCorrect && CardBoardManager::Instance()->isDrag)
-        CalDistance();
+    if (isCheckDistance && cnDragDrop && !cnDragDrop->isCorrect && CardBoardManager::Instance()->isDrag) CalDistance();
 }

@@ -86,15 +86,15 @@ DataTypeImageAndSound CardLoader::SetupCardSound(CardDisplay* card, const CardDa
         ++cardSoundUnload;
         engine::Ref<CardLoader> self(this);
         engine::Ref<CardDisplay> target(card);
-        Quor::Services::LoadAudioClipParseTypeAsync(
-            data.sound_uri, kSoundTries, kSoundTimeOut, [self, target, keepClip](std::shared_ptr<engine::AudioClip> clip) {
-                if (!self) return;
-                if (clip && target) {
-                    target->SetupSound(clip);
-                    if (keepClip) self->soundclipList.push_back(clip);
-                }
-                --self->cardSoundUnload;
-            });
+        Quor::Services::LoadAudioClipParseTypeAsync(data.sound_uri, kSoundTries, kSoundTimeOut,
+                                                    [self, target, keepClip](std::shared_ptr<engine::AudioClip> clip) {
+                                                        if (!self) return;
+                                                        if (clip && target) {
+                                                            target->SetupSound(clip);
+                                                            if (keepClip) self->soundclipList.push_back(clip);
+                                                        }
+                                                        --self->cardSoundUnload;
+                                                    });
     }
     if (!data.tts_message.empty()) card->SetupTTSSound(data.tts_message, data.voice_name);
     return kind;
@@ -209,18 +209,30 @@ engine::IEnumerator CardLoader::CheckImgAndSoundEnd() {
     co_await engine::WaitForSeconds(kBeforeLoadingHides);
     engine::Ref<CardLoader> self(this);
     auto begin = [self] {
-        if (!self) return;
-        if (MatchManager::Instance()->GameModeType() == GameModeType::ConnectNode)
-            self->Introduce(self->cnNodeDeck.introduction_voice_uri, self->cnNodeDeck.tts_message,
-                            self->cnNodeDeck.voice_name, [self] { if (self) self->CheckCNBgMusic(); },
-                            [self] { if (self) self->ConnectNodeAfterNPCSpeak(); });
-        else
-            self->Introduce(self->matchDeck.introduction_voice_uri, self->matchDeck.tts_message,
-                            self->matchDeck.voice_name, [self] { if (self) self->CheckMCBgMusic(); },
-                            [self] { if (self) self->MatctGameAfterNPCSpeak(); });
+        if (self) self->BeginAfterLoading();
     };
     if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->Hide(begin);
     else begin();
+}
+
+void CardLoader::BeginAfterLoading() {
+    const bool nodes = MatchManager::Instance()->GameModeType() == GameModeType::ConnectNode;
+    const std::string& introduction = nodes ? cnNodeDeck.introduction_voice_uri : matchDeck.introduction_voice_uri;
+    const std::string& tts_message = nodes ? cnNodeDeck.tts_message : matchDeck.tts_message;
+    const std::string& voice_name = nodes ? cnNodeDeck.voice_name : matchDeck.voice_name;
+    engine::Ref<CardLoader> self(this);
+    Introduce(
+        introduction, tts_message, voice_name,
+        [self, nodes] {
+            if (!self) return;
+            if (nodes) self->CheckCNBgMusic();
+            else self->CheckMCBgMusic();
+        },
+        [self, nodes] {
+            if (!self) return;
+            if (nodes) self->ConnectNodeAfterNPCSpeak();
+            else self->MatctGameAfterNPCSpeak();
+        });
 }
 
 void CardLoader::Introduce(const std::string& introduction, const std::string& tts_message,
@@ -248,8 +260,10 @@ void CardLoader::PlayMusic(const std::string& bgm_uri, const std::vector<std::sh
                            float fetchedVolume) {
     if (bgm_uri.empty()) {
         if (defaults.empty()) return;
-        const auto clip = defaults[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(defaults.size())))];
-        if (SoundManager* sounds = SoundManager::Instance(); sounds && clip) sounds->PlayMusic(clip, kDefaultMusicVolume);
+        const auto clip =
+            defaults[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(defaults.size())))];
+        if (SoundManager* sounds = SoundManager::Instance(); sounds && clip)
+            sounds->PlayMusic(clip, kDefaultMusicVolume);
         return;
     }
     // Music that does not come leaves the game silent: there is no fall-back.

@@ -74,6 +74,8 @@ private:
     DataTypeImageAndSound SetupCardSound(CardDisplay* card, const CardData& data, bool keepClip);
     void BuildConnectNode(const CNNodes& node);
     void BuildMatchCard();
+    // Once the loading screen is gone: the introduction of the game played, then the game.
+    void BeginAfterLoading();
     // The introduction, recorded or spoken, then the music and `begin`.
     void Introduce(const std::string& introduction, const std::string& tts_message, const std::string& voice_name,
                    std::function<void()> music, std::function<void()> begin);

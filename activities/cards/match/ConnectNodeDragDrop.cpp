@@ -63,7 +63,7 @@ void ConnectNodeDragDrop::OnDrag(engine::PointerEventData& eventData) {
     if (!Dragging() || !childCard) return;
     engine::Vector3 world;
     if (engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(childCard.get(), eventData.position(),
-                                                                          engine::Camera::main(), world))
+                                                                         engine::Camera::main(), world))
         childCard->position(world);
 }
 

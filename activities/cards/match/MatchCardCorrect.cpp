@@ -35,7 +35,8 @@ engine::IEnumerator LerpScale(engine::Ref<engine::RectTransform> rec, float size
         elapsed += engine::Time::deltaTime();
         const float t = std::clamp(elapsed / timeOfTravel, 0.0f, 1.0f);
         const engine::Vector3 scale = rec->localScale();
-        rec->localScale({scale.x + (size - scale.x) * t, scale.y + (size - scale.y) * t, scale.z + (size - scale.z) * t});
+        rec->localScale(
+            {scale.x + (size - scale.x) * t, scale.y + (size - scale.y) * t, scale.z + (size - scale.z) * t});
         co_await engine::NextFrame{};
     }
 }
@@ -43,7 +44,8 @@ engine::IEnumerator LerpScale(engine::Ref<engine::RectTransform> rec, float size
 } // namespace
 
 void MatchCardCorrect::Awake() {
-    tempCenterScreen = {static_cast<float>(engine::Screen::width() / 2), static_cast<float>(engine::Screen::height() / 2)};
+    tempCenterScreen = {static_cast<float>(engine::Screen::width() / 2),
+                        static_cast<float>(engine::Screen::height() / 2)};
 }
 
 void MatchCardCorrect::InitMatchSlot(int cardDivide) {
@@ -94,7 +96,7 @@ engine::Vector2 MatchCardCorrect::GoToCenter(CardDisplay* card) {
     if (auto* fitter = holder->GetComponent<engine::AspectRatioFitter>()) fitter->enabled(false);
     if (centerStep) holder->SetParent(centerStep.get());
     Effect2DManager::Instance()->SpawntoWorldPosition({tempCenterScreen.x, tempCenterScreen.y, 0.0f},
-                                                     EffectKey::CardMatch);
+                                                      EffectKey::CardMatch);
     StartCoroutine(LerpObjectCenter(engine::Ref<engine::RectTransform>(holder), kCenterScale, kTravel));
     return {kCenterSpread * holder->rect().width, 0.0f};
 }

@@ -42,7 +42,8 @@ void MatchManager::MatchCnAlready(const MatchDeck& myDeck, const CNNodes& nodes)
     _cardCount = static_cast<int32_t>(myDeck.cards.size());
     if (bgBoard) bgBoard->gameObject()->SetActive(true);
     CardLoader* loader = CardLoader::Instance();
-    MatchCardCount = nodes.match_count >= 1 ? nodes.match_count : std::min(loader->nodeLeftCount, loader->nodeRightCount);
+    MatchCardCount =
+        nodes.match_count >= 1 ? nodes.match_count : std::min(loader->nodeLeftCount, loader->nodeRightCount);
     if (connectNodeCorrect) connectNodeCorrect->InitNodeSlot(MatchCardCount);
     loader->CreateCard(myDeck, _cardCount, gameModeType, nodes);
 }

@@ -61,8 +61,8 @@ constexpr RectLayout kSlotRow{.anchorMin = {0.1f, 0.0f}, .anchorMax = {0.9f, 0.1
 constexpr RectLayout kMCBoard{.anchorMin = {0.0f, 0.2f}, .anchorMax = {1.0f, 1.0f}};
 constexpr RectLayout kLeftBoard{.anchorMin = {0.0f, 0.2f}, .anchorMax = {0.5f, 1.0f}};
 constexpr RectLayout kRightBoard{.anchorMin = {0.5f, 0.2f}, .anchorMax = {1.0f, 1.0f}};
-constexpr RectLayout kPopUp{.anchorMin = {0.5f, 0.5f}, .anchorMax = {0.5f, 0.5f}, .position = {0.0f, 260.0f},
-                            .size = {600.0f, 100.0f}};
+constexpr RectLayout kPopUp{
+    .anchorMin = {0.5f, 0.5f}, .anchorMax = {0.5f, 0.5f}, .position = {0.0f, 260.0f}, .size = {600.0f, 100.0f}};
 constexpr float kPopUpSeconds = 1.5f;
 constexpr float kFlipSeconds = 0.3f;
 constexpr float kShuffleSeconds = 3.0f;
@@ -73,7 +73,8 @@ const char* const kShuffleFlags[] = {"is_suffle2", "is_suffle3", "is_suffle4"};
 engine::AnimatorStateTransition When(const std::string& flag, bool on, const std::string& to) {
     engine::AnimatorStateTransition transition;
     transition.destination = to;
-    transition.conditions = {{on ? engine::AnimatorConditionMode::If : engine::AnimatorConditionMode::IfNot, flag, 0.0f}};
+    transition.conditions = {
+        {on ? engine::AnimatorConditionMode::If : engine::AnimatorConditionMode::IfNot, flag, 0.0f}};
     return transition;
 }
 
@@ -185,8 +186,8 @@ engine::GameObject* BuildCard(engine::Transform* parent, int index) {
     card->cardImg = Picture("CardObj", root->transform(), QuorUI::At({}, kPictureSize));
     card->cardObj = card->cardImg->rectTransform();
     card->cardFlipFx = Effect("FlipFx", root->transform());
-    engine::RectTransform* finger = QuorUI::MakeImage("Finger", root->transform(), QuorUI::At(kFingerAt, kFingerSize))
-                                        ->rectTransform();
+    engine::RectTransform* finger =
+        QuorUI::MakeImage("Finger", root->transform(), QuorUI::At(kFingerAt, kFingerSize))->rectTransform();
     finger->GetComponent<engine::Image>()->raycastTarget(false);
     finger->gameObject()->SetActive(false);
     card->fingerMatchCard = finger->gameObject();
@@ -323,7 +324,8 @@ void Build(engine::Scene) {
     board->dynamicLayoutRight = Grid(board->boardRight.get(), 1, 3);
     engine::RectTransform* mcBoard = QuorUI::MakeRect("MCBoard", boardRect, kMCBoard);
     board->dynamicLayoutMC = Grid(mcBoard, kMCColumns, kMCRows);
-    for (int i = 0; i < kSceneCards; ++i) board->cardList.emplace_back(BuildCard(mcBoard, i)->GetComponent<CardDisplay>());
+    for (int i = 0; i < kSceneCards; ++i)
+        board->cardList.emplace_back(BuildCard(mcBoard, i)->GetComponent<CardDisplay>());
     mcBoard->gameObject()->SetActive(false);
     board->boardTemp = QuorUI::MakeRect("BoardTemp", boardRect, QuorUI::Fill())->gameObject();
     board->sfxCardFlip1 = Sound("Sounds/SFX/pop");
@@ -332,7 +334,8 @@ void Build(engine::Scene) {
 
     engine::RectTransform* center = QuorUI::MakeRect("CenterStep", game->transform(), kCenterSize);
     engine::RectTransform* pairs = QuorUI::MakeRect("MatchSlots", game->transform(), kSlotRow);
-    pairs->gameObject()->AddComponent<engine::HorizontalLayoutGroup>()->childAlignment(engine::TextAnchor::MiddleCenter);
+    pairs->gameObject()->AddComponent<engine::HorizontalLayoutGroup>()->childAlignment(
+        engine::TextAnchor::MiddleCenter);
     auto* found = pairs->gameObject()->AddComponent<MatchCardCorrect>();
     found->correctSlot = pairs;
     found->centerStep = center;
@@ -385,7 +388,8 @@ void Build(engine::Scene) {
     engine::GameObject* homeSkip = QuorUI::MakeRect("HomeSkip", root, kButton)->gameObject();
     homeSkip->SetActive(false);
     const engine::Vector2 corner{kLayout.x / 2.0f - kButton.x, kLayout.y / 2.0f - kButton.y};
-    homeSkip->AddComponent<HomeButton>()->skipButton = QuorUI::MakeButton("Button", homeSkip->transform(), kButton, corner);
+    homeSkip->AddComponent<HomeButton>()->skipButton =
+        QuorUI::MakeButton("Button", homeSkip->transform(), kButton, corner);
     homeSkip->SetActive(true);
 
     // The activity starts once every scene object is there: its manager waits for the first frame.

@@ -21,7 +21,9 @@ protected:
         ASSERT_TRUE(Await([] { return Manager().isDrag; }));
     }
     // Waits until the board is free for the next drag.
-    void Settled() { ASSERT_TRUE(Await([] { return Board().isDragable && !Board().cardStart; }, 500)); }
+    void Settled() {
+        ASSERT_TRUE(Await([] { return Board().isDragable && !Board().cardStart; }, 500));
+    }
 };
 
 // 2 + 2 and 3 + 3 tiles lay each column out in 3 rows, 4 + 4 in 4 rows, and

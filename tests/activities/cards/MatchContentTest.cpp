@@ -54,18 +54,17 @@ TEST_P(MatchFaultTest, FaultyContentShowsTheDialogAndLeadsHome) {
     EXPECT_EQ(loaded, std::vector<std::string>{"newLearningPath"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Content, MatchFaultTest,
-    ::testing::Values(FaultCase{"OddCards", "MC", R"("d1")", 0, "Odd or empty card list"},
-                      FaultCase{"NoCards", "MC", R"("d1")", 1, "Odd or empty card list"},
-                      FaultCase{"NoSets", "MC", R"("d1")", 2, "Empty game data"},
-                      FaultCase{"NoSubIds", "MC", "", 3, "Empty sub_id_list"},
-                      FaultCase{"UnknownSubId", "MC", R"("d9")", 3, "No content set"},
-                      FaultCase{"NoNodes", "CN", R"("n1")", 4, "Empty nodes"},
-                      FaultCase{"EmptyColumn", "CN", R"("n1")", 5, "Empty node list"},
-                      FaultCase{"NotAList", "MC", R"("d1")", 6, "not a list"},
-                      FaultCase{"NoNodeSubIds", "CN", "", 7, "Empty sub_id_list"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Content, MatchFaultTest,
+                         ::testing::Values(FaultCase{"OddCards", "MC", R"("d1")", 0, "Odd or empty card list"},
+                                           FaultCase{"NoCards", "MC", R"("d1")", 1, "Odd or empty card list"},
+                                           FaultCase{"NoSets", "MC", R"("d1")", 2, "Empty game data"},
+                                           FaultCase{"NoSubIds", "MC", "", 3, "Empty sub_id_list"},
+                                           FaultCase{"UnknownSubId", "MC", R"("d9")", 3, "No content set"},
+                                           FaultCase{"NoNodes", "CN", R"("n1")", 4, "Empty nodes"},
+                                           FaultCase{"EmptyColumn", "CN", R"("n1")", 5, "Empty node list"},
+                                           FaultCase{"NotAList", "MC", R"("d1")", 6, "not a list"},
+                                           FaultCase{"NoNodeSubIds", "CN", "", 7, "Empty sub_id_list"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // An empty game id shows the check's dialog and fetches nothing.
 TEST_F(MatchContentTest, AnEmptyGameIdIsNotFetched) {
@@ -81,7 +80,8 @@ TEST_F(MatchContentTest, AnotherGameTypeBuildsNoBoard) {
     Game("XX", R"("d1")");
     games["g1"] = "[" + Deck("d1", Pairs(2)) + "]";
     StartMatch();
-    ASSERT_TRUE(Await([this] { return log.Contains(engine::LogType::Warning, "Not Has Correct GameType Data MC or CN"); }));
+    ASSERT_TRUE(
+        Await([this] { return log.Contains(engine::LogType::Warning, "Not Has Correct GameType Data MC or CN"); }));
     Wait(1.0f);
     EXPECT_TRUE(Loader().matchCardList.empty());
     EXPECT_FALSE(Loader().panelMCBoard->activeSelf());
@@ -93,11 +93,12 @@ TEST_F(MatchContentTest, AnotherGameTypeBuildsNoBoard) {
 // the game goes on without music (no default takes the fetched music's place).
 TEST_F(MatchContentTest, MediaThatDoesNotComeHoldsNothingUp) {
     Game("MC", R"("d1")");
-    const std::string missing = R"(,"img_uri":")" + Media("missing.png") + R"(","sound_uri":")" + Media("missing.wav") + "\"";
+    const std::string missing =
+        R"(,"img_uri":")" + Media("missing.png") + R"(","sound_uri":")" + Media("missing.wav") + "\"";
     games["g1"] = "[" +
-                  Deck("d1", Card("a", 1, missing) + "," + Card("b", 1),
-                       true, R"(,"bgm_uri":")" + Media("missing.mp3") + R"(","introduction_voice_uri":")" +
-                                 Media("missing-intro.wav") + "\"") +
+                  Deck("d1", Card("a", 1, missing) + "," + Card("b", 1), true,
+                       R"(,"bgm_uri":")" + Media("missing.mp3") + R"(","introduction_voice_uri":")" +
+                           Media("missing-intro.wav") + "\"") +
                   "]";
     StartAndPlay();
     ASSERT_TRUE(Await([] { return Manager().IsWaitStartGame; }));

@@ -38,8 +38,8 @@ protected:
 
     // The lesson's one game of the type, id g1, over the listed sets.
     void Game(const std::string& type, const std::string& subIds) {
-        gameData = R"([{"game_type":")" + type + R"(","game_id":"g1","ending_effect":true,"sub_id_list":[)" + subIds +
-                   "]}]";
+        gameData =
+            R"([{"game_type":")" + type + R"(","game_id":"g1","ending_effect":true,"sub_id_list":[)" + subIds + "]}]";
     }
 
     // A card that plays its recorded word.
@@ -74,7 +74,9 @@ protected:
                Column(left, "l") + R"(],"right_nodes":[)" + Column(right, "r") + R"(],"learned_words":[{"word":")" +
                id + R"("}])" + extra + "}";
     }
-    static std::string NodeGame(const std::string& sets) { return R"({"_id":"g1","name":"CN","nodes":[)" + sets + "]}"; }
+    static std::string NodeGame(const std::string& sets) {
+        return R"({"_id":"g1","name":"CN","nodes":[)" + sets + "]}";
+    }
 
     // Starts the lesson's activity and waits until the match game has its template.
     void StartMatch() {
@@ -90,9 +92,7 @@ protected:
     // Starts the game and waits until the introduction is over and the game begins.
     void StartAndPlay() {
         StartMatch();
-        ASSERT_TRUE(Await([] {
-            return CardLoader::IsLive() && !Loader().blockWaitPiraSpeak->activeSelf();
-        }));
+        ASSERT_TRUE(Await([] { return CardLoader::IsLive() && !Loader().blockWaitPiraSpeak->activeSelf(); }));
     }
 
     static CardLoader& Loader() { return *CardLoader::Instance(); }

@@ -57,7 +57,8 @@ TEST_F(MatchLessonTest, TheColourPairsArePlayedToTheNextStep) {
     ASSERT_TRUE(FindPair(Loader().tempMatch1.get()));
     for (int pair = 2; pair <= 4; ++pair) {
         std::vector<CardDisplay*> cards = Cards();
-        const auto open = std::find_if(cards.begin(), cards.end(), [](CardDisplay* card) { return !card->isCorrectMC; });
+        const auto open =
+            std::find_if(cards.begin(), cards.end(), [](CardDisplay* card) { return !card->isCorrectMC; });
         ASSERT_NE(open, cards.end());
         if (pair < 4) ASSERT_TRUE(FindPair(*open));
         else {

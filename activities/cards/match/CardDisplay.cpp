@@ -104,7 +104,8 @@ void CardDisplay::SetSpriteItemMC(const CardData& mcCard) {
             auto frames = SpriteSlice::Slice(*sprite, sheet.column, sheet.row, 0, 0, 0);
             if (frames.empty()) return;
             self->SetupSprite(frames.front());
-            self->ImageSpriteAnimate()->Setup(std::move(frames), sheet.frame_ms, sheet.loop_count, false, true);
+            // The frames take no touches of their own: a tap on the picture is the card's.
+            self->ImageSpriteAnimate()->Setup(std::move(frames), sheet.frame_ms, sheet.loop_count, false, false);
         });
 }
 

@@ -1,6 +1,14 @@
 #include "tests/activities/cards/MatchFixture.h"
 
+#include "learning/DailyLessonDataManager.h"
+
+#include "speech/tts/TtsManager.h"
+
+#include "foundation/ui/SpriteAnimate.h"
+
+#include "engine/graphics/Sprite.h"
 #include "engine/media/components/Animator.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +16,16 @@ namespace {
 
 using cards_testing::MatchFixture;
 
-class MatchCardTest : public MatchFixture {};
+class MatchCardTest : public MatchFixture {
+protected:
+    // Plays the lesson's one set until taps count; the card with the first finger hint.
+    CardDisplay* Ready(const std::string& deck) {
+        Game("MC", R"("d1")");
+        games["g1"] = "[" + deck + "]";
+        StartAndPlay();
+        return Await([] { return Manager().IsWaitStartGame; }) ? Loader().tempMatch1.get() : nullptr;
+    }
+};
 
 // A set of 8 cards makes 4 slots and is won at the fourth pair: the win sound
 // plays, 0.2 s later the celebration starts and the lesson moves on once.
@@ -37,13 +54,78 @@ TEST_F(MatchCardTest, EightCardsAreWonAtTheFourthPairWithTheWinSoundBeforeTheCel
         Wait(0.6f);
         Tap(*partner->gameObject());
     }
+    EXPECT_EQ(Loader().soundclipList.size(), 8u);
     ASSERT_TRUE(Await([&] { return Playing(Manager().charaterOut); }, 500));
     EXPECT_EQ(Manager().CountCorrectMatching, 4);
     EXPECT_EQ(ended, 0) << "the win sound comes first";
     Wait(0.3f);
     EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(Loader().soundclipList.empty()) << "the card sounds are released";
     Wait(2.0f);
     EXPECT_EQ(ended, 1);
+}
+
+// One of three sets is played, and only its words are recorded.
+TEST_F(MatchCardTest, OneSetIsDrawnAndOnlyItsWordsAreRecorded) {
+    Game("MC", R"("d1","d2","d3")");
+    games["g1"] = "[" + Deck("d1", Pairs(2)) + "," + Deck("d2", Pairs(3)) + "," + Deck("d3", Pairs(4)) + "]";
+    StartAndPlay();
+    const int pairs = Manager().MatchCardCount;
+    ASSERT_GE(pairs, 2);
+    ASSERT_LE(pairs, 4);
+    const auto& words = DailyLessonDataManager::Instance()->learnedWordList;
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_EQ(words.front().word, "d" + std::to_string(pairs - 1));
+}
+
+// A tapped card plays its clip, not its text, and shows no popup; the second card
+// of a found pair shows its word in the popup.
+TEST_F(MatchCardTest, ACardPlaysItsClipAndShowsItsWordOnlyWhenFound) {
+    CardDisplay* first = Ready(Deck("d1", Pairs(2)));
+    ASSERT_NE(first, nullptr);
+    CardDisplay* partner = Partner(first);
+    engine::Animator* popup = Manager().popup_text.get();
+    Tap(*first->gameObject());
+    EXPECT_TRUE(Playing(first->cardClip));
+    EXPECT_FALSE(TtsManager::Instance()->IsSpeaking());
+    EXPECT_FALSE(popup->GetCurrentAnimatorStateInfo(0).IsName("PopUpText"));
+    Wait(0.6f);
+    Tap(*partner->gameObject());
+    Wait(0.6f);
+    EXPECT_TRUE(popup->GetCurrentAnimatorStateInfo(0).IsName("PopUpText"));
+    EXPECT_EQ(Manager().text_popup->text(), partner->ttsText);
+    EXPECT_TRUE(Playing(partner->cardClip));
+    // A found card ignores taps.
+    ASSERT_TRUE(Await([] { return !Manager().IsWaitAniCardEnd; }, 500));
+    const int taps = Loader().openCardCount;
+    Tap(*first->gameObject());
+    EXPECT_EQ(Loader().openCardCount, taps);
+}
+
+// A sprite-sheet picture shows its first frame until its pair is found; it plays
+// then when both cards are sheets, and never beside a plain picture.
+TEST_F(MatchCardTest, ASpriteSheetPlaysOnlyWhenFoundBesideAnotherSheet) {
+    const std::string sheet =
+        R"(,"is_sprite_sheet":true,"sprite_sheet_data":{"column":2,"row":1,"frame_ms":100,"loop_count":-1})";
+    ASSERT_NE(Ready(Deck("d1", Card("a", 1, sheet) + "," + Card("b", 1, sheet) + "," + Card("c", 2, sheet) + "," +
+                                   Card("d", 2))),
+              nullptr);
+    std::map<std::string, CardDisplay*> byWord;
+    for (CardDisplay* card : Cards()) byWord[card->ttsText] = card;
+    for (const char* word : {"a", "b", "c"}) {
+        EXPECT_TRUE(byWord[word]->isSpriteSheet) << word;
+        EXPECT_EQ(byWord[word]->GetSprite()->rect().width, 4.0f) << "the first of two frames";
+    }
+    EXPECT_FALSE(byWord["d"]->isSpriteSheet);
+    ASSERT_TRUE(FindPair(Loader().tempMatch1.get()));
+    for (CardDisplay* card : Cards())
+        if (!card->isCorrectMC) {
+            ASSERT_TRUE(FindPair(card));
+            break;
+        }
+    EXPECT_TRUE(byWord["a"]->ImageSpriteAnimate()->isPlaying());
+    EXPECT_TRUE(byWord["b"]->ImageSpriteAnimate()->isPlaying());
+    EXPECT_FALSE(byWord["c"]->ImageSpriteAnimate()->isPlaying()) << "its partner is a plain picture";
 }
 
 // Taps count from 6 s after the start sequence begins when the faces show before
@@ -111,11 +193,8 @@ INSTANTIATE_TEST_SUITE_P(Pairs, MatchShuffleTest,
 // against it and the third is dropped. Two different cards close again 0.5 s
 // later with the "wrong" effect, and nothing is found.
 TEST_F(MatchCardTest, AThirdQuickTapIsDroppedAndAMismatchClosesAfterHalfASecond) {
-    Game("MC", R"("d1")");
-    games["g1"] = "[" + Deck("d1", Pairs(3)) + "]";
-    StartAndPlay();
-    ASSERT_TRUE(Await([] { return Manager().IsWaitStartGame; }));
-    CardDisplay* first = Loader().tempMatch1.get();
+    CardDisplay* first = Ready(Deck("d1", Pairs(3)));
+    ASSERT_NE(first, nullptr);
     CardDisplay* other = nullptr;
     CardDisplay* third = nullptr;
     for (CardDisplay* card : Cards()) {

@@ -96,7 +96,7 @@ TEST_F(MatchContentTest, MediaThatDoesNotComeHoldsNothingUp) {
     const std::string missing =
         R"(,"img_uri":")" + Media("missing.png") + R"(","sound_uri":")" + Media("missing.wav") + "\"";
     games["g1"] = "[" +
-                  Deck("d1", Card("a", 1, missing) + "," + Card("b", 1), true,
+                  Deck("d1", Card("a", 1, missing) + "," + Card("b", 1, R"(,"sound_uri":"")"), true,
                        R"(,"bgm_uri":")" + Media("missing.mp3") + R"(","introduction_voice_uri":")" +
                            Media("missing-intro.wav") + "\"") +
                   "]";
@@ -110,7 +110,9 @@ TEST_F(MatchContentTest, MediaThatDoesNotComeHoldsNothingUp) {
     EXPECT_EQ(broken->GetSprite(), nullptr) << "the template's picture stays";
     EXPECT_EQ(broken->cardClip, nullptr);
     EXPECT_TRUE(broken->isHasSound) << "it still speaks its text";
-    EXPECT_NE(Partner(broken)->cardClip, nullptr);
+    // An "image_sound" card without a sound address is waited for by nobody and speaks its text.
+    EXPECT_EQ(Partner(broken)->cardClip, nullptr);
+    EXPECT_EQ(Partner(broken)->ttsText, "b");
     for (const auto& player : SoundManager::Instance()->musicList)
         EXPECT_FALSE(player && player->GetComponent<engine::AudioSource>()->isPlaying()) << "no fall-back music";
 }

@@ -292,7 +292,8 @@ engine::IEnumerator CardBoardManager::LerpRotTickTok() {
     co_await engine::WaitForSeconds(kTickPause);
     const int o = RandomRangeCorrect(true);
     goalRotation = engine::Quaternion::Euler(0.0f, 0.0f, -std::fabs(centerRotation) + static_cast<float>(o));
-    co_await TurnTo(cardEnd ? cardEnd->rect : engine::Ref<engine::RectTransform>(), kTickTurn);
+    const engine::Ref<engine::RectTransform> partner = cardEnd ? cardEnd->rect : engine::Ref<engine::RectTransform>();
+    co_await TurnTo(partner, kTickTurn);
     if (isTicktok) {
         StartCoroutine(LerpRotTickTok());
         co_return;

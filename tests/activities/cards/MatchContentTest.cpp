@@ -2,6 +2,9 @@
 
 #include "tests/support/LogCapture.h"
 
+#include "learning/TrainerCtrl.h"
+#include "learning/TrainerHandle.h"
+
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +129,25 @@ TEST_F(MatchContentTest, APictureArrivingAfterTheCardIsGoneIsDropped) {
     for (const auto& card : Loader().matchCardList) engine::Object::Destroy(card->gameObject());
     Wait(1.0f);
     EXPECT_TRUE(Loader().matchCardList.empty() || !Loader().matchCardList.front());
+}
+
+// A recorded introduction is spoken by the guide with the input blocked; the
+// music and the game follow it.
+TEST_F(MatchContentTest, TheMusicAndTheGameFollowARecordedIntroduction) {
+    Game("MC", R"("d1")");
+    games["g1"] = "[" + Deck("d1", Pairs(2), true, R"(,"introduction_voice_uri":")" + Media("intro.wav") + "\"") + "]";
+    StartMatch();
+    auto musicPlays = [] {
+        for (const auto& player : SoundManager::Instance()->musicList)
+            if (player && player->GetComponent<engine::AudioSource>()->isPlaying()) return true;
+        return false;
+    };
+    ASSERT_TRUE(Await([] { return CardLoader::IsLive() && Loader().isIntroSound; }));
+    ASSERT_TRUE(Await([] { return TrainerCtrl::IsLive() && engine::Object::FindObjectOfType<VorlexAssistant::TrainerHandle>(); }));
+    EXPECT_TRUE(Loader().blockWaitPiraSpeak->activeSelf());
+    EXPECT_FALSE(musicPlays());
+    ASSERT_TRUE(Await([] { return !Loader().blockWaitPiraSpeak->activeSelf(); }));
+    EXPECT_TRUE(musicPlays());
 }
 
 } // namespace

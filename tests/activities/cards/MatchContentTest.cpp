@@ -143,7 +143,8 @@ TEST_F(MatchContentTest, TheMusicAndTheGameFollowARecordedIntroduction) {
         return false;
     };
     ASSERT_TRUE(Await([] { return CardLoader::IsLive() && Loader().isIntroSound; }));
-    ASSERT_TRUE(Await([] { return TrainerCtrl::IsLive() && engine::Object::FindObjectOfType<VorlexAssistant::TrainerHandle>(); }));
+    ASSERT_TRUE(Await(
+        [] { return TrainerCtrl::IsLive() && engine::Object::FindObjectOfType<VorlexAssistant::TrainerHandle>(); }));
     EXPECT_TRUE(Loader().blockWaitPiraSpeak->activeSelf());
     EXPECT_FALSE(musicPlays());
     ASSERT_TRUE(Await([] { return !Loader().blockWaitPiraSpeak->activeSelf(); }));

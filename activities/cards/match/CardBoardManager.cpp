@@ -312,7 +312,3 @@ int CardBoardManager::RandomRangeCorrect(bool tickTok) {
     isTicktok = !isTicktok;
     return isTicktok ? -kWobble : 0;
 }
-
-void CardBoardManager::AddStartCard(CardDisplay* card) { cardStart = card; }
-
-void CardBoardManager::AddEndCard(CardDisplay* card) { cardEnd = card; }

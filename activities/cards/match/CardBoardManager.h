@@ -55,9 +55,6 @@ public:
     engine::Quaternion goalRotation;
     FlipAtBeginType optionSelect = FlipAtBeginType::close;
 
-    CardDisplay* CardDragStart() const { return cardStart.get(); }
-    CardDisplay* CardDragEnd() const { return cardEnd.get(); }
-
     void SetUpLayoutMatchCard();
     void SetUpLayoutMatchConnectNode(int nodeLeft, int nodeRight);
     void StopLayoutGroup();
@@ -82,8 +79,6 @@ public:
     engine::IEnumerator LerpRot(engine::Ref<engine::RectTransform> objRotation, engine::Ref<engine::RectTransform> to);
     engine::IEnumerator LerpRotTickTok();
     int RandomRangeCorrect(bool tickTok);
-    void AddStartCard(CardDisplay* card);
-    void AddEndCard(CardDisplay* card);
 
 protected:
     void Start() override;

@@ -163,10 +163,6 @@ void CardDisplay::SetBGShadowSprite(std::shared_ptr<engine::Sprite> sprite) {
 
 std::shared_ptr<engine::Sprite> CardDisplay::GetSprite() const { return cardImg ? cardImg->sprite() : nullptr; }
 
-void CardDisplay::SetActiveImg(bool isActive) {
-    if (cardImg) cardImg->enabled(isActive);
-}
-
 void CardDisplay::SetupSound(std::shared_ptr<engine::AudioClip> clip) {
     cardClip = std::move(clip);
     isHasSound = true;

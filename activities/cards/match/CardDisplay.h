@@ -73,7 +73,6 @@ public:
     void SetBGSprite(std::shared_ptr<engine::Sprite> sprite);
     void SetBGShadowSprite(std::shared_ptr<engine::Sprite> sprite);
     std::shared_ptr<engine::Sprite> GetSprite() const;
-    void SetActiveImg(bool isActive);
     void SetupSound(std::shared_ptr<engine::AudioClip> clip);
     void SetupTTSSound(const std::string& wordclip, const std::string& voice);
 

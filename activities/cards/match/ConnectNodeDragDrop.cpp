@@ -35,8 +35,6 @@ void ConnectNodeDragDrop::Start() {
     matchManager = MatchManager::Instance();
 }
 
-void ConnectNodeDragDrop::InitControllerDragDrop(CardDisplay* card) { childCard = card->cardObj; }
-
 bool ConnectNodeDragDrop::Dragging() const {
     return matchManager && matchManager->isDrag && !isCorrect && cardBoardManager && cardBoardManager->isDrag &&
            cardBoardManager->cardDraging == gameObject()->name();

@@ -37,10 +37,6 @@ public:
     float normalizedValue = 0.0f;
     float distance = 0.0f;
 
-    bool IsCorrect() const { return isCorrect; }
-    bool IsInArea() const { return isInArea_; }
-    void IsInArea(bool value) { isInArea_ = value; }
-
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
@@ -50,7 +46,6 @@ public:
     engine::IEnumerator LerpRec(engine::Ref<engine::RectTransform> rec, engine::Ref<engine::RectTransform> rec2,
                                 std::function<void(std::string)> callback);
     void EndAni(const std::string& text);
-    void InitControllerDragDrop(CardDisplay* card);
 
 protected:
     void Start() override;
@@ -58,5 +53,4 @@ protected:
 private:
     // The drag is this tile's own and still live.
     bool Dragging() const;
-    bool isInArea_ = false;
 };

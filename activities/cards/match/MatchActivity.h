@@ -13,7 +13,6 @@
 class MatchActivity : public ActivityBehaviour {
 public:
     int32_t numberSelect = 0;
-    std::string debugMode = "MC";
 
     void Init(ActivityInfo activityInfo) override;
     // Picks the set and hands it to the board; content that cannot be played

@@ -77,15 +77,8 @@ void MatchManager::CheckEndGame() {
 void MatchManager::EndGame() {
     if (CardLoader::IsLive() && CardLoader::Instance()->blurFilterImg)
         CardLoader::Instance()->blurFilterImg->enabled(false);
+    // The connected pairs, placed hidden, show once the game is won.
+    if (gameModeType == ::GameModeType::ConnectNode && connectNodeCorrect)
+        connectNodeCorrect->SetActiveAtConnenetNodeEndGame();
     OnEventCompleted.Invoke();
-}
-
-void MatchManager::ReStartGame() {
-    if (isAlreadyReset) return;
-    _cardCount = 0;
-    CountCorrectMatching = 0;
-}
-
-void MatchManager::SetActiveUi(bool isActive) {
-    if (cardBoardManager) cardBoardManager->gameObject()->SetActive(isActive);
 }

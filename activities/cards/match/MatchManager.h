@@ -38,7 +38,6 @@ public:
     engine::Ref<CardLoader> cardLoader;
     engine::Ref<ConnectNodeCorrect> connectNodeCorrect;
     engine::Ref<MatchCardCorrect> matchCardCorrect;
-    bool isAlreadyReset = false;
     std::shared_ptr<engine::AudioClip> charaterIn, charaterOut, card_shuffle_sfx;
     std::shared_ptr<SFXData> mcGame, cnGame; // each holds "Open", "Correct", "Wrong" and "Win"
     bool isDrag = false;                     // a connect-node drag may begin
@@ -46,7 +45,6 @@ public:
     engine::Ref<engine::Animator> popup_text;
     engine::Ref<engine::Text> text_popup;
 
-    bool IsDrag() const { return isDrag; }
     bool IsWaitAniCardEnd = false;
     int32_t CountCorrectMatching = 0;
     int32_t MatchCardCount = 0;
@@ -62,8 +60,6 @@ public:
     // The board is free again; the game is won once every pair or connection is made.
     void CheckEndGame();
     void EndGame();
-    void ReStartGame();
-    void SetActiveUi(bool isActive);
 
 protected:
     void Start() override;

@@ -1,6 +1,7 @@
 #include "tests/activities/cards/MatchFixture.h"
 
 #include "foundation/ui/DynamicGridLayoutGroup.h"
+#include "foundation/ui/UniversalPause.h"
 
 #include "engine/media/components/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -104,7 +105,8 @@ TEST_F(ConnectNodeTest, ARightTileConnectsOntoItsLeftPartnerAfterAMiss) {
 }
 
 // With match_count 2 of 3 + 3 the game is won after two connections, the third
-// pair left unconnected; with match_count 0, 4 left and 3 right tiles need 3.
+// pair left unconnected, and the row of connections shows its pairs; with
+// match_count 0, 4 left and 3 right tiles need 3.
 TEST_F(ConnectNodeTest, TheGameIsWonAtItsMatchCount) {
     PlayNodes(3, 3, 2);
     EXPECT_EQ(Manager().MatchCardCount, 2);
@@ -116,11 +118,26 @@ TEST_F(ConnectNodeTest, TheGameIsWonAtItsMatchCount) {
     EXPECT_EQ(Manager().CountCorrectMatching, 2);
     EXPECT_FALSE(Tile(false, 3)->cnDragDrop->isCorrect);
     ASSERT_TRUE(Await([this] { return ended == 1; }, 100));
+    ASSERT_EQ(Board().correctNode->imageCardList.size(), 2u);
+    for (const auto& pair : Board().correctNode->imageCardList)
+        EXPECT_TRUE(pair->leftObj->activeSelf() && pair->rightObj->activeSelf())
+            << "the row shows its pairs at the win";
 }
 
 TEST_F(ConnectNodeTest, WithoutAMatchCountTheSmallerColumnCounts) {
     PlayNodes(4, 3);
     EXPECT_EQ(Manager().MatchCardCount, 3);
+}
+
+// The pause menu's exit leads home from a running game.
+TEST_F(ConnectNodeTest, ThePauseMenusExitLeadsHome) {
+    PlayNodes(2, 2);
+    UniversalPause* pause = UniversalPause::Instance();
+    ASSERT_TRUE(pause->pauseBtn && pause->exitBtn);
+    Tap(*pause->pauseBtn->gameObject());
+    Tap(*pause->exitBtn->gameObject());
+    ASSERT_TRUE(Await([this] { return !loaded.empty(); }, 100));
+    EXPECT_EQ(loaded, std::vector<std::string>{"newLearningPath"});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "activities/cards/match/MatchActivity.h"
 #include "activities/cards/frame/ActivityFrame.h"
+#include "activities/cards/match/CardBoardManager.h"
 #include "activities/cards/match/CardLoader.h"
 #include "activities/cards/match/MatchManager.h"
 
@@ -83,6 +84,9 @@ bool MatchActivity::LoadMatchCard(const std::string& rawData, const GameData& ga
     // Every card needs its partner: an empty or odd deck cannot be won.
     if (picked->cards.empty() || picked->cards.size() % 2 != 0)
         return ActivityFrame::ShowFaultyContent("Odd or empty card list in content set " + picked->_id), false;
+    // The scene holds a fixed number of cards: a larger set could never be won.
+    if (picked->cards.size() > CardBoardManager::Instance()->cardList.size())
+        return ActivityFrame::ShowFaultyContent("More cards than the board holds in content set " + picked->_id), false;
     RecordWords(*picked);
     MatchDeck deck = *picked;
     deck.cards = CardLoader::RandomCard(deck.cards);
@@ -102,6 +106,9 @@ bool MatchActivity::LoadConnectNode(const std::string& rawData, const GameData& 
     if (!picked) return ActivityFrame::ShowFaultyContent("No content set of sub_id_list in the game data"), false;
     if (picked->left_nodes.empty() || picked->right_nodes.empty())
         return ActivityFrame::ShowFaultyContent("Empty node list in content set " + picked->_id), false;
+    // More connections than the smaller column has tiles could never be made.
+    if (static_cast<std::size_t>(picked->match_count) > std::min(picked->left_nodes.size(), picked->right_nodes.size()))
+        return ActivityFrame::ShowFaultyContent("match_count above the tiles of content set " + picked->_id), false;
     RecordWords(*picked);
     CardLoader* loader = CardLoader::Instance();
     loader->nodeLeftCount = static_cast<int32_t>(picked->left_nodes.size());

@@ -39,6 +39,8 @@ protected:
         case 4: return NodeGame("");
         case 5: return NodeGame(Nodes("n1", 0, 3));
         case 6: return R"({"cards":"none"})";
+        case 8: return "[" + Deck("d1", Pairs(6)) + "]";
+        case 9: return NodeGame(Nodes("n1", 3, 2, 3));
         default: return NodeGame(Nodes("n1", 3, 3));
         }
     }
@@ -57,17 +59,20 @@ TEST_P(MatchFaultTest, FaultyContentShowsTheDialogAndLeadsHome) {
     EXPECT_EQ(loaded, std::vector<std::string>{"newLearningPath"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, MatchFaultTest,
-                         ::testing::Values(FaultCase{"OddCards", "MC", R"("d1")", 0, "Odd or empty card list"},
-                                           FaultCase{"NoCards", "MC", R"("d1")", 1, "Odd or empty card list"},
-                                           FaultCase{"NoSets", "MC", R"("d1")", 2, "Empty game data"},
-                                           FaultCase{"NoSubIds", "MC", "", 3, "Empty sub_id_list"},
-                                           FaultCase{"UnknownSubId", "MC", R"("d9")", 3, "No content set"},
-                                           FaultCase{"NoNodes", "CN", R"("n1")", 4, "Empty nodes"},
-                                           FaultCase{"EmptyColumn", "CN", R"("n1")", 5, "Empty node list"},
-                                           FaultCase{"NotAList", "MC", R"("d1")", 6, "not a list"},
-                                           FaultCase{"NoNodeSubIds", "CN", "", 7, "Empty sub_id_list"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Content, MatchFaultTest,
+    ::testing::Values(FaultCase{"OddCards", "MC", R"("d1")", 0, "Odd or empty card list"},
+                      FaultCase{"NoCards", "MC", R"("d1")", 1, "Odd or empty card list"},
+                      FaultCase{"NoSets", "MC", R"("d1")", 2, "Empty game data"},
+                      FaultCase{"NoSubIds", "MC", "", 3, "Empty sub_id_list"},
+                      FaultCase{"UnknownSubId", "MC", R"("d9")", 3, "No content set"},
+                      FaultCase{"NoNodes", "CN", R"("n1")", 4, "Empty nodes"},
+                      FaultCase{"EmptyColumn", "CN", R"("n1")", 5, "Empty node list"},
+                      FaultCase{"NotAList", "MC", R"("d1")", 6, "not a list"},
+                      FaultCase{"NoNodeSubIds", "CN", "", 7, "Empty sub_id_list"},
+                      FaultCase{"MoreCardsThanTheBoard", "MC", R"("d1")", 8, "More cards than the board holds"},
+                      FaultCase{"MatchCountAboveTheTiles", "CN", R"("n1")", 9, "match_count above the tiles"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // An empty game id shows the check's dialog and fetches nothing.
 TEST_F(MatchContentTest, AnEmptyGameIdIsNotFetched) {

@@ -6,8 +6,12 @@
 #include "app/HomeNotifications.h"
 
 #include "account/BoardingManager.h"
+#include "activities/cards/dragdrop/DragAndDropScene.h"
 #include "activities/cards/frame/PictureAnswerScene.h"
 #include "activities/cards/match/MatchScene.h"
+#include "activities/cards/slidepuzzle/SlidePuzzleScene.h"
+#include "activities/cards/swipe/SwipeScene.h"
+#include "activities/cards/whackamole/WhackAMoleScene.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
 #include "account/onboarding/OnboardingScene.h"
@@ -90,10 +94,22 @@ void BuildLessonScene(engine::Scene scene) {
 // among them the templates of the card games.
 void ConnectLiveClass() {
     PictureAnswerScene::RegisterTemplates();
+    DragAndDropScene::RegisterTemplates();
+    WhackAMoleScene::RegisterTemplates();
     LiveGameBehavior::templateOfGame = [](const std::string& game_type) {
         const std::optional<SceneConfig> config = GameConfig::Instance()->GetSceneConfig(game_type);
         return config ? config->prefab : std::string();
     };
+}
+
+// The card games that have scenes of their own, with their templates.
+void RegisterCardGames() {
+    SwipeScene::RegisterTemplate();
+    RegisterSceneWithServices(engine::EnumName(SceneName::SwipeGame), &SwipeScene::Build);
+    SlidePuzzleScene::RegisterTemplate();
+    RegisterSceneWithServices(engine::EnumName(SceneName::SlidePuzzle), &SlidePuzzleScene::Build);
+    RegisterSceneWithServices(engine::EnumName(SceneName::WhackAMole), &WhackAMoleScene::Build);
+    RegisterSceneWithServices(engine::EnumName(SceneName::MatchGame), &MatchScene::Build);
 }
 
 } // namespace
@@ -114,7 +130,7 @@ void RegisterAppScenes() {
     });
     RegisterSceneWithServices(engine::EnumName(SceneName::Media), &MediaScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::MovieGame), &BuildLessonScene);
-    RegisterSceneWithServices(engine::EnumName(SceneName::MatchGame), &MatchScene::Build);
+    RegisterCardGames();
     RegisterDevScenes();
 }
 

@@ -2,9 +2,9 @@
 
 #include "learning/CharacterEvent.h"
 #include "learning/CharacterSoundManager.h"
+#include "learning/MinichatLesson.h"
 
 #include "activities/records/MinichatCharacter.h"
-#include "activities/records/MinichatManager.h"
 #include "activities/records/MinichatSelectCharacter.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utility/QuorSafetyAction.h"
@@ -139,9 +139,9 @@ void AnimationController::PlayAnimation(State state, float delay, Callback callb
         return;
     }
     StartState(state, isLoop);
-    if (MinichatManager::IsLive()) {
+    if (MinichatLesson* lesson = MinichatLesson::Running()) {
         engine::Ref<AnimationController> self = this;
-        MinichatManager::Instance()->Delay(kLessonSettleDelay, [self, delay, callback = std::move(callback)] {
+        lesson->Delay(kLessonSettleDelay, [self, delay, callback = std::move(callback)] {
             if (self) self->StartCoroutine(self->WaitForCompletion(delay, callback));
         });
         return;
@@ -249,7 +249,7 @@ void AnimationController::ResetAnimState() {
 }
 
 void AnimationController::RandomIdle() {
-    if (MinichatManager::IsLive() && MinichatManager::Instance()->isGameFinish) return;
+    if (MinichatLesson* lesson = MinichatLesson::Running(); lesson && lesson->IsGameFinish()) return;
     if (engine::Random::Range(0, 2) == 1) StartState(State::Lookaround, false);
 }
 
@@ -263,10 +263,8 @@ void AnimationController::PlayEffect(const std::string& effectName) {
         engine::Debug::Log(effectName + " : not handled in PlayEffect(string effectName)");
         return;
     }
-    if (MinichatManager::IsLive()) {
-        MinichatManager* lesson = MinichatManager::Instance();
-        if (lesson->sfxCSM) PlaySound(lesson->sfxCSM->SearchSound(OnDisappear), 1.0f, false);
-    }
+    if (MinichatLesson* lesson = MinichatLesson::Running(); lesson && lesson->LessonSounds())
+        PlaySound(lesson->LessonSounds()->SearchSound(OnDisappear), 1.0f, false);
     characterEffectAnim->SetTrigger(effectName);
 }
 

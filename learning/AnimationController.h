@@ -103,7 +103,9 @@ public:
     std::string tab_count = "tab_count";
     std::string Answer_Wrong = "Answer_Wrong", Answer_Correct = "Answer_Correct", Listen_Start = "Listen_Start",
                 OnDisappear = "OnDisappear", OpenMouth = "OpenMouth", Chew = "Chew";
-    engine::Ref<engine::Transform> _character_body, _character_head;
+    // The body's tap area (parent of the finger-point effect) and the head (end of the item drag hint).
+    engine::Transform* character_body() const { return _character_body.get(); }
+    engine::Transform* character_head() const { return _character_head.get(); }
 
 protected:
     void OnDestroy() override;
@@ -126,6 +128,7 @@ private:
     using TextSpeaker = std::function<void(Callback done)>;
     engine::IEnumerator Speak(AnimatorName waitFor, Clip clip, TextSpeaker speakText, Callback callback);
 
+    engine::Ref<engine::Transform> _character_body, _character_head;
     engine::Ref<CharacterEvent> modelEvents_;
     engine::ListenerId modelListener_{};
 };

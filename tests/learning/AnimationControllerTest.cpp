@@ -2,9 +2,9 @@
 #include "learning/CharacterEvent.h"
 #include "learning/CharacterSoundManager.h"
 #include "learning/characters/CharacterManager.h"
+#include "learning/MinichatLesson.h"
 
 #include "activities/records/MinichatCharacter.h"
-#include "activities/records/MinichatManager.h"
 #include "activities/records/MinichatSelectCharacter.h"
 #include "tests/speech/tts/LoopbackSynthesis.h"
 
@@ -106,6 +106,27 @@ engine::GameObject* BuildMascot(const std::string& name, bool ownModel, bool tap
     return root;
 }
 
+// A running mini-chat lesson as the mascot sees it: a wait on game time and a sound list.
+class LessonStandIn : public engine::MonoBehaviour, public MinichatLesson {
+public:
+    void Delay(float delay, std::function<void()> callback) override {
+        StartCoroutine(Wait(std::max(delay, 0.0f), std::move(callback)));
+    }
+    bool IsGameFinish() const override { return false; }
+    CharacterSoundManager* LessonSounds() const override { return sounds.get(); }
+
+    engine::Ref<CharacterSoundManager> sounds;
+
+protected:
+    void Awake() override { Running(this); }
+
+private:
+    static engine::IEnumerator Wait(float delay, std::function<void()> callback) {
+        co_await engine::WaitForSeconds(delay);
+        if (callback) callback();
+    }
+};
+
 class AnimationControllerTest : public learning_test::GameSceneFixture {
 protected:
     void SetUp() override {
@@ -144,9 +165,9 @@ TEST_F(AnimationControllerTest, SelectCharacterLoadsTheTemplateAndBindsTheSceneM
     ASSERT_TRUE(mascot->currentCharacterObj);
     EXPECT_EQ(mascot->currentCharacterObj->name(), "Pira(Clone)");
     EXPECT_EQ(mascot->currentCharacterObj->transform()->parent(), mascot->transform());
-    EXPECT_EQ(mascot->_character_body->gameObject()->name(), "Body");
-    EXPECT_EQ(mascot->_character_head->gameObject()->name(), "Head");
-    EXPECT_EQ(mascot->characterEventTrigger->gameObject(), mascot->_character_body->gameObject());
+    EXPECT_EQ(mascot->character_body()->gameObject()->name(), "Body");
+    EXPECT_EQ(mascot->character_head()->gameObject()->name(), "Head");
+    EXPECT_EQ(mascot->characterEventTrigger->gameObject(), mascot->character_body()->gameObject());
     EXPECT_EQ(mascot->m_characterSoundManager->soundDict().size(), 6u);
     EXPECT_TRUE(select->pira->activeSelf());
     EXPECT_EQ(mascot->minichatCharacter->character.get(), select->pira.get());
@@ -250,7 +271,7 @@ TEST_F(AnimationControllerTest, CompletionWaitsTheCurrentStateLengthPlusTheDelay
     EXPECT_NEAR(SecondsUntil([&] { return calls == 1; }), 1.5f, 0.05f);
 
     // In a lesson the state is read 0.05 s later: celebrate, 2 s.
-    MinichatManager::Instance();
+    MakeObject("Lesson")->AddComponent<LessonStandIn>();
     mascot->PlayAnimation(State::Celebrate, 0.5f, [&] { ++calls; }, false);
     EXPECT_NEAR(SecondsUntil([&] { return calls == 2; }), 2.55f, 0.05f);
 
@@ -295,7 +316,7 @@ TEST_F(AnimationControllerTest, HideWaitsForIdleAndTheNextResetBringsTheMascotBa
     auto* lessonSounds = MakeObject("LessonSounds")->AddComponent<CharacterSoundManager>();
     lessonSounds->_sounds = std::make_shared<SFXData>();
     lessonSounds->_sounds->data.push_back({"OnDisappear", MakeClip("OnDisappear")});
-    MinichatManager::Instance()->sfxCSM = lessonSounds;
+    MakeObject("Lesson")->AddComponent<LessonStandIn>()->sounds = lessonSounds;
     effect.ResetTrigger("OnSmoke");
     mascot->PlayAnimation(State::Hide, 0.0f, nullptr, false);
     EXPECT_TRUE(Anim().GetBool("IsHide"));

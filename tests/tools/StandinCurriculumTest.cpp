@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -257,6 +258,37 @@ TEST_F(StandinCurriculumTest, TheBuiltMediaAndTheClipsSubtitlesAreServed) {
     auto srt = client->Get("/subtitles/hello.srt");
     ASSERT_TRUE(srt);
     EXPECT_NE(srt->body.find("Hello!"), std::string::npos);
+}
+
+// The mini-chat of ours: two scripts, each with a mascot, background and music of its own,
+// and every medium they name served from the built media.
+TEST_F(StandinCurriculumTest, TheMiniChatAndEveryMediumItNamesAreServed) {
+    const Answer game = Send("GET", "/api/game?game_type=MINICHAT&game_id=hello-pira", childTokens[0]);
+    ASSERT_EQ(game.status, 200) << game.body;
+    const Json scripts = game.json().at("minichats");
+    ASSERT_EQ(scripts.size(), 2u);
+    for (const char* key : {"main_character", "size", "position", "background_uri", "bgm_uri"})
+        EXPECT_NE(scripts[0][key], scripts[1][key]) << key;
+    std::vector<std::string> media;
+    const std::function<void(const Json&)> collect = [&](const Json& value) {
+        for (const auto& [key, field] : value.items()) {
+            if (field.is_string() && key.ends_with("_uri") && !field.get<std::string>().empty())
+                media.push_back(field.get<std::string>());
+            else if (field.is_array() && key.ends_with("_uri"))
+                for (const Json& each : field) media.push_back(each.get<std::string>());
+            else if (field.is_structured()) collect(field);
+        }
+    };
+    collect(scripts);
+    ASSERT_GE(media.size(), 10u);
+    auto client = standin->Client();
+    for (const std::string& uri : media) {
+        ASSERT_TRUE(uri.starts_with(standin->Origin() + "/media/")) << uri;
+        auto result = client->Get(uri.substr(standin->Origin().size()));
+        ASSERT_TRUE(result) << uri;
+        EXPECT_EQ(result->status, 200) << uri;
+        EXPECT_GT(result->body.size(), 100u) << uri;
+    }
 }
 
 } // namespace

@@ -1,8 +1,9 @@
-# The pictures, word sounds and video clips that examples/content/media.json lists, made
-# at build time from nothing but the project and Debian packages into the content
-# folder's media/: pictures by picturemaker, sounds spoken by espeak-ng into WAV files,
-# clips by ffmpeg (a test pattern with a tone, an MP4 with real headers). Appends the
-# files to content_outputs.
+# The pictures, word sounds, spoken phrases, music and video clips that
+# examples/content/media.json lists, made at build time from nothing but the project and
+# Debian packages into the content folder's media/: pictures by picturemaker, sounds and
+# phrases spoken by espeak-ng into WAV files, music by ffmpeg (a tone as MP3), clips by
+# ffmpeg (a test pattern with a tone, an MP4 with real headers). Appends the files to
+# content_outputs.
 find_program(ESPEAK_NG espeak-ng REQUIRED)
 find_program(FFMPEG ffmpeg REQUIRED)
 set(media_manifest ${content_source}/media.json)
@@ -33,6 +34,38 @@ foreach(i RANGE ${sound_last})
   add_custom_command(OUTPUT ${out}
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${media_dir}/sounds
                      COMMAND ${ESPEAK_NG} -v en -w ${out} ${word}
+                     DEPENDS ${media_manifest} VERBATIM)
+  list(APPEND content_outputs ${out})
+endforeach()
+
+# Phrases: sentences of the conversations, under a name of their own beside the word sounds.
+string(JSON phrase_count LENGTH "${media_json}" phrases)
+math(EXPR phrase_last "${phrase_count} - 1")
+foreach(i RANGE ${phrase_last})
+  string(JSON name GET "${media_json}" phrases ${i} name)
+  string(JSON text GET "${media_json}" phrases ${i} text)
+  set(out ${media_dir}/sounds/${name}.wav)
+  add_custom_command(OUTPUT ${out}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${media_dir}/sounds
+                     COMMAND ${ESPEAK_NG} -v en -w ${out} ${text}
+                     DEPENDS ${media_manifest} VERBATIM)
+  list(APPEND content_outputs ${out})
+endforeach()
+
+# Music: a quiet tone as MP3, the form the games fetch their background music in.
+string(JSON music_count LENGTH "${media_json}" music)
+math(EXPR music_last "${music_count} - 1")
+foreach(i RANGE ${music_last})
+  string(JSON name GET "${media_json}" music ${i} name)
+  string(JSON seconds GET "${media_json}" music ${i} seconds)
+  string(JSON tone GET "${media_json}" music ${i} tone)
+  set(out ${media_dir}/music/${name}.mp3)
+  add_custom_command(OUTPUT ${out}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${media_dir}/music
+                     COMMAND ${FFMPEG} -nostdin -v error -y
+                             -f lavfi -i sine=frequency=${tone}:duration=${seconds}
+                             -ac 1 -ar 22050 -c:a libmp3lame -b:a 32k -map_metadata -1
+                             -fflags +bitexact -id3v2_version 0 ${out}
                      DEPENDS ${media_manifest} VERBATIM)
   list(APPEND content_outputs ${out})
 endforeach()

@@ -15,6 +15,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/media/AudioClip.h"
 
@@ -70,6 +71,26 @@ void PlayIntroduction(engine::MonoBehaviour* host, const std::string& soundLink,
         return;
     }
     if (!question.empty()) return TtsManager::Instance()->Speak(question, voice_name, std::move(done));
+    QuorSafetyAction::SafeInvoke(done);
+}
+
+engine::IEnumerator After(float seconds, std::function<void()> action) {
+    co_await engine::WaitForSeconds(seconds);
+    QuorSafetyAction::SafeInvoke(action);
+}
+
+engine::IEnumerator When(std::function<bool()> ready, std::function<void()> action) {
+    engine::WaitUntil condition(std::move(ready));
+    co_await std::move(condition);
+    QuorSafetyAction::SafeInvoke(action);
+}
+
+engine::IEnumerator Fade(float seconds, std::function<void(float)> apply, std::function<void()> done) {
+    for (float passed = 0.0f; passed < seconds; passed += engine::Time::deltaTime()) {
+        apply(passed / seconds);
+        co_await engine::NextFrame{};
+    }
+    apply(1.0f);
     QuorSafetyAction::SafeInvoke(done);
 }
 

@@ -6,6 +6,7 @@
 #include "backend/net/ValidateData.h"
 #include "backend/net/VorlexNetworkManager.h"
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/Debug.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -98,6 +99,13 @@ void LoadQuestionSound(const std::string& soundLink, std::function<void()> done)
 // Waits are routines of the host.
 void PlayIntroduction(engine::MonoBehaviour* host, const std::string& soundLink, const std::string& question,
                       const std::string& voice_name, std::function<void()> done);
+
+// Stepwise routines of the card games, on the scaled clock (the pause menu
+// holds them): `action` after `seconds`, or once `ready` holds.
+engine::IEnumerator After(float seconds, std::function<void()> action);
+engine::IEnumerator When(std::function<bool()> ready, std::function<void()> action);
+// `apply` with a value going linearly from 0 to 1 over `seconds`, stepped every frame; then `done`.
+engine::IEnumerator Fade(float seconds, std::function<void(float)> apply, std::function<void()> done);
 
 // The home skip button leaves; with ending_effect the guide celebrates and
 // endProcess runs at once, otherwise endProcess runs endDelay seconds later

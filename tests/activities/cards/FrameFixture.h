@@ -9,9 +9,11 @@
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/files/WavFile.h"
 #include "foundation/ui/DialogHandleUI.h"
+#include "foundation/ui/UiBuild.h"
 #include "foundation/ui/VorlexDialog.h"
 #include "learning/ActivityDataManager.h"
 #include "learning/ActivityManager.h"
+#include "liveclass/records/LiveGameEntry.h"
 #include "tests/backend/RequestFixture.h"
 #include "tests/backend/scenes/LoadingFixture.h"
 
@@ -20,9 +22,12 @@
 #include "engine/core/Object.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/media/AudioClip.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
+#include <cctype>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,8 +35,16 @@
 
 namespace cards_testing {
 
-// Seconds every recorded word of the loopback server lasts.
+// A test parameter's name as GoogleTest takes it: letters and digits, every other character '_'.
+inline std::string ParamName(std::string name) {
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
+
+// Seconds every recorded word of the loopback server lasts, and a sound with "long" in its name.
 inline constexpr float kSoundSeconds = 0.5f;
+inline constexpr float kLongSoundSeconds = 4.0f;
 inline constexpr int kSoundRate = 8000;
 
 // The frame's test game played from a lesson of the learning path, in the
@@ -70,9 +83,14 @@ protected:
         });
         server.OnRegex("GET", "/media/.*", [](const testing_support::RecordedRequest& request) {
             if (request.path.find("missing") != std::string::npos) return testing_support::Reply(404, "gone");
-            testing_support::Reply reply(200, request.path.ends_with(".wav") ? Wav() : Png());
+            const float seconds = request.path.find("long") != std::string::npos ? kLongSoundSeconds : kSoundSeconds;
+            testing_support::Reply reply(200, request.path.ends_with(".wav") ? Wav(seconds) : Png());
             reply.contentType = request.path.ends_with(".wav") ? "audio/wav" : "image/png";
             return reply;
+        });
+        // Jewels credited by a game: the server answers with rewardStatus.
+        server.On("POST", "/api/reward/child", [this](const testing_support::RecordedRequest&) {
+            return testing_support::Reply(rewardStatus, rewardStatus == 200 ? "[]" : "refused");
         });
         AnswerTheRest();
         Net();
@@ -88,8 +106,8 @@ protected:
         const std::vector<std::uint8_t> bytes = texture.EncodeToPNG();
         return std::string(bytes.begin(), bytes.end());
     }
-    static std::string Wav() {
-        const auto samples = static_cast<std::int32_t>(kSoundSeconds * kSoundRate);
+    static std::string Wav(float seconds = kSoundSeconds) {
+        const auto samples = static_cast<std::int32_t>(seconds * kSoundRate);
         auto clip = engine::AudioClip::Create("word", samples, 1, kSoundRate, false);
         const std::vector<std::uint8_t> bytes = Quor::Services::EncodeWav(*clip);
         return std::string(bytes.begin(), bytes.end());
@@ -104,8 +122,8 @@ protected:
                gameData + "}]}]}]";
     }
 
-    // Starts the activity as the learning path does and waits until its game exists.
-    void StartGame() {
+    // Loads the learning path and starts its activity as the learning path does.
+    void OpenActivity() {
         auto init = ActivityDataManager::Instance()->Init(false, false);
         ASSERT_TRUE(Await([&] { return init.IsCompleted(); }));
         ASSERT_TRUE(init.Result());
@@ -113,13 +131,44 @@ protected:
         ActivityDataManager::Instance()->GetDataWithMapping(0, [&](std::int32_t) { mapped = true; });
         ASSERT_TRUE(Await([&] { return mapped; }));
         ActivityManager::Instance()->StartActivity(false);
-        ASSERT_TRUE(Await([] { return engine::Object::FindObjectOfType<FrameTestActivity>() != nullptr; }));
+    }
+
+    // Starts the activity and waits until its game exists.
+    template <typename Game = FrameTestActivity>
+    void StartGame() {
+        OpenActivity();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(Await([] { return engine::Object::FindObjectOfType<Game>() != nullptr; }));
     }
 
     // Starts the game and waits until its question has been asked: taps count.
     void StartAndAsk() {
         StartGame();
         ASSERT_TRUE(Await([] { return RectMapperHandler::IsLive() && Handler().isQuestionEnd; }));
+    }
+
+    // The live class's game host on a canvas of the open scene, with its countdown.
+    LiveClass::LiveGameEntry* MakeLiveClass() {
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        engine::Canvas* canvas = QuorUI::MakeCanvas("ClassCanvas", {1280.0f, 720.0f}, 0);
+        engine::RectTransform* host = QuorUI::MakeRect("GameEntry", canvas->transform(), {1280.0f, 720.0f});
+        auto* entry = host->gameObject()->AddComponent<LiveClass::LiveGameEntry>();
+        entry->timeAtkManager = engine::GameObject::Create("TimeAtk")->AddComponent<TimeAtkManager>();
+        Step();
+        return entry;
+    }
+
+    // A class game finished with time left: its countdown stopped, the result
+    // (3 jewels) 3 s later and only once, and the game's template gone.
+    void ExpectThreeJewelsLater(LiveClass::LiveGameEntry& entry) {
+        EXPECT_FALSE(entry.timeAtkManager->IsCounting());
+        Wait(2.8f);
+        EXPECT_TRUE(entry.results.empty());
+        Wait(0.3f);
+        EXPECT_EQ(entry.results, std::vector<std::int32_t>{3});
+        Wait(30.0f);
+        EXPECT_EQ(entry.results, std::vector<std::int32_t>{3});
+        EXPECT_FALSE(entry._activePrefab);
     }
 
     static RectMapperHandler& Handler() { return *RectMapperHandler::Instance(); }
@@ -189,6 +238,7 @@ protected:
 
     std::string gameData = "[]";
     bool reviewBuild = false;
+    int rewardStatus = 200;
     std::map<std::string, std::string> games;
     std::vector<std::string> loaded;
     int ended = 0;

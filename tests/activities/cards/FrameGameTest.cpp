@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-
 namespace {
 
 using cards_testing::FrameFixture;
@@ -287,11 +285,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "Fewer objects than rectangles in content set s1\n> Fix on Web Tools"},
         BadCase{"a picture and a sound that fail", R"("s1")", 3, nullptr},
         BadCase{"music that fails", R"("s1")", 4, nullptr}),
-    [](const ::testing::TestParamInfo<BadCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    [](const ::testing::TestParamInfo<BadCase>& info) { return cards_testing::ParamName(info.param.name); });
 
 } // namespace

@@ -1,12 +1,6 @@
 #include "tests/activities/cards/FrameFixture.h"
 
 #include "activities/cards/frame/FrameTestLiveActivity.h"
-#include "liveclass/records/LiveGameEntry.h"
-
-#include "foundation/ui/UiBuild.h"
-
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +12,7 @@ using cards_testing::kSoundSeconds;
 // The live class's game host on a canvas of the open scene, with its countdown.
 class LiveGameTest : public FrameFixture {
 protected:
-    LiveGameTest() {
-        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        engine::Canvas* canvas = QuorUI::MakeCanvas("ClassCanvas", {1280.0f, 720.0f}, 0);
-        engine::RectTransform* host = QuorUI::MakeRect("GameEntry", canvas->transform(), {1280.0f, 720.0f});
-        entry = host->gameObject()->AddComponent<LiveClass::LiveGameEntry>();
-        entry->timeAtkManager = engine::GameObject::Create("TimeAtk")->AddComponent<TimeAtkManager>();
-        Step();
-    }
+    LiveGameTest() : entry(MakeLiveClass()) {}
 
     // Starts the class game of one set (a correct and a wrong word) and waits for its buttons.
     void StartClassGame(int seconds) {
@@ -37,7 +24,7 @@ protected:
         return entry->_activePrefab ? entry->_activePrefab->GetComponent<RectMapperHandler>() : nullptr;
     }
 
-    LiveClass::LiveGameEntry* entry = nullptr;
+    LiveClass::LiveGameEntry* entry;
 };
 
 // Finished with time left: the countdown stops at once and the result, 3 jewels,
@@ -48,14 +35,7 @@ TEST_F(LiveGameTest, AnEarlyFinishStopsTheCountdownAndPaysThreeJewelsLater) {
     RectMapperHandler& handler = *ClassHandler();
     Tap(*handler.buttonList[0]->gameObject()); // taps count at once
     Wait(kSoundSeconds + 0.1f);
-    EXPECT_FALSE(entry->timeAtkManager->IsCounting());
-    Wait(2.8f);
-    EXPECT_TRUE(entry->results.empty());
-    Wait(0.3f);
-    EXPECT_EQ(entry->results, std::vector<std::int32_t>{3});
-    Wait(30.0f);
-    EXPECT_EQ(entry->results, std::vector<std::int32_t>{3});
-    EXPECT_FALSE(entry->_activePrefab);
+    ExpectThreeJewelsLater(*entry);
 }
 
 // The countdown (never under 11 s) running out first shows the result, 1 jewel, at once, once.

@@ -1,0 +1,232 @@
+#include "activities/cards/dragdrop/DADActivity.h"
+#include "activities/cards/dragdrop/DADGameManager.h"
+#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/cards/frame/RectMapperHandler.h"
+
+#include "learning/ActivityManager.h"
+#include "learning/rewards/HomeButton.h"
+#include "learning/video/SoundSubtitleManager.h"
+
+#include "backend/net/ValidateData.h"
+#include "backend/net/VorlexNetworkManager.h"
+#include "backend/scenes/LoadingSceneManager.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/ui/VorlexDialog.h"
+#include "foundation/utility/QuorSafetyAction.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/json/JsonUtility.h"
+#include "engine/text/NumberParse.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kBaseCanvas = "BaseCanvas";
+
+double Number(const std::string& text) { return engine::TryParseDouble(text).value_or(0.0); }
+
+} // namespace
+
+void DADActivity::Awake() { DADManager = GetComponent<DADGameManager>(); }
+
+const RawGameStructure& DADActivity::ChooseSet(const std::vector<RawGameStructure>& sets,
+                                               const std::vector<std::string>& ids) {
+    if (ids.empty()) return sets.front();
+    const std::string& drawn = ids[static_cast<std::size_t>(ActivityFrame::DrawPosition(ids.size()))];
+    const auto last =
+        std::find_if(sets.rbegin(), sets.rend(), [&](const RawGameStructure& set) { return set._id == drawn; });
+    return last != sets.rend() ? *last : sets.front();
+}
+
+void DADActivity::Init(ActivityInfo) {
+    if (!rect) {
+        engine::GameObject* base = engine::GameObject::Find(kBaseCanvas);
+        rect = base ? base->GetComponent<RectMapperHandler>() : nullptr;
+        if (!rect) rect = RectMapperHandler::Instance();
+    }
+    const std::optional<GameData> game = ActivityFrame::GameToPlay();
+    if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
+    engine::Debug::Log("ActivityInfo " + game->game_type);
+    if (!ValidateData::ValidateGame_Type_And_ID(game->game_type, game->game_id)) return;
+    engine::Ref<DADActivity> self(this);
+    VorlexNetworkManager::Instance()->GetGameDataById(
+        game->game_type, game->game_id, [self, game = *game](std::string reply) {
+            if (!self) return;
+            const auto sets = engine::JsonUtility::FromJson<std::vector<RawGameStructure>>(reply);
+            if (!sets) return ActivityFrame::ShowFaultyContent("Game data is not a list of content sets");
+            if (sets->empty()) return ActivityFrame::ShowFaultyContent("No content set in the game data");
+            self->gamedata = *sets;
+            self->ending_effect = game.ending_effect;
+            self->Play(ChooseSet(self->gamedata, game.sub_id_list));
+        });
+}
+
+void DADActivity::Play(const RawGameStructure& set) {
+    DailyLessonDataManager::Instance()->SetLearnedData(set.learned_words, set.incidental_words, set.reward,
+                                                       set.sentence, set.phonic);
+    engine::Ref<DADActivity> self(this);
+    ValidateData::Instance()->Link(set.GetURI(), [self, set] {
+        if (self) self->StartGame(set);
+    });
+}
+
+void DADActivity::StartGame(const RawGameStructure& set) {
+    ConverttoOldStruc(set, nullptr);
+    DADManager->Init();
+    engine::Debug::Log("DAD sets: " + std::to_string(gamedata.size()));
+    rect->isCreateFinger = false;
+    rect->is_repeat_able = false;
+    engine::Ref<DADActivity> self(this);
+    rect->InitRepeatButton([self] {
+        if (self) self->RepeatQuestion();
+    });
+    GameReady();
+    DADManager->OnFinishEvent.Add([self] {
+        if (self) self->CompleteEvent();
+    });
+    if (set.rectEvent.empty()) {
+        VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
+        VorlexDialog::Show(VorlexDialog::Type::System, "Please assign rectEvent", VorlexDialog::ButtonType::SubmitOnly,
+                           &ValidateData::OpenHome, nullptr);
+        return;
+    }
+    // A set without containers has nothing to drop into (the board would never finish).
+    if (set.containers.empty()) return ActivityFrame::ShowFaultyContent("No container in content set " + set._id);
+    rect->LoadingDataSpawn(set.rectEvent, DADManager->cardParent ? DADManager->cardParent->transform() : transform(),
+                           false, std::nullopt, 0, 0, 0);
+    DADManager->PrepareData(false, engine::JsonUtility::ToJson(dadGameData));
+}
+
+void DADActivity::ConverttoOldStruc(const RawGameStructure& rawData,
+                                    std::function<void(DADRawGameData)> callbackLiveData) {
+    DADRawGameData converted;
+    converted.ActivityName = rawData.name;
+    converted.Background_uri = rawData.img_uri;
+    converted.bgm_uri = rawData.bgm_uri;
+    converted.sound_uri = rawData.sound_uri;
+    converted.question = rawData.tts_message.empty() ? rawData.question : rawData.tts_message;
+    converted.voice_name = rawData.voice_name;
+    for (const RawContianerStruc& container : rawData.containers) {
+        DADRawDropAreaResource area;
+        area.DropAreaName = container.text;
+        area.index = container.match_key;
+        area.voice_name = container.voice_name;
+        area.Sound_uri = container.sounds;
+        area.tts_message = container.tts_message;
+        area.Img_uri = container.images;
+        area.startX = Number(container.startX);
+        area.startY = Number(container.startY);
+        area.endX = Number(container.endX);
+        area.endY = Number(container.endY);
+        area.is_container_sprite_sheet_data = container.is_container_sprite_sheet_data;
+        area.container_sprite_sheet_data = container.container_sprite_sheet_data;
+        for (const RawCardStruc& card : rawData.choices) {
+            DADRawCardResource entry;
+            entry.CardImageURL = card.img_uri;
+            entry.correct_tts_message = card.correct_tts_message;
+            entry.correct_voice_name = card.correct_voice_name;
+            entry.correct_sfx_uri = card.correct_sfx_uri;
+            entry.CardText = card.text;
+            entry.CardTarget = card.match_key;
+            entry.tts_message = card.tts_message;
+            entry.voice_name = card.voice_name;
+            entry.CardSoundURL = card.sound_uri;
+            entry.is_sprite_sheet = card.is_sprite_sheet;
+            entry.sprite_sheet_data = card.sprite_sheet_data;
+            entry.drag_img_uri = card.drag_img_uri;
+            entry.is_drag_sprite_sheet = card.is_drag_sprite_sheet;
+            entry.drag_sprite_sheet_data = card.drag_sprite_sheet_data;
+            area.CardList.push_back(std::move(entry));
+        }
+        converted.DropAreaList.push_back(std::move(area));
+    }
+    dadGameData = converted;
+    QuorSafetyAction::SafeInvoke(callbackLiveData, std::move(converted));
+}
+
+void DADActivity::GameReady() {
+    if (readySubscribed_) return;
+    readySubscribed_ = true;
+    engine::Ref<DADActivity> self(this);
+    ready_ = DADManager->OnGameReady.Add([self] {
+        if (self) self->BuildBoard();
+    });
+}
+
+void DADActivity::BuildBoard() {
+    if (isCreatedRect || !rect) return;
+    engine::Ref<DADActivity> self(this);
+    DADManager->CreateObjectsOnTarget(tempData, rect->GetButtonList(), [self] {
+        if (!self) return;
+        self->DADManager->CreateHint();
+        self->isCreatedRect = true;
+        if (auto* loading = LoadingSceneManager::Instance()) loading->Hide();
+        if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Show();
+        engine::Ref<RectMapperHandler> handler = self->rect;
+        self->AskQuestion([handler] {
+            if (!handler) return;
+            handler->is_repeat_able = true;
+            handler->ShowRepeat(true);
+        });
+    });
+}
+
+bool DADActivity::AskQuestion(std::function<void()> done) {
+    const std::optional<SoundSubtitleData> recorded =
+        SoundSubtitleManager::Instance()->GetSubtitleData(dadGameData.sound_uri);
+    if (!(recorded && recorded->audio) && dadGameData.question.empty()) return false;
+    ActivityFrame::PlayIntroduction(this, dadGameData.sound_uri, dadGameData.question, dadGameData.voice_name,
+                                    std::move(done));
+    return true;
+}
+
+void DADActivity::RepeatQuestion() {
+    if (!rect) return;
+    rect->ShowRepeat(false);
+    engine::Ref<RectMapperHandler> handler = rect;
+    auto shown = [handler] {
+        if (handler) handler->ShowRepeat(true);
+    };
+    if (!AskQuestion(shown)) shown();
+}
+
+void DADActivity::CompleteEvent() {
+    engine::Ref<DADActivity> self(this);
+    ActivityFrame::EndGame(this, ending_effect, endDelay, [self] {
+        if (self) self->EndProcess();
+    });
+}
+
+void DADActivity::EndProcess() {
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->StopAllMusic();
+    if (rect) {
+        rect->ShowRepeat(false);
+        if (rect->backgroundPanel) rect->backgroundPanel->SetActive(false);
+    }
+    if (DADManager) DADManager->ClearAudioClip();
+    if (rect) rect->clearGameContent(true);
+    if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
+}
+
+void DADActivity::OnStartEvent(std::int32_t) {
+    if (rect) rect->ActiveButton(true);
+    engine::Debug::Log("EVENT STARTED!!!");
+}
+
+void DADActivity::OnEndEvent(std::int32_t) {
+    engine::Debug::Log("End Event");
+    if (DADManager && DADManager->isGameFinish) engine::Object::Destroy(gameObject());
+}
+
+void DADActivity::OnDestroy() {
+    if (DADManager && readySubscribed_) DADManager->OnGameReady.Remove(ready_);
+    // The lesson's handler outlives the game: its slots and the repeat button go with it.
+    if (rect && rect->gameObject() != gameObject()) {
+        rect->ShowRepeat(false);
+        rect->clearGameContent(true);
+        if (rect->backgroundPanel) rect->backgroundPanel->SetActive(false);
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+class Sprite;
+} // namespace engine
+class ActivityBehaviour;
+
+// The scene of a card game that has a scene of its own: a 1280 x 720 canvas
+// with the layer the game's template is created in ("GameLayer"), the subtitle
+// line, the home skip button and the activity object ("Activity": the
+// ActivityManager and the scene's wrapper component).
+namespace CardGameScene {
+
+inline constexpr float kWidth = 1280.0f;
+inline constexpr float kHeight = 720.0f;
+
+void Build(const std::function<ActivityBehaviour*(engine::GameObject&)>& addWrapper);
+
+template <typename Wrapper>
+void Build() {
+    Build([](engine::GameObject& activity) -> ActivityBehaviour* { return activity.AddComponent<Wrapper>(); });
+}
+
+// A built-in picture of one colour, for the games' default faces and backgrounds.
+std::shared_ptr<engine::Sprite> PlainSprite(engine::Color colour);
+
+} // namespace CardGameScene

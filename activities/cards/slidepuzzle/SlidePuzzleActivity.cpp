@@ -1,0 +1,71 @@
+#include "activities/cards/slidepuzzle/SlidePuzzleActivity.h"
+#include "activities/cards/slidepuzzle/SlidePuzzleManager.h"
+
+#include "activities/cards/frame/ActivityFrame.h"
+
+#include "learning/ActivityManager.h"
+#include "learning/TrainerCtrl.h"
+#include "learning/rewards/HomeButton.h"
+
+#include "backend/net/ValidateData.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/ui/UniversalPause.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Object.h"
+#include "engine/json/JsonUtility.h"
+
+namespace {
+
+void HidePause() {
+    if (UniversalPause* pause = UniversalPause::Instance()) pause->Hide();
+}
+
+} // namespace
+
+void SlidePuzzleActivity::Init(ActivityInfo info) {
+    activityInfo = std::move(info);
+    const std::optional<GameData> game = ActivityFrame::GameToPlay();
+    if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
+    engine::Debug::Log("ActivityInfo : " + game->game_type);
+    engine::Debug::Log("listId : " + engine::JsonUtility::ToJson(game->sub_id_list));
+    engine::Ref<SlidePuzzleActivity> self(this);
+    ActivityFrame::LoadSets<SlidePuzzle::SlidePuzzleData>(this, *game,
+                                                          [self](std::vector<SlidePuzzle::SlidePuzzleData> sets) {
+                                                              if (self) self->Play(sets.front());
+                                                          });
+}
+
+void SlidePuzzleActivity::Play(const SlidePuzzle::SlidePuzzleData& set) {
+    // Without a picture, or without a board to cut it into, there is no puzzle to play.
+    if (!set.card) return ActivityFrame::ShowFaultyContent("No card in content set " + set._id);
+    if (set.size < 1) return ActivityFrame::ShowFaultyContent("No board size in content set " + set._id);
+    engine::Ref<SlidePuzzleActivity> self(this);
+    ValidateData::Instance()->Link(set.GetURI(), [self, set] {
+        if (!self) return;
+        SlidePuzzle::SlidePuzzleManager* manager = SlidePuzzle::SlidePuzzleManager::Instance();
+        manager->Init(set);
+        if (self->listening_) return;
+        self->listening_ = true;
+        self->completed_ = manager->OnEventComplete.Add([] {
+            if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Hide();
+            TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, [] {
+                HidePause();
+                if (auto* activities = engine::Object::FindObjectOfType<ActivityManager>())
+                    activities->NextActivity(false);
+            });
+        });
+        self->exited_ = manager->OnEventExit.Add([] {
+            if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound("Select");
+            HidePause();
+            ValidateData::OpenHome();
+        });
+    });
+}
+
+void SlidePuzzleActivity::OnDestroy() {
+    if (!listening_ || !SlidePuzzle::SlidePuzzleManager::IsLive()) return;
+    SlidePuzzle::SlidePuzzleManager* manager = SlidePuzzle::SlidePuzzleManager::Instance();
+    manager->OnEventComplete.Remove(completed_);
+    manager->OnEventExit.Remove(exited_);
+}

@@ -1,0 +1,43 @@
+#include "activities/cards/whackamole/WhackAMoleActivity.h"
+#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/cards/whackamole/WhackAMoleManager.h"
+
+#include "learning/ActivityManager.h"
+#include "learning/rewards/HomeButton.h"
+
+#include "foundation/ui/UniversalPause.h"
+
+#include "engine/core/Object.h"
+
+namespace WhackAMole {
+
+void WhackAMoleActivity::Init(ActivityInfo) {
+    const std::optional<GameData> game = ActivityFrame::GameToPlay();
+    if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
+    engine::Debug::Log("ActivityInfo : " + game->game_type);
+    engine::Debug::Log("listId : " + engine::JsonUtility::ToJson(game->sub_id_list));
+    engine::Ref<WhackAMoleActivity> self(this);
+    ActivityFrame::LoadSets<WhackAMoleData>(this, *game, [self](std::vector<WhackAMoleData> sets) {
+        if (!self) return;
+        const WhackAMoleData set = sets.front();
+        ValidateData::Instance()->Link(set.GetURI(), [self, set] {
+            if (!self) return;
+            WhackAMoleManager* manager = WhackAMoleManager::Instance();
+            manager->LoadData(set);
+            manager->EndGameAction = [self] {
+                if (self) self->EndGame();
+            };
+        });
+    });
+}
+
+void WhackAMoleActivity::EndGame() {
+    if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Hide();
+    TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, [] {
+        if (auto* pause = UniversalPause::Instance()) pause->Hide();
+        if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
+    });
+    engine::Debug::Log("Event End");
+}
+
+} // namespace WhackAMole

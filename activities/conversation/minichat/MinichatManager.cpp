@@ -1,0 +1,296 @@
+#include "activities/conversation/minichat/MinichatManager.h"
+
+#include "learning/AnimationController.h"
+#include "learning/rewards/HomeButton.h"
+
+#include "backend/scenes/LoadingPanel.h"
+#include "backend/scenes/LoadingSceneManager.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/ui/UIPanelBehaviour.h"
+#include "foundation/ui/UniversalPause.h"
+#include "foundation/ui/VorlexDialog.h"
+#include "foundation/utility/QuorSafetyAction.h"
+#include "foundation/utility/TextColor.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/json/JsonUtility.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+#include <exception>
+
+using MinichatContentData::Node;
+using MinichatContentData::NodeType;
+
+namespace {
+
+constexpr float kFinishDelay = 1.0f;
+constexpr float kPauseButtonBack = 15.0f;
+constexpr float kDefaultFade = 1.0f;
+constexpr engine::Color kClearVideo{0.0f, 0.0f, 0.0f, 0.0f};
+
+std::string NodeJson(const std::optional<Node>& node) {
+    return node ? engine::JsonUtility::ToJson(*node) : std::string("null");
+}
+
+std::string NodeName(const std::optional<Node>& node) { return node ? node->node_name : std::string("null"); }
+
+} // namespace
+
+void MinichatManager::Awake() { Running(this); }
+
+void MinichatManager::Init(std::optional<MinichatContentData::MiniChatData> data) {
+    ++run_;
+    if (questionRepeatObj) questionRepeatObj->SetActive(false);
+    BGM.reset();
+    loaded.clear();
+    nextload.clear();
+    fetching_.clear();
+    for (NodeTable* table : {&QuestionNode, &AnswerNode, &AnimationNode, &VideoNode, &ImageNode, &InteractNode,
+                             &ItemNode, &CorrectCard, &SoundNode})
+        table->clear();
+
+    if (data) minichatData = std::move(*data);
+    if (currentGameIndex < 0 || currentGameIndex >= static_cast<std::int32_t>(minichatData.minichats.size())) {
+        // Nothing to play: leave the game rather than read past the scripts.
+        engine::Debug::LogError("[MinichatManager] no script " + std::to_string(currentGameIndex));
+        ErrorForceBack();
+        return;
+    }
+    currentMinichatGameSetting = minichatData.minichats[static_cast<std::size_t>(currentGameIndex)];
+    if (!attached_) {
+        attached_ = true;
+        engine::Ref<MinichatManager> self(this);
+        OnGameFinish.Add([self] {
+            if (self) self->GameFinish();
+        });
+    }
+    if (videoObj) videoObj->color(kClearVideo);
+    if (minichatMicManager) minichatMicManager->Hide(true, nullptr);
+
+    const std::vector<Node>& nodes = currentMinichatGameSetting.node_list;
+    const std::string& start = currentMinichatGameSetting.start_node;
+    const Node* startNode = start.empty() ? (nodes.empty() ? nullptr : &nodes.front()) : FindInScript(start);
+    if (startNode) InitNodeList(*startNode);
+    // The filed record: an Answer node's words are already cleaned there.
+    const Node* filed = startNode ? SearchNodeByName(startNode->node_name, false) : nullptr;
+    currentNode = filed ? std::optional<Node>(*filed) : std::nullopt;
+
+    scriptMedia_ = {};
+    const std::uint64_t run = run_;
+    LoadTalkSounds(run);
+    LoadBackground(run);
+    LoadMusic(run);
+}
+
+void MinichatManager::OnScriptMediaReady(std::uint64_t run) {
+    if (run != run_ || !scriptMedia_.talk || !scriptMedia_.background || !scriptMedia_.music) return;
+    scriptMedia_ = {}; // once per script
+    DownloadNextNode(currentNode ? &*currentNode : nullptr);
+    engine::Ref<MinichatManager> self(this);
+    OnGameReady(nextload, false, [self, run] {
+        if (!self || run != self->run_) return;
+        if (LoadingSceneManager* loading = LoadingSceneManager::Instance())
+            loading->Hide([self, run] {
+                if (self && run == self->run_) self->StartScript();
+            });
+        else self->StartScript();
+    });
+}
+
+void MinichatManager::StartScript() {
+    HomeButton::Instance()->Show();
+    OnGameStart.Invoke();
+    if (AnimController) {
+        AnimController->SelectCharacter(currentMinichatGameSetting.main_character);
+        AnimController->SetCharacterSize(currentMinichatGameSetting.size);
+        AnimController->SetCharacterPosition(currentMinichatGameSetting.position);
+    }
+    engine::Ref<MinichatManager> self(this);
+    UniversalPause::Instance()->SetEvent(
+        [self] {
+            if (self) self->ErrorForceBack();
+        },
+        [self] {
+            engine::Time::timeScale(0.0f);
+            if (self && self->AnimController) self->AnimController->PauseSound();
+        },
+        [self] {
+            engine::Time::timeScale(1.0f);
+            if (self && self->AnimController) self->AnimController->ResumeSound();
+        });
+    Clip music = BGM;
+    if (!music && !soundDefault.empty())
+        music = soundDefault[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(soundDefault.size())))];
+    if (SoundManager* sound = SoundManager::Instance(); sound && music) sound->PlayMusic(music, musicVolumeNormal);
+    PlayNode();
+}
+
+void MinichatManager::PlayNode() {
+    engine::Debug::Log("PlayNode : " + NodeJson(currentNode));
+    try {
+        if (!currentNode) {
+            // No node to play: the failure dialog, as for any other failure here.
+            ShowPlayFailure();
+            return;
+        }
+        const Node node = *currentNode;
+        if (MinichatContentData::IsRemote(node.background_uri)) ShowBackground(node.background_uri);
+        if (!node.goto_node.empty()) {
+            nextload.clear();
+            for (const std::string& name : node.goto_node) DownloadNextNode(FindInScript(name));
+        }
+        if (LoadingPanel* panel = LoadingPanel::Instance()) panel->Hide();
+        if (isGameFinish) return;
+        Dispatch(node);
+    } catch (const std::exception& failure) {
+        engine::Debug::LogError(std::string("PlayNode : ") + failure.what());
+        ShowPlayFailure();
+    }
+}
+
+void MinichatManager::ShowPlayFailure() {
+    const std::string message =
+        "No null\n Name List : \n" + NodeName(previousNode) + "\n" + NodeName(currentNode) + "\n" + NodeName(nextNode);
+    engine::Debug::LogError(message);
+    VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
+    VorlexDialog::Show(
+        VorlexDialog::Type::System, message, VorlexDialog::ButtonType::SubmitOnly,
+        [] {
+            if (LoadingSceneManager* loading = LoadingSceneManager::Instance())
+                loading->LoadScene(SceneName::newLearningPath);
+        },
+        nullptr);
+}
+
+void MinichatManager::Dispatch(const Node& node) {
+    const float d = getDelay(&node);
+    engine::Ref<MinichatManager> self(this);
+    const auto afterDelay = [&] {
+        Delay(d, [self, node] {
+            if (self) self->RunNodeStep(node, 0.0f);
+        });
+    };
+    switch (node.type) {
+    case NodeType::Animation: RunNodeStep(node, d); return;
+    case NodeType::InteractNode: RunNodeStep(node, d); return;
+    case NodeType::ItemNode: RunNodeStep(node, d); return;
+    case NodeType::Question:
+    case NodeType::ImageNode:
+    case NodeType::VideoNode:
+    case NodeType::QuestionPopup:
+    case NodeType::ImagePopup:
+    case NodeType::CorrectCardNode:
+    case NodeType::SoundNode: afterDelay(); return;
+    case NodeType::Answer: break;
+    }
+    engine::Debug::LogWarning(TextColor::AlertColorLog(engine::EnumName(node.type)) + " : no case handler");
+    ErrorForceBack();
+}
+
+void MinichatManager::NextNode(bool isPlayCurrentAnim) {
+    if (isGameFinish) {
+        OnGameFinish.Invoke();
+        return;
+    }
+    if (nextNode) {
+        if (!currentMinichatGameSetting.skip_legacy_process && !isPlayCurrentAnim && AnimController)
+            AnimController->ResetAnimState();
+        previousNode = currentNode;
+        currentNode = nextNode;
+        engine::Ref<MinichatManager> self(this);
+        OnGameReady(nextload, true, [self] {
+            if (self) self->PlayNode();
+        });
+        return;
+    }
+    if (currentGameIndex + 1 >= static_cast<std::int32_t>(minichatData.minichats.size())) {
+        ErrorForceBack();
+        return;
+    }
+    ++currentGameIndex;
+    Init(std::nullopt);
+}
+
+bool MinichatManager::AllLoaded(const std::vector<std::string>& names) const {
+    return std::ranges::all_of(
+        names, [this](const std::string& name) { return std::ranges::find(loaded, name) != loaded.end(); });
+}
+
+void MinichatManager::OnGameReady(std::vector<std::string> checkList, bool isShowLoad, Callback callback) {
+    if (AllLoaded(checkList)) {
+        QuorSafetyAction::SafeInvoke(callback);
+        return;
+    }
+    if (isShowLoad)
+        if (LoadingPanel* panel = LoadingPanel::Instance()) panel->Show(false, LoadingPanel::Mode::Normal);
+    StartCoroutine(WaitReady(std::move(checkList), std::move(callback)));
+}
+
+engine::IEnumerator MinichatManager::WaitReady(std::vector<std::string> checkList, Callback callback) {
+    // Named before the await: the list stays in the routine's frame.
+    const auto ready = [this, &checkList] { return AllLoaded(checkList); };
+    co_await engine::WaitUntil(ready);
+    QuorSafetyAction::SafeInvoke(callback);
+}
+
+void MinichatManager::ErrorForceBack() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->GameMusicVolum(1.0f);
+    OnGameExit.Invoke();
+}
+
+void MinichatManager::GameFinish() {
+    engine::Ref<MinichatManager> self(this);
+    Delay(kFinishDelay, [self] {
+        if (!self) return;
+        if (self->AnimController) self->AnimController->ResetAnimState();
+        if (self->videoObj) self->videoObj->color(kClearVideo);
+        if (self->minichatMicManager) self->minichatMicManager->Hide(true, nullptr);
+        UniversalPause::Instance()->Hide();
+        self->Delay(kPauseButtonBack, [] { UniversalPause::Instance()->Show(); });
+    });
+}
+
+void MinichatManager::Delay(float seconds, Callback callback) {
+    StartCoroutine(DelayRoutine(std::max(seconds, 0.0f), std::move(callback)));
+}
+
+engine::IEnumerator MinichatManager::DelayRoutine(float seconds, Callback callback) {
+    co_await engine::WaitForSeconds(seconds);
+    QuorSafetyAction::SafeInvoke(callback);
+}
+
+void MinichatManager::FadeVolume(float volume, float duration) {
+    StartCoroutine(FadeVolumeRoutine(volume, duration > 0.0f ? duration : kDefaultFade));
+}
+
+engine::IEnumerator MinichatManager::FadeVolumeRoutine(float volume, float duration) {
+    SoundManager* sound = SoundManager::Instance();
+    if (!sound) co_return;
+    const float from = sound->GameMusicVolum();
+    for (float passed = engine::Time::deltaTime(); passed < duration; passed += engine::Time::deltaTime()) {
+        if (!(sound = SoundManager::Instance())) co_return;
+        sound->GameMusicVolum(engine::Mathf::Lerp(from, volume, passed / duration));
+        co_await engine::NextFrame{};
+    }
+    if ((sound = SoundManager::Instance())) sound->GameMusicVolum(volume);
+}
+
+void MinichatManager::FadeImage(engine::Graphic* image, engine::Color colour, float duration, Callback callback) {
+    StartCoroutine(FadeImageRoutine(image, colour, duration > 0.0f ? duration : kDefaultFade, std::move(callback)));
+}
+
+engine::IEnumerator MinichatManager::FadeImageRoutine(engine::Ref<engine::Graphic> image, engine::Color colour,
+                                                      float duration, Callback callback) {
+    const engine::Color from = image ? image->color() : colour;
+    for (float passed = engine::Time::deltaTime(); passed < duration && image; passed += engine::Time::deltaTime()) {
+        image->color(engine::Color::Lerp(from, colour, passed / duration));
+        co_await engine::NextFrame{};
+    }
+    if (image) image->color(colour);
+    QuorSafetyAction::SafeInvoke(callback);
+}

@@ -1,0 +1,219 @@
+// The media of a script: its talk sounds, background and music before it
+// starts, and each node's pictures, card faces and items ahead of its turn.
+// A medium that cannot be fetched counts as arrived: the node plays without it.
+#include "activities/conversation/minichat/MinichatManager.h"
+
+#include "learning/video/SoundSubtitleManager.h"
+
+#include "backend/storage/DownloadFuntion.h"
+#include "foundation/files/Services.h"
+#include "foundation/ui/SpriteSlice.h"
+#include "foundation/ui/UIExtension.h"
+#include "foundation/utility/TextColor.h"
+
+#include "engine/core/Debug.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/media/AudioClip.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+
+using MinichatContentData::IsRemote;
+using MinichatContentData::Node;
+using MinichatContentData::NodeType;
+
+namespace {
+
+constexpr int kTalkSoundTries = 15;
+constexpr int kTalkSoundTimeOut = 60;
+constexpr int kMusicTries = 60;
+constexpr int kMusicTimeOut = 15;
+
+bool Contains(const std::vector<std::string>& list, const std::string& name) {
+    return std::ranges::find(list, name) != list.end();
+}
+
+// Counts the media one node waits for; the last arrival runs `ready`.
+struct Arrivals {
+    int pending = 1; // the fetching step itself, until every fetch has been started
+    std::function<void()> ready;
+
+    static std::function<void()> Expect(const std::shared_ptr<Arrivals>& arrivals) {
+        ++arrivals->pending;
+        return [arrivals] { Arrive(arrivals); };
+    }
+    static void Arrive(const std::shared_ptr<Arrivals>& arrivals) {
+        if (--arrivals->pending == 0 && arrivals->ready) arrivals->ready();
+    }
+};
+
+} // namespace
+
+void MinichatManager::LoadTalkSounds(std::uint64_t run) {
+    std::vector<std::string> addresses;
+    for (const Node& node : currentMinichatGameSetting.node_list)
+        if (!engine::Trim(node.audio_uri).empty() && !Contains(addresses, node.audio_uri))
+            addresses.push_back(node.audio_uri);
+    engine::Ref<MinichatManager> self(this);
+    const auto ready = [self, run] {
+        if (!self || run != self->run_) return;
+        self->scriptMedia_.talk = true;
+        self->OnScriptMediaReady(run);
+    };
+    if (addresses.empty()) return ready();
+    SoundSubtitleManager::Instance()->LoadSoundSubtitle(addresses, [self, run, addresses, ready] {
+        if (!self || run != self->run_) return;
+        auto arrivals = std::make_shared<Arrivals>();
+        arrivals->ready = ready;
+        for (const std::string& uri : addresses) {
+            if (self->soundDict.contains(uri)) continue;
+            const auto arrived = Arrivals::Expect(arrivals);
+            const auto keep = [self, uri, arrived](std::shared_ptr<engine::AudioClip> clip) {
+                if (!self) return;
+                if (clip) SoundSubtitleManager::Instance()->AssignAudioClip(uri, clip);
+                // A sound that never came leaves an empty entry: the node goes on without it.
+                if (!self->soundDict.contains(uri) || clip) self->soundDict.insert_or_assign(uri, clip);
+                arrived();
+            };
+            if (IsRemote(uri))
+                Quor::Services::LoadAudioClipParseTypeAsync(uri, kTalkSoundTries, kTalkSoundTimeOut, keep);
+            else keep(nullptr);
+        }
+        Arrivals::Arrive(arrivals);
+    });
+}
+
+void MinichatManager::LoadBackground(std::uint64_t run) {
+    engine::Ref<MinichatManager> self(this);
+    const auto ready = [self, run] {
+        if (!self || run != self->run_) return;
+        self->scriptMedia_.background = true;
+        self->OnScriptMediaReady(run);
+    };
+    const std::string uri = currentMinichatGameSetting.background_uri;
+    if ((uri.empty() && currentMinichatGameSetting.bgm_uri.empty()) || !IsRemote(uri)) return ready();
+    LoadPicture(uri, std::nullopt, [self, uri, ready] {
+        if (self) self->ShowBackground(uri);
+        ready();
+    });
+}
+
+void MinichatManager::LoadMusic(std::uint64_t run) {
+    engine::Ref<MinichatManager> self(this);
+    const auto ready = [self, run](std::shared_ptr<engine::AudioClip> clip) {
+        if (!self || run != self->run_) return;
+        self->BGM = std::move(clip);
+        self->scriptMedia_.music = true;
+        self->OnScriptMediaReady(run);
+    };
+    const std::string uri = currentMinichatGameSetting.bgm_uri;
+    if (!IsRemote(uri)) return ready(nullptr);
+    Quor::Services::LoadAudioClipAsync(uri, engine::AudioType::MPEG, kMusicTries, kMusicTimeOut, ready);
+}
+
+void MinichatManager::ShowBackground(const std::string& uri) {
+    const auto found = ImageDict.find(uri);
+    if (!Background || found == ImageDict.end() || !found->second) return;
+    Background->sprite(found->second);
+    // The picture covers the whole screen at its own width-to-height ratio.
+    auto* fitter = Background->GetComponent<engine::AspectRatioFitter>();
+    if (!fitter) fitter = Background->gameObject()->AddComponent<engine::AspectRatioFitter>();
+    fitter->aspectMode(engine::AspectRatioFitter::AspectMode::EnvelopeParent);
+    fitter->aspectRatio(Quor::UIExtension::GetRatio(found->second.get()));
+}
+
+void MinichatManager::DownloadNextNode(const Node* node) {
+    if (!node || Contains(loaded, node->node_name)) return;
+    const std::string name = node->node_name;
+    if (!Contains(nextload, name)) nextload.push_back(name);
+    // A node already on its way is only waited for.
+    if (Contains(fetching_, name)) return;
+    fetching_.push_back(name);
+    engine::Debug::Log(TextColor::LoadingColorLog(name));
+
+    engine::Ref<MinichatManager> self(this);
+    const std::uint64_t run = run_;
+    auto arrivals = std::make_shared<Arrivals>();
+    arrivals->ready = [self, run, name] {
+        if (!self || run != self->run_ || Contains(self->loaded, name)) return;
+        self->loaded.push_back(name);
+        engine::Debug::Log(TextColor::LoadedColorLog(name));
+    };
+
+    if (node->type == NodeType::Answer) {
+        // The nodes after this answer are fetched while its question plays.
+        for (const std::string& next : node->goto_node)
+            if (!Contains(nextload, next)) DownloadNextNode(FindInScript(next));
+        return Arrivals::Arrive(arrivals);
+    }
+    if (node->type == NodeType::ImageNode || node->type == NodeType::ImagePopup) {
+        const std::size_t count = node->image_uri.size();
+        BackCardList.insert_or_assign(name, std::vector<Sprite>(count));
+        FrontCardList.insert_or_assign(name, std::vector<Sprite>(count));
+        for (std::size_t i = 0; i < count; ++i) {
+            const bool sheet = i < node->is_sprite_sheet.size() && node->is_sprite_sheet[i];
+            const std::string& uri = node->image_uri[i];
+            if (IsRemote(uri))
+                LoadPicture(uri,
+                            sheet ? std::optional(i < node->sprite_sheet_data.size() ? node->sprite_sheet_data[i]
+                                                                                     : TapSpriteSheet{})
+                                  : std::nullopt,
+                            Arrivals::Expect(arrivals));
+            if (sheet) continue;
+            const auto entry = [](const std::vector<std::string>& faces, std::size_t at) {
+                return at < faces.size() ? faces[at] : std::string();
+            };
+            LoadCardFace(entry(node->back_img_uri, i), true, name, i, Arrivals::Expect(arrivals));
+            LoadCardFace(entry(node->front_img_uri, i), false, name, i, Arrivals::Expect(arrivals));
+        }
+    }
+    if (IsRemote(node->background_uri)) LoadPicture(node->background_uri, std::nullopt, Arrivals::Expect(arrivals));
+    if (node->type == NodeType::ItemNode || node->type == NodeType::CorrectCardNode) {
+        for (const MinichatContentData::Item& item : node->item) {
+            if (IsRemote(item.image_uri))
+                LoadPicture(item.image_uri, item.is_sprite_sheet ? std::optional(item.sprite_sheet_data) : std::nullopt,
+                            Arrivals::Expect(arrivals));
+            if (IsRemote(item.sound_uri)) LoadItemSound(item.sound_uri, Arrivals::Expect(arrivals));
+        }
+    }
+    Arrivals::Arrive(arrivals);
+}
+
+void MinichatManager::LoadPicture(const std::string& uri, std::optional<TapSpriteSheet> sheet, Callback done) {
+    if (sheet ? sheetDict.contains(uri) : ImageDict.contains(uri)) return done();
+    engine::Ref<MinichatManager> self(this);
+    DownloadFuntion::Instance()->LoadSprite(uri, [self, uri, sheet, done](std::shared_ptr<engine::Sprite> picture) {
+        if (self && picture) {
+            if (sheet)
+                self->sheetDict.insert_or_assign(uri, SpriteSlice::Slice(*picture, sheet->column, sheet->row, 0, 0, 0));
+            else self->ImageDict.insert_or_assign(uri, picture);
+        }
+        done();
+    });
+}
+
+void MinichatManager::LoadCardFace(const std::string& uri, bool back, const std::string& name, std::size_t index,
+                                   Callback done) {
+    (back ? BackCardList : FrontCardList)[name][index] = back ? defaultCardBack : defaultCardFront;
+    if (!IsRemote(uri)) return done();
+    engine::Ref<MinichatManager> self(this);
+    DownloadFuntion::Instance()->LoadSprite(uri, [self, back, name, index, done](std::shared_ptr<engine::Sprite> face) {
+        // A face that does not come leaves the scene's default in its place.
+        if (self && face) {
+            std::vector<Sprite>& faces = (back ? self->BackCardList : self->FrontCardList)[name];
+            if (index < faces.size()) faces[index] = face;
+        }
+        done();
+    });
+}
+
+void MinichatManager::LoadItemSound(const std::string& uri, Callback done) {
+    if (soundDict.contains(uri)) return done();
+    engine::Ref<MinichatManager> self(this);
+    Quor::Services::LoadAudioClipAsync(uri, engine::AudioType::MPEG, kMusicTries, kMusicTimeOut,
+                                       [self, uri, done](std::shared_ptr<engine::AudioClip> clip) {
+                                           if (self && clip) self->soundDict.insert_or_assign(uri, clip);
+                                           done();
+                                       });
+}

@@ -8,6 +8,7 @@
 #include "account/BoardingManager.h"
 #include "activities/cards/dragdrop/DragAndDropScene.h"
 #include "activities/cards/frame/PictureAnswerScene.h"
+#include "activities/cards/match/MatchScene.h"
 #include "activities/cards/slidepuzzle/SlidePuzzleScene.h"
 #include "activities/cards/swipe/SwipeScene.h"
 #include "activities/cards/whackamole/WhackAMoleScene.h"
@@ -122,6 +123,7 @@ void RegisterCardGames() {
     RegisterSceneWithServices(engine::EnumName(SceneName::WhackAMole), &WhackAMoleScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::TreasureHunt), &TreasureHuntScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::DragCombo), &DragComboScene::Build);
+    RegisterSceneWithServices(engine::EnumName(SceneName::MatchGame), &MatchScene::Build);
 }
 
 // The speech lab's reward is credited to the child's wallet until the playroom shows its own.

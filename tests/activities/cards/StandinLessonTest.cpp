@@ -78,7 +78,7 @@ protected:
 // stand-in's speech, then every correct thing tapped, and 3 s after the last one has
 // been said the activity ends.
 TEST_F(StandinLessonTest, TheTapGamePlaysFromItsLesson) {
-    OpenActivity(1, 0, 0, 2, "Play: Tap the food");
+    OpenActivity(1, 0, 0, 3, "Play: Tap the food");
     ASSERT_TRUE(Await([] { return RectMapperHandler::IsLive() && Handler().isQuestionEnd; }));
     ASSERT_EQ(Handler().buttonList.size(), 3u);
     EXPECT_EQ(Handler().TapRequire, 2);
@@ -98,7 +98,7 @@ TEST_F(StandinLessonTest, TheTapGamePlaysFromItsLesson) {
 // through the stand-in's speech, then the cat's group and the bird's group are tapped
 // to their end, and the activity ends once.
 TEST_F(StandinLessonTest, TheTapStoryPlaysFromItsLesson) {
-    OpenActivity(0, 1, 0, 2, "Play: The cat's story");
+    OpenActivity(0, 1, 0, 5, "Play: The cat's story");
     ASSERT_TRUE(Await([] {
         return TapStory::TapStoryManager::IsLive() && !TapStory::TapStoryManager::Instance()->itemScriptList.empty();
     }));

@@ -137,7 +137,7 @@ TEST_F(CanvasTest, OverlayScreenPointsAreWorldPoints) {
         EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(box, {400, 300}));
         EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(box, {0, 0}));
     }
-    box->localScale({1, 1, 0});  // depth is not an axis of the rectangle
+    box->localScale({1, 1, 0}); // depth is not an axis of the rectangle
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(box, {400, 300}));
     ExpectNear(RectTransformUtility::WorldToScreenPoint(nullptr, {320, 260, 5}), {320, 260});
 }

@@ -71,6 +71,7 @@ void SpLGame::FindButton() {
 bool SpLGame::TakeAnswer() { return std::exchange(awaitingAnswer_, false); }
 
 void SpLGame::Clear() {
+    recordingWord_ = false;
     awaitingAnswer_ = false;
     if (imgCard) imgCard->enabled(false);
     if (wordText) wordText->text("");
@@ -123,7 +124,7 @@ void SpLGame::StartChain(const std::string& prompt) {
             if (!self) return;
             self->TweenMic(true, [self] {
                 if (!self || !self->speakButton) return;
-                self->awaitingAnswer_ = true;
+                self->recordingWord_ = true;
                 self->speakButton->StartRecord(false);
             });
         });
@@ -234,7 +235,9 @@ void SpLGame::OnVerificationSuccess(const VerificationResponse& res) {
 
 void SpLGame::OnMicError(const std::string& error) {
     engine::Debug::Log("[OnMicError] " + error);
-    if (TakeAnswer()) FailTry();
+    // A microphone error can also end the word's recording while it runs.
+    const bool recording = std::exchange(recordingWord_, false);
+    if (TakeAnswer() || recording) FailTry();
 }
 
 void SpLGame::FailTry() {
@@ -247,7 +250,12 @@ void SpLGame::FailTry() {
     });
 }
 
-void SpLGame::OnStopRecord() { PlayImgAnimation(true); }
+// Only an answer that comes after this word's recording has ended can be about it: one to an
+// earlier recording (a set left while its answer was on the way) arrives while this one still runs.
+void SpLGame::OnStopRecord() {
+    if (std::exchange(recordingWord_, false)) awaitingAnswer_ = true;
+    PlayImgAnimation(true);
+}
 
 SpeechWordResult SpLGame::VerificationResult(const VerificationResponse& res) const {
     SpeechWordResult result(info.word,

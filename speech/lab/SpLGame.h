@@ -69,12 +69,13 @@ protected:
 private:
     void FindButton();
     void StartChain(const std::string& prompt);
-    // True from the word's recording until its answer is taken; an answer to a recording of a
-    // word the panel has moved on from (a new set started mid-round) is dropped.
+    // True from the end of the word's recording until its answer is taken; an answer to a
+    // recording of a word the panel has moved on from (a new set started mid-round) is dropped.
     bool TakeAnswer();
     // The try scores 0 with no phonics.
     void FailTry();
 
+    bool recordingWord_ = false;  // this word's recording runs
     bool awaitingAnswer_ = false;
 };
 

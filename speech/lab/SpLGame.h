@@ -75,7 +75,7 @@ private:
     // The try scores 0 with no phonics.
     void FailTry();
 
-    bool recordingWord_ = false;  // this word's recording runs
+    bool recordingWord_ = false; // this word's recording runs
     bool awaitingAnswer_ = false;
 };
 

@@ -154,7 +154,8 @@ TEST(CurriculumRun, APlaygroundLessonDownloadsItsVideosBeforeItPlays) {
     const std::string entry = "CanvasNewUI/MiniChatPanel/ActivityGrid/Viewport/Content/ChatRoomItem(Clone)";
     const std::string input =
         run.WriteFile("playground.txt",
-                      "1 tap CanvasNewUI/TabMenu/MiniChatTab\n"
+                      "0 wait GroupItem(Clone)/CellItem(Clone)\n"
+                      "+0 tap CanvasNewUI/TabMenu/MiniChatTab\n"
                       "+2 tap CanvasNewUI/MiniChatPanel/LessonGrid/Viewport/Content/MCLessonItem(Clone)\n"
                       "+1 tap " +
                           entry + "\n+3 tap " + entry + "\n+0 tap CanvasCoin(Clone)/PanelCoin/NextButton\n")

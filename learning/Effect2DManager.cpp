@@ -28,9 +28,10 @@ const engine::ObjectTemplate& Effect2DManager::GetEffect2D(EffectKey effectName)
 }
 
 void Effect2DManager::SpawntoWorldPosition(engine::Vector3 ScreenPosition, EffectKey effect) {
-    // A scene without a camera has no world to place an effect in (a camera made after Awake counts).
+    // A scene without a camera has no world to place an effect in (a camera made after Awake counts),
+    // and an effect the scene does not carry is not shown.
     if (!targetCamera) targetCamera = engine::Camera::main();
-    if (!targetCamera) return;
+    if (!targetCamera || !Effect2D.contains(effect)) return;
     engine::Vector3 world = targetCamera->ScreenToWorldPoint(ScreenPosition);
     world.z = 0.0f;
     engine::Object::Instantiate(GetEffect2D(effect), world, engine::Quaternion::identity());

@@ -90,6 +90,12 @@ TEST_F(Effect2DManagerTest, ATapInASceneWithoutACameraSpawnsNothingAndTheNextCam
     EXPECT_EQ(manager->getCamera(), next);
 }
 
+TEST_F(Effect2DManagerTest, ATapInASceneThatCarriesNoStarSpawnsNothing) {
+    manager->Effect2D.erase(EffectKey::StarPopOut);
+    Tap({100.0f, 200.0f, 0.0f});
+    EXPECT_TRUE(Stars().empty());
+}
+
 enum class Selected { None, Plain, Button, ChildOfButton, ParentOfButton };
 
 struct TapCase {

@@ -119,8 +119,7 @@ void DADCardEventHandler::PointerUp(engine::PointerEventData& eventData) {
         if (ttsDADButton && ttsDADButton->image) ttsDADButton->image->raycastTarget(false);
         // Under the hidden holder the card is gone from the board.
         if (manager->placedCards) transform()->SetParent(manager->placedCards->transform(), false);
-        Effect2DManager* effects = Effect2DManager::Instance();
-        if (effects && effects->getCamera() && effects->Effect2D.contains(EffectKey::StarPopOut))
+        if (Effect2DManager* effects = Effect2DManager::Instance())
             effects->SpawntoWorldPosition({eventData.position().x, eventData.position().y, 0.0f},
                                           EffectKey::StarPopOut);
         if (rigidbody2()) rigidbody2()->simulated(true);

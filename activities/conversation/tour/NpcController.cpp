@@ -1,6 +1,6 @@
 #include "activities/conversation/tour/NpcController.h"
 
-#include "foundation/sound/SoundManager.h"
+#include "activities/conversation/tour/TourSound.h"
 
 #include "engine/core/PerEngine.h"
 #include "engine/core/Transform.h"
@@ -73,7 +73,7 @@ void NpcController::ProcessScript(int index) {
     if (index < 0 || index >= static_cast<int>(_scripts.size())) return;
     const ScriptPath& step = _scripts[static_cast<std::size_t>(index)];
     _activeScript = &step;
-    if (step.clip) SoundManager::Current().PlaySound(step.clip);
+    TourSound::Play(step.clip);
     switch (step.action) {
     case NpcActionType::Animate: {
         _animator = step.obj ? step.obj->GetComponent<engine::Animator>() : nullptr;

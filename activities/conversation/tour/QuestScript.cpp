@@ -2,7 +2,7 @@
 
 #include "activities/conversation/tour/QuestManager.h"
 #include "backend/storage/PlayerDataManager.h"
-#include "foundation/sound/SoundManager.h"
+#include "activities/conversation/tour/TourSound.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/PerEngine.h"
@@ -154,7 +154,7 @@ std::vector<std::string> QuestScript::DescriptAllSignList(const std::string& scr
 
     for (std::size_t n = 1; n <= audios.size(); ++n) {
         text = Replace(text, Format("(${0})", n), "");
-        if (audios[n - 1]) SoundManager::Current().PlaySound(audios[n - 1]);
+        TourSound::Play(audios[n - 1]);
     }
 
     const int match = MatchMemoryIndex;

@@ -26,9 +26,8 @@ public:
             questIndex -= Count(s);
             ++section;
         }
-        index = section < static_cast<std::int32_t>(_questList.size()) || _questList.empty()
-                    ? questIndex
-                    : Count(_questList.back());
+        index = section < static_cast<std::int32_t>(_questList.size()) || _questList.empty() ? questIndex
+                                                                                             : Count(_questList.back());
         return section;
     }
 

@@ -67,7 +67,8 @@ float STTController::Compare(const std::vector<std::string>& refText, std::vecto
     for (std::size_t i = 0; i < speechToText.size(); ++i) {
         double score = 0.0;
         if (i < refText.size() && !refText[i].empty())
-            score = CalculateSimilarity(engine::ToLowerInvariant(refText[i]), engine::ToLowerInvariant(speechToText[i]));
+            score =
+                CalculateSimilarity(engine::ToLowerInvariant(refText[i]), engine::ToLowerInvariant(speechToText[i]));
         sum += score;
         if (isHighlight && score < 1.0)
             speechToText[i] = std::string(kMissOpen) + speechToText[i] + std::string(kMissClose);

@@ -21,4 +21,6 @@ void SlideTo(engine::MonoBehaviour& panel, float y, float seconds, std::function
 
 void MessagePanel::Popup() { SlideTo(*this, kShownY, kSlideSeconds, nullptr); }
 
-void MessagePanel::Popdown(std::function<void()> callback) { SlideTo(*this, kHiddenY, kSlideSeconds, std::move(callback)); }
+void MessagePanel::Popdown(std::function<void()> callback) {
+    SlideTo(*this, kHiddenY, kSlideSeconds, std::move(callback));
+}

@@ -94,8 +94,7 @@ void NpcController::ProcessScript(int index) {
             _arrivedAtOnce = true;
         }
         return;
-    case NpcActionType::Idle:
-        return;
+    case NpcActionType::Idle: return;
     }
 }
 

@@ -32,9 +32,7 @@ void HideLoading() {
 
 PlayerDataManager& Player() { return *PlayerDataManager::Instance(); }
 
-bool IsFinishQuest() {
-    return QuestDataMapper::Instance()->IsFinishQuest(Player().GetMaxLevel(GameType::VorlexTour));
-}
+bool IsFinishQuest() { return QuestDataMapper::Instance()->IsFinishQuest(Player().GetMaxLevel(GameType::VorlexTour)); }
 
 } // namespace
 
@@ -63,8 +61,7 @@ void QuestManager::LoadQuestData() {
     const auto read = [this](const std::string& text) {
         if (auto list = engine::JsonUtility::FromJson<std::vector<QuestIconMapper>>(text))
             QuestDataMapper::Instance()->_questList = std::move(*list);
-        else
-            engine::Debug::LogWarning("[QuestManager] quest list unreadable: " + list.error());
+        else engine::Debug::LogWarning("[QuestManager] quest list unreadable: " + list.error());
         LoadQuestListFromServer();
     };
     if (_isDebugMode) {
@@ -197,8 +194,8 @@ std::vector<std::int32_t>& QuestManager::HistoryOf(const std::string& id) {
 
 std::optional<VocabularyPick> QuestManager::GetVocabulary(const TextObject& txtObject) {
     if (txtObject.libraries.empty()) return std::nullopt;
-    const LibraryData& library =
-        txtObject.libraries[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(txtObject.libraries.size())))];
+    const LibraryData& library = txtObject.libraries[static_cast<std::size_t>(
+        engine::Random::Range(0, static_cast<int>(txtObject.libraries.size())))];
     Pool& pool = PoolOf(library._id);
     for (const WordData& word : library.words)
         if (std::none_of(pool.words.begin(), pool.words.end(), [&](const WordData& w) { return w.word == word.word; }))

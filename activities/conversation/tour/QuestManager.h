@@ -19,7 +19,7 @@ struct VocabularyPick {
     std::int32_t position = 0;
     std::string poolId;
     std::vector<std::string> pictures; // one address per picture of the slot
-    std::int32_t number = 0; // the number of the word the pictures show
+    std::int32_t number = 0;           // the number of the word the pictures show
 };
 
 // The tour's activity: finds the quest to play, loads its script, feeds the

@@ -19,9 +19,7 @@ using engine::Replace;
 
 bool Has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-std::string Format(std::string_view pattern, std::size_t n) {
-    return Replace(pattern, "{0}", std::to_string(n));
-}
+std::string Format(std::string_view pattern, std::size_t n) { return Replace(pattern, "{0}", std::to_string(n)); }
 
 std::string ArticleAndWord(const WordFinal& word, bool isFirstUpper) {
     std::string text = word[0] + word[1];
@@ -148,8 +146,8 @@ std::string QuestScript::replaceMemorySign(std::string scriptText, const std::ve
 }
 
 std::vector<std::string> QuestScript::DescriptAllSignList(const std::string& scriptText,
-                                                          const std::vector<MemoryData>& memorys,
-                                                          const Sounds& audios, bool isFirstUpper) {
+                                                          const std::vector<MemoryData>& memorys, const Sounds& audios,
+                                                          bool isFirstUpper) {
     std::string text = replaceMemorySign(scriptText, memorys, isFirstUpper);
 
     for (std::size_t n = 1; n <= audios.size(); ++n) {
@@ -191,14 +189,16 @@ std::vector<std::string> QuestScript::DescriptAllSignList(const std::string& scr
 
     const std::string before = text.substr(0, open);
     const std::string after = text.substr(close + 1);
-    const std::vector<std::string> fields = engine::Split(std::string_view(text).substr(open + 1, close - open - 1), ':');
+    const std::vector<std::string> fields =
+        engine::Split(std::string_view(text).substr(open + 1, close - open - 1), ':');
     const std::string& head = fields.front();
 
     std::string replacement;
     if (head == SCRIPT_FUNCTION_CONVERT_PRONOUN) {
         if (const std::optional<Choice> choice = ReadChoice(fields)) {
             const std::size_t k = static_cast<std::size_t>(choice->k);
-            const WordFinal& word = k <= memorys.size() ? memorys[k - 1].wordFinal : QuestManager::Instance()->AskingWord();
+            const WordFinal& word =
+                k <= memorys.size() ? memorys[k - 1].wordFinal : QuestManager::Instance()->AskingWord();
             replacement = Pick(choice->alternatives, Number(word[2]));
         }
     } else if (head == SCRIPT_FUNCTION_CONVERT_NUMBER) {
@@ -209,7 +209,8 @@ std::vector<std::string> QuestScript::DescriptAllSignList(const std::string& scr
     } else if (head == SCRIPT_FUNCTION_COMPAIRE_LIST) {
         if (fields.size() < 2) return {before + after};
         std::vector<std::string> variants;
-        for (const std::string& alternative : engine::Split(fields[1], '/')) variants.push_back(before + alternative + after);
+        for (const std::string& alternative : engine::Split(fields[1], '/'))
+            variants.push_back(before + alternative + after);
         return variants;
     }
     if (Has(head, SCRIPT_FUNCTION_UPPER_FIRST_CHAR)) {
@@ -237,9 +238,8 @@ bool QuestScript::CorrectWithoutKeyword(const std::string& expectAnswer, const s
     return Has(engine::ToLowerInvariant(detectText), rest);
 }
 
-std::optional<std::pair<std::string, std::string>> QuestScript::GetCommandInside(const std::string& scriptText,
-                                                                                 char startSymbol,
-                                                                                 std::string& command) {
+std::optional<std::pair<std::string, std::string>>
+QuestScript::GetCommandInside(const std::string& scriptText, char startSymbol, std::string& command) {
     const std::size_t open = scriptText.find(startSymbol);
     if (open == std::string::npos) return std::nullopt;
     const std::size_t close = scriptText.find(static_cast<char>(startSymbol + 2), open + 1);

@@ -227,10 +227,8 @@ void TalkingMessagePanel::NpcStartSpeak(const std::string& message, bool isSad, 
     auto done = [self] {
         if (self) self->OnTextToSpeechFinish();
     };
-    if (speak)
-        speak(spoken, voice, done);
-    else
-        TtsManager::Instance()->Speak(spoken, voice, done);
+    if (speak) speak(spoken, voice, done);
+    else TtsManager::Instance()->Speak(spoken, voice, done);
 }
 
 void TalkingMessagePanel::OnTextToSpeechFinish() {
@@ -242,10 +240,8 @@ void TalkingMessagePanel::OnTextToSpeechFinish() {
         auto next = [self] {
             if (self) self->AfterBubble();
         };
-        if (panel->_messagePanel)
-            panel->_messagePanel->Popdown(next);
-        else
-            next();
+        if (panel->_messagePanel) panel->_messagePanel->Popdown(next);
+        else next();
     }(this));
 }
 
@@ -262,9 +258,7 @@ void TalkingMessagePanel::AfterBubble() {
         SetMicrophone(true);
         ConverState = State::Listening;
         return;
-    case State::Listening:
-        SetMicrophone(true);
-        return;
+    case State::Listening: SetMicrophone(true); return;
     case State::QuestionAgain:
         ConverState = State::Listening;
         DisplayTalkingMessage(_saveQuestion.nType, _saveQuestion.message, _saveQuestion.delay);
@@ -274,8 +268,7 @@ void TalkingMessagePanel::AfterBubble() {
         SetMicrophone(false);
         OnConversationEnd();
         return;
-    case State::None:
-        return;
+    case State::None: return;
     }
 }
 
@@ -345,7 +338,8 @@ TalkingMessagePanel::Match TalkingMessagePanel::MatchAnswer(const std::vector<st
                                     ToLowerInvariant(_memoryWords[n - 1].wordFinal[1]), _memoryWords);
             if (wrong) break;
 
-            const std::vector<std::string> variants = QuestScript::DescriptAllSignList(t, _memoryWords, _memorySound, false);
+            const std::vector<std::string> variants =
+                QuestScript::DescriptAllSignList(t, _memoryWords, _memorySound, false);
             const std::vector<std::string> words = ESL::STTController::SplitString(said);
             std::string last;
             std::size_t containedAt = std::string::npos;
@@ -434,8 +428,8 @@ void TalkingMessagePanel::OnSpeechToTextFinish(const std::vector<std::string>& r
         const bool random = static_cast<std::size_t>(match.answer) >= comments.size() ||
                             (comments.size() >= 2 && input.expectAnswers.size() == 1);
         const std::string& comment = random ? RandomOf(comments) : comments[static_cast<std::size_t>(match.answer)];
-        reply = Expand(engine::Replace(Expand(comment), QuestScript::SCRIPT_PLAYER_NAME,
-                                       PlayerDataManager::Instance()->Name()));
+        reply = Expand(
+            engine::Replace(Expand(comment), QuestScript::SCRIPT_PLAYER_NAME, PlayerDataManager::Instance()->Name()));
         ConverState = State::Finish;
     } else {
         if (!results.empty()) DisplayTalkingMessage(NpcType::None, results.front(), 0.0f);
@@ -455,9 +449,9 @@ void TalkingMessagePanel::OnSpeechToTextFinish(const std::vector<std::string>& r
         } else {
             ++_speakCount;
             ConverState = input.skipRepeat ? State::Listening : State::QuestionAgain;
-            reply = input.retryComment.empty() ? std::string(RandomOf(std::vector<std::string>(
-                                                     RETRY_MESSAGES.begin(), RETRY_MESSAGES.end())))
-                                               : Expand(RandomOf(input.retryComment));
+            reply = input.retryComment.empty()
+                        ? std::string(RandomOf(std::vector<std::string>(RETRY_MESSAGES.begin(), RETRY_MESSAGES.end())))
+                        : Expand(RandomOf(input.retryComment));
             isSad = true;
         }
         if (_speakCount >= GetSpeakAmount()) {

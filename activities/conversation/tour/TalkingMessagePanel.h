@@ -37,7 +37,7 @@ public:
 
     // What the matcher made of the child's texts.
     struct Match {
-        int answer = -1; // the accepted answer, or -1
+        int answer = -1;  // the accepted answer, or -1
         std::string text; // the recognised text that matched
         float score = 0.0f;
         std::string wrongWord;

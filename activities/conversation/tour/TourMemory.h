@@ -14,8 +14,8 @@ using WordFinal = std::array<std::string, 3>;
 // A remembered word of the current step.
 struct MemoryData {
     WordFinal wordFinal;
-    std::string category; // the _id of its pool
-    std::int32_t index = 0; // its position in the pool
+    std::string category;    // the _id of its pool
+    std::int32_t index = 0;  // its position in the pool
     std::int32_t number = 0; // the number of the word its picture shows
 };
 
@@ -23,7 +23,8 @@ struct MemoryData {
 struct ScriptImage {
     static constexpr int kLayers = 3;
     std::array<std::string, kLayers> imgLayers;
-    std::array<engine::Color, kLayers> colorLayers = {engine::Color::white(), engine::Color::white(), engine::Color::white()};
+    std::array<engine::Color, kLayers> colorLayers = {engine::Color::white(), engine::Color::white(),
+                                                      engine::Color::white()};
     std::array<bool, kLayers> flipLayers{};
     std::array<std::int32_t, kLayers> tilings = {1, 1, 1};
 };

@@ -103,8 +103,8 @@ struct InputData {
     bool skipRepeat = false;
     std::int32_t speakAmount = 0;
 };
-ENGINE_JSON(InputData, expectAnswers, expectComments, againAnswers, againCommments, keyword, nCompliment,
-            retryComment, missingKey, wrongWord, endMessage, isSpeak, skipRepeat, speakAmount)
+ENGINE_JSON(InputData, expectAnswers, expectComments, againAnswers, againCommments, keyword, nCompliment, retryComment,
+            missingKey, wrongWord, endMessage, isSpeak, skipRepeat, speakAmount)
 
 // One quest's script: the steps' lines, the child's parts and the pauses.
 struct ScriptData {

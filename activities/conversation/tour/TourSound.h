@@ -22,10 +22,8 @@ inline void Play(const std::string& name) {
 inline void LowMusic(bool low) {
     SoundManager* sound = SoundManager::Instance();
     if (!sound) return;
-    if (low)
-        sound->LowMusicVolume();
-    else
-        sound->NormalMusicVolume();
+    if (low) sound->LowMusicVolume();
+    else sound->NormalMusicVolume();
 }
 
 } // namespace TourSound

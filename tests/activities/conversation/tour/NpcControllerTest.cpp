@@ -49,8 +49,8 @@ protected:
     NpcControllerTest() {
         NpcController::_isInitial = true; // no start list of a first controller
         door = testing_support::MakeObject("Door");
-        animator = MakeAnimator(door, {"isOpen", "knock!", "isWave", "isNod", "isTalk", "isListen", "isDoubt",
-                                       "animIndex", "isSuccess!"});
+        animator = MakeAnimator(
+            door, {"isOpen", "knock!", "isWave", "isNod", "isTalk", "isListen", "isDoubt", "animIndex", "isSuccess!"});
         npc = testing_support::MakeObject("Pira");
         controller = npc->AddComponent<NpcController>();
     }
@@ -81,10 +81,12 @@ TEST_F(NpcControllerTest, TwoAnimateStepsCallBackAfterTheLastDelayRanTwice) {
     const float start = engine::Time::time();
     EXPECT_TRUE(animator->GetBool("isOpen"));
     EXPECT_TRUE(controller->IsRunningScript());
-    ASSERT_TRUE(RunUntil([&] {
-        if (second < 0.0f && animator->GetBool("knock")) second = engine::Time::time();
-        return called >= 0.0f;
-    }, 400));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (second < 0.0f && animator->GetBool("knock")) second = engine::Time::time();
+            return called >= 0.0f;
+        },
+        400));
     EXPECT_NEAR(second - start, 1.0f, 0.05f);
     EXPECT_NEAR(called - second, 4.0f, 0.05f);
     EXPECT_FALSE(controller->IsRunningScript());
@@ -213,13 +215,14 @@ TEST_F(NpcControllerTest, AWalkAroundAnObstacleEndsWithTheTurn) {
     float fastest = 0.0f;
     controller->ProcessAction("walk", [&] { done = true; });
     EXPECT_TRUE(walker->IsStartWalking());
-    ASSERT_TRUE(RunUntil([&] {
-        fastest = std::max(fastest, npc->GetComponent<engine::Animator>()->GetFloat("speed"));
-        if (close < 0.0f &&
-            Vector3::Distance(npc->transform()->position(), door->transform()->position()) < 0.5f)
-            close = engine::Time::time();
-        return done;
-    }, 2000));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            fastest = std::max(fastest, npc->GetComponent<engine::Animator>()->GetFloat("speed"));
+            if (close < 0.0f && Vector3::Distance(npc->transform()->position(), door->transform()->position()) < 0.5f)
+                close = engine::Time::time();
+            return done;
+        },
+        2000));
     EXPECT_GT(fastest, 0.5f);
     EXPECT_NEAR(reached - close, 1.0f, 0.05f) << "the turn takes the rotation time";
     EXPECT_FALSE(walker->IsStartWalking());

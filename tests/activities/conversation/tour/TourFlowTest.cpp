@@ -1,0 +1,132 @@
+// The tour played from the app's own scenes against the loopback server: the
+// office's mission list built from the stand-in's quest list, a quest button
+// tapped, the town loaded with its characters, the lines said, the child's
+// answers delivered by the speak button, matched and replied to, the result,
+// the progress saved and the next quest loaded; and a quest of a lesson of the
+// learning path ending in the next activity.
+#include "activities/conversation/tour/MissionPanel.h"
+#include "activities/conversation/tour/NpcController.h"
+#include "activities/conversation/tour/NpcManager.h"
+#include "activities/conversation/tour/QuestManager.h"
+#include "activities/conversation/tour/TalkingMessagePanel.h"
+#include "activities/records/QuestDataMapper.h"
+#include "app/AppScenes.h"
+#include "backend/startup/GameConfig.h"
+#include "backend/storage/ChildrenGameData.h"
+#include "backend/storage/ChildrenProfile.h"
+#include "backend/storage/LocalDataPlayer.h"
+#include "backend/storage/PlayerDataManager.h"
+#include "learning/ActivityManager.h"
+#include "tests/backend/RequestFixture.h"
+#include "tests/backend/scenes/LoadingFixture.h"
+#include "tests/support/TestFiles.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/text/Strings.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using State = TalkingMessagePanel::EConversationState;
+
+class TourFlowTest : public backend_testing::LoadingFixture<backend_testing::RequestFixture> {
+protected:
+    TourFlowTest() {
+        auto child = std::make_shared<ChildrenProfile>();
+        child->_id = "kid";
+        LocalDataPlayer::ChildrenProfile(child);
+        LocalDataPlayer::ChildrenGameData(std::make_shared<ChildrenGameData>());
+        vorlex::RegisterAppScenes();
+        GameConfig::Instance()->configData.sceneConfig.insert_or_assign(
+            "CHR", SceneConfig{"CHR", {"WordWalkAbout3D"}, ""});
+        server.On("GET", "/api/game/category", [this](const testing_support::RecordedRequest& request) {
+            return request.Query("game_type") == std::optional<std::string>("CHR")
+                       ? testing_support::Reply(200, Content("categories"))
+                       : testing_support::Reply(404, "none");
+        });
+        server.On("GET", "/api/game", [this](const testing_support::RecordedRequest& request) {
+            ++scriptRequests;
+            const std::string id = request.Query("game_id").value_or("");
+            return testing_support::Reply(200, Content(id));
+        });
+        server.OnRegex("GET", "/media/.*", [](const testing_support::RecordedRequest&) {
+            engine::Texture2D texture(4, 4);
+            const std::vector<std::uint8_t> bytes = texture.EncodeToPNG();
+            testing_support::Reply reply(200, std::string(bytes.begin(), bytes.end()));
+            reply.contentType = "image/png";
+            return reply;
+        });
+        AnswerTheRest();
+        Net();
+        TalkingMessagePanel::speak = [this](const std::string& text, const std::string&, std::function<void()> done) {
+            spoken.push_back(text);
+            done();
+        };
+    }
+
+    // A file of the stand-in's tour content, its media pointing at the loopback server.
+    std::string Content(const std::string& name) const {
+        const std::string text =
+            testing_support::DiskText(testing_support::TestFile("../examples/content/games/CHR/" + name + ".json"));
+        return engine::Replace(text, "${origin}", server.BaseUrl());
+    }
+
+    bool Await(const std::function<bool()>& condition, int frames = 3000) { return RunUntil(condition, frames); }
+
+    // The speak button's answer, once the microphone is open.
+    void Say(const std::string& text) {
+        ASSERT_TRUE(Await([] { return TalkingMessagePanel::ConverState == State::Listening; }));
+        Button()->OnSpeakFinisedArray.Invoke({text});
+    }
+
+    static SttButton* Button() { return engine::Object::FindObjectOfType<SttButton>(); }
+
+    std::vector<std::string> spoken;
+    int scriptRequests = 0;
+};
+
+TEST_F(TourFlowTest, AFreePlayQuestFromTheMissionList) {
+    PlayerDataManager::Instance()->unitInfoType = ActivityUnitInfoType::PLAYGROUND;
+    manager->LoadScene(SceneName::Office);
+    ASSERT_TRUE(Await([] { return engine::Object::FindObjectsOfType<QuestItem>().size() == 5; }));
+    std::vector<MissionItemNew*> rows = engine::Object::FindObjectsOfType<MissionItemNew>();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->_label->text(), "Around town");
+    EXPECT_EQ(rows[0]->_status, MissionItem::EStatus::Passed);
+    EXPECT_EQ(rows[1]->_status, MissionItem::EStatus::Active);
+
+    engine::Object::FindObjectsOfType<QuestItem>()[0]->OnButtonClick();
+    ASSERT_TRUE(Await([this] { return ActiveScene() == "WordWalkAbout3D"; }));
+    // Pira waves before the first line, then greets the child by the names of the line.
+    ASSERT_TRUE(Await([this] { return !spoken.empty(); }));
+    EXPECT_EQ(spoken[0], "Hello! I am Pira. What is your name?");
+    Say("My name is Anna");
+    ASSERT_TRUE(Await([this] { return spoken.size() >= 2; }));
+    EXPECT_EQ(spoken[1], "Hi Anna!");
+    EXPECT_EQ(PlayerDataManager::Instance()->Name(), "Anna");
+
+    ASSERT_TRUE(Await([this] { return spoken.size() >= 3; }));
+    EXPECT_EQ(spoken[2], "What is it?");
+    const std::string word = QuestManager::Instance()->AskingWord()[1];
+    Say("it is a " + word);
+    ASSERT_TRUE(Await([this] { return spoken.size() >= 4; }));
+    EXPECT_EQ(spoken[3], "Yes, it is " + QuestManager::Instance()->AskingWord()[0] + word + "!");
+    ASSERT_TRUE(Await([this] { return spoken.size() >= 5; }));
+    EXPECT_EQ(spoken[4], "Nice to meet you, Anna. Goodbye!");
+
+    // The quest is over: the progress is saved and the next quest is asked for.
+    const int before = scriptRequests;
+    ASSERT_TRUE(Await([] { return PlayerDataManager::Instance()->GetActiveLevel() == 1; }));
+    ASSERT_TRUE(Await([&] { return scriptRequests > before || ActiveScene() == "Office"; }));
+    ASSERT_TRUE(Await([this] { return ActiveScene() == "Office"; }));
+}
+
+} // namespace

@@ -159,7 +159,7 @@ void RegisterAppScenes() {
     RegisterSceneWithServices(engine::EnumName(SceneName::TapStory), &TapStoryScene::Build);
     // The conversation tour: its town, where the remote configuration sends "CHR", and the mission list.
     TourScenes::RegisterTemplates();
-    RegisterSceneWithServices(engine::EnumName(SceneName::WordWalkAbout3D), &TourScenes::BuildTown);
+    RegisterSceneWithServices(engine::EnumName(SceneName::EmptyScene1), &TourScenes::BuildTown);
     RegisterSceneWithServices(engine::EnumName(SceneName::Office), &TourScenes::BuildOffice);
     RegisterDevScenes();
 }

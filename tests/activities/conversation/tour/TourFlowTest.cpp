@@ -16,6 +16,7 @@
 #include "backend/storage/ChildrenProfile.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "backend/storage/PlayerDataManager.h"
+#include "learning/ActivityDataManager.h"
 #include "learning/ActivityManager.h"
 #include "tests/backend/RequestFixture.h"
 #include "tests/backend/scenes/LoadingFixture.h"
@@ -26,6 +27,8 @@
 #include "engine/core/Transform.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/text/Strings.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -46,7 +49,7 @@ protected:
         LocalDataPlayer::ChildrenGameData(std::make_shared<ChildrenGameData>());
         vorlex::RegisterAppScenes();
         GameConfig::Instance()->configData.sceneConfig.insert_or_assign(
-            "CHR", SceneConfig{"CHR", {"WordWalkAbout3D"}, ""});
+            "CHR", SceneConfig{"CHR", {"EmptyScene1"}, ""});
         server.On("GET", "/api/game/category", [this](const testing_support::RecordedRequest& request) {
             return request.Query("game_type") == std::optional<std::string>("CHR")
                        ? testing_support::Reply(200, Content("categories"))
@@ -64,8 +67,17 @@ protected:
             reply.contentType = "image/png";
             return reply;
         });
+        server.On("GET", "/api/learningpath/level",
+                  testing_support::Reply(200, R"([{"name":"L1","startIndex":0,"endIndex":1}])"));
+        server.On("GET", "/api/learningpath", [this](const testing_support::RecordedRequest&) {
+            return testing_support::Reply(200, R"([{"_id":"u0","name":"Unit","lessons":[{"_id":"l0","activities":[)" +
+                                                   LessonActivity() + "]}]}]");
+        });
+        server.On("GET", "/api/learningpath/user", testing_support::Reply(200, "[]"));
+        server.On("GET", "/api/storygame", testing_support::Reply(200, "[]"));
         AnswerTheRest();
         Net();
+        ActivityManager::showActivityReward = [this](bool, ActivityManager::RootData) { ++ended; };
         TalkingMessagePanel::speak = [this](const std::string& text, const std::string&, std::function<void()> done) {
             spoken.push_back(text);
             done();
@@ -77,6 +89,18 @@ protected:
         const std::string text =
             testing_support::DiskText(testing_support::TestFile("../examples/content/games/CHR/" + name + ".json"));
         return engine::Replace(text, "${origin}", server.BaseUrl());
+    }
+
+    // The tour's activity of the stand-in's lesson "Birds".
+    std::string LessonActivity() const {
+        const auto path = nlohmann::json::parse(testing_support::DiskText(
+            testing_support::TestFile("../examples/content/documents/learningpath.json")));
+        for (const auto& unit : path)
+            for (const auto& lesson : unit["lessons"])
+                for (const auto& activity : lesson["activities"])
+                    if (activity["game_data"][0]["game_type"] == "CHR")
+                        return engine::Replace(activity.dump(), "${origin}", server.BaseUrl());
+        return "{}";
     }
 
     bool Await(const std::function<bool()>& condition, int frames = 3000) { return RunUntil(condition, frames); }
@@ -91,6 +115,7 @@ protected:
 
     std::vector<std::string> spoken;
     int scriptRequests = 0;
+    int ended = 0;
 };
 
 TEST_F(TourFlowTest, AFreePlayQuestFromTheMissionList) {
@@ -104,7 +129,7 @@ TEST_F(TourFlowTest, AFreePlayQuestFromTheMissionList) {
     EXPECT_EQ(rows[1]->_status, MissionItem::EStatus::Active);
 
     engine::Object::FindObjectsOfType<QuestItem>()[0]->OnButtonClick();
-    ASSERT_TRUE(Await([this] { return ActiveScene() == "WordWalkAbout3D"; }));
+    ASSERT_TRUE(Await([this] { return ActiveScene() == "EmptyScene1"; }));
     // Pira waves before the first line, then greets the child by the names of the line.
     ASSERT_TRUE(Await([this] { return !spoken.empty(); }));
     EXPECT_EQ(spoken[0], "Hello! I am Pira. What is your name?");
@@ -127,6 +152,32 @@ TEST_F(TourFlowTest, AFreePlayQuestFromTheMissionList) {
     ASSERT_TRUE(Await([] { return PlayerDataManager::Instance()->GetActiveLevel() == 1; }));
     ASSERT_TRUE(Await([&] { return scriptRequests > before || ActiveScene() == "Office"; }));
     ASSERT_TRUE(Await([this] { return ActiveScene() == "Office"; }));
+}
+
+TEST_F(TourFlowTest, ALearningPathQuestEndsInTheNextActivity) {
+    auto init = ActivityDataManager::Instance()->Init(false, false);
+    ASSERT_TRUE(Await([&] { return init.IsCompleted(); }));
+    ASSERT_TRUE(init.Result());
+    bool mapped = false;
+    ActivityDataManager::Instance()->GetDataWithMapping(0, [&](std::int32_t) { mapped = true; });
+    ASSERT_TRUE(Await([&] { return mapped; }));
+    ActivityManager::Instance()->StartActivity(false);
+    ASSERT_TRUE(Await([this] { return ActiveScene() == "EmptyScene1"; }));
+    ASSERT_TRUE(Await([this] { return spoken.size() >= 2; }));
+    EXPECT_THAT(spoken[0], ::testing::StartsWith("H"));
+    EXPECT_EQ(spoken[1], "What is it?");
+    const std::string word = QuestManager::Instance()->AskingWord()[1];
+    const std::string other = word == "cat" ? "dog" : "cat";
+    Say("it is " + other);
+    ASSERT_TRUE(Await([this] { return spoken.size() >= 3; }));
+    EXPECT_EQ(spoken[2], "No, it is not " + other + ".");
+    ASSERT_TRUE(Await([this] { return spoken.size() >= 4; }));
+    EXPECT_EQ(spoken[3], "What is it?") << "the line again";
+    Say("it is " + word);
+    ASSERT_TRUE(Await([this] { return spoken.size() >= 5; }));
+    EXPECT_EQ(spoken[4], "Yes! It is a " + word + ".");
+    ASSERT_TRUE(Await([this] { return ended == 1; }));
+    EXPECT_EQ(scriptRequests, 0) << "the script came with the activity";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "activities/conversation/tour/TalkingMessagePanel.h"
 
+#include "activities/conversation/tour/CardManager.h"
 #include "activities/conversation/tour/NpcAnimationController.h"
 #include "activities/conversation/tour/NpcController.h"
 #include "activities/conversation/tour/NpcManager.h"
@@ -50,6 +51,9 @@ constexpr float kStarScore = 0.5f;
 constexpr float kStarsSeconds = 2.0f;
 
 QuestManager& Quests() { return *QuestManager::Instance(); }
+
+// The scene's card row, when it has one.
+CardManager* Cards() { return engine::Object::FindObjectOfType<CardManager>(); }
 
 NpcBehaviour* Npc(NpcType type) {
     NpcManager* npcs = NpcManager::Instance();
@@ -161,6 +165,7 @@ void TalkingMessagePanel::StartStep(std::optional<OutputData> output, std::optio
                    isClearMemory);
     };
     if (!actor) return show();
+    if (CardManager* cards = Cards()) cards->SetChoiceImageURL({}, nullptr);
     engine::Ref<TalkingMessagePanel> self(this);
     actor->ProcessAction(_output ? _output->action : std::string(), [self, show] {
         if (self) show();
@@ -189,7 +194,21 @@ void TalkingMessagePanel::PopupPanel(bool isShow, const OutputData* output, cons
 
     DisplayTalkingMessage(SpeakerType(), text, 0.0f);
     _saveQuestion = {SpeakerType(), text, 0.5f};
-    if (!output->txtData.hideImage && !_images.empty() && _nTalking) _nTalking->StartDoubt();
+    CardManager* cards = Cards();
+    if (output->txtData.hideImage) {
+        if (cards) cards->SetChoiceImageURL({}, nullptr);
+    } else if (!_images.empty()) {
+        if (_nTalking) _nTalking->StartDoubt();
+        engine::Ref<TalkingMessagePanel> self(this);
+        const bool isLoud = output->txtData.isLoud;
+        const auto built = [self, text, isLoud] {
+            if (!self) return;
+            ConverState = State::Speaking;
+            self->NpcStartSpeak(text, false, isLoud);
+            TourSound::Play(self->_cardDropClip);
+        };
+        if (cards && cards->SetChoiceImageURL(_images, nullptr)) return cards->GetSprite(built);
+    }
     ConverState = State::Speaking;
     NpcStartSpeak(text, false, output->txtData.isLoud);
 }
@@ -510,6 +529,7 @@ void TalkingMessagePanel::OnConversationEnd() {
 
 void TalkingMessagePanel::BackFromTalking() {
     if (Quests().IsLearningPath()) {
+        if (CardManager* cards = Cards()) cards->Reset();
         TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Awesome, nullptr);
         StartCoroutine(BackToOffice(0.2f));
     } else {
@@ -525,6 +545,7 @@ void TalkingMessagePanel::BackFromTalking() {
         _nTalking.reset();
         Quests().AdvanceStep();
         _speakCount = 0;
+        if (CardManager* cards = Cards()) cards->Reset();
         StartCoroutine([](TalkingMessagePanel* panel) -> engine::IEnumerator {
             co_await engine::WaitForSeconds(kStarsSeconds);
             if (panel->_resultPanel) panel->_resultPanel->Popup(false);

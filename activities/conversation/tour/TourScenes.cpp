@@ -1,11 +1,17 @@
 #include "activities/conversation/tour/TourScenes.h"
 
+#include "activities/conversation/tour/ActivityController.h"
+#include "activities/conversation/tour/ActivityObject.h"
+#include "activities/conversation/tour/CameraFollow.h"
+#include "activities/conversation/tour/CardManager.h"
+#include "activities/conversation/tour/CardTwinImage.h"
 #include "activities/conversation/tour/MissionPanel.h"
 #include "activities/conversation/tour/NavAgentController.h"
 #include "activities/conversation/tour/NpcAnimationController.h"
 #include "activities/conversation/tour/NpcController.h"
 #include "activities/conversation/tour/NpcManager.h"
 #include "activities/conversation/tour/QuestManager.h"
+#include "activities/conversation/tour/SmokeGenerator.h"
 #include "activities/conversation/tour/TalkingMessagePanel.h"
 #include "learning/ActivityManager.h"
 #include "speech/buttons/SpeakButtonTemplates.h"
@@ -15,8 +21,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
 #include "engine/media/AnimatorController.h"
 #include "engine/media/components/Animator.h"
+#include "engine/media/components/MeshRenderer.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics3d/BoxCollider.h"
@@ -61,6 +70,16 @@ constexpr engine::Vector3 kPiraPlace{-2.0f, 0.0f, 0.0f};
 constexpr engine::Vector3 kShopPlace{3.0f, 0.0f, 0.0f};
 constexpr engine::Vector3 kWalkTarget{0.5f, 0.0f, 2.0f};
 constexpr float kWaveSeconds = 1.0f;
+// The card row floats above the square, each layer a little in front of the one below.
+constexpr engine::Vector3 kCardRow{0.0f, 2.5f, 1.0f};
+constexpr float kLayerStep = -0.01f;
+constexpr const char* kCardShader = "Unlit/Transparent";
+constexpr engine::Vector3 kCameraPlace{0.0f, 3.0f, -10.0f};
+constexpr engine::Vector3 kShopSize{2.0f, 2.0f, 2.0f};
+constexpr engine::Vector3 kChimney{0.5f, 2.5f, 0.0f};
+constexpr float kSmokeLife = 1.5f;
+constexpr float kSmokeEvery = 0.4f;
+inline constexpr const char* kPuff = "Tour/SmokePuff";
 
 // The parameters of a town character's animator.
 std::shared_ptr<engine::AnimatorController> CharacterController() {
@@ -159,9 +178,68 @@ void BuildQuestItem(engine::GameObject* button) {
     item->_lock = QuorUI::MakeImage("Lock", button->transform(), kQuestLock);
 }
 
+void BuildCard(engine::GameObject* card) {
+    auto* twin = card->AddComponent<CardTwinImage>();
+    for (int layer = 0; layer < ScriptImage::kLayers; ++layer) {
+        engine::GameObject* face = engine::GameObject::Create("Layer" + std::to_string(layer));
+        face->transform()->SetParent(card->transform(), false);
+        face->transform()->localPosition({0.0f, 0.0f, kLayerStep * static_cast<float>(layer)});
+        auto* renderer = face->AddComponent<engine::MeshRenderer>();
+        renderer->sharedMaterial(std::make_shared<engine::Material>(kCardShader));
+        twin->_cardRenderers[static_cast<std::size_t>(layer)] = renderer;
+        face->SetActive(false);
+    }
+}
+
+// A camera that follows Pira along the street, the shop whose tap sends Pira
+// walking, and the smoke of its chimney.
+void BuildStreet(engine::GameObject& pira) {
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->tag("MainCamera");
+    camera->transform()->position(kCameraPlace);
+    camera->AddComponent<engine::Camera>();
+    camera->AddComponent<CameraFollow>()->_target = pira.transform();
+    engine::GameObject::Create("Taps")->AddComponent<ActivityController>();
+
+    engine::GameObject* shop = engine::GameObject::Create("Shop");
+    shop->transform()->position(kShopPlace + engine::Vector3{0.0f, 1.0f, 2.0f});
+    shop->AddComponent<engine::BoxCollider>()->size(kShopSize);
+    auto* door = shop->AddComponent<ActivityObject>();
+    door->_scripts = {"to square", "back home"};
+    door->_controledNpc = pira.GetComponent<NpcController>();
+
+    engine::GameObject* chimney = engine::GameObject::Create("Chimney");
+    chimney->transform()->SetParent(shop->transform(), false);
+    chimney->transform()->localPosition(kChimney);
+    auto* smoke = chimney->AddComponent<SmokeGenerator>();
+    smoke->_tempImage = engine::ObjectTemplate::Find(kPuff);
+    smoke->_templateParent = chimney->transform();
+    smoke->LifeTime = kSmokeLife;
+    smoke->Duration = kSmokeEvery;
+    smoke->Generate(true);
+}
+
+void BuildCardRow() {
+    engine::GameObject* row = engine::GameObject::Create("Cards");
+    row->transform()->position(kCardRow);
+    auto* cards = row->AddComponent<CardManager>();
+    cards->cardTransform = row->transform();
+    cards->cardTemplate = engine::ObjectTemplate::Find(kCard);
+}
+
 } // namespace
 
 void RegisterTemplates() {
+    engine::ObjectTemplate::FindOrRegister(kPuff, [] {
+        engine::GameObject* puff = engine::GameObject::Create("Puff");
+        puff->AddComponent<engine::MeshRenderer>();
+        return puff;
+    });
+    engine::ObjectTemplate::FindOrRegister(kCard, [] {
+        engine::GameObject* card = engine::GameObject::Create("Card");
+        BuildCard(card);
+        return card;
+    });
     engine::ObjectTemplate::FindOrRegister(kQuestItem, [] {
         engine::GameObject* button = engine::GameObject::Create("Item");
         BuildQuestItem(button);
@@ -188,6 +266,9 @@ void BuildTown(engine::Scene) {
     engine::GameObject* home = engine::GameObject::Create("PiraHome");
     home->transform()->position(kPiraPlace);
     GiveActions(*pira->gameObject(), *square, *home);
+    RegisterTemplates();
+    BuildCardRow();
+    BuildStreet(*pira->gameObject());
 
     engine::Canvas* canvas = QuorUI::MakeCanvas("TourCanvas", kCanvas, 0);
     engine::Transform* root = canvas->transform();

@@ -7,6 +7,7 @@ namespace TourScenes {
 
 inline constexpr const char* kMissionItem = "Tour/MissionItem";
 inline constexpr const char* kQuestItem = "Tour/QuestItem";
+inline constexpr const char* kCard = "Tour/Card";
 
 void BuildTown(engine::Scene scene);
 void BuildOffice(engine::Scene scene);

@@ -46,16 +46,18 @@ void CardManager::GetSprite(std::function<void()> callback) {
     }
     for (int i = 0; i < cardAmount; ++i)
         for (int layer = 0; layer < ScriptImage::kLayers; ++layer) {
-            const std::string& address = imageURLs[static_cast<std::size_t>(i)].imgLayers[static_cast<std::size_t>(layer)];
+            const std::string& address =
+                imageURLs[static_cast<std::size_t>(i)].imgLayers[static_cast<std::size_t>(layer)];
             if (address.empty()) {
                 countDown();
                 continue;
             }
-            DownloadFuntion::Instance()->LoadSprite(address, [self, i, layer, countDown](std::shared_ptr<engine::Sprite> sprite) {
-                if (!self) return;
-                if (sprite) self->SetSprite(i, layer, std::move(sprite));
-                countDown();
-            });
+            DownloadFuntion::Instance()->LoadSprite(
+                address, [self, i, layer, countDown](std::shared_ptr<engine::Sprite> sprite) {
+                    if (!self) return;
+                    if (sprite) self->SetSprite(i, layer, std::move(sprite));
+                    countDown();
+                });
         }
 }
 

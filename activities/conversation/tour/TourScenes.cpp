@@ -86,10 +86,15 @@ std::shared_ptr<engine::AnimatorController> CharacterController() {
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->name = "TourCharacter";
     using Type = engine::AnimatorControllerParameterType;
-    for (auto [name, type] : std::vector<std::pair<const char*, Type>>{
-             {"isTalk", Type::Bool}, {"isListen", Type::Bool}, {"isDoubt", Type::Bool}, {"animIndex", Type::Float},
-             {"speed", Type::Float}, {"isWave", Type::Bool}, {"isSuccess", Type::Trigger}, {"isSad", Type::Trigger},
-             {"isHappy", Type::Trigger}}) {
+    for (auto [name, type] : std::vector<std::pair<const char*, Type>>{{"isTalk", Type::Bool},
+                                                                       {"isListen", Type::Bool},
+                                                                       {"isDoubt", Type::Bool},
+                                                                       {"animIndex", Type::Float},
+                                                                       {"speed", Type::Float},
+                                                                       {"isWave", Type::Bool},
+                                                                       {"isSuccess", Type::Trigger},
+                                                                       {"isSad", Type::Trigger},
+                                                                       {"isHappy", Type::Trigger}}) {
         engine::AnimatorControllerParameter parameter;
         parameter.name = name;
         parameter.type = type;

@@ -48,8 +48,7 @@ protected:
         LocalDataPlayer::ChildrenProfile(child);
         LocalDataPlayer::ChildrenGameData(std::make_shared<ChildrenGameData>());
         vorlex::RegisterAppScenes();
-        GameConfig::Instance()->configData.sceneConfig.insert_or_assign(
-            "CHR", SceneConfig{"CHR", {"EmptyScene1"}, ""});
+        GameConfig::Instance()->configData.sceneConfig.insert_or_assign("CHR", SceneConfig{"CHR", {"EmptyScene1"}, ""});
         server.On("GET", "/api/game/category", [this](const testing_support::RecordedRequest& request) {
             return request.Query("game_type") == std::optional<std::string>("CHR")
                        ? testing_support::Reply(200, Content("categories"))
@@ -93,8 +92,8 @@ protected:
 
     // The tour's activity of the stand-in's lesson "Birds".
     std::string LessonActivity() const {
-        const auto path = nlohmann::json::parse(testing_support::DiskText(
-            testing_support::TestFile("../examples/content/documents/learningpath.json")));
+        const auto path = nlohmann::json::parse(
+            testing_support::DiskText(testing_support::TestFile("../examples/content/documents/learningpath.json")));
         for (const auto& unit : path)
             for (const auto& lesson : unit["lessons"])
                 for (const auto& activity : lesson["activities"])

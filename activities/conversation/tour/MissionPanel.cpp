@@ -13,7 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
-using MissionItem::EStatus;
+using EStatus = MissionItem::EStatus;
 
 namespace {
 

@@ -11,13 +11,41 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-namespace MissionItem {
-enum class EStatus { Lock = 0, Active = 1, Passed = 2 };
-} // namespace MissionItem
+// A mission row with one star per quest of its section.
+class MissionItem : public engine::MonoBehaviour {
+public:
+    enum class EStatus { Lock = 0, Active = 1, Passed = 2 };
+
+    static constexpr float kPulseScale = 1.3f;
+    static constexpr float kPulseUp = 0.5f;
+    static constexpr float kPulseDown = 0.2f;
+
+    engine::Ref<engine::Text> _label;
+    std::array<engine::Ref<engine::Image>, 2> _statusImages;
+    engine::Ref<engine::Button> _playButton;
+    // A star's template (its first child is the lit star) and where its copies go.
+    engine::ObjectTemplate _tempStar;
+    engine::Ref<engine::Transform> _starParent;
+    std::int32_t SectionIndex = 0;
+
+    EStatus Status() const { return _status; }
+    void Status(EStatus value);
+    void Title(const std::string& value) {
+        if (_label) _label->text(value);
+    }
+    // One star per entry, lit when true; the star at scaleIndex (none for -1) pulses.
+    void SetupSubMission(const std::vector<bool>& lit, int scaleIndex);
+
+protected:
+    EStatus _status = EStatus::Lock;
+};
+
 
 // A quest button of a section row.
 class QuestItem : public engine::MonoBehaviour {

@@ -47,8 +47,8 @@ constexpr float kMicHideSeconds = 0.5f;
 constexpr float kBubbleWait = 0.7f;
 constexpr float kReplyWait = 0.5f;
 constexpr float kStarScore = 0.5f;
-// How long the result panel stays while the quest's stars advance.
-constexpr float kStarsSeconds = 2.0f;
+// The wait before the town is left after a free-play quest.
+constexpr float kLeaveSeconds = 3.0f;
 
 QuestManager& Quests() { return *QuestManager::Instance(); }
 
@@ -154,10 +154,17 @@ void TalkingMessagePanel::StartStep(std::optional<OutputData> output, std::optio
     _output = std::move(output);
     _inputData = std::move(input);
     _characters = std::move(nTalking);
-    if (isClearMemory && !Quests().IsLearningPath()) {
-        const auto [title, name] = ActiveQuestNames();
-        AnalyticsManager::Instance()->StartFreeplayVorlexChat(title, name);
-    }
+    if (!isClearMemory || Quests().IsLearningPath()) return RunAction(isClearMemory);
+    const auto [title, name] = ActiveQuestNames();
+    AnalyticsManager::Instance()->StartFreeplayVorlexChat(title, name);
+    if (!_mission) return RunAction(isClearMemory);
+    engine::Ref<TalkingMessagePanel> self(this);
+    _mission->DisplayStar([self, isClearMemory] {
+        if (self) self->RunAction(isClearMemory);
+    });
+}
+
+void TalkingMessagePanel::RunAction(bool isClearMemory) {
     _nTalking = Npc(NpcType::Pira);
     NpcController* actor = _nTalking ? _nTalking->GetComponent<NpcController>() : nullptr;
     const auto show = [this, isClearMemory] {
@@ -546,12 +553,17 @@ void TalkingMessagePanel::BackFromTalking() {
         Quests().AdvanceStep();
         _speakCount = 0;
         if (CardManager* cards = Cards()) cards->Reset();
-        StartCoroutine([](TalkingMessagePanel* panel) -> engine::IEnumerator {
-            co_await engine::WaitForSeconds(kStarsSeconds);
-            if (panel->_resultPanel) panel->_resultPanel->Popup(false);
+        engine::Ref<TalkingMessagePanel> self(this);
+        const auto leave = [self] {
+            if (!self) return;
+            if (self->_resultPanel) self->_resultPanel->Popup(false);
             ConverState = State::None;
-            co_await panel->BackToOffice(3.0f);
-        }(this));
+            self->StartCoroutine(self->BackToOffice(kLeaveSeconds));
+        };
+        if (_mission)
+            _mission->AdvanceStar(leave);
+        else
+            leave();
     }
     TourSound::LowMusic(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "activities/conversation/tour/MessagePanel.h"
+#include "activities/conversation/tour/MissionItemPopup.h"
 #include "activities/conversation/tour/NpcBehaviour.h"
 #include "activities/conversation/tour/PanelBehaviour.h"
 #include "activities/conversation/tour/QuestScript.h"
@@ -59,6 +60,7 @@ public:
     engine::Ref<MessagePanel> _messagePanel;
     engine::Ref<SttButton> _sttButton;
     engine::Ref<ResultPanelTour> _resultPanel;
+    engine::Ref<MissionItemPopup> _mission;
     std::shared_ptr<engine::AudioClip> _missionWinClip, _cardDropClip, _rightAnswerClip, _wrongAnswerClip, _gameWinClip;
 
     void PopupPanel(bool isShow, const OutputData* output, const InputData* input, const std::vector<NpcType>& nTalking,
@@ -94,6 +96,7 @@ protected:
 private:
     void StartStep(std::optional<OutputData> output, std::optional<InputData> input, std::vector<NpcType> nTalking,
                    bool isClearMemory);
+    void RunAction(bool isClearMemory);
     void DisplayTalkingMessage(NpcType type, const std::string& message, float delay);
     void AfterBubble();
     void SetMicrophone(bool isShow);

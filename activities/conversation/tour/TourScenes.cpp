@@ -5,6 +5,7 @@
 #include "activities/conversation/tour/CameraFollow.h"
 #include "activities/conversation/tour/CardManager.h"
 #include "activities/conversation/tour/CardTwinImage.h"
+#include "activities/conversation/tour/MissionItemPopup.h"
 #include "activities/conversation/tour/MissionPanel.h"
 #include "activities/conversation/tour/NavAgentController.h"
 #include "activities/conversation/tour/NpcAnimationController.h"
@@ -62,6 +63,13 @@ constexpr QuorUI::RectLayout kQuest = QuorUI::At({0.0f, 0.0f}, {130.0f, 130.0f})
 constexpr QuorUI::RectLayout kQuestLock = QuorUI::At({40.0f, -40.0f}, {40.0f, 40.0f});
 constexpr QuorUI::RectLayout kMenuButton = QuorUI::At({-580.0f, 300.0f}, {90.0f, 90.0f});
 constexpr QuorUI::RectLayout kResetButton = QuorUI::At({580.0f, 300.0f}, {90.0f, 90.0f});
+constexpr QuorUI::RectLayout kPopup = QuorUI::At({0.0f, MissionItemPopup::kHiddenY}, {700.0f, 200.0f});
+constexpr QuorUI::RectLayout kPopupTitle = QuorUI::At({0.0f, 60.0f}, {500.0f, 60.0f});
+constexpr QuorUI::RectLayout kPopupPlay = QuorUI::At({-280.0f, 0.0f}, {110.0f, 110.0f});
+constexpr QuorUI::RectLayout kPopupLock = QuorUI::At({280.0f, 0.0f}, {60.0f, 60.0f});
+constexpr QuorUI::RectLayout kPopupStars = QuorUI::At({0.0f, -30.0f}, {450.0f, 80.0f});
+constexpr QuorUI::RectLayout kStar = QuorUI::At({0.0f, 0.0f}, {70.0f, 70.0f});
+constexpr float kStarSpacing = 10.0f;
 constexpr float kRowSpacing = 170.0f;
 constexpr float kQuestSpacing = 150.0f;
 
@@ -80,6 +88,7 @@ constexpr engine::Vector3 kChimney{0.5f, 2.5f, 0.0f};
 constexpr float kSmokeLife = 1.5f;
 constexpr float kSmokeEvery = 0.4f;
 inline constexpr const char* kPuff = "Tour/SmokePuff";
+inline constexpr const char* kStarTemplate = "Tour/Star";
 
 // The parameters of a town character's animator.
 std::shared_ptr<engine::AnimatorController> CharacterController() {
@@ -224,6 +233,22 @@ void BuildStreet(engine::GameObject& pira) {
     smoke->Generate(true);
 }
 
+// The popup of the section's stars at the start and the end of a quest.
+MissionItemPopup* BuildMissionPopup(engine::Transform* root) {
+    auto* popup = QuorUI::MakeWith<MissionItemPopup>("MissionPopup", root, kPopup);
+    QuorUI::MakeImage("Background", popup->transform(), QuorUI::Fill());
+    popup->_label = QuorUI::MakeText("Title", popup->transform(), kPopupTitle);
+    popup->_playButton = QuorUI::MakeButton("Play", popup->transform(), kPopupPlay);
+    engine::RectTransform* lockHolder = QuorUI::MakeRect("LockHolder", popup->transform(), kPopupLock);
+    popup->_statusImages = {QuorUI::MakeImage("Lock", lockHolder, QuorUI::Fill()),
+                            QuorUI::MakeImage("Done", popup->transform(), kPopupLock)};
+    engine::RectTransform* stars = QuorUI::MakeRect("Stars", popup->transform(), kPopupStars);
+    stars->gameObject()->AddComponent<engine::HorizontalLayoutGroup>()->spacing(kStarSpacing);
+    popup->_starParent = stars;
+    popup->_tempStar = engine::ObjectTemplate::Find(kStarTemplate);
+    return popup;
+}
+
 void BuildCardRow() {
     engine::GameObject* row = engine::GameObject::Create("Cards");
     row->transform()->position(kCardRow);
@@ -235,6 +260,13 @@ void BuildCardRow() {
 } // namespace
 
 void RegisterTemplates() {
+    engine::ObjectTemplate::FindOrRegister(kStarTemplate, [] {
+        engine::GameObject* star = engine::GameObject::Create("Star");
+        star->AddComponent<engine::RectTransform>()->sizeDelta(kStar.size);
+        star->AddComponent<engine::Image>();
+        QuorUI::MakeImage("Lit", star->transform(), QuorUI::Fill());
+        return star;
+    });
     engine::ObjectTemplate::FindOrRegister(kPuff, [] {
         engine::GameObject* puff = engine::GameObject::Create("Puff");
         puff->AddComponent<engine::MeshRenderer>();
@@ -291,6 +323,7 @@ void BuildTown(engine::Scene) {
     panel->_messagePanel = bubble;
     panel->_sttButton = microphone;
     panel->_resultPanel = result;
+    panel->_mission = BuildMissionPopup(root);
     engine::Button* exit = QuorUI::MakeButton("Exit", root, kExit);
     engine::Ref<TalkingMessagePanel> talking(panel);
     exit->onClick().AddListener([talking] {

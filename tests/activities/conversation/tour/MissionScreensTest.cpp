@@ -1,4 +1,5 @@
 #include "activities/conversation/tour/MessagePanel.h"
+#include "activities/conversation/tour/MissionItemPopup.h"
 #include "activities/conversation/tour/MissionPanel.h"
 #include "activities/conversation/tour/ResultPanelTour.h"
 #include "activities/conversation/tour/TourScenes.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-using MissionItem::EStatus;
+using EStatus = MissionItem::EStatus;
 
 class MissionScreensTest : public testing_support::EngineFixture {
 protected:
@@ -98,6 +99,48 @@ TEST_F(MissionScreensTest, TheBubbleSlidesAndTheResultPanelJumps) {
     EXPECT_TRUE(result->isShowing());
     result->Popup(false);
     EXPECT_EQ(result->transform()->localPosition(), (engine::Vector3{0.0f, 800.0f, 0.0f}));
+}
+
+// The stars of a popup: lit or not, in order.
+std::vector<bool> Lit(const MissionItemPopup& popup) {
+    std::vector<bool> lit;
+    for (int i = 0; i < popup._starParent->childCount(); ++i) {
+        engine::Transform* star = popup._starParent->GetChild(i);
+        if (star->gameObject()->activeSelf())
+            lit.push_back(star->GetChild(0)->gameObject()->activeSelf());
+    }
+    return lit;
+}
+
+TEST_F(MissionScreensTest, ThePopupLightsTheQuestsStarAtTheEndOfAQuest) {
+    Sections({2, 3});
+    QuestDataMapper::Instance()->_questList[1].quests[0].name = "First";
+    PlayerDataManager::Instance()->GetGameData().ActiveLevel = 2;
+    engine::RectTransform* holder = QuorUI::MakeRect("Popup", panel->transform(), {700.0f, 200.0f});
+    auto* popup = holder->gameObject()->AddComponent<MissionItemPopup>();
+    popup->_label = QuorUI::MakeText("Title", holder, QuorUI::Fill());
+    popup->_starParent = QuorUI::MakeRect("Stars", holder, {400.0f, 80.0f});
+    popup->_tempStar = engine::ObjectTemplate::Find("Tour/Star");
+    popup->LoadStart();
+    Step();
+    EXPECT_EQ(popup->SectionIndex, 1);
+    EXPECT_EQ(popup->_subIndex, 0);
+    EXPECT_EQ(popup->Status(), EStatus::Active);
+    EXPECT_EQ(popup->_label->text(), "First");
+    EXPECT_EQ(Lit(*popup), (std::vector<bool>{false, false, false}));
+
+    bool advanced = false;
+    popup->AdvanceStar([&] { advanced = true; });
+    ASSERT_TRUE(RunUntil([&] { return advanced; }, 150));
+    EXPECT_NEAR(holder->anchoredPosition().y, MissionItemPopup::kShownY, 0.01f);
+    Step();
+    EXPECT_EQ(Lit(*popup), (std::vector<bool>{true, false, false}));
+    engine::Transform* pulsing = popup->_starParent->GetChild(0);
+    Step(25);
+    EXPECT_NEAR(pulsing->localScale().x, 1.3f, 0.02f) << "grown in 0.5 s";
+    Step(10);
+    EXPECT_NEAR(pulsing->localScale().x, 1.0f, 0.02f) << "back in 0.2 s";
+    ASSERT_TRUE(RunUntil([&] { return holder->anchoredPosition().y >= MissionItemPopup::kHiddenY - 0.01f; }, 200));
 }
 
 } // namespace

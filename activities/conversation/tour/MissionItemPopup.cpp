@@ -38,7 +38,8 @@ void MissionItem::Status(EStatus value) {
     _status = value;
     const bool locked = value == EStatus::Lock;
     if (_statusImages[0]) {
-        if (engine::Transform* parent = _statusImages[0]->transform()->parent()) parent->gameObject()->SetActive(locked);
+        if (engine::Transform* parent = _statusImages[0]->transform()->parent())
+            parent->gameObject()->SetActive(locked);
         _statusImages[0]->gameObject()->SetActive(locked);
     }
     if (_statusImages[1]) _statusImages[1]->gameObject()->SetActive(false);
@@ -59,12 +60,11 @@ void MissionItem::SetupSubMission(const std::vector<bool>& lit, int scaleIndex) 
         if (static_cast<int>(i) != scaleIndex) continue;
         const engine::Vector3 scale = star->transform()->localScale();
         engine::Transform* grown = star->transform();
-        QuorTweenEctensions::TweenTranfrom(grown, Quor::Ttype::Scale, EasingType::Linear, scale,
-                                           scale * kPulseScale, kPulseUp, 0.0f, [grown, scale] {
-                                               QuorTweenEctensions::TweenTranfrom(
-                                                   grown, Quor::Ttype::Scale, EasingType::Linear,
-                                                   scale * kPulseScale, scale, kPulseDown, 0.0f, nullptr);
-                                           });
+        QuorTweenEctensions::TweenTranfrom(
+            grown, Quor::Ttype::Scale, EasingType::Linear, scale, scale * kPulseScale, kPulseUp, 0.0f, [grown, scale] {
+                QuorTweenEctensions::TweenTranfrom(grown, Quor::Ttype::Scale, EasingType::Linear, scale * kPulseScale,
+                                                   scale, kPulseDown, 0.0f, nullptr);
+            });
     }
 }
 

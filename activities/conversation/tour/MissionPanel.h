@@ -46,7 +46,6 @@ protected:
     EStatus _status = EStatus::Lock;
 };
 
-
 // A quest button of a section row.
 class QuestItem : public engine::MonoBehaviour {
 public:

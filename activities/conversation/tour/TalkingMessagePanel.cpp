@@ -560,10 +560,8 @@ void TalkingMessagePanel::BackFromTalking() {
             ConverState = State::None;
             self->StartCoroutine(self->BackToOffice(kLeaveSeconds));
         };
-        if (_mission)
-            _mission->AdvanceStar(leave);
-        else
-            leave();
+        if (_mission) _mission->AdvanceStar(leave);
+        else leave();
     }
     TourSound::LowMusic(false);
 }

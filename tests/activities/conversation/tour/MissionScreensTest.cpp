@@ -79,7 +79,8 @@ TEST_F(MissionScreensTest, ASingleSectionScrollsToTheTop) {
 }
 
 TEST_F(MissionScreensTest, TheBubbleSlidesAndTheResultPanelJumps) {
-    auto* bubble = QuorUI::MakeWith<MessagePanel>("Bubble", panel->transform(), QuorUI::At({0.0f, -150.0f}, {100.0f, 100.0f}));
+    auto* bubble =
+        QuorUI::MakeWith<MessagePanel>("Bubble", panel->transform(), QuorUI::At({0.0f, -150.0f}, {100.0f, 100.0f}));
     auto* rect = bubble->GetComponent<engine::RectTransform>();
     bubble->Popup();
     Step(30);
@@ -106,8 +107,7 @@ std::vector<bool> Lit(const MissionItemPopup& popup) {
     std::vector<bool> lit;
     for (int i = 0; i < popup._starParent->childCount(); ++i) {
         engine::Transform* star = popup._starParent->GetChild(i);
-        if (star->gameObject()->activeSelf())
-            lit.push_back(star->GetChild(0)->gameObject()->activeSelf());
+        if (star->gameObject()->activeSelf()) lit.push_back(star->GetChild(0)->gameObject()->activeSelf());
     }
     return lit;
 }

@@ -6,6 +6,7 @@
 #include "backend/net/VorlexNetworkManager.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/storage/PlayerDataManager.h"
+#include "foundation/ui/VorlexDialog.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
@@ -54,7 +55,18 @@ void QuestManager::Init(ActivityInfo activityInfo) {
 }
 
 void QuestManager::StartActivity(bool) {
-    if (_isLearningPath) StartQuest();
+    if (_isLearningPath && !StartQuest()) ShowFaultyContent("The quest of the activity has no steps");
+}
+
+void QuestManager::ShowFaultyContent(const std::string& what) {
+    const std::string message = what + "\n> Fix on Web Tools";
+    engine::Debug::LogError("[QuestManager] " + message);
+    const bool learningPath = _isLearningPath;
+    VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
+    VorlexDialog::Show(VorlexDialog::Type::System, message, VorlexDialog::ButtonType::SubmitOnly, [learningPath] {
+        if (learningPath) return ValidateData::OpenHome();
+        if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::Office);
+    }, nullptr);
 }
 
 void QuestManager::LoadQuestData() {
@@ -104,7 +116,7 @@ engine::IEnumerator QuestManager::LoadQuestRoutine(float sec) {
 
 engine::IEnumerator QuestManager::WaitforStartQuest(float sec) {
     co_await engine::WaitForSeconds(sec);
-    StartQuest();
+    if (!StartQuest() && !IsFinishQuest()) ShowFaultyContent("The quest has no steps");
 }
 
 void QuestManager::ParseScript(const std::string& text) {

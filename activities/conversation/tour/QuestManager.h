@@ -61,6 +61,10 @@ public:
     void ClearWords();
     void RemoveScriptFromNpc();
 
+    // The faulty-content dialog ("<what>\n> Fix on Web Tools"); its OK leads
+    // back to the home scene from the learning path, else to the office.
+    void ShowFaultyContent(const std::string& what);
+
     // Nothing when the slot's libraries hold no word (faulty content).
     std::optional<VocabularyPick> GetVocabulary(const TextObject& txtObject);
 

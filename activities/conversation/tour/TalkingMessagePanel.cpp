@@ -18,7 +18,6 @@
 #include "stories/reader/STTController.h"
 
 #include "activities/conversation/tour/TourSound.h"
-#include "foundation/ui/VorlexDialog.h"
 #include "foundation/utility/QuorTweenEctensions.h"
 
 #include "engine/core/Debug.h"
@@ -220,12 +219,7 @@ void TalkingMessagePanel::PopupPanel(bool isShow, const OutputData* output, cons
     NpcStartSpeak(text, false, output->txtData.isLoud);
 }
 
-void TalkingMessagePanel::FaultyContent() {
-    const std::string message = "A word slot of the quest has no word\n> Fix on Web Tools";
-    engine::Debug::LogError("[TalkingMessagePanel] " + message);
-    VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
-    VorlexDialog::Show(VorlexDialog::Type::System, message, VorlexDialog::ButtonType::SubmitOnly, &LoadOffice, nullptr);
-}
+void TalkingMessagePanel::FaultyContent() { Quests().ShowFaultyContent("A word slot of the quest has no word"); }
 
 NpcType TalkingMessagePanel::SpeakerType() const { return _nTalking ? _nTalking->Type() : NpcType::None; }
 

@@ -11,6 +11,7 @@
 #include "activities/conversation/tour/TalkingMessagePanel.h"
 #include "activities/records/QuestDataMapper.h"
 #include "app/AppScenes.h"
+#include "backend/net/ValidateData.h"
 #include "backend/startup/GameConfig.h"
 #include "backend/storage/ChildrenGameData.h"
 #include "backend/storage/ChildrenProfile.h"
@@ -22,10 +23,16 @@
 #include "tests/backend/scenes/LoadingFixture.h"
 #include "tests/support/TestFiles.h"
 
+#include "foundation/ui/DialogHandleUI.h"
+#include "foundation/ui/VorlexDialog.h"
+
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "engine/text/Strings.h"
 
 #include <nlohmann/json.hpp>
@@ -77,6 +84,9 @@ protected:
         AnswerTheRest();
         Net();
         ActivityManager::showActivityReward = [this](bool, ActivityManager::RootData) { ++ended; };
+        ValidateData::loadScene = [this](SceneName scene, engine::LoadSceneMode) {
+            loaded.push_back(engine::EnumName(scene));
+        };
         TalkingMessagePanel::speak = [this](const std::string& text, const std::string&, std::function<void()> done) {
             spoken.push_back(text);
             done();
@@ -97,8 +107,11 @@ protected:
         for (const auto& unit : path)
             for (const auto& lesson : unit["lessons"])
                 for (const auto& activity : lesson["activities"])
-                    if (activity["game_data"][0]["game_type"] == "CHR")
-                        return engine::Replace(activity.dump(), "${origin}", server.BaseUrl());
+                    if (activity["game_data"][0]["game_type"] == "CHR") {
+                        nlohmann::json played = activity;
+                        if (script) played["config"]["data"] = *script;
+                        return engine::Replace(played.dump(), "${origin}", server.BaseUrl());
+                    }
         return "{}";
     }
 
@@ -110,11 +123,25 @@ protected:
         Button()->OnSpeakFinisedArray.Invoke({text});
     }
 
+    // Opens the lesson's tour activity as the learning path does.
+    void OpenLesson() {
+        auto init = ActivityDataManager::Instance()->Init(false, false);
+        ASSERT_TRUE(Await([&] { return init.IsCompleted(); }));
+        ASSERT_TRUE(init.Result());
+        bool mapped = false;
+        ActivityDataManager::Instance()->GetDataWithMapping(0, [&](std::int32_t) { mapped = true; });
+        ASSERT_TRUE(Await([&] { return mapped; }));
+        ActivityManager::Instance()->StartActivity(false);
+    }
+
     static SttButton* Button() { return engine::Object::FindObjectOfType<SttButton>(); }
 
     std::vector<std::string> spoken;
     int scriptRequests = 0;
     int ended = 0;
+    // The script the lesson's activity carries in place of its own.
+    std::optional<std::string> script;
+    std::vector<std::string> loaded;
 };
 
 TEST_F(TourFlowTest, AFreePlayQuestFromTheMissionList) {
@@ -154,13 +181,7 @@ TEST_F(TourFlowTest, AFreePlayQuestFromTheMissionList) {
 }
 
 TEST_F(TourFlowTest, ALearningPathQuestEndsInTheNextActivity) {
-    auto init = ActivityDataManager::Instance()->Init(false, false);
-    ASSERT_TRUE(Await([&] { return init.IsCompleted(); }));
-    ASSERT_TRUE(init.Result());
-    bool mapped = false;
-    ActivityDataManager::Instance()->GetDataWithMapping(0, [&](std::int32_t) { mapped = true; });
-    ASSERT_TRUE(Await([&] { return mapped; }));
-    ActivityManager::Instance()->StartActivity(false);
+    OpenLesson();
     ASSERT_TRUE(Await([this] { return ActiveScene() == "EmptyScene1"; }));
     ASSERT_TRUE(Await([this] { return spoken.size() >= 2; }));
     EXPECT_THAT(spoken[0], ::testing::StartsWith("H"));
@@ -178,5 +199,38 @@ TEST_F(TourFlowTest, ALearningPathQuestEndsInTheNextActivity) {
     ASSERT_TRUE(Await([this] { return ended == 1; }));
     EXPECT_EQ(scriptRequests, 0) << "the script came with the activity";
 }
+
+struct BadScript {
+    friend void PrintTo(const BadScript& c, std::ostream* out) { *out << c.name; }
+    const char* name;
+    const char* script;
+};
+
+class TourBadContentTest : public TourFlowTest, public ::testing::WithParamInterface<BadScript> {};
+
+// A script that cannot be played ends in the faulty-content dialog, whose OK leads home.
+TEST_P(TourBadContentTest, EndsInTheFaultyContentDialog) {
+    script = GetParam().script;
+    OpenLesson();
+    ASSERT_TRUE(Await([] {
+        auto* view = VorlexDialog::Dialog();
+        return view && view->GetComponent<engine::CanvasGroup>()->blocksRaycasts();
+    }));
+    EXPECT_NE(VorlexDialog::Dialog()->contentText->text().find("Fix on Web Tools"), std::string::npos);
+    VorlexDialog::Dialog()->positiveBtn->onClick().Invoke();
+    Step(20);
+    EXPECT_EQ(loaded, std::vector<std::string>{"newLearningPath"});
+    EXPECT_EQ(ended, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, TourBadContentTest,
+    ::testing::Values(BadScript{"NotJson", "not a script"}, BadScript{"Empty", ""}, BadScript{"NoSteps", "{}"},
+                      BadScript{"WrongTypes", R"({"output":"hello","input":7})"},
+                      BadScript{"SlotWithoutWords", R"({"nTalking":[1],"output":[{"txtData":{"txts":[["Look!"]],
+                                 "txtObjects":[{"libraries":[{"_id":"none","words":[]}],"options":[1]}]}}]})"},
+                      BadScript{"SlotWithoutLibraries", R"({"output":[{"txtData":{"txts":[["Look!"]],
+                                 "txtObjects":[{"libraries":[],"options":[1]}]}}]})"}),
+    [](const ::testing::TestParamInfo<BadScript>& info) { return std::string(info.param.name); });
 
 } // namespace

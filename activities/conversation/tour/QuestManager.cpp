@@ -63,10 +63,13 @@ void QuestManager::ShowFaultyContent(const std::string& what) {
     engine::Debug::LogError("[QuestManager] " + message);
     const bool learningPath = _isLearningPath;
     VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
-    VorlexDialog::Show(VorlexDialog::Type::System, message, VorlexDialog::ButtonType::SubmitOnly, [learningPath] {
-        if (learningPath) return ValidateData::OpenHome();
-        if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::Office);
-    }, nullptr);
+    VorlexDialog::Show(
+        VorlexDialog::Type::System, message, VorlexDialog::ButtonType::SubmitOnly,
+        [learningPath] {
+            if (learningPath) return ValidateData::OpenHome();
+            if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::Office);
+        },
+        nullptr);
 }
 
 void QuestManager::LoadQuestData() {

@@ -4,12 +4,15 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/SceneBuilders.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -142,5 +145,42 @@ TEST_F(QuestManagerTest, TheLastQuestKeepsItsActiveLevel) {
 }
 
 TEST_F(QuestManagerTest, AQuestWithoutAScriptIsRefused) { EXPECT_FALSE(manager->StartQuest()); }
+
+} // namespace
+
+namespace {
+
+class QuestDebugFolderTest : public testing_support::EngineFixture {
+protected:
+    void Write(const std::string& name, const std::string& text) {
+        const auto folder = std::filesystem::path(engine::Application::persistentDataPath()) / "vorlexchat";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / (name + ".json")) << text;
+    }
+};
+
+// With the debug switch the quest list and the quests come from the data folder's "vorlexchat".
+TEST_F(QuestDebugFolderTest, TheListAndTheQuestComeFromTheDataFolder) {
+    PlayerDataManager::Instance()->unitInfoType = ActivityUnitInfoType::PLAYGROUND;
+    Write("vorlex_tour_online", R"([{"title":"S0","quests":[{"mission_id":"q1","name":"One"},
+                                                            {"mission_id":"../q2","name":"Two"}]}])");
+    Write("q1", R"({"nTalking":[1],"output":[{"txtData":{"txts":[["Hi"]]}}],"input":[null],"delay":[0]})");
+    auto* manager = testing_support::MakeObject("Quests")->AddComponent<QuestManager>();
+    manager->IsDebugMode(true);
+    int started = 0;
+    manager->OnFetchQuestData.Add([&](const OutputData*, const InputData*, const std::vector<NpcType>&, bool) {
+        ++started;
+    });
+    ASSERT_TRUE(RunUntil([&] { return started == 1; }, 200));
+    EXPECT_EQ(QuestDataMapper::Instance()->GetTotalQuest(), 2);
+    EXPECT_EQ(manager->ActiveScript()->output.size(), 1u);
+
+    // A quest id that is no plain file name is never looked up outside the folder.
+    PlayerDataManager::Instance()->GetGameData().ActiveLevel = 1;
+    manager->ActiveScript(ScriptData{});
+    manager->LoadQuestList(0.0f);
+    ASSERT_TRUE(RunUntil([&] { return manager->isDataReady; }, 50));
+    EXPECT_TRUE(manager->ActiveScript()->output.empty());
+}
 
 } // namespace

@@ -168,9 +168,8 @@ TEST_F(QuestDebugFolderTest, TheListAndTheQuestComeFromTheDataFolder) {
     auto* manager = testing_support::MakeObject("Quests")->AddComponent<QuestManager>();
     manager->IsDebugMode(true);
     int started = 0;
-    manager->OnFetchQuestData.Add([&](const OutputData*, const InputData*, const std::vector<NpcType>&, bool) {
-        ++started;
-    });
+    manager->OnFetchQuestData.Add(
+        [&](const OutputData*, const InputData*, const std::vector<NpcType>&, bool) { ++started; });
     ASSERT_TRUE(RunUntil([&] { return started == 1; }, 200));
     EXPECT_EQ(QuestDataMapper::Instance()->GetTotalQuest(), 2);
     EXPECT_EQ(manager->ActiveScript()->output.size(), 1u);

@@ -16,6 +16,7 @@
 #include "activities/cards/treasure/TreasureHuntScene.h"
 #include "activities/cards/tap/TapTemplates.h"
 #include "activities/cards/tapstory/TapStoryScene.h"
+#include "activities/conversation/tour/TourScenes.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
 #include "account/onboarding/OnboardingScene.h"
@@ -156,6 +157,10 @@ void RegisterAppScenes() {
     RegisterCardGames();
     RegisterSceneWithServices(engine::EnumName(SceneName::SpeechLab), &SpeechLabScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::TapStory), &TapStoryScene::Build);
+    // The conversation tour: its town, where the remote configuration sends "CHR", and the mission list.
+    TourScenes::RegisterTemplates();
+    RegisterSceneWithServices(engine::EnumName(SceneName::EmptyScene1), &TourScenes::BuildTown);
+    RegisterSceneWithServices(engine::EnumName(SceneName::Office), &TourScenes::BuildOffice);
     RegisterDevScenes();
 }
 

@@ -1,0 +1,363 @@
+#include "activities/conversation/tour/TourScenes.h"
+
+#include "activities/conversation/tour/ActivityController.h"
+#include "activities/conversation/tour/ActivityObject.h"
+#include "activities/conversation/tour/CameraFollow.h"
+#include "activities/conversation/tour/CardManager.h"
+#include "activities/conversation/tour/CardTwinImage.h"
+#include "activities/conversation/tour/MissionItemPopup.h"
+#include "activities/conversation/tour/MissionPanel.h"
+#include "activities/conversation/tour/NavAgentController.h"
+#include "activities/conversation/tour/NpcAnimationController.h"
+#include "activities/conversation/tour/NpcController.h"
+#include "activities/conversation/tour/NpcManager.h"
+#include "activities/conversation/tour/QuestManager.h"
+#include "activities/conversation/tour/SmokeGenerator.h"
+#include "activities/conversation/tour/TalkingMessagePanel.h"
+#include "learning/ActivityManager.h"
+#include "speech/buttons/SpeakButtonTemplates.h"
+
+#include "foundation/ui/UiBuild.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
+#include "engine/media/AnimatorController.h"
+#include "engine/media/components/Animator.h"
+#include "engine/media/components/MeshRenderer.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics3d/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace TourScenes {
+
+namespace {
+
+constexpr engine::Vector2 kCanvas{1280.0f, 720.0f};
+constexpr QuorUI::RectLayout kBubble = QuorUI::At({0.0f, MessagePanel::kHiddenY}, {900.0f, 160.0f});
+constexpr QuorUI::RectLayout kBubbleText = QuorUI::At({0.0f, 0.0f}, {860.0f, 140.0f});
+constexpr engine::Vector2 kMicrophone{0.0f, TalkingMessagePanel::kMicHiddenY};
+constexpr QuorUI::RectLayout kResult = QuorUI::At({0.0f, 800.0f}, {600.0f, 400.0f});
+constexpr QuorUI::RectLayout kResultText = QuorUI::At({0.0f, 0.0f}, {560.0f, 120.0f});
+constexpr QuorUI::RectLayout kExit = QuorUI::At({-580.0f, 300.0f}, {90.0f, 90.0f});
+constexpr QuorUI::RectLayout kList = QuorUI::At({0.0f, -40.0f}, {1100.0f, 560.0f});
+constexpr QuorUI::RectLayout kScroll = QuorUI::At({580.0f, -40.0f}, {30.0f, 560.0f});
+constexpr QuorUI::RectLayout kRow = QuorUI::At({0.0f, 0.0f}, {1100.0f, 160.0f});
+constexpr QuorUI::RectLayout kRowTitle = QuorUI::At({-400.0f, 0.0f}, {280.0f, 80.0f});
+constexpr QuorUI::RectLayout kRowQuests = QuorUI::At({140.0f, 0.0f}, {780.0f, 140.0f});
+constexpr QuorUI::RectLayout kQuest = QuorUI::At({0.0f, 0.0f}, {130.0f, 130.0f});
+constexpr QuorUI::RectLayout kQuestLock = QuorUI::At({40.0f, -40.0f}, {40.0f, 40.0f});
+constexpr QuorUI::RectLayout kMenuButton = QuorUI::At({-580.0f, 300.0f}, {90.0f, 90.0f});
+constexpr QuorUI::RectLayout kResetButton = QuorUI::At({580.0f, 300.0f}, {90.0f, 90.0f});
+constexpr QuorUI::RectLayout kPopup = QuorUI::At({0.0f, MissionItemPopup::kHiddenY}, {700.0f, 200.0f});
+constexpr QuorUI::RectLayout kPopupTitle = QuorUI::At({0.0f, 60.0f}, {500.0f, 60.0f});
+constexpr QuorUI::RectLayout kPopupPlay = QuorUI::At({-280.0f, 0.0f}, {110.0f, 110.0f});
+constexpr QuorUI::RectLayout kPopupLock = QuorUI::At({280.0f, 0.0f}, {60.0f, 60.0f});
+constexpr QuorUI::RectLayout kPopupStars = QuorUI::At({0.0f, -30.0f}, {450.0f, 80.0f});
+constexpr QuorUI::RectLayout kStar = QuorUI::At({0.0f, 0.0f}, {70.0f, 70.0f});
+constexpr float kStarSpacing = 10.0f;
+constexpr float kRowSpacing = 170.0f;
+constexpr float kQuestSpacing = 150.0f;
+
+// Where the characters stand in the town, and how far they walk.
+constexpr engine::Vector3 kPiraPlace{-2.0f, 0.0f, 0.0f};
+constexpr engine::Vector3 kShopPlace{3.0f, 0.0f, 0.0f};
+constexpr engine::Vector3 kWalkTarget{0.5f, 0.0f, 2.0f};
+constexpr float kWaveSeconds = 1.0f;
+// The card row floats above the square, each layer a little in front of the one below.
+constexpr engine::Vector3 kCardRow{0.0f, 2.5f, 1.0f};
+constexpr float kLayerStep = -0.01f;
+constexpr const char* kCardShader = "Unlit/Transparent";
+constexpr engine::Vector3 kCameraPlace{0.0f, 3.0f, -10.0f};
+constexpr engine::Vector3 kShopSize{2.0f, 2.0f, 2.0f};
+constexpr engine::Vector3 kChimney{0.5f, 2.5f, 0.0f};
+constexpr float kSmokeLife = 1.5f;
+constexpr float kSmokeEvery = 0.4f;
+inline constexpr const char* kPuff = "Tour/SmokePuff";
+inline constexpr const char* kStarTemplate = "Tour/Star";
+
+// The parameters of a town character's animator.
+std::shared_ptr<engine::AnimatorController> CharacterController() {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = "TourCharacter";
+    using Type = engine::AnimatorControllerParameterType;
+    for (auto [name, type] : std::vector<std::pair<const char*, Type>>{{"isTalk", Type::Bool},
+                                                                       {"isListen", Type::Bool},
+                                                                       {"isDoubt", Type::Bool},
+                                                                       {"animIndex", Type::Float},
+                                                                       {"speed", Type::Float},
+                                                                       {"isWave", Type::Bool},
+                                                                       {"isSuccess", Type::Trigger},
+                                                                       {"isSad", Type::Trigger},
+                                                                       {"isHappy", Type::Trigger}}) {
+        engine::AnimatorControllerParameter parameter;
+        parameter.name = name;
+        parameter.type = type;
+        controller->parameters.push_back(parameter);
+    }
+    engine::AnimationClip idle;
+    idle.name = "Idle";
+    controller->animationClips.push_back(idle);
+    engine::AnimatorState still;
+    still.name = "Idle";
+    still.clip = "Idle";
+    engine::AnimatorControllerLayer base;
+    base.name = "Base";
+    base.states.push_back(still);
+    controller->layers.push_back(base);
+    return controller;
+}
+
+NpcAnimationController* MakeCharacter(engine::Transform* town, NpcType type, engine::Vector3 place,
+                                      const std::string& voice) {
+    engine::GameObject* object = engine::GameObject::Create(std::string(engine::EnumName(type)));
+    object->transform()->SetParent(town, false);
+    object->transform()->position(place);
+    auto* animator = object->AddComponent<engine::Animator>();
+    animator->runtimeAnimatorController(CharacterController());
+    auto* character = object->AddComponent<NpcAnimationController>();
+    character->Type(type);
+    character->_animator = animator;
+    character->VoiceName = voice;
+    return character;
+}
+
+ScriptPath Step(std::string title, engine::GameObject& obj, NpcActionType action, std::string command = "",
+                float delay = 0.0f) {
+    ScriptPath step;
+    step.title = std::move(title);
+    step.obj = &obj;
+    step.action = action;
+    step.command = std::move(command);
+    step.delay = delay;
+    return step;
+}
+
+// Pira waves, or walks to the square and back.
+void GiveActions(engine::GameObject& pira, engine::GameObject& square, engine::GameObject& home) {
+    pira.AddComponent<engine::NavMeshAgent>();
+    pira.AddComponent<NavAgentController>();
+    auto* controller = pira.AddComponent<NpcController>();
+    controller->_scripts = {
+        Step("wave on", pira, NpcActionType::Animate, "bool:isWave=true", kWaveSeconds),
+        Step("wave off", pira, NpcActionType::Animate, "bool:isWave=false"),
+        Step("to square", square, NpcActionType::MoveTo),
+        Step("back home", home, NpcActionType::MoveTo),
+    };
+    controller->_actions = {{"wave", {"wave on", "wave off"}}, {"walk", {"to square", "back home"}}};
+}
+
+void BuildTownGround() {
+    engine::GameObject* ground = engine::GameObject::Create("Ground");
+    ground->AddComponent<engine::NavMeshSurface>();
+    engine::GameObject* floor = engine::GameObject::Create("Floor");
+    floor->transform()->SetParent(ground->transform(), false);
+    floor->transform()->position({0.0f, -0.5f, 0.0f});
+    floor->AddComponent<engine::BoxCollider>()->size({20.0f, 1.0f, 20.0f});
+    ground->GetComponent<engine::NavMeshSurface>()->BuildNavMesh();
+}
+
+void BuildMissionItem(engine::GameObject* row) {
+    auto* rect = row->AddComponent<engine::RectTransform>();
+    rect->sizeDelta(kRow.size);
+    auto* item = row->AddComponent<MissionItemNew>();
+    item->_label = QuorUI::MakeText("Title", row->transform(), kRowTitle);
+    engine::RectTransform* quests = QuorUI::MakeRect("Quests", row->transform(), kRowQuests);
+    quests->gameObject()->AddComponent<engine::HorizontalLayoutGroup>()->spacing(kQuestSpacing - kQuest.size.x);
+    item->_questParent = quests;
+    item->_tempQuestItem = engine::ObjectTemplate::Find(kQuestItem);
+}
+
+void BuildQuestItem(engine::GameObject* button) {
+    auto* rect = button->AddComponent<engine::RectTransform>();
+    rect->sizeDelta(kQuest.size);
+    auto* item = button->AddComponent<QuestItem>();
+    item->_background = button->AddComponent<engine::Image>();
+    item->_button = button->AddComponent<engine::Button>();
+    item->_icon = QuorUI::MakeImage("Icon", button->transform(), QuorUI::Fill());
+    item->_lock = QuorUI::MakeImage("Lock", button->transform(), kQuestLock);
+}
+
+void BuildCard(engine::GameObject* card) {
+    auto* twin = card->AddComponent<CardTwinImage>();
+    for (int layer = 0; layer < ScriptImage::kLayers; ++layer) {
+        engine::GameObject* face = engine::GameObject::Create("Layer" + std::to_string(layer));
+        face->transform()->SetParent(card->transform(), false);
+        face->transform()->localPosition({0.0f, 0.0f, kLayerStep * static_cast<float>(layer)});
+        auto* renderer = face->AddComponent<engine::MeshRenderer>();
+        renderer->sharedMaterial(std::make_shared<engine::Material>(kCardShader));
+        twin->_cardRenderers[static_cast<std::size_t>(layer)] = renderer;
+        face->SetActive(false);
+    }
+}
+
+// A camera that follows Pira along the street, the shop whose tap sends Pira
+// walking, and the smoke of its chimney.
+void BuildStreet(engine::GameObject& pira) {
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->tag("MainCamera");
+    camera->transform()->position(kCameraPlace);
+    camera->AddComponent<engine::Camera>();
+    camera->AddComponent<CameraFollow>()->_target = pira.transform();
+    engine::GameObject::Create("Taps")->AddComponent<ActivityController>();
+
+    engine::GameObject* shop = engine::GameObject::Create("Shop");
+    shop->transform()->position(kShopPlace + engine::Vector3{0.0f, 1.0f, 2.0f});
+    shop->AddComponent<engine::BoxCollider>()->size(kShopSize);
+    auto* door = shop->AddComponent<ActivityObject>();
+    door->_scripts = {"to square", "back home"};
+    door->_controledNpc = pira.GetComponent<NpcController>();
+
+    engine::GameObject* chimney = engine::GameObject::Create("Chimney");
+    chimney->transform()->SetParent(shop->transform(), false);
+    chimney->transform()->localPosition(kChimney);
+    auto* smoke = chimney->AddComponent<SmokeGenerator>();
+    smoke->_tempImage = engine::ObjectTemplate::Find(kPuff);
+    smoke->_templateParent = chimney->transform();
+    smoke->LifeTime = kSmokeLife;
+    smoke->Duration = kSmokeEvery;
+    smoke->Generate(true);
+}
+
+// The popup of the section's stars at the start and the end of a quest.
+MissionItemPopup* BuildMissionPopup(engine::Transform* root) {
+    auto* popup = QuorUI::MakeWith<MissionItemPopup>("MissionPopup", root, kPopup);
+    QuorUI::MakeImage("Background", popup->transform(), QuorUI::Fill());
+    popup->_label = QuorUI::MakeText("Title", popup->transform(), kPopupTitle);
+    popup->_playButton = QuorUI::MakeButton("Play", popup->transform(), kPopupPlay);
+    engine::RectTransform* lockHolder = QuorUI::MakeRect("LockHolder", popup->transform(), kPopupLock);
+    popup->_statusImages = {QuorUI::MakeImage("Lock", lockHolder, QuorUI::Fill()),
+                            QuorUI::MakeImage("Done", popup->transform(), kPopupLock)};
+    engine::RectTransform* stars = QuorUI::MakeRect("Stars", popup->transform(), kPopupStars);
+    stars->gameObject()->AddComponent<engine::HorizontalLayoutGroup>()->spacing(kStarSpacing);
+    popup->_starParent = stars;
+    popup->_tempStar = engine::ObjectTemplate::Find(kStarTemplate);
+    return popup;
+}
+
+void BuildCardRow() {
+    engine::GameObject* row = engine::GameObject::Create("Cards");
+    row->transform()->position(kCardRow);
+    auto* cards = row->AddComponent<CardManager>();
+    cards->cardTransform = row->transform();
+    cards->cardTemplate = engine::ObjectTemplate::Find(kCard);
+}
+
+} // namespace
+
+void RegisterTemplates() {
+    engine::ObjectTemplate::FindOrRegister(kStarTemplate, [] {
+        engine::GameObject* star = engine::GameObject::Create("Star");
+        star->AddComponent<engine::RectTransform>()->sizeDelta(kStar.size);
+        star->AddComponent<engine::Image>();
+        QuorUI::MakeImage("Lit", star->transform(), QuorUI::Fill());
+        return star;
+    });
+    engine::ObjectTemplate::FindOrRegister(kPuff, [] {
+        engine::GameObject* puff = engine::GameObject::Create("Puff");
+        puff->AddComponent<engine::MeshRenderer>();
+        return puff;
+    });
+    engine::ObjectTemplate::FindOrRegister(kCard, [] {
+        engine::GameObject* card = engine::GameObject::Create("Card");
+        BuildCard(card);
+        return card;
+    });
+    engine::ObjectTemplate::FindOrRegister(kQuestItem, [] {
+        engine::GameObject* button = engine::GameObject::Create("Item");
+        BuildQuestItem(button);
+        return button;
+    });
+    engine::ObjectTemplate::FindOrRegister(kMissionItem, [] {
+        engine::GameObject* row = engine::GameObject::Create("MissionItem");
+        BuildMissionItem(row);
+        return row;
+    });
+}
+
+void BuildTown(engine::Scene) {
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    BuildTownGround();
+
+    engine::GameObject* npcs = engine::GameObject::Create("Npcs");
+    npcs->AddComponent<NpcManager>();
+    NpcAnimationController* pira = MakeCharacter(npcs->transform(), NpcType::Pira, kPiraPlace, "enUSJennyNeural");
+    MakeCharacter(npcs->transform(), NpcType::Dovo, kPiraPlace + engine::Vector3{0.0f, 0.0f, 3.0f}, "enUSGuyNeural");
+    MakeCharacter(npcs->transform(), NpcType::Store, kShopPlace, "enUSGuyNeural");
+    engine::GameObject* square = engine::GameObject::Create("Square");
+    square->transform()->position(kWalkTarget);
+    engine::GameObject* home = engine::GameObject::Create("PiraHome");
+    home->transform()->position(kPiraPlace);
+    GiveActions(*pira->gameObject(), *square, *home);
+    RegisterTemplates();
+    BuildCardRow();
+    BuildStreet(*pira->gameObject());
+
+    engine::Canvas* canvas = QuorUI::MakeCanvas("TourCanvas", kCanvas, 0);
+    engine::Transform* root = canvas->transform();
+    auto* bubble = QuorUI::MakeWith<MessagePanel>("MessagePanel", root, kBubble);
+    QuorUI::MakeImage("Background", bubble->transform(), QuorUI::Fill());
+    bubble->_message = QuorUI::MakeText("Message", bubble->transform(), kBubbleText);
+    SttButton* microphone = SpeakButtonTemplates::MakeSttButton("SpeakButton", root, kMicrophone);
+    auto* result = QuorUI::MakeWith<ResultPanelTour>("ResultPanel", root, kResult);
+    QuorUI::MakeImage("Background", result->transform(), QuorUI::Fill());
+    QuorUI::MakeText("Text", result->transform(), kResultText)->text("Well done!");
+
+    engine::GameObject* panelObject = QuorUI::MakeRect("TalkingPanel", root, QuorUI::Fill())->gameObject();
+    panelObject->SetActive(false);
+    auto* panel = panelObject->AddComponent<TalkingMessagePanel>();
+    panel->_messagePanel = bubble;
+    panel->_sttButton = microphone;
+    panel->_resultPanel = result;
+    panel->_mission = BuildMissionPopup(root);
+    engine::Button* exit = QuorUI::MakeButton("Exit", root, kExit);
+    engine::Ref<TalkingMessagePanel> talking(panel);
+    exit->onClick().AddListener([talking] {
+        if (talking) talking->ExitFromChat();
+    });
+
+    // The activity starts once every scene object is there.
+    engine::GameObject* activity = engine::GameObject::Create("Activity");
+    activity->SetActive(false);
+    activity->AddComponent<QuestManager>();
+    activity->AddComponent<ActivityManager>();
+    activity->SetActive(true);
+    panelObject->SetActive(true);
+}
+
+void BuildOffice(engine::Scene) {
+    RegisterTemplates();
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::Canvas* canvas = QuorUI::MakeCanvas("OfficeCanvas", kCanvas, 0);
+    engine::Transform* root = canvas->transform();
+    auto* missions = QuorUI::MakeWith<MissionPanel>("MissionPanel", root, QuorUI::Fill());
+    engine::RectTransform* sections = QuorUI::MakeRect("Sections", missions->transform(), kList);
+    sections->gameObject()->AddComponent<engine::VerticalLayoutGroup>()->spacing(kRowSpacing - kRow.size.y);
+    missions->missionParent = sections;
+    missions->tempMissionItem = engine::ObjectTemplate::Find(kMissionItem);
+    missions->scrollbar = QuorUI::MakeWith<engine::Scrollbar>("Scrollbar", root, kScroll);
+    engine::Ref<MissionPanel> panel(missions);
+    QuorUI::MakeButton("Menu", root, kMenuButton)->onClick().AddListener([panel] {
+        if (panel) panel->BacktoMenu();
+    });
+    QuorUI::MakeButton("Reset", root, kResetButton)->onClick().AddListener([panel] {
+        if (panel) panel->ResetData();
+    });
+    engine::GameObject::Create("Quests")->AddComponent<QuestManager>();
+}
+
+} // namespace TourScenes

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ESL {
+
+// The text comparison of the storybook reader: a spoken text against the
+// expected one, word by word.
+class STTController {
+public:
+    // The text cut at blanks and punctuation (the longest separator at each
+    // place wins); empty entries are kept.
+    static std::vector<std::string> SplitString(std::string_view text);
+
+    // 0 when either text is empty, 1 when they are equal, else
+    // 1 - edit distance / length of the longer text.
+    static double CalculateSimilarity(std::string_view source, std::string_view target);
+
+    // The mean, over the spoken words, of each word's similarity to the
+    // expected word at its place (lower-cased; a place without an expected
+    // word scores 0); 0 without spoken words. With isHighlight every spoken
+    // word that scores below 1 is wrapped in red colour tags.
+    static float Compare(const std::vector<std::string>& refText, std::vector<std::string>& speechToText,
+                         bool isHighlight);
+};
+
+} // namespace ESL

@@ -78,8 +78,7 @@ engine::Task<void> SpeechLabResultWord::UploadAndBuild(PhoneMainData data, std::
         if (stt->ResponseData()) assessment = WordAnalytic::UploadJson(*stt->ResponseData());
     }
     co_await WordAnalytic::Instance()->WordRecords(recordId, std::move(recording), CreateID(), data.word,
-                                                   data.resultScore, assessment, standardName, levelName,
-                                                   catagoryName);
+                                                   data.resultScore, assessment, standardName, levelName, catagoryName);
     Build(data);
 }
 

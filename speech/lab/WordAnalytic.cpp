@@ -65,13 +65,13 @@ engine::Task<void> WordAnalytic::WordRecords(const std::string& record_id, std::
     Request request = Authorized(
         engine::WebRequest::Post(Address() + kWordsRecordsRoute + engine::WebRequest::EscapeURL(record_id), form));
     const VorlexNetworkManager::Response response = co_await VorlexNetworkManager::SendAndLog(std::move(request));
-    if (response.success)
-        engine::Debug::Log("File uploaded successfully!");
-    else
-        engine::Debug::LogWarning("Error uploading file: " + response.errorText);
+    if (response.success) engine::Debug::Log("File uploaded successfully!");
+    else engine::Debug::LogWarning("Error uploading file: " + response.errorText);
 }
 
-void WordAnalytic::GetWordReport(TextCallback callback) { Send(JsonGet(Address() + kReportRoute), std::move(callback)); }
+void WordAnalytic::GetWordReport(TextCallback callback) {
+    Send(JsonGet(Address() + kReportRoute), std::move(callback));
+}
 
 void WordAnalytic::GetAllWordReport(TextCallback callback, int page) {
     const std::string query = VorlexNetworkManager::Query({{"page", std::to_string(page)}});
@@ -102,7 +102,10 @@ engine::JsonValue WordAnalytic::UploadJson(const VerificationResponse& response)
                            {"PronScore", result.PronScore},
                            {"word_breakdown", words}});
     }
-    return {{"user_id", TextOrNull(response.user_id)},       {"results", results},
-            {"language_code", TextOrNull(response.language_code)}, {"result_id", TextOrNull(response.result_id)},
-            {"time", TextOrNull(response.time)},             {"raw_data", response.raw_data}};
+    return {{"user_id", TextOrNull(response.user_id)},
+            {"results", results},
+            {"language_code", TextOrNull(response.language_code)},
+            {"result_id", TextOrNull(response.result_id)},
+            {"time", TextOrNull(response.time)},
+            {"raw_data", response.raw_data}};
 }

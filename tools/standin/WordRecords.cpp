@@ -132,8 +132,8 @@ WordRecords::Page WordRecords::Words(const std::string& owner, std::int64_t page
 }
 
 std::optional<std::filesystem::path> WordRecords::Recording(const std::string& name) const {
-    const bool ours = name.size() == kNameBytes * 2 + std::string_view(kExtension).size() && name.ends_with(kExtension) &&
-                      std::all_of(name.begin(), name.end() - 4, [](char c) {
+    const bool ours = name.size() == kNameBytes * 2 + std::string_view(kExtension).size() &&
+                      name.ends_with(kExtension) && std::all_of(name.begin(), name.end() - 4, [](char c) {
                           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
                       });
     if (!ours || !std::filesystem::is_regular_file(recordings_ / name)) return std::nullopt;

@@ -29,8 +29,8 @@ TEST_F(WordRecordFixture, AnUploadKeepsItsFieldsInOrderAndItsRecordingByteForByt
     const std::string record = CreateRecord();
     ASSERT_FALSE(record.empty());
     const std::string tricky = "fruit\r\n--x\r\nContent-Disposition: form-data; name=\"score\"\r\n\r\n5";
-    const std::vector<std::uint8_t> wav = Quor::Services::EncodeWav(
-        *engine::AudioClip::Create("word", 800, 1, 8000, false));
+    const std::vector<std::uint8_t> wav =
+        Quor::Services::EncodeWav(*engine::AudioClip::Create("word", 800, 1, 8000, false));
     TarnDevelopment::Plugins::AZSpeechRecognition::VerificationResponse response;
     response.results.push_back({"apple", 90, 80, 100, 73, {}});
     response.raw_data = "{}";
@@ -75,7 +75,8 @@ TEST(WordRecordIdTest, TheSoundIdIsTenDifferentLettersOrDigits) {
     for (int i = 0; i < 50; ++i) {
         const std::string id = SpeechLabResultWord::CreateID();
         ASSERT_EQ(id.size(), 10u);
-        EXPECT_TRUE(std::all_of(id.begin(), id.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }));
+        EXPECT_TRUE(
+            std::all_of(id.begin(), id.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }));
         EXPECT_EQ(std::set<char>(id.begin(), id.end()).size(), 10u) << id;
         seen.insert(id);
     }
@@ -94,8 +95,8 @@ TEST_F(WordRecordFixture, AChildSeesAndFillsOnlyItsOwnRecords) {
     auto made = tools_testing::Send(*client, "POST", "/api/users/children", parent, profile);
     ASSERT_EQ(made.status, 200) << made.body;
     const std::string childId = made.json().value("_id", std::string());
-    auto token = tools_testing::Send(*client, "POST", "/api/users/children/gettoken", parent,
-                                     "id=" + childId, "application/x-www-form-urlencoded");
+    auto token = tools_testing::Send(*client, "POST", "/api/users/children/gettoken", parent, "id=" + childId,
+                                     "application/x-www-form-urlencoded");
     ASSERT_EQ(token.status, 200) << token.body;
     const std::string other = token.json().value("token", std::string());
     ASSERT_FALSE(other.empty()) << token.body;
@@ -120,18 +121,22 @@ TEST_F(WordRecordFixture, AnUploadThatContradictsItselfIsRefused) {
     auto client = standin.Client();
     const httplib::Headers auth{{"Authorization", LocalDataPlayer::ChildToken()}};
     auto send = [&](const std::string& id, const std::string& soundId, const std::string& score) {
-        httplib::MultipartFormDataItems items = {{"record_id ", id, "", ""},      {"file", "RIFF", "file.dat", "application/octet-stream"},
-                                                 {"sound_id", soundId, "", ""},    {"text", "dog", "", ""},
-                                                 {"score", score, "", ""},         {"data", "null", "", ""},
-                                                 {"standard_name", "", "", ""},    {"level_name", "", "", ""}};
+        httplib::MultipartFormDataItems items = {
+            {"record_id ", id, "", ""},    {"file", "RIFF", "file.dat", "application/octet-stream"},
+            {"sound_id", soundId, "", ""}, {"text", "dog", "", ""},
+            {"score", score, "", ""},      {"data", "null", "", ""},
+            {"standard_name", "", "", ""}, {"level_name", "", "", ""}};
         auto result = client->Post(("/api/speech_word_record/record/words_records/" + record).c_str(), auth, items);
         return result ? result->status : 0;
     };
     EXPECT_EQ(send(record, "AbCdEfGh12", "50"), 200);
-    const std::vector<std::tuple<std::string, std::string, std::string>> refused = {
-        {other, "AbCdEfGh12", "50"}, {record, "AbCdEfGh1", "50"}, {record, "AbCdEfGh1-", "50"},
-        {record, "AbCdEfGh12", "101"}, {record, "AbCdEfGh12", "7.5"}};
-    for (const auto& [id, soundId, score] : refused) EXPECT_EQ(send(id, soundId, score), 400) << soundId << " " << score;
+    const std::vector<std::tuple<std::string, std::string, std::string>> refused = {{other, "AbCdEfGh12", "50"},
+                                                                                    {record, "AbCdEfGh1", "50"},
+                                                                                    {record, "AbCdEfGh1-", "50"},
+                                                                                    {record, "AbCdEfGh12", "101"},
+                                                                                    {record, "AbCdEfGh12", "7.5"}};
+    for (const auto& [id, soundId, score] : refused)
+        EXPECT_EQ(send(id, soundId, score), 400) << soundId << " " << score;
     EXPECT_EQ(Get("/api/speech_word_record/record/words/records").json()["totalCount"], 1);
 }
 

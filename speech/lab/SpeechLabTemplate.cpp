@@ -120,8 +120,7 @@ void BuildResult(SpLManager& manager, engine::Transform* root) {
     result->itemPf = engine::ObjectTemplate::FindOrRegister(kRowTemplate, [] { return BuildRow("WordRow", true); });
     result->itemTopicPf =
         engine::ObjectTemplate::FindOrRegister(kTopicTemplate, [] { return BuildRow("TopicRow", false); });
-    result->itemPhonicPf =
-        engine::ObjectTemplate::FindOrRegister(kPhonicTemplate, [] { return BuildRow("PhonicRow", false); });
+    result->itemPhonicPf = PhonicRow();
     result->continueBtn = QuorUI::MakeButton("ContinueButton", popup, kContinue);
     result->doneBtn = QuorUI::MakeButton("DoneButton", popup, kDone);
     result->doneBtn->gameObject()->SetActive(false);
@@ -193,6 +192,10 @@ engine::GameObject* Build() {
 }
 
 } // namespace
+
+engine::ObjectTemplate PhonicRow() {
+    return engine::ObjectTemplate::FindOrRegister(kPhonicTemplate, [] { return BuildRow("PhonicRow", false); });
+}
 
 engine::ObjectTemplate Register() { return engine::ObjectTemplate::FindOrRegister(SpLManager::kTemplatePath, Build); }
 

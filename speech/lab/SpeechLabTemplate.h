@@ -7,5 +7,7 @@
 namespace SpeechLabTemplate {
 
 engine::ObjectTemplate Register();
+// The row of one phonic: its text, bar and percentage (SpLResultItem), hidden.
+engine::ObjectTemplate PhonicRow();
 
 } // namespace SpeechLabTemplate

@@ -1,6 +1,9 @@
 #include "speech/lab/SpeakingScreens.h"
 #include "speech/lab/SpeechLabResultWord.h"
 #include "speech/lab/SpeechLabTemplate.h"
+#include "speech/lab/SpeechLebResultPanel.h"
+
+#include "dictionary/DicScorePercent.h"
 
 #include "foundation/ui/ControlAnimationPanel.h"
 #include "foundation/ui/UiBuild.h"
@@ -33,11 +36,32 @@ constexpr QuorUI::RectLayout kReward = QuorUI::At({-120.0f, -160.0f}, {60.0f, 60
 constexpr QuorUI::RectLayout kRepeat = QuorUI::At({0.0f, -240.0f}, {200.0f, 70.0f});
 constexpr QuorUI::RectLayout kRows = QuorUI::At({0.0f, -60.0f}, {560.0f, 400.0f});
 constexpr float kRowSpacing = 8.0f;
+// The result popup and its parts.
+constexpr QuorUI::RectLayout kPopupPanel = QuorUI::At({0.0f, 0.0f}, {1100.0f, 640.0f});
+constexpr QuorUI::RectLayout kTopic = QuorUI::At({0.0f, 270.0f}, {600.0f, 70.0f});
+constexpr QuorUI::RectLayout kAverageGauge = QuorUI::At({-360.0f, 100.0f}, {300.0f, 40.0f});
+constexpr QuorUI::RectLayout kAverage = QuorUI::At({-360.0f, 30.0f}, {200.0f, 70.0f});
+constexpr QuorUI::RectLayout kEarnCoin = QuorUI::At({-360.0f, -60.0f}, {200.0f, 60.0f});
+constexpr QuorUI::RectLayout kWordRows = QuorUI::At({200.0f, 0.0f}, {640.0f, 460.0f});
+constexpr QuorUI::RectLayout kButtons = QuorUI::At({0.0f, -260.0f}, {1000.0f, 100.0f});
+constexpr QuorUI::RectLayout kReplay = QuorUI::At({-300.0f, 0.0f}, {240.0f, 90.0f});
+constexpr QuorUI::RectLayout kContinue = QuorUI::At({0.0f, 0.0f}, {240.0f, 90.0f});
+constexpr QuorUI::RectLayout kTagDictionary = QuorUI::At({300.0f, 0.0f}, {240.0f, 90.0f});
 
 engine::RectTransform* Marker(const char* name, engine::Transform* parent, float x) {
     engine::RectTransform* marker = QuorUI::MakeRect(name, parent, kMarker);
     marker->anchoredPosition({x, 0.0f});
     return marker;
+}
+
+// A column of rows that keep their own size.
+engine::RectTransform* RowList(engine::Transform* parent, const QuorUI::RectLayout& at) {
+    engine::RectTransform* rows = QuorUI::MakeRect("Rows", parent, at);
+    auto* layout = rows->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing(kRowSpacing);
+    layout->childControlHeight(false);
+    layout->childControlWidth(false);
+    return rows;
 }
 
 // A word and its coloured phoneme line, the line in a holder the view shows or hides.
@@ -81,15 +105,36 @@ SpeechLabResultWord* MakeResultWord(engine::Transform* canvas) {
     right->gameObject()->AddComponent<engine::Image>();
     view->rightPanel = right;
     WordAndLine(right, view->wordTextR, view->phonicTxtR);
-    engine::RectTransform* rows = QuorUI::MakeRect("Rows", right, kRows);
-    auto* layout = rows->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-    layout->spacing(kRowSpacing);
-    layout->childControlHeight(false);
-    layout->childControlWidth(false);
-    view->itemParent = rows;
+    view->itemParent = RowList(right, kRows);
     view->itempf = SpeechLabTemplate::PhonicRow();
     root->gameObject()->SetActive(false);
     return view;
+}
+
+SpeechLeb::SpeechLebResultPanel* MakeResultPopup(engine::Transform* canvas) {
+    engine::RectTransform* root = QuorUI::MakeRect("SpeechLebResultPanel", canvas, QuorUI::Fill());
+    auto* popup = root->gameObject()->AddComponent<SpeechLeb::SpeechLebResultPanel>();
+    engine::RectTransform* panel = QuorUI::MakeRect("ResultPanel", root, kPopupPanel);
+    panel->gameObject()->AddComponent<engine::Image>();
+    popup->resultPanel = panel;
+    popup->topictxt = QuorUI::MakeText("Topic", panel, kTopic);
+    engine::Image* fill = QuorUI::MakeImage("Gauge", panel, kAverageGauge);
+    fill->type(engine::Image::Type::Filled);
+    fill->fillAmount(0.0f);
+    auto* gauge = fill->gameObject()->AddComponent<DicScorePercent>();
+    gauge->fillImage = fill;
+    popup->resultCalWordsPercent = gauge;
+    popup->scoreTxt = QuorUI::MakeText("Average", panel, kAverage);
+    popup->textBoxEarnCoin = QuorUI::MakeText("EarnCoin", panel, kEarnCoin)->gameObject();
+    popup->contentWordResult = RowList(panel, kWordRows);
+    popup->tempWordObj = SpeechLabTemplate::WordRow();
+    engine::RectTransform* buttons = QuorUI::MakeRect("Buttons", panel, kButtons);
+    popup->btnObjPanel = buttons->gameObject();
+    popup->replayBtn = QuorUI::MakeButton("ReplayButton", buttons, kReplay);
+    popup->continueBtn = QuorUI::MakeButton("ContinueButton", buttons, kContinue);
+    popup->openTagDictionaryBtn = QuorUI::MakeButton("TagDictionaryButton", buttons, kTagDictionary);
+    root->gameObject()->SetActive(false);
+    return popup;
 }
 
 } // namespace SpeakingScreens

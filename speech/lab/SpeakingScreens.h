@@ -4,6 +4,9 @@ namespace engine {
 class Transform;
 }
 class SpeechLabResultWord;
+namespace SpeechLeb {
+class SpeechLebResultPanel;
+}
 
 // The parts of the dictionary speaking game's screen that the speech lab provides, built
 // under the screen's canvas by the game's scene.
@@ -14,5 +17,7 @@ namespace SpeakingScreens {
 void MakeSlideMarkers(engine::Transform* canvas);
 // The result of one spoken word, hidden until its Setup.
 SpeechLabResultWord* MakeResultWord(engine::Transform* canvas);
+// The popup at the end of a set, hidden until its SetupResultPopup.
+SpeechLeb::SpeechLebResultPanel* MakeResultPopup(engine::Transform* canvas);
 
 } // namespace SpeakingScreens

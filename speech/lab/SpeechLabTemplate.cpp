@@ -117,7 +117,7 @@ void BuildResult(SpLManager& manager, engine::Transform* root) {
     layout->childControlHeight(false);
     layout->childControlWidth(false);
     result->rowList = rows;
-    result->itemPf = engine::ObjectTemplate::FindOrRegister(kRowTemplate, [] { return BuildRow("WordRow", true); });
+    result->itemPf = WordRow();
     result->itemTopicPf =
         engine::ObjectTemplate::FindOrRegister(kTopicTemplate, [] { return BuildRow("TopicRow", false); });
     result->itemPhonicPf = PhonicRow();
@@ -192,6 +192,10 @@ engine::GameObject* Build() {
 }
 
 } // namespace
+
+engine::ObjectTemplate WordRow() {
+    return engine::ObjectTemplate::FindOrRegister(kRowTemplate, [] { return BuildRow("WordRow", true); });
+}
 
 engine::ObjectTemplate PhonicRow() {
     return engine::ObjectTemplate::FindOrRegister(kPhonicTemplate, [] { return BuildRow("PhonicRow", false); });

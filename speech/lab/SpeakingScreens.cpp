@@ -1,4 +1,5 @@
 #include "speech/lab/SpeakingScreens.h"
+#include "speech/lab/LabLayouts.h"
 #include "speech/lab/SpeechLabResultWord.h"
 #include "speech/lab/SpeechLabTemplate.h"
 #include "speech/lab/SpeechLebResultPanel.h"
@@ -10,7 +11,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/media/components/Animator.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -54,16 +54,6 @@ engine::RectTransform* Marker(const char* name, engine::Transform* parent, float
     return marker;
 }
 
-// A column of rows that keep their own size.
-engine::RectTransform* RowList(engine::Transform* parent, const QuorUI::RectLayout& at) {
-    engine::RectTransform* rows = QuorUI::MakeRect("Rows", parent, at);
-    auto* layout = rows->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-    layout->spacing(kRowSpacing);
-    layout->childControlHeight(false);
-    layout->childControlWidth(false);
-    return rows;
-}
-
 // A word and its coloured phoneme line, the line in a holder the view shows or hides.
 void WordAndLine(engine::Transform* panel, engine::Ref<engine::Text>& word, engine::Ref<engine::Text>& line) {
     word = QuorUI::MakeText("Word", panel, kWord);
@@ -105,7 +95,7 @@ SpeechLabResultWord* MakeResultWord(engine::Transform* canvas) {
     right->gameObject()->AddComponent<engine::Image>();
     view->rightPanel = right;
     WordAndLine(right, view->wordTextR, view->phonicTxtR);
-    view->itemParent = RowList(right, kRows);
+    view->itemParent = LabLayouts::Rows("Rows", right, kRows, kRowSpacing);
     view->itempf = SpeechLabTemplate::PhonicRow();
     root->gameObject()->SetActive(false);
     return view;
@@ -126,7 +116,7 @@ SpeechLeb::SpeechLebResultPanel* MakeResultPopup(engine::Transform* canvas) {
     popup->resultCalWordsPercent = gauge;
     popup->scoreTxt = QuorUI::MakeText("Average", panel, kAverage);
     popup->textBoxEarnCoin = QuorUI::MakeText("EarnCoin", panel, kEarnCoin)->gameObject();
-    popup->contentWordResult = RowList(panel, kWordRows);
+    popup->contentWordResult = LabLayouts::Rows("Rows", panel, kWordRows, kRowSpacing);
     popup->tempWordObj = SpeechLabTemplate::WordRow();
     engine::RectTransform* buttons = QuorUI::MakeRect("Buttons", panel, kButtons);
     popup->btnObjPanel = buttons->gameObject();

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 
 namespace standin {
@@ -31,6 +33,19 @@ std::string Field(const WordRecords::Upload& upload, const std::string& name) {
 Json Assessment(const std::string& text) {
     auto parsed = engine::JsonUtility::Parse(text);
     return parsed ? Json(*parsed) : Json(text);
+}
+
+// Milliseconds since the epoch as UTC "YYYY-MM-DDTHH:MM:SS.mmmZ"; empty for none.
+std::string IsoTime(std::int64_t milliseconds) {
+    if (milliseconds == 0) return {};
+    const std::time_t seconds = static_cast<std::time_t>(milliseconds / 1000);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    char millis[8];
+    std::snprintf(millis, sizeof millis, ".%03dZ", static_cast<int>(milliseconds % 1000));
+    return std::string(text) + millis;
 }
 
 std::int64_t Average(std::int64_t sum, std::int64_t count) { return count == 0 ? 0 : sum / count; }
@@ -116,7 +131,7 @@ Json WordRecords::Report(const std::string& owner) {
             {"volcabulary_practiced", words},
             {"_id", "report-" + owner},
             {"user_id", owner},
-            {"latest_update", latest}};
+            {"latest_update", IsoTime(latest)}};
 }
 
 WordRecords::Page WordRecords::Words(const std::string& owner, std::int64_t page, std::int64_t size) {

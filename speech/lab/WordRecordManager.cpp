@@ -115,8 +115,7 @@ void WordRecordManager::ShowReport(const std::string& answer) {
 }
 
 void WordRecordManager::CloneWordRecordObj(int page) {
-    if (loading_ || lastPage_) return;
-    loading_ = true;
+    if (lastPage_) return;
     engine::Ref<WordRecordManager> self(this);
     // The wanted page goes to the server as the query's `page`.
     WordAnalytic::Instance()->GetAllWordReport(
@@ -140,7 +139,8 @@ WordRecorder* WordRecordManager::AddRow(const std::string& text, const std::stri
 }
 
 void WordRecordManager::ShowWords(int page, const std::string& answer) {
-    loading_ = false;
+    // A page shown already (asked for twice by quick taps) adds nothing.
+    if (page <= currentPage) return;
     const auto list = Read<WordRecordData>(answer);
     if (!list) return;
     currentPage = page;

@@ -89,7 +89,6 @@ private:
     void ShowWords(int page, const std::string& answer);
     WordRecorder* AddRow(const std::string& text, const std::string& score);
 
-    bool loading_ = false; // a page is on its way
     bool lastPage_ = false;
 };
 

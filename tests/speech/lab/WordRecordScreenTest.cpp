@@ -85,7 +85,8 @@ TEST_F(WordRecordScreenTest, TheUploadedWordsAreListedBackAndTheirRecordingPlays
 }
 
 // Twenty-five words come in three pages; each "load more" asks for the next page, no row comes
-// twice, and after the last page the button is grey and takes no more taps.
+// twice (also when the second page is asked for twice before it arrives), and after the last
+// page the button is grey and takes no more taps.
 TEST_F(WordRecordScreenTest, LoadMoreWalksThroughThePagesToAGreyButton) {
     const std::string record = CreateRecord();
     for (int i = 0; i < 25; ++i) Upload(record, "word" + std::to_string(i), 60);
@@ -93,6 +94,7 @@ TEST_F(WordRecordScreenTest, LoadMoreWalksThroughThePagesToAGreyButton) {
     for (std::size_t shown : {10u, 20u, 25u}) {
         ASSERT_TRUE(Await([&] { return Rows(screen).size() == shown; })) << shown;
         EXPECT_EQ(screen->loadMoreBtn->interactable(), shown < 25) << shown;
+        if (shown == 10) screen->LoadMore();
         if (shown < 25) Tap(*screen->loadMoreBtn->gameObject());
     }
     std::set<std::string> words;
@@ -104,7 +106,7 @@ TEST_F(WordRecordScreenTest, LoadMoreWalksThroughThePagesToAGreyButton) {
     TapAt(*vorlex::CentreOnScreen(*screen->loadMoreBtn->gameObject()));
     screen->CloneRecordObj();
     ASSERT_TRUE(Await([screen] { return Shown<Recorder>(screen->records).size() == 8; }));
-    EXPECT_EQ(Served("/api/speech_word_record/record/words/records"), 3u);
+    EXPECT_EQ(Served("/api/speech_word_record/record/words/records"), 4u);
     EXPECT_EQ(Rows(screen).size(), 25u);
 }
 

@@ -71,6 +71,43 @@ TEST_F(SpeakingBarsTest, TheHeaderBarFollowsTheStagesOutsideAnAssignment) {
     EXPECT_TRUE(bar->isShow);
 }
 
+// The daily practice's title comes with its calendar; the lab's title is translated and
+// leaves the calendar as it is.
+TEST_F(SpeakingBarsTest, TheDailyTitleShowsTheCalendar) {
+    auto* bar =
+        QuorUI::MakeRect("Header", canvas, QuorUI::Fill())->gameObject()->AddComponent<SpeechLeb::SpeechLebHeaderBar>();
+    bar->nameText = QuorUI::MakeText("Title", bar->transform(), QuorUI::Fill());
+    bar->calendarImage = QuorUI::MakeRect("Calendar", bar->transform(), QuorUI::Fill())->gameObject();
+    bar->calendarImage->SetActive(false);
+    bar->SetHeadDailyText(false);
+    EXPECT_EQ(bar->nameText->text(), StringExtension::Translate("speech_lab_title"));
+    EXPECT_FALSE(bar->calendarImage->activeSelf());
+    bar->SetHeadDailyText(true);
+    EXPECT_EQ(bar->nameText->text(), "Daily practice");
+    EXPECT_TRUE(bar->calendarImage->activeSelf());
+    bar->SetHeadDailyText(false);
+    EXPECT_TRUE(bar->calendarImage->activeSelf());
+}
+
+// The tag popup's special filter starts hidden with the pinyin on, and shows its mode and
+// level lists only in special mode.
+TEST_F(SpeakingBarsTest, TheSpecialFilterShowsItsListsOnlyInSpecialMode) {
+    LocalDataPlayer::Pinyin(false);
+    auto* filter = QuorUI::MakeRect("Special", canvas, QuorUI::Fill())->gameObject()->AddComponent<SpecialFilter>();
+    filter->modeDp = QuorUI::MakeWith<engine::Dropdown>("Mode", canvas, QuorUI::Fill());
+    filter->lvDp = QuorUI::MakeWith<engine::Dropdown>("Level", canvas, QuorUI::Fill());
+    filter->clonePanel = QuorUI::MakeRect("Clone", canvas, QuorUI::Fill())->gameObject();
+    Step();
+    EXPECT_FALSE(filter->gameObject()->activeSelf());
+    EXPECT_TRUE(LocalDataPlayer::Pinyin());
+    for (bool on : {false, true}) {
+        filter->ActiveSpecialMode(on);
+        EXPECT_EQ(filter->modeDp->gameObject()->activeSelf(), on);
+        EXPECT_EQ(filter->lvDp->gameObject()->activeSelf(), on);
+        EXPECT_EQ(filter->clonePanel->activeSelf(), on);
+    }
+}
+
 // An empty tag shows the translated "random" text; the school edition hides the title.
 TEST_F(SpeakingBarsTest, AnEmptyTagShowsTheRandomText) {
     auto* panel =

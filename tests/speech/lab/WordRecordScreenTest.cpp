@@ -165,3 +165,49 @@ TEST_F(WordRecordFromLabTest, TheLabOpensTheScreenAndAReplayWritesNoFile) {
 }
 
 } // namespace
+
+namespace {
+
+// Answers of the wrong form show nothing of themselves and break nothing: the screen keeps
+// what it had, and a recording that is missing or no WAV plays nothing.
+TEST_F(WordRecordFromLabTest, BadAnswersShowNothingAndBreakNothing) {
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::Canvas* canvas = QuorUI::MakeCanvas("Canvas", {1280.0f, 720.0f}, 0);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"not json", "not json"},
+        {"[]", "[]"},
+        {R"({"pronunciation_score":"high"})", R"({"words_records":"none"})"},
+        {R"({"fluency_score":1.5e300})", R"({"words_records":[{"text":5,"score":50}]})"},
+        {R"({"_id":7})", R"({"words_records":[{"text":"cat","score":"high"}]})"},
+    };
+    for (const auto& [report, list] : cases) {
+        routes["/api/speech_word_record/report"] = report;
+        routes["/api/speech_word_record/record/words/records"] = list;
+        const std::size_t asked = RequestsOf("/api/speech_word_record/record/words/records").size();
+        WordRecordManager* screen = WordRecordManager::Open(canvas->transform());
+        ASSERT_TRUE(Await([&] {
+            return RequestsOf("/api/speech_word_record/record/words/records").size() > asked &&
+                   RequestsOf("/api/speech_word_record/report").size() > asked;
+        })) << list;
+        Step(5);
+        EXPECT_TRUE(Shown<Recorder>(screen->records).empty()) << report;
+        EXPECT_TRUE(Rows(screen).empty()) << list;
+        EXPECT_EQ(screen->currentPage, 0) << list;
+        screen->ClosePanel();
+        Step();
+    }
+    // Recordings that do not download or are no WAV leave the row without a voice.
+    routes["/api/speech_word_record/record/words/records"] =
+        R"({"words_records":[{"text":"a","score":50,"sound_uri":")" + Media("missing.wav") +
+        R"("},{"text":"b","score":50,"sound_uri":")" + Media("b.png") + R"("}],"currentPage":1,"totalPages":1})";
+    WordRecordManager* screen = WordRecordManager::Open(canvas->transform());
+    ASSERT_TRUE(Await([&] { return Rows(screen).size() == 2; }));
+    const std::size_t before = server.RequestCount();
+    for (WordRecorder* row : Rows(screen)) row->WordRepeat();
+    ASSERT_TRUE(AwaitRequests(before + 2));
+    Step(10);
+    for (WordRecorder* row : Rows(screen)) EXPECT_EQ(row->voice, nullptr) << row->word->text();
+    EXPECT_FALSE(DialogUp());
+}
+
+} // namespace

@@ -119,9 +119,9 @@ void DADCardEventHandler::PointerUp(engine::PointerEventData& eventData) {
         if (ttsDADButton && ttsDADButton->image) ttsDADButton->image->raycastTarget(false);
         // Under the hidden holder the card is gone from the board.
         if (manager->placedCards) transform()->SetParent(manager->placedCards->transform(), false);
-        if (Effect2DManager* effects = Effect2DManager::Instance())
-            effects->SpawntoWorldPosition({eventData.position().x, eventData.position().y, 0.0f},
-                                          EffectKey::StarPopOut);
+        if (manager->effects)
+            manager->effects->SpawntoWorldPosition({eventData.position().x, eventData.position().y, 0.0f},
+                                                   EffectKey::StarPopOut);
         if (rigidbody2()) rigidbody2()->simulated(true);
         manager->IsEnterDropArea = false;
         manager->NextDropImageIndex();

@@ -265,7 +265,6 @@ void DADGameManager::CancelAllInvoke() {
 }
 
 void DADGameManager::CreateHint() {
-    Effect2DManager* effects = Effect2DManager::Instance();
     if (!effects || !effects->Effect2D.contains(EffectKey::FingerHint)) return;
     HintFinger = engine::Object::Instantiate(effects->GetEffect2D(EffectKey::FingerHint), transform());
     finger = HintFinger ? HintFinger->GetComponentInChildren<engine::Animator>() : nullptr;

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+class Effect2DManager;
+
 namespace engine {
 class Animator;
 class AudioClip;
@@ -75,6 +77,9 @@ public:
     engine::Ref<engine::RectTransform> target2;
     engine::Ref<engine::Animator> finger;
     engine::Ref<engine::GameObject> HintFinger;
+    // The effects the game brings (its hint finger and drop star), set in the template: the
+    // scene's shared effects may be another game's and lack them.
+    engine::Ref<Effect2DManager> effects;
 
     std::vector<engine::Ref<engine::GameObject>> cardList;
     std::vector<engine::Ref<DADDropEventHandler>> dropList;

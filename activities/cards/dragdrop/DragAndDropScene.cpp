@@ -125,7 +125,7 @@ engine::GameObject* BuildGame() {
     engine::RectTransform* cards = QuorUI::MakeRect("Cards", root, QuorUI::Fill());
     engine::GameObject* placed = QuorUI::MakeRect("PlacedCards", root, QuorUI::Fill())->gameObject();
     placed->SetActive(false);
-    // The game brings the effects it shows when the scene has none of its own.
+    // The game brings the effects it shows; the scene's own keep the taps' star and sound.
     auto* effects = QuorUI::MakeRect("Effects", root, QuorUI::Fill())->gameObject()->AddComponent<Effect2DManager>();
     effects->isSpawnMousePaticle = false;
     effects->Effect2DList = {
@@ -143,6 +143,7 @@ engine::GameObject* BuildGame() {
     manager->DropEventHandler = engine::ObjectTemplate::FindOrRegister(kContainerTemplate, BuildContainer);
     manager->DropHandler = engine::ObjectTemplate::FindOrRegister(kHitAreaTemplate, BuildHitArea);
     manager->placedCards = placed;
+    manager->effects = effects;
     game->AddComponent<DADActivity>();
     game->AddComponent<DADLiveActivtiy>()->buttonTemp =
         engine::ObjectTemplate::FindOrRegister(kSlotTemplate, BuildSlot);

@@ -3,6 +3,8 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestFiles.h"
 
+#include "learning/Effect2DManager.h"
+
 #include "engine/core/Time.h"
 #include "engine/media/components/Animator.h"
 #include "engine/ui/Image.h"
@@ -260,6 +262,26 @@ TEST_F(DragDropPlayTest, TheFirstTouchEndsTheHint) {
     EXPECT_FALSE(Manager().HintFinger);
     Wait(12.0f);
     EXPECT_FALSE(Manager().HintFinger);
+}
+
+// The game shows its own hint finger even when the lesson scene's shared effects,
+// which lack it, were reached before the game came (as an earlier game of the lesson does).
+TEST_F(DragDropPlayTest, TheGameShowsItsOwnHintWhenTheSceneSharesOtherEffects) {
+    OneDD(R"("s1")");
+    games["g1"] = "[" + DDSet("s1", TwoContainers(), Card(1, "a") + "," + Card(2, "b"), Slots(2)) + "]";
+    OpenActivity();
+    ASSERT_TRUE(Await([] {
+        return engine::Object::FindObjectOfType<Effect2DManager>() || engine::Object::FindObjectOfType<DADActivity>();
+    }));
+    ASSERT_FALSE(engine::Object::FindObjectOfType<DADActivity>()) << "the lesson scene comes before the game";
+    Effect2DManager* shared = Effect2DManager::Instance();
+    ASSERT_FALSE(shared->Effect2D.contains(EffectKey::FingerHint));
+    ASSERT_TRUE(Await([] {
+        auto* game = engine::Object::FindObjectOfType<DADActivity>();
+        return game && game->isCreatedRect;
+    }));
+    EXPECT_EQ(Effect2DManager::Instance(), shared);
+    EXPECT_TRUE(Manager().HintFinger);
 }
 
 } // namespace

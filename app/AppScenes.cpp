@@ -46,6 +46,7 @@
 #include "playroom/world/InterfaceControl.h"
 #include "speech/lab/SpeechLabScene.h"
 #include "speech/lab/SpeechLabTemplate.h"
+#include "speech/lab/WordRecordTemplate.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -127,9 +128,11 @@ void RegisterCardGames() {
     RegisterSceneWithServices(engine::EnumName(SceneName::MatchGame), &MatchScene::Build);
 }
 
-// The speech lab's reward is credited to the child's wallet until the playroom shows its own.
+// The speech lab's reward is credited to the child's wallet until the playroom shows its own;
+// the child's recorded words open from the lab's panel.
 void ConnectSpeechLab() {
     SpeechLabTemplate::Register();
+    WordRecordTemplate::Register();
     PlayRoom::InterfaceControl::createReward = [](int coins) {
         if (coins > 0) Wallet::Instance()->IncreaseJewel(static_cast<std::uint32_t>(coins));
     };

@@ -1,10 +1,12 @@
 #include "speech/lab/SpeechLabTemplate.h"
+#include "speech/lab/LabLayouts.h"
 #include "speech/lab/SpLGame.h"
 #include "speech/lab/SpLLibraryGridController.h"
 #include "speech/lab/SpLLibraryPanel.h"
 #include "speech/lab/SpLManager.h"
 #include "speech/lab/SpLResult.h"
 #include "speech/lab/SpLResultItem.h"
+#include "speech/lab/WordRecordManager.h"
 
 #include "speech/buttons/SpeakButtonTemplates.h"
 
@@ -17,11 +19,9 @@
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -38,6 +38,7 @@ constexpr QuorUI::RectLayout kPicture = QuorUI::At({0.0f, 90.0f}, {360.0f, 360.0
 constexpr QuorUI::RectLayout kWord = QuorUI::At({0.0f, -140.0f}, {600.0f, 80.0f});
 constexpr engine::Vector2 kMicRest{0.0f, -260.0f};
 constexpr QuorUI::RectLayout kLibraryButton = QuorUI::At({560.0f, 300.0f}, {100.0f, 100.0f});
+constexpr QuorUI::RectLayout kRecordsButton = QuorUI::At({440.0f, 300.0f}, {100.0f, 100.0f});
 // The result popup and its parts.
 constexpr QuorUI::RectLayout kResultWord = QuorUI::At({0.0f, 280.0f}, {600.0f, 70.0f});
 constexpr QuorUI::RectLayout kGauge = QuorUI::At({-380.0f, 120.0f}, {300.0f, 40.0f});
@@ -111,17 +112,11 @@ void BuildResult(SpLManager& manager, engine::Transform* root) {
     gauge->percentText = QuorUI::MakeText("GaugeText", popup, kGaugeText);
     result->scorePercent = gauge;
     result->countTimeText = QuorUI::MakeText("CountTime", popup, kCountTime);
-    engine::RectTransform* rows = QuorUI::MakeRect("Rows", popup, kRows);
-    auto* layout = rows->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-    layout->spacing(kRowSpacing);
-    layout->childControlHeight(false);
-    layout->childControlWidth(false);
-    result->rowList = rows;
-    result->itemPf = engine::ObjectTemplate::FindOrRegister(kRowTemplate, [] { return BuildRow("WordRow", true); });
+    result->rowList = LabLayouts::Rows("Rows", popup, kRows, kRowSpacing);
+    result->itemPf = WordRow();
     result->itemTopicPf =
         engine::ObjectTemplate::FindOrRegister(kTopicTemplate, [] { return BuildRow("TopicRow", false); });
-    result->itemPhonicPf =
-        engine::ObjectTemplate::FindOrRegister(kPhonicTemplate, [] { return BuildRow("PhonicRow", false); });
+    result->itemPhonicPf = PhonicRow();
     result->continueBtn = QuorUI::MakeButton("ContinueButton", popup, kContinue);
     result->doneBtn = QuorUI::MakeButton("DoneButton", popup, kDone);
     result->doneBtn->gameObject()->SetActive(false);
@@ -139,20 +134,14 @@ void BuildLibrary(SpLManager& manager, engine::Transform* root) {
     panel->gameObject()->SetActive(false);
     panel->gameObject()->AddComponent<engine::Image>();
     auto* library = panel->gameObject()->AddComponent<SpLLibraryPanel>();
-    engine::RectTransform* view = QuorUI::MakeRect("TagGrid", panel, kGrid);
-    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
-    scroll->horizontal(false);
-    engine::RectTransform* viewport = QuorUI::MakeRect("Viewport", view, QuorUI::Fill());
-    scroll->viewport(viewport);
-    engine::RectTransform* content = QuorUI::MakeRect(
-        "Content", viewport, {.anchorMin = {0.0f, 1.0f}, .anchorMax = {1.0f, 1.0f}, .pivot = {0.5f, 1.0f}});
+    engine::RectTransform* content = LabLayouts::ScrollContent("TagGrid", panel, kGrid);
+    engine::GameObject* view = content->parent()->parent()->gameObject();
     auto* grid = content->gameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize(kTile);
     grid->spacing({kTileSpacing, kTileSpacing});
     grid->constraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
     grid->constraintCount(kTileColumns);
-    scroll->content(content);
-    auto* controller = view->gameObject()->AddComponent<SpLLibraryGridController>();
+    auto* controller = view->AddComponent<SpLLibraryGridController>();
     controller->Template = engine::ObjectTemplate::FindOrRegister(kTileTemplate, BuildTile);
     controller->ElementsPoolCapacity = kTileColumns * 3;
     controller->SpaceElementsPoolCapacity = kTileColumns;
@@ -186,6 +175,9 @@ engine::GameObject* Build() {
 
     engine::Button* open = QuorUI::MakeButton("LibraryButton", root, kLibraryButton);
     open->onClick().AddListener([manager] { manager->ShowLibrary(); });
+    // The child's recorded words open over the panel.
+    engine::Button* records = QuorUI::MakeButton("RecordsButton", root, kRecordsButton);
+    records->onClick().AddListener([root] { WordRecordManager::Open(root); });
 
     BuildResult(*manager, root);
     BuildLibrary(*manager, root);
@@ -193,6 +185,14 @@ engine::GameObject* Build() {
 }
 
 } // namespace
+
+engine::ObjectTemplate WordRow() {
+    return engine::ObjectTemplate::FindOrRegister(kRowTemplate, [] { return BuildRow("WordRow", true); });
+}
+
+engine::ObjectTemplate PhonicRow() {
+    return engine::ObjectTemplate::FindOrRegister(kPhonicTemplate, [] { return BuildRow("PhonicRow", false); });
+}
 
 engine::ObjectTemplate Register() { return engine::ObjectTemplate::FindOrRegister(SpLManager::kTemplatePath, Build); }
 

@@ -7,5 +7,9 @@
 namespace SpeechLabTemplate {
 
 engine::ObjectTemplate Register();
+// The row of one word: its picture, text, bar and percentage (SpLResultItem), hidden.
+engine::ObjectTemplate WordRow();
+// The row of one phonic: its text, bar and percentage (SpLResultItem), hidden.
+engine::ObjectTemplate PhonicRow();
 
 } // namespace SpeechLabTemplate

@@ -33,6 +33,7 @@ Server::Server(const Options& options)
       content_(options.content, options.data),
       store_(StoreFile(options, "standin.sqlite"), options.tokenLifetime),
       progress_(StoreFile(options, "progress.sqlite")),
+      wordRecords_(StoreFile(options, "word_records.sqlite"), options.data / "word_records"),
       log_(options.log),
       outages_(options.outages),
       delays_(options.delays) {
@@ -104,6 +105,7 @@ Server::Server(const Options& options)
     SpeechRoutes();
     MessageRoutes();
     SynthesisRoutes();
+    WordRecordRoutes();
 }
 
 Server::~Server() = default;

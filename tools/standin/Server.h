@@ -4,6 +4,7 @@
 #include "tools/standin/Progress.h"
 #include "tools/standin/RequestLog.h"
 #include "tools/standin/Store.h"
+#include "tools/standin/WordRecords.h"
 
 #include <memory>
 #include <mutex>
@@ -34,6 +35,7 @@ namespace standin {
 //   ORIGIN/bundles/<file>              the content folder's "bundles/" (bundles.json and bundles)
 //   ORIGIN/media/<file>                the pictures, sounds and clips the build made
 //   ORIGIN/subtitles/<file>            the clips' subtitles
+//   ORIGIN/word_records/<file>         the children's uploaded word recordings
 //   ORIGIN/<region>/speech/recognition/conversation/cognitiveservices/v1
 //                                      the speech service's speech-to-text (its key: SpeechKey)
 //   ORIGIN/<region>/sts/v1.0/issueToken  the speech service's access tokens (for the same key)
@@ -77,6 +79,8 @@ private:
     void MessageRoutes();
     // Its access tokens and text-to-speech (SynthesisRoutes.cpp).
     void SynthesisRoutes();
+    // The speech-word records of the speaking game, kept per child (WordRecordRoutes.cpp).
+    void WordRecordRoutes();
 
     // The owner of the request's Authorization token of that kind; otherwise answers 401.
     std::optional<std::string> Authorize(const Request& request, Response& response, TokenKind kind);
@@ -87,6 +91,7 @@ private:
     Content content_;
     Store store_;
     Progress progress_;
+    WordRecords wordRecords_;
     RequestLog log_;
     std::mutex outagesMutex_;
     std::vector<Outage> outages_;

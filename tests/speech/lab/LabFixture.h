@@ -118,6 +118,15 @@ protected:
             reply.contentType = request.path.ends_with(".wav") ? "audio/wav" : "image/png";
             return reply;
         });
+        // Further GET routes answer from `routes` by path; a recording elsewhere than under /media/ is a sound too.
+        server.OnRegex("GET", ".*", [this](const testing_support::RecordedRequest& request) {
+            if (const auto found = routes.find(request.path); found != routes.end())
+                return testing_support::Reply(200, found->second);
+            if (!request.path.ends_with(".wav")) return testing_support::Reply(200, "{}");
+            testing_support::Reply reply(200, Wav());
+            reply.contentType = "audio/wav";
+            return reply;
+        });
         AnswerTheRest();
         Net();
         ActivityManager::nextHomeCell = [this](ActivityManager&) { ++cellsEnded; };
@@ -232,6 +241,7 @@ protected:
 
     speech_testing::LoopbackSynthesis synthesis;
     std::map<std::string, std::string> tagWords;
+    std::map<std::string, std::string> routes;
     std::string tags = "[]";
     int tagsStatus = 200;
     bool reviewBuild = false;

@@ -1,5 +1,5 @@
-#include "speech/lab/DicVovodeGame.h"
 #include "speech/lab/SpLNewResultItem.h"
+#include "tests/speech/lab/FakeSpeakingGame.h"
 
 #include "tests/support/EngineFixture.h"
 
@@ -10,20 +10,7 @@
 
 namespace {
 
-// A speaking game that only counts the finished rows.
-class FakeSpeakingGame : public engine::MonoBehaviour, public DicVovodeGame {
-public:
-    void ChangeStage(StageDictGame stage) override { stageGame = stage; }
-    void InitVovodeByTag(const std::string&, int) override {}
-    const DicPhonicsData* GetDicPhonicsData(int) const override { return nullptr; }
-    void PlayPhonic(std::function<void()>) override {}
-    void PlayFullWordPhonic() override {}
-    void PlayRecordPlayerSound() override {}
-    void AfterSpeakShow() override {}
-
-protected:
-    void Awake() override { Instance(this); }
-};
+using lab_testing::FakeSpeakingGame;
 
 class NewResultItemTest : public testing_support::EngineFixture {
 protected:

@@ -94,9 +94,15 @@ TEST_F(WordRecordScreenTest, LoadMoreWalksThroughThePagesToAGreyButton) {
     for (std::size_t shown : {10u, 20u, 25u}) {
         ASSERT_TRUE(Await([&] { return Rows(screen).size() == shown; })) << shown;
         EXPECT_EQ(screen->loadMoreBtn->interactable(), shown < 25) << shown;
-        if (shown == 10) screen->LoadMore();
-        if (shown < 25) Tap(*screen->loadMoreBtn->gameObject());
+        // Page 2 is asked for twice before its answer can arrive; page 3 by a tap.
+        if (shown == 10) {
+            screen->LoadMore();
+            screen->LoadMore();
+        }
+        if (shown == 20) Tap(*screen->loadMoreBtn->gameObject());
     }
+    // The second answer for page 2 may still be on its way.
+    ASSERT_TRUE(Await([this] { return Served("/api/speech_word_record/record/words/records") == 4u; }));
     std::set<std::string> words;
     for (WordRecorder* row : Rows(screen)) words.insert(row->word->text());
     EXPECT_EQ(words.size(), 25u);

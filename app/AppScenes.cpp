@@ -16,6 +16,7 @@
 #include "activities/cards/treasure/TreasureHuntScene.h"
 #include "activities/cards/tap/TapTemplates.h"
 #include "activities/cards/tapstory/TapStoryScene.h"
+#include "activities/tracing/tracing/TracingScene.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
 #include "account/onboarding/OnboardingScene.h"
@@ -126,6 +127,12 @@ void RegisterCardGames() {
     RegisterSceneWithServices(engine::EnumName(SceneName::MatchGame), &MatchScene::Build);
 }
 
+// The tracing games' scenes with their templates.
+void RegisterTracingGames() {
+    TracingScene::RegisterTemplates();
+    RegisterSceneWithServices(engine::EnumName(SceneName::TracingGame), &TracingScene::Build);
+}
+
 // The speech lab's reward is credited to the child's wallet until the playroom shows its own.
 void ConnectSpeechLab() {
     SpeechLabTemplate::Register();
@@ -154,6 +161,7 @@ void RegisterAppScenes() {
     RegisterSceneWithServices(engine::EnumName(SceneName::Media), &MediaScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::MovieGame), &BuildLessonScene);
     RegisterCardGames();
+    RegisterTracingGames();
     RegisterSceneWithServices(engine::EnumName(SceneName::SpeechLab), &SpeechLabScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::TapStory), &TapStoryScene::Build);
     RegisterDevScenes();

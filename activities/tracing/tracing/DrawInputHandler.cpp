@@ -134,11 +134,10 @@ void DrawInputHandler::LoadLocalResources() {
         LoadClip(letter.finish_audio_uri, [self](std::shared_ptr<engine::AudioClip> clip) {
             if (self && clip) self->finishAudio = std::move(clip);
         });
-    StartCoroutine(ActivityFrame::When(
-        [self] { return !self || (self->isQuestionReady && self->isImageReady); },
-        [self] {
-            if (self) self->BeginTracing();
-        }));
+    StartCoroutine(ActivityFrame::When([self] { return !self || (self->isQuestionReady && self->isImageReady); },
+                                       [self] {
+                                           if (self) self->BeginTracing();
+                                       }));
 }
 
 void DrawInputHandler::CreateByWorldPosition(const TracingContent::Strokes& strokes) {

@@ -90,6 +90,10 @@ public:
     void ShowHightLight();
     void HideGuide();
 
+    // The current stroke (a stroke is open) and its dot at the index (null outside it).
+    const LinePoints& Stroke() const { return LineList[static_cast<std::size_t>(LineIndex)]; }
+    engine::GameObject* DotAt(int index) const;
+
 protected:
     void Update() override;
     void FixedUpdate() override;
@@ -97,9 +101,7 @@ protected:
 private:
     const TracingGameData& Letter() const { return GameData[static_cast<std::size_t>(alphabetIndex)]; }
     bool StrokeOpen() const { return LineIndex >= 0 && LineIndex < static_cast<int>(LineList.size()); }
-    const LinePoints& Stroke() const { return LineList[static_cast<std::size_t>(LineIndex)]; }
     int DotCount() const { return StrokeOpen() ? static_cast<int>(Stroke().DotPosition.size()) : 0; }
-    engine::GameObject* DotAt(int index) const;
     engine::Vector2 DotScreen(int index) const;
     engine::Vector2 BandTipScreen() const;
     static std::optional<engine::Vector2> HeldPointer();

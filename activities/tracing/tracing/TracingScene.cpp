@@ -125,7 +125,10 @@ engine::GameObject* BuildGame() {
     auto* finish = engine::GameObject::Create("FinishImage")->AddComponent<engine::SpriteRenderer>();
     finish->transform()->SetParent(root, false);
     finish->transform()->localScale({0.0f, 0.0f, 0.0f});
-    engine::GameObject::Create("FinishParticle")->AddComponent<engine::ParticleSystem>()->transform()->SetParent(root, false);
+    engine::GameObject::Create("FinishParticle")
+        ->AddComponent<engine::ParticleSystem>()
+        ->transform()
+        ->SetParent(root, false);
 
     auto* area = QuorUI::MakeImage("TracingArea", root, QuorUI::Fill());
     area->color(kClear);
@@ -145,7 +148,8 @@ engine::GameObject* BuildGame() {
     tools->dotParentPrefab = engine::ObjectTemplate::FindOrRegister(kStrokeTemplate, BuildStroke);
     tools->dotPrefab = engine::ObjectTemplate::FindOrRegister(kDotTemplate, BuildDot);
 
-    auto* handler = QuorUI::MakeRect("DrawInputHandler", root, QuorUI::Fill())->gameObject()->AddComponent<DrawInputHandler>();
+    auto* handler =
+        QuorUI::MakeRect("DrawInputHandler", root, QuorUI::Fill())->gameObject()->AddComponent<DrawInputHandler>();
     handler->guideArrow = arrow->rectTransform();
     handler->LineRendererTemp = engine::ObjectTemplate::FindOrRegister(kLineTemplate, BuildLine);
     handler->tools = tools;

@@ -29,12 +29,9 @@ struct SelectionCase {
 // one pass more than there are blueprints, and the first unknown id ends them.
 TEST(TracingSelectionTest, FollowsTheListByRepeatedScans) {
     const SelectionCase cases[] = {
-        {{"A", "B"}, {"B", "A"}, {"B", "A"}},
-        {{"A", "B"}, {"A", "X", "B"}, {"A"}},
-        {{"A"}, {"A", "A", "A", "A"}, {"A", "A"}},
-        {{"A", "B"}, {"A", "A", "A", "A"}, {"A", "A", "A"}},
-        {{"A", "B", "C"}, {}, {"A", "B", "C"}},
-        {{"A", "B"}, {"X"}, {}},
+        {{"A", "B"}, {"B", "A"}, {"B", "A"}},      {{"A", "B"}, {"A", "X", "B"}, {"A"}},
+        {{"A"}, {"A", "A", "A", "A"}, {"A", "A"}}, {{"A", "B"}, {"A", "A", "A", "A"}, {"A", "A", "A"}},
+        {{"A", "B", "C"}, {}, {"A", "B", "C"}},    {{"A", "B"}, {"X"}, {}},
     };
     for (const SelectionCase& c : cases)
         EXPECT_EQ(Ids(TracingContent::Select(Blueprints(c.blueprints), c.wanted)), c.taken)

@@ -137,9 +137,9 @@ class DotTracingFinishTest : public DotTracingTest, public ::testing::WithParamI
 TEST_P(DotTracingFinishTest, TheNextLetterStartsAfterTheFinish) {
     const std::string popup = GetParam().popup ? "true" : "false";
     const Dots down{{0.0f, 2.0f}, {0.0f, -2.0f}};
-    OneTracing(R"("a","b")", Letter("a", {kLine, down},
-                                     R"(,"is_popup":)" + popup + R"(,"finish_audio_uri":"media/done.wav")") +
-                                 "," + Letter("b", {down}));
+    OneTracing(R"("a","b")",
+               Letter("a", {kLine, down}, R"(,"is_popup":)" + popup + R"(,"finish_audio_uri":"media/done.wav")") + "," +
+                   Letter("b", {down}));
     StartTracing();
     TraceStroke(kLine);
     ASSERT_EQ(Handler().LineIndex, 1);
@@ -182,13 +182,11 @@ TEST_P(DotTracingBadContentTest, ShowsTheFaultyContentDialog) {
 INSTANTIATE_TEST_SUITE_P(
     Content, DotTracingBadContentTest,
     ::testing::Values(
-        BadContent{"OneDot", "", Letter("a", {{{0.0f, 0.0f}}}),
-                   "A stroke of \"a\" has fewer than two dots"},
+        BadContent{"OneDot", "", Letter("a", {{{0.0f, 0.0f}}}), "A stroke of \"a\" has fewer than two dots"},
         BadContent{"NoStroke", "", Letter("a", {}), "The letter \"a\" has no strokes"},
         BadContent{"NotANumber", "", R"({"_id":"a","text":"a","lines":[[{"X":"one","Y":"0"},{"X":"1","Y":"0"}]]})",
                    "A dot of \"a\" is not a number"},
-        BadContent{"UnknownLetter", R"("x")", Letter("a", {kLine}),
-                   "No letter of sub_id_list in the game data"},
+        BadContent{"UnknownLetter", R"("x")", Letter("a", {kLine}), "No letter of sub_id_list in the game data"},
         BadContent{"NotASet", "", R"(7)", "Game data is not a tracing content set"}),
     [](const auto& info) { return std::string(info.param.name); });
 

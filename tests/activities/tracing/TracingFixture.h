@@ -53,8 +53,8 @@ protected:
     }
     // The learning path's one tracing game over the listed letters, id g1.
     void OneTracing(const std::string& subIds, const std::string& letters, const std::string& extra = "") {
-        gameData = R"([{"game_type":")" + std::string(kType) + R"(","game_id":"g1","ending_effect":true,"sub_id_list":[)" +
-                   subIds + "]" + extra + "}]";
+        gameData = R"([{"game_type":")" + std::string(kType) +
+                   R"(","game_id":"g1","ending_effect":true,"sub_id_list":[)" + subIds + "]" + extra + "}]";
         games["g1"] = Blueprints(letters);
     }
 
@@ -101,9 +101,7 @@ protected:
     }
     double letterDoneAt = -1.0;
 
-    static int PolylinePoints() {
-        return Handler().lineRenderer ? Handler().lineRenderer->positionCount() : -1;
-    }
+    static int PolylinePoints() { return Handler().lineRenderer ? Handler().lineRenderer->positionCount() : -1; }
 };
 
 } // namespace tracing_testing

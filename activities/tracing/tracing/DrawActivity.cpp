@@ -19,8 +19,10 @@
 
 namespace {
 
+// The video lesson the game is played on, if any.
 LessonActivity* Lesson() {
-    return RectMapperHandler::IsLive() ? RectMapperHandler::Instance()->lessonActivity.get() : nullptr;
+    const auto* mapper = engine::Object::FindObjectOfType<RectMapperHandler>();
+    return mapper ? mapper->lessonActivity.get() : nullptr;
 }
 
 } // namespace

@@ -109,8 +109,9 @@ void DrawInputHandler::OnFinishDrawShowImage() {
             self->Tracing();
             return;
         }
+        // The end may take the game away at once: nothing of it is touched after the event.
         self->isGameFinish = true;
-        self->OnGameFinish.Invoke();
         if (self->guideArrow) self->guideArrow->gameObject()->SetActive(false);
+        self->OnGameFinish.Invoke();
     }));
 }

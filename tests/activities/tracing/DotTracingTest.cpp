@@ -3,6 +3,8 @@
 
 #include "activities/tracing/tracing/DrawActivity.h"
 
+#include "learning/video/LessonActivity.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -189,5 +191,48 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"UnknownLetter", R"("x")", Letter("a", {kLine}), "No letter of sub_id_list in the game data"},
         BadContent{"NotASet", "", R"(7)", "Game data is not a tracing content set"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+using tracing_testing::Dots;
+using tracing_testing::Letter;
+
+// The game played on a video lesson: with a clip to continue with (nextIndex 2)
+// the end asks the lesson to go there at the end of its clip instead of moving the lesson on; with
+// nextIndex below 1 the lesson goes on.
+class DotTracingVideoTest : public tracing_testing::TracingFixture, public ::testing::WithParamInterface<int> {
+protected:
+    DotTracingVideoTest() {
+        GameConfig::Instance()->configData.sceneConfig.insert_or_assign(
+            kType, SceneConfig{kType, {"MovieGame"}, "Games/Tracing"});
+    }
+};
+
+TEST_P(DotTracingVideoTest, TheEndFollowsTheLessonsClip) {
+    const int nextIndex = GetParam();
+    std::string clips;
+    for (int i = 0; i < 3; ++i)
+        clips += std::string(i ? "," : "") + R"({"video_uri":")" + Media("clip" + std::to_string(i) + ".mp4") +
+                 R"(","isLoop":)" + (i ? "false" : "true") + R"(,"nextIndex":)" +
+                 std::to_string(i ? -1 : nextIndex) + "}";
+    const Dots stroke{{-3.0f, 0.0f}, {3.0f, 0.0f}};
+    OneTracing("", Letter("a", {stroke}), R"(,"video_data":[)" + clips + "]");
+    StartTracing();
+    LessonActivity* lesson = RectMapperHandler::Instance()->lessonActivity.get();
+    ASSERT_NE(lesson, nullptr);
+    TraceStroke(stroke);
+    if (nextIndex >= 1) {
+        ASSERT_TRUE(Await([&] { return lesson->TargetIndex() == nextIndex; })) << "at the end of the current clip";
+        Wait(1.0f);
+        EXPECT_EQ(ended, 0);
+    } else {
+        ASSERT_TRUE(Await([this] { return ended == 1; }));
+    }
+    EXPECT_FALSE(Found()) << "the game's object is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(NextIndex, DotTracingVideoTest, ::testing::Values(2, -1));
 
 } // namespace

@@ -215,8 +215,8 @@ TEST_P(DotTracingVideoTest, TheEndFollowsTheLessonsClip) {
     std::string clips;
     for (int i = 0; i < 3; ++i)
         clips += std::string(i ? "," : "") + R"({"video_uri":")" + Media("clip" + std::to_string(i) + ".mp4") +
-                 R"(","isLoop":)" + (i ? "false" : "true") + R"(,"nextIndex":)" +
-                 std::to_string(i ? -1 : nextIndex) + "}";
+                 R"(","isLoop":)" + (i ? "false" : "true") + R"(,"nextIndex":)" + std::to_string(i ? -1 : nextIndex) +
+                 "}";
     const Dots stroke{{-3.0f, 0.0f}, {3.0f, 0.0f}};
     OneTracing("", Letter("a", {stroke}), R"(,"video_data":[)" + clips + "]");
     StartTracing();

@@ -58,8 +58,8 @@ TEST(BezierPathTest, CurvesWriteAPointAfterEveryHalfUnit) {
 // Straight, curved, straight: the first joint is written twice (the curve
 // begins with its start), the second once.
 TEST(BezierPathTest, ACurveRepeatsTheJointBeforeIt) {
-    const Points written = BezierSampling::Sample(
-        Chain({{{}, {0, 0}, {}}, {{}, {2, 0}, {3, 1}}, {{4, 1}, {5, 0}, {}}, {{}, {7, 0}, {}}}));
+    const Points written =
+        BezierSampling::Sample(Chain({{{}, {0, 0}, {}}, {{}, {2, 0}, {3, 1}}, {{4, 1}, {5, 0}, {}}, {{}, {7, 0}, {}}}));
     ASSERT_GE(written.size(), 5u);
     EXPECT_EQ(written[1], (engine::Vector2{2, 0}));
     EXPECT_EQ(written[2], (engine::Vector2{2, 0}));
@@ -81,13 +81,15 @@ TEST(BezierPathTest, TheStoredFormRoundTrips) {
     EXPECT_EQ((*lines)[0].point->Position(), (engine::Vector2{-1.5f, 2.25f}));
     EXPECT_FALSE(BezierPoint::HasArm((*lines)[0].point->LeftArm()));
     const std::string written = BezierConverter::ConvertToJson(*lines);
-    EXPECT_EQ(written, R"([{"bPoints":[{"bVectors":[{"sX":"0","sY":"0"},{"sX":"-1.5","sY":"2.25"},{"sX":"0.5","sY":"3"}]},)"
-                       R"({"bVectors":[{"sX":"1","sY":"3"},{"sX":"2","sY":"2"},{"sX":"0","sY":"0"}]}],"tiling":7}])");
+    EXPECT_EQ(written,
+              R"([{"bPoints":[{"bVectors":[{"sX":"0","sY":"0"},{"sX":"-1.5","sY":"2.25"},{"sX":"0.5","sY":"3"}]},)"
+              R"({"bVectors":[{"sX":"1","sY":"3"},{"sX":"2","sY":"2"},{"sX":"0","sY":"0"}]}],"tiling":7}])");
     const auto again = BezierConverter::ConvertToBezier(written);
     ASSERT_TRUE(again);
     EXPECT_EQ(BezierSampling::Sample((*again)[0].point), BezierSampling::Sample((*lines)[0].point));
-    for (const char* bad : {R"([{"bPoints":[{"bVectors":[{"sX":"x","sY":"0"},{"sX":"0","sY":"0"},{"sX":"0","sY":"0"}]}]}])",
-                            R"([{"bPoints":[{"bVectors":[{"sX":"0","sY":"0"}]}]}])", R"({"bPoints":[]})"})
+    for (const char* bad :
+         {R"([{"bPoints":[{"bVectors":[{"sX":"x","sY":"0"},{"sX":"0","sY":"0"},{"sX":"0","sY":"0"}]}]}])",
+          R"([{"bPoints":[{"bVectors":[{"sX":"0","sY":"0"}]}]}])", R"({"bPoints":[]})"})
         EXPECT_FALSE(BezierConverter::ConvertToBezier(std::string(bad))) << bad;
 }
 

@@ -50,6 +50,14 @@ void LoadClip(const std::string& address, std::function<void(std::shared_ptr<eng
     Quor::Services::LoadAudioClipParseTypeAsync(address, kMediaTries, kMediaTimeOut, std::move(done));
 }
 
+void PlayNamed(const std::string& key) {
+    if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(key);
+}
+
+void PlayClip(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (auto* sounds = SoundManager::Instance(); sounds && clip) sounds->PlaySound(clip);
+}
+
 template <typename T>
 T* FoundByName(const char* name) {
     engine::GameObject* found = engine::GameObject::Find(name);
@@ -202,7 +210,7 @@ void DrawInputHandler::LoadSound(const std::string& address) {
 
 void DrawInputHandler::BeginTracing() {
     if (question_ac) {
-        if (SoundManager::Instance()) SoundManager::Instance()->PlaySound(question_ac);
+        PlayClip(question_ac);
         engine::Ref<DrawInputHandler> self(this);
         StartCoroutine(ActivityFrame::After(question_ac->length(), [self] {
             if (self) self->isCanDrag = true;
@@ -320,8 +328,8 @@ void DrawInputHandler::FixedUpdate() {
         engine::GameObject* hit = collider->gameObject();
         if (!hit->CompareTag("LineDot")) continue;
         if (DotIndex < 1) {
-            if (nodeSound) SoundManager::Instance()->PlaySound(nodeSound);
-            else SoundManager::Instance()->PlaySound("TouchingDot");
+            if (nodeSound) PlayClip(nodeSound);
+            else PlayNamed("TouchingDot");
             CheckDotStep(hit);
         }
         GuideDotIndex = DotIndex;
@@ -371,7 +379,7 @@ void DrawInputHandler::CheckDotStep(engine::GameObject* dot) {
     lineRenderer->SetPosition(lineRenderer->positionCount() - 1, world);
     ++DotIndex;
     dot->SetActive(false);
-    if (nodeSound) SoundManager::Instance()->PlaySound(nodeSound);
+    PlayClip(nodeSound);
     if (DotIndex < DotCount()) {
         DotAt(DotIndex)->SetActive(true);
         if (MLineRenderer) MLineRenderer->SetPosition(0, world);
@@ -383,10 +391,10 @@ void DrawInputHandler::CheckDotStep(engine::GameObject* dot) {
             OnLineFinish.Invoke();
             CreateNewLine();
             if (Stroke().Parent) Stroke().Parent->SetActive(true);
-            SoundManager::Instance()->PlaySound("TouchingDot");
+            PlayNamed("TouchingDot");
         } else {
             OnFinishDrag();
-            SoundManager::Instance()->PlaySound("ChangeAlphabet");
+            PlayNamed("ChangeAlphabet");
             isAlphabetRdy = false;
             GuideDotIndex = 0;
         }

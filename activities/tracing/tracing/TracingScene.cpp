@@ -120,15 +120,6 @@ engine::GameObject* BuildGame() {
     engine::GameObject* game = root->gameObject();
     game->SetActive(false);
 
-    auto* guide = engine::GameObject::Create("ImgHolder")->AddComponent<engine::SpriteRenderer>();
-    guide->transform()->SetParent(root, false);
-    auto* finish = engine::GameObject::Create("FinishImage")->AddComponent<engine::SpriteRenderer>();
-    finish->transform()->SetParent(root, false);
-    finish->transform()->localScale({0.0f, 0.0f, 0.0f});
-    engine::GameObject::Create("FinishParticle")
-        ->AddComponent<engine::ParticleSystem>()
-        ->transform()
-        ->SetParent(root, false);
 
     auto* area = QuorUI::MakeImage("TracingArea", root, QuorUI::Fill());
     area->color(kClear);
@@ -170,10 +161,20 @@ void BuildCamera() {
     holder->transform()->position({0.0f, 0.0f, -kCameraDistance});
 }
 
+// The guide and finish pictures and the finish particles, in front of the camera.
+void BuildPictures() {
+    engine::GameObject::Create("ImgHolder")->AddComponent<engine::SpriteRenderer>();
+    engine::GameObject* finish = engine::GameObject::Create("FinishImage");
+    finish->AddComponent<engine::SpriteRenderer>();
+    finish->transform()->localScale({0.0f, 0.0f, 0.0f});
+    engine::GameObject::Create("FinishParticle")->AddComponent<engine::ParticleSystem>();
+}
+
 } // namespace
 
 void Build(engine::Scene) {
     BuildCamera();
+    BuildPictures();
     CardGameScene::Build<DrawSceneActivity>();
 }
 

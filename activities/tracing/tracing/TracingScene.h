@@ -2,10 +2,10 @@
 #include "engine/core/Scene.h"
 
 // The dot tracing scene "TracingGame" (the card games' canvas with a main
-// camera whose world units the letters' dots are given in) and its object
-// template "Games/Tracing": the guide and finish pictures, the finish
-// particles, the tracing area, the arrow, the tracing handler with its dot,
-// stroke, line and hint templates, and the game component DrawActivity.
+// camera whose world units the letters' dots are given in, and the guide and
+// finish pictures and finish particles in front of it) and its object
+// template "Games/Tracing": the tracing area, the arrow, the tracing handler
+// with its dot, stroke, line and hint templates, and the game component DrawActivity.
 namespace TracingScene {
 
 inline constexpr const char* kTemplate = "Games/Tracing";

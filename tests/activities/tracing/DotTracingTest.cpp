@@ -6,6 +6,7 @@
 #include "learning/video/LessonActivity.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 
@@ -126,9 +127,34 @@ TEST_F(DotTracingTest, HoldingTheFingerCancelsTheScheduledHint) {
     EXPECT_FLOAT_EQ(Handler().hintPerDot, 1.0f / 1.5f);
 }
 
+// A letter's type decides what it waits for: "image" its pictures (the
+// guide picture shows the start picture in white), "sound" only its question,
+// so its picture is never fetched and the guide keeps what it showed.
+TEST_F(DotTracingTest, TheTypeDecidesWhichMediaALetterLoads) {
+    const Dots stroke{{-3.0f, 0.0f}, {3.0f, 0.0f}};
+    const auto media = [this](const std::string& type, const std::string& picture, const std::string& sound) {
+        return R"(,"type":")" + type + R"(","img_uri":")" + Media(picture) + R"(","sound_uri":")" + Media(sound) +
+               "\"";
+    };
+    OneTracing(R"("a","b")", Letter("a", {stroke}, media("image", "a.png", "a.wav")) + "," +
+                                 Letter("b", {stroke}, media("sound", "b.png", "b.wav")));
+    StartTracing();
+    auto* guide = engine::GameObject::Find("ImgHolder")->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(guide->sprite());
+    const auto first = guide->sprite();
+    EXPECT_EQ(guide->color(), engine::Color::white());
+    EXPECT_EQ(Fetched("a.png"), 1u);
+    EXPECT_EQ(Fetched("a.wav"), 0u) << "an image letter has no question";
+    TraceStroke(stroke);
+    ASSERT_TRUE(Await([] { return Handler().alphabetIndex == 1 && Ready(); }));
+    EXPECT_EQ(Fetched("b.wav"), 1u);
+    EXPECT_EQ(Fetched("b.png"), 0u);
+    EXPECT_EQ(guide->sprite(), first);
+}
+
 // Strokes open one after another and the next letter starts 2 s after the
 // last dot, or after the 1 s pop-up and then 2 s; a finish sound without
-// "http" is never fetched; the last letter ends the game, the trainer
+// "http" is never fetched, nor a later letter's node sound; the last letter ends the game, the trainer
 // celebrates and the lesson goes on.
 struct FinishCase {
     bool popup;
@@ -141,7 +167,7 @@ TEST_P(DotTracingFinishTest, TheNextLetterStartsAfterTheFinish) {
     const Dots down{{0.0f, 2.0f}, {0.0f, -2.0f}};
     OneTracing(R"("a","b")",
                Letter("a", {kLine, down}, R"(,"is_popup":)" + popup + R"(,"finish_audio_uri":"media/done.wav")") + "," +
-                   Letter("b", {down}));
+                   Letter("b", {down}, R"(,"node_sound_uri":")" + Media("b-node.wav") + "\""));
     StartTracing();
     TraceStroke(kLine);
     ASSERT_EQ(Handler().LineIndex, 1);
@@ -159,6 +185,7 @@ TEST_P(DotTracingFinishTest, TheNextLetterStartsAfterTheFinish) {
     TraceStroke(down);
     ASSERT_TRUE(Await([] { return Handler().isGameFinish; }));
     ASSERT_TRUE(Await([this] { return ended == 1; }));
+    EXPECT_EQ(Fetched("b-node.wav"), 0u) << "the node sound is the first letter's";
 }
 
 INSTANTIATE_TEST_SUITE_P(Popup, DotTracingFinishTest,

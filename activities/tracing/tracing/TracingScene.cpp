@@ -120,7 +120,6 @@ engine::GameObject* BuildGame() {
     engine::GameObject* game = root->gameObject();
     game->SetActive(false);
 
-
     auto* area = QuorUI::MakeImage("TracingArea", root, QuorUI::Fill());
     area->color(kClear);
     engine::RectTransform* letters = QuorUI::MakeRect("Letters", root, QuorUI::Fill());

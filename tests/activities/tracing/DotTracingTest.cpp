@@ -133,8 +133,7 @@ TEST_F(DotTracingTest, HoldingTheFingerCancelsTheScheduledHint) {
 TEST_F(DotTracingTest, TheTypeDecidesWhichMediaALetterLoads) {
     const Dots stroke{{-3.0f, 0.0f}, {3.0f, 0.0f}};
     const auto media = [this](const std::string& type, const std::string& picture, const std::string& sound) {
-        return R"(,"type":")" + type + R"(","img_uri":")" + Media(picture) + R"(","sound_uri":")" + Media(sound) +
-               "\"";
+        return R"(,"type":")" + type + R"(","img_uri":")" + Media(picture) + R"(","sound_uri":")" + Media(sound) + "\"";
     };
     OneTracing(R"("a","b")", Letter("a", {stroke}, media("image", "a.png", "a.wav")) + "," +
                                  Letter("b", {stroke}, media("sound", "b.png", "b.wav")));

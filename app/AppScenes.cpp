@@ -17,6 +17,7 @@
 #include "activities/cards/tap/TapTemplates.h"
 #include "activities/cards/tapstory/TapStoryScene.h"
 #include "activities/conversation/tour/TourScenes.h"
+#include "activities/tracing/tracing/TracingScene.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
 #include "account/onboarding/OnboardingScene.h"
@@ -128,6 +129,12 @@ void RegisterCardGames() {
     RegisterSceneWithServices(engine::EnumName(SceneName::MatchGame), &MatchScene::Build);
 }
 
+// The tracing games' scenes with their templates.
+void RegisterTracingGames() {
+    TracingScene::RegisterTemplates();
+    RegisterSceneWithServices(engine::EnumName(SceneName::TracingGame), &TracingScene::Build);
+}
+
 // The speech lab's reward is credited to the child's wallet until the playroom shows its own;
 // the child's recorded words open from the lab's panel.
 void ConnectSpeechLab() {
@@ -158,6 +165,7 @@ void RegisterAppScenes() {
     RegisterSceneWithServices(engine::EnumName(SceneName::Media), &MediaScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::MovieGame), &BuildLessonScene);
     RegisterCardGames();
+    RegisterTracingGames();
     RegisterSceneWithServices(engine::EnumName(SceneName::SpeechLab), &SpeechLabScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::TapStory), &TapStoryScene::Build);
     // The conversation tour: its town, where the remote configuration sends "CHR", and the mission list.

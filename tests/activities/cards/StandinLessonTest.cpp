@@ -5,74 +5,15 @@
 // the activity.
 #include "tests/activities/cards/StoryFixture.h"
 #include "tests/activities/cards/TapFixture.h"
-#include "tests/tools/StandinProcess.h"
-
-#include "app/SessionFile.h"
-#include "tools/standin/DemoAccount.h"
-
-#include "engine/app/BuildSettings.h"
-#include "engine/json/JsonUtility.h"
+#include "tests/activities/cards/StandinLessonFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 namespace {
 
 using cards_testing::FrameFixture;
 
-// The fixture's loopback server is left unused: every address points at the stand-in.
-class StandinLessonTest : public FrameFixture {
-protected:
-    StandinLessonTest()
-        : standin(
-              folder.path() / "data", folder.path() / "requests.log",
-              {"--app-settings", VORLEX_SETTINGS, "--app-settings-out", (folder.path() / "settings.json").string()}) {
-        std::string error;
-        EXPECT_TRUE(engine::BuildSettings::Load((folder.path() / "settings.json").string(), &error)) << error;
-        LocalDataPlayer::Server(static_cast<int>(VorlexNetworkManager::ServerAddress::Local));
-        auto session = standin::SignInDemoAccount(standin.port(), "demo-lesson-password", error);
-        EXPECT_TRUE(session) << error;
-        const auto file = folder.path() / "session.json";
-        std::ofstream(file) << (session ? session->dump() : "{}");
-        EXPECT_TRUE(vorlex::StoreSessionFile(file.string(), error)) << error;
-        // The remote configuration in force is the stand-in's.
-        bool configured = false;
-        Net().GetConfig_Lobby([&](std::string answer) {
-            auto list = engine::JsonUtility::Parse(answer);
-            ASSERT_TRUE(list && list->is_array() && !list->empty());
-            auto record = engine::JsonUtility::FromJsonValue<GameConfigData>((*list)[0]);
-            ASSERT_TRUE(record);
-            GameConfig::Instance()->configData = std::move(*record);
-            configured = true;
-        });
-        EXPECT_TRUE(Await([&] { return configured; }));
-    }
-
-    // Opens the activity of the active level at (unit, lesson, activity) as the learning path does.
-    void OpenActivity(int level, int unit, int lesson, int activity, const std::string& title) {
-        auto init = ActivityDataManager::Instance()->Init(false, false);
-        ASSERT_TRUE(Await([&] { return init.IsCompleted(); }));
-        ASSERT_TRUE(init.Result());
-        bool mapped = false;
-        ActivityDataManager::Instance()->GetDataWithMapping(level, [&](std::int32_t) { mapped = true; });
-        ASSERT_TRUE(Await([&] { return mapped; }));
-        ActivityDataManager::Instance()->SetActiveIndex(unit, lesson, activity);
-        ASSERT_EQ(ActivityDataManager::Instance()->GetActivityInfo()->title, title);
-        ActivityManager::Instance()->StartActivity(false);
-    }
-
-    // How many requests the stand-in answered on a path ending so.
-    std::size_t Served(const std::string& pathEnd) const {
-        std::ifstream log(folder.path() / "requests.log");
-        std::size_t count = 0;
-        for (std::string line; std::getline(log, line);) count += line.find(pathEnd + "\"") != std::string::npos;
-        return count;
-    }
-
-    tools_testing::TempFolder folder;
-    tools_testing::StandinProcess standin;
-};
+using StandinLessonTest = cards_testing::StandinLessonFixture<FrameFixture>;
 
 // "Play: Tap the food" of the lesson "Fruit": the question, recorded or said by the
 // stand-in's speech, then every correct thing tapped, and 3 s after the last one has

@@ -1,0 +1,36 @@
+// The tracing games played as a child plays them: the demo child signed in at the
+// built stand-in, which serves the curriculum, the letters, their pictures and sounds;
+// each game opened from its lesson of the learning path, the finger moved through the
+// engine's input and the clock stepped, to the end of the activity.
+#include "tests/activities/tracing/TracingFixture.h"
+#include "tests/activities/cards/StandinLessonFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tracing_testing::Dots;
+using tracing_testing::TracingFixture;
+
+using TracingLessonTest = cards_testing::StandinLessonFixture<TracingFixture>;
+
+// "Trace: I and L" of the lesson "Counting": each letter's question is heard
+// before it may be traced; I of one stroke, then L of two with its finish
+// picture, sound and particles; the activity ends once.
+TEST_F(TracingLessonTest, TheDotTracingGamePlaysFromItsLesson) {
+    OpenActivity(1, 1, 1, 2, "Trace: I and L");
+    ASSERT_TRUE(Await([] { return Ready(); }));
+    EXPECT_TRUE(Handler().question_ac) << "the question of I";
+    EXPECT_EQ(Handler().GameData.size(), 2u);
+    TraceStroke(Dots{{0.0f, 3.0f}, {0.0f, 0.0f}, {0.0f, -3.0f}});
+    ASSERT_TRUE(Await([] { return Handler().alphabetIndex == 1 && Ready(); }));
+    EXPECT_TRUE(Handler().finishAudio) << "L's finish sound";
+    TraceStroke(Dots{{-2.0f, 3.0f}, {-2.0f, 0.0f}, {-2.0f, -3.0f}});
+    TraceStroke(Dots{{-2.0f, -3.0f}, {0.5f, -3.0f}, {3.0f, -3.0f}});
+    ASSERT_TRUE(Await([] { return Handler().isGameFinish; }));
+    EXPECT_EQ(Served("/media/sounds/trace-done.wav"), 1u);
+    ASSERT_TRUE(Await([this] { return ended == 1; }));
+    EXPECT_FALSE(DialogUp());
+}
+
+} // namespace

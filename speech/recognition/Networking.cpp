@@ -49,8 +49,7 @@ std::int64_t Networking::SendRequest(const std::string& appkey, std::vector<std:
 }
 
 void Networking::Update() {
-    for (const NetworkResponse& response : TakeAnswers(_networkRequests))
-        NetworkResponseEvent.Invoke(response);
+    for (const NetworkResponse& response : TakeAnswers(_networkRequests)) NetworkResponseEvent.Invoke(response);
 }
 
 void Networking::Dispose() { _networkRequests.clear(); }

@@ -3,10 +3,10 @@
 #include "activities/cards/objectinput/ObjectInputTemplate.h"
 #include "activities/cards/objectinput/ObjectInputUIHelper.h"
 
+#include "tests/activities/cards/FingerTap.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 
-#include "app/ScreenPoints.h"
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/app/Input.h"
@@ -65,16 +65,7 @@ protected:
     }
 
     void Tap(engine::Component& target) {
-        const std::optional<Vector2> point = vorlex::CentreOnScreen(*target.gameObject());
-        ASSERT_TRUE(point) << target.gameObject()->name();
-        for (engine::TouchPhase phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
-            engine::Touch touch;
-            touch.position = *point;
-            touch.phase = phase;
-            engine::Input::SetTouches({touch});
-            Step();
-        }
-        engine::Input::SetTouches({});
+        cards_testing::FingerTap(*target.gameObject(), [this] { Step(); });
         Step();
     }
 

@@ -1,12 +1,11 @@
 #include "activities/cards/camera/WebCamFace.h"
 #include "activities/cards/camera/WebCamFaceTemplate.h"
 
+#include "tests/activities/cards/FingerTap.h"
 #include "tests/support/EngineFixture.h"
 
-#include "app/ScreenPoints.h"
 #include "foundation/ui/UiBuild.h"
 
-#include "engine/app/Input.h"
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -70,16 +69,7 @@ protected:
     }
 
     void Tap(engine::GameObject& object) {
-        const std::optional<Vector2> point = vorlex::CentreOnScreen(object);
-        ASSERT_TRUE(point);
-        for (engine::TouchPhase phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
-            engine::Touch touch;
-            touch.position = *point;
-            touch.phase = phase;
-            engine::Input::SetTouches({touch});
-            Step(1, kFrame);
-        }
-        engine::Input::SetTouches({});
+        cards_testing::FingerTap(object, [this] { Step(1, kFrame); });
     }
 
     Vector2 Anchor(int index) const { return face->facePos.at(static_cast<std::size_t>(index))->anchoredPosition(); }

@@ -8,6 +8,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 
+#include "app/AppScenes.h"
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/app/Screen.h"
@@ -31,7 +32,7 @@ protected:
     MiniGamesTest() {
         engine::Screen::SetResolution(1280, 720);
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        MiniGamesTemplate::Register();
+        vorlex::RegisterAppScenes();
     }
 
     PumpingGameController& OpenPump() {

@@ -7,6 +7,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 
+#include "app/AppScenes.h"
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/app/Input.h"
@@ -38,7 +39,7 @@ protected:
         engine::Screen::SetResolution(1280, 720);
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         canvas = QuorUI::MakeCanvas("Editor", 0);
-        ObjectInputTemplate::Register();
+        vorlex::RegisterAppScenes();
         root = engine::Object::Instantiate(engine::ObjectTemplate::Find(ObjectInputTemplate::kTemplate),
                                            canvas->transform());
         manager = root->GetComponent<ObjectInputManager>();

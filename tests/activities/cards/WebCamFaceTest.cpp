@@ -4,6 +4,7 @@
 #include "tests/activities/cards/FingerTap.h"
 #include "tests/support/EngineFixture.h"
 
+#include "app/AppScenes.h"
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/app/Screen.h"
@@ -42,7 +43,7 @@ protected:
         engine::Screen::SetResolution(1440, 1080);
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         canvas = QuorUI::MakeCanvas("Live", 0);
-        WebCamFaceTemplate::Register();
+        vorlex::RegisterAppScenes();
         auto* root = engine::Object::Instantiate(engine::ObjectTemplate::Find(WebCamFaceTemplate::kTemplate),
                                                  canvas->transform());
         face = root->GetComponent<WebCamFace>();

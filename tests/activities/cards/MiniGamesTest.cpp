@@ -105,14 +105,20 @@ TEST_F(MiniGamesTest, TheGaugeHoldsTwoSecondsAfterTheLastStrokeThenDrainsEveryFr
     for (int stroke = 0; stroke < 10; ++stroke) Stroke();
     const float full = Gauge();
     EXPECT_NEAR(full, 0.5f, 1e-5);
-    // The last tap was 8 frames ago; the hold ends 100 frames (2 s) after it.
+    // The last finger went down 7 frames ago; the hold ends 100 frames (2 s) after it.
     Step(90);
     EXPECT_EQ(Gauge(), full);
+    int frames = 97;
     int draining = 0;
     float previous = Gauge();
     while (Gauge() > 0.0f && draining < 100) {
         Step();
+        ++frames;
         if (Gauge() == previous) continue;
+        if (draining == 0) {
+            EXPECT_GE(frames, 100);
+            EXPECT_LE(frames, 102);
+        }
         // The last step only takes what is left.
         if (Gauge() > 0.0f) EXPECT_NEAR(previous - Gauge(), 0.01f, 1e-5) << draining;
         else EXPECT_LE(previous, 0.01f + 1e-5f);

@@ -115,7 +115,11 @@ TEST_F(SBSpeechRecognitionTest, AnEmptyAnswerIsDroppedAndOneWithoutResultsFails)
     replies = {Reply(200, ""), Reply(500, R"({"message":"server error"})").WithDelay(std::chrono::milliseconds(200)),
                Reply(200, R"({"message":"busy"})"), Reply(200, R"({"results":"not a list"})")};
     Plugin().SetReferenceTexts({"cat"});
-    for (int i = 0; i < 4; ++i) Record(5);
+    // One at a time, so that the replies go to the requests in order.
+    for (std::size_t i = 0; i < 4; ++i) {
+        Record(5);
+        ASSERT_TRUE(AwaitFrames([&] { return server.RequestCount() == i + 1; }));
+    }
     ASSERT_TRUE(AwaitFrames([&] { return answered.size() == 3; }));
     // The first answer raised nothing; a failure carries the transport's error text.
     EXPECT_EQ(std::set<std::int64_t>(answered.begin(), answered.end()), (std::set<std::int64_t>{1, 2, 3}));

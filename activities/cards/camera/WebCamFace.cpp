@@ -95,7 +95,10 @@ void WebCamFace::UpdateCameraFullScreen(bool mouthDetect, std::vector<engine::Re
         if (script->arImgData->ar_position == ArPosition::Mouth) {
             if (mouthScript) mouthScript->actionSendBackSpr = nullptr;
             mouthScript = script;
-            script->actionSendBackSpr = [this](std::shared_ptr<engine::Sprite> sprite) { SetSprToArMouth(sprite); };
+            engine::Ref<WebCamFace> self = this;
+            script->actionSendBackSpr = [self](std::shared_ptr<engine::Sprite> sprite) {
+                if (self) self->SetSprToArMouth(sprite);
+            };
         }
     }
 

@@ -62,7 +62,11 @@ void PumpingGameController::ShowButtonNextGame(std::function<void()> callback) {
     if (slider) slider->SetActive(false);
     if (text) text->SetActive(false);
     if (confirmNextBtn) confirmNextBtn->gameObject()->SetActive(true);
-    if (currentPump) currentPump->OnPumpingPipe = [this] { Bounce(); };
+    engine::Ref<PumpingGameController> self = this;
+    if (currentPump)
+        currentPump->OnPumpingPipe = [self] {
+            if (self) self->Bounce();
+        };
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("ClickGo");
     QuorSafetyAction::SafeInvoke(callback);
 }

@@ -16,6 +16,9 @@
 #include "activities/cards/treasure/TreasureHuntScene.h"
 #include "activities/cards/tap/TapTemplates.h"
 #include "activities/cards/tapstory/TapStoryScene.h"
+#include "activities/cards/camera/WebCamFaceTemplate.h"
+#include "activities/cards/objectinput/ObjectInputTemplate.h"
+#include "activities/cards/minigames/MiniGamesTemplate.h"
 #include "activities/conversation/tour/TourScenes.h"
 #include "activities/tracing/tracing/TracingScene.h"
 #include "account/FacebookManager.h"
@@ -127,6 +130,11 @@ void RegisterCardGames() {
     RegisterSceneWithServices(engine::EnumName(SceneName::TreasureHunt), &TreasureHuntScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::DragCombo), &DragComboScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::MatchGame), &MatchScene::Build);
+    // The templates that scenes carry as parts: the live class's face camera,
+    // the object-input editor and the two stand-alone mini-games.
+    WebCamFaceTemplate::Register();
+    ObjectInputTemplate::Register();
+    MiniGamesTemplate::Register();
 }
 
 // The tracing games' scenes with their templates.

@@ -1,6 +1,6 @@
 #include "speech/recognition/MediaManager.h"
 
-#include "speech/recognition/AZServiceLocator.h"
+#include "speech/recognition/ServiceLocator.h"
 #include "speech/recognition/AudioConvert.h"
 
 #include "engine/core/Debug.h"
@@ -89,7 +89,7 @@ void MediaManager::Update() {
         delayTime = 0.0f;
         BeginTalkigEvent.Invoke();
         _previousSamplePosition = _currentSamplePosition;
-    } else if (voice || !_isTalking || delayTime < MinimumSpeakDuration) {
+    } else if (voice || !_isTalking || delayTime < minimumSpeakDuration_) {
         if (_isTalking) {
             delayTime += engine::Time::deltaTime();
             AppendNewSamples();

@@ -8,14 +8,15 @@
 
 namespace TarnDevelopment::Plugins::AZSpeechRecognition {
 
-class AZServiceLocator;
+class ServiceLocator;
 
 // The recorder. The microphone runs into a looping one-second buffer at
 // 16 kHz; while a recording is on, every frame takes the samples written
 // since the last one (across the buffer's end when it wrapped). With voice
 // detection the whole last second decides whether the child talks: a talk
 // starts on the first voiced window, lasts at least MinimumSpeakDuration and
-// ends on the first voiceless window after that, handing out its clip.
+// ends on the first voiceless window after that, handing out its clip (a
+// minimum of 0 ends it on the first voiceless window).
 // Clips belong to the recorder until the next recording starts.
 class MediaManager final : public IMediaManager {
 public:
@@ -24,7 +25,8 @@ public:
     static constexpr std::int32_t WorkingBufferSeconds = 1;
 
     // The detector is taken from the locator in Init.
-    explicit MediaManager(AZServiceLocator& locator) : locator_(locator) {}
+    explicit MediaManager(ServiceLocator& locator, float minimumSpeakDuration = MinimumSpeakDuration)
+        : locator_(locator), minimumSpeakDuration_(minimumSpeakDuration) {}
 
     void Init() override;
     void Update() override;
@@ -51,7 +53,8 @@ private:
     void AppendNewSamples();
     void EndTalk();
 
-    AZServiceLocator& locator_;
+    ServiceLocator& locator_;
+    float minimumSpeakDuration_;
     Clip _microphoneWorkingAudioClip;
     Clip _latestVoiceAudioClip;
     std::string _microphoneDevice;

@@ -5,7 +5,6 @@
 #include "foundation/utility/Converters.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/Time.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/net/WebRequest.h"
 
@@ -15,42 +14,27 @@ namespace TarnDevelopment::Plugins::AZSpeechRecognition {
 
 ENGINE_JSON(NetworkRequest::PronAssessment, ReferenceText, GradingSystem, Granularity, Dimension)
 
-NetworkRequest::~NetworkRequest() {
-    if (webRequest_) webRequest_->Dispose();
-}
-
 void NetworkRequest::Send(const std::string& appKey, std::vector<std::uint8_t> bytes, std::int64_t index,
                           const std::string& region, const std::string& language, const std::string& refText) {
     netPacketIndex = index;
     const std::string address = SpeechSettings::SpeechToTextAddress(region) + "?language=" + language;
     engine::Debug::Log("mic requset (" + refText + ") clip:(" + std::to_string(bytes.size()) + ")  : " + address);
-    webRequest_ = engine::WebRequest::Create(address, "POST");
-    webRequest_->uploadHandler(std::make_shared<engine::UploadHandlerRaw>(std::move(bytes)));
-    webRequest_->downloadHandler(std::make_shared<engine::DownloadHandlerBuffer>());
-    webRequest_->SetRequestHeader(APPKEY, appKey);
-    webRequest_->SetRequestHeader("Accept", "application/json;text/xml");
-    webRequest_->SetRequestHeader("Content-Type", "audio/wav; codecs=audio/pcm; samplerate=16000");
+    auto request = engine::WebRequest::Create(address, "POST");
+    request->uploadHandler(std::make_shared<engine::UploadHandlerRaw>(std::move(bytes)));
+    request->SetRequestHeader(APPKEY, appKey);
+    request->SetRequestHeader("Accept", "application/json;text/xml");
+    request->SetRequestHeader("Content-Type", "audio/wav; codecs=audio/pcm; samplerate=16000");
     if (!refText.empty()) {
         const std::string assessment = engine::JsonUtility::ToJson(PronAssessment{refText});
-        webRequest_->SetRequestHeader("Pronunciation-Assessment", Converters::EncodeBase64(assessment).value_or(""));
+        request->SetRequestHeader("Pronunciation-Assessment", Converters::EncodeBase64(assessment).value_or(""));
     }
-    deadline_ = engine::Time::realtimeSinceStartupAsDouble() + SpeechSettings::RequestTimeout();
-    webRequest_->SendWebRequest();
+    webRequest_.Send(std::move(request));
 }
 
 void NetworkRequest::Poll() {
-    if (response || !webRequest_) return;
-    if (!webRequest_->isDone()) {
-        if (!engine::internal::DeadlineReached(engine::Time::realtimeSinceStartupAsDouble(), deadline_)) return;
-        webRequest_->Abort();
-        response = NetworkResponse{netPacketIndex, "", "Request timeout", 0};
-    } else {
-        const auto& handler = webRequest_->downloadHandler();
-        response = NetworkResponse{netPacketIndex, handler ? handler->text() : "", webRequest_->error(),
-                                   webRequest_->responseCode()};
-    }
-    webRequest_->Dispose();
-    webRequest_.reset();
+    if (response) return;
+    if (auto answer = webRequest_.Poll())
+        response = NetworkResponse{netPacketIndex, answer->body, answer->error, answer->responseCode};
 }
 
 std::int64_t Networking::SendRequest(const std::string& appkey, std::vector<std::uint8_t> bytes,
@@ -65,16 +49,7 @@ std::int64_t Networking::SendRequest(const std::string& appkey, std::vector<std:
 }
 
 void Networking::Update() {
-    // Handlers may send new requests; those wait for the next frame.
-    std::vector<std::unique_ptr<NetworkRequest>> pending = std::move(_networkRequests);
-    _networkRequests.clear();
-    std::vector<NetworkResponse> answered;
-    for (auto& request : pending) {
-        request->Poll();
-        if (request->response) answered.push_back(std::move(*request->response));
-        else _networkRequests.push_back(std::move(request));
-    }
-    for (const NetworkResponse& response : answered) NetworkResponseEvent.Invoke(response);
+    for (const NetworkResponse& response : TakeAnswers(_networkRequests)) NetworkResponseEvent.Invoke(response);
 }
 
 void Networking::Dispose() { _networkRequests.clear(); }

@@ -1,4 +1,6 @@
 #pragma once
+#include "speech/recognition/SpeechWebRequest.h"
+
 #include "engine/core/Event.h"
 
 #include <cstdint>
@@ -6,10 +8,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace engine {
-class WebRequest;
-}
 
 namespace TarnDevelopment::Plugins::AZSpeechRecognition {
 
@@ -35,12 +33,6 @@ public:
         std::string Dimension = "Comprehensive";
     };
 
-    NetworkRequest() = default;
-    // A request dropped before its answer (the plug-in went) stops its transfer.
-    ~NetworkRequest();
-    NetworkRequest(const NetworkRequest&) = delete;
-    NetworkRequest& operator=(const NetworkRequest&) = delete;
-
     std::int64_t netPacketIndex = 0;
     // Set once the answer arrived, or once the time-out passed without one.
     std::optional<NetworkResponse> response;
@@ -48,13 +40,12 @@ public:
     // Starts the request; its answer is picked up by Poll.
     void Send(const std::string& appKey, std::vector<std::uint8_t> bytes, std::int64_t index, const std::string& region,
               const std::string& language, const std::string& refText);
-    // Takes the answer once it is in; past the deadline (unscaled engine
-    // time) gives up on it with the error "Request timeout".
+    // Takes the answer once it is in, or "Request timeout" past the deadline.
     void Poll();
 
 private:
-    std::shared_ptr<engine::WebRequest> webRequest_;
-    double deadline_ = 0.0;
+    // A request dropped before its answer (the plug-in went) stops its transfer.
+    SpeechWebRequest webRequest_;
 };
 
 // The queue of requests in flight. Answers are reported from Update, once

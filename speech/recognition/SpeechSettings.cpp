@@ -27,6 +27,12 @@ std::string TextToSpeechAppId() { return engine::BuildSettings::GetString("speec
 
 std::string TextToSpeechClientId() { return engine::BuildSettings::GetString("speech_tts_client_id"); }
 
+std::string SecondVendorBase() { return engine::BuildSettings::GetString("sb_speech_base"); }
+
+std::string SecondVendorAppKey() { return engine::BuildSettings::GetString("sb_speech_app_key"); }
+
+std::string SecondVendorUserToken() { return engine::BuildSettings::GetString("sb_speech_user_token"); }
+
 int RequestTimeout() {
     constexpr int kDefault = 20;
     const engine::JsonValue& value = engine::BuildSettings::All().value("speech_request_timeout", engine::JsonValue());

@@ -18,5 +18,11 @@ std::string TextToSpeechAppId();
 std::string TextToSpeechClientId();
 // "speech_request_timeout": whole seconds a request may wait for its answer (20 unless set).
 int RequestTimeout();
+// The second verification vendor: "sb_speech_base", its "/v1/" root;
+// "sb_speech_app_key", the app key every request carries; "sb_speech_user_token",
+// the user token of every verification. Key and token are never logged.
+std::string SecondVendorBase();
+std::string SecondVendorAppKey();
+std::string SecondVendorUserToken();
 
 } // namespace SpeechSettings

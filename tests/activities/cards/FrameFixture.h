@@ -14,6 +14,7 @@
 #include "learning/ActivityDataManager.h"
 #include "learning/ActivityManager.h"
 #include "liveclass/records/LiveGameEntry.h"
+#include "tests/activities/cards/FingerTap.h"
 #include "tests/backend/RequestFixture.h"
 #include "tests/backend/scenes/LoadingFixture.h"
 
@@ -184,16 +185,7 @@ protected:
 
     // A finger down and up at the centre of the object, through the engine's input.
     void Tap(engine::GameObject& object) {
-        const std::optional<engine::Vector2> point = vorlex::CentreOnScreen(object);
-        ASSERT_TRUE(point);
-        for (engine::TouchPhase phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
-            engine::Touch touch;
-            touch.position = *point;
-            touch.phase = phase;
-            engine::Input::SetTouches({touch});
-            Step();
-        }
-        engine::Input::SetTouches({});
+        cards_testing::FingerTap(object, [this] { Step(); });
     }
 
     // Steps the clock by `seconds`.

@@ -1,5 +1,6 @@
 #include "speech/recognition/AZServiceLocator.h"
 #include "speech/recognition/MediaManager.h"
+#include "speech/recognition/SBServiceLocator.h"
 
 #include "tests/speech/SpeechFixture.h"
 #include "tests/support/LogCapture.h"
@@ -20,8 +21,8 @@ using speech_testing::kSamplesPerFrame;
 // during it).
 class MediaManagerTest : public speech_testing::SpeechFixture {
 protected:
-    void SetUpRecorder() {
-        locator = std::make_unique<AZServiceLocator>();
+    void SetUpRecorder(std::unique_ptr<ServiceLocator> services = std::make_unique<AZServiceLocator>()) {
+        locator = std::move(services);
         locator->InitServices();
         recorder = &static_cast<MediaManager&>(locator->Get<IMediaManager>());
         recorder->StartedRecordEvent.Add([this] { ++started; });
@@ -47,7 +48,7 @@ protected:
         return samples;
     }
 
-    std::unique_ptr<AZServiceLocator> locator;
+    std::unique_ptr<ServiceLocator> locator;
     MediaManager* recorder = nullptr;
     int frame = 0;
     int started = 0;
@@ -195,6 +196,23 @@ INSTANTIATE_TEST_SUITE_P(Talks, VoiceDetectionTest,
                              Talk{"QuietPositive", 128, 0.15f, std::nullopt, std::nullopt},
                              Talk{"Silence", 0, 0.0f, std::nullopt, std::nullopt}),
                          [](const ::testing::TestParamInfo<Talk>& info) { return std::string(info.param.name); });
+
+TEST_F(MediaManagerTest, TheSecondPluginsRecorderEndsAShortWordOnTheFirstVoicelessWindow) {
+    SetUpRecorder(std::make_unique<SBSpeechRecognition::SBServiceLocator>());
+    // A word of 0.3 s (19 frames) after 32 silent frames: heard by the window
+    // from frame 33 to frame 114, so the talk ends at frame 115, not at 2 s.
+    Push(32, 0.0f);
+    Push(19, 0.5f);
+    recorder->IsEnabledVoiceDetection(true);
+    recorder->StartRecord();
+    Frames(114);
+    EXPECT_EQ(begins, std::vector<int>{33});
+    EXPECT_TRUE(ends.empty());
+    Frames(100);
+    EXPECT_EQ(ends, std::vector<int>{115});
+    ASSERT_TRUE(talks.at(0));
+    EXPECT_EQ(talks[0]->samples(), (115 - 33 - 1) * kSamplesPerFrame);
+}
 
 } // namespace
 } // namespace TarnDevelopment::Plugins::AZSpeechRecognition

@@ -92,7 +92,7 @@ TEST_F(AppWiringTest, TheMiniChatPageShowsItsTopicBarWithTheWayBack) {
     newLearningPath::MiniChatPanel::setTopic("MiniChat", [&] { ++back; });
     newLearningPath::MiniChatPanel::setTopic("The Little Red Hen", nullptr);
     EXPECT_EQ(bar->Topics(), (std::vector<std::string>{"MiniChat", "The Little Red Hen"}));
-    bar->homeButton->onClick().Invoke();
+    bar->homeBtn->onClick().Invoke();
     EXPECT_EQ(back, 1);
     EXPECT_EQ(bar->Topics(), std::vector<std::string>{"MiniChat"});
     newLearningPath::MiniChatPanel::resetTopics();

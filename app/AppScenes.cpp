@@ -30,6 +30,7 @@
 #include "backend/startup/StartupScenes.h"
 #include "backend/startup/StoreReview.h"
 #include "dictionary/DictWordManager.h"
+#include "dictionary/browser/DictionaryScene.h"
 #include "foundation/utility/QuorSafetyAction.h"
 #include "home/media/MediaScene.h"
 #include "home/oneclick/OneClickHandle.h"
@@ -156,6 +157,7 @@ void RegisterAppScenes() {
     RegisterCardGames();
     RegisterSceneWithServices(engine::EnumName(SceneName::SpeechLab), &SpeechLabScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::TapStory), &TapStoryScene::Build);
+    RegisterSceneWithServices(engine::EnumName(SceneName::Dictionary), &DictionaryScene::Build);
     RegisterDevScenes();
 }
 

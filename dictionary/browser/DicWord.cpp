@@ -82,8 +82,7 @@ void DicWord::InitWord(DictionaryCardDisplay& display) {
 void DicWord::Show() {
     gameObject()->SetActive(true);
     if (blockScreenDic) blockScreenDic->gameObject()->SetActive(true);
-    QuorTweenEctensions::TweenRectTrans(m_rectTranfrom(), Quor::Rtype::AnchoredPosition, EasingType::EaseInOutQuart,
-                                        kHiddenAt, {0.0f, 0.0f}, kSlideIn, kSlideDelay, nullptr);
+    Slide(kHiddenAt, {0.0f, 0.0f}, kSlideIn, EasingType::EaseInOutQuart, nullptr);
     ChangeDicWordState(WordState::normal);
     if (blockScreenDic) {
         engine::Color clear = blockScreenDic->color();
@@ -97,22 +96,25 @@ void DicWord::Hide(bool isActive, std::function<void()> callback) {
     if (isHide || !gameObject()->activeSelf()) return;
     isHide = true;
     engine::Ref<DicWord> self(this);
-    engine::RectTransform* rect = m_rectTranfrom();
-    QuorTweenEctensions::TweenRectTrans(rect, Quor::Rtype::AnchoredPosition, EasingType::Linear,
-                                        rect->anchoredPosition(), kHiddenAt, kSlideOut, kSlideDelay,
-                                        [self, isActive, callback] {
-                                            if (!self) return;
-                                            self->isClick = false;
-                                            self->isHide = false;
-                                            QuorSafetyAction::SafeInvoke(callback);
-                                            self->gameObject()->SetActive(isActive);
-                                            if (isActive) return;
-                                            if (self->orginal) self->orginal->text("");
-                                            if (self->tran) self->tran->text("");
-                                            self->dicOrigin = nullptr;
-                                            self->compareWord.clear();
-                                            self->word_id.clear();
-                                        });
+    Slide(m_rectTranfrom()->anchoredPosition(), kHiddenAt, kSlideOut, EasingType::Linear, [self, isActive, callback] {
+        if (!self) return;
+        self->isClick = false;
+        self->isHide = false;
+        QuorSafetyAction::SafeInvoke(callback);
+        self->gameObject()->SetActive(isActive);
+        if (isActive) return;
+        if (self->orginal) self->orginal->text("");
+        if (self->tran) self->tran->text("");
+        self->dicOrigin = nullptr;
+        self->compareWord.clear();
+        self->word_id.clear();
+    });
+}
+
+void DicWord::Slide(engine::Vector2 from, engine::Vector2 to, float duration, EasingType easing,
+                    std::function<void()> done) {
+    QuorTweenEctensions::TweenRectTrans(m_rectTranfrom(), Quor::Rtype::AnchoredPosition, easing, from, to, duration,
+                                        kSlideDelay, std::move(done));
 }
 
 void DicWord::ChangeDicWordState(WordState state) {
@@ -125,7 +127,7 @@ void DicWord::ChangeDicWordState(WordState state) {
         if (samePhonic) dicPhonic->StartPhonics();
         else dicPhonic->InitPhonic(compareWord);
     } else if (state == WordState::normal) {
-        StartCoroutine(ShowSttLater());
+        StartCoroutine(ShowSttLater(sttDelay));
         if (dicPhonic) dicPhonic->ActiveEndingWord(false);
         if (samePhonic) {
             if (btnOpenDicPhonic) btnOpenDicPhonic->gameObject()->SetActive(true);
@@ -135,8 +137,8 @@ void DicWord::ChangeDicWordState(WordState state) {
     }
 }
 
-engine::IEnumerator DicWord::ShowSttLater() {
-    co_await engine::WaitForSeconds(kSttDelay);
+engine::IEnumerator DicWord::ShowSttLater(float delay) {
+    if (delay > 0.0f) co_await engine::WaitForSeconds(delay);
     ShowStt();
 }
 
@@ -205,7 +207,10 @@ void DicWord::OnSpeakEvent(const std::vector<std::string>& texts) {
     engine::Debug::Log("Score " + std::to_string(p) + " : " + std::to_string(count) + " stars");
     if (!dictionaryCardDisplay || dictionaryCardDisplay->StarHas() >= count) return;
     isPlayingAni = true;
-    const int addStar = count - dictionaryCardDisplay->StarHas();
+    RaiseStars(count, count - dictionaryCardDisplay->StarHas());
+}
+
+void DicWord::RaiseStars(int count, int addStar) {
     if (dicOrigin) dicOrigin->SetStar(count, nullptr);
     if (!dicManager) return;
     engine::Ref<DicWord> self(this);
@@ -213,17 +218,23 @@ void DicWord::OnSpeakEvent(const std::vector<std::string>& texts) {
     dicManager->PostStarToServer(word_id, compareWord, std::to_string(count), [self, id, count, addStar] {
         if (!self || !self->dicManager) return;
         self->dicManager->CompareStarToDicWords(id, count);
-        if (!self->dictionaryCardDisplay) return;
-        self->dictionaryCardDisplay->PlayAniStar(addStar, [self, count] {
-            if (!self) return;
-            if (count < 3) {
-                self->isPlayingAni = false;
-                return;
-            }
+        self->AnimateStars(count, addStar, nullptr);
+    });
+}
+
+void DicWord::AnimateStars(int count, int addStar, std::function<void()> done) {
+    if (!dictionaryCardDisplay) return;
+    engine::Ref<DicWord> self(this);
+    dictionaryCardDisplay->PlayAniStar(addStar, [self, count, done] {
+        if (!self) return;
+        if (count < 3) {
+            self->isPlayingAni = false;
+        } else {
             QuorUI::PlayNamedSound("Celebrate");
             if (self->particleSystem) self->particleSystem->Play();
             self->StartCoroutine(self->ClearAniLater());
-        });
+        }
+        QuorSafetyAction::SafeInvoke(done);
     });
 }
 

@@ -55,18 +55,18 @@ public:
     void Show() override;
     void Hide(bool isActive, std::function<void()> callback) override;
     void ChangeDicWordState(WordState state);
-    void ShowDicPhonic() { ChangeDicWordState(WordState::openPhonic); }
-    void CheckPhonic(const std::string& word);
+    virtual void ShowDicPhonic() { ChangeDicWordState(WordState::openPhonic); }
+    virtual void CheckPhonic(const std::string& word);
     void ShowSttButton();
     void ShowStt() { ShowSttButton(); }
     void HideSttButton(bool isNotHideBG);
     void OnSpeakEvent(const std::vector<std::string>& texts);
-    void OnStartSpeak();
+    virtual void OnStartSpeak();
     void OnSpeakStop();
     void PlaySound();
-    void CloseBtn();
+    virtual void CloseBtn();
     void PlayAnimationSprite();
-    void StopAnimationSprite();
+    virtual void StopAnimationSprite();
 
     bool IsSpeaking() const { return isSpeaking; }
     void IsPlayPhonic(bool value) { isPlayPhonic = value; }
@@ -79,12 +79,18 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
-
-private:
-    engine::IEnumerator ShowSttLater();
+    // The result raised the word from the card's stars to count.
+    virtual void RaiseStars(int count, int addStar);
+    // Plays the missing stars on the large card; three stars celebrate. Then runs done.
+    void AnimateStars(int count, int addStar, std::function<void()> done);
+    // Slides the page to `to`; the page's own blocker, when it keeps one, is raised meanwhile.
+    virtual void Slide(engine::Vector2 from, engine::Vector2 to, float duration, EasingType easing,
+                       std::function<void()> done);
+    engine::IEnumerator ShowSttLater(float delay);
     engine::IEnumerator ClearAniLater();
     void Subscribe();
 
+    float sttDelay = kSttDelay; // before the speak button shows on a page entering normal
     WordState wordCurrentState = WordState::none;
     engine::Ref<DictionaryCardDisplay> dicOrigin;
     std::string compareWord;

@@ -22,11 +22,6 @@
 namespace DicLibrary {
 namespace {
 
-std::shared_ptr<engine::Sprite> StarPicture(const engine::Ref<DicManager>& manager, bool earned) {
-    if (!manager) return nullptr;
-    return earned ? manager->starSpr : manager->blankStarSpr;
-}
-
 // The colour text without "#" and "0x", as six or eight hexadecimal digits.
 std::string BareHex(std::string hex) {
     for (const std::string prefix : {"#", "0x"})
@@ -35,6 +30,11 @@ std::string BareHex(std::string hex) {
 }
 
 } // namespace
+
+std::shared_ptr<engine::Sprite> DictionaryCardDisplay::StarPicture(int kind) const {
+    if (!dicManager) return starPictures[static_cast<std::size_t>(kind)];
+    return kind == 0 ? dicManager->starSpr : kind == 1 ? dicManager->blankStarSpr : dicManager->starUp;
+}
 
 void DictionaryCardDisplay::Bind(std::function<void()> click) {
     if (!buttonSet) return;
@@ -130,6 +130,16 @@ void DictionaryCardDisplay::SetupToShowCardPopup(DictionaryCardDisplay& display,
     if (star > 0) SetStarAniActiveImage(star);
 }
 
+SpriteAnimate* DictionaryCardDisplay::Animate(const engine::Sprite& sheet, const TapSpriteSheet& frames) {
+    if (!spriteImg) return nullptr;
+    auto cut = SpriteSlice::Slice(sheet, frames.column, frames.row, 0, 0, 0);
+    if (cut.empty()) return nullptr;
+    ShowPicture(cut.front());
+    auto* animate = QuorFunction::GetComponentExtensions<SpriteAnimate>(spriteImg.get(), true);
+    animate->Setup(spriteImg.get(), cut, frames.frame_ms, frames.loop_count, false, false);
+    return animate;
+}
+
 void DictionaryCardDisplay::PlaySound() {
     if (isSpeaking) return;
     if (info.sound_uri.empty()) {
@@ -173,20 +183,19 @@ void DictionaryCardDisplay::SetStar(int starShow, std::function<void()>) {
 void DictionaryCardDisplay::SetStarSlotActiveImage(int count) {
     for (int i = 0; i < static_cast<int>(starSlot.size()); ++i)
         if (starSlot[static_cast<std::size_t>(i)])
-            starSlot[static_cast<std::size_t>(i)]->sprite(StarPicture(dicManager, i < count));
+            starSlot[static_cast<std::size_t>(i)]->sprite(StarPicture(i < count ? 0 : 1));
 }
 
 void DictionaryCardDisplay::SetStarAniActiveImage(int count) {
     for (int i = 0; i < count && i < static_cast<int>(starAni.size()); ++i)
-        if (starAni[static_cast<std::size_t>(i)])
-            starAni[static_cast<std::size_t>(i)]->sprite(StarPicture(dicManager, true));
+        if (starAni[static_cast<std::size_t>(i)]) starAni[static_cast<std::size_t>(i)]->sprite(StarPicture(0));
 }
 
 void DictionaryCardDisplay::SetDisableStarImage(int count) {
     for (int i = 0; i < count && i < 3; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        if (starAni[index]) starAni[index]->sprite(StarPicture(dicManager, false));
-        if (starSlot[index]) starSlot[index]->sprite(StarPicture(dicManager, false));
+        if (starAni[index]) starAni[index]->sprite(StarPicture(1));
+        if (starSlot[index]) starSlot[index]->sprite(StarPicture(1));
         engine::Debug::Log("SetDisableStarImage " + std::to_string(i));
     }
 }
@@ -199,7 +208,7 @@ void DictionaryCardDisplay::PlayAniStar(int addStar, std::function<void()> callb
 void DictionaryCardDisplay::AnimateNextStar(std::shared_ptr<int> addStar, std::function<void()> callback) {
     engine::Image* image = starAni[static_cast<std::size_t>(star)].get();
     if (!image) return;
-    image->sprite(dicManager ? dicManager->starUp : nullptr);
+    image->sprite(StarPicture(2));
     image->gameObject()->SetActive(true);
     QuorUI::PlayNamedSound("Correct");
     engine::Ref<DictionaryCardDisplay> self(this);
@@ -209,7 +218,7 @@ void DictionaryCardDisplay::AnimateNextStar(std::shared_ptr<int> addStar, std::f
         image->transform(), Quor::Ttype::Scale, EasingType::Linear, from, engine::Vector3::one(), speedTime, 0.0f,
         [self, animated, addStar, callback] {
             if (!self) return;
-            if (animated) animated->sprite(StarPicture(self->dicManager, true));
+            if (animated) animated->sprite(self->StarPicture(0));
             --*addStar;
             ++self->star;
             self->PlayAniImagePopup(static_cast<engine::RectTransform*>(self->transform()), [self, addStar, callback] {

@@ -43,6 +43,8 @@ public:
     EasingType easing = EasingType::EaseOutBack;
     float speedTime = 0.2f; // seconds of one star animation
     engine::Ref<DicManager> dicManager;
+    // The earned, empty and rising star pictures where no browser gives them.
+    std::array<std::shared_ptr<engine::Sprite>, 3> starPictures;
 
     // Binds a list card to a word (or a speaking-game button).
     void SetupToWord(const Dic_WordCard& dataDetail, const std::string& tagGroup);
@@ -51,7 +53,7 @@ public:
     // This (the large) card becomes a copy of display and plays the word;
     // callback gets the picture's frame animation, or none.
     void SetupToShowCardPopup(DictionaryCardDisplay& display, std::function<void(SpriteAnimate*)> callback);
-    void PlaySound();
+    virtual void PlaySound();
     void PlayTTS();
     void SetColor(const std::string& hex);
     void SetStar(int starShow, std::function<void()> callbackSuccess);
@@ -76,11 +78,18 @@ public:
     const Dic_Img_Animation& DicImgAni() const { return dicImgAni; }
     const std::shared_ptr<engine::Sprite>& Picture() const { return picture_; }
 
-private:
+protected:
+    // The earned (0), empty (1) or rising (2) star picture.
+    std::shared_ptr<engine::Sprite> StarPicture(int kind) const;
     void ShowPicture(std::shared_ptr<engine::Sprite> sprite);
     void Bind(std::function<void()> click);
+    // Cuts the sheet into its frames and animates the picture with them; none when it does not cut.
+    SpriteAnimate* Animate(const engine::Sprite& sheet, const TapSpriteSheet& frames);
+
+private:
     void AnimateNextStar(std::shared_ptr<int> addStar, std::function<void()> callback);
 
+protected:
     Dic_WordCard info;
     std::string tagGroupName;
     int star = 0;

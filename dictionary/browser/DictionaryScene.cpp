@@ -4,6 +4,8 @@
 #include "dictionary/browser/DicPhonic.h"
 #include "dictionary/browser/DicPhonicTemplate.h"
 #include "dictionary/browser/DicWord.h"
+#include "dictionary/browser/DictPrefab.h"
+#include "dictionary/browser/DictWordManager.h"
 #include "dictionary/browser/PooledDataProviderMain.h"
 #include "dictionary/TopicTool.h"
 
@@ -11,6 +13,7 @@
 #include "foundation/utility/ColorExtensions.h"
 #include "speech/buttons/SpeakButtonTemplates.h"
 #include "speech/buttons/SttButton.h"
+#include "learning/ActivityManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
@@ -156,19 +159,21 @@ void BuildWordsPage(DicManager& manager, engine::Transform* canvas) {
     page->gameObject()->SetActive(false);
 }
 
-void BuildWordPage(DicManager& manager, engine::Transform* canvas) {
+// The word page with its large card of kind Card: picture, word, translation,
+// play, phonics and close buttons, the speak button, the particles and the
+// phonics panel, hidden below the canvas.
+template <typename Page, typename Card>
+Page* BuildPage(engine::Transform* canvas, Card*& card) {
     engine::Image* backdrop = QuorUI::MakeImage("BlockScreenDic", canvas, QuorUI::Fill());
     backdrop->color({0.0f, 0.0f, 0.0f, 0.0f});
     backdrop->gameObject()->SetActive(false);
     engine::RectTransform* root = QuorUI::MakeRect("DicWord", canvas, QuorUI::Fill());
     root->anchoredPosition(DicWord::kHiddenAt);
-    auto* page = root->gameObject()->AddComponent<DicWord>();
-    page->dicManager = &manager;
+    auto* page = root->gameObject()->AddComponent<Page>();
     page->blockScreenDic = backdrop;
     engine::Button* large = QuorUI::MakeButton("LargeCard", root, QuorUI::At(kLargeCardAt, kCard));
-    auto* card = large->gameObject()->AddComponent<DictionaryCardDisplay>();
+    card = large->gameObject()->AddComponent<Card>();
     BuildCard(*card, large);
-    card->dicManager = &manager;
     large->transform()->localScale({DictionaryCardDisplay::kRestScale, DictionaryCardDisplay::kRestScale, 1.0f});
     page->dictionaryCardDisplay = card;
     page->orginal = QuorUI::MakeText("Word", root, QuorUI::At(kWordTextAt, kWordText));
@@ -193,20 +198,29 @@ void BuildWordPage(DicManager& manager, engine::Transform* canvas) {
     page->particleSystem =
         QuorUI::MakeRect("Particles", root, QuorUI::Fill())->gameObject()->AddComponent<engine::ParticleSystem>();
     DicPhonic* phonic = BuildDicPhonic(root);
-    engine::Ref<DicManager> browser(&manager);
-    phonic->entrySource = [browser]() -> const DicPhonicsData* {
-        return browser ? browser->dataWordPlayerSelect() : nullptr;
-    };
     phonic->playAnimationSprite = [self] {
         if (self) self->PlayAnimationSprite();
     };
     phonic->setPlayPhonic = [self](bool playing) {
-        if (!self) return;
-        self->IsPlayPhonic(playing);
-        if (!playing) self->StopAnimationSprite();
+        if (self) self->IsPlayPhonic(playing);
+    };
+    phonic->onEndWord = [self] {
+        if (self) self->StopAnimationSprite();
     };
     page->dicPhonic = phonic;
     root->gameObject()->SetActive(false);
+    return page;
+}
+
+void BuildWordPage(DicManager& manager, engine::Transform* canvas) {
+    DictionaryCardDisplay* card = nullptr;
+    auto* page = BuildPage<DicWord>(canvas, card);
+    page->dicManager = &manager;
+    card->dicManager = &manager;
+    engine::Ref<DicManager> browser(&manager);
+    page->dicPhonic->entrySource = [browser]() -> const DicPhonicsData* {
+        return browser ? browser->dataWordPlayerSelect() : nullptr;
+    };
     manager.dicWord = page;
 }
 
@@ -235,6 +249,36 @@ void Build(engine::Scene) {
     BuildWordsPage(*manager, root);
     BuildWordPage(*manager, root);
     object->SetActive(true);
+}
+
+DictWordManager* BuildWordManager(engine::Transform* canvas) {
+    engine::GameObject* object = engine::GameObject::Create("DictWordManager");
+    object->SetActive(false);
+    auto* manager = object->AddComponent<DictWordManager>();
+    manager->starSpr = Picture("FFBD29");
+    manager->blankStarSpr = Picture("D0D0D0");
+    manager->starUp = Picture("FFE08A");
+    DictPrefabCardDisplay* card = nullptr;
+    auto* page = BuildPage<DictPrefab>(canvas, card);
+    page->display = card;
+    page->manager = manager;
+    page->dicPhonic->isPrefabLearningPath = true;
+    engine::Ref<DictWordManager> owner(manager);
+    page->dicPhonic->entrySource = [owner]() -> const DicPhonicsData* {
+        return owner ? owner->dicPhonicsDataWord() : nullptr;
+    };
+    card->starPictures = {manager->starSpr, manager->blankStarSpr, manager->starUp};
+    manager->dictPrefab = page;
+    object->SetActive(true);
+    return manager;
+}
+
+void BuildDictGame(engine::Scene) {
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::Canvas* canvas = QuorUI::MakeCanvas("DictGameCanvas", kLayout, 0);
+    engine::GameObject* activity = engine::GameObject::Create("ActivityPanel");
+    activity->AddComponent<ActivityManager>();
+    BuildWordManager(canvas->transform());
 }
 
 } // namespace DictionaryScene

@@ -104,6 +104,7 @@ Server::Server(const Options& options)
     SpeechRoutes();
     MessageRoutes();
     SynthesisRoutes();
+    DictionaryRoutes();
 }
 
 Server::~Server() = default;

@@ -77,6 +77,8 @@ private:
     void MessageRoutes();
     // Its access tokens and text-to-speech (SynthesisRoutes.cpp).
     void SynthesisRoutes();
+    // The picture dictionary's library and each child's stars in it (DictionaryRoutes.cpp).
+    void DictionaryRoutes();
 
     // The owner of the request's Authorization token of that kind; otherwise answers 401.
     std::optional<std::string> Authorize(const Request& request, Response& response, TokenKind kind);

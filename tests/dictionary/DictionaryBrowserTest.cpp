@@ -1,5 +1,7 @@
 #include "tests/dictionary/DictionaryFixture.h"
 
+#include "home/scene/GameDirector.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -100,6 +102,19 @@ TEST_F(DictionaryBrowserTest, SearchIgnoresCaseAndClearingItSelectsAll) {
     Browser().topicTool->homeBtn->onClick().Invoke();
     EXPECT_EQ(Browser().input_Search_Btn->text(), "");
     EXPECT_TRUE(Words().empty());
+}
+
+TEST_F(DictionaryBrowserTest, TheHomeDirectorOpensTheDictionaryAndItsBackButtonLeavesForHome) {
+    engine::SceneManager::LoadScene("newLearningPath");
+    ASSERT_TRUE(Await([] { return ActiveScene() == "newLearningPath"; }));
+    GameDirector::GoTo(GameDirector::Type::Dictionary, "Dictionary");
+    ASSERT_TRUE(Await([] {
+        auto* browser = engine::Object::FindObjectOfType<DicManager>();
+        return ActiveScene() == "Dictionary" && browser && browser->Categories().size() == 2;
+    }));
+    Step(2);
+    Browser().goBack->onClick().Invoke();
+    ASSERT_TRUE(Await([] { return ActiveScene() == "newLearningPath"; }));
 }
 
 } // namespace

@@ -104,6 +104,50 @@ TEST_F(DictionaryBrowserTest, SearchIgnoresCaseAndClearingItSelectsAll) {
     EXPECT_TRUE(Words().empty());
 }
 
+// Groups that do not read, an empty list, and a word whose picture does not
+// download: the word page stays usable, a card without its picture does not
+// open, and the way back works.
+TEST_F(DictionaryBrowserTest, BadGroupsLeaveAnEmptyOrUsablePageAndTheWayBack) {
+    struct Case {
+        const char* name;
+        std::string groups;
+        Texts words;
+    };
+    const Case cases[] = {
+        {"not JSON", "<html>", {}},
+        {"no groups key", "{}", {}},
+        {"an empty list", R"({"groups":[]})", {}},
+        {"groups of the wrong type", R"({"groups":"fruit"})", {}},
+        {"words of the wrong type", R"({"groups":[{"name":"fruit","words":{"a":1}}]})", {}},
+        {"a picture that does not download",
+         R"({"groups":[{"name":"fruit","words":[{"_id":"w-x","word":"kiwi","img_uri":")" + server.BaseUrl() +
+             R"(/media/missing.png"}]}]})",
+         {"kiwi"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        foodGroups = c.groups;
+        engine::Ref<DicManager> before(engine::Object::FindObjectOfType<DicManager>());
+        engine::SceneManager::LoadScene("Dictionary");
+        ASSERT_TRUE(Await([&before] {
+            auto* browser = engine::Object::FindObjectOfType<DicManager>();
+            return !before && browser && !browser->Categories().empty();
+        }));
+        Step(2);
+        OpenCategory("Food");
+        const std::size_t asked = GroupRequests("L2");
+        ASSERT_TRUE(Await([&] { return GroupRequests("L2") > asked; }));
+        Settle();
+        EXPECT_EQ(Browser().pageState(), PageState::GroupWord);
+        EXPECT_EQ(Words(), c.words);
+        for (auto* card : engine::Object::FindObjectsOfType<DicLibrary::DictionaryCardDisplay>())
+            if (card->Info().word == "kiwi") card->buttonSet->onClick().Invoke();
+        EXPECT_FALSE(Browser().GetDicWord()->IsClick()) << "a card without its picture does not open";
+        Browser().goBack->onClick().Invoke();
+        EXPECT_EQ(Browser().pageState(), PageState::Category);
+    }
+}
+
 TEST_F(DictionaryBrowserTest, TheHomeDirectorOpensTheDictionaryAndItsBackButtonLeavesForHome) {
     engine::SceneManager::LoadScene("newLearningPath");
     ASSERT_TRUE(Await([] { return ActiveScene() == "newLearningPath"; }));

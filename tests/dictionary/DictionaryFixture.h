@@ -14,6 +14,7 @@
 #include "engine/graphics/Texture2D.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@ protected:
                                        R"(]},{"name":"pets","words":[)" + Card("w-cat", "cat", "mao") + "]}]}"
                                  : R"({"groups":[{"name":"fruit","words":[)" + Card("w-apple", "apple") +
                                        R"(]},{"name":"fruit salad","words":[)" + Card("w-pear", "pear") + "]}]}");
+            if (id == "L2" && foodGroups) reply.body = *foodGroups;
             if (id == slowId) reply.WithDelay(std::chrono::milliseconds(300));
             return reply;
         });
@@ -54,7 +56,8 @@ protected:
                   Reply(200, R"([{"word_id":"w-cat","word":"cat","star":"2"}])"));
         server.On("POST", "/api/gamedata/dictionary/upsertGameDataDictionary", Reply(200, "{}"));
         server.On("GET", "/api/dicphonic", Reply(200, "[]"));
-        server.OnRegex("GET", "/media/.*", [](const RecordedRequest&) {
+        server.OnRegex("GET", "/media/.*", [](const RecordedRequest& request) {
+            if (request.path.find("missing") != std::string::npos) return Reply(404, "gone");
             Reply reply(200, Png());
             reply.contentType = "image/png";
             return reply;
@@ -105,6 +108,7 @@ protected:
     void Search(const std::string& text) { Browser().input_Search_Btn->text(text); }
 
     std::string slowId;
+    std::optional<std::string> foodGroups; // the groups answer of Food in place of its own
 };
 
 } // namespace dictionary_testing

@@ -34,7 +34,8 @@
 #include "backend/startup/SplashScreenForGame.h"
 #include "backend/startup/StartupScenes.h"
 #include "backend/startup/StoreReview.h"
-#include "dictionary/DictWordManager.h"
+#include "dictionary/browser/DictWordManager.h"
+#include "dictionary/browser/DictionaryScene.h"
 #include "foundation/utility/QuorSafetyAction.h"
 #include "home/media/MediaScene.h"
 #include "home/oneclick/OneClickHandle.h"
@@ -76,9 +77,12 @@ void ConnectStartup() {
 
 // The end of every game sends the words it taught as learning points; an
 // activity starts once its video subtitles are in; a dictionary cell opens its
-// word through the dictionary's word page (nothing opens until it is built).
+// word through the word page of the home scene.
 void ConnectLearning() {
-    ActivityManager::openDictionaryWord = [] { QuorSafetyAction::SafeInvoke(DictWordManager::ProgressRedirectData); };
+    ActivityManager::openDictionaryWord = [] {
+        if (auto* words = engine::Object::FindObjectOfType<DicLibrary::DictWordManager>(true))
+            words->ProgressRedirectData();
+    };
     ActivityManager::saveLearnedData = [] { DailyLessonDataManager::Instance()->SaveLearnedData(); };
     ActivityManager::loadSubtitle = [](std::function<void()> then) {
         VideoSubtitleManager::Instance()->LoadSubtitle(std::move(then));
@@ -180,6 +184,8 @@ void RegisterAppScenes() {
     TourScenes::RegisterTemplates();
     RegisterSceneWithServices(engine::EnumName(SceneName::EmptyScene1), &TourScenes::BuildTown);
     RegisterSceneWithServices(engine::EnumName(SceneName::Office), &TourScenes::BuildOffice);
+    RegisterSceneWithServices(engine::EnumName(SceneName::Dictionary), &DictionaryScene::Build);
+    RegisterSceneWithServices(engine::EnumName(SceneName::DictGame), &DictionaryScene::BuildDictGame);
     RegisterDevScenes();
 }
 

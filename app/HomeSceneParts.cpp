@@ -1,6 +1,7 @@
 #include "app/HomeSceneParts.h"
 
 #include "dictionary/TopicTool.h"
+#include "dictionary/browser/DictionaryScene.h"
 #include "home/minichat/MiniChatPanel.h"
 #include "home/scene/HomeScene.h"
 
@@ -17,6 +18,9 @@ TopicTool* SceneTopicBar() { return engine::Object::FindObjectOfType<TopicTool>(
 
 void BuildHomeScene(engine::Scene scene) {
     newLearningPath::HomeScene::Build(scene);
+    // A dictionary cell tapped on the home page opens its word page over it.
+    for (engine::GameObject* root : scene.GetRootObjects())
+        if (root->name() == "CanvasUI2") DictionaryScene::BuildWordManager(root->transform());
     newLearningPath::MiniChatPanel* page = nullptr;
     for (engine::GameObject* root : scene.GetRootObjects())
         if (!page) page = root->GetComponentInChildren<newLearningPath::MiniChatPanel>(true);

@@ -1,6 +1,7 @@
 #include "dictionary/TopicTool.h"
 
 #include "backend/localization/StringExtension.h"
+#include "backend/localization/UILocalization.h"
 #include "foundation/ui/UiBuild.h"
 #include "foundation/ui/UiSound.h"
 #include "foundation/utility/QuorSafetyAction.h"
@@ -13,62 +14,91 @@
 namespace {
 
 constexpr engine::Vector2 kTopicSize{220.0f, 60.0f};
+constexpr engine::Vector2 kArrowSize{40.0f, 60.0f};
+constexpr float kBarWidth = 1280.0f;
+constexpr float kRowWidth = 1160.0f;
+constexpr engine::Vector2 kHomeAt{-600.0f, 0.0f};
+constexpr engine::Vector2 kRowAt{40.0f, 0.0f};
 
 } // namespace
 
 TopicTool* TopicTool::Build(engine::Transform* parent) {
-    engine::RectTransform* bar = QuorUI::MakeRect("TopicTool", parent, {1280.0f, kTopicSize.y});
+    engine::RectTransform* bar = QuorUI::MakeRect("TopicTool", parent, {kBarWidth, kTopicSize.y});
     auto* tool = bar->gameObject()->AddComponent<TopicTool>();
-    tool->homeButton = QuorUI::MakeButton("HomeButton", bar, {kTopicSize.y, kTopicSize.y}, {-600.0f, 0.0f});
-    engine::RectTransform* row = QuorUI::MakeRect("Topics", bar, {1160.0f, kTopicSize.y});
-    row->anchoredPosition({40.0f, 0.0f});
+    tool->homeBtn = QuorUI::MakeButton("HomeButton", bar, {kTopicSize.y, kTopicSize.y}, kHomeAt);
+    engine::RectTransform* row = QuorUI::MakeRect("Topics", bar, {kRowWidth, kTopicSize.y});
+    row->anchoredPosition(kRowAt);
     row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     tool->content = row;
     return tool;
 }
 
-void TopicTool::Awake() {
-    if (!homeButton) return;
+void TopicTool::Start() {
+    if (!homeBtn) return;
     engine::Ref<TopicTool> self(this);
-    homeButton->onClick().AddListener([self] {
-        if (self) self->Tap(0);
+    homeBtn->onClick().AddListener([self] {
+        if (self) self->CallFuntionIndex(0);
     });
+}
+
+engine::GameObject* TopicTool::CreateItem() {
+    engine::Transform* row = content ? content.get() : transform();
+    std::vector<engine::Ref<engine::GameObject>> group;
+    const std::size_t index = activeObject.size();
+    if (index > 0) {
+        engine::Text* arrow = QuorUI::MakeText("Arrow" + std::to_string(index), row, {.size = kArrowSize}, ">");
+        group.emplace_back(arrow->gameObject());
+    }
+    engine::Button* crumb = QuorUI::MakeButton("Topic" + std::to_string(index), row, kTopicSize, {0.0f, 0.0f});
+    QuorUI::MakeText("Text", crumb->transform(), QuorUI::Fill());
+    group.emplace_back(crumb->gameObject());
+    activeObject.push_back(std::move(group));
+    return crumb->gameObject();
+}
+
+void TopicTool::SetTopic(const std::string& txt, std::function<void()> callback) {
+    AddCrumb(txt, true, std::move(callback));
+}
+
+void TopicTool::SetTopicNoneLocalization(const std::string& txt, std::function<void()> callback) {
+    AddCrumb(txt, false, std::move(callback));
+}
+
+void TopicTool::AddCrumb(const std::string& txt, bool localised, std::function<void()> callback) {
+    engine::GameObject* crumb = CreateItem();
+    auto* label = crumb->GetComponentInChildren<engine::Text>(true);
+    label->text(localised ? StringExtension::Translate(txt) : txt);
+    if (localised) label->gameObject()->AddComponent<Localization::UILocalization>()->Key = txt;
+    const int index = static_cast<int>(actions.size());
+    actions.push_back(std::move(callback));
+    keys.push_back(txt);
+    engine::Ref<TopicTool> self(this);
+    crumb->GetComponent<engine::Button>()->onClick().AddListener([self, index] {
+        if (self) self->CallFuntionIndex(index);
+    });
+}
+
+void TopicTool::CallFuntionIndex(int index) {
+    QuorUI::PlayNamedSound("Click");
+    if (index < 0 || static_cast<std::size_t>(index) >= actions.size()) return;
+    // The action may set the bar anew, so it runs on its own copy.
+    std::function<void()> action = actions[static_cast<std::size_t>(index)];
+    QuorSafetyAction::SafeInvoke(action);
+    const std::size_t keep = static_cast<std::size_t>(index) + 1;
+    if (actions.size() <= keep) return;
+    for (std::size_t i = keep; i < activeObject.size(); ++i)
+        for (const auto& object : activeObject[i])
+            if (object) engine::Object::Destroy(object.get());
+    actions.resize(keep);
+    activeObject.resize(keep);
+    keys.resize(keep);
 }
 
 void TopicTool::Reset() {
-    for (const auto& button : buttons)
-        if (button) engine::Object::Destroy(button.get());
-    buttons.clear();
+    for (const auto& group : activeObject)
+        for (const auto& object : group)
+            if (object) engine::Object::Destroy(object.get());
     actions.clear();
+    activeObject.clear();
     keys.clear();
-}
-
-void TopicTool::SetTopic(const std::string& key, std::function<void()> action) {
-    const std::size_t index = buttons.size();
-    const std::string label = (index > 0 ? "> " : "") + StringExtension::Translate(key);
-    engine::Button* button = QuorUI::MakeButton("Topic" + std::to_string(index), content ? content.get() : transform(),
-                                                kTopicSize, {0.0f, 0.0f});
-    QuorUI::MakeWith<engine::Text>("Text", button->transform(), kTopicSize)->text(label);
-    engine::Ref<TopicTool> self(this);
-    button->onClick().AddListener([self, index] {
-        if (self) self->Tap(index);
-    });
-    buttons.emplace_back(button->gameObject());
-    actions.push_back(std::move(action));
-    keys.push_back(key);
-}
-
-void TopicTool::Tap(std::size_t index) {
-    QuorUI::PlayNamedSound("Click");
-    if (index < actions.size()) {
-        // The action may set the bar anew, so it runs on its own copy.
-        std::function<void()> action = actions[index];
-        for (std::size_t i = buttons.size(); i > index + 1; --i) {
-            if (buttons[i - 1]) engine::Object::Destroy(buttons[i - 1].get());
-            buttons.pop_back();
-            actions.pop_back();
-            keys.pop_back();
-        }
-        QuorSafetyAction::SafeInvoke(action);
-    }
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-// One word of the dictionary's content: its picture (optionally a sprite
-// sheet), its recorded sound and sound effects, its phonics and how long the
+// One word of the phonic word lists: its picture (optionally a sprite sheet),
+// its recorded sound and sound effects, its phonic parts and how long the
 // child has to say it. A quiz entry is a word the child names from its picture.
 struct DicPhonicsData {
     std::string _id;
@@ -22,33 +22,45 @@ struct DicPhonicsData {
     std::string start_word_sfx_uri;
     std::vector<DicPhoniceWordData> phonicSound;
     std::string word_ch;
-    std::string mic_duration; // seconds, as text
+    std::string mic_duration; // seconds, as decimal text
     bool quizMode = false;
 
+    const std::string& GetWord() const { return word; }
+
     // This entry becomes the quiz entry of `source`: its id is "quiz_" and the
-    // source's id, everything else the source's, and quizMode is set.
+    // source's id, its word, picture, sounds and parts the source's, and
+    // quizMode is set.
     void SetUpQuiz(const DicPhonicsData& source) {
-        *this = source;
         _id = "quiz_" + source._id;
+        word = source.word;
+        voice_name = source.voice_name;
+        img_uri = source.img_uri;
+        is_Sprite_Sheet = source.is_Sprite_Sheet;
+        sprite_sheet_data = source.sprite_sheet_data;
+        soundUri = source.soundUri;
+        sound_sfx_uri = source.sound_sfx_uri;
+        start_word_sfx_uri = source.start_word_sfx_uri;
+        phonicSound = source.phonicSound;
+        word_ch = source.word_ch;
+        mic_duration = source.mic_duration;
         quizMode = true;
     }
 
-    // Every media link of the entry, empty ones dropped: its three sounds, its
-    // picture, and each phonic's sound, suggestion video and suggestion sound.
+    // The media of a game that shows the entry only as a picture: the picture
+    // alone, also when it is empty.
+    std::vector<std::string> GetURI() const { return {img_uri}; }
+
+    // Every medium of the entry, empty ones dropped: the word's sound, start
+    // sound, effect sound and picture, then each part's sound, suggestion
+    // sound and suggestion video.
     std::vector<std::string> GetURIAll() const {
-        std::vector<std::string> links;
-        auto add = [&links](const std::string& link) {
-            if (!link.empty()) links.push_back(link);
-        };
-        add(soundUri);
-        add(sound_sfx_uri);
-        add(start_word_sfx_uri);
-        add(img_uri);
+        std::vector<std::string> links{soundUri, start_word_sfx_uri, sound_sfx_uri, img_uri};
         for (const DicPhoniceWordData& phonic : phonicSound) {
-            add(phonic.sound_uri);
-            add(phonic.suggestion_video_uri);
-            add(phonic.suggestion_sound_uri);
+            links.push_back(phonic.soundUri);
+            links.push_back(phonic.suggest_sound_uri);
+            links.push_back(phonic.suggest_video_uri);
         }
+        std::erase_if(links, [](const std::string& link) { return link.empty(); });
         return links;
     }
 };

@@ -2,7 +2,8 @@
 #include "account/panels/ProfilePanel.h"
 #include "app/AppScenes.h"
 #include "backend/startup/GameConfig.h"
-#include "dictionary/DictWordManager.h"
+#include "dictionary/browser/DictPrefab.h"
+#include "dictionary/browser/DictWordManager.h"
 #include "dictionary/TopicTool.h"
 #include "home/islands/MKTPanel.h"
 #include "home/islands/TopicSelectPanel.h"
@@ -35,15 +36,16 @@ protected:
 };
 
 // One-click games advance through the one-click button's step; a dictionary cell of
-// the home page reaches the dictionary's word page once the dictionary fills it in.
+// the home page opens its word on the home scene's own word page.
 TEST_F(AppWiringTest, TheLearningHooksReachTheirOwners) {
     ASSERT_TRUE(ActivityManager::advanceOneClick);
     ASSERT_TRUE(ActivityManager::openDictionaryWord);
-    ActivityManager::openDictionaryWord(); // nothing to open yet
-    int opened = 0;
-    DictWordManager::ProgressRedirectData = [&] { ++opened; };
-    ActivityManager::openDictionaryWord();
-    EXPECT_EQ(opened, 1);
+    ActivityManager::openDictionaryWord(); // no home scene: nothing to open
+    Open("newLearningPath");
+    auto* words = engine::Object::FindObjectOfType<DicLibrary::DictWordManager>(true);
+    ASSERT_NE(words, nullptr);
+    ASSERT_TRUE(words->dictPrefab);
+    EXPECT_FALSE(words->dictPrefab->gameObject()->activeSelf()) << "the page waits for a dictionary cell";
 }
 
 // The home scene holds the one-click button on its home page, the topic selection
@@ -92,7 +94,7 @@ TEST_F(AppWiringTest, TheMiniChatPageShowsItsTopicBarWithTheWayBack) {
     newLearningPath::MiniChatPanel::setTopic("MiniChat", [&] { ++back; });
     newLearningPath::MiniChatPanel::setTopic("The Little Red Hen", nullptr);
     EXPECT_EQ(bar->Topics(), (std::vector<std::string>{"MiniChat", "The Little Red Hen"}));
-    bar->homeButton->onClick().Invoke();
+    bar->homeBtn->onClick().Invoke();
     EXPECT_EQ(back, 1);
     EXPECT_EQ(bar->Topics(), std::vector<std::string>{"MiniChat"});
     newLearningPath::MiniChatPanel::resetTopics();

@@ -36,7 +36,8 @@ inline std::string Cell(const std::string& id, const std::string& more = {}) {
 // loopback server, which serve the topics added with Topic.
 class HomeFixture : public backend_testing::LoadingFixture<backend_testing::RequestFixture> {
 protected:
-    HomeFixture() {
+    // Routes of a test's own are answered before the rest's "{}".
+    explicit HomeFixture(const std::function<void(testing_support::LoopbackServer&)>& routes = {}) {
         auto child = std::make_shared<ChildrenProfile>();
         child->_id = "kid";
         LocalDataPlayer::ChildrenProfile(child);
@@ -58,6 +59,7 @@ protected:
         // The server answers a stored game state with the record it now holds.
         server.On("POST", "/api/childgamedata",
                   [](const testing_support::RecordedRequest& request) { return testing_support::Reply(200, request.body); });
+        if (routes) routes(server);
         AnswerTheRest();
         Net();
         Step();

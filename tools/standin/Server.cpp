@@ -106,6 +106,7 @@ Server::Server(const Options& options)
     MessageRoutes();
     SynthesisRoutes();
     WordRecordRoutes();
+    DictionaryRoutes();
 }
 
 Server::~Server() = default;

@@ -81,6 +81,8 @@ private:
     void SynthesisRoutes();
     // The speech-word records of the speaking game, kept per child (WordRecordRoutes.cpp).
     void WordRecordRoutes();
+    // The picture dictionary's library and each child's stars in it (DictionaryRoutes.cpp).
+    void DictionaryRoutes();
 
     // The owner of the request's Authorization token of that kind; otherwise answers 401.
     std::optional<std::string> Authorize(const Request& request, Response& response, TokenKind kind);

@@ -1,0 +1,58 @@
+#include "school/WexaNetworkManager.h"
+
+#include "backend/net/VorlexNetworkManager.h"
+#include "backend/startup/VorlexMaster.h"
+#include "backend/storage/LocalDataPlayer.h"
+#include "foundation/utility/QuorSafetyAction.h"
+
+#include "engine/app/BuildSettings.h"
+#include "engine/core/Task.h"
+#include "engine/net/WebRequest.h"
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+using Request = std::shared_ptr<engine::WebRequest>;
+
+std::string Token() {
+    auto user = LocalDataPlayer::WexaUserData();
+    return user && user->token ? *user->token : std::string();
+}
+
+engine::Task<void> Send(Request request, WexaNetworkManager::TextCallback callback) {
+    request->SetRequestHeader("Authorization", Token());
+    VorlexNetworkManager::Response response = co_await VorlexNetworkManager::SendAndLog(std::move(request));
+    if (response.success) QuorSafetyAction::SafeInvoke(callback, response.body);
+    else VorlexNetworkManager::CheckError(response.errorText);
+}
+
+std::string Url(const std::string& path) { return WexaNetworkManager::BaseAddress() + path; }
+
+} // namespace
+
+std::string WexaNetworkManager::BaseAddress() {
+    auto master = VorlexMaster::Master();
+    if (master && master->wexa_address && !master->wexa_address->prod.empty()) return master->wexa_address->prod;
+    return engine::BuildSettings::GetString("wexa_api");
+}
+
+void WexaNetworkManager::GetDicSpkTag(std::int32_t amount, TextCallback callback) {
+    Send(engine::WebRequest::Get(Url("phonic/tag?amount=" + std::to_string(amount))), std::move(callback));
+}
+
+void WexaNetworkManager::GetPhonicDataById(const std::string& id, TextCallback callback) {
+    Send(engine::WebRequest::Get(Url("phonic/get?phonic_id=" + engine::WebRequest::EscapeURL(id))),
+         std::move(callback));
+}
+
+void WexaNetworkManager::GetPhonicGroupById(const std::string& id, TextCallback callback) {
+    Send(engine::WebRequest::Get(Url("phonic/group/" + engine::WebRequest::EscapeURL(id))), std::move(callback));
+}
+
+void WexaNetworkManager::PostAssignmentRecord(const std::string& json, TextCallback callback) {
+    Request request = engine::WebRequest::Post(Url("assignmentrecord"), json, "application/json");
+    request->SetRequestHeader("Content-Type", "application/json");
+    Send(std::move(request), std::move(callback));
+}

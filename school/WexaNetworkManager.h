@@ -1,0 +1,26 @@
+#pragma once
+#include "foundation/core/SingletonC.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The school edition's REST client: its own server and the school user's
+// token. Failures go to the product client's default error handling.
+class WexaNetworkManager : public SingletonC<WexaNetworkManager> {
+public:
+    using TextCallback = std::function<void(std::string)>;
+
+    // The school server: the master configuration's wexa_address.prod when it
+    // gives one, else the build setting "wexa_api".
+    static std::string BaseAddress();
+
+    // `amount` random phonic words, a JSON array of DicPhonicsData.
+    void GetDicSpkTag(std::int32_t amount, TextCallback callback);
+    // One DicPhonicsData.
+    void GetPhonicDataById(const std::string& id, TextCallback callback);
+    // One PhonicGroupData.
+    void GetPhonicGroupById(const std::string& id, TextCallback callback);
+    // Stores an assignment record; the answer holds the record's "_id".
+    void PostAssignmentRecord(const std::string& json, TextCallback callback);
+};

@@ -1,0 +1,80 @@
+#include "tests/tools/StandinProcess.h"
+#include "tests/tools/StandinRequests.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tools_testing {
+namespace {
+
+using Json = nlohmann::json;
+
+// Two children of one parent at a stand-in serving the content folder's dictionary.
+class StandinDictionaryTest : public ::testing::Test {
+protected:
+    StandinDictionaryTest() {
+        standin.emplace(folder.path() / "data", folder.path() / "requests.log");
+        const Json parent = Form("/api/users", "", "username=ann&password=Secret1").json();
+        const std::string parentToken = parent.value("token", "");
+        for (const char* name : {"Mia", "Leo"}) {
+            const Json child = {{"parent_id", parent["_id"]}, {"firstname", name}};
+            const std::string id =
+                Send("POST", "/api/users/children", parentToken, child.dump()).json().value("_id", "");
+            tokens.push_back(Form("/api/users/children/gettoken", parentToken, "id=" + id).json().value("token", ""));
+        }
+    }
+
+    Answer Send(const std::string& method, const std::string& path, const std::string& token = "",
+                const std::string& body = "", const std::string& type = "application/json") {
+        auto client = standin->Client();
+        return tools_testing::Send(*client, method, path, token, body, type);
+    }
+    Answer Form(const std::string& path, const std::string& token, const std::string& fields) {
+        return Send("POST", path, token, fields, "application/x-www-form-urlencoded");
+    }
+    Json Get(const std::string& path, std::size_t child = 0) { return Send("GET", path, tokens[child]).json(); }
+
+    TempFolder folder;
+    std::optional<StandinProcess> standin;
+    std::vector<std::string> tokens;
+};
+
+TEST_F(StandinDictionaryTest, TheLibraryServesItsCategoriesGroupsWordsAndPhonics) {
+    const Json categories = Get("/api/library/getLibraryId");
+    ASSERT_EQ(categories.size(), 2u) << categories;
+    const std::string animals = categories[0].value("library_id", "");
+    const Json groups = Get("/api/library/getGroupByLibraryId?_id=" + animals);
+    ASSERT_GE(groups["groups"].size(), 2u) << groups;
+    EXPECT_EQ(Get("/api/library/getGroupByLibraryId?_id=none")["groups"], Json::array());
+    const Json cat = Get("/api/library/word?word=cat");
+    ASSERT_EQ(cat.size(), 1u) << cat;
+    EXPECT_NE(cat[0].value("img_uri", "").find("/media/pictures/cat.png"), std::string::npos);
+    EXPECT_EQ(Get("/api/library/word?word=zebra"), Json::array());
+    bool catHasParts = false;
+    for (const Json& entry : Get("/api/dicphonic"))
+        if (entry.value("word", "") == "cat") catHasParts = entry["phonicSound"].size() == 3;
+    EXPECT_TRUE(catHasParts);
+    EXPECT_EQ(Send("GET", "/api/library/getLibraryId").status, 401);
+}
+
+TEST_F(StandinDictionaryTest, StarsAreStoredPerChildAndTheLastRowWins) {
+    for (const char* star : {"1", "3"})
+        ASSERT_EQ(Form("/api/gamedata/dictionary/upsertGameDataDictionary", tokens[0],
+                       std::string("category_id=lib-animals&word_id=dic-cat&word=cat&star=") + star)
+                      .status,
+                  200);
+    const Json rows = Get("/api/gamedata/dictionary/getWordsByCategoryId?category_id=lib-animals");
+    ASSERT_EQ(rows.size(), 2u) << rows;
+    EXPECT_EQ(rows[1].value("star", ""), "3");
+    EXPECT_EQ(rows[1].value("word_id", ""), "dic-cat");
+    EXPECT_EQ(Get("/api/gamedata/dictionary/getWordsByCategoryId?category_id=lib-animals", 1), Json::array());
+    EXPECT_EQ(Get("/api/gamedata/dictionary/getWordsByCategoryId?category_id=lib-colours"), Json::array());
+    EXPECT_EQ(Form("/api/gamedata/dictionary/upsertGameDataDictionary", tokens[0], "category_id=x").status, 400);
+}
+
+} // namespace
+} // namespace tools_testing

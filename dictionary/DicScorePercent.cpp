@@ -12,7 +12,7 @@ void DicScorePercent::PercentValue(float value) {
     ResetValue();
     hex_color = DicColorPattern::SetColorText(static_cast<int>(value));
     if (fillImage) fillImage->color(ColorExtensions::HexToColor(hex_color));
-    percentValue = value * 0.01f;
+    percentValue = value / 100.0f;
     countdown = true;
 }
 

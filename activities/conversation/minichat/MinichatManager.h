@@ -105,6 +105,9 @@ public:
     MinichatContentData::GameSetting currentMinichatGameSetting;
     std::optional<Node> previousNode, currentNode, nextNode;
     bool isGameFinish = false;
+    // Set by the item manager while an item pick is handled; set while the star panel is up.
+    bool IsGameClickImage = false;
+    bool isSkipStopSound = false;
 
     float musicVolumeNormal = 0.4f;
     float musicVolumeQuestion = 0.15f;

@@ -50,7 +50,7 @@ void MiniChat3DAnimation::RandomAnimation() {
 }
 
 void MiniChat3DAnimation::StopSound() {
-    if (const auto* player = dynamic_cast<const MinichatManager*>(MinichatLesson::Running());
+    if (const MinichatManager* player = MinichatManager::Live();
         player && (player->isSkipStopSound || player->isGameFinish || player->IsGameClickImage))
         return;
     if (SoundManager* sound = SoundManager::Instance()) sound->StopAll();

@@ -41,7 +41,7 @@ public:
     void OnLocalizeMixSound(const std::string& json) override;
     void OnRandomSFX(const std::string& json) override;
 
-    CharacterType charType = CharacterType::Pira;  // set on the model
+    CharacterType charType = CharacterType::Pira; // set on the model
     engine::Ref<engine::AudioSource> audioSource;
     engine::Ref<engine::Animator> anim;
     // Built-in clips by resource name, each loaded once.

@@ -1,6 +1,7 @@
 #include "activities/conversation/minichat/MinichatManager.h"
 
 #include "learning/AnimationController.h"
+#include "learning/CharacterSoundManager.h"
 #include "learning/rewards/HomeButton.h"
 
 #include "backend/scenes/LoadingPanel.h"
@@ -42,6 +43,14 @@ std::string NodeName(const std::optional<Node>& node) { return node ? node->node
 } // namespace
 
 void MinichatManager::Awake() { Running(this); }
+
+MinichatManager* MinichatManager::Live() { return dynamic_cast<MinichatManager*>(MinichatLesson::Running()); }
+
+void MinichatManager::PlayLessonSound(const std::string& name, float volume) const {
+    if (!sfxCSM) return;
+    if (Clip clip = sfxCSM->SearchSound(name))
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(clip, volume);
+}
 
 void MinichatManager::Init(std::optional<MinichatContentData::MiniChatData> data) {
     ++run_;

@@ -18,6 +18,7 @@
 #include <vector>
 
 class CharacterSoundManager;
+class MinichatImageManager;
 class UIPanelBehaviour;
 
 namespace CharacterAnimation {
@@ -81,6 +82,11 @@ public:
     bool isContinueTalk(const Node& node) const;
     bool isContinueVideo(const Node& node) const;
 
+    // The player of the running scene, or null (never made on demand).
+    static MinichatManager* Live();
+    // Plays the lesson's named sound (from sfxCSM) at the volume.
+    void PlayLessonSound(const std::string& name, float volume) const;
+
     bool IsGameFinish() const override { return isGameFinish; }
     CharacterSoundManager* LessonSounds() const override { return sfxCSM.get(); }
 
@@ -125,6 +131,7 @@ public:
     engine::Ref<engine::Image> Background;
     engine::Ref<engine::Graphic> videoObj;
     engine::Ref<engine::GameObject> questionRepeatObj;
+    engine::Ref<MinichatImageManager> minichatImageManager;
     Sprite defaultCardBack, defaultCardFront;
     std::vector<Clip> soundDefault;
     engine::Ref<CharacterAnimation::AnimationController> AnimController;

@@ -69,8 +69,8 @@ TEST_F(MinichatMascotPartsTest, TheLastChosenModelServesForTheSpeechLabDovoAndNo
 }
 
 TEST_F(MinichatMascotPartsTest, AMixedSoundPlaysOnlyTheEnglishEntryAndLoadsEachClipOnce) {
-    for (const char* json : {"", "not json", R"({"datas":{"tha":[{"type":2,"data":"sfx/hop"}]}})",
-                             R"({"datas":{"eng":[]}})"})
+    for (const char* json :
+         {"", "not json", R"({"datas":{"tha":[{"type":2,"data":"sfx/hop"}]}})", R"({"datas":{"eng":[]}})"})
         animation->OnLocalizeMixSound(json);
     Step();
     EXPECT_THAT(Sounds(), IsEmpty());

@@ -6,6 +6,7 @@
 #include "app/HomeNotifications.h"
 
 #include "account/BoardingManager.h"
+#include "activities/conversation/minichat/MiniChatScene.h"
 #include "activities/cards/dragdrop/DragAndDropScene.h"
 #include "activities/cards/frame/PictureAnswerScene.h"
 #include "activities/cards/match/MatchScene.h"
@@ -156,6 +157,7 @@ void RegisterAppScenes() {
     RegisterCardGames();
     RegisterSceneWithServices(engine::EnumName(SceneName::SpeechLab), &SpeechLabScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::TapStory), &TapStoryScene::Build);
+    RegisterSceneWithServices(engine::EnumName(SceneName::MiniChat), &MiniChatScene::Build);
     RegisterDevScenes();
 }
 

@@ -34,9 +34,13 @@ protected:
 
     // A script of one question whose right answer ends it with a line.
     std::string Script(const std::string& id, const std::string& word) const {
-        return R"({"_id":")" + id + R"(","learned_words":[{"word":")" + word + R"("}],"node_list":[)"
-               R"({"type":0,"node_name":"ask-)" + id + R"(","goto_node":["ans-)" + id + R"("]},)"
-               R"({"type":1,"node_name":"ans-)" + id + R"(","word":[")" + word + R"("]}]})";
+        return R"({"_id":")" + id + R"(","learned_words":[{"word":")" + word +
+               R"("}],"node_list":[)"
+               R"({"type":0,"node_name":"ask-)" +
+               id + R"(","goto_node":["ans-)" + id +
+               R"("]},)"
+               R"({"type":1,"node_name":"ans-)" +
+               id + R"(","word":[")" + word + R"("]}]})";
     }
     void Serve(const std::vector<std::string>& scripts) {
         std::string list;
@@ -46,9 +50,10 @@ protected:
     static MinichatManager& Player() { return *engine::Object::FindObjectOfType<MinichatManager>(); }
     // Answers the listening microphone with the word, through the speak button's report.
     void Say(const std::string& word) {
-        ASSERT_TRUE(Await([&] { return Player().mic && Player().currentNode &&
-                                       Player().currentNode->node_name.starts_with("ask-") &&
-                                       log.Contains("Answer set : [\"" + word + "\"]"); }));
+        ASSERT_TRUE(Await([&] {
+            return Player().mic && Player().currentNode && Player().currentNode->node_name.starts_with("ask-") &&
+                   log.Contains("Answer set : [\"" + word + "\"]");
+        }));
         SttManager::VerificationResponse response;
         SttManager::WordResult result;
         result.category = word;

@@ -6,6 +6,8 @@
 #include "activities/conversation/minichat/MiniChatCharacterSpawnItem.h"
 #include "activities/conversation/minichat/MinichatImage.h"
 #include "activities/conversation/minichat/MinichatImageManager.h"
+#include "activities/conversation/minichat/MinichatItem.h"
+#include "activities/conversation/minichat/MinichatItemManager.h"
 #include "activities/conversation/minichat/MinichatManager.h"
 #include "activities/conversation/minichat/SceneMiniChatActivity.h"
 #include "activities/records/MinichatCharacter.h"
@@ -15,6 +17,7 @@
 #include "learning/AnimationController.h"
 #include "learning/CharacterEvent.h"
 #include "learning/CharacterSoundManager.h"
+#include "learning/Effect2DManager.h"
 #include "learning/ResultStarReward.h"
 #include "learning/rewards/HomeButton.h"
 #include "learning/video/SubTitleManager.h"
@@ -30,6 +33,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/media/AnimatorController.h"
 #include "engine/media/components/Animator.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -67,6 +71,15 @@ constexpr engine::Vector2 kMicAt{0.0f, -260.0f};
 constexpr engine::Vector2 kStarPanelSize{400.0f, 300.0f};
 constexpr engine::Vector2 kStarPartSize{80.0f, 80.0f};
 constexpr const char* kStarTemplate = "Popups/RewardStar";
+constexpr const char* kItemTemplate = "Games/MiniChatItem";
+constexpr const char* kRopeItemTemplate = "Games/MiniChatRopeItem";
+constexpr const char* kFingerHintTemplate = "Effects/FingerHint";
+// Four item places in a row above the mascot's feet; the rope's three stops.
+constexpr int kItemPlaces = 4;
+constexpr engine::Vector2 kItemSize{160.0f, 160.0f};
+constexpr float kItemSpacing = 200.0f;
+constexpr float kItemRowY = 120.0f;
+constexpr float kRopeHideY = 600.0f, kRopeMiddleY = 80.0f, kRopeShowY = 60.0f;
 constexpr const char* kMascots[] = {"Pira", "FrilloMonster", "Dovo"};
 
 // Each state's clip and length in seconds.
@@ -111,6 +124,7 @@ engine::GameObject* BuildMascot(const std::string& name) {
     parts->tapArea = tapArea;
     engine::Image* body = QuorUI::MakeImage("Body", tapArea, QuorUI::Fill());
     body->color({1.0f, 1.0f, 1.0f, 0.0f});
+    body->gameObject()->AddComponent<engine::BoxCollider2D>()->size(kTapAreaSize);
     QuorUI::MakeRect("Head", tapArea, QuorUI::At(kHeadAt, {80.0f, 80.0f}));
     tapArea->gameObject()->SetActive(false);
     parts->effect = QuorUI::MakeRect("Effect", root, kSlotSize)->gameObject();
@@ -135,6 +149,55 @@ void BuildCard(int index, engine::Transform* row) {
     auto* component = card->gameObject()->AddComponent<MinichatImage>();
     component->card_back = back;
     component->card_front = front;
+}
+
+// An item: its picture takes the touches, its box meets the mascot's body.
+engine::GameObject* BuildItem(const char* name) {
+    engine::Image* picture = QuorUI::MakeImage(name, nullptr, QuorUI::At({0.0f, 0.0f}, kItemSize));
+    picture->raycastTarget(false);
+    picture->gameObject()->AddComponent<engine::BoxCollider2D>()->isTrigger(true);
+    QuorUI::MakeRect("Card", picture->transform(), QuorUI::Fill());
+    QuorUI::MakeRect("Effect", picture->transform(), QuorUI::Fill())->gameObject()->AddComponent<engine::Animator>();
+    picture->gameObject()->AddComponent<MinichatItem>();
+    return picture->gameObject();
+}
+
+// The drag hint: a finger picture with its show and hold flags.
+engine::GameObject* BuildFingerHint() {
+    engine::RectTransform* root = QuorUI::MakeRect("FingerHint", nullptr, kItemSize);
+    QuorUI::MakeImage("Finger", root, QuorUI::Fill())->raycastTarget(false);
+    engine::AnimatorController controller;
+    controller.name = "FingerHint";
+    controller.parameters = {{"isShow", AnimatorControllerParameterType::Bool},
+                             {"isHold", AnimatorControllerParameterType::Bool}};
+    controller.layers.push_back({"Base Layer", "", {{"none", "", 1.0f, {}}}, {}});
+    root->gameObject()->AddComponent<engine::Animator>()->runtimeAnimatorController(
+        std::make_shared<const engine::AnimatorController>(controller));
+    return root->gameObject();
+}
+
+// The item places, in place or hanging from the rope, and what they need.
+MinichatItemManager* BuildItems(engine::Transform* root) {
+    engine::RectTransform* normal = QuorUI::MakeRect("ItemsNormal", root, kLayout);
+    QuorUI::Stretch(normal);
+    engine::RectTransform* rope = QuorUI::MakeRect("Rope", root, QuorUI::At({0.0f, kRopeHideY}, {kLayout.x, 40.0f}));
+    engine::RectTransform* places = QuorUI::MakeRect("ItemPlaces", normal, QuorUI::At({0.0f, kItemRowY}, kLayout));
+    for (int i = 0; i < kItemPlaces; ++i) {
+        const float x = (static_cast<float>(i) - (kItemPlaces - 1) / 2.0f) * kItemSpacing;
+        QuorUI::MakeRect("Place" + std::to_string(i), places, QuorUI::At({x, 0.0f}, kItemSize));
+    }
+    auto* items = places->gameObject()->AddComponent<MinichatItemManager>();
+    items->normal_parent = normal;
+    items->rope_parent = rope;
+    items->movingItemParent = QuorUI::MakeRect("MovingItem", root, kLayout);
+    items->itemTemplate = engine::ObjectTemplate::Find(kItemTemplate);
+    items->ropeItemTemplate = engine::ObjectTemplate::Find(kRopeItemTemplate);
+    items->rope = rope;
+    items->RopeHide = QuorUI::MakeRect("RopeHide", root, QuorUI::At({0.0f, kRopeHideY}, kItemSize));
+    items->RopeMiddle = QuorUI::MakeRect("RopeMiddle", root, QuorUI::At({0.0f, kRopeMiddleY}, kItemSize));
+    items->RopeShow = QuorUI::MakeRect("RopeShow", root, QuorUI::At({0.0f, kRopeShowY}, kItemSize));
+    items->RopeItemSpawnPosition = QuorUI::MakeRect("RopeSpawn", rope, QuorUI::At({0.0f, 0.0f}, kItemSize));
+    return items;
 }
 
 // The mini-chat game: background, video surface, mascot and its nine places,
@@ -169,6 +232,8 @@ engine::GameObject* BuildGame() {
     images->imgPanel = panel;
     images->imgPostList = positions;
 
+    MinichatItemManager* items = BuildItems(root);
+
     engine::RectTransform* micPanel = QuorUI::MakeRect("MicPanel", root, QuorUI::At(kMicAt, kMicPanelSize));
     auto* micSlide = micPanel->gameObject()->AddComponent<UIPanelBehaviour>();
     SttButton* mic = SpeakButtonTemplates::MakeSttButton("Mic", micPanel, {0.0f, 0.0f});
@@ -181,6 +246,7 @@ engine::GameObject* BuildGame() {
     player->videoObj = video;
     player->AnimController = mascot;
     player->minichatImageManager = images;
+    player->minichatItemManager = items;
     player->minichatMicManager = micSlide;
     player->mic = mic;
     player->questionRepeatObj = repeat;
@@ -250,6 +316,9 @@ std::shared_ptr<const engine::AnimatorController> MascotAnimator() {
 }
 
 void RegisterTemplates() {
+    engine::ObjectTemplate::FindOrRegister(kItemTemplate, [] { return BuildItem("Item"); });
+    engine::ObjectTemplate::FindOrRegister(kRopeItemTemplate, [] { return BuildItem("RopeItem"); });
+    engine::ObjectTemplate::FindOrRegister(kFingerHintTemplate, BuildFingerHint);
     engine::ObjectTemplate::FindOrRegister(kGameTemplate, BuildGame);
     engine::ObjectTemplate::FindOrRegister(kStarTemplate, BuildStarPanel);
     for (const char* name : kMascots) {
@@ -271,6 +340,8 @@ void Build(engine::Scene) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     PictureAnswerScene::BuildEffects();
     RegisterTemplates();
+    Effect2DManager::Instance()->Effect2D.insert_or_assign(EffectKey::FingerHint,
+                                                           engine::ObjectTemplate::Find(kFingerHintTemplate));
     BuildMascotModels();
 
     engine::Canvas* canvas = QuorUI::MakeCanvas("MiniChatCanvas", kLayout, 0);

@@ -21,6 +21,7 @@
 class CharacterSoundManager;
 class MiniChatActivity;
 class MinichatImageManager;
+class MinichatItemManager;
 class SttButton;
 class UIPanelBehaviour;
 
@@ -166,6 +167,7 @@ public:
     engine::Ref<engine::Graphic> videoObj;
     engine::Ref<engine::GameObject> questionRepeatObj;
     engine::Ref<MinichatImageManager> minichatImageManager;
+    engine::Ref<MinichatItemManager> minichatItemManager;
     engine::Ref<SttButton> mic;
     // The lesson activity that holds the playlist the video nodes play.
     engine::Ref<MiniChatActivity> minichatActivity;

@@ -2,6 +2,7 @@
 // scoring of the spoken answer, pictures, videos, sounds, taps and items.
 #include "activities/conversation/minichat/MiniChatActivity.h"
 #include "activities/conversation/minichat/MinichatImageManager.h"
+#include "activities/conversation/minichat/MinichatItemManager.h"
 #include "activities/conversation/minichat/MinichatManager.h"
 
 #include "learning/AnimationController.h"
@@ -493,16 +494,34 @@ void MinichatManager::OnInteractFinish() {
     NextNode(false);
 }
 
-void MinichatManager::doItemNode(const Node& node) { doInteractNode(node); }
+void MinichatManager::doItemNode(const Node& node) {
+    if (minichatItemManager) minichatItemManager->ShowAllItem(node);
+    doInteractNode(node);
+}
 
-void MinichatManager::OnItemFinish() { OnInteractFinish(); }
+void MinichatManager::OnItemFinish() {
+    engine::Ref<MinichatManager> self(this);
+    const auto finish = [self] {
+        if (self) self->OnInteractFinish();
+    };
+    if (minichatItemManager) minichatItemManager->HideAllItem(finish);
+    else finish();
+}
 
 void MinichatManager::doCorrectCardNode(const Node& node) {
     PrepareNextNode(node);
-    OnCorrectCardFinish();
+    if (minichatItemManager) minichatItemManager->ShowAllItem(node);
+    else OnCorrectCardFinish();
 }
 
-void MinichatManager::OnCorrectCardFinish() { NextNode(false); }
+void MinichatManager::OnCorrectCardFinish() {
+    engine::Ref<MinichatManager> self(this);
+    const auto next = [self] {
+        if (self) self->NextNode(false);
+    };
+    if (minichatItemManager) minichatItemManager->HideAllItem(next);
+    else next();
+}
 
 void MinichatManager::doImageNode(const Node& node) {
     PrepareNextNode(node);

@@ -1,4 +1,6 @@
 #include "activities/conversation/minichat/MiniChatActivity.h"
+#include "activities/conversation/minichat/MinichatItem.h"
+#include "activities/conversation/minichat/MinichatItemManager.h"
 #include "activities/conversation/minichat/MinichatManager.h"
 #include "tests/activities/cards/FrameFixture.h"
 
@@ -121,6 +123,88 @@ TEST_F(MiniChatLessonTest, ALoopingClipPlaysOnAndAnEndingOneReachesThePlayer) {
     EXPECT_FALSE(log.Contains("Video Ended")) << "clip 0 loops";
     activity->EndActivity();
     EXPECT_TRUE(log.Contains("Video Ended"));
+}
+
+} // namespace
+
+namespace {
+
+// Items handed to the mascot and cards picked, in the app's mini-chat scene.
+class MiniChatItemsTest : public MiniChatLessonTest {
+protected:
+    std::string Item(const std::string& name, bool right, bool picture = true) const {
+        return R"({"name":")" + name + R"(","image_uri":")" + (picture ? Media(name + ".png") : "") +
+               R"(","is_correct":)" + (right ? "true" : "false") + "}";
+    }
+    static std::vector<MinichatItem*> Items() {
+        std::vector<MinichatItem*> items;
+        for (const auto& item : engine::Object::FindObjectOfType<MinichatItemManager>()->minichatItemList)
+            if (item) items.push_back(item.get());
+        return items;
+    }
+    static bool AllDraggable() {
+        const auto items = Items();
+        return !items.empty() && std::ranges::all_of(items, [](MinichatItem* item) { return item->isDragAble; });
+    }
+    void Give(MinichatItem& item) {
+        item.ItemEnter();
+        item.OnRelease();
+    }
+};
+
+TEST_F(MiniChatItemsTest, ItemsGivenInPlaceThenTheRightCardsPickedEndTheLesson) {
+    games["g1"] = R"({"minichats":[{"_id":"A","node_list":[
+        {"type":8,"node_name":"give","hide_rope":true,"goto_node":["pick"],"item":[)" +
+                  Item("apple", false) + "," + Item("pear", false) + "," + Item("plum", false) + R"(]},
+        {"type":9,"node_name":"pick","hide_rope":true,"item":[)" +
+                  Item("red", true) + "," + Item("blue", false) + "," + Item("green", true) + R"(]}]}]})";
+    OneGame(R"("A")");
+    StartGame<MiniChatActivity>();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Await([] { return AllDraggable() && Items().size() == 3; }));
+    MinichatManager& player = Player();
+    EXPECT_TRUE(player.isShowDragFinger) << "the drag hint runs from the first item to the mascot's head";
+    EXPECT_TRUE(player.fingerHint);
+
+    // Let go away from the mascot: it flies back and is draggable again after about 0.8 s.
+    MinichatItem& first = *Items().front();
+    first.OnRelease();
+    EXPECT_FALSE(first.isDragAble);
+    Wait(0.7f);
+    EXPECT_FALSE(first.isDragAble);
+    ASSERT_TRUE(Await([&] { return first.isDragAble; }, 20));
+
+    for (MinichatItem* item : Items()) Give(*item);
+    EXPECT_FALSE(player.isShowDragFinger);
+    ASSERT_TRUE(Await([&] { return player.currentNode && player.currentNode->node_name == "pick"; }));
+    ASSERT_TRUE(Await([] {
+        const auto items = Items();
+        return items.size() == 3 && items.front()->m_item.name == "red" && items.front()->currentFingerImage;
+    }));
+    std::vector<MinichatItem*> cards = Items();
+    cards[1]->OnClick(); // wrong first: the others take touches again after the wait
+    EXPECT_FALSE(cards[0]->image()->raycastTarget());
+    Wait(1.1f);
+    EXPECT_TRUE(cards[0]->image()->raycastTarget());
+    cards[0]->OnClick();
+    Wait(1.1f);
+    cards[2]->OnClick();
+    ASSERT_TRUE(Await([&] { return ended == 1; }, 3000));
+}
+
+TEST_F(MiniChatItemsTest, AllWrongPicksEndTheNodeAndARopeItemWithoutAPictureEndsItsNode) {
+    games["g1"] = R"({"minichats":[{"_id":"A","node_list":[
+        {"type":9,"node_name":"pick","hide_rope":true,"goto_node":["rope"],"item":[)" +
+                  Item("blue", false) + R"(]},
+        {"type":8,"node_name":"rope","hide_rope":false,"item":[)" +
+                  Item("ghost", false, false) + R"(]}]}]})";
+    OneGame(R"("A")");
+    StartGame<MiniChatActivity>();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Await([] { return Items().size() == 1 && Items().front()->currentFingerImage; }));
+    Items().front()->OnClick();
+    ASSERT_TRUE(Await([&] { return Player().currentNode && Player().currentNode->node_name == "rope"; }, 200));
+    ASSERT_TRUE(Await([&] { return ended == 1; }, 3000)) << "nothing to hand over: the node ends";
 }
 
 } // namespace

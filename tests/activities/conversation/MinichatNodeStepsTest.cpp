@@ -165,3 +165,19 @@ TEST_F(MinichatNodeStepsTest, TheTapWindowEndsAfterTenSeconds) {
 }
 
 } // namespace
+
+namespace {
+
+// A video the lesson's playlist does not hold is logged and passed over as a
+// closing video: the surface cleared, the background back, the script going on.
+TEST_F(MinichatNodeStepsTest, AVideoMissingFromThePlaylistIsPassedOverAsAClosingOne) {
+    Play(R"({"minichats":[{"node_list":[
+        {"type":4,"node_name":"film","video_uri":"@nowhere.mp4","goto_node":["after"]},
+        {"type":6,"node_name":"after"}]}]})");
+    ASSERT_TRUE(Await([&] { return finished == 1; }));
+    EXPECT_TRUE(log.Contains("null video"));
+    EXPECT_THAT(Played(), ElementsAre("film", "after"));
+    EXPECT_FALSE(player->currentVideo);
+}
+
+} // namespace

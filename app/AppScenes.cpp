@@ -6,6 +6,7 @@
 #include "app/HomeNotifications.h"
 
 #include "account/BoardingManager.h"
+#include "activities/conversation/minichat/MiniChatScene.h"
 #include "activities/cards/dragdrop/DragAndDropScene.h"
 #include "activities/cards/frame/PictureAnswerScene.h"
 #include "activities/cards/match/MatchScene.h"
@@ -186,6 +187,7 @@ void RegisterAppScenes() {
     RegisterSceneWithServices(engine::EnumName(SceneName::Office), &TourScenes::BuildOffice);
     RegisterSceneWithServices(engine::EnumName(SceneName::Dictionary), &DictionaryScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::DictGame), &DictionaryScene::BuildDictGame);
+    RegisterSceneWithServices(engine::EnumName(SceneName::MiniChat), &MiniChatScene::Build);
     RegisterDevScenes();
 }
 

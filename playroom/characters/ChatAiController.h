@@ -16,6 +16,9 @@ public:
         case CharacterType::Dovo: voice = &config.dovo_voice; break;
         case CharacterType::Frillo: voice = &config.frillo_voice; break;
         case CharacterType::Ombly: voice = &config.ombly_voice; break;
+        case CharacterType::Robot: return config.robot_voice;
+        case CharacterType::Zebra: return config.zebra_voice;
+        case CharacterType::Quibb: break;
         }
         return voice && *voice ? **voice : CharacterVoiceConfig{};
     }

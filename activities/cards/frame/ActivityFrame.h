@@ -82,6 +82,7 @@ template <typename Set>
 struct SetReading {
     std::function<std::optional<std::vector<Set>>(const std::string&)> read; // none: a list of sets
     bool checkTypeAndId = true;
+    bool askFirstSubId = false; // the request names the first id of sub_id_list
 };
 
 // The loading of a game: its type and id checked, its content fetched, the
@@ -94,22 +95,24 @@ void LoadSets(engine::MonoBehaviour* host, const GameData& game, std::function<v
               SetReading<Set> reading = SetReading<Set>()) {
     if (reading.checkTypeAndId && !ValidateData::ValidateGame_Type_And_ID(game.game_type, game.game_id)) return;
     engine::Ref<engine::MonoBehaviour> owner(host);
-    VorlexNetworkManager::Instance()->GetGameDataById(
-        game.game_type, game.game_id,
-        [owner, ids = game.sub_id_list, play, read = std::move(reading.read)](std::string reply) {
-            if (!owner) return;
-            std::optional<std::vector<Set>> sets;
-            if (read) sets = read(reply);
-            else if (auto list = engine::JsonUtility::FromJson<std::vector<Set>>(reply)) sets = std::move(*list);
-            if (!sets) return ShowFaultyContent("Game data is not a list of content sets");
-            if (ids.empty()) return ShowFaultyContent("Empty sub_id_list");
-            std::vector<Set> listed;
-            for (const Set& set : *sets)
-                if (std::find(ids.begin(), ids.end(), set._id) != ids.end()) listed.push_back(set);
-            if (listed.empty()) return ShowFaultyContent("No content set of sub_id_list in the game data");
-            if constexpr (std::is_base_of_v<LearnedData, Set>) RecordLearnedWords(listed);
-            play(SelectSets(listed, ids));
-        });
+    auto answered = [owner, ids = game.sub_id_list, play, read = std::move(reading.read)](std::string reply) {
+        if (!owner) return;
+        std::optional<std::vector<Set>> sets;
+        if (read) sets = read(reply);
+        else if (auto list = engine::JsonUtility::FromJson<std::vector<Set>>(reply)) sets = std::move(*list);
+        if (!sets) return ShowFaultyContent("Game data is not a list of content sets");
+        if (ids.empty()) return ShowFaultyContent("Empty sub_id_list");
+        std::vector<Set> listed;
+        for (const Set& set : *sets)
+            if (std::find(ids.begin(), ids.end(), set._id) != ids.end()) listed.push_back(set);
+        if (listed.empty()) return ShowFaultyContent("No content set of sub_id_list in the game data");
+        if constexpr (std::is_base_of_v<LearnedData, Set>) RecordLearnedWords(listed);
+        play(SelectSets(listed, ids));
+    };
+    VorlexNetworkManager* network = VorlexNetworkManager::Instance();
+    if (reading.askFirstSubId && !game.sub_id_list.empty())
+        network->GetGameDataById(game.game_type, game.game_id, game.sub_id_list.front(), std::move(answered));
+    else network->GetGameDataById(game.game_type, game.game_id, std::move(answered));
 }
 
 // Registers the recorded question with its subtitle and loads its clip; `done`

@@ -1,7 +1,9 @@
 #include "activities/conversation/minichat/MinichatManager.h"
 
 #include "learning/AnimationController.h"
+#include "learning/CharacterSoundManager.h"
 #include "learning/rewards/HomeButton.h"
+#include "speech/buttons/SttButton.h"
 
 #include "backend/scenes/LoadingPanel.h"
 #include "backend/scenes/LoadingSceneManager.h"
@@ -43,6 +45,14 @@ std::string NodeName(const std::optional<Node>& node) { return node ? node->node
 
 void MinichatManager::Awake() { Running(this); }
 
+MinichatManager* MinichatManager::Live() { return dynamic_cast<MinichatManager*>(MinichatLesson::Running()); }
+
+void MinichatManager::PlayLessonSound(const std::string& name, float volume) const {
+    if (!sfxCSM) return;
+    if (Clip clip = sfxCSM->SearchSound(name))
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(clip, volume);
+}
+
 void MinichatManager::Init(std::optional<MinichatContentData::MiniChatData> data) {
     ++run_;
     if (questionRepeatObj) questionRepeatObj->SetActive(false);
@@ -68,6 +78,10 @@ void MinichatManager::Init(std::optional<MinichatContentData::MiniChatData> data
         OnGameFinish.Add([self] {
             if (self) self->GameFinish();
         });
+        if (mic)
+            mic->OnSpeakFinisedArray.Add([self](std::vector<std::string> texts) {
+                if (self) self->OnSpeakFinish(texts);
+            });
     }
     if (videoObj) videoObj->color(kClearVideo);
     if (minichatMicManager) minichatMicManager->Hide(true, nullptr);
@@ -156,36 +170,28 @@ void MinichatManager::PlayNode() {
 void MinichatManager::ShowPlayFailure() {
     const std::string message =
         "No null\n Name List : \n" + NodeName(previousNode) + "\n" + NodeName(currentNode) + "\n" + NodeName(nextNode);
-    engine::Debug::LogError(message);
-    VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
-    VorlexDialog::Show(
-        VorlexDialog::Type::System, message, VorlexDialog::ButtonType::SubmitOnly,
-        [] {
-            if (LoadingSceneManager* loading = LoadingSceneManager::Instance())
-                loading->LoadScene(SceneName::newLearningPath);
-        },
-        nullptr);
+    ShowDialogHome(message);
 }
 
 void MinichatManager::Dispatch(const Node& node) {
     const float d = getDelay(&node);
     engine::Ref<MinichatManager> self(this);
-    const auto afterDelay = [&] {
-        Delay(d, [self, node] {
-            if (self) self->RunNodeStep(node, 0.0f);
+    const auto afterDelay = [&](void (MinichatManager::*step)(const Node&)) {
+        Delay(d, [self, node, step] {
+            if (self) (self.get()->*step)(node);
         });
     };
     switch (node.type) {
-    case NodeType::Animation: RunNodeStep(node, d); return;
-    case NodeType::InteractNode: RunNodeStep(node, d); return;
-    case NodeType::ItemNode: RunNodeStep(node, d); return;
+    case NodeType::Animation: doAnimationNode(node); return;
+    case NodeType::InteractNode: doInteractNode(node); return;
+    case NodeType::ItemNode: doItemNode(node); return;
     case NodeType::Question:
-    case NodeType::ImageNode:
-    case NodeType::VideoNode:
-    case NodeType::QuestionPopup:
-    case NodeType::ImagePopup:
-    case NodeType::CorrectCardNode:
-    case NodeType::SoundNode: afterDelay(); return;
+    case NodeType::QuestionPopup: afterDelay(&MinichatManager::doQuestionNode); return;
+    case NodeType::ImageNode: afterDelay(&MinichatManager::doAnimationNode); return;
+    case NodeType::VideoNode: afterDelay(&MinichatManager::doVideoNode); return;
+    case NodeType::ImagePopup: afterDelay(&MinichatManager::doImageNode); return;
+    case NodeType::CorrectCardNode: afterDelay(&MinichatManager::doCorrectCardNode); return;
+    case NodeType::SoundNode: afterDelay(&MinichatManager::doSoundNode); return;
     case NodeType::Answer: break;
     }
     engine::Debug::LogWarning(TextColor::AlertColorLog(engine::EnumName(node.type)) + " : no case handler");

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/json/OrderedMap.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,10 @@
 #include <vector>
 
 class CharacterSoundManager;
+class MiniChatActivity;
+class MinichatImageManager;
+class MinichatItemManager;
+class SttButton;
 class UIPanelBehaviour;
 
 namespace CharacterAnimation {
@@ -81,6 +86,36 @@ public:
     bool isContinueTalk(const Node& node) const;
     bool isContinueVideo(const Node& node) const;
 
+    // The node steps.
+    void doAnimationNode(const Node& node);
+    void doQuestionNode(const Node& node);
+    void doImageNode(const Node& node);
+    void doVideoNode(const Node& node);
+    void doSoundNode(const Node& node);
+    void doInteractNode(const Node& node);
+    void doItemNode(const Node& node);
+    void doCorrectCardNode(const Node& node);
+    // Scores the spoken answer against the current question's answers.
+    void OnSpeakFinish(const std::vector<std::string>& texts);
+    // The video on screen has ended, or a video step hands over.
+    void OnVideoFinish();
+    void OnSoundFinish();
+    void OnCorrectCardFinish();
+    void OnItemFinish();
+    void OnInteractFinish();
+    // A finger drags from one screen point to the other, again and again, until an item is given.
+    void ShowFingerDragHint(engine::Vector3 start, engine::Vector3 end);
+    // The replay panel's buttons.
+    void doReplayLastQuestion();
+    void doNotReplayLastQuestion();
+    // The answers of the question's Answer nodes, each text once.
+    std::vector<std::string> AnswerSet(const Node& question) const;
+
+    // The player of the running scene, or null (never made on demand).
+    static MinichatManager* Live();
+    // Plays the lesson's named sound (from sfxCSM) at the volume.
+    void PlayLessonSound(const std::string& name, float volume) const;
+
     bool IsGameFinish() const override { return isGameFinish; }
     CharacterSoundManager* LessonSounds() const override { return sfxCSM.get(); }
 
@@ -105,6 +140,15 @@ public:
     MinichatContentData::GameSetting currentMinichatGameSetting;
     std::optional<Node> previousNode, currentNode, nextNode;
     bool isGameFinish = false;
+    // Set by the item manager while an item pick is handled; set while the star panel is up.
+    bool IsGameClickImage = false;
+    bool isSkipStopSound = false;
+    std::optional<Node> currentQuestionNode, currentVideo;
+    // The hide flag of the last Question node; true before any.
+    bool currentHideStarState = true;
+    bool isShowDragFinger = false;
+    engine::Ref<engine::GameObject> currentFinger, fingerHint;
+    engine::Vector3 hintStartPos{}, hintEndPos{};
 
     float musicVolumeNormal = 0.4f;
     float musicVolumeQuestion = 0.15f;
@@ -122,6 +166,11 @@ public:
     engine::Ref<engine::Image> Background;
     engine::Ref<engine::Graphic> videoObj;
     engine::Ref<engine::GameObject> questionRepeatObj;
+    engine::Ref<MinichatImageManager> minichatImageManager;
+    engine::Ref<MinichatItemManager> minichatItemManager;
+    engine::Ref<SttButton> mic;
+    // The lesson activity that holds the playlist the video nodes play.
+    engine::Ref<MiniChatActivity> minichatActivity;
     Sprite defaultCardBack, defaultCardFront;
     std::vector<Clip> soundDefault;
     engine::Ref<CharacterAnimation::AnimationController> AnimController;
@@ -144,8 +193,22 @@ private:
     void ShowBackground(const std::string& uri);
     void ShowPlayFailure();
     void Dispatch(const Node& node);
-    // The node's kind as far as the walk needs it: choose the next node and go on.
-    void RunNodeStep(const Node& node, float goOnAfter);
+    // Says the node's clip or one of its sentences; `said(ok)` follows.
+    void Talk(const Node& node, std::function<void(bool)> said);
+    void Listen(const Node& node);
+    void CloseQuestion(float wait, float d);
+    void ShowStarPanel(float best, float d);
+    void AfterVideo(const Node& video, Callback next);
+    void MusicBack();
+    void ShowFinger();
+    void RemoveFinger();
+    void SetTapArea(bool enabled);
+    engine::IEnumerator TapWindow(float seconds);
+    engine::IEnumerator TapReset();
+    engine::IEnumerator DragHintCycle();
+    // A dialog whose one button leads to the home scene.
+    static void ShowDialogHome(const std::string& message);
+    static bool InLiveClass();
     // Fetches one picture into ImageDict (or, cut into frames, sheetDict);
     // `done` runs once it is there or has failed.
     void LoadPicture(const std::string& uri, std::optional<TapSpriteSheet> sheet, Callback done);
@@ -166,5 +229,8 @@ private:
     ScriptMedia scriptMedia_;
     std::uint64_t run_ = 0;
     bool attached_ = false;
+    int tapCount_ = 0;
+    bool tapAnimationEnded_ = true;
+    std::optional<engine::Coroutine> tapReset_;
     std::vector<std::string> fetching_;
 };

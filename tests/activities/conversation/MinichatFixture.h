@@ -1,4 +1,5 @@
 #pragma once
+#include "activities/conversation/minichat/MiniChatScene.h"
 #include "activities/conversation/minichat/MinichatManager.h"
 #include "activities/records/MinichatCharacter.h"
 #include "learning/AnimationController.h"
@@ -6,6 +7,8 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/SceneBuilders.h"
 #include "tests/support/TestFiles.h"
+
+#include "speech/recognition/SttManager.h"
 
 #include "foundation/files/WavFile.h"
 #include "foundation/sound/SoundManager.h"
@@ -19,15 +22,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace minichat_testing {
 
 // The mini-chat player in a scene of its own with a mascot controller (nine
-// slots at x = 0 … 8, templates for Pira and Dovo), a background image and a
+// slots at x = 0 … 8, the game's mascots and models), a background image and a
 // sound manager, against the loopback server: pictures (".png"), sounds
 // (".wav") and music (".mp3", a committed half-second tune) under /media/ are
 // made on request, and a path with "missing" in it answers 404. The player's
@@ -42,12 +47,8 @@ protected:
         });
         AnswerTheRest();
         Net();
-        for (const char* name : {"Pira", "Dovo"})
-            engine::ObjectTemplate::Register(std::string("SpriteCharacter/") + name + "_miniChat3D", [name] {
-                engine::GameObject* mascot = testing_support::MakeObject(name);
-                mascot->AddComponent<MinichatCharacter>();
-                return mascot;
-            });
+        MiniChatScene::RegisterTemplates();
+        MiniChatScene::BuildMascotModels();
         sound = testing_support::MakeObject("SoundManager")->AddComponent<SoundManager>();
         mascot =
             testing_support::MakeObject("AnimationController")->AddComponent<CharacterAnimation::AnimationController>();
@@ -75,6 +76,27 @@ protected:
         auto data = engine::JsonUtility::FromJson<MinichatContentData::MiniChatData>(json);
         ASSERT_TRUE(data) << data.error();
         player->Init(*data);
+    }
+
+    // Once the microphone listens: the recognition scores each answer text, and
+    // the speak button reports the end of the recording.
+    bool Answer(const std::vector<std::pair<std::string, double>>& scores) {
+        if (!Await([&] { return listens() > answered; })) return false;
+        ++answered;
+        SttManager::VerificationResponse response;
+        for (const auto& [text, score] : scores) {
+            SttManager::WordResult result;
+            result.category = text;
+            result.hypothesis_score = score;
+            response.results.push_back(result);
+        }
+        SttManager::Instance()->_responseData = response;
+        player->OnSpeakFinish({});
+        return true;
+    }
+    int listens() const {
+        return static_cast<int>(std::ranges::count_if(
+            log.Entries(), [](const engine::LogEntry& e) { return e.message.starts_with("Answer set : "); }));
     }
 
     // The names a node table holds, in filing order.
@@ -121,7 +143,7 @@ protected:
     SoundManager* sound = nullptr;
     CharacterAnimation::AnimationController* mascot = nullptr;
     MinichatManager* player = nullptr;
-    int started = 0, finished = 0, exited = 0;
+    int started = 0, finished = 0, exited = 0, answered = 0;
 };
 
 } // namespace minichat_testing

@@ -87,7 +87,8 @@ TEST_F(MinichatManagerTest, OnlyTheNodesReachableFromTheStartAreFiledAndAMissing
     EXPECT_TRUE(player->AnimationNode.at("a").question_replayable);
     EXPECT_TRUE(player->AnimationNode.at("c").question_replayable);
     EXPECT_FALSE(answer.question_replayable);
-    EXPECT_EQ(player->currentNode->node_name, "a") << "an empty start node is the first entry";
+    ASSERT_TRUE(Await([&] { return !Played().empty(); }));
+    EXPECT_EQ(Played().front(), "a") << "an empty start node is the first entry";
     const auto entries = log.Entries();
     EXPECT_EQ(
         std::ranges::count_if(entries, [](const engine::LogEntry& e) { return e.message == "ghost : Node not found"; }),
@@ -112,7 +113,8 @@ TEST_F(MinichatManagerTest, TheNodesAfterAQuestionsAnswersAreFetchedWhileItPlays
     EXPECT_THAT(player->loaded, ::testing::UnorderedElementsAre("q", "pic-yes", "yes", "pic-no", "no", "again"));
     EXPECT_EQ(Fetches("yes.png"), 1u);
     EXPECT_EQ(Fetches("no.png"), 1u);
-    // Going on as if the first answer were right takes the node after it.
+    // The first answer, right, takes the node after it.
+    ASSERT_TRUE(Answer({{"yes", 90.0}}));
     ASSERT_TRUE(Await([&] { return finished == 1; }));
     EXPECT_THAT(Played(), ElementsAre("q", "pic-yes"));
 }
@@ -208,6 +210,8 @@ TEST_F(MinichatManagerTest, TheStandInsMiniChatIsWalkedToItsEnd) {
     std::string json{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     for (std::size_t at; (at = json.find("${origin}")) != std::string::npos;) json.replace(at, 9, server.BaseUrl());
     Play(json);
+    ASSERT_TRUE(Answer({{"hello", 80.0}}));
+    ASSERT_TRUE(Answer({{"red", 95.0}}));
     ASSERT_TRUE(Await([&] { return finished == 1; }));
     EXPECT_THAT(Played(), ElementsAre("greet", "ask", "cat-card", "bye", "show-red", "what-colour", "well-done"));
     EXPECT_EQ(mascot->currentCharacter, Character::Dovo);

@@ -1,0 +1,98 @@
+#include "activities/conversation/minichat/MiniChatActivity.h"
+
+#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/conversation/minichat/MinichatManager.h"
+
+#include "learning/ActivityManager.h"
+#include "learning/TrainerCtrl.h"
+#include "learning/rewards/HomeButton.h"
+#include "school/records/WexaAnalytics.h"
+
+#include "foundation/ui/UniversalPause.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/json/JsonUtility.h"
+
+using MinichatContentData::GameSetting;
+using MinichatContentData::MiniChatData;
+
+void MiniChatActivity::Init(ActivityInfo activityInfo) {
+    if (WEXA::WexaAnalytics::TrackStartActivity)
+        WEXA::WexaAnalytics::TrackStartActivity("minichat", activityInfo.title);
+    subtitle = engine::GameObject::Find("SubTitleCanvas");
+    _activityInfo = std::move(activityInfo);
+    gameData = ActivityFrame::GameToPlay();
+    if (!gameData) return ActivityFrame::ShowFaultyContent("No game to play");
+    videoData = gameData->video_data;
+    engine::Debug::Log("ActivityInfo : " + gameData->game_type);
+    engine::Ref<MiniChatActivity> self(this);
+    ActivityFrame::SetReading<GameSetting> reading;
+    reading.read = [](const std::string& reply) -> std::optional<std::vector<GameSetting>> {
+        auto data = engine::JsonUtility::FromJson<MiniChatData>(reply);
+        if (!data) return std::nullopt;
+        return std::move(data->minichats);
+    };
+    reading.askFirstSubId = true;
+    ActivityFrame::LoadSets<GameSetting>(
+        this, *gameData,
+        [self](std::vector<GameSetting> scripts) {
+            if (!self) return;
+            engine::Debug::Log("listId : " + engine::JsonUtility::ToJson(self->gameData->sub_id_list));
+            if (!self->videoData.empty())
+                engine::Debug::Log("listVideoData : " + engine::JsonUtility::ToJson(self->videoData));
+            MinichatManager* player = self->gameObject()->GetComponentInChildren<MinichatManager>(true);
+            if (!player) return ActivityFrame::ShowFaultyContent("No mini-chat player in the game");
+            self->Play(*player, std::move(scripts));
+        },
+        std::move(reading));
+}
+
+void MiniChatActivity::Play(MinichatManager& player, std::vector<GameSetting> scripts) {
+    MiniChatData chosen;
+    chosen.minichats = std::move(scripts);
+    engine::Debug::Log("rawData : " + engine::JsonUtility::ToJson(chosen));
+    microphonePopup = &player;
+    player.minichatActivity = this;
+    player.Init(std::move(chosen));
+    if (attached_) return;
+    attached_ = true;
+    engine::Ref<MiniChatActivity> self(this);
+    player.OnGameFinish.Add([self] {
+        if (self) self->OnGameFinish();
+    });
+    player.OnGameExit.Add([self] {
+        if (self) self->ExitFromPlay();
+    });
+}
+
+void MiniChatActivity::OnGameFinish() {
+    if (subtitle) subtitle->SetActive(false);
+    HomeButton::Instance()->Hide();
+    engine::Debug::Log("Event End");
+    TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, [] {
+        UniversalPause::Instance()->Hide();
+        ActivityManager::Instance()->NextActivity(false);
+    });
+}
+
+std::int32_t MiniChatActivity::SearchVideoIndex(const std::string& uri) const {
+    for (std::size_t i = 0; i < videoData.size(); ++i)
+        if (videoData[i].video_uri == uri) return static_cast<std::int32_t>(i);
+    return -1;
+}
+
+void MiniChatActivity::SetEndVideo() {
+    const std::int32_t playing = VideoIndex();
+    if (playing < 0 || playing >= static_cast<std::int32_t>(videoData.size())) return;
+    if (TargetIndex() != -1) {
+        GotoVideoIndex(TargetIndex(), false);
+        return;
+    }
+    if (!videoData[static_cast<std::size_t>(playing)].isLoop) EndActivity();
+}
+
+void MiniChatActivity::EndActivity() {
+    engine::Debug::Log("Video Ended");
+    if (microphonePopup) microphonePopup->OnVideoFinish();
+}

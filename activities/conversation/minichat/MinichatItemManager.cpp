@@ -1,0 +1,250 @@
+#include "activities/conversation/minichat/MinichatItemManager.h"
+
+#include "activities/conversation/minichat/MinichatItem.h"
+#include "activities/conversation/minichat/MinichatManager.h"
+
+#include "learning/AnimationController.h"
+
+#include "foundation/utility/QuorSafetyAction.h"
+#include "foundation/utility/QuorTweenEctensions.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+using MinichatContentData::Node;
+using MinichatContentData::NodeType;
+
+namespace {
+
+constexpr float kReenableAfter = 1.0f;
+
+engine::Vector2 Anchored(const engine::RectTransform* rect) {
+    return rect ? rect->anchoredPosition() : engine::Vector2{};
+}
+
+} // namespace
+
+void MinichatItemManager::Awake() {
+    if (rope && RopeHide) rope->anchoredPosition(RopeHide->anchoredPosition());
+    if (engine::GameObject* canvas = engine::GameObject::Find("Canvas"))
+        if (auto* found = canvas->GetComponent<engine::Canvas>()) cameraDistance = found->planeDistance();
+}
+
+std::vector<engine::Transform*> MinichatItemManager::Places() const {
+    std::vector<engine::Transform*> places(transform()->children().begin(), transform()->children().end());
+    return places;
+}
+
+void MinichatItemManager::ShowAllItem(const Node& node) {
+    ++showing_;
+    DestroyItems();
+    current_item_node = node;
+    allItemCount = static_cast<int>(node.item.size());
+    const std::vector<engine::Transform*> places = Places();
+    for (std::size_t i = 0; i < places.size(); ++i)
+        places[i]->gameObject()->SetActive(static_cast<int>(i) < allItemCount);
+    minichatItemList.clear();
+    engine::Transform* parent = (node.hide_rope ? normal_parent : rope_parent).get();
+    if (parent) transform()->SetParent(parent, false);
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) rect->anchoredPosition({0.0f, 0.0f});
+    if (node.hide_rope) ShowNormal();
+    else ShowOnRope();
+}
+
+void MinichatItemManager::ShowNormal() {
+    const std::vector<engine::Transform*> places = Places();
+    MinichatManager* player = MinichatManager::Live();
+    const std::uint64_t showing = showing_;
+    engine::Ref<MinichatItemManager> self(this);
+    auto arrivals = std::make_shared<int>(0);
+    for (int i = 0; i < allItemCount; ++i) {
+        if (static_cast<std::size_t>(i) >= places.size() || !itemTemplate) break;
+        engine::GameObject* made = engine::Object::Instantiate(itemTemplate, places[static_cast<std::size_t>(i)]);
+        auto* item = made->GetComponent<MinichatItem>();
+        if (!item) continue;
+        static_cast<engine::RectTransform*>(made->transform())->anchoredPosition({0.0f, 0.0f});
+        minichatItemList.emplace_back(item);
+        engine::Ref<MinichatItem> kept(item);
+        const MinichatContentData::Item record = current_item_node.item[static_cast<std::size_t>(i)];
+        const NodeType type = current_item_node.type;
+        const auto begin = [self, kept, record, type, showing, arrivals] {
+            if (!self || !kept || showing != self->showing_) return;
+            kept->m_item = record;
+            kept->currentNodeType = type;
+            kept->manager = self.get();
+            kept->movingItemParent = self->movingItemParent;
+            kept->cameraDistance = self->cameraDistance;
+            kept->Init([self, showing, arrivals] {
+                if (self && showing == self->showing_ && ++*arrivals == static_cast<int>(self->minichatItemList.size()))
+                    self->OnLastArrived();
+            });
+        };
+        if (player) player->Delay(kItemApart * static_cast<float>(i), begin);
+        else begin();
+    }
+}
+
+void MinichatItemManager::ShowOnRope() {
+    MinichatManager* player = MinichatManager::Live();
+    if (player) {
+        const std::string sound = OnRopeDown;
+        const float volume = sfxVol;
+        player->Delay(0.75f * ropeMoveDuration, [sound, volume] {
+            if (MinichatManager* live = MinichatManager::Live()) live->PlayLessonSound(sound, volume);
+        });
+    }
+    const std::uint64_t showing = showing_;
+    engine::Ref<MinichatItemManager> self(this);
+    MoveRope(RopeHide.get(), RopeMiddle.get(), ropeMoveDuration, EasingType::EaseInCubic, [self, showing] {
+        if (!self || showing != self->showing_) return;
+        self->MoveRope(
+            self->RopeMiddle.get(), self->RopeShow.get(), self->ropeShakeDuration, EasingType::EaseOutCubic,
+            [self, showing] {
+                if (!self || showing != self->showing_) return;
+                const std::vector<engine::Transform*> places = self->Places();
+                auto arrivals = std::make_shared<int>(0);
+                const int expected =
+                    static_cast<int>(std::ranges::count_if(self->current_item_node.item, [](const auto& item) {
+                        return MinichatContentData::IsRemote(item.image_uri);
+                    }));
+                if (expected == 0) {
+                    // Nothing the child can hand over: the node ends as after the last item.
+                    if (MinichatManager* live = MinichatManager::Live())
+                        live->Delay(kFinishAfter, [] {
+                            if (MinichatManager* again = MinichatManager::Live()) again->OnItemFinish();
+                        });
+                }
+                for (int i = 0; i < self->allItemCount; ++i) {
+                    if (!self->ropeItemTemplate) break;
+                    engine::Transform* spawn =
+                        self->RopeItemSpawnPosition ? self->RopeItemSpawnPosition.get() : self->transform();
+                    engine::GameObject* made = engine::Object::Instantiate(self->ropeItemTemplate, spawn);
+                    auto* item = made->GetComponent<MinichatItem>();
+                    if (!item) continue;
+                    self->minichatItemList.emplace_back(item);
+                    engine::Ref<MinichatItem> kept(item);
+                    engine::Ref<engine::Transform> place =
+                        static_cast<std::size_t>(i) < places.size() ? places[static_cast<std::size_t>(i)] : nullptr;
+                    const MinichatContentData::Item record = self->current_item_node.item[static_cast<std::size_t>(i)];
+                    const auto begin = [self, kept, record, place, showing, arrivals, expected, spawn] {
+                        if (!self || !kept || showing != self->showing_) return;
+                        if (MinichatManager* live = MinichatManager::Live())
+                            live->PlayLessonSound("OnItemSpawn", self->sfxVol);
+                        kept->m_item = record;
+                        kept->spawnParent = spawn;
+                        kept->currentNodeType = self->current_item_node.type;
+                        kept->manager = self.get();
+                        kept->movingItemParent = self->movingItemParent;
+                        kept->cameraDistance = self->cameraDistance;
+                        kept->base_parent = place ? place.get() : spawn;
+                        if (!place) return;
+                        kept->RopeInit(place.get(), [self, showing, arrivals, expected] {
+                            if (self && showing == self->showing_ && ++*arrivals == expected) self->OnLastArrived();
+                        });
+                    };
+                    if (MinichatManager* live = MinichatManager::Live())
+                        live->Delay(kItemApart * static_cast<float>(i), begin);
+                    else begin();
+                }
+            });
+    });
+    if (!Places().empty()) gameObject()->SetActive(true);
+}
+
+void MinichatItemManager::MoveRope(engine::RectTransform* from, engine::RectTransform* to, float duration,
+                                   EasingType easing, std::function<void()> then) {
+    if (!rope || !from || !to) return QuorSafetyAction::SafeInvoke(then);
+    QuorTweenEctensions::TweenRectTrans(rope.get(), Quor::Rtype::AnchoredPosition, easing, Anchored(from), Anchored(to),
+                                        duration, 0.0f, std::move(then));
+}
+
+void MinichatItemManager::OnLastArrived() {
+    MinichatManager* player = MinichatManager::Live();
+    if (!player) return;
+    if (current_item_node.type == NodeType::CorrectCardNode) {
+        for (const auto& item : minichatItemList)
+            if (item && !item->isUsed) item->ShowFingerPointHint();
+        return;
+    }
+    const auto first = std::ranges::find_if(minichatItemList, [](const auto& item) { return item && !item->isUsed; });
+    const engine::Transform* head = player->AnimController ? player->AnimController->character_head() : nullptr;
+    if (first != minichatItemList.end() && head)
+        player->ShowFingerDragHint((*first)->transform()->position(), head->position());
+}
+
+void MinichatItemManager::OnItemUsed(MinichatItem& item) {
+    MinichatManager* player = MinichatManager::Live();
+    if (!player) return;
+    if (current_item_node.type == NodeType::ItemNode) {
+        if (!ItemLeftCheck())
+            player->Delay(kFinishAfter, [] {
+                if (MinichatManager* live = MinichatManager::Live()) live->OnItemFinish();
+            });
+        return;
+    }
+    const bool rightLeft = isCorrectLeft();
+    if (item.m_item.is_correct) {
+        if (!rightLeft) {
+            doDisableAllItem();
+            player->OnCorrectCardFinish();
+            return;
+        }
+        engine::Ref<MinichatItemManager> self(this);
+        player->Delay(kReenableAfter, [self] {
+            if (self) self->doEnableAllItem();
+        });
+        return;
+    }
+    if (ItemLeftCheck()) doEnableAllItem();
+    else player->OnCorrectCardFinish();
+}
+
+bool MinichatItemManager::ItemLeftCheck() const {
+    return std::ranges::any_of(minichatItemList, [](const auto& item) { return item && !item->isUsed; });
+}
+
+bool MinichatItemManager::isCorrectLeft() const {
+    return std::ranges::any_of(minichatItemList,
+                               [](const auto& item) { return item && !item->isUsed && item->m_item.is_correct; });
+}
+
+void MinichatItemManager::doEnableAllItem() {
+    for (const auto& item : minichatItemList)
+        if (item) item->doEnabledItem();
+}
+
+void MinichatItemManager::doDisableAllItem() {
+    for (const auto& item : minichatItemList)
+        if (item) item->doDisabledItem();
+}
+
+void MinichatItemManager::DestroyItems() {
+    for (const auto& item : minichatItemList)
+        if (item) engine::Object::Destroy(item->gameObject());
+    minichatItemList.clear();
+}
+
+void MinichatItemManager::HideAllItem(std::function<void()> callback) {
+    for (const auto& item : minichatItemList)
+        if (item) item->RemoveFingerPointHint();
+    ++showing_;
+    if (current_item_node.hide_rope) {
+        DestroyItems();
+        QuorSafetyAction::SafeInvoke(callback);
+        return;
+    }
+    if (MinichatManager* player = MinichatManager::Live()) player->PlayLessonSound(OnRopeUp, sfxVol);
+    engine::Ref<MinichatItemManager> self(this);
+    MoveRope(RopeShow.get(), RopeMiddle.get(), ropeShakeDuration, EasingType::EaseOutCubic, [self, callback] {
+        if (!self) return;
+        self->MoveRope(self->RopeMiddle.get(), self->RopeHide.get(), self->ropeMoveDuration, EasingType::EaseInCubic,
+                       [self, callback] {
+                           if (self) self->DestroyItems();
+                           QuorSafetyAction::SafeInvoke(callback);
+                       });
+    });
+}

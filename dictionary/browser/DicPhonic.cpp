@@ -132,7 +132,9 @@ engine::IEnumerator DicPhonic::Say(const std::string& text, const std::string& v
     auto spoken = std::make_shared<bool>(false);
     auto done = [spoken] { *spoken = true; };
     TtsManager::Instance()->Speak(text, voice, done);
-    co_await engine::WaitUntil([spoken] { return *spoken; });
+    // Named first: a capturing lambda made inside the awaited expression is destroyed twice by GCC 12.
+    auto finished = [spoken] { return *spoken; };
+    co_await engine::WaitUntil(finished);
 }
 
 engine::IEnumerator DicPhonic::PlayPhonic(std::size_t index) {

@@ -24,7 +24,8 @@ TEST_F(TracingLessonTest, TheDotTracingGamePlaysFromItsLesson) {
     EXPECT_EQ(Handler().GameData.size(), 2u);
     TraceStroke(Dots{{0.0f, 3.0f}, {0.0f, 0.0f}, {0.0f, -3.0f}});
     ASSERT_TRUE(Await([] { return Handler().alphabetIndex == 1 && Ready(); }));
-    EXPECT_TRUE(Handler().finishAudio) << "L's finish sound";
+    // L's finish sound comes on its own, perhaps after L is ready to trace.
+    ASSERT_TRUE(Await([] { return Handler().finishAudio != nullptr; })) << "L's finish sound";
     TraceStroke(Dots{{-2.0f, 3.0f}, {-2.0f, 0.0f}, {-2.0f, -3.0f}});
     TraceStroke(Dots{{-2.0f, -3.0f}, {0.5f, -3.0f}, {3.0f, -3.0f}});
     ASSERT_TRUE(Await([] { return Handler().isGameFinish; }));

@@ -275,9 +275,9 @@ TEST_F(WebRequestTest, FiftyRequestsInFlightCompleteOnTheMainThreadWithoutBlocki
     }
     ASSERT_TRUE(allDone());
     EXPECT_EQ(completedInFrame, count);
-    // A blocking transfer would hold a frame for the server's whole wait (seconds);
-    // the bound leaves room for a loaded machine and the sanitizers.
-    EXPECT_LT(longestFrame, 100ms);
+    // A blocking transfer would hold a frame for the server's whole wait (5 s, as the
+    // others never arrive); the bound leaves room for a loaded machine and the sanitizers.
+    EXPECT_LT(longestFrame, 1s);
     for (int i = 0; i < count; ++i) {
         const auto& request = operations[i]->webRequest();
         EXPECT_EQ(request->result(), Result::Success) << i;

@@ -18,7 +18,7 @@
 #include "learning/CharacterEvent.h"
 #include "learning/CharacterSoundManager.h"
 #include "learning/Effect2DManager.h"
-#include "learning/ResultStarReward.h"
+#include "learning/ResultPopups.h"
 #include "learning/rewards/HomeButton.h"
 #include "learning/video/SubTitleManager.h"
 #include "learning/video/VideoDisplay.h"
@@ -68,9 +68,6 @@ constexpr engine::Vector2 kRowSize{kCardSpacing * kCards, 240.0f};
 constexpr engine::Vector2 kRowAt{0.0f, -150.0f};
 constexpr engine::Vector2 kMicPanelSize{300.0f, 200.0f};
 constexpr engine::Vector2 kMicAt{0.0f, -260.0f};
-constexpr engine::Vector2 kStarPanelSize{400.0f, 300.0f};
-constexpr engine::Vector2 kStarPartSize{80.0f, 80.0f};
-constexpr const char* kStarTemplate = "Popups/RewardStar";
 constexpr const char* kItemTemplate = "Games/MiniChatItem";
 constexpr const char* kRopeItemTemplate = "Games/MiniChatRopeItem";
 constexpr const char* kFingerHintTemplate = "Effects/FingerHint";
@@ -259,24 +256,6 @@ engine::GameObject* BuildGame() {
     return root->gameObject();
 }
 
-// The star panel of an answer: the percent gauge that slides in, the three
-// star places and the four feedback words.
-engine::GameObject* BuildStarPanel() {
-    engine::RectTransform* root = QuorUI::MakeRect("RewardStar", nullptr, kStarPanelSize);
-    auto* panel = root->gameObject()->AddComponent<ResultStarReward>();
-    panel->panelPercent = QuorUI::MakeRect("PanelPercent", root, kStarPartSize);
-    panel->dicScorePercent = QuorUI::MakeRect("Gauge", panel->panelPercent.get(), kStarPartSize)->gameObject();
-    engine::Ref<engine::Text> ResultStarReward::*texts[] = {
-        &ResultStarReward::tryAgainText, &ResultStarReward::goodText, &ResultStarReward::veryGoodText,
-        &ResultStarReward::awesomeText};
-    for (auto text : texts) panel->*text = QuorUI::MakeWith<engine::Text>("Feedback", root, kStarPartSize);
-    panel->star1Pos = QuorUI::MakeRect("Star1", root, kStarPartSize);
-    panel->star2Pos = QuorUI::MakeRect("Star2", root, kStarPartSize);
-    panel->star3Pos = QuorUI::MakeRect("Star3", root, kStarPartSize);
-    panel->starRewardAni = root->gameObject()->AddComponent<engine::Animator>();
-    return root->gameObject();
-}
-
 } // namespace
 
 std::shared_ptr<const engine::AnimatorController> MascotAnimator() {
@@ -316,11 +295,12 @@ std::shared_ptr<const engine::AnimatorController> MascotAnimator() {
 }
 
 void RegisterTemplates() {
+    // The star panel of an answer.
+    ResultPopups::RegisterTemplates();
     engine::ObjectTemplate::FindOrRegister(kItemTemplate, [] { return BuildItem("Item"); });
     engine::ObjectTemplate::FindOrRegister(kRopeItemTemplate, [] { return BuildItem("RopeItem"); });
     engine::ObjectTemplate::FindOrRegister(kFingerHintTemplate, BuildFingerHint);
     engine::ObjectTemplate::FindOrRegister(kGameTemplate, BuildGame);
-    engine::ObjectTemplate::FindOrRegister(kStarTemplate, BuildStarPanel);
     for (const char* name : kMascots) {
         const std::string mascot = name;
         engine::ObjectTemplate::FindOrRegister("SpriteCharacter/" + mascot + "_miniChat3D",

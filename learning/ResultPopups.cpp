@@ -36,8 +36,6 @@ engine::GameObject* BuildRewardStar() {
 
 } // namespace
 
-void RegisterTemplates() {
-    engine::ObjectTemplate::FindOrRegister(kRewardStarTemplate, BuildRewardStar);
-}
+void RegisterTemplates() { engine::ObjectTemplate::FindOrRegister(kRewardStarTemplate, BuildRewardStar); }
 
 } // namespace ResultPopups

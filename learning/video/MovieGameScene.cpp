@@ -1,7 +1,7 @@
 #include "learning/video/MovieGameScene.h"
 
 #include "learning/ActivityManager.h"
-#include "learning/rewards/HomeButton.h"
+#include "learning/ActivitySceneParts.h"
 #include "learning/video/LessonActivity.h"
 #include "learning/video/SubTitleManager.h"
 #include "learning/video/VideoDisplay.h"
@@ -94,12 +94,7 @@ void MovieGameScene::Build(engine::Scene) {
     engine::Button* skip = QuorUI::MakeButton("Skip", root, kButton, corner);
     BuildSubtitles(root);
 
-    // The home skip button's behaviour sits beside the button, which it hides and shows.
-    engine::GameObject* homeSkip = QuorUI::MakeRect("HomeSkip", root, kButton)->gameObject();
-    homeSkip->SetActive(false);
-    homeSkip->AddComponent<HomeButton>()->skipButton =
-        QuorUI::MakeButton("Button", homeSkip->transform(), kButton, corner - engine::Vector2{kButton.x, 0.0f});
-    homeSkip->SetActive(true);
+    ActivitySceneParts::AddHomeSkip(root, kButton, corner - engine::Vector2{kButton.x, 0.0f});
 
     // The activity starts once every scene object is there: its manager waits for the first frame.
     // Games built on the lesson find it by this name.

@@ -3,7 +3,7 @@
 
 #include "learning/ActivityBehaviour.h"
 #include "learning/ActivityManager.h"
-#include "learning/rewards/HomeButton.h"
+#include "learning/ActivitySceneParts.h"
 #include "learning/video/SubTitleManager.h"
 
 #include "foundation/ui/UiBuild.h"
@@ -26,7 +26,7 @@ namespace {
 
 constexpr engine::Vector2 kButton{120.0f, 80.0f};
 // The home skip button in the top right corner.
-constexpr QuorUI::RectLayout kHomeSkip = QuorUI::At({kWidth / 2.0f - kButton.x, kHeight / 2.0f - kButton.y}, kButton);
+constexpr engine::Vector2 kHomeSkipAt{kWidth / 2.0f - kButton.x, kHeight / 2.0f - kButton.y};
 // The subtitle line along the bottom.
 constexpr QuorUI::RectLayout kSubtitlePanel = QuorUI::At({0.0f, -kHeight / 2.0f + 80.0f}, {kWidth, 120.0f});
 constexpr engine::Vector2 kSubtitleLine{kWidth - 200.0f, 100.0f};
@@ -54,10 +54,7 @@ void Build(const std::function<ActivityBehaviour*(engine::GameObject&)>& addWrap
     BuildSubtitles(root);
     PictureAnswerScene::BuildEffects();
 
-    engine::GameObject* homeSkip = QuorUI::MakeRect("HomeSkip", root, kButton)->gameObject();
-    homeSkip->SetActive(false);
-    homeSkip->AddComponent<HomeButton>()->skipButton = QuorUI::MakeButton("Button", homeSkip->transform(), kHomeSkip);
-    homeSkip->SetActive(true);
+    ActivitySceneParts::AddHomeSkip(root, kButton, kHomeSkipAt);
 
     // The activity starts once every scene object is there: its manager waits for the first frame.
     engine::GameObject* activity = engine::GameObject::Create("Activity");

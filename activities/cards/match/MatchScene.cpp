@@ -9,9 +9,8 @@
 #include "activities/cards/match/SceneMatchCardActivity.h"
 #include "activities/cards/match/SuffleCards.h"
 
-#include "learning/ActivityManager.h"
+#include "learning/ActivitySceneParts.h"
 #include "learning/Effect2DManager.h"
-#include "learning/rewards/HomeButton.h"
 
 #include "foundation/ui/DynamicGridLayoutGroup.h"
 #include "foundation/ui/UiBuild.h"
@@ -385,19 +384,8 @@ void Build(engine::Scene) {
 
     // The templates of the games are created here, over the board.
     engine::RectTransform* games = QuorUI::MakeRect("GameCanvas", root, QuorUI::Fill());
-    engine::GameObject* homeSkip = QuorUI::MakeRect("HomeSkip", root, kButton)->gameObject();
-    homeSkip->SetActive(false);
-    const engine::Vector2 corner{kLayout.x / 2.0f - kButton.x, kLayout.y / 2.0f - kButton.y};
-    homeSkip->AddComponent<HomeButton>()->skipButton =
-        QuorUI::MakeButton("Button", homeSkip->transform(), kButton, corner);
-    homeSkip->SetActive(true);
-
-    // The activity starts once every scene object is there: its manager waits for the first frame.
-    engine::GameObject* activityPanel = engine::GameObject::Create("ActivityPanel");
-    activityPanel->SetActive(false);
-    activityPanel->AddComponent<ActivityManager>();
-    activityPanel->AddComponent<SceneMatchCardActivity>()->baseCanvas = games->gameObject();
-    activityPanel->SetActive(true);
+    ActivitySceneParts::AddHomeSkip(root, kButton, {kLayout.x / 2.0f - kButton.x, kLayout.y / 2.0f - kButton.y});
+    ActivitySceneParts::AddActivity<SceneMatchCardActivity>(games->gameObject());
 }
 
 } // namespace MatchScene

@@ -5,8 +5,7 @@
 #include "activities/cards/tapstory/TapStoryClickItem.h"
 #include "activities/cards/tapstory/TapStoryManager.h"
 
-#include "learning/ActivityManager.h"
-#include "learning/rewards/HomeButton.h"
+#include "learning/ActivitySceneParts.h"
 
 #include "foundation/ui/UiBuild.h"
 
@@ -67,18 +66,9 @@ void Build(engine::Scene) {
     engine::RectTransform* games = QuorUI::MakeRect("GameLayer", root, kLayout);
     QuorUI::Stretch(games);
 
-    engine::GameObject* homeSkip = QuorUI::MakeRect("HomeSkip", root, kButton)->gameObject();
-    homeSkip->SetActive(false);
-    homeSkip->AddComponent<HomeButton>()->skipButton =
-        QuorUI::MakeButton("Button", homeSkip->transform(), kButton, kSkipAt);
-    homeSkip->SetActive(true);
+    ActivitySceneParts::AddHomeSkip(root, kButton, kSkipAt);
 
-    // The activity starts once every scene object is there: its manager waits for the first frame.
-    engine::GameObject* activity = engine::GameObject::Create("ActivityPanel");
-    activity->SetActive(false);
-    activity->AddComponent<ActivityManager>();
-    activity->AddComponent<SceneTapStoryActivity>()->baseCanvas = games->gameObject();
-    activity->SetActive(true);
+    ActivitySceneParts::AddActivity<SceneTapStoryActivity>(games->gameObject());
 }
 
 void RegisterTemplates() {

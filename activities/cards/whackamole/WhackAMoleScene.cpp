@@ -7,11 +7,10 @@
 #include "activities/cards/whackamole/WhackAMoleBonusPanelController.h"
 #include "activities/cards/whackamole/WhackAMoleManager.h"
 
-#include "learning/ActivityManager.h"
+#include "learning/ActivitySceneParts.h"
 #include "learning/CharacterEvent.h"
 #include "learning/CharacterSoundManager.h"
 #include "learning/CountDownPanel.h"
-#include "learning/rewards/HomeButton.h"
 
 #include "foundation/sound/SFXData.h"
 #include "foundation/ui/UiBuild.h"
@@ -347,14 +346,6 @@ void BuildManager(engine::Transform* canvas) {
     object->SetActive(true);
 }
 
-void BuildHomeSkip(engine::Transform* canvas) {
-    engine::GameObject* homeSkip = QuorUI::MakeRect("HomeSkip", canvas, kSkip)->gameObject();
-    homeSkip->SetActive(false);
-    homeSkip->AddComponent<HomeButton>()->skipButton =
-        QuorUI::MakeButton("Button", homeSkip->transform(), kSkip, kSkipAt);
-    homeSkip->SetActive(true);
-}
-
 engine::GameObject* BuildGame() {
     engine::RectTransform* root = QuorUI::MakeRect("WhackAMole", nullptr, kLayout);
     QuorUI::Stretch(root);
@@ -371,13 +362,8 @@ void Build(engine::Scene) {
     BuildManager(root);
     engine::RectTransform* games = QuorUI::MakeRect("GameCanvas", root, QuorUI::Fill());
     BuildCountDown(root);
-    BuildHomeSkip(root);
-    // The activity starts once every scene object is there: its manager waits for the first frame.
-    engine::GameObject* activity = engine::GameObject::Create("ActivityPanel");
-    activity->SetActive(false);
-    activity->AddComponent<ActivityManager>();
-    activity->AddComponent<SceneWhackAMoleActivity>()->baseCanvas = games->gameObject();
-    activity->SetActive(true);
+    ActivitySceneParts::AddHomeSkip(root, kSkip, kSkipAt);
+    ActivitySceneParts::AddActivity<SceneWhackAMoleActivity>(games->gameObject());
 }
 
 void RegisterTemplates() { engine::ObjectTemplate::FindOrRegister(kTemplate, BuildGame); }

@@ -13,13 +13,12 @@
 #include "activities/records/MinichatCharacter.h"
 #include "activities/records/MinichatSelectCharacter.h"
 
-#include "learning/ActivityManager.h"
+#include "learning/ActivitySceneParts.h"
 #include "learning/AnimationController.h"
 #include "learning/CharacterEvent.h"
 #include "learning/CharacterSoundManager.h"
 #include "learning/Effect2DManager.h"
 #include "learning/ResultPopups.h"
-#include "learning/rewards/HomeButton.h"
 #include "learning/video/SubTitleManager.h"
 #include "learning/video/VideoDisplay.h"
 #include "speech/buttons/SpeakButtonTemplates.h"
@@ -338,18 +337,9 @@ void Build(engine::Scene) {
     subtitle->subTxt = QuorUI::MakeWith<engine::Text>("Line", line, {kLayout.x - 200.0f, 100.0f});
     subtitles->gameObject()->SetActive(true);
 
-    engine::GameObject* homeSkip = QuorUI::MakeRect("HomeSkip", root, kButton)->gameObject();
-    homeSkip->SetActive(false);
-    homeSkip->AddComponent<HomeButton>()->skipButton =
-        QuorUI::MakeButton("Button", homeSkip->transform(), kButton, kSkipAt);
-    homeSkip->SetActive(true);
+    ActivitySceneParts::AddHomeSkip(root, kButton, kSkipAt);
 
-    // The activity starts once every scene object is there: its manager waits for the first frame.
-    engine::GameObject* activity = engine::GameObject::Create("ActivityPanel");
-    activity->SetActive(false);
-    activity->AddComponent<ActivityManager>();
-    activity->AddComponent<SceneMiniChatActivity>()->baseCanvas = games->gameObject();
-    activity->SetActive(true);
+    ActivitySceneParts::AddActivity<SceneMiniChatActivity>(games->gameObject());
 }
 
 } // namespace MiniChatScene

@@ -21,6 +21,7 @@
 #include "activities/cards/objectinput/ObjectInputTemplate.h"
 #include "activities/cards/minigames/MiniGamesTemplate.h"
 #include "activities/conversation/tour/TourScenes.h"
+#include "activities/tracing/tracing/TracingBezierScene.h"
 #include "activities/tracing/tracing/TracingScene.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
@@ -146,6 +147,8 @@ void RegisterCardGames() {
 void RegisterTracingGames() {
     TracingScene::RegisterTemplates();
     RegisterSceneWithServices(engine::EnumName(SceneName::TracingGame), &TracingScene::Build);
+    TracingBezierScene::RegisterTemplates();
+    RegisterSceneWithServices(engine::EnumName(SceneName::TracingBezierGame), &TracingBezierScene::Build);
 }
 
 // The speech lab's reward is credited to the child's wallet until the playroom shows its own;

@@ -48,7 +48,7 @@ void DrawActivity::Init(ActivityInfo) {
 }
 
 void DrawActivity::Play(const std::string& reply, const GameData& game) {
-    const std::optional<RawTracingGameData> data = TracingContent::ReadGameData(reply);
+    const std::optional<RawTracingGameData> data = TracingContent::ReadGameData<RawTracingGameData>(reply);
     if (!data) return ActivityFrame::ShowFaultyContent("Game data is not a tracing content set");
     std::vector<TracingGameData> letters;
     for (const RawTracingAphabet& blueprint : TracingContent::Select(data->blueprints, game.sub_id_list))

@@ -1,6 +1,5 @@
 #include "activities/tracing/tracing/TracingGameData.h"
 
-#include "engine/json/JsonUtility.h"
 #include "engine/text/NumberParse.h"
 
 #include <cmath>
@@ -21,32 +20,6 @@ TracingGameData TracingGameData::From(const RawTracingAphabet& blueprint) {
 }
 
 namespace TracingContent {
-
-std::optional<RawTracingGameData> ReadGameData(const std::string& reply) {
-    if (auto list = engine::JsonUtility::FromJson<std::vector<RawTracingGameData>>(reply))
-        return list->empty() ? std::nullopt : std::optional(list->front());
-    if (auto one = engine::JsonUtility::FromJson<RawTracingGameData>(reply)) return *one;
-    return std::nullopt;
-}
-
-std::vector<RawTracingAphabet> Select(const std::vector<RawTracingAphabet>& blueprints,
-                                      const std::vector<std::string>& ids) {
-    if (ids.empty()) return blueprints;
-    std::vector<RawTracingAphabet> taken;
-    std::size_t wanted = 0;
-    for (std::size_t pass = 0; pass <= blueprints.size() && wanted < ids.size(); ++pass) {
-        const std::size_t before = wanted;
-        for (const RawTracingAphabet& blueprint : blueprints) {
-            if (wanted == ids.size()) break;
-            if (blueprint._id != ids[wanted]) continue;
-            taken.push_back(blueprint);
-            ++wanted;
-        }
-        // A whole pass that takes nothing means the wanted id names no blueprint.
-        if (wanted == before) break;
-    }
-    return taken;
-}
 
 std::optional<Strokes> ParseLineDot(const std::string& lineDot) {
     auto read = engine::JsonUtility::FromJson<std::vector<std::vector<FloatPosition>>>(lineDot);

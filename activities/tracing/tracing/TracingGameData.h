@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/json/JsonMapping.h"
+#include "engine/json/JsonUtility.h"
 
 #include <cstddef>
 #include <optional>
@@ -71,14 +72,36 @@ using Strokes = std::vector<std::vector<Dot>>;
 
 // The content set of a game-data answer: a list of sets (the first is played)
 // or one set; none when the answer reads as neither or holds no set.
-std::optional<RawTracingGameData> ReadGameData(const std::string& reply);
+template <typename GameData>
+std::optional<GameData> ReadGameData(const std::string& reply) {
+    if (auto list = engine::JsonUtility::FromJson<std::vector<GameData>>(reply))
+        return list->empty() ? std::nullopt : std::optional(list->front());
+    if (auto one = engine::JsonUtility::FromJson<GameData>(reply)) return *one;
+    return std::nullopt;
+}
 
 // The blueprints the game plays: all in stored order for an empty id list;
 // otherwise the blueprints in the order of the ids, by repeated scans of the
 // blueprints (at most one pass more than there are blueprints), ending at the
 // first id that names none.
-std::vector<RawTracingAphabet> Select(const std::vector<RawTracingAphabet>& blueprints,
-                                      const std::vector<std::string>& ids);
+template <typename Blueprint>
+std::vector<Blueprint> Select(const std::vector<Blueprint>& blueprints, const std::vector<std::string>& ids) {
+    if (ids.empty()) return blueprints;
+    std::vector<Blueprint> taken;
+    std::size_t wanted = 0;
+    for (std::size_t pass = 0; pass <= blueprints.size() && wanted < ids.size(); ++pass) {
+        const std::size_t before = wanted;
+        for (const Blueprint& blueprint : blueprints) {
+            if (wanted == ids.size()) break;
+            if (blueprint._id != ids[wanted]) continue;
+            taken.push_back(blueprint);
+            ++wanted;
+        }
+        // A whole pass that takes nothing means the wanted id names no blueprint.
+        if (wanted == before) break;
+    }
+    return taken;
+}
 
 // The strokes of a letter's lineDot text; none when it does not read as lists
 // of dots or a coordinate is not a number.

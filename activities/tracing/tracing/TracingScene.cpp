@@ -131,7 +131,7 @@ engine::GameObject* BuildGame() {
     effects->isSpawnMousePaticle = false;
     effects->Effect2DList = {
         {EffectKey::DotHighLight, engine::ObjectTemplate::FindOrRegister(kHighlightTemplate, BuildHighlight)},
-        {EffectKey::FingerHint, engine::ObjectTemplate::FindOrRegister(kFingerTemplate, BuildFinger)}};
+        {EffectKey::FingerHint, FingerHint()}};
 
     auto* tools = game->AddComponent<TracingToolsSetting>();
     tools->CreateTarget = letters;
@@ -151,6 +151,8 @@ engine::GameObject* BuildGame() {
     return game;
 }
 
+} // namespace
+
 void BuildCamera() {
     engine::GameObject* holder = engine::GameObject::Create("Main Camera");
     holder->tag("MainCamera");
@@ -160,7 +162,6 @@ void BuildCamera() {
     holder->transform()->position({0.0f, 0.0f, -kCameraDistance});
 }
 
-// The guide and finish pictures and the finish particles, in front of the camera.
 void BuildPictures() {
     engine::GameObject::Create("ImgHolder")->AddComponent<engine::SpriteRenderer>();
     engine::GameObject* finish = engine::GameObject::Create("FinishImage");
@@ -169,7 +170,7 @@ void BuildPictures() {
     engine::GameObject::Create("FinishParticle")->AddComponent<engine::ParticleSystem>();
 }
 
-} // namespace
+engine::ObjectTemplate FingerHint() { return engine::ObjectTemplate::FindOrRegister(kFingerTemplate, BuildFinger); }
 
 void Build(engine::Scene) {
     BuildCamera();

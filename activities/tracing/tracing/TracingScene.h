@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/Scene.h"
 
 // The dot tracing scene "TracingGame" (the card games' canvas with a main
@@ -11,6 +12,14 @@ namespace TracingScene {
 inline constexpr const char* kTemplate = "Games/Tracing";
 
 void Build(engine::Scene scene);
+
+// The parts the tracing scenes share: the main camera, 10 world units high;
+// the guide picture "ImgHolder", the finish picture "FinishImage" (scaled to
+// nothing until it pops up) and the particles "FinishParticle", in front of it;
+// and the template of the hint finger with its puff.
+void BuildCamera();
+void BuildPictures();
+engine::ObjectTemplate FingerHint();
 
 // Registers the game's object template under its name.
 void RegisterTemplates();

@@ -14,7 +14,8 @@ std::string Fault(const BezierTracingAphabet& letter) {
     if (letter.lines.empty()) return "The letter \"" + letter.text + "\" has no lines";
     for (const BLine& line : letter.lines)
         if (line.bPoints.size() < 2) return "A line of \"" + letter.text + "\" has fewer than two points";
-    if (!BezierConverter::ConvertToBezier(letter.lines)) return "A point of \"" + letter.text + "\" is not a number";
+    if (!BezierConverter::ConvertToBezier(letter.lines))
+        return "A point of \"" + letter.text + "\" is not three pairs of numbers";
     return {};
 }
 

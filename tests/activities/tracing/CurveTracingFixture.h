@@ -49,22 +49,24 @@ inline CurveLine Straight(const std::vector<engine::Vector2>& points) {
 
 // The curve tracing game played from a lesson of the learning path in the
 // app's own TracingBezierGame scene, on a screen 1920 pixels wide, against the
-// loopback server of the card games' fixture, dragged through the engine's input.
-class CurveTracingFixture : public cards_testing::CardGameFixture {
+// loopback server of the card games' fixture (Base: that fixture or one made
+// from it), dragged through the engine's input.
+template <typename Base = cards_testing::CardGameFixture>
+class CurveTracingOn : public Base {
 protected:
-    static constexpr const char* kType = "TRACING_BEZIER";
+    static constexpr const char* kCurveType = "TRACING_BEZIER";
 
-    CurveTracingFixture() {
+    CurveTracingOn() {
         engine::Screen::SetResolution(1920, 1080);
         GameConfig::Instance()->configData.sceneConfig.insert_or_assign(
-            kType, SceneConfig{kType, {"TracingBezierGame"}, "Games/TracingBezier"});
+            kCurveType, SceneConfig{kCurveType, {"TracingBezierGame"}, "Games/TracingBezier"});
     }
 
     // The learning path's one curve tracing game over the letters (JSON objects, comma-separated), id g1.
     void OneCurveGame(const std::string& subIds, const std::string& letters) {
-        gameData = R"([{"game_type":")" + std::string(kType) +
-                   R"(","game_id":"g1","ending_effect":true,"sub_id_list":[)" + subIds + "]}]";
-        games["g1"] = R"([{"_id":"set","category":"letters","blueprints":[)" + letters + "]}]";
+        this->gameData = R"([{"game_type":")" + std::string(kCurveType) +
+                         R"(","game_id":"g1","ending_effect":true,"sub_id_list":[)" + subIds + "]}]";
+        this->games["g1"] = R"([{"_id":"set","category":"letters","blueprints":[)" + letters + "]}]";
     }
 
     static BezierHandDraw* FoundHand() { return engine::Object::FindObjectOfType<BezierHandDraw>(); }
@@ -75,18 +77,18 @@ protected:
 
     // Starts the activity and waits until the first line may be traced.
     void StartCurves() {
-        OpenActivity();
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(Await([] { return Ready(); }));
+        this->OpenActivity();
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_TRUE(this->Await([] { return Ready(); }));
     }
 
     static engine::Vector2 Screen(engine::Vector3 world) { return TraciingRTExtendsion::WorldToScreen(world); }
     static engine::Vector2 Screen(float x, float y) { return Screen(engine::Vector3{x, y, 0.0f}); }
 
     // The finger down, moved and lifted at screen points.
-    void Down(engine::Vector2 at) { Finger(engine::TouchPhase::Began, at); }
-    void MoveTo(engine::Vector2 at) { Finger(engine::TouchPhase::Moved, at); }
-    void Up(engine::Vector2 at) { Finger(engine::TouchPhase::Ended, at); }
+    void Down(engine::Vector2 at) { this->Finger(engine::TouchPhase::Began, at); }
+    void MoveTo(engine::Vector2 at) { this->Finger(engine::TouchPhase::Moved, at); }
+    void Up(engine::Vector2 at) { this->Finger(engine::TouchPhase::Ended, at); }
 
     // Drags the current line to its end as a child does: down where the trace
     // stands, then each move a little past the next point, and one move more
@@ -114,5 +116,7 @@ protected:
         while (Ready() && Game().countRound == round && !Hand()._isFinishDraw) TraceLine();
     }
 };
+
+using CurveTracingFixture = CurveTracingOn<>;
 
 } // namespace tracing_testing

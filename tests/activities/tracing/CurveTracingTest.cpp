@@ -1,4 +1,5 @@
 #include "tests/activities/tracing/CurveTracingFixture.h"
+#include "tests/activities/tracing/TracingCounts.h"
 #include "tests/support/LogCapture.h"
 
 #include "activities/tracing/tracing/BezierDrawer.h"
@@ -28,17 +29,8 @@ using tracing_testing::Straight;
 
 class CurveTracingTest : public CurveTracingFixture {
 protected:
-    std::size_t Played(const std::string& clip) const {
-        const auto entries = log.Entries();
-        return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [&](const engine::LogEntry& e) {
-            return e.message == "[SoundManager] PlaySound : " + clip;
-        }));
-    }
-    std::size_t Fetched(const std::string& file) const {
-        std::size_t count = 0;
-        for (const auto& request : server.Requests()) count += request.path == "/media/" + file;
-        return count;
-    }
+    std::size_t Played(const std::string& clip) const { return tracing_testing::Played(log, clip); }
+    std::size_t Fetched(const std::string& file) const { return tracing_testing::Fetched(server, file); }
     static std::string NamedClip(const std::string& key) {
         return SoundManager::Instance()->sFXData->GetSound(key)->name();
     }
@@ -198,5 +190,109 @@ TEST_F(CurveTracingTest, DrawsThePathWithInvisibleHandlesAndDeletesPoints) {
     EXPECT_EQ(drawer.lineList.size(), 1u);
     EXPECT_FALSE(kept);
 }
+
+// Three letters in the order of sub_id_list, each finished its own way: a
+// with its finish sound (waited for its length) over its finish picture,
+// which hides the guide; b with its finish speech; c with the win sound for
+// 2 s; then the guide celebrates and the lesson moves on, once.
+TEST_F(CurveTracingTest, PlaysTheLettersInOrderEachWithItsOwnFinish) {
+    const auto line = Straight({{-2.0f, 0.0f}, {2.0f, 0.0f}});
+    soundSeconds["done.wav"] = 1.2f;
+    OneCurveGame(R"("a","b","c")",
+                 CurveLetter("c", {line}) + "," +
+                     CurveLetter("a", {line},
+                                 R"(,"img_uri":")" + Media("a.png") + R"(","finish_image_uri":")" + Media("star.png") +
+                                     R"(","disable_img_on_finish":true,"finish_audio_uri":")" + Media("done.wav") +
+                                     "\"") +
+                     "," + CurveLetter("b", {line}, R"(,"finish_tts_message":"Well done")"));
+    StartCurves();
+    SoundManager::Instance()->debugSound = true;
+    ASSERT_EQ(Game().gameDataTB.size(), 3u);
+    EXPECT_EQ(Game().gameDataTB[0].Word, "a");
+    EXPECT_EQ(Game().gameDataTB[2].Word, "c");
+    ASSERT_TRUE(Await([] { return Game().finishImg && Game().finishImg->sprite(); })) << "a's finish picture";
+    TraceLetter();
+    const double finishedA = engine::Time::time();
+    EXPECT_FALSE(Game().GuideImage->enabled());
+    EXPECT_EQ(Game().finishImg->transform()->localScale().x, 1.0f);
+    ASSERT_TRUE(Await([] { return Game().countRound == 1 && Ready(); }));
+    EXPECT_NEAR(engine::Time::time() - finishedA, 1.2, 0.15) << "the finish sound's length";
+    TraceLetter();
+    ASSERT_TRUE(Await([] { return Game().countRound == 2 && Ready(); }));
+    const auto spoken = synthesis.Spoken();
+    EXPECT_TRUE(std::any_of(spoken.begin(), spoken.end(), [](const auto& u) { return u.text == "Well done"; }));
+    const std::string win = Game().soundWin->name();
+    EXPECT_EQ(Played(win), 0u);
+    TraceLetter();
+    const double finishedC = engine::Time::time();
+    EXPECT_EQ(Played(win), 1u);
+    Wait(1.9f);
+    EXPECT_EQ(ended, 0);
+    ASSERT_TRUE(Await([this] { return ended == 1; }));
+    EXPECT_NEAR(engine::Time::time() - finishedC, 2.0, 0.1);
+    Wait(1.0f);
+    EXPECT_EQ(ended, 1);
+}
+
+// A letter of type "image" loads no question sound: its question is spoken
+// from tts_message; a letter of another type has its question sound fetched.
+TEST_F(CurveTracingTest, ALetterOfTypeImageLoadsNoQuestionSound) {
+    const auto line = Straight({{-2.0f, 0.0f}, {2.0f, 0.0f}});
+    OneCurveGame(
+        R"("a","b")",
+        CurveLetter("a", {line}, R"(,"type":"image","tts_message":"Trace a","sound_uri":")" + Media("qa.wav") + "\"") +
+            "," + CurveLetter("b", {line}, R"(,"type":"sound","sound_uri":")" + Media("qb.wav") + "\""));
+    StartCurves();
+    EXPECT_EQ(Fetched("qa.wav"), 0u);
+    const auto spoken = synthesis.Spoken();
+    ASSERT_FALSE(spoken.empty());
+    EXPECT_EQ(spoken.back().text, "Trace a");
+    TraceLetter();
+    ASSERT_TRUE(Await([] { return Game().countRound == 1 && Ready(); }));
+    EXPECT_EQ(Fetched("qb.wav"), 1u);
+    EXPECT_EQ(synthesis.Spoken().size(), spoken.size()) << "b's question is its sound, spoken by the guide";
+}
+
+struct BadCurves {
+    const char* name;
+    std::string subIds;
+    std::string letters;
+    std::string message;
+};
+
+class CurveTracingBadContentTest : public CurveTracingTest, public ::testing::WithParamInterface<BadCurves> {};
+
+// Content the game cannot trace ends in the faulty-content dialog, which leads home.
+TEST_P(CurveTracingBadContentTest, ShowsTheFaultyContentDialog) {
+    OneCurveGame(GetParam().subIds, GetParam().letters);
+    OpenActivity();
+    ExpectFaultyContent(GetParam().message + "\n> Fix on Web Tools");
+    EXPECT_FALSE(FoundHand() && Ready());
+}
+
+const tracing_testing::CurveLine kTwo = Straight({{0.0f, 0.0f}, {1.0f, 0.0f}});
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, CurveTracingBadContentTest,
+    ::testing::Values(
+        BadCurves{"OnePoint", R"("a")", CurveLetter("a", {Straight({{0.0f, 0.0f}})}),
+                  "A line of \"a\" has fewer than two points"},
+        BadCurves{"LineWithoutPoints", R"("a")", R"({"_id":"a","text":"a","lines":[{"bPoints":[],"tiling":10}]})",
+                  "A line of \"a\" has fewer than two points"},
+        BadCurves{"NoLines", R"("a")", CurveLetter("a", {}), "The letter \"a\" has no lines"},
+        BadCurves{
+            "ArmNotANumber", R"("a")",
+            R"({"_id":"a","text":"a","lines":[{"bPoints":[{"bVectors":[{"sX":"one","sY":"0"},{"sX":"0","sY":"0"},)"
+            R"({"sX":"0","sY":"0"}]},{"bVectors":[{"sX":"0","sY":"0"},{"sX":"1","sY":"0"},{"sX":"0","sY":"0"}]}]}]})",
+            "A point of \"a\" is not three pairs of numbers"},
+        BadCurves{
+            "TwoVectors", R"("a")",
+            R"({"_id":"a","text":"a","lines":[{"bPoints":[{"bVectors":[{"sX":"0","sY":"0"},{"sX":"0","sY":"0"}]},)"
+            R"({"bVectors":[{"sX":"0","sY":"0"},{"sX":"1","sY":"0"},{"sX":"0","sY":"0"}]}]}]})",
+            "A point of \"a\" is not three pairs of numbers"},
+        BadCurves{"UnknownLetter", R"("x")", CurveLetter("a", {kTwo}), "No letter of sub_id_list in the game data"},
+        BadCurves{"EmptySubIdList", "", CurveLetter("a", {kTwo}), "No letter of sub_id_list in the game data"},
+        BadCurves{"NotASet", R"("a")", R"(7)", "Game data is not a curve tracing content set"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "tests/activities/tracing/TracingFixture.h"
+#include "tests/activities/tracing/TracingCounts.h"
 #include "tests/support/LogCapture.h"
 
 #include "activities/tracing/tracing/DrawActivity.h"
@@ -25,17 +26,8 @@ const Dots kLine{{-3.0f, 0.0f}, {0.0f, 0.0f}, {3.0f, 0.0f}};
 
 class DotTracingTest : public TracingFixture {
 protected:
-    std::size_t Played(const std::string& name) const {
-        const auto entries = log.Entries();
-        return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [&](const engine::LogEntry& e) {
-            return e.message == "[SoundManager] PlaySound : " + name;
-        }));
-    }
-    std::size_t Fetched(const std::string& file) const {
-        std::size_t count = 0;
-        for (const auto& request : server.Requests()) count += request.path == "/media/" + file;
-        return count;
-    }
+    std::size_t Played(const std::string& clip) const { return tracing_testing::Played(log, clip); }
+    std::size_t Fetched(const std::string& file) const { return tracing_testing::Fetched(server, file); }
     testing_support::LogCapture log;
 };
 

@@ -147,6 +147,26 @@ TEST_F(CurveTracingTest, ResumesMidLineAndStartsANewTracedLineOnTheNext) {
     EXPECT_NE(Hand()._activeLine.get(), traced);
 }
 
+// The demonstration finger runs along the line at 5 units a second, waits at
+// its end and starts again from the first point 5 s later.
+TEST_F(CurveTracingTest, TheTutorialFingerRunsAtFiveUnitsASecondAndAgainAfterFive) {
+    OneCurveGame(R"("a")", CurveLetter("a", {Straight({{-3.0f, 0.0f}, {3.0f, 0.0f}})}));
+    StartCurves();
+    BezierTutorial& tutorial = *Hand()._tutorial;
+    ASSERT_TRUE(tutorial._finger);
+    const auto fingerX = [&tutorial] { return tutorial._finger->position().x; };
+    const float unit = Screen(1.0f, 0.0f).x - Screen(0.0f, 0.0f).x;
+    const float start = fingerX();
+    Wait(0.6f);
+    EXPECT_NEAR((fingerX() - start) / unit, 3.0f, 0.25f);
+    Wait(0.8f);
+    EXPECT_NEAR(fingerX(), Screen(3.0f, 0.0f).x, 1.0f) << "at the end";
+    Wait(4.6f);
+    EXPECT_NEAR(fingerX(), Screen(3.0f, 0.0f).x, 1.0f) << "still waiting";
+    Wait(0.3f);
+    EXPECT_LT(fingerX(), Screen(-2.0f, 0.0f).x) << "again from the start";
+}
+
 // The path is drawn by the drawer's lines, sampled before the drag is set up,
 // with invisible handles, the default colours for empty ones and widths in
 // tenths; deleting the start of a two-point line leaves one point that draws

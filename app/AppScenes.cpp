@@ -22,6 +22,8 @@
 #include "activities/cards/minigames/MiniGamesTemplate.h"
 #include "activities/conversation/tour/TourScenes.h"
 #include "activities/tracing/tracing/TracingScene.h"
+#include "activities/tracing/spelling/WAMCScene.h"
+#include "app/PlayroomScene.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
 #include "account/onboarding/OnboardingScene.h"
@@ -146,6 +148,7 @@ void RegisterCardGames() {
 void RegisterTracingGames() {
     TracingScene::RegisterTemplates();
     RegisterSceneWithServices(engine::EnumName(SceneName::TracingGame), &TracingScene::Build);
+    RegisterSceneWithServices(engine::EnumName(SceneName::WrackAMoleCard), &WAMCScene::Build);
 }
 
 // The speech lab's reward is credited to the child's wallet until the playroom shows its own;
@@ -188,6 +191,9 @@ void RegisterAppScenes() {
     RegisterSceneWithServices(engine::EnumName(SceneName::Dictionary), &DictionaryScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::DictGame), &DictionaryScene::BuildDictGame);
     RegisterSceneWithServices(engine::EnumName(SceneName::MiniChat), &MiniChatScene::Build);
+    // The least playroom of ours, with the games played over it.
+    PlayroomScene::Connect();
+    RegisterSceneWithServices(engine::EnumName(SceneName::ZereZore3V), &PlayroomScene::Build);
     RegisterDevScenes();
 }
 

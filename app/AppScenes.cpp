@@ -23,6 +23,8 @@
 #include "activities/conversation/tour/TourScenes.h"
 #include "activities/tracing/tracing/TracingBezierScene.h"
 #include "activities/tracing/tracing/TracingScene.h"
+#include "activities/tracing/spelling/WAMCScene.h"
+#include "app/PlayroomScene.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
 #include "account/onboarding/OnboardingScene.h"
@@ -149,6 +151,7 @@ void RegisterTracingGames() {
     RegisterSceneWithServices(engine::EnumName(SceneName::TracingGame), &TracingScene::Build);
     TracingBezierScene::RegisterTemplates();
     RegisterSceneWithServices(engine::EnumName(SceneName::TracingBezierGame), &TracingBezierScene::Build);
+    RegisterSceneWithServices(engine::EnumName(SceneName::WrackAMoleCard), &WAMCScene::Build);
 }
 
 // The speech lab's reward is credited to the child's wallet until the playroom shows its own;
@@ -191,6 +194,9 @@ void RegisterAppScenes() {
     RegisterSceneWithServices(engine::EnumName(SceneName::Dictionary), &DictionaryScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::DictGame), &DictionaryScene::BuildDictGame);
     RegisterSceneWithServices(engine::EnumName(SceneName::MiniChat), &MiniChatScene::Build);
+    // The least playroom of ours, with the games played over it.
+    PlayroomScene::Connect();
+    RegisterSceneWithServices(engine::EnumName(SceneName::ZereZore3V), &PlayroomScene::Build);
     RegisterDevScenes();
 }
 

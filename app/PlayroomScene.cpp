@@ -1,0 +1,140 @@
+#include "app/PlayroomScene.h"
+
+#include "activities/tracing/hideandseek/HideAndSeekParts.h"
+#include "activities/tracing/playroomgames/GameParts.h"
+#include "backend/scenes/LoadingSceneManager.h"
+#include "backend/scenes/SceneName.h"
+#include "foundation/ui/UiBuild.h"
+#include "foundation/ui/UniversalBack.h"
+#include "playroom/world/Environment3D.h"
+#include "playroom/world/GameController.h"
+#include "playroom/world/QuestDataManager.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/PerEngine.h"
+#include "engine/graphics/Camera.h"
+#include "engine/json/OrderedMap.h"
+#include "engine/text/EnumNames.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vorlex::PlayroomScene {
+namespace {
+
+using NeedType = Zerezore3V::CharacterDailyLife::NeedType;
+
+// The room: the camera above and behind the floor's centre, where the
+// character starts; six hiding spots around it.
+constexpr engine::Vector3 kCamera{0.0f, 8.0f, -10.0f};
+constexpr engine::Vector3 kCameraLooksAt{0.0f, 0.0f, 0.0f};
+const std::vector<engine::Vector3> kSpots{{-4.0f, 0.0f, 3.0f},  {0.0f, 0.0f, 4.0f},  {4.0f, 0.0f, 3.0f},
+                                          {-4.0f, 0.0f, -3.0f}, {0.0f, 0.0f, -4.0f}, {4.0f, 0.0f, -3.0f}};
+constexpr float kNeedLimit = 100.0f;
+
+// The canvas: the walk buttons at the bottom left, the quest entries at the top right.
+constexpr engine::Vector2 kWalkSize{90.0f, 90.0f};
+constexpr engine::Vector2 kWalkCentre{-500.0f, -240.0f};
+constexpr float kWalkGap = 100.0f;
+constexpr engine::Vector2 kQuestSize{240.0f, 80.0f};
+constexpr engine::Vector2 kFirstQuest{500.0f, 300.0f};
+constexpr float kQuestGap = 100.0f;
+constexpr int kLabelFont = 28;
+
+struct State {
+    engine::OrderedMap<std::string, float> needs; // "<character>/<need>" -> percent
+};
+State& S() { return engine::PerEngineState<State>(); }
+
+std::string NeedKey(CharacterType character, NeedType need) {
+    return std::to_string(static_cast<int>(character)) + "/" + std::to_string(static_cast<int>(need));
+}
+
+// The quests the placeholder room offers: one play of each game over it.
+std::vector<Zerezore3V::QuestData> QuestTables() {
+    Zerezore3V::QuestData moles{._id = "quest_wrackamole", .game_list = {"WRACKAMOLE"}, .score = 3, .amount = 1};
+    Zerezore3V::QuestData repeat{._id = "quest_repeat", .game_list = {"REPEAT_GAME"}, .score = 0, .amount = 1};
+    return {moles, repeat};
+}
+
+void Labelled(engine::Button* button, const std::string& label) {
+    GameParts::Label("Text", button->transform(), QuorUI::Fill(), kLabelFont, label);
+}
+
+void WalkButton(engine::Transform* canvas, const std::string& name, engine::Vector2 offset, engine::Vector3 step) {
+    engine::Button* button = QuorUI::MakeButton(name, canvas, kWalkSize, kWalkCentre + offset);
+    Labelled(button, name.substr(4));
+    button->onClick().AddListener([step] {
+        if (const auto& character = Zerezore3V::GameController::selectedCharacter)
+            character->transform()->position(character->transform()->position() + step);
+    });
+}
+
+void QuestEntry(engine::Transform* canvas, const std::string& name, int row, SceneName scene) {
+    engine::Button* button =
+        QuorUI::MakeButton(name, canvas, kQuestSize, kFirstQuest - engine::Vector2{0.0f, kQuestGap * row});
+    Labelled(button, engine::EnumName(scene));
+    button->onClick().AddListener([scene] {
+        if (auto* scenes = LoadingSceneManager::Instance()) scenes->LoadScene(scene);
+    });
+}
+
+// Once the room runs: the back button leads home and the loading screen goes.
+class PlayroomEntrance : public engine::MonoBehaviour {
+protected:
+    void Start() override {
+        if (auto* back = UniversalBack::Instance())
+            back->ShowButton([] {
+                if (auto* scenes = LoadingSceneManager::Instance()) scenes->LoadScene(SceneName::newLearningPath);
+            });
+        if (auto* scenes = LoadingSceneManager::Instance()) scenes->Hide();
+    }
+};
+
+} // namespace
+
+void Build(engine::Scene) {
+    Zerezore3V::QuestDataManager::Init();
+    engine::GameObject* camera = engine::GameObject::Create("Camera3D");
+    camera->transform()->position(kCamera);
+    camera->transform()->LookAt(kCameraLooksAt);
+    Zerezore3V::Environment3D::camera3d = camera->AddComponent<engine::Camera>();
+    engine::GameObject::Create("Floor");
+    engine::GameObject* character = engine::GameObject::Create("Character");
+    Zerezore3V::GameController::selectedCharacter = character;
+
+    engine::Transform* canvas = QuorUI::MakeScreenCanvas("PlayroomCanvas", 0)->transform();
+    WalkButton(canvas, "WalkLeft", {-kWalkGap, 0.0f}, {-kStep, 0.0f, 0.0f});
+    WalkButton(canvas, "WalkRight", {kWalkGap, 0.0f}, {kStep, 0.0f, 0.0f});
+    WalkButton(canvas, "WalkUp", {0.0f, kWalkGap / 2.0f}, {0.0f, 0.0f, kStep});
+    WalkButton(canvas, "WalkDown", {0.0f, -kWalkGap / 2.0f}, {0.0f, 0.0f, -kStep});
+    QuestEntry(canvas, "RepeatGameQuest", 0, SceneName::RepeatGame);
+    QuestEntry(canvas, "WrackAMoleQuest", 1, SceneName::WrackAMoleCard);
+    HideAndSeek::BuildHideAndSeek(canvas, kSpots);
+    engine::GameObject::Create("Playroom")->AddComponent<PlayroomEntrance>();
+}
+
+void Connect() {
+    Zerezore3V::QuestDataManager::loadQuestTables = &QuestTables;
+    Zerezore3V::CharacterDailyLife::addNeedPercent = [](NeedType need, float percent) {
+        const CharacterType character = Zerezore3V::GameController::SelectedCharacterType;
+        float& value = S().needs[NeedKey(character, need)];
+        value = std::min(kNeedLimit, value + percent);
+        engine::Debug::Log("[Playroom] need " + std::to_string(static_cast<int>(need)) + " of character " +
+                           std::to_string(static_cast<int>(character)) + " at " + std::to_string(value) + "%");
+    };
+}
+
+float NeedPercent(CharacterType character, NeedType need) {
+    const auto found = S().needs.find(NeedKey(character, need));
+    return found == S().needs.end() ? 0.0f : found->second;
+}
+
+} // namespace vorlex::PlayroomScene

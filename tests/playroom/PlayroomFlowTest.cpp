@@ -1,0 +1,116 @@
+#include "tests/activities/tracing/PlayroomGameFixture.h"
+
+#include "activities/tracing/hideandseek/HideAndSeekManager.h"
+#include "activities/tracing/hideandseek/HideAndSeekPanel.h"
+#include "activities/tracing/hideandseek/ItemHideAndSeek.h"
+#include "app/PlayroomScene.h"
+#include "playroom/world/GameController.h"
+
+#include "foundation/files/Services.h"
+
+#include "engine/core/GameObject.h"
+
+#include <cmath>
+
+namespace {
+
+using HideAndSeek::HideAndSeekGameData;
+using HideAndSeek::HideAndSeekManager;
+using HideAndSeek::HideAndSeekPanel;
+using HideAndSeek::ItemHideAndSeek;
+using NeedType = Zerezore3V::CharacterDailyLife::NeedType;
+
+class PlayroomFlowTest : public playroom_testing::PlayroomGameFixture {
+protected:
+    std::vector<std::string> RewardBodies() const {
+        std::vector<std::string> bodies;
+        for (const auto& request : server.Requests())
+            if (request.method == "POST" && request.path == "/api/reward/child") bodies.push_back(request.body);
+        return bodies;
+    }
+
+    static engine::Vector3 CharacterAt() {
+        return Zerezore3V::GameController::selectedCharacter->transform()->position();
+    }
+
+    // Walks the character to the point with the room's walk buttons, one step a tap.
+    void WalkTo(engine::Vector3 to) {
+        const float step = vorlex::PlayroomScene::kStep;
+        for (int guard = 0; guard < 40; ++guard) {
+            const engine::Vector3 at = CharacterAt();
+            const char* button = at.x < to.x - step / 2   ? "WalkRight"
+                                 : at.x > to.x + step / 2 ? "WalkLeft"
+                                 : at.z < to.z - step / 2 ? "WalkUp"
+                                 : at.z > to.z + step / 2 ? "WalkDown"
+                                                          : nullptr;
+            if (!button) return;
+            Tap(*engine::GameObject::Find(std::string("PlayroomCanvas/") + button));
+        }
+        ADD_FAILURE() << "the character did not get there";
+    }
+};
+
+// Seven right taps: the reward count 3, then time up, 3 coins credited, the
+// character's fun raised, the quest told, and the playroom again.
+TEST_F(PlayroomFlowTest, TheWordCardsFromThePlayroomEndBackThereWithCoinsFunAndTheQuest) {
+    wordReplies = {Words(10)};
+    OpenWordCards();
+    Game().percentOfInCorrect = 1; // every rising card shows the word on display
+    Timer().Duration = 30;
+    EXPECT_EQ(Game().CurrentWord(), "");
+    for (int i = 0; i < 7; ++i) ASSERT_TRUE(TapRightCard()) << "tap " << i;
+    EXPECT_EQ(Game().CountCorrect(), 7);
+    EXPECT_EQ(Game().RewardCounter(), 3);
+    EXPECT_EQ(Game().textReward->text(), "3");
+    ASSERT_TRUE(Await([] { return Timer().TimeUp(); }, 2000));
+    EXPECT_TRUE(Timer().timeupPanel->activeSelf());
+    ASSERT_TRUE(Await([&] { return ActiveScene() == "ZereZore3V" && !manager->IsLoading(); }, 2000));
+    ASSERT_EQ(RewardBodies().size(), 1u);
+    EXPECT_NE(RewardBodies()[0].find(R"("amount":3})"), std::string::npos) << RewardBodies()[0];
+    EXPECT_EQ(vorlex::PlayroomScene::NeedPercent(CharacterType::Pira, NeedType::Fun), 50.0f);
+    EXPECT_TRUE(Zerezore3V::QuestDataManager::Quests().at(0).isComplete);
+}
+
+TEST_F(PlayroomFlowTest, WithoutARightTapTheGameEndsWithoutCoinsButStillReportsTheGame) {
+    wordReplies = {Words(10)};
+    OpenWordCards();
+    Timer().Duration = 2;
+    ASSERT_TRUE(Await([&] { return ActiveScene() == "ZereZore3V" && !manager->IsLoading(); }, 1000));
+    EXPECT_TRUE(RewardBodies().empty());
+    EXPECT_EQ(engine::GameObject::Find("CanvasCoin(Clone)"), nullptr);
+    EXPECT_TRUE(Zerezore3V::QuestDataManager::Quests().at(0).isComplete);
+    EXPECT_EQ(vorlex::PlayroomScene::NeedPercent(CharacterType::Pira, NeedType::Fun), 50.0f);
+}
+
+// The hunt from its play button: the introduction and the countdown, five
+// pictures hidden, the character walked to each, the congratulation and the day marked done.
+TEST_F(PlayroomFlowTest, TheHuntIsPlayedByWalkingToEveryPictureAndMarksTheDayDone) {
+    wordReplies = {Words(5)};
+    Open(SceneName::ZereZore3V);
+    auto& hunt = *engine::Object::FindObjectOfType<HideAndSeekManager>();
+    auto& panel = *engine::Object::FindObjectOfType<HideAndSeekPanel>();
+    Tap(*engine::GameObject::Find("PlayroomCanvas/HideAndSeekButton"));
+    EXPECT_TRUE(panel.inputBlocker->activeSelf());
+    EXPECT_FALSE(panel.playButton->gameObject()->activeSelf());
+    ASSERT_TRUE(Await([&] { return hunt.activeList.size() == 5u && hunt.hintList.size() == 5u; }, 2000));
+    EXPECT_EQ(hunt.totalText->text(), "5");
+    EXPECT_FALSE(panel.inputBlocker->activeSelf());
+    while (!hunt.activeList.empty() && !HasFailure()) {
+        const engine::Vector3 spot = hunt.activeList.front()->transform()->position();
+        WalkTo(spot);
+        ASSERT_TRUE(Await([&] { return !hunt.isPlaying && hunt.activeList.size() < 5u; }, 1000));
+        Wait(3.0f);
+    }
+    ASSERT_TRUE(Await([&] { return hunt.congrateAnim->gameObject()->activeSelf(); }, 1000));
+    Wait(1.1f);
+    auto record =
+        Quor::Services::ReadJson<HideAndSeekGameData>(HideAndSeekPanel::kRecordName, HideAndSeekPanel::kRecordFolder);
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->isPlay);
+    EXPECT_EQ(record->checkIn, HideAndSeekPanel::Today());
+    Wait(4.6f);
+    EXPECT_FALSE(hunt.congrateAnim->gameObject()->activeSelf());
+    EXPECT_FALSE(hunt.hintPanel->activeSelf());
+}
+
+} // namespace

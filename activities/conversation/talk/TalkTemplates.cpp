@@ -26,6 +26,8 @@ constexpr engine::Vector2 kBottomCentre{0.5f, 0.0f};
 constexpr engine::Vector2 kTopCentre{0.5f, 1.0f};
 constexpr const char* kPopupSound = "Sounds/SFX/pop";
 constexpr const char* kQuestion = "Listen and say it again.";
+// One word is said well within this many seconds of recording.
+constexpr float kRecordSeconds = 3.0f;
 
 engine::GameObject* BuildTalk() {
     engine::RectTransform* root = QuorUI::MakeRect("Talk", nullptr, kLayout);
@@ -38,6 +40,7 @@ engine::GameObject* BuildTalk() {
     picture->raycastTarget(false);
     picture->enabled(false);
     SttButton* mic = SpeakButtonTemplates::MakeSttButton("SpeakButton", root, {0.0f, 0.0f});
+    mic->Delay(kRecordSeconds);
     engine::RectTransform* micRect = mic->rectTransform();
     micRect->anchorMin(kBottomCentre);
     micRect->anchorMax(kBottomCentre);

@@ -67,9 +67,8 @@ void TalkGameCharacter::TalkEnd(const std::string& text, std::function<void()> t
         self->ShowShadow(false);
         self->WaitAnimation(kZoomInAfterRunOut, [self, then] {
             if (!self) return;
-            if (TalkGameManager::IsLive())
-                if (TalkGameCamera* cameras = TalkGameManager::Instance()->Camera())
-                    cameras->SwitchCamera(cameras->cameraZoomIn.get());
+            if (TalkGameCamera* cameras = TalkGameManager::Instance()->Camera())
+                cameras->SwitchCamera(cameras->cameraZoomIn.get());
             self->WaitAnimation(kTurnAfterZoom, then);
         });
     });

@@ -27,7 +27,7 @@ namespace {
 constexpr const char* kStarPopup = "Popups/RewardStar";
 constexpr const char* kBubbleSound = "Click_Bubble_Quest";
 
-TalkGameManager* Manager() { return TalkGameManager::IsLive() ? TalkGameManager::Instance() : nullptr; }
+TalkGameManager* Manager() { return TalkGameManager::Instance(); }
 
 void PlayEffect(const std::string& name) { QuorUI::PlayNamedSound(name); }
 

@@ -41,6 +41,8 @@ constexpr engine::Vector3 kSubPlace{1.5f, 0.0f, 0.0f};
 constexpr engine::Vector3 kZoomOutPlace{0.0f, 1.5f, -8.0f};
 constexpr engine::Vector3 kZoomInPlace{1.5f, 1.2f, -3.0f};
 constexpr float kBlendSeconds = 1.0f;
+// One word is said well within this many seconds of recording.
+constexpr float kRecordSeconds = 3.0f;
 constexpr std::array kMascots{CharacterType::Pira,  CharacterType::Dovo,  CharacterType::Frillo, CharacterType::Ombly,
                               CharacterType::Robot, CharacterType::Zebra, CharacterType::Quibb};
 
@@ -121,6 +123,7 @@ void Build(engine::Scene) {
     speak->gameObject()->SetActive(false);
     auto* stt = speak->gameObject()->AddComponent<TalkGameSTTControl>();
     stt->sttButton = SpeakButtonTemplates::MakeSttButtonV2("SpeakButton", speak, {0.0f, TalkGameSTTControl::kHiddenY});
+    stt->sttButton->Delay(kRecordSeconds);
     control->sttControl = stt;
 
     engine::GameObject* coins = engine::Object::Instantiate(ResultParticleManage::Template());

@@ -16,6 +16,8 @@
 #include "activities/cards/dragcombo/DragComboScene.h"
 #include "activities/cards/treasure/TreasureHuntScene.h"
 #include "activities/cards/tap/TapTemplates.h"
+#include "activities/conversation/talk/RepeatGameScene.h"
+#include "activities/conversation/talk/TalkTemplates.h"
 #include "activities/cards/tapstory/TapStoryScene.h"
 #include "activities/cards/camera/WebCamFaceTemplate.h"
 #include "activities/cards/objectinput/ObjectInputTemplate.h"
@@ -183,6 +185,8 @@ void RegisterAppScenes() {
     });
     RegisterSceneWithServices(engine::EnumName(SceneName::Media), &MediaScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::MovieGame), &BuildLessonScene);
+    TalkTemplates::Register();
+    RegisterSceneWithServices(engine::EnumName(SceneName::RepeatGame), &RepeatGameScene::Build);
     RegisterCardGames();
     RegisterTracingGames();
     RegisterSceneWithServices(engine::EnumName(SceneName::SpeechLab), &SpeechLabScene::Build);

@@ -99,6 +99,12 @@ protected:
         // Random words of a tag, as the test answers them.
         server.On("GET", "/api/dicphonic/tags",
                   [this](const testing_support::RecordedRequest& request) { return tagWords(request); });
+        // Routes a test adds by method and path; the others answer "{}".
+        for (const char* method : {"GET", "POST"})
+            server.OnRegex(method, ".*", [this, method](const testing_support::RecordedRequest& request) {
+                const auto found = routes.find(std::string(method) + " " + request.path);
+                return found == routes.end() ? testing_support::Reply(200, "{}") : found->second(request);
+            });
         AnswerTheRest();
         Net();
         ValidateData::loadScene = [this](SceneName scene, engine::LoadSceneMode) {
@@ -265,6 +271,8 @@ protected:
     bool reviewBuild = false;
     int rewardStatus = 200;
     std::map<std::string, std::string> games;
+    // Further routes by "<method> <path>", answered before the rest.
+    std::map<std::string, std::function<testing_support::Reply(const testing_support::RecordedRequest&)>> routes;
     std::vector<std::string> loaded;
     int ended = 0;
 };

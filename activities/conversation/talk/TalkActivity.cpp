@@ -1,0 +1,308 @@
+#include "activities/conversation/talk/TalkActivity.h"
+#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/cards/frame/RectMapperHandler.h"
+
+#include "learning/ActivityManager.h"
+#include "learning/ResultStarReward.h"
+#include "learning/rewards/HomeButton.h"
+#include "learning/video/LessonActivity.h"
+#include "learning/video/SubTitleManager.h"
+
+#include "school/records/WexaAnalytics.h"
+#include "speech/buttons/SttButton.h"
+#include "speech/recognition/SttManager.h"
+
+#include "backend/net/ValidateData.h"
+#include "backend/net/VorlexNetworkManager.h"
+#include "backend/scenes/LoadingSceneManager.h"
+#include "backend/scenes/SceneName.h"
+#include "backend/storage/DownloadFuntion.h"
+#include "backend/storage/PlayerDataManager.h"
+#include "foundation/files/Loader.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/ui/UniversalPause.h"
+#include "foundation/utility/QuorSafetyAction.h"
+#include "foundation/utility/QuorTweenEctensions.h"
+
+#include "engine/bundles/ResourceAssets.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/json/JsonUtility.h"
+#include "engine/math/Color.h"
+#include "engine/media/AudioClip.h"
+#include "engine/text/EnumNames.h"
+#include "engine/text/Strings.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kStarPopup = "Popups/RewardStar";
+// The music: many long tries, as it is not waited for.
+constexpr int kMusicTries = 60;
+constexpr int kMusicTimeOut = 15;
+constexpr float kMusicVolume = 1.0f;
+constexpr float kPictureGrowSeconds = 0.8f;
+constexpr float kButtonSlideSeconds = 0.6f;
+// The button clears the bottom edge by this much besides its offset.
+constexpr float kButtonMargin = 20.0f;
+constexpr std::int32_t kRepeats = 1;
+
+std::string Point(engine::Vector2 point) {
+    return "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")";
+}
+
+} // namespace
+
+void TalkActivity::Init(ActivityInfo) {
+    const std::optional<GameData> game = LessonActivity::GetActiveGameData();
+    if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
+    engine::Debug::Log("Game : " + game->game_type + " " + game->game_id);
+    if (!ValidateData::ValidateGame_Type_And_ID(game->game_type, game->game_id)) return;
+    engine::Debug::Log("Start Init Talk Activity");
+    if (SpeakButton) {
+        sttBtn = SpeakButton->rectTransform();
+        listeners_ = {SpeakButton->OnSpeakFinisedArray.Add(
+                          [this](const std::vector<std::string>& texts) { OnSpeakEvent(texts); }),
+                      SpeakButton->OnSpeakStart.Add([this] { OnStartSpeak(); }),
+                      SpeakButton->OnSpeakStop.Add([this] { OnFinishSpeak(); })};
+    }
+    engine::Ref<TalkActivity> self(this);
+    if (LessonActivity* lesson = Lesson())
+        lesson->OnExitScene = [self] {
+            if (self) self->DestroyPrefab();
+        };
+    VorlexNetworkManager::Instance()->GetGameDataById(game->game_type, game->game_id,
+                                                      [self, ids = game->sub_id_list](std::string reply) {
+                                                          if (self) self->OnGameData(reply, ids);
+                                                      });
+}
+
+const MicPopData& TalkActivity::ChooseSet(const std::vector<MicPopData>& sets, const std::vector<std::string>& ids) {
+    const std::string& drawn = ids.at(static_cast<std::size_t>(ActivityFrame::DrawPosition(ids.size())));
+    const auto found =
+        std::find_if(sets.rbegin(), sets.rend(), [&](const MicPopData& set) { return set._id == drawn; });
+    return found != sets.rend() ? *found : sets.front();
+}
+
+void TalkActivity::OnGameData(const std::string& reply, const std::vector<std::string>& ids) {
+    const auto sets = engine::JsonUtility::FromJson<std::vector<MicPopData>>(reply);
+    if (!sets) return ActivityFrame::ShowFaultyContent("Game data is not a list of content sets");
+    if (sets->empty()) return ActivityFrame::ShowFaultyContent("No content set in the game data");
+    if (ids.empty()) return ActivityFrame::ShowFaultyContent("Empty sub_id_list");
+    const MicPopData set = ChooseSet(*sets, ids);
+    ActivityFrame::RecordLearnedWords(std::vector<MicPopData>{set});
+    engine::Ref<TalkActivity> self(this);
+    ValidateData::Instance()->Link(set.GetURI(), [self, set, reply] {
+        if (!self) return;
+        engine::Debug::Log(reply);
+        self->Prepare(set);
+    });
+}
+
+void TalkActivity::Prepare(const MicPopData& set) {
+    LoadMusic(set.bgm_uri);
+    LoadBackground(set.background_image_uri);
+    CompareWord = engine::Trim(set.word);
+    SttManager::Instance()->SetReferenceTexts({CompareWord});
+    if (set.nextIndex != 0) nextIndex = set.nextIndex;
+    soundUri_ = set.sound_uri;
+    engine::Ref<TalkActivity> self(this);
+    // A question sound that does not load counts as ready: the microphone opens without it.
+    ActivityFrame::LoadQuestionSound(set.sound_uri, [self] {
+        if (self) self->isQuestionReady = true;
+    });
+    LoadQuestionImage(set.img_uri);
+    StartCoroutine(ActivityFrame::When([self] { return !self || self->isGameReady(); },
+                                       [self] {
+                                           if (self) self->OnGameReady();
+                                       }));
+}
+
+void TalkActivity::LoadMusic(const std::string& link) {
+    if (link.empty()) return;
+    Quor::Loader::LoadAudioClipAsync(link, engine::AudioType::MPEG, kMusicTries, kMusicTimeOut,
+                                     [](std::shared_ptr<engine::AudioClip> clip) {
+                                         if (SoundManager* sounds = SoundManager::Instance(); sounds && clip)
+                                             sounds->PlayMusic(clip, kMusicVolume, true);
+                                     });
+}
+
+void TalkActivity::LoadBackground(const std::string& link) {
+    if (link.empty()) {
+        isBackgroundImageReady = true;
+        return;
+    }
+    engine::Ref<TalkActivity> self(this);
+    DownloadFuntion::Instance()->LoadSprite(link, [self](std::shared_ptr<engine::Sprite> picture) {
+        if (!self) return;
+        self->isBackgroundImageReady = true;
+        if (!picture || !self->backgroundImage) return;
+        self->backgroundImage->transform()->parent()->gameObject()->SetActive(true);
+        self->backgroundImage->sprite(picture);
+    });
+}
+
+void TalkActivity::LoadQuestionImage(const std::string& link) {
+    if (link.empty()) {
+        isImageReady = true;
+        return;
+    }
+    engine::Ref<TalkActivity> self(this);
+    DownloadFuntion::Instance()->LoadSprite(link, [self](std::shared_ptr<engine::Sprite> picture) {
+        if (!self || !self->questionImage) return;
+        // A picture that does not come counts as loaded; the game goes on without it.
+        self->isImageReady = true;
+        if (!picture) return;
+        engine::Image& image = *self->questionImage;
+        image.sprite(picture);
+        image.preserveAspect(true);
+        image.color(engine::Color::white());
+        image.enabled(true);
+        self->pictureShown_ = true;
+    });
+}
+
+void TalkActivity::OnGameReady() {
+    if (auto* loading = LoadingSceneManager::Instance()) loading->Hide();
+    if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Show();
+    if (!pictureShown_) return CheckSoundAndSub(soundUri_);
+    engine::Ref<TalkActivity> self(this);
+    QuorTweenEctensions::TweenRectTrans(questionImage->rectTransform(), Quor::Rtype::Scale,
+                                        EasingType::EaseInOutElastic, {0.0f, 0.0f}, {1.0f, 1.0f}, kPictureGrowSeconds,
+                                        0.0f, [self] {
+                                            if (self) self->CheckSoundAndSub(self->soundUri_);
+                                        });
+}
+
+void TalkActivity::CheckSoundAndSub(const std::string& soundUri) {
+    soundSubtitleData = SoundSubtitleManager::Instance()->GetSubtitleData(soundUri).value_or(SoundSubtitleData{});
+    engine::Ref<TalkActivity> self(this);
+    ActivityFrame::PlayIntroduction(this, soundUri, "", "", [self] {
+        if (self) self->StartCoroutine(self->OnSpeakingDelay());
+    });
+}
+
+engine::IEnumerator TalkActivity::OnSpeakingDelay() {
+    co_await engine::WaitForEndOfFrame{};
+    if (isShowBtn) co_return;
+    if (SoundManager* sounds = SoundManager::Instance(); sounds && popupSound) sounds->PlaySound(popupSound);
+    OpenMicrophone();
+    engine::Debug::Log("Show Mic Button");
+}
+
+void TalkActivity::OpenMicrophone() {
+    ShowBtn();
+    ShowPause(false);
+    if (SpeakButton) SpeakButton->PrepareRecord();
+}
+
+void TalkActivity::ShowBtn(std::function<void()> callback) {
+    MoveDirection(sttBtn.get(), {0.0f, 1.0f}, true, callback);
+}
+
+void TalkActivity::HideBtn(std::function<void()> callback) {
+    MoveDirection(sttBtn.get(), {0.0f, -1.0f}, false, callback);
+}
+
+void TalkActivity::MoveDirection(engine::RectTransform* rect, engine::Vector2 target, bool isShow,
+                                 std::function<void()> callback) {
+    if (!rect) return QuorSafetyAction::SafeInvoke(callback);
+    engine::Debug::Log("Moving " + Point(rect->anchoredPosition()) + "  " + Point(target));
+    const engine::Rect size = rect->rect();
+    const engine::Vector2 to{target.x * (size.width + MicOffest.x),
+                             target.y * (size.height + kButtonMargin + MicOffest.y)};
+    engine::Ref<TalkActivity> self(this);
+    QuorTweenEctensions::TweenRectTrans(rect, Quor::Rtype::AnchoredPosition, EasingType::EaseInElastic,
+                                        rect->anchoredPosition(), to, kButtonSlideSeconds, 0.0f,
+                                        [self, isShow, callback] {
+                                            if (!self) return;
+                                            self->isShowBtn = isShow;
+                                            QuorSafetyAction::SafeInvoke(callback);
+                                        });
+}
+
+void TalkActivity::OnSpeakEvent(const std::vector<std::string>&) {
+    const SttManager* stt = SttManager::Instance();
+    const float score = stt->GetPercentVerification(CompareWord);
+    if (WEXA::WexaAnalytics::TrackWord && stt->ResponseData())
+        WEXA::WexaAnalytics::TrackWord(engine::ToLowerInvariant(engine::EnumName(SceneName::MovieGame)), false,
+                                       *stt->ResponseData(), "");
+    engine::Debug::Log("Percent of same word " + std::to_string(score));
+    ResultStarReward* stars = nullptr;
+    if (const auto popup = engine::Resources::Load<engine::ObjectTemplate>(kStarPopup))
+        if (engine::GameObject* made = engine::Object::Instantiate(popup, transform()->root()))
+            stars = made->GetComponent<ResultStarReward>();
+    HideBtn();
+    // Without the popup the answer goes on as the popup would have let it.
+    if (!stars) return AfterStars(ResultStarReward::GetStarCount(score) == 0);
+    engine::Ref<TalkActivity> self(this);
+    stars->Show(score, [self](bool keepRetry) {
+        if (self) self->AfterStars(keepRetry);
+    });
+}
+
+void TalkActivity::AfterStars(bool keepRetry) {
+    ShowPause(true);
+    if (keepRetry && !question.empty() && tryCount < kRepeats) {
+        ++tryCount;
+        return RepeatQuestion();
+    }
+    if (nextIndex == 0) {
+        if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) keepRetry ? home->Hide() : home->Show();
+        ActivityManager::Instance()->NextActivity(false);
+        return;
+    }
+    if (LessonActivity* lesson = Lesson()) lesson->GotoVideoIndex(nextIndex, true);
+}
+
+void TalkActivity::RepeatQuestion() {
+    engine::Ref<TalkActivity> self(this);
+    HideBtn([self] {
+        if (!self) return;
+        const SoundSubtitleData& asked = self->soundSubtitleData;
+        // The subtitle stays up while the child speaks.
+        if (auto* subtitles = engine::Object::FindObjectOfType<SubTitleManager>(); subtitles && !asked.subtitle.empty())
+            subtitles->StartSubTitle(asked.subtitle, nullptr, -1.0f);
+        if (!asked.audio) return self->OpenMicrophone();
+        if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(asked.audio);
+        self->StartCoroutine(ActivityFrame::After(asked.audio->length(), [self] {
+            if (self) self->OpenMicrophone();
+        }));
+    });
+}
+
+void TalkActivity::OnStartSpeak() { engine::Debug::Log("Start Speak"); }
+
+void TalkActivity::OnFinishSpeak() { engine::Debug::Log("Finish Speak"); }
+
+void TalkActivity::DestroyPrefab() {
+    engine::Debug::Log("destory");
+    Unsubscribe();
+}
+
+void TalkActivity::Unsubscribe() {
+    if (SpeakButton && listeners_.size() == 3) {
+        SpeakButton->OnSpeakFinisedArray.Remove(listeners_[0]);
+        SpeakButton->OnSpeakStart.Remove(listeners_[1]);
+        SpeakButton->OnSpeakStop.Remove(listeners_[2]);
+    }
+    listeners_.clear();
+}
+
+void TalkActivity::OnDestroy() { Unsubscribe(); }
+
+bool TalkActivity::InLiveClass() {
+    const PlayerDataManager* player = PlayerDataManager::Instance();
+    return player && player->unitInfoType == ActivityUnitInfoType::LIVE_CLASS;
+}
+
+void TalkActivity::ShowPause(bool shown) {
+    if (InLiveClass()) return;
+    if (UniversalPause* pause = UniversalPause::Instance()) shown ? pause->Show() : pause->Hide();
+}
+
+LessonActivity* TalkActivity::Lesson() { return RectMapperHandler::Instance()->lessonActivity.get(); }

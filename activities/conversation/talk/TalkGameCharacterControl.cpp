@@ -1,0 +1,191 @@
+#include "activities/conversation/talk/TalkGameCharacterControl.h"
+#include "activities/conversation/talk/TalkGameManager.h"
+#include "activities/cards/frame/ActivityFrame.h"
+
+#include "learning/CoinService.h"
+#include "learning/ResultStarReward.h"
+#include "learning/WaitExtention.h"
+#include "learning/rewards/ResultParticleManage.h"
+#include "playroom/characters/CharacterDailyLife.h"
+#include "playroom/world/GameController.h"
+#include "playroom/world/QuestDataManager.h"
+
+#include "backend/localization/StringExtension.h"
+#include "backend/scenes/LoadingSceneManager.h"
+#include "backend/scenes/SceneName.h"
+#include "backend/storage/LocalDataPlayer.h"
+#include "foundation/ui/UiSound.h"
+#include "foundation/utility/QuorSafetyAction.h"
+#include "foundation/utility/QuorTweenEctensions.h"
+
+#include "engine/bundles/ResourceAssets.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/text/EnumNames.h"
+
+namespace {
+
+constexpr const char* kStarPopup = "Popups/RewardStar";
+constexpr const char* kBubbleSound = "Click_Bubble_Quest";
+
+TalkGameManager* Manager() { return TalkGameManager::Instance(); }
+
+void PlayEffect(const std::string& name) { QuorUI::PlayNamedSound(name); }
+
+} // namespace
+
+void TalkGameCharacterControl::Start() {
+    for (const SelectedCharacterTalk& entry : selectedCharacterTalkList)
+        if (entry.characterType == Zerezore3V::GameController::SelectedCharacterType)
+            mainCharacter = entry.characterScript;
+    if (nextButton) {
+        nextButton->gameObject()->SetActive(false);
+        engine::Ref<TalkGameCharacterControl> self(this);
+        nextButton->onClick().AddListener([self] {
+            if (self) self->OnNextButton();
+        });
+    }
+    StartCoroutine(WaitWordData());
+}
+
+engine::IEnumerator TalkGameCharacterControl::WaitWordData() {
+    engine::WaitUntil started([] { return Manager() && Manager()->OnStart; });
+    co_await std::move(started);
+    if (!mainCharacter) co_return;
+    mainCharacter->gameObject()->SetActive(true);
+    Manager()->LoadImage();
+    engine::Ref<TalkGameCharacterControl> self(this);
+    mainCharacter->RunInAnimation([self] {
+        if (self) self->IntroWord();
+    });
+}
+
+void TalkGameCharacterControl::IntroWord() {
+    wordData = Manager()->WordData();
+    gameCount = static_cast<std::int32_t>(wordData.size());
+    engine::Ref<TalkGameCharacterControl> self(this);
+    mainCharacter->Talk(StringExtension::Translate(Manager()->Intro_word()), [self] {
+        if (self) self->WaitForSecond(kBeforeFirstWord, [self] { self->NextWord(); });
+    });
+}
+
+void TalkGameCharacterControl::NextWord() {
+    if (currentGameCount >= gameCount) return;
+    const DicPhonicsData word = wordData[static_cast<std::size_t>(currentGameCount)];
+    engine::Ref<TalkGameCharacterControl> self(this);
+    // The turn waits for its picture's answer; one that failed shows the word alone.
+    const std::int32_t turn = currentGameCount;
+    StartCoroutine(ActivityFrame::When([turn] { return Manager() && Manager()->imageCount > turn; },
+                                       [self, word] {
+                                           if (self) self->ShowWord(word);
+                                       }));
+}
+
+void TalkGameCharacterControl::ShowWord(const DicPhonicsData& word) {
+    Manager()->LoadImage();
+    QuorUI::PlayNamedSound(kBubbleSound);
+    const auto& pictures = Manager()->GetSpriteDict();
+    const auto picture = pictures.find(word.word);
+    if (imageShow) {
+        imageShow->enabled(picture != pictures.end());
+        if (picture != pictures.end()) imageShow->sprite(picture->second);
+    }
+    if (frameShow)
+        QuorTweenEctensions::TweenRectTrans(frameShow.get(), Quor::Rtype::Scale, EasingType::EaseOutBounce,
+                                            {0.0f, 0.0f}, {kCardScale, kCardScale}, kCardSeconds, 0.0f, nullptr);
+    engine::Ref<TalkGameCharacterControl> self(this);
+    const std::string text = word.word;
+    mainCharacter->Talk(text, [self, text] {
+        if (!self) return;
+        self->subCharacter->Talk(text, [self, text] {
+            if (!self) return;
+            self->mainCharacter->TalkEnd(StringExtension::Translate(Manager()->Talk_end()), [self, text] {
+                if (!self) return;
+                self->subCharacter->PlayAnimationListen();
+                self->PlayStt(text);
+            });
+        });
+    });
+}
+
+void TalkGameCharacterControl::PlayStt(const std::string& word) {
+    engine::Ref<TalkGameCharacterControl> self(this);
+    sttControl->StartMicGame(SttButtonEvent::Mode::Verification, {word}, [self, word](float percent) {
+        if (self) self->OnResult(word, percent);
+    });
+}
+
+void TalkGameCharacterControl::OnResult(const std::string& word, float percent) {
+    QuorUI::PlayNamedSound(kBubbleSound);
+    if (frameShow)
+        QuorTweenEctensions::TweenRectTrans(frameShow.get(), Quor::Rtype::Scale, EasingType::EaseInBounce,
+                                            {kCardScale, kCardScale}, {0.0f, 0.0f}, kCardSeconds, 0.0f, nullptr);
+    const bool correct = percent > kCorrectAbove;
+    if (correct) {
+        PlayEffect("Correct");
+        subCharacter->PlayAnimationHappy();
+        if (!LocalDataPlayer::ActiveWexa() && coinResult) {
+            const std::int32_t coins =
+                CoinService::Instance()->GetSpeakCoin(1, 1, engine::EnumName(SceneName::RepeatGame));
+            coinResult->ShowCoin(0.0f, 0.0f, coins, true, false, nullptr, true);
+        }
+    } else {
+        PlayEffect("InCorrect");
+        subCharacter->PlayAnimationInCorrect();
+    }
+    engine::Ref<TalkGameCharacterControl> self(this);
+    auto closed = [self, correct, word](bool) {
+        if (!self) return;
+        self->WaitForSecond(kAfterStars, [self, correct, word] {
+            if (correct) return self->CheckGameCount();
+            self->subCharacter->Talk(word, [self] {
+                if (self) self->CheckGameCount();
+            });
+        });
+    };
+    ResultStarReward* stars = nullptr;
+    if (const auto popup = engine::Resources::Load<engine::ObjectTemplate>(kStarPopup))
+        if (engine::GameObject* made = engine::Object::Instantiate(popup, uiPanel.get()))
+            stars = made->GetComponent<ResultStarReward>();
+    if (!stars) return closed(!correct);
+    stars->Show(percent / 100.0f, closed);
+}
+
+void TalkGameCharacterControl::CheckGameCount() {
+    ++currentGameCount;
+    if (currentGameCount < gameCount) {
+        if (nextButton) nextButton->gameObject()->SetActive(true);
+        return;
+    }
+    PlayEffect("Correct");
+    subCharacter->PlayAnimationHappy();
+    const bool homeCell = Manager()->isHomeCell;
+    WaitForSecond(kBeforeEnd, [homeCell] {
+        LoadingSceneManager* loading = LoadingSceneManager::Instance();
+        if (homeCell) {
+            if (loading) loading->LoadScene(SceneName::newLearningPath);
+            return;
+        }
+        Zerezore3V::QuestDataManager::DoPlayGame(TalkGameManager::kGameKey, kQuestScore);
+        Zerezore3V::CharacterDailyLife::AddNeedPercent(Zerezore3V::CharacterDailyLife::NeedType::Fun,
+                                                       Zerezore3V::CharacterDailyLife::PercentOfFunGame);
+        if (loading) loading->LoadScene(SceneName::ZereZore3V);
+    });
+}
+
+void TalkGameCharacterControl::OnNextButton() {
+    if (progressText)
+        progressText->text(std::to_string(currentGameCount + 1) + "/" + std::to_string(TalkGameManager::kWordCount));
+    QuorUI::PlayNamedSound(kBubbleSound);
+    subCharacter->PlayAnimationIdle();
+    subCharacter->ResetPosition();
+    if (nextButton) nextButton->gameObject()->SetActive(false);
+    if (TalkGameCamera* cameras = Manager()->Camera()) cameras->SwitchCamera(cameras->cameraZoomOut.get());
+    engine::Ref<TalkGameCharacterControl> self(this);
+    mainCharacter->RunInAnimation([self] {
+        if (self) self->NextWord();
+    });
+}
+
+void TalkGameCharacterControl::WaitForSecond(float seconds, std::function<void()> then) {
+    WaitExtention::Wait(this, seconds, std::move(then));
+}

@@ -1,0 +1,161 @@
+#include "tests/activities/conversation/talk/RepeatGameFixture.h"
+
+#include "learning/CoinService.h"
+#include "playroom/characters/CharacterDailyLife.h"
+#include "playroom/world/QuestDataManager.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/graphics/Sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using talk_testing::RepeatGameFixture;
+using Zerezore3V::CharacterDailyLife;
+
+class RepeatGameTest : public RepeatGameFixture {
+protected:
+    RepeatGameTest() {
+        games["r1"] = R"({"tts_message":"Say the words after me","bgm_uri":"","bgm_volume":"0.5"})";
+        engine::OrderedMap<std::string, CoinData> coins;
+        coins["RepeatGame"] = CoinData{0, 0, 2};
+        CoinService::Instance()->coinConfig = coins;
+        Zerezore3V::QuestDataManager::loadQuestTables = [] {
+            Zerezore3V::QuestData quest;
+            quest._id = "q1";
+            quest.game_list = {"REPEAT_GAME"};
+            quest.score = 5;
+            return std::vector<Zerezore3V::QuestData>{quest};
+        };
+        Zerezore3V::QuestDataManager::Init();
+        CharacterDailyLife::addNeedPercent = [this](CharacterDailyLife::NeedType need, float percent) {
+            if (need == CharacterDailyLife::NeedType::Fun) fun += percent;
+        };
+    }
+    std::size_t Rewards() const {
+        const auto requests = server.Requests();
+        return static_cast<std::size_t>(std::ranges::count_if(
+            requests, [](const auto& r) { return r.method == "POST" && r.path == "/api/reward/child"; }));
+    }
+    std::size_t WordRequests() const {
+        const auto requests = server.Requests();
+        return static_cast<std::size_t>(
+            std::ranges::count_if(requests, [](const auto& r) { return r.path == "/api/dicphonic/tags"; }));
+    }
+    static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
+
+    float fun = 0.0f;
+};
+
+// From a playground-game home cell: one fetch of ten words fills the game's
+// five; the intro is the game's own message; a score above 50 is correct and
+// credits the scene's coins, exactly 50 is not; after the fifth word the game
+// goes home without feeding the playroom.
+TEST_F(RepeatGameTest, AHomeCellGamePlaysFiveWordsAndGoesHome) {
+    wordReplies = {Words(10, 1)};
+    scores = {50.5, 50.0, 90.0, 90.0, 90.0};
+    HomeCell("r1");
+    OpenHomeCell();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Await([] { return Manager().OnStart; }));
+    EXPECT_EQ(Manager().WordData().size(), 5u);
+    EXPECT_EQ(WordRequests(), 1u);
+    TalkGameCamera& cameras = *Manager().Camera();
+    EXPECT_EQ(cameras.startCamera->Priority(), 20);
+    EXPECT_EQ(cameras.cameraZoomIn->Priority(), 10);
+
+    PlayWord();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(cameras.cameraZoomIn->Priority(), 20) << "the zoom in on the listening sub character";
+    EXPECT_EQ(cameras.startCamera->Priority(), 10);
+    ASSERT_TRUE(synthesis.Spoken().size() >= 3u);
+    EXPECT_EQ(synthesis.Spoken()[0].text, "Say the words after me");
+    EXPECT_EQ(synthesis.Spoken()[2].text, "w0");
+    EXPECT_EQ(synthesis.Spoken()[2].pitch, 30) << "the sub character repeats the word";
+    const auto sheet = Manager().GetSpriteDict().find("w0");
+    ASSERT_NE(sheet, Manager().GetSpriteDict().end());
+    EXPECT_FLOAT_EQ(sheet->second->rect().width, 4.0f) << "the top-left quarter of the 8 x 4 sheet";
+    EXPECT_FLOAT_EQ(sheet->second->rect().height, 2.0f);
+    ASSERT_TRUE(Await([this] { return Rewards() >= 1; }));
+    EXPECT_EQ(Rewards(), 1u);
+
+    TapNext();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Control().progressText->text(), "2/5");
+    EXPECT_EQ(cameras.cameraZoomOut->Priority(), 20);
+    PlayWord();
+    ASSERT_FALSE(HasFatalFailure());
+    for (int turn = 2; turn < 5; ++turn) {
+        TapNext();
+        PlayWord();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_TRUE(Await([] { return ActiveScene() == "newLearningPath"; }, 20000));
+    EXPECT_EQ(Rewards(), 4u) << "no coins for the score of exactly 50";
+    EXPECT_EQ(fun, 0.0f);
+    ASSERT_EQ(Zerezore3V::QuestDataManager::Quests().size(), 1u);
+    EXPECT_EQ(Zerezore3V::QuestDataManager::Quests().front().count, 0);
+}
+
+// Three words a fetch make the second fetch, which fills the list to five.
+TEST_F(RepeatGameTest, ThreeWordsAFetchMakeTheSecondFetch) {
+    wordReplies = {Words(3), Words(3)};
+    HomeCell("r1");
+    OpenHomeCell();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Await([] { return Manager().OnStart; }));
+    EXPECT_EQ(WordRequests(), 2u);
+    EXPECT_EQ(Manager().WordData().size(), 5u);
+}
+
+// With no word the game stops after its introduction; the back button still leaves.
+TEST_F(RepeatGameTest, NoWordStopsAfterTheIntroductionAndTheBackButtonLeaves) {
+    HomeCell("r1");
+    OpenHomeCell();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Await([] { return Manager().OnStart; }));
+    EXPECT_EQ(WordRequests(), 2u);
+    ASSERT_TRUE(Await([this] { return synthesis.Spoken().size() == 1u; }));
+    Wait(10.0f);
+    EXPECT_EQ(synthesis.Spoken().size(), 1u) << "only the introduction";
+    EXPECT_FALSE(Recording());
+    Tap(*Manager().backButton->gameObject());
+    ASSERT_TRUE(Await([] { return ActiveScene() == "newLearningPath"; }));
+}
+
+// A picture that does not download leaves its word to be played without one.
+TEST_F(RepeatGameTest, AWordWhosePictureFailsIsPlayedWithoutIt) {
+    wordReplies = {R"([{"_id":"w0","word":"w0","img_uri":")" + Media("missing.png") + R"("}])"};
+    HomeCell("r1");
+    OpenHomeCell();
+    ASSERT_FALSE(HasFatalFailure());
+    PlayWord();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(Control().imageShow->enabled());
+    EXPECT_TRUE(Manager().GetSpriteDict().empty());
+    ASSERT_TRUE(Await([] { return ActiveScene() == "newLearningPath"; }, 20000)) << "the one word was the last";
+}
+
+// Opened from the playroom the game asks for no game data and, at its end,
+// reports to the quests, raises the Fun need and goes back to the playroom.
+TEST_F(RepeatGameTest, FromThePlayroomTheEndFeedsThePlayroom) {
+    wordReplies = {Words(5)};
+    OpenFromPlayroom();
+    ASSERT_FALSE(HasFatalFailure());
+    for (int turn = 0; turn < 5; ++turn) {
+        if (turn > 0) TapNext();
+        PlayWord();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_TRUE(Await([this] { return fun > 0.0f; }, 20000));
+    EXPECT_EQ(GameRequests(), 0u);
+    EXPECT_EQ(fun, CharacterDailyLife::PercentOfFunGame);
+    ASSERT_EQ(Zerezore3V::QuestDataManager::Quests().size(), 1u);
+    EXPECT_EQ(Zerezore3V::QuestDataManager::Quests().front().count, 1);
+    EXPECT_TRUE(log.Contains("ZereZore3V"));
+}
+
+} // namespace

@@ -1,11 +1,19 @@
-// The dictionary heard for real: the browser against the stand-in's library, a
-// word said by espeak-ng into the microphone, recognised and scored by the
-// stand-in, and the stars it earns stored there and shown on the list card.
+// The dictionary heard for real against the stand-in's library: a word said by
+// espeak-ng into the microphone, recognised and scored by the stand-in, earns
+// stars in the browser, stored there and shown on the list card, and ends the
+// word page of the content's home cell.
 #include "dictionary/browser/DicCategoryDisplay.h"
 #include "dictionary/browser/DicManager.h"
 #include "dictionary/browser/DicWord.h"
 
+#include "dictionary/browser/DictPrefab.h"
+#include "dictionary/browser/DictWordManager.h"
+
 #include "app/AppScenes.h"
+#include "backend/startup/GameConfig.h"
+#include "backend/storage/PlayerDataManager.h"
+#include "learning/ActivityManager.h"
+#include "learning/HomeDataCenter.h"
 #include "foundation/sound/SoundManager.h"
 #include "home/scene/GameDirector.h"
 #include "speech/buttons/SttButton.h"
@@ -73,6 +81,45 @@ protected:
         engine::GameObject::Create("Sound")->AddComponent<SoundManager>();
     }
 
+    ~DictionaryStandinTest() override { ActivityManager::nextHomeCell = ActivityReward::NextHomeCell; }
+
+    // The word is said once the button's recording has begun: the microphone runs
+    // from the page's opening on, and a word said at the tap falls in the countdown.
+    void SayWhenRecording(DicLibrary::DicWord& page, const std::string& word) {
+        Tap(*page.SpeakButton->gameObject());
+        ASSERT_TRUE(Await([&page] { return page.IsSpeaking(); }));
+        auto clip = speech_testing::SpokenWord(word);
+        ASSERT_TRUE(clip);
+        engine::Microphone::captureSource(std::make_shared<engine::ClipCapture>(*clip));
+    }
+    // A document of the stand-in's content folder.
+    static nlohmann::json Content(const std::string& document) {
+        std::ifstream file(std::filesystem::path(STANDIN_CONTENT) / "documents" / document);
+        return nlohmann::json::parse(file, nullptr, false);
+    }
+    // The content's home cell of that title opened in the scene the stand-in's
+    // configuration names for the dictionary's word game.
+    void OpenContentCell(const std::string& title) {
+        nlohmann::json cell;
+        for (const auto& topic : Content("homepage_topic.json"))
+            for (const auto& group : topic["group_datas"])
+                for (const auto& each : group["cell_datas"])
+                    if (each.value("title", "") == title) cell = each;
+        ASSERT_TRUE(cell.is_object()) << title;
+        auto data = engine::JsonUtility::FromJson<HomeCellData>(cell.dump());
+        ASSERT_TRUE(data);
+        const auto game = engine::JsonUtility::FromJson<SceneConfig>(
+            Content("config_onboarding.json")[0]["sceneConfig"]["DG"].dump());
+        ASSERT_TRUE(game);
+        ASSERT_EQ(game->loadScenes.size(), 1u);
+        HomeDataCenter& home = *HomeDataCenter::Instance();
+        home.Cells() = {*data};
+        home.ActiveCellIndex(0);
+        home.IsActive(true);
+        PlayerDataManager::Instance()->unitInfoType = ActivityDataManager::UnitInfoType::LEARNING_PATH;
+        ASSERT_TRUE(home.IsRedirect());
+        engine::SceneManager::LoadScene(game->loadScenes[0]);
+    }
     void Tap(engine::GameObject& object) {
         cards_testing::FingerTap(object, [this] { Step(); });
     }
@@ -116,24 +163,55 @@ TEST_F(DictionaryStandinTest, AWordSaidIntoTheMicrophoneEarnsStarsThatAreStoredA
     ASSERT_TRUE(Await([&page] { return page.btnOpenDicPhonic->gameObject()->activeSelf(); }));
     Step(60);
 
-    // The microphone runs from the page's opening on; the word is said once the
-    // button's recording has begun, after its countdown.
-    Tap(*page.SpeakButton->gameObject());
-    ASSERT_TRUE(Await([&page] { return page.IsSpeaking(); }));
-    auto clip = speech_testing::SpokenWord("dog");
-    ASSERT_TRUE(clip);
-    engine::Microphone::captureSource(std::make_shared<engine::ClipCapture>(*clip));
+    SayWhenRecording(page, "dog");
     ASSERT_TRUE(Await([&page] { return page.IsPlayingAni(); })) << "the stand-in's score raises the stars";
     engine::Microphone::captureSource(std::make_shared<engine::SilentCapture>());
     ASSERT_TRUE(Await([&page] { return !page.IsPlayingAni(); }));
     const int stars = page.dictionaryCardDisplay->StarHas();
-    EXPECT_GE(stars, 1);
+    EXPECT_EQ(stars, 3) << "the stand-in hears the word said right";
     const nlohmann::json rows = StoredStars("lib-animals");
     ASSERT_EQ(rows.size(), 1u) << rows;
     EXPECT_EQ(rows[0].value("word_id", ""), "dic-dog");
     EXPECT_EQ(rows[0].value("star", ""), std::to_string(stars));
     ASSERT_NE(Cell("dog"), nullptr);
     EXPECT_EQ(Cell("dog")->StarHas(), stars) << "the list card shows the stars";
+}
+
+// The content's dictionary cell of the home page, a word the library knows, in
+// the scene the stand-in's configuration names for it: the word said once ends
+// the exercise, the app goes on to the next activity and nothing is stored.
+TEST_F(DictionaryStandinTest, TheHomeCellOfAKnownWordEndsInTheNextActivityWhenTheWordIsSaid) {
+    ASSERT_GT(standin.port(), 0);
+    int next = 0;
+    ActivityManager::nextHomeCell = [&next](ActivityManager&) { ++next; };
+    OpenContentCell("Dictionary: red");
+    DicLibrary::DictPrefab* page = nullptr;
+    ASSERT_TRUE(Await([&page] {
+        auto* words = engine::Object::FindObjectOfType<DicLibrary::DictWordManager>(true);
+        page = words ? words->dictPrefab.get() : nullptr;
+        return page && page->gameObject()->activeSelf() && page->CompareWord() == "red";
+    }));
+    ASSERT_TRUE(Await([page] { return page->btnOpenDicPhonic->gameObject()->activeSelf(); }));
+    Step(60);
+    SayWhenRecording(*page, "red");
+    ASSERT_TRUE(Await([&next] { return next > 0; }));
+    engine::Microphone::captureSource(std::make_shared<engine::SilentCapture>());
+    EXPECT_EQ(next, 1);
+    EXPECT_EQ(page->display->StarHas(), 3);
+    EXPECT_EQ(StoredStars("lib-colours"), nlohmann::json::array()) << "nothing is stored from a home cell";
+}
+
+TEST_F(DictionaryStandinTest, TheHomeCellOfAWordTheLibraryDoesNotKnowSaysItCannotBeFound) {
+    ASSERT_GT(standin.port(), 0);
+    OpenContentCell("Dictionary: bread");
+    ASSERT_TRUE(Await([this] {
+        for (const auto& entry : log.Entries())
+            if (entry.message.starts_with("Cannot find the word")) return true;
+        return false;
+    }));
+    auto* words = engine::Object::FindObjectOfType<DicLibrary::DictWordManager>(true);
+    ASSERT_NE(words, nullptr);
+    EXPECT_FALSE(words->dictPrefab->gameObject()->activeSelf());
 }
 
 } // namespace

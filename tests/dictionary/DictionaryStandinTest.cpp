@@ -15,6 +15,7 @@
 #include "learning/ActivityManager.h"
 #include "learning/HomeDataCenter.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/SpriteAnimate.h"
 #include "home/scene/GameDirector.h"
 #include "speech/buttons/SttButton.h"
 #include "tests/activities/cards/FingerTap.h"
@@ -34,6 +35,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -154,10 +156,42 @@ TEST_F(DictionaryStandinTest, AWordSaidIntoTheMicrophoneEarnsStarsThatAreStoredA
     Step(2);
     for (auto* display : engine::Object::FindObjectsOfType<DicLibrary::DicCategoryDisplay>())
         if (display->Category().category == "Animals") Tap(*display->gameObject());
+    // The cat's page shows its picture as the first of the two frames of its
+    // sprite sheet; its phonics play them in turn.
+    ASSERT_TRUE(Await([] { return Cell("cat") != nullptr; }));
+    Tap(*Cell("cat")->gameObject());
+    DicLibrary::DicWord& page = *Browser().GetDicWord();
+    engine::Image& picture = *page.dictionaryCardDisplay->spriteImg;
+    ASSERT_TRUE(Await([&picture] { return picture.gameObject()->GetComponent<SpriteAnimate>() != nullptr; }));
+    EXPECT_EQ(picture.sprite()->rect().width * 2, static_cast<float>(picture.sprite()->texture()->width()));
+    ASSERT_TRUE(Await([&page] { return page.btnOpenDicPhonic->gameObject()->activeSelf(); }));
+    Step(60);
+    Tap(*page.btnOpenDicPhonic->gameObject());
+    auto& sheet = *picture.gameObject()->GetComponent<SpriteAnimate>();
+    ASSERT_TRUE(Await([&sheet] { return sheet.isPlaying(); }));
+    std::set<const engine::Sprite*> shown;
+    for (int i = 0; i < 40; ++i, Step()) shown.insert(picture.sprite().get());
+    EXPECT_EQ(shown.size(), 2u) << "both frames show";
+    // The three letters and then the whole word are spoken; the picture rests after them.
+    ASSERT_TRUE(Await([this] {
+        int spoken = 0;
+        for (const auto& entry : log.Entries()) spoken += entry.message == "[TTS] OnSpeakComplete";
+        return spoken == 4;
+    }));
+    Step(2);
+    shown.clear();
+    for (int i = 0; i < 40; ++i, Step()) shown.insert(picture.sprite().get());
+    EXPECT_EQ(shown.size(), 1u) << "the picture rests once the phonics end";
+    for (WordState leaving : {WordState::openPhonic, WordState::normal}) {
+        Step(60);
+        ASSERT_EQ(page.State(), leaving);
+        Tap(*page.setCloseBtn->gameObject());
+    }
+    ASSERT_TRUE(Await([&page] { return !page.IsClick(); }));
+
     ASSERT_TRUE(Await([] { return Cell("dog") != nullptr; }));
     EXPECT_EQ(Cell("dog")->StarHas(), 0);
     Tap(*Cell("dog")->gameObject());
-    DicLibrary::DicWord& page = *Browser().GetDicWord();
     ASSERT_EQ(page.State(), WordState::normal);
     // The phonic dictionary knows the word: its reference text is set and the phonics button shows.
     ASSERT_TRUE(Await([&page] { return page.btnOpenDicPhonic->gameObject()->activeSelf(); }));

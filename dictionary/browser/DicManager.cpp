@@ -145,6 +145,9 @@ void DicManager::BuildWords() {
         ShowOverlay(false);
         return;
     }
+    // The speaking card leads into the speaking game on this category and,
+    // on the way back, to this category again.
+    if (wordSpeaking) wordSpeaking->SetupDisplay(*category, true, slotCategory);
     engine::Ref<DicManager> self(this);
     auto addTag = [this, self](const std::string& name, const std::string& label) {
         engine::GameObject* object = engine::Object::Instantiate(tagTemplate, contentTagContener.get());

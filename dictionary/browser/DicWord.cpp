@@ -1,6 +1,7 @@
 #include "dictionary/browser/DicWord.h"
 #include "dictionary/browser/DicManager.h"
 #include "dictionary/browser/DicPhonic.h"
+#include "dictionary/browser/DicSpellPanel.h"
 
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/SpriteAnimate.h"
@@ -83,6 +84,7 @@ void DicWord::Show() {
     gameObject()->SetActive(true);
     if (blockScreenDic) blockScreenDic->gameObject()->SetActive(true);
     Slide(kHiddenAt, {0.0f, 0.0f}, kSlideIn, EasingType::EaseInOutQuart, nullptr);
+    if (spellPanel) spellPanel->ResetPopup();
     ChangeDicWordState(WordState::normal);
     if (blockScreenDic) {
         engine::Color clear = blockScreenDic->color();
@@ -113,6 +115,9 @@ void DicWord::Hide(bool isActive, std::function<void()> callback) {
 
 void DicWord::Slide(engine::Vector2 from, engine::Vector2 to, float duration, EasingType easing,
                     std::function<void()> done) {
+    // A new slide replaces the one still running: a page closed while it
+    // slides in ends where the close sends it.
+    for (Quor::Tweener* running : gameObject()->GetComponents<Quor::Tweener>()) running->Dispose();
     QuorTweenEctensions::TweenRectTrans(m_rectTranfrom(), Quor::Rtype::AnchoredPosition, easing, from, to, duration,
                                         kSlideDelay, std::move(done));
 }

@@ -20,6 +20,7 @@ namespace DicLibrary {
 
 class DicManager;
 class DicPhonic;
+class DicSpellPanel;
 
 enum class WordState { none = 0, normal = 1, openDicHelper = 2, openPhonic = 3 };
 
@@ -38,6 +39,7 @@ public:
     // Set in the scene.
     engine::Ref<DicManager> dicManager;
     engine::Ref<DicPhonic> dicPhonic;
+    engine::Ref<DicSpellPanel> spellPanel;                    // back at its help text on every showing
     engine::Ref<DictionaryCardDisplay> dictionaryCardDisplay; // the large card
     engine::Ref<engine::RectTransform> dicSttBtn;
     engine::Ref<SttButton> SpeakButton;

@@ -108,16 +108,12 @@ void DictionaryCardDisplay::SetupToShowCardPopup(DictionaryCardDisplay& display,
     ShowPicture(display.Picture());
     if (animation.isHasAnimation && !animation.ani_uri.empty()) {
         const TapSpriteSheet sheet = animation.tapSpriteSheet;
-        DownloadFuntion::Instance()->LoadSprite(
-            animation.ani_uri, [self, sheet, callback](std::shared_ptr<engine::Sprite> sprite) {
-                if (!self || !sprite || !self->spriteImg) return;
-                auto frames = SpriteSlice::Slice(*sprite, sheet.column, sheet.row, 0, 0, 0);
-                if (frames.empty()) return;
-                self->ShowPicture(frames.front());
-                auto* animate = QuorFunction::GetComponentExtensions<SpriteAnimate>(self->spriteImg.get(), true);
-                animate->Setup(self->spriteImg.get(), frames, sheet.frame_ms, sheet.loop_count, false, false);
-                QuorSafetyAction::SafeInvoke(callback, animate);
-            });
+        DownloadFuntion::Instance()->LoadSprite(animation.ani_uri,
+                                                [self, sheet, callback](std::shared_ptr<engine::Sprite> sprite) {
+                                                    if (!self || !sprite) return;
+                                                    if (SpriteAnimate* animate = self->Animate(*sprite, sheet))
+                                                        QuorSafetyAction::SafeInvoke(callback, animate);
+                                                });
     }
     info = display.Info();
     if (word_Txt) word_Txt->text(info.en);

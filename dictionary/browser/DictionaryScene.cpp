@@ -3,6 +3,7 @@
 #include "dictionary/browser/DicManager.h"
 #include "dictionary/browser/DicPhonic.h"
 #include "dictionary/browser/DicPhonicTemplate.h"
+#include "dictionary/browser/DicSpellPanel.h"
 #include "dictionary/browser/DicWord.h"
 #include "dictionary/browser/DictPrefab.h"
 #include "dictionary/browser/DictWordManager.h"
@@ -63,6 +64,12 @@ constexpr engine::Vector2 kPlayAt{150.0f, -40.0f};
 constexpr engine::Vector2 kPhonicAt{270.0f, -40.0f};
 constexpr engine::Vector2 kCloseAt{580.0f, 300.0f};
 constexpr engine::Vector2 kSpeakAt{400.0f, -200.0f};
+constexpr engine::Vector2 kSpeakingCard{160.0f, 60.0f};
+constexpr engine::Vector2 kSpeakingCardAt{-420.0f, 250.0f};
+constexpr engine::Vector2 kSpellPanelAt{-300.0f, -290.0f};
+constexpr engine::Vector2 kSpellButtonAt{100.0f, 0.0f};
+constexpr engine::Vector2 kHelpText{300.0f, 50.0f};
+constexpr engine::Vector2 kHelpTextAt{260.0f, 0.0f};
 constexpr const char* kCategoryTemplate = "Dictionary/CategoryButton";
 constexpr const char* kTagTemplate = "Dictionary/TagButton";
 constexpr const char* kCardTemplate = "Dictionary/WordCard";
@@ -153,10 +160,32 @@ void BuildWordsPage(DicManager& manager, engine::Transform* canvas) {
     list->ElementsPoolCapacity = kCardColumns * 3;
     list->SpaceElementsPoolCapacity = kCardColumns;
     list->ElementSize = kCard.y;
+    // The card into the speaking game on the open category.
+    engine::Button* speaking = QuorUI::MakeButton("SpeakingCard", page, QuorUI::At(kSpeakingCardAt, kSpeakingCard));
+    auto* card = speaking->gameObject()->AddComponent<DicCategoryDictDisplay>();
+    card->button = speaking;
+    card->picture = QuorUI::MakeImage("Picture", speaking->transform(), QuorUI::Fill());
+    card->picture->sprite(manager.pronunciation_center_icon);
+    card->label = QuorUI::MakeText("Label", speaking->transform(), QuorUI::Fill());
+    speaking->gameObject()->SetActive(false);
+    manager.wordSpeaking = card;
     auto* provider = page->gameObject()->AddComponent<PooledDataProviderMain>();
     provider->list = list;
     manager.pooledDataProviderMain = provider;
     page->gameObject()->SetActive(false);
+}
+
+// The toggle between the help text and the spelling, under the large card.
+DicSpellPanel* BuildSpellPanel(engine::Transform* page) {
+    engine::RectTransform* root = QuorUI::MakeRect("SpellPanel", page, QuorUI::At(kSpellPanelAt, kPageButton));
+    auto* panel = root->gameObject()->AddComponent<DicSpellPanel>();
+    panel->helpBtn = QuorUI::MakeButton("Help", root, QuorUI::At({}, kPageButton));
+    panel->spellBtn = QuorUI::MakeButton("Spell", root, QuorUI::At(kSpellButtonAt, kPageButton));
+    panel->helpTxt = QuorUI::MakeText("HelpText", root, QuorUI::At(kHelpTextAt, kHelpText));
+    panel->helpTxt->text("Tap the letters, then say the word");
+    panel->spellBtn->interactable(false);
+    panel->spellBtn->transform()->localScale(engine::Vector3::zero());
+    return panel;
 }
 
 // The word page with its large card of kind Card: picture, word, translation,
@@ -208,6 +237,7 @@ Page* BuildPage(engine::Transform* canvas, Card*& card) {
         if (self) self->StopAnimationSprite();
     };
     page->dicPhonic = phonic;
+    page->spellPanel = BuildSpellPanel(root);
     root->gameObject()->SetActive(false);
     return page;
 }

@@ -23,7 +23,7 @@ TEST_F(DictionaryBrowserTest, ACategoryOpenedTwiceAsksForItsGroupsOnceAndShowsIt
     EXPECT_EQ(Browser().pooledDataProviderMain->Entries()[1].dic_WordDataCard.star, 2) << "the star row lands";
     EXPECT_TRUE(Browser().ButtonTagList().front()->IsSelected()) << "All is selected";
 
-    Browser().goBack->onClick().Invoke();
+    Tap(Browser().goBack);
     EXPECT_EQ(Browser().pageState(), PageState::Category);
     EXPECT_EQ(Browser().topicTool->Topics(), Texts{"Dictionary"});
     EXPECT_TRUE(Words().empty());
@@ -40,7 +40,7 @@ TEST_F(DictionaryBrowserTest, ALateAnswerForALeftCategoryIsDroppedAndAskedForAga
     slowId = "L1";
     OpenCategory("Animals");
     ASSERT_TRUE(Await([this] { return GroupRequests("L1") == 1; }));
-    Browser().topicTool->homeBtn->onClick().Invoke();
+    Tap(Browser().topicTool->homeBtn);
     OpenCategory("Food");
     ASSERT_TRUE(AwaitWords());
     EXPECT_EQ(Words(), (Texts{"apple", "pear"}));
@@ -53,7 +53,7 @@ TEST_F(DictionaryBrowserTest, ALateAnswerForALeftCategoryIsDroppedAndAskedForAga
     EXPECT_EQ(Words(), (Texts{"apple", "pear"})) << "the answer for Animals is not built into Food";
 
     slowId.clear();
-    Browser().goBack->onClick().Invoke();
+    Tap(Browser().goBack);
     OpenCategory("Animals");
     ASSERT_TRUE(AwaitWords());
     EXPECT_EQ(Words(), (Texts{"dog", "cat"}));
@@ -67,7 +67,7 @@ TEST_F(DictionaryBrowserTest, ATagShowsTheFirstGroupWhoseNameContainsIt) {
     EXPECT_EQ(Words(), Texts{"dog"}) << "\"pets big\" stands first and contains \"pets\"";
     TapTag("All");
     EXPECT_EQ(Words(), (Texts{"dog", "cat"}));
-    Browser().goBack->onClick().Invoke();
+    Tap(Browser().goBack);
     OpenCategory("Food");
     ASSERT_TRUE(AwaitWords());
     TapTag("fruit");
@@ -82,7 +82,8 @@ TEST_F(DictionaryBrowserTest, SearchIgnoresCaseAndClearingItSelectsAll) {
     Search("ANI");
     std::vector<bool> shown;
     for (auto* display : engine::Object::FindObjectsOfType<DicLibrary::DicCategoryDisplay>(true))
-        shown.push_back(display->gameObject()->activeSelf());
+        if (!dynamic_cast<DicLibrary::DicCategoryDictDisplay*>(display))
+            shown.push_back(display->gameObject()->activeSelf());
     EXPECT_EQ(shown, (std::vector<bool>{true, false}));
     Search("");
     OpenCategory("Animals");
@@ -99,7 +100,7 @@ TEST_F(DictionaryBrowserTest, SearchIgnoresCaseAndClearingItSelectsAll) {
     EXPECT_EQ(Words(), (Texts{"dog", "cat"}));
     EXPECT_TRUE(Browser().ButtonTagList().front()->IsSelected());
     Search("cat");
-    Browser().topicTool->homeBtn->onClick().Invoke();
+    Tap(Browser().topicTool->homeBtn);
     EXPECT_EQ(Browser().input_Search_Btn->text(), "");
     EXPECT_TRUE(Words().empty());
 }
@@ -141,9 +142,9 @@ TEST_F(DictionaryBrowserTest, BadGroupsLeaveAnEmptyOrUsablePageAndTheWayBack) {
         EXPECT_EQ(Browser().pageState(), PageState::GroupWord);
         EXPECT_EQ(Words(), c.words);
         for (auto* card : engine::Object::FindObjectsOfType<DicLibrary::DictionaryCardDisplay>())
-            if (card->Info().word == "kiwi") card->buttonSet->onClick().Invoke();
+            if (card->Info().word == "kiwi") Tap(card->buttonSet);
         EXPECT_FALSE(Browser().GetDicWord()->IsClick()) << "a card without its picture does not open";
-        Browser().goBack->onClick().Invoke();
+        Tap(Browser().goBack);
         EXPECT_EQ(Browser().pageState(), PageState::Category);
     }
 }
@@ -157,8 +158,47 @@ TEST_F(DictionaryBrowserTest, TheHomeDirectorOpensTheDictionaryAndItsBackButtonL
         return ActiveScene() == "Dictionary" && browser && browser->Categories().size() == 2;
     }));
     Step(2);
-    Browser().goBack->onClick().Invoke();
+    Tap(Browser().goBack);
     ASSERT_TRUE(Await([] { return ActiveScene() == "newLearningPath"; }));
+}
+
+// The speaking card shows with every word and goes with a tag; it carries the
+// open category into the speaking game, and the dictionary, entered again,
+// opens that category by itself once.
+TEST_F(DictionaryBrowserTest, TheSpeakingCardCarriesItsCategoryIntoTheSpeakingGameAndBack) {
+    OpenCategory("Animals");
+    ASSERT_TRUE(AwaitWords());
+    auto shown = [] { return Browser().wordSpeaking->gameObject()->activeSelf(); };
+    EXPECT_FALSE(shown());
+    TapTag("All");
+    EXPECT_TRUE(shown());
+    TapTag("pets");
+    EXPECT_FALSE(shown());
+    TapTag("All");
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(Browser().wordSpeaking->label->text(), "Animals");
+    Tap(Browser().wordSpeaking->button);
+    ASSERT_TRUE(Await([] { return ActiveScene() == "SpeechLab"; }));
+    EXPECT_EQ(DicLibrary::DicCategoryDictDisplay::GetCategory(), "Animals");
+    EXPECT_EQ(DicLibrary::DicCategoryDictDisplay::GetLibID(), "L1");
+
+    engine::SceneManager::LoadScene("Dictionary");
+    ASSERT_TRUE(Await([] {
+        auto* browser = engine::Object::FindObjectOfType<DicManager>();
+        return ActiveScene() == "Dictionary" && browser && !browser->ButtonTagList().empty();
+    }));
+    EXPECT_EQ(Browser().pageState(), PageState::GroupWord);
+    EXPECT_EQ(Browser().topicTool->Topics(), (Texts{"Dictionary", "Animals"}));
+    EXPECT_EQ(Words(), (Texts{"dog", "cat"}));
+    EXPECT_EQ(DicLibrary::DicCategoryDictDisplay::GetLibID(), "");
+    Tap(Browser().goBack);
+    engine::SceneManager::LoadScene("Dictionary");
+    ASSERT_TRUE(Await([] {
+        auto* browser = engine::Object::FindObjectOfType<DicManager>();
+        return ActiveScene() == "Dictionary" && browser && !browser->Categories().empty();
+    }));
+    Step(2);
+    EXPECT_EQ(Browser().pageState(), PageState::Category) << "only the first entry reopens it";
 }
 
 } // namespace

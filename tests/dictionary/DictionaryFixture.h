@@ -5,6 +5,7 @@
 #include "dictionary/TopicTool.h"
 
 #include "app/AppScenes.h"
+#include "tests/activities/cards/FingerTap.h"
 #include "foundation/sound/SoundManager.h"
 #include "tests/backend/RequestFixture.h"
 #include "tests/backend/scenes/LoadingFixture.h"
@@ -79,6 +80,15 @@ protected:
     }
 
     static DicManager& Browser() { return *DicManager::Instance(); }
+    // A finger on the object through the engine's input.
+    void Tap(engine::GameObject& object) {
+        cards_testing::FingerTap(object, [this] { Step(); });
+    }
+    template <typename Component>
+    void Tap(const engine::Ref<Component>& component) {
+        ASSERT_TRUE(component);
+        Tap(*component->gameObject());
+    }
     std::size_t Requests(const std::string& path, const std::string& id) const {
         std::size_t count = 0;
         for (const auto& request : server.Requests())
@@ -90,7 +100,7 @@ protected:
     // Taps the category button of that name.
     void OpenCategory(const std::string& name) {
         for (auto* display : engine::Object::FindObjectsOfType<DicLibrary::DicCategoryDisplay>())
-            if (display->Category().category == name) display->button->onClick().Invoke();
+            if (display->Category().category == name) Tap(display->button);
     }
     bool AwaitWords() {
         return Await([] { return !Browser().ButtonTagList().empty(); });
@@ -103,7 +113,7 @@ protected:
     }
     void TapTag(const std::string& name) {
         for (const auto& tag : Browser().ButtonTagList())
-            if (tag->TagName() == name) tag->button->onClick().Invoke();
+            if (tag->TagName() == name) Tap(tag->button);
     }
     void Search(const std::string& text) { Browser().input_Search_Btn->text(text); }
 

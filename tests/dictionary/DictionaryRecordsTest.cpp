@@ -29,8 +29,8 @@ TEST(DictionaryRecordsTest, MissingKeysKeepTheConstructorValues) {
     auto entry = FromJson<DicPhonicsData>(R"({"word": "cat"})");
     ASSERT_TRUE(entry);
     EXPECT_TRUE(entry->phonicSound.empty());
-    EXPECT_EQ(entry->sprite_sheet_data.column, 0);
-    EXPECT_EQ(entry->sprite_sheet_data.loop_count, 0);
+    EXPECT_EQ(entry->sprite_sheet_data->column, 0);
+    EXPECT_EQ(entry->sprite_sheet_data->loop_count, 0);
     EXPECT_FALSE(entry->quizMode);
     EXPECT_EQ(Dic_Img_Animation::Of(*card).tapSpriteSheet.frame_ms, 0) << "no animation keeps the descriptor empty";
 }
@@ -48,25 +48,41 @@ TEST(DictionaryRecordsTest, MediaListsKeepTheirOrderAndDropEmpties) {
     EXPECT_EQ(empty.GetURI(), Links{""}) << "the picture alone, also when empty";
 }
 
-TEST(DictionaryRecordsTest, AQuizCopyTakesTheSourceUnderItsOwnId) {
-    DicPhonicsData source;
-    source._id = "w1";
-    source.word = "cat";
-    source.word_ch = "mao";
-    source.mic_duration = "4";
-    source.sprite_sheet_data = {2, 3, 90, -1};
-    source.phonicSound.emplace_back().phone = "c";
+TEST(DictionaryRecordsTest, AQuizCopySharesTheSourcesSheetAndPartsUnderItsOwnId) {
+    auto source = FromJson<DicPhonicsData>(R"({"_id": "w1", "word": "cat", "word_ch": "mao", "mic_duration": "4",
+        "sprite_sheet_data": {"column": 2, "row": 3, "frame_ms": 90, "loop_count": -1},
+        "phonicSound": [{"phone": "c"}]})");
+    ASSERT_TRUE(source);
     DicPhonicsData quiz;
-    quiz.SetUpQuiz(source);
+    quiz.SetUpQuiz(*source);
     EXPECT_EQ(quiz._id, "quiz_w1");
     EXPECT_TRUE(quiz.quizMode);
-    EXPECT_FALSE(source.quizMode);
+    EXPECT_FALSE(source->quizMode);
     EXPECT_EQ(quiz.GetWord(), "cat");
     EXPECT_EQ(quiz.word_ch, "mao");
     EXPECT_EQ(quiz.mic_duration, "4");
-    EXPECT_EQ(quiz.sprite_sheet_data.row, 3);
-    ASSERT_EQ(quiz.phonicSound.size(), 1u);
-    EXPECT_EQ(quiz.phonicSound[0].phone, "c");
+    EXPECT_EQ(quiz.sprite_sheet_data->row, 3);
+    quiz.phonicSound.emplace_back().phone = "at";
+    quiz.sprite_sheet_data->frame_ms = 120;
+    ASSERT_EQ(source->phonicSound.size(), 2u) << "a part added to the copy is in the source";
+    EXPECT_EQ(source->phonicSound[1].phone, "at");
+    EXPECT_EQ(source->sprite_sheet_data->frame_ms, 120);
+    quiz.word = "dog";
+    EXPECT_EQ(source->word, "cat") << "the texts are copies";
+
+    // A copy of the quiz entry, as a play list holds it, keeps the sharing;
+    // a plain copy of the source does not.
+    std::vector<DicPhonicsData> list;
+    list.push_back(std::move(quiz));
+    list.resize(8);
+    DicPhonicsData copy = *source;
+    list[0].phonicSound.emplace_back().phone = "s";
+    EXPECT_EQ(source->phonicSound.size(), 3u);
+    EXPECT_EQ(copy.phonicSound.size(), 2u);
+    auto again = FromJson<DicPhonicsData>(engine::JsonUtility::ToJson(*source));
+    ASSERT_TRUE(again) << "the shared fields are written as their values";
+    EXPECT_EQ(again->phonicSound.size(), 3u);
+    EXPECT_EQ(again->sprite_sheet_data->frame_ms, 120);
 }
 
 TEST(DictionaryRecordsTest, StarRowsLandOnTheirCardsAndTheLastRowWins) {

@@ -1,3 +1,4 @@
+#include "dictionary/browser/DicSpellPanel.h"
 #include "dictionary/browser/DictShowStar.h"
 #include "tests/dictionary/DictionaryFixture.h"
 
@@ -61,7 +62,7 @@ protected:
     void Open(const std::string& word) {
         DictionaryCardDisplay* cell = Cell(word);
         ASSERT_NE(cell, nullptr);
-        cell->buttonSet->onClick().Invoke();
+        Tap(cell->buttonSet);
         ASSERT_EQ(Page().State(), WordState::normal);
         ASSERT_EQ(Page().CompareWord(), word);
     }
@@ -141,17 +142,60 @@ TEST_F(WordPageTest, AReusedCellShowsAndOpensOnlyItsNewWord) {
     EXPECT_EQ(cell->StarHas(), 0);
     ASSERT_TRUE(Await([cell] { return cell->IsImgLoaded(); }));
     EXPECT_NE(cell->Picture(), catPicture) << "the cat's picture is gone";
-    cell->buttonSet->onClick().Invoke();
+    Tap(cell->buttonSet);
     EXPECT_EQ(Page().CompareWord(), "dog");
 }
 
+// Closed while it still slides in, the page goes down and stays there.
 TEST_F(WordPageTest, ClosingThePageLetsAnotherCardOpen) {
     Open("cat");
     Step(5);
-    Page().setCloseBtn->onClick().Invoke();
+    Tap(Page().setCloseBtn);
     ASSERT_TRUE(Await([this] { return !Page().IsClick(); }));
     EXPECT_EQ(Page().State(), WordState::none);
+    Step(60);
+    EXPECT_EQ(static_cast<engine::RectTransform*>(Page().transform())->anchoredPosition(), DicWord::kHiddenAt);
     Open("dog");
+}
+
+// The help and spell buttons take turns: the one tapped shrinks aside and the
+// other grows in its place; each showing of the page starts at the help text.
+TEST_F(WordPageTest, TheSpellToggleTakesTurnsAndEveryShowingStartsAtTheHelpText) {
+    Open("cat");
+    Step(80);
+    DicLibrary::DicSpellPanel& panel = *Page().spellPanel;
+    struct Look {
+        bool helpText;
+        float helpScale, spellScale;
+        bool helpUsable, spellUsable;
+        bool operator==(const Look&) const = default;
+    };
+    auto look = [&panel] {
+        return Look{panel.helpTxt->gameObject()->activeSelf(), panel.helpBtn->transform()->localScale().x,
+                    panel.spellBtn->transform()->localScale().x, panel.helpBtn->interactable(),
+                    panel.spellBtn->interactable()};
+    };
+    const Look help{true, 1.0f, 0.0f, true, false};
+    const Look spelling{false, DicLibrary::DicSpellPanel::kHelpAsideScale, 1.0f, false, true};
+    EXPECT_EQ(look(), help);
+    Tap(panel.helpBtn);
+    Step(20);
+    EXPECT_EQ(look(), spelling);
+    EXPECT_FLOAT_EQ(panel.helpBtn->transform()->localScale().z, 1.0f);
+    Tap(panel.spellBtn);
+    Step(20);
+    EXPECT_EQ(look(), help);
+
+    Tap(panel.helpBtn);
+    Step(20);
+    Tap(Page().setCloseBtn);
+    ASSERT_TRUE(Await([this] { return !Page().IsClick(); }));
+    Open("cat");
+    EXPECT_TRUE(panel.helpTxt->gameObject()->activeSelf());
+    EXPECT_EQ(panel.spellBtn->transform()->localScale().x, 0.0f) << "the spell button goes at once";
+    EXPECT_FALSE(panel.spellBtn->interactable());
+    Step(20);
+    EXPECT_EQ(look(), help);
 }
 
 } // namespace

@@ -12,9 +12,9 @@ namespace {
 // The first cell of the first home group: the video lesson "Watch: Hello" of two clips.
 constexpr const char* kOpenFirstCell = "# the first cell of the home page\n0 tap GroupItem(Clone)/CellItem(Clone)\n";
 // The first cell, then its coins and the repeat popup's go-on button; the same
-// for the next cell ("Watch: Colours", one clip); the third cell is a word of
-// the dictionary, whose game this build does not hold: once its "not available"
-// dialog is closed the home scene comes back, where the first cell is tapped once more.
+// for the next cell ("Watch: Colours", one clip); the third cell is a quiz of the
+// playground, a game this build does not hold: once its "not available" dialog is
+// closed the home scene comes back, where the first cell is tapped once more.
 constexpr const char* kPlayTwoCells = "0 tap GroupItem(Clone)/CellItem(Clone)\n"
                                       "+0 tap CanvasCoin(Clone)/PanelCoin/NextButton\n"
                                       "+0 tap CanvasCoin(Clone)/RepeatPopup(Clone)/HomeNext\n"
@@ -45,7 +45,7 @@ TEST(CurriculumRun, AVideoLessonOpenedFromAHomeCellPlaysAndStaysCompleted) {
     const auto first = run.Run({"--input", twoCells, "--seconds", kLongBound});
     ASSERT_EQ(first.status, 0) << first.log;
     // Up to the way back home, and from there on (where the first cell starts once more).
-    const std::size_t back = first.log.find("warning Scene not available: DG");
+    const std::size_t back = first.log.find("warning Scene not available: QUIZ");
     ASSERT_NE(back, std::string::npos) << first.log;
     const std::string played = first.log.substr(0, back);
     const std::string home = first.log.substr(back);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,17 @@ namespace tools_testing {
 namespace {
 
 using Json = nlohmann::json;
+
+// The width and height a PNG file's header gives.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> PngSize(const std::string& png) {
+    if (png.size() < 24 || png.compare(1, 3, "PNG") != 0) return std::nullopt;
+    auto number = [&png](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(png[at + i]);
+        return value;
+    };
+    return std::pair{number(16), number(20)};
+}
 
 // Two children of one parent at a stand-in serving the content folder's dictionary.
 class StandinDictionaryTest : public ::testing::Test {
@@ -53,6 +66,17 @@ TEST_F(StandinDictionaryTest, TheLibraryServesItsCategoriesGroupsWordsAndPhonics
     const Json cat = Get("/api/library/word?word=cat");
     ASSERT_EQ(cat.size(), 1u) << cat;
     EXPECT_NE(cat[0].value("img_uri", "").find("/media/pictures/cat.png"), std::string::npos);
+    // The cat's picture animates from a sheet of two frames side by side.
+    EXPECT_TRUE(cat[0].value("isHasAnimation", false));
+    EXPECT_EQ(cat[0].value("columns", 0), 2);
+    const std::string sheet = cat[0].value("ani_uri", "");
+    const auto path = sheet.find("/media/");
+    ASSERT_NE(path, std::string::npos) << sheet;
+    const Answer picture = Send("GET", sheet.substr(path));
+    ASSERT_EQ(picture.status, 200);
+    const auto size = PngSize(picture.body);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->first, 2 * size->second) << "two square frames in one row";
     EXPECT_EQ(Get("/api/library/word?word=zebra"), Json::array());
     bool catHasParts = false;
     for (const Json& entry : Get("/api/dicphonic"))

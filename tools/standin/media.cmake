@@ -101,3 +101,25 @@ foreach(i RANGE ${lesson_last})
                      DEPENDS ${media_dir}/clips/${name}.mp4 VERBATIM)
   list(APPEND content_outputs ${out})
 endforeach()
+
+# Sprite sheets: pictures of the list side by side in one row, one frame each, by ffmpeg.
+string(JSON sheet_count LENGTH "${media_json}" sheets)
+math(EXPR sheet_last "${sheet_count} - 1")
+foreach(i RANGE ${sheet_last})
+  string(JSON name GET "${media_json}" sheets ${i} name)
+  string(JSON frame_count LENGTH "${media_json}" sheets ${i} frames)
+  math(EXPR frame_last "${frame_count} - 1")
+  set(inputs "")
+  set(frames "")
+  foreach(f RANGE ${frame_last})
+    string(JSON frame GET "${media_json}" sheets ${i} frames ${f})
+    list(APPEND inputs -i ${media_dir}/pictures/${frame}.png)
+    list(APPEND frames ${media_dir}/pictures/${frame}.png)
+  endforeach()
+  set(out ${media_dir}/pictures/${name}.png)
+  add_custom_command(OUTPUT ${out}
+                     COMMAND ${FFMPEG} -nostdin -v error -y ${inputs}
+                             -filter_complex hstack=inputs=${frame_count} -frames:v 1 -fflags +bitexact ${out}
+                     DEPENDS ${frames} ${media_manifest} VERBATIM)
+  list(APPEND content_outputs ${out})
+endforeach()

@@ -7,6 +7,7 @@
 
 #include "account/BoardingManager.h"
 #include "activities/conversation/minichat/MiniChatScene.h"
+#include "activities/conversation/minichat/menu/MiniChatMenuScene.h"
 #include "activities/cards/dragdrop/DragAndDropScene.h"
 #include "activities/cards/frame/PictureAnswerScene.h"
 #include "activities/cards/match/MatchScene.h"
@@ -188,6 +189,7 @@ void RegisterAppScenes() {
     RegisterSceneWithServices(engine::EnumName(SceneName::Dictionary), &DictionaryScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::DictGame), &DictionaryScene::BuildDictGame);
     RegisterSceneWithServices(engine::EnumName(SceneName::MiniChat), &MiniChatScene::Build);
+    RegisterSceneWithServices(engine::EnumName(SceneName::MiniChatMenu), &MiniChatMenuScene::Build);
     RegisterDevScenes();
 }
 

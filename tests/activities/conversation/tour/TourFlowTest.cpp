@@ -1,7 +1,8 @@
 // The tour played from the app's own scenes against the loopback server: the
 // office's mission list built from the stand-in's quest list, a quest button
 // tapped, the town loaded with its characters, the lines said, the child's
-// answers delivered by the speak button, matched and replied to, the result,
+// answers recorded by the speak button and heard by the loopback recogniser,
+// matched and replied to with the star animation, the result,
 // the progress saved and the next quest loaded; and a quest of a lesson of the
 // learning path ending in the next activity.
 #include "activities/conversation/tour/MissionPanel.h"
@@ -19,11 +20,13 @@
 #include "backend/storage/PlayerDataManager.h"
 #include "learning/ActivityDataManager.h"
 #include "learning/ActivityManager.h"
+#include "learning/ResultStar.h"
 #include "tests/backend/RequestFixture.h"
 #include "tests/backend/scenes/LoadingFixture.h"
 #include "tests/support/TestFiles.h"
 
 #include "foundation/ui/DialogHandleUI.h"
+#include "foundation/utility/Converters.h"
 #include "foundation/ui/VorlexDialog.h"
 
 #include "engine/core/Object.h"
@@ -40,6 +43,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -81,6 +85,18 @@ protected:
         });
         server.On("GET", "/api/learningpath/user", testing_support::Reply(200, "[]"));
         server.On("GET", "/api/storygame", testing_support::Reply(200, "[]"));
+        // The recogniser hears the texts of `heard` in turn and keeps the reference texts it was given.
+        Setting("speech_stt_base", server.BaseUrl() + "/stt");
+        server.On("POST", "/stt", [this](const testing_support::RecordedRequest& request) {
+            const auto assessment = Converters::DecodeBase64(request.Header("Pronunciation-Assessment"));
+            references.push_back(
+                assessment ? nlohmann::json::parse(*assessment, nullptr, false).value("ReferenceText", "") : "");
+            const std::string text = heard.empty() ? "" : heard.front();
+            if (!heard.empty()) heard.pop_front();
+            return testing_support::Reply(200, R"({"RecognitionStatus":"Success","DisplayText":")" + text +
+                                                   R"(","NBest":[{"Display":")" + text +
+                                                   R"(","AccuracyScore":90,"PronScore":90,"Words":[]}]})");
+        });
         AnswerTheRest();
         Net();
         ActivityManager::showActivityReward = [this](bool, ActivityManager::RootData) { ++ended; };
@@ -117,10 +133,13 @@ protected:
 
     bool Await(const std::function<bool()>& condition, int frames = 3000) { return RunUntil(condition, frames); }
 
-    // The speak button's answer, once the microphone is open.
+    // The child's answer through the speech service, once the microphone is
+    // open: the speak button's own recording, which the recogniser hears as the text.
     void Say(const std::string& text) {
         ASSERT_TRUE(Await([] { return TalkingMessagePanel::ConverState == State::Listening; }));
-        Button()->OnSpeakFinisedArray.Invoke({text});
+        const std::size_t before = references.size();
+        heard.push_back(text);
+        ASSERT_TRUE(Await([&] { return references.size() > before; }));
     }
 
     // Opens the lesson's tour activity as the learning path does.
@@ -134,9 +153,9 @@ protected:
         ActivityManager::Instance()->StartActivity(false);
     }
 
-    static SttButton* Button() { return engine::Object::FindObjectOfType<SttButton>(); }
-
     std::vector<std::string> spoken;
+    std::deque<std::string> heard;
+    std::vector<std::string> references;
     int scriptRequests = 0;
     int ended = 0;
     // The script the lesson's activity carries in place of its own.
@@ -160,6 +179,8 @@ TEST_F(TourFlowTest, AFreePlayQuestFromTheMissionList) {
     ASSERT_TRUE(Await([this] { return !spoken.empty(); }));
     EXPECT_EQ(spoken[0], "Hello! I am Pira. What is your name?");
     Say("My name is Anna");
+    EXPECT_EQ(references.back(), "my name is") << "the recogniser is told the expected text";
+    ASSERT_TRUE(Await([] { return engine::Object::FindObjectOfType<ResultStar>() != nullptr; })) << "the stars";
     ASSERT_TRUE(Await([this] { return spoken.size() >= 2; }));
     EXPECT_EQ(spoken[1], "Hi Anna!");
     EXPECT_EQ(PlayerDataManager::Instance()->Name(), "Anna");
@@ -168,6 +189,7 @@ TEST_F(TourFlowTest, AFreePlayQuestFromTheMissionList) {
     EXPECT_EQ(spoken[2], "What is it?");
     const std::string word = QuestManager::Instance()->AskingWord()[1];
     Say("it is a " + word);
+    EXPECT_EQ(references.back(), "it is a " + word);
     ASSERT_TRUE(Await([this] { return spoken.size() >= 4; }));
     EXPECT_EQ(spoken[3], "Yes, it is " + QuestManager::Instance()->AskingWord()[0] + word + "!");
     ASSERT_TRUE(Await([this] { return spoken.size() >= 5; }));

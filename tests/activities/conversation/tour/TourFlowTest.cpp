@@ -23,7 +23,11 @@
 #include "learning/ResultStar.h"
 #include "tests/backend/RequestFixture.h"
 #include "tests/backend/scenes/LoadingFixture.h"
+#include "speech/buttons/SttButton.h"
+#include "tests/speech/SpokenWord.h"
+#include "tests/support/NetworkWait.h"
 #include "tests/support/TestFiles.h"
+#include "tests/tools/StandinProcess.h"
 
 #include "foundation/ui/DialogHandleUI.h"
 #include "foundation/utility/Converters.h"
@@ -33,6 +37,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/media/CaptureSource.h"
+#include "engine/media/Microphone.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -220,6 +226,57 @@ TEST_F(TourFlowTest, ALearningPathQuestEndsInTheNextActivity) {
     EXPECT_EQ(spoken[4], "Yes! It is a " + word + ".");
     ASSERT_TRUE(Await([this] { return ended == 1; }));
     EXPECT_EQ(scriptRequests, 0) << "the script came with the activity";
+}
+
+// The child's answers heard for real: espeak-ng says them into the
+// microphone, the stand-in recognises them against the step's expected texts.
+class TourStandinTest : public TourFlowTest {
+protected:
+    TourStandinTest()
+        : standin(
+              folder.path() / "data", folder.path() / "requests.log",
+              {"--app-settings", VORLEX_SETTINGS, "--app-settings-out", (folder.path() / "settings.json").string()}) {
+        const auto settings =
+            nlohmann::json::parse(testing_support::DiskText(folder.path() / "settings.json"), nullptr, false);
+        EXPECT_TRUE(settings.is_object());
+        if (!settings.is_object()) return;
+        for (const char* key : {"speech_key", "speech_region", "speech_stt_base"})
+            Setting(key, settings.value(key, ""));
+    }
+
+    // The child says the text once the speak button records; the answer is
+    // back when the conversation has left listening.
+    void SayAloud(const std::string& text) {
+        ASSERT_TRUE(Await([] {
+            auto* button = engine::Object::FindObjectOfType<SttButton>();
+            return TalkingMessagePanel::ConverState == State::Listening && button && button->_isStart;
+        }));
+        auto clip = speech_testing::SpokenWord(text);
+        ASSERT_TRUE(clip);
+        engine::Microphone::captureSource(std::make_shared<engine::ClipCapture>(*clip));
+        ASSERT_TRUE(RunUntil(
+            [] {
+                testing_support::AwaitLoopback();
+                return TalkingMessagePanel::ConverState != State::Listening;
+            },
+            3000));
+        engine::Microphone::captureSource(std::make_shared<engine::SilentCapture>());
+    }
+
+    tools_testing::TempFolder folder;
+    tools_testing::StandinProcess standin;
+};
+
+TEST_F(TourStandinTest, ALearningPathQuestAnsweredAloud) {
+    ASSERT_GT(standin.port(), 0);
+    OpenLesson();
+    ASSERT_TRUE(Await([this] { return spoken.size() >= 2; }));
+    EXPECT_EQ(spoken[1], "What is it?");
+    const std::string word = QuestManager::Instance()->AskingWord()[1];
+    SayAloud("it is a " + word);
+    ASSERT_TRUE(Await([this] { return spoken.size() >= 3; }));
+    EXPECT_EQ(spoken[2], "Yes! It is a " + word + ".");
+    ASSERT_TRUE(Await([this] { return ended == 1; }));
 }
 
 struct BadScript {

@@ -7,6 +7,7 @@
 
 #include "account/BoardingManager.h"
 #include "activities/conversation/minichat/MiniChatScene.h"
+#include "activities/conversation/minichat/menu/MiniChatMenuScene.h"
 #include "activities/cards/dragdrop/DragAndDropScene.h"
 #include "activities/cards/frame/PictureAnswerScene.h"
 #include "activities/cards/match/MatchScene.h"
@@ -201,6 +202,7 @@ void RegisterAppScenes() {
     // The least playroom of ours, with the games played over it.
     PlayroomScene::Connect();
     RegisterSceneWithServices(engine::EnumName(SceneName::ZereZore3V), &PlayroomScene::Build);
+    RegisterSceneWithServices(engine::EnumName(SceneName::MiniChatMenu), &MiniChatMenuScene::Build);
     RegisterDevScenes();
 }
 

@@ -6,12 +6,14 @@
 #include "foundation/utility/QuorUIExtensions.h"
 
 #include "engine/core/LayerMask.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 #include <stdexcept>
+#include <utility>
 
 engine::RectTransform* UIPanelBehaviour::m_rectTranfrom() const {
     return static_cast<engine::RectTransform*>(transform());
@@ -76,10 +78,24 @@ engine::GameObject* UIPanelBehaviour::CreateBlocker(engine::Canvas* rootCanvas, 
 }
 
 engine::GameObject* UIPanelBehaviour::MakeBlocker(engine::Canvas* rootCanvas, int32_t orderLayer) {
+    return MakeBlockerUnder(rootCanvas->transform(), orderLayer);
+}
+
+engine::GameObject* UIPanelBehaviour::MakeDimmingBlocker(engine::Transform* root, int32_t orderLayer,
+                                                         std::function<void()> action) {
+    engine::GameObject* blocker = MakeBlockerUnder(root, orderLayer);
+    blocker->GetComponent<engine::Image>()->color({0.0f, 0.0f, 0.0f, 0.4f});
+    auto* button = blocker->AddComponent<engine::Button>();
+    button->transition(engine::Selectable::Transition::None);
+    button->onClick().AddListener(std::move(action));
+    return blocker;
+}
+
+engine::GameObject* UIPanelBehaviour::MakeBlockerUnder(engine::Transform* root, int32_t orderLayer) {
     engine::GameObject* blocker = engine::GameObject::CreateWith<engine::RectTransform>("Blocker");
     blocker->layer(engine::LayerMask::NameToLayer("UI"));
     auto* rect = static_cast<engine::RectTransform*>(blocker->transform());
-    rect->SetParent(rootCanvas->transform(), false);
+    rect->SetParent(root, false);
     rect->anchorMin({0.0f, 0.0f});
     rect->anchorMax({1.0f, 1.0f});
     rect->sizeDelta({0.0f, 0.0f});

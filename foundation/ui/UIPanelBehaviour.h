@@ -9,6 +9,7 @@
 namespace engine {
 class Canvas;
 class Graphic;
+class Transform;
 class RectTransform;
 } // namespace engine
 
@@ -47,6 +48,10 @@ public:
     // The blocker itself: "Blocker" on the layer "UI", stretched over the root
     // canvas, with a graphic raycaster and a fully transparent image.
     static engine::GameObject* MakeBlocker(engine::Canvas* rootCanvas, int32_t orderLayer);
+    // A blocker under root that dims what lies behind it (colour (0, 0, 0, 0.4));
+    // a tap on it (a button without transition) runs the action.
+    static engine::GameObject* MakeDimmingBlocker(engine::Transform* root, int32_t orderLayer,
+                                                  std::function<void()> action);
     // Fades the graphic's alpha (scaled time); skipped when it is absent.
     static void TweenBlockScreen(engine::Graphic* graphic, float alpha, float duration);
     void DestoryBlocker();
@@ -57,6 +62,7 @@ private:
     // The first canvas below the panel's topmost ancestor; throws when there is none.
     engine::Canvas* RootCanvas() const;
     float CanvasHeight() const;
+    static engine::GameObject* MakeBlockerUnder(engine::Transform* root, int32_t orderLayer);
     // A blocker that removes itself after kBlockerLife seconds of scaled time.
     void RaiseBlocker();
 };

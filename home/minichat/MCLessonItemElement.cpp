@@ -2,27 +2,14 @@
 
 #include "home/minichat/MiniChatPanel.h"
 
-#include "backend/storage/DownloadFuntion.h"
+#include "learning/entry/LessonTile.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/graphics/Texture2D.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/Text.h"
 
 namespace newLearningPath {
 
-void MCLessonItemElement::Setup(const LessonInfo& lesson) {
-    if (text) text->text(lesson.name);
-    if (img) img->color(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
-    if (lesson.img_uri.empty()) return;
-    engine::Ref<engine::RawImage> image = img;
-    DownloadFuntion::Instance()->LoadTexture(lesson.img_uri, [image](std::shared_ptr<engine::Texture2D> texture) {
-        if (!image) return;
-        image->color(engine::Color::white());
-        image->texture(std::move(texture));
-    });
-}
+void MCLessonItemElement::Setup(const LessonInfo& lesson) { ShowLessonTile(text.get(), img.get(), lesson); }
 
 void MCLessonItemElement::Start() {
     if (auto* button = GetComponent<engine::Button>())

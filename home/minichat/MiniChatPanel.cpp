@@ -3,17 +3,16 @@
 #include "home/minichat/MCGridControllers.h"
 
 #include "learning/ActivityDataManager.h"
+#include "learning/StoryGameLessons.h"
 
 #include "backend/net/VorlexNetworkManager.h"
 #include "backend/scenes/LoadingPanel.h"
 #include "backend/scenes/LoadingSceneManager.h"
-#include "backend/storage/PlayerDataManager.h"
 #include "foundation/ui/UiSound.h"
 #include "foundation/ui/UniversalBack.h"
 #include "foundation/ui/UniversalPause.h"
 #include "foundation/utility/QuorSafetyAction.h"
 
-#include "engine/json/JsonUtility.h"
 #include "engine/core/PerEngine.h"
 
 #include <algorithm>
@@ -60,17 +59,13 @@ engine::Task<void> MiniChatPanel::OnUserStoryGame(std::optional<std::string> rep
     // A failed request has shown the client's failure dialog, whose OK takes
     // the overlay away: nothing is loaded and no retry is made.
     if (!reply) co_return;
-    auto played = engine::JsonUtility::FromJson<std::vector<std::string>>(*reply);
-    userActivitysData = played ? std::move(*played) : std::vector<std::string>{};
+    userActivitysData = StoryGameLessons::ParsePlayed(reply);
 
     ActivityDataManager* store = ActivityDataManager::Instance();
-    const bool loaded = co_await store->Init(false, false);
-    if (!loaded) co_return;
-
     store->StoryType(ActivityDataManager::PlaygroundStoryType::GAME);
-    PlayerDataManager::Instance()->unitInfoType = ActivityDataManager::UnitInfoType::PLAYGROUND;
-    const std::vector<LessonInfo>* lessons = store->GetStoryLessonInfo(ActivityDataManager::PlaygroundStoryType::GAME);
-    lessonInfoGameList = std::make_shared<std::vector<LessonInfo>>(lessons ? *lessons : std::vector<LessonInfo>{});
+    auto lessons = co_await StoryGameLessons::Load();
+    if (!lessons) co_return;
+    lessonInfoGameList = std::make_shared<std::vector<LessonInfo>>(std::move(*lessons));
     PrepareData();
     LessonSetup();
     if (lastSelect) {
@@ -81,12 +76,7 @@ engine::Task<void> MiniChatPanel::OnUserStoryGame(std::optional<std::string> rep
 }
 
 void MiniChatPanel::PrepareData() {
-    if (!lessonInfoGameList) return;
-    for (std::size_t i = 0; i < lessonInfoGameList->size(); ++i) {
-        auto& activities = (*lessonInfoGameList)[i].activities;
-        for (std::size_t j = 0; j < activities.size(); ++j)
-            activities[j].structure = {0, static_cast<std::int32_t>(i), static_cast<std::int32_t>(j)};
-    }
+    if (lessonInfoGameList) StoryGameLessons::Number(*lessonInfoGameList);
 }
 
 void MiniChatPanel::LessonSetup() {

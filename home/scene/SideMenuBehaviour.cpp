@@ -10,13 +10,13 @@
 #include "backend/storage/IAccount.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/core/FindInterfaces.h"
+#include "foundation/ui/UIPanelBehaviour.h"
 #include "foundation/ui/UiBuild.h"
 #include "foundation/ui/UiSound.h"
 #include "foundation/ui/VorlexDialog.h"
 #include "home/scene/GameManager.h"
 #include "learning/ActivityDataManager.h"
 
-#include "engine/core/LayerMask.h"
 #include "engine/core/Object.h"
 #include "engine/media/components/Animator.h"
 #include "engine/ui/Button.h"
@@ -123,22 +123,7 @@ void SideMenuBehaviour::SetProfileName(const std::string& name) {
 
 engine::GameObject* SideMenuBehaviour::CreateBlocker(engine::Transform* rootCanvas, int orderLayer,
                                                      std::function<void()> action) {
-    engine::GameObject* obj = engine::GameObject::CreateWith<engine::RectTransform>("Blocker");
-    obj->layer(engine::LayerMask::NameToLayer("UI"));
-    auto* rect = static_cast<engine::RectTransform*>(obj->transform());
-    rect->SetParent(rootCanvas, false);
-    rect->anchorMin({0.0f, 0.0f});
-    rect->anchorMax({1.0f, 1.0f});
-    rect->sizeDelta({0.0f, 0.0f});
-    auto* canvas = obj->AddComponent<engine::Canvas>();
-    canvas->overrideSorting(true);
-    canvas->sortingOrder(orderLayer);
-    obj->AddComponent<engine::GraphicRaycaster>();
-    obj->AddComponent<engine::Image>()->color({0.0f, 0.0f, 0.0f, 0.4f});
-    auto* button = obj->AddComponent<engine::Button>();
-    button->transition(engine::Selectable::Transition::None);
-    button->onClick().AddListener(std::move(action));
-    return obj;
+    return UIPanelBehaviour::MakeDimmingBlocker(rootCanvas, orderLayer, std::move(action));
 }
 
 void SideMenuBehaviour::Press(bool gated, std::function<void()> action) {

@@ -3,16 +3,33 @@
 #include "learning/ActivityDataManager.h"
 #include "learning/ActivityManager.h"
 #include "learning/download/ActivityDataDownloader.h"
+#include "learning/download/VideoProgressTracker.h"
 
 #include "backend/localization/LocalizationService.h"
 #include "backend/localization/StringExtension.h"
 #include "backend/localization/UILocalizationExtension.h"
 #include "backend/scenes/LoadingPanel.h"
+#include "backend/storage/DownloadFuntion.h"
 #include "foundation/ui/UiSound.h"
 #include "foundation/ui/VorlexDialog.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/ui/RectTransform.h"
+
+#include <memory>
 #include <utility>
 #include <vector>
+
+namespace {
+
+// Where the download badge sits on an entry.
+constexpr float kBadgeOffsetY = 75.4f;
+constexpr float kBadgeDrop = 10.0f;
+
+} // namespace
 
 void ActivityItem::Awake() {
     if (!m_btn) return;
@@ -31,6 +48,37 @@ void ActivityItem::OnDestroy() {
     Localization::LocalizationService* service = Localization::LocalizationService::Existing();
     if (service && languageListener_) service->OnChangeLocalization.Remove(*languageListener_);
     languageListener_.reset();
+}
+
+void ActivityItem::ShowDownloadBadge(std::function<void()> onFinish) {
+    auto* tracker = GetComponent<VideoProgressTracker>();
+    if (!tracker) tracker = gameObject()->AddComponent<VideoProgressTracker>();
+    // A badge left from the activity the entry showed before is that activity's.
+    if (tracker->progressObj && (tracker->unitIndex != unitIndex || tracker->lessonIndex != lessonIndex ||
+                                 tracker->activityIndex != activityIndex)) {
+        engine::Object::Destroy(tracker->progressObj->gameObject());
+        tracker->progressObj = {};
+    }
+    tracker->Setup(unitIndex, lessonIndex, activityIndex, 0.0f, kBadgeOffsetY, false, 1.0f);
+    if (tracker->progressObj)
+        if (auto* badge = dynamic_cast<engine::RectTransform*>(tracker->progressObj->transform()))
+            badge->anchoredPosition(badge->anchoredPosition() - engine::Vector2{0.0f, kBadgeDrop});
+    tracker->OnDownloadFinish = std::move(onFinish);
+}
+
+void ActivityItem::LoadIcon() {
+    if (info.icon.empty() || !iconImg) return;
+    iconImg->color(engine::Color::white());
+    engine::Ref<engine::Image> icon = iconImg;
+    DownloadFuntion::Instance()->LoadSprite(info.icon, [icon](std::shared_ptr<engine::Sprite> sprite) {
+        if (icon) icon->sprite(std::move(sprite));
+    });
+}
+
+void ActivityItem::ReleaseIcon() {
+    if (!iconImg || !iconImg->sprite() || !iconImg->sprite()->texture()) return;
+    if (DownloadFuntion::IsLive()) DownloadFuntion::Instance()->RemoveAsset(iconImg->sprite()->texture()->name());
+    iconImg->sprite(nullptr);
 }
 
 void ActivityItem::Setup(ActivityInfo activity, std::int32_t unit, std::int32_t lesson, std::int32_t activityAt) {

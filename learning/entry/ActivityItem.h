@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -39,6 +40,14 @@ public:
     virtual void OnChangeLocalization();
 
 protected:
+    // The download badge of the entry's videos at the entry's place, (0, 75.4)
+    // dropped 10 down; onFinish runs once they are all on the device.
+    void ShowDownloadBadge(std::function<void()> onFinish);
+    // The icon at the activity's address, white once asked for.
+    void LoadIcon();
+    // Gives the icon's texture back to the media cache.
+    void ReleaseIcon();
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

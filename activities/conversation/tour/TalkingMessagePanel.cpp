@@ -51,6 +51,12 @@ constexpr float kLeaveSeconds = 3.0f;
 
 QuestManager& Quests() { return *QuestManager::Instance(); }
 
+// The text without its markup tags, as it is said and heard.
+std::string WithoutTags(const std::string& text) {
+    static const std::regex tags("<.*?>");
+    return std::regex_replace(text, tags, "");
+}
+
 // The scene's card row, when it has one.
 CardManager* Cards() { return engine::Object::FindObjectOfType<CardManager>(); }
 
@@ -239,8 +245,7 @@ void TalkingMessagePanel::NpcStartSpeak(const std::string& message, bool isSad, 
     }
     if (_messagePanel) _messagePanel->Popup();
     SetMicrophone(false);
-    static const std::regex tags("<.*?>");
-    const std::string spoken = std::regex_replace(message, tags, "");
+    const std::string spoken = WithoutTags(message);
     auto* animated = dynamic_cast<NpcAnimationController*>(_nTalking.get());
     const std::string voice = animated ? animated->VoiceName : std::string();
     engine::Ref<TalkingMessagePanel> self(this);
@@ -297,11 +302,28 @@ void TalkingMessagePanel::SetMicrophone(bool isShow) {
     if (!rect) return;
     const engine::Vector2 from = rect->anchoredPosition();
     engine::Ref<SttButton> button = _sttButton;
-    QuorTweenEctensions::TweenRectTrans(rect, Quor::Rtype::AnchoredPosition, EasingType::Linear, from,
-                                        {from.x, isShow ? kMicShownY : kMicHiddenY},
-                                        isShow ? kMicShowSeconds : kMicHideSeconds, 0.0f, [button, isShow] {
-                                            if (isShow && button) button->PrepareRecord();
-                                        });
+    std::vector<std::string> references = isShow ? ReferenceTexts() : std::vector<std::string>{};
+    QuorTweenEctensions::TweenRectTrans(
+        rect, Quor::Rtype::AnchoredPosition, EasingType::Linear, from, {from.x, isShow ? kMicShownY : kMicHiddenY},
+        isShow ? kMicShowSeconds : kMicHideSeconds, 0.0f, [button, isShow, references = std::move(references)] {
+            if (!isShow || !button) return;
+            button->SetReferenceTexts(references);
+            button->PrepareRecord();
+        });
+}
+
+std::vector<std::string> TalkingMessagePanel::ReferenceTexts() {
+    std::vector<std::string> texts;
+    if (!_inputData) return texts;
+    for (std::string answer : _inputData->expectAnswers) {
+        const std::size_t name = answer.find(QuestScript::SCRIPT_READ_PLAYER_NAME);
+        if (name != std::string::npos) answer.resize(name);
+        for (const std::string& variant : QuestScript::DescriptAllSignList(answer, _memoryWords, _memorySound, false)) {
+            const std::string text = engine::Trim(ToLowerInvariant(WithoutTags(variant)));
+            if (!text.empty() && std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
+        }
+    }
+    return texts;
 }
 
 int TalkingMessagePanel::GetSpeakAmount() const {
@@ -429,6 +451,9 @@ std::string TalkingMessagePanel::Expand(const std::string& text) {
 
 void TalkingMessagePanel::OnSpeechToTextFinish(const std::vector<std::string>& results) {
     engine::Debug::Log("+++++Callback: " + (results.empty() ? std::string() : results.front()));
+    // Only an answer to the open microphone counts: a recording that ends
+    // after the step was answered (a second tap during the reply) is no try.
+    if (ConverState != State::Listening) return;
     if (_nTalking) _nTalking->StopDoubt();
     if (!_inputData) return OnConversationEnd();
     const InputData& input = *_inputData;

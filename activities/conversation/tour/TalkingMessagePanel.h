@@ -74,6 +74,10 @@ public:
     void ExitFromChat();
     int GetSpeakAmount() const;
 
+    // The texts the step expects, as the recogniser is told them: every
+    // variant of every expected answer (a name answer up to the name), tag-free
+    // and lower-case, each once.
+    std::vector<std::string> ReferenceTexts();
     // The accepted answer the child's texts hold, if any.
     Match MatchAnswer(const std::vector<std::string>& results);
     static bool IsWrongWord(const std::string& srcText, const std::string& refText, std::string& wrongWord,

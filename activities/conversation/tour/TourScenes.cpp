@@ -15,6 +15,7 @@
 #include "activities/conversation/tour/SmokeGenerator.h"
 #include "activities/conversation/tour/TalkingMessagePanel.h"
 #include "learning/ActivityManager.h"
+#include "learning/ResultPopups.h"
 #include "speech/buttons/SpeakButtonTemplates.h"
 
 #include "foundation/ui/UiBuild.h"
@@ -260,6 +261,8 @@ void BuildCardRow() {
 } // namespace
 
 void RegisterTemplates() {
+    // The star animation of a good answer.
+    ResultPopups::RegisterTemplates();
     engine::ObjectTemplate::FindOrRegister(kStarTemplate, [] {
         engine::GameObject* star = engine::GameObject::Create("Star");
         star->AddComponent<engine::RectTransform>()->sizeDelta(kStar.size);

@@ -66,6 +66,7 @@ protected:
 
     // The child's answer and what the character said back.
     std::string Answer(const std::string& text) {
+        EXPECT_TRUE(RunUntil([] { return TalkingMessagePanel::ConverState == State::Listening; }, 100));
         const std::size_t before = spoken.size();
         panel->OnSpeechToTextFinish({text});
         RunUntil([&] { return spoken.size() > before; }, 60);
@@ -87,11 +88,12 @@ InputData Expect(std::vector<std::string> answers) {
 }
 
 TEST_F(TalkingMessagePanelTest, AWrongWordIsRepliedInRedAndTheLineIsAskedAgain) {
-    InputData input = Expect({"it is a (@)"});
+    InputData input = Expect({"it is a (@)", "It is a <b>(@)</b>"});
     input.wrongWord = "No, it is not a (!@).";
     input.speakAmount = 3;
     Ask(input);
     EXPECT_THAT(quests->AskingWord(), ElementsAre("", "cat", "0"));
+    EXPECT_THAT(panel->ReferenceTexts(), ElementsAre("it is a cat")) << "the picked word, tag-free, once";
     const TalkingMessagePanel::Match match = panel->MatchAnswer({"it is a dog"});
     EXPECT_EQ(match.answer, -1);
     EXPECT_EQ(match.wrongWord, "dog");
@@ -129,8 +131,13 @@ TEST_F(TalkingMessagePanelTest, ANameAnswerSavesTheNameThatFollows) {
     InputData input = Expect({"my name is #P"});
     input.expectComments = {"Hi @P!"};
     Ask(input);
+    EXPECT_THAT(panel->ReferenceTexts(), ElementsAre("my name is")) << "the recogniser hears up to the name";
     EXPECT_EQ(Answer("My name is tom."), "Hi Tom!");
     EXPECT_EQ(PlayerDataManager::Instance()->Name(), "Tom");
+    EXPECT_EQ(TalkingMessagePanel::ConverState, State::Finish);
+    // A recording that ends while the reply is up is no answer to anything.
+    panel->OnSpeechToTextFinish({"Empty_Array"});
+    EXPECT_EQ(panel->SpeakCount(), 0);
     EXPECT_EQ(TalkingMessagePanel::ConverState, State::Finish);
     panel->MatchAnswer({"my name is "});
     EXPECT_EQ(PlayerDataManager::Instance()->Name(), "Tom") << "nothing said after it keeps the name";

@@ -1,7 +1,8 @@
 // The tour played from the app's own scenes against the loopback server: the
 // office's mission list built from the stand-in's quest list, a quest button
 // tapped, the town loaded with its characters, the lines said, the child's
-// answers delivered by the speak button, matched and replied to, the result,
+// answers recorded by the speak button and heard by the loopback recogniser,
+// matched and replied to with the star animation, the result,
 // the progress saved and the next quest loaded; and a quest of a lesson of the
 // learning path ending in the next activity.
 #include "activities/conversation/tour/MissionPanel.h"
@@ -19,17 +20,25 @@
 #include "backend/storage/PlayerDataManager.h"
 #include "learning/ActivityDataManager.h"
 #include "learning/ActivityManager.h"
+#include "learning/ResultStar.h"
 #include "tests/backend/RequestFixture.h"
 #include "tests/backend/scenes/LoadingFixture.h"
+#include "speech/buttons/SttButton.h"
+#include "tests/speech/SpokenWord.h"
+#include "tests/support/NetworkWait.h"
 #include "tests/support/TestFiles.h"
+#include "tests/tools/StandinProcess.h"
 
 #include "foundation/ui/DialogHandleUI.h"
+#include "foundation/utility/Converters.h"
 #include "foundation/ui/VorlexDialog.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/media/CaptureSource.h"
+#include "engine/media/Microphone.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -40,6 +49,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -81,6 +91,18 @@ protected:
         });
         server.On("GET", "/api/learningpath/user", testing_support::Reply(200, "[]"));
         server.On("GET", "/api/storygame", testing_support::Reply(200, "[]"));
+        // The recogniser hears the texts of `heard` in turn and keeps the reference texts it was given.
+        Setting("speech_stt_base", server.BaseUrl() + "/stt");
+        server.On("POST", "/stt", [this](const testing_support::RecordedRequest& request) {
+            const auto assessment = Converters::DecodeBase64(request.Header("Pronunciation-Assessment"));
+            references.push_back(
+                assessment ? nlohmann::json::parse(*assessment, nullptr, false).value("ReferenceText", "") : "");
+            const std::string text = heard.empty() ? "" : heard.front();
+            if (!heard.empty()) heard.pop_front();
+            return testing_support::Reply(200, R"({"RecognitionStatus":"Success","DisplayText":")" + text +
+                                                   R"(","NBest":[{"Display":")" + text +
+                                                   R"(","AccuracyScore":90,"PronScore":90,"Words":[]}]})");
+        });
         AnswerTheRest();
         Net();
         ActivityManager::showActivityReward = [this](bool, ActivityManager::RootData) { ++ended; };
@@ -117,10 +139,13 @@ protected:
 
     bool Await(const std::function<bool()>& condition, int frames = 3000) { return RunUntil(condition, frames); }
 
-    // The speak button's answer, once the microphone is open.
+    // The child's answer through the speech service, once the microphone is
+    // open: the speak button's own recording, which the recogniser hears as the text.
     void Say(const std::string& text) {
         ASSERT_TRUE(Await([] { return TalkingMessagePanel::ConverState == State::Listening; }));
-        Button()->OnSpeakFinisedArray.Invoke({text});
+        const std::size_t before = references.size();
+        heard.push_back(text);
+        ASSERT_TRUE(Await([&] { return references.size() > before; }));
     }
 
     // Opens the lesson's tour activity as the learning path does.
@@ -134,9 +159,9 @@ protected:
         ActivityManager::Instance()->StartActivity(false);
     }
 
-    static SttButton* Button() { return engine::Object::FindObjectOfType<SttButton>(); }
-
     std::vector<std::string> spoken;
+    std::deque<std::string> heard;
+    std::vector<std::string> references;
     int scriptRequests = 0;
     int ended = 0;
     // The script the lesson's activity carries in place of its own.
@@ -160,6 +185,8 @@ TEST_F(TourFlowTest, AFreePlayQuestFromTheMissionList) {
     ASSERT_TRUE(Await([this] { return !spoken.empty(); }));
     EXPECT_EQ(spoken[0], "Hello! I am Pira. What is your name?");
     Say("My name is Anna");
+    EXPECT_EQ(references.back(), "my name is") << "the recogniser is told the expected text";
+    ASSERT_TRUE(Await([] { return engine::Object::FindObjectOfType<ResultStar>() != nullptr; })) << "the stars";
     ASSERT_TRUE(Await([this] { return spoken.size() >= 2; }));
     EXPECT_EQ(spoken[1], "Hi Anna!");
     EXPECT_EQ(PlayerDataManager::Instance()->Name(), "Anna");
@@ -168,6 +195,7 @@ TEST_F(TourFlowTest, AFreePlayQuestFromTheMissionList) {
     EXPECT_EQ(spoken[2], "What is it?");
     const std::string word = QuestManager::Instance()->AskingWord()[1];
     Say("it is a " + word);
+    EXPECT_EQ(references.back(), "it is a " + word);
     ASSERT_TRUE(Await([this] { return spoken.size() >= 4; }));
     EXPECT_EQ(spoken[3], "Yes, it is " + QuestManager::Instance()->AskingWord()[0] + word + "!");
     ASSERT_TRUE(Await([this] { return spoken.size() >= 5; }));
@@ -198,6 +226,57 @@ TEST_F(TourFlowTest, ALearningPathQuestEndsInTheNextActivity) {
     EXPECT_EQ(spoken[4], "Yes! It is a " + word + ".");
     ASSERT_TRUE(Await([this] { return ended == 1; }));
     EXPECT_EQ(scriptRequests, 0) << "the script came with the activity";
+}
+
+// The child's answers heard for real: espeak-ng says them into the
+// microphone, the stand-in recognises them against the step's expected texts.
+class TourStandinTest : public TourFlowTest {
+protected:
+    TourStandinTest()
+        : standin(
+              folder.path() / "data", folder.path() / "requests.log",
+              {"--app-settings", VORLEX_SETTINGS, "--app-settings-out", (folder.path() / "settings.json").string()}) {
+        const auto settings =
+            nlohmann::json::parse(testing_support::DiskText(folder.path() / "settings.json"), nullptr, false);
+        EXPECT_TRUE(settings.is_object());
+        if (!settings.is_object()) return;
+        for (const char* key : {"speech_key", "speech_region", "speech_stt_base"})
+            Setting(key, settings.value(key, ""));
+    }
+
+    // The child says the text once the speak button records; the answer is
+    // back when the conversation has left listening.
+    void SayAloud(const std::string& text) {
+        ASSERT_TRUE(Await([] {
+            auto* button = engine::Object::FindObjectOfType<SttButton>();
+            return TalkingMessagePanel::ConverState == State::Listening && button && button->_isStart;
+        }));
+        auto clip = speech_testing::SpokenWord(text);
+        ASSERT_TRUE(clip);
+        engine::Microphone::captureSource(std::make_shared<engine::ClipCapture>(*clip));
+        ASSERT_TRUE(RunUntil(
+            [] {
+                testing_support::AwaitLoopback();
+                return TalkingMessagePanel::ConverState != State::Listening;
+            },
+            3000));
+        engine::Microphone::captureSource(std::make_shared<engine::SilentCapture>());
+    }
+
+    tools_testing::TempFolder folder;
+    tools_testing::StandinProcess standin;
+};
+
+TEST_F(TourStandinTest, ALearningPathQuestAnsweredAloud) {
+    ASSERT_GT(standin.port(), 0);
+    OpenLesson();
+    ASSERT_TRUE(Await([this] { return spoken.size() >= 2; }));
+    EXPECT_EQ(spoken[1], "What is it?");
+    const std::string word = QuestManager::Instance()->AskingWord()[1];
+    SayAloud("it is a " + word);
+    ASSERT_TRUE(Await([this] { return spoken.size() >= 3; }));
+    EXPECT_EQ(spoken[2], "Yes! It is a " + word + ".");
+    ASSERT_TRUE(Await([this] { return ended == 1; }));
 }
 
 struct BadScript {

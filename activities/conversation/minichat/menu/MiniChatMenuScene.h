@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/core/Scene.h"
+
+// The mini-chat menu "MiniChatMenu": the playground's story-game lessons in
+// the side panel over the menu's backdrop, and the back button home.
+// Playground lessons return here.
+namespace MiniChatMenuScene {
+
+void Build(engine::Scene scene);
+
+} // namespace MiniChatMenuScene

@@ -22,6 +22,7 @@
 #include "activities/cards/minigames/MiniGamesTemplate.h"
 #include "activities/conversation/tour/TourScenes.h"
 #include "activities/tracing/tracing/TracingScene.h"
+#include "activities/tracing/flying/FlyingGameScene.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
 #include "account/onboarding/OnboardingScene.h"
@@ -146,6 +147,8 @@ void RegisterCardGames() {
 void RegisterTracingGames() {
     TracingScene::RegisterTemplates();
     RegisterSceneWithServices(engine::EnumName(SceneName::TracingGame), &TracingScene::Build);
+    FlyingGameScene::RegisterTemplates();
+    RegisterSceneWithServices(engine::EnumName(SceneName::FlyingGame), &FlyingGameScene::Build);
 }
 
 // The speech lab's reward is credited to the child's wallet until the playroom shows its own;

@@ -28,6 +28,7 @@
 #include "activities/tracing/tracing/TracingScene.h"
 #include "activities/tracing/spelling/WAMCScene.h"
 #include "app/PlayroomScene.h"
+#include "activities/tracing/flying/FlyingGameScene.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
 #include "account/onboarding/OnboardingScene.h"
@@ -155,6 +156,8 @@ void RegisterTracingGames() {
     TracingBezierScene::RegisterTemplates();
     RegisterSceneWithServices(engine::EnumName(SceneName::TracingBezierGame), &TracingBezierScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::WrackAMoleCard), &WAMCScene::Build);
+    FlyingGameScene::RegisterTemplates();
+    RegisterSceneWithServices(engine::EnumName(SceneName::FlyingGame), &FlyingGameScene::Build);
 }
 
 // The speech lab's reward is credited to the child's wallet until the playroom shows its own;

@@ -1,4 +1,5 @@
 #include "dictionary/speechlab/DicVovodeGame.h"
+#include "dictionary/speechlab/DicJoinWithCode.h"
 #include "dictionary/speechlab/DicSpkPhonic.h"
 #include "dictionary/speechlab/DictTagPopup.h"
 
@@ -22,6 +23,8 @@
 #include "learning/HomeDataCenter.h"
 #include "learning/PaperShootCelebrate.h"
 #include "learning/characters/SpeechLabCharacter.h"
+#include "learning/rewards/ResultParticleManage.h"
+#include "playroom/world/QuestDataManager.h"
 #include "speech/buttons/SttButton.h"
 #include "speech/lab/SpeechLabResultWord.h"
 #include "speech/lab/SpeechLebMicHandle.h"
@@ -151,6 +154,7 @@ DicVovodeGame::PhoneMainData DicVovodeGame::Score(const std::string& display, co
 
 void DicVovodeGame::Awake() {
     Instance(this);
+    Zerezore3V::QuestDataManager::Init();
     quit_ = engine::Application::quitting.Add([] { TagName.clear(); });
 }
 
@@ -172,6 +176,7 @@ void DicVovodeGame::Start() {
     if (nextBtn) nextBtn->onClick().AddListener([this] { NextRound(false, false); });
     if (replayBtn) replayBtn->onClick().AddListener([this] { ReplyCurrentRound(); });
     if (skipBtn) skipBtn->onClick().AddListener([this] { SkipToNextRound(); });
+    if (codeBtn) codeBtn->onClick().AddListener([this] { OpenJoinWithCode(); });
     if (recordReplayBtn) recordReplayBtn->onClick().AddListener([this] { PlayRecordPlayerSound(); });
     if (wordImageBtn && !LocalDataPlayer::ActiveWexa())
         wordImageBtn->onClick().AddListener([this] { PlayFullWordPhonic(); });
@@ -223,6 +228,34 @@ void DicVovodeGame::ChooseFirstList() {
 
 void DicVovodeGame::OpenCatagoryTag() {
     if (dictTagPopup) dictTagPopup->ShowTagPanel();
+}
+
+void DicVovodeGame::ClaimRewards(const std::vector<Zerezore3V::RewardData>& rewards) {
+    int coins = 0;
+    for (const Zerezore3V::RewardData& reward : rewards) coins += reward.CoinValue();
+    if (coins == 0) return;
+    engine::GameObject* popup = engine::Object::Instantiate(ResultParticleManage::Template());
+    auto* coinShow = popup ? popup->GetComponentInChildren<ResultParticleManage>(true) : nullptr;
+    if (!coinShow) return;
+    engine::Ref<engine::GameObject> shown(popup);
+    coinShow->UpdateCoin([shown, coinShow = engine::Ref<ResultParticleManage>(coinShow), coins] {
+        if (!coinShow) return;
+        coinShow->ShowCoin(
+            0.0f, 0.0f, coins, true, false,
+            [shown, coinShow] {
+                if (!coinShow) return;
+                coinShow->StartCoroutine([](engine::Ref<engine::GameObject> object) -> engine::IEnumerator {
+                    co_await engine::WaitForSeconds(kCoinPopupLinger);
+                    if (object) engine::Object::Destroy(object.get());
+                }(shown));
+            },
+            false);
+    });
+}
+
+void DicVovodeGame::OpenJoinWithCode() {
+    Sound("SFX_ClickOk");
+    if (dicJoinWithCode) dicJoinWithCode->ShowPanel();
 }
 
 void DicVovodeGame::ResetScore() {

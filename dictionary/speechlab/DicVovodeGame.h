@@ -1,6 +1,7 @@
 #pragma once
 #include "dictionary/records/DicPhonicsData.h"
 
+#include "playroom/world/RewardData.h"
 #include "speech/lab/DicVovodeGame.h"
 #include "speech/recognition/VerificationResponse.h"
 
@@ -33,6 +34,7 @@ namespace DicSpeaking {
 
 class DicSpkPhonic;
 class DictTagPopup;
+class DicJoinWithCode;
 
 // The speaking game of the speech lab: one word of a list after another is shown with its
 // picture and phonics, heard, said into the speak button and scored as a whole and group by
@@ -52,6 +54,7 @@ public:
     static constexpr float kButtonsBack = 1.5f;
     static constexpr float kEndPause = 1.0f;
     static constexpr float kRecordingBoost = 5.0f;
+    static constexpr float kCoinPopupLinger = 1.0f;
     static inline const std::string kDefaultTag = "easy";
 
     static inline std::optional<FromScene> saveScene = FromScene::NewHomePage;
@@ -62,6 +65,7 @@ public:
     // Set in the scene.
     engine::Ref<DicSpkPhonic> dicSpkPhonic;
     engine::Ref<DictTagPopup> dictTagPopup;
+    engine::Ref<DicJoinWithCode> dicJoinWithCode;
     engine::Ref<DictProgressBar> progressBar;
     engine::Ref<DictShowStar> showStar;
     engine::Ref<DicScorePercent> scorePercent;
@@ -70,7 +74,7 @@ public:
     engine::Ref<SpeechLabResultWord> resultWord;
     engine::Ref<SpeechLeb::SpeechLebResultPanel> resultPanel;
     engine::Ref<SpeechLabCharacter> character;
-    engine::Ref<engine::Button> nextBtn, replayBtn, skipBtn, recordReplayBtn, wordImageBtn;
+    engine::Ref<engine::Button> nextBtn, replayBtn, skipBtn, recordReplayBtn, wordImageBtn, codeBtn;
     engine::Ref<engine::Image> wordImage;
     engine::Ref<engine::Text> countText;
     engine::Ref<engine::GameObject> titleObj, gamePlayPanel, mainPanel, inputBlocker;
@@ -120,7 +124,10 @@ public:
     void OnClickBackButton();
     void CountTime(bool start);
     void OpenCatagoryTag();
+    void OpenJoinWithCode();
     void ResetScore();
+    // Shows the coins of the claimed rewards in the coin popup, which credits them.
+    void ClaimRewards(const std::vector<Zerezore3V::RewardData>& rewards);
 
     // The word shown for a stored word: blanks for spaces and underscores, single blanks between.
     static std::string DisplayWord(const std::string& stored);

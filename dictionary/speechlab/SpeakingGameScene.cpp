@@ -1,4 +1,5 @@
 #include "dictionary/speechlab/SpeakingGameScene.h"
+#include "dictionary/speechlab/DicJoinWithCode.h"
 #include "dictionary/speechlab/DicSpkPhonic.h"
 #include "dictionary/speechlab/DicVovodeGame.h"
 #include "dictionary/speechlab/DictTagPopup.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -39,6 +41,11 @@ constexpr QuorUI::RectLayout kTitle = QuorUI::At({0.0f, 320.0f}, {600.0f, 70.0f}
 constexpr QuorUI::RectLayout kTagRows = QuorUI::At({0.0f, -20.0f}, {900.0f, 560.0f});
 constexpr float kTagSpacing = 12.0f;
 constexpr QuorUI::RectLayout kTagCard = QuorUI::At({0.0f, 0.0f}, {600.0f, 80.0f});
+constexpr QuorUI::RectLayout kCodeButton = QuorUI::At({540.0f, 320.0f}, {180.0f, 60.0f});
+constexpr QuorUI::RectLayout kCodePopup = QuorUI::At({0.0f, 0.0f}, {600.0f, 360.0f});
+constexpr QuorUI::RectLayout kCodeField = QuorUI::At({0.0f, 40.0f}, {420.0f, 80.0f});
+constexpr QuorUI::RectLayout kJoin = QuorUI::At({-110.0f, -100.0f}, {180.0f, 70.0f});
+constexpr QuorUI::RectLayout kClose = QuorUI::At({110.0f, -100.0f}, {180.0f, 70.0f});
 constexpr QuorUI::RectLayout kBar = QuorUI::At({0.0f, 320.0f}, {800.0f, 24.0f});
 constexpr QuorUI::RectLayout kWordPanel = QuorUI::At({0.0f, 80.0f}, {700.0f, 260.0f});
 constexpr QuorUI::RectLayout kImagePanel = QuorUI::At({0.0f, 80.0f}, {360.0f, 260.0f});
@@ -89,6 +96,20 @@ engine::GameObject* TagCard() {
     engine::Button* card = QuorUI::MakeButton("TagCard", nullptr, kTagCard);
     QuorUI::MakeText("Name", card->transform(), QuorUI::Fill());
     return card->gameObject();
+}
+
+// The class-code popup over the picker, hidden until the code button opens it.
+DicSpeaking::DicJoinWithCode* BuildCodePopup(engine::Transform* canvas) {
+    engine::Image* panel = QuorUI::MakeImage("DicJoinWithCode", canvas, kCodePopup);
+    auto* popup = panel->gameObject()->AddComponent<DicSpeaking::DicJoinWithCode>();
+    engine::Image* field = QuorUI::MakeImage("Code", panel->transform(), kCodeField);
+    auto* input = field->gameObject()->AddComponent<engine::InputField>();
+    input->textComponent(QuorUI::MakeText("Text", field->transform(), QuorUI::Fill()));
+    popup->codeInput = input;
+    popup->joinBtn = QuorUI::MakeButton("JoinButton", panel->transform(), kJoin);
+    popup->closeBtn = QuorUI::MakeButton("CloseButton", panel->transform(), kClose);
+    panel->gameObject()->SetActive(false);
+    return popup;
 }
 
 DicSpkPhonic* BuildPhonics(engine::Transform* gamePlay) {
@@ -145,6 +166,7 @@ void BuildSpeakingGame() {
     picker->tagContent = LabLayouts::Rows("Tags", mainPanel, kTagRows, kTagSpacing);
     picker->tagCard = engine::ObjectTemplate::FindOrRegister(kTagCardTemplate, TagCard);
     game->dictTagPopup = picker;
+    game->codeBtn = QuorUI::MakeButton("ClassCodeButton", mainPanel, kCodeButton);
 
     engine::RectTransform* gamePlay = QuorUI::MakeRect("GamePlayPanel", root, QuorUI::Fill());
     game->gamePlayPanel = gamePlay->gameObject();
@@ -183,6 +205,7 @@ void BuildSpeakingGame() {
 
     game->resultWord = SpeakingScreens::MakeResultWord(root);
     game->resultPanel = SpeakingScreens::MakeResultPopup(root);
+    game->dicJoinWithCode = BuildCodePopup(root);
     object->SetActive(true);
 }
 

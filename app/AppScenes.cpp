@@ -57,7 +57,7 @@
 #include "liveclass/records/LiveGameBehavior.h"
 #include "learning/Wallet.h"
 #include "playroom/world/InterfaceControl.h"
-#include "speech/lab/SpeechLabScene.h"
+#include "dictionary/speechlab/SpeakingGameScene.h"
 #include "speech/lab/SpeechLabTemplate.h"
 #include "speech/lab/WordRecordTemplate.h"
 
@@ -193,7 +193,7 @@ void RegisterAppScenes() {
     RegisterSceneWithServices(engine::EnumName(SceneName::RepeatGame), &RepeatGameScene::Build);
     RegisterCardGames();
     RegisterTracingGames();
-    RegisterSceneWithServices(engine::EnumName(SceneName::SpeechLab), &SpeechLabScene::Build);
+    RegisterSceneWithServices(engine::EnumName(SceneName::SpeechLab), &SpeakingGameScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::TapStory), &TapStoryScene::Build);
     // The conversation tour: its town, where the remote configuration sends "CHR", and the mission list.
     TourScenes::RegisterTemplates();

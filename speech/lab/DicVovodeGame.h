@@ -3,6 +3,7 @@
 #include "learning/rewards/ResultParticleManage.h"
 
 #include "engine/core/Event.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/Ref.h"
 #include "engine/json/OrderedMap.h"
 
@@ -92,3 +93,7 @@ private:
     // Turns false with the game's object, so a new engine needs no reset of it.
     static inline engine::Ref<DicVovodeGame> live;
 };
+
+// The tag to replay belongs to one run of the app. Beside the declaration, so that every program
+// that reaches the game registers it.
+inline const engine::PerEngineStatics dicVovodeGameStatics(DicVovodeGame::TagName);

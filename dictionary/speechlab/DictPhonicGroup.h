@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/RectTransform.h"
+
+namespace DicSpeaking {
+
+// One phonics group of the speaking panel: the row that holds its letters, and where the
+// group stood before it slid into the whole word.
+class DictPhonicGroup : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::RectTransform> messageTransform;
+    engine::Vector3 oldPos{};
+};
+
+} // namespace DicSpeaking

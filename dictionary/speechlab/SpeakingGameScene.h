@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/core/Scene.h"
+
+// The "SpeechLab" scene. Opened for a lesson's speech-lab game it carries that game's panel;
+// otherwise (the home tab bar, the dictionary) it is the speaking game's screen: the tag picker,
+// the word's phonics panel and picture, the speak button with the phonics buttons, the count
+// bar, the stars, the next, replay and skip buttons, the per-word result and the result popup.
+namespace SpeakingGameScene {
+
+void Build(engine::Scene scene);
+// The speaking game's screen alone, whatever opened the scene.
+void BuildSpeakingGame();
+
+} // namespace SpeakingGameScene

@@ -4,6 +4,7 @@
 
 #include "engine/app/BuildSettings.h"
 #include "engine/core/SceneManager.h"
+#include "engine/json/JsonValue.h"
 
 namespace vorlex {
 

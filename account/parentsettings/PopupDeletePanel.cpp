@@ -11,6 +11,7 @@
 #include "foundation/ui/UiSound.h"
 #include "foundation/utility/QuorSafetyAction.h"
 
+#include "engine/json/JsonValue.h"
 #include "engine/text/Clock.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Button.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Task.h"
-#include "engine/json/JsonValue.h"
+#include "engine/json/JsonFwd.h"
 #include "engine/net/WebRequest.h"
 #include "engine/text/DateTime.h"
 

@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/Attribution.h"
 #include "engine/core/MainThread.h"
+#include "engine/json/JsonValue.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Format.h"

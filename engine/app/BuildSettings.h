@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/json/JsonValue.h"
+#include "engine/json/JsonFwd.h"
 
 #include <optional>
 #include <string>

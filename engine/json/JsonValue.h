@@ -1,12 +1,4 @@
 #pragma once
+#include "engine/json/JsonFwd.h"
+
 #include <nlohmann/json.hpp>
-
-namespace engine {
-
-// Any JSON value, with object keys kept in the order they were read or added.
-// A data-class field of this type is carried as is: read without conversion and
-// written back unchanged, to be decoded later into a record. == compares by value
-// (numbers across integer and float kinds; object keys in order).
-using JsonValue = nlohmann::ordered_json;
-
-} // namespace engine

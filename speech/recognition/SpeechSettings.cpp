@@ -1,6 +1,7 @@
 #include "speech/recognition/SpeechSettings.h"
 
 #include "engine/app/BuildSettings.h"
+#include "engine/json/JsonValue.h"
 #include "engine/text/Strings.h"
 
 namespace SpeechSettings {

@@ -3,6 +3,7 @@
 
 #include "engine/app/BuildSettings.h"
 #include "engine/core/SceneManager.h"
+#include "engine/json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "engine/app/BuildSettings.h"
 #include "engine/bundles/BundlePacker.h"
 #include "engine/core/PerEngine.h"
+#include "engine/json/JsonValue.h"
 #include "engine/files/Files.h"
 #include "engine/platform/KeyStore.h"
 #include "engine/prefs/PlayerPrefs.h"

@@ -4,6 +4,7 @@
 #include "foundation/files/WavFile.h"
 
 #include "engine/app/BuildSettings.h"
+#include "engine/json/JsonValue.h"
 
 #include <atomic>
 #include <regex>

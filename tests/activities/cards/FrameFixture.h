@@ -96,9 +96,6 @@ protected:
         server.On("POST", "/api/reward/child", [this](const testing_support::RecordedRequest&) {
             return testing_support::Reply(rewardStatus, rewardStatus == 200 ? "[]" : "refused");
         });
-        // Random words of a tag, as the test answers them.
-        server.On("GET", "/api/dicphonic/tags",
-                  [this](const testing_support::RecordedRequest& request) { return tagWords(request); });
         // Routes a test adds by method and path; the others answer "{}".
         for (const char* method : {"GET", "POST"})
             server.OnRegex(method, ".*", [this, method](const testing_support::RecordedRequest& request) {
@@ -127,10 +124,6 @@ protected:
     }
 
     std::string Media(const std::string& name) const { return server.BaseUrl() + "/media/" + name; }
-
-    // The answer to a request for random words of a tag: none unless a test says otherwise.
-    std::function<testing_support::Reply(const testing_support::RecordedRequest&)> tagWords =
-        [](const testing_support::RecordedRequest&) { return testing_support::Reply(200, "[]"); };
 
     // The learning path: one unit, one lesson, one activity of `gameData` (a JSON list).
     std::string Units() const {

@@ -24,7 +24,7 @@ namespace playroom_testing {
 class PlayroomGameFixture : public cards_testing::CardGameFixture {
 protected:
     PlayroomGameFixture() {
-        tagWords = [this](const testing_support::RecordedRequest&) {
+        routes["GET /api/dicphonic/tags"] = [this](const testing_support::RecordedRequest&) {
             if (wordReplies.empty()) return testing_support::Reply(200, "[]");
             const std::size_t at = std::min(wordRequests++, wordReplies.size() - 1);
             return testing_support::Reply(200, wordReplies[at]);

@@ -36,7 +36,6 @@
 
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -54,14 +53,13 @@ protected:
               folder.path() / "data", folder.path() / "requests.log",
               {"--app-settings", VORLEX_SETTINGS, "--app-settings-out", (folder.path() / "settings.json").string()}) {
         vorlex::RegisterAppScenes();
+        // The speech service of the stand-in, at the address and with the key it wrote.
         std::ifstream file(folder.path() / "settings.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        const auto settings = engine::JsonUtility::Parse(text.str());
-        EXPECT_TRUE(settings) << text.str();
-        if (!settings) return;
+        const auto settings = nlohmann::json::parse(file, nullptr, false);
+        EXPECT_TRUE(settings.is_object());
+        if (!settings.is_object()) return;
         for (const char* key : {"speech_key", "speech_region", "speech_stt_base"})
-            Setting(key, settings->value(key, ""));
+            Setting(key, settings.value(key, ""));
         Setting("local_api", standin.Origin() + "/api/");
         auto client = standin.Client();
         const auto parent = tools_testing::Send(*client, "POST", "/api/users", "", "username=ann&password=Secret1",

@@ -1,6 +1,8 @@
 #include "tests/activities/conversation/talk/RepeatGameFixture.h"
 
 #include "learning/CoinService.h"
+#include "backend/storage/PlayerDataManager.h"
+#include "learning/ActivityDataManager.h"
 #include "playroom/characters/CharacterDailyLife.h"
 #include "playroom/world/QuestDataManager.h"
 
@@ -156,6 +158,32 @@ TEST_F(RepeatGameTest, FromThePlayroomTheEndFeedsThePlayroom) {
     ASSERT_EQ(Zerezore3V::QuestDataManager::Quests().size(), 1u);
     EXPECT_EQ(Zerezore3V::QuestDataManager::Quests().front().count, 1);
     EXPECT_TRUE(log.Contains("ZereZore3V"));
+}
+
+// Started as a one-click game, the game plays the first id of its list and
+// still feeds the playroom at the end.
+TEST_F(RepeatGameTest, AOneClickGamePlaysItsFirstIdAndFeedsThePlayroom) {
+    wordReplies = {Words(1)};
+    ActivityInfo oneClick;
+    GameData game;
+    game.game_type = "REPEAT_GAME";
+    game.game_id = "r1";
+    game.sub_id_list = {"r1", "r2"};
+    oneClick.game_data = {game};
+    ActivityDataManager::Instance()->OneClickActivityData(oneClick);
+    PlayerDataManager::Instance()->unitInfoType = ActivityUnitInfoType::ONE_CLICK;
+    OpenFromPlayroom();
+    ASSERT_FALSE(HasFatalFailure());
+    PlayWord();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Await([this] { return fun > 0.0f; }, 20000));
+    const auto requests = server.Requests();
+    const auto asked = std::ranges::find_if(requests, [](const auto& r) { return r.path == "/api/game"; });
+    ASSERT_NE(asked, requests.end());
+    EXPECT_EQ(asked->Query("game_id").value_or(""), "r1");
+    EXPECT_EQ(asked->Query("game_type").value_or(""), "REPEAT_GAME");
+    ASSERT_EQ(Zerezore3V::QuestDataManager::Quests().size(), 1u);
+    EXPECT_EQ(Zerezore3V::QuestDataManager::Quests().front().count, 1);
 }
 
 } // namespace

@@ -32,7 +32,6 @@ protected:
             quest.score = 5;
             return std::vector<Zerezore3V::QuestData>{quest};
         };
-        Zerezore3V::QuestDataManager::Init();
         CharacterDailyLife::addNeedPercent = [this](CharacterDailyLife::NeedType need, float percent) {
             if (need == CharacterDailyLife::NeedType::Fun) fun += percent;
         };
@@ -98,6 +97,7 @@ TEST_F(RepeatGameTest, AHomeCellGamePlaysFiveWordsAndGoesHome) {
     ASSERT_TRUE(Await([] { return ActiveScene() == "newLearningPath"; }, 20000));
     EXPECT_EQ(Rewards(), 4u) << "no coins for the score of exactly 50";
     EXPECT_EQ(fun, 0.0f);
+    Zerezore3V::QuestDataManager::Init();
     ASSERT_EQ(Zerezore3V::QuestDataManager::Quests().size(), 1u);
     EXPECT_EQ(Zerezore3V::QuestDataManager::Quests().front().count, 0);
 }

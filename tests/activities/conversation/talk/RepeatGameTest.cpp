@@ -141,6 +141,21 @@ TEST_F(RepeatGameTest, AWordWhosePictureFailsIsPlayedWithoutIt) {
     ASSERT_TRUE(Await([] { return ActiveScene() == "newLearningPath"; }, 20000)) << "the one word was the last";
 }
 
+// A game id the server does not know leaves the game at its start, from where
+// the back button still leads home.
+TEST_F(RepeatGameTest, AnUnknownGameIdLeavesTheGameAtItsStartWithTheWayBack) {
+    HomeCell("unknown");
+    OpenHomeCell();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Await([this] { return GameRequests() == 1u; }));
+    Wait(3.0f);
+    EXPECT_FALSE(Manager().OnStart);
+    EXPECT_EQ(WordRequests(), 0u);
+    EXPECT_FALSE(log.Contains("LoadScene:newLearningPath"));
+    Tap(*Manager().backButton->gameObject());
+    EXPECT_TRUE(log.Contains("LoadScene:newLearningPath"));
+}
+
 // Opened from the playroom the game asks for no game data and, at its end,
 // reports to the quests, raises the Fun need and goes back to the playroom.
 TEST_F(RepeatGameTest, FromThePlayroomTheEndFeedsThePlayroom) {
@@ -185,5 +200,50 @@ TEST_F(RepeatGameTest, AOneClickGamePlaysItsFirstIdAndFeedsThePlayroom) {
     ASSERT_EQ(Zerezore3V::QuestDataManager::Quests().size(), 1u);
     EXPECT_EQ(Zerezore3V::QuestDataManager::Quests().front().count, 1);
 }
+
+} // namespace
+
+namespace {
+
+// Bad content never stalls the game behind its loading screen: a word without
+// a picture link shows its dialog, whose OK leads to the playroom; a word list
+// or game data that does not read leaves the game with no words or its
+// default introduction.
+struct BadRepeatContent {
+    const char* name;
+    std::string gameData;
+    std::string words;
+    std::string dialog; // empty: none, and the game goes on
+};
+
+class RepeatGameBadContentTest : public RepeatGameFixture, public ::testing::WithParamInterface<BadRepeatContent> {};
+
+TEST_P(RepeatGameBadContentTest, EndsInItsDialogOrGoesOn) {
+    games["r1"] = GetParam().gameData;
+    wordReplies = {GetParam().words};
+    HomeCell("r1");
+    OpenHomeCell();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Await([] { return Manager().OnStart; }));
+    if (!GetParam().dialog.empty()) {
+        ASSERT_TRUE(Await([] { return DialogUp(); }));
+        EXPECT_EQ(DialogText(), GetParam().dialog);
+        TapOk();
+        EXPECT_TRUE(log.Contains("LoadScene:ZereZore3V"));
+        return;
+    }
+    ASSERT_TRUE(Await([this] { return !synthesis.Spoken().empty(); }));
+    EXPECT_EQ(synthesis.Spoken().front().text, "repeat_game_intro_word");
+    EXPECT_FALSE(DialogUp());
+}
+
+INSTANTIATE_TEST_SUITE_P(RepeatContent, RepeatGameBadContentTest,
+                         ::testing::Values(BadRepeatContent{"NoPictureLink", "{}", R"([{"_id":"w0","word":"w0"}])",
+                                                            "Word : w0 img_uri Null!!"},
+                                           BadRepeatContent{"WordsNotAList", "{}", R"({"word":"w0"})", ""},
+                                           BadRepeatContent{"GameDataNotAnObject", "[1,2]",
+                                                            R"([{"_id":"w0","word":"w0"}])",
+                                                            "Word : w0 img_uri Null!!"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

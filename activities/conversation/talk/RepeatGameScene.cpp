@@ -9,8 +9,10 @@
 
 #include "foundation/ui/UiBuild.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Camera.h"
+#include "engine/media/AudioClip.h"
 #include "engine/media/components/Animator.h"
 #include "engine/ui/CameraBrain.h"
 #include "engine/ui/Canvas.h"
@@ -43,6 +45,7 @@ constexpr engine::Vector3 kZoomInPlace{1.5f, 1.2f, -3.0f};
 constexpr float kBlendSeconds = 1.0f;
 // One word is said well within this many seconds of recording.
 constexpr float kRecordSeconds = 3.0f;
+constexpr const char* kMusic = "Sounds/BGM/bgm_play";
 constexpr std::array kMascots{CharacterType::Pira,  CharacterType::Dovo,  CharacterType::Frillo, CharacterType::Ombly,
                               CharacterType::Robot, CharacterType::Zebra, CharacterType::Quibb};
 
@@ -135,6 +138,7 @@ void Build(engine::Scene) {
     manager->sttV2Object = speak->gameObject();
     manager->backButton = QuorUI::MakeButton("BackButton", ui, QuorUI::At(kBackAt, kButton));
     manager->canvasCoin = coins;
+    manager->bgm = engine::Resources::Load<engine::AudioClip>(kMusic);
 }
 
 } // namespace RepeatGameScene

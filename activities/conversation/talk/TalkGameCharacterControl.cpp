@@ -165,7 +165,11 @@ void TalkGameCharacterControl::CheckGameCount() {
             if (loading) loading->LoadScene(SceneName::newLearningPath);
             return;
         }
-        Zerezore3V::QuestDataManager::DoPlayGame(TalkGameManager::kGameKey, kQuestScore);
+        // The school edition reports no quests.
+        if (!LocalDataPlayer::ActiveWexa()) {
+            Zerezore3V::QuestDataManager::Init();
+            Zerezore3V::QuestDataManager::DoPlayGame(TalkGameManager::kGameKey, kQuestScore);
+        }
         Zerezore3V::CharacterDailyLife::AddNeedPercent(Zerezore3V::CharacterDailyLife::NeedType::Fun,
                                                        Zerezore3V::CharacterDailyLife::PercentOfFunGame);
         if (loading) loading->LoadScene(SceneName::ZereZore3V);

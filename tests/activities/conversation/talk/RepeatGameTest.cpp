@@ -1,6 +1,8 @@
 #include "tests/activities/conversation/talk/RepeatGameFixture.h"
 
 #include "learning/CoinService.h"
+#include "backend/storage/PlayerDataManager.h"
+#include "learning/ActivityDataManager.h"
 #include "playroom/characters/CharacterDailyLife.h"
 #include "playroom/world/QuestDataManager.h"
 
@@ -30,7 +32,6 @@ protected:
             quest.score = 5;
             return std::vector<Zerezore3V::QuestData>{quest};
         };
-        Zerezore3V::QuestDataManager::Init();
         CharacterDailyLife::addNeedPercent = [this](CharacterDailyLife::NeedType need, float percent) {
             if (need == CharacterDailyLife::NeedType::Fun) fun += percent;
         };
@@ -96,6 +97,7 @@ TEST_F(RepeatGameTest, AHomeCellGamePlaysFiveWordsAndGoesHome) {
     ASSERT_TRUE(Await([] { return ActiveScene() == "newLearningPath"; }, 20000));
     EXPECT_EQ(Rewards(), 4u) << "no coins for the score of exactly 50";
     EXPECT_EQ(fun, 0.0f);
+    Zerezore3V::QuestDataManager::Init();
     ASSERT_EQ(Zerezore3V::QuestDataManager::Quests().size(), 1u);
     EXPECT_EQ(Zerezore3V::QuestDataManager::Quests().front().count, 0);
 }
@@ -139,6 +141,21 @@ TEST_F(RepeatGameTest, AWordWhosePictureFailsIsPlayedWithoutIt) {
     ASSERT_TRUE(Await([] { return ActiveScene() == "newLearningPath"; }, 20000)) << "the one word was the last";
 }
 
+// A game id the server does not know leaves the game at its start, from where
+// the back button still leads home.
+TEST_F(RepeatGameTest, AnUnknownGameIdLeavesTheGameAtItsStartWithTheWayBack) {
+    HomeCell("unknown");
+    OpenHomeCell();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Await([this] { return GameRequests() == 1u; }));
+    Wait(3.0f);
+    EXPECT_FALSE(Manager().OnStart);
+    EXPECT_EQ(WordRequests(), 0u);
+    EXPECT_FALSE(log.Contains("LoadScene:newLearningPath"));
+    Tap(*Manager().backButton->gameObject());
+    EXPECT_TRUE(log.Contains("LoadScene:newLearningPath"));
+}
+
 // Opened from the playroom the game asks for no game data and, at its end,
 // reports to the quests, raises the Fun need and goes back to the playroom.
 TEST_F(RepeatGameTest, FromThePlayroomTheEndFeedsThePlayroom) {
@@ -157,5 +174,76 @@ TEST_F(RepeatGameTest, FromThePlayroomTheEndFeedsThePlayroom) {
     EXPECT_EQ(Zerezore3V::QuestDataManager::Quests().front().count, 1);
     EXPECT_TRUE(log.Contains("ZereZore3V"));
 }
+
+// Started as a one-click game, the game plays the first id of its list and
+// still feeds the playroom at the end.
+TEST_F(RepeatGameTest, AOneClickGamePlaysItsFirstIdAndFeedsThePlayroom) {
+    wordReplies = {Words(1)};
+    ActivityInfo oneClick;
+    GameData game;
+    game.game_type = "REPEAT_GAME";
+    game.game_id = "r1";
+    game.sub_id_list = {"r1", "r2"};
+    oneClick.game_data = {game};
+    ActivityDataManager::Instance()->OneClickActivityData(oneClick);
+    PlayerDataManager::Instance()->unitInfoType = ActivityUnitInfoType::ONE_CLICK;
+    OpenFromPlayroom();
+    ASSERT_FALSE(HasFatalFailure());
+    PlayWord();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Await([this] { return fun > 0.0f; }, 20000));
+    const auto requests = server.Requests();
+    const auto asked = std::ranges::find_if(requests, [](const auto& r) { return r.path == "/api/game"; });
+    ASSERT_NE(asked, requests.end());
+    EXPECT_EQ(asked->Query("game_id").value_or(""), "r1");
+    EXPECT_EQ(asked->Query("game_type").value_or(""), "REPEAT_GAME");
+    ASSERT_EQ(Zerezore3V::QuestDataManager::Quests().size(), 1u);
+    EXPECT_EQ(Zerezore3V::QuestDataManager::Quests().front().count, 1);
+}
+
+} // namespace
+
+namespace {
+
+// Bad content never stalls the game behind its loading screen: a word without
+// a picture link shows its dialog, whose OK leads to the playroom; a word list
+// or game data that does not read leaves the game with no words or its
+// default introduction.
+struct BadRepeatContent {
+    const char* name;
+    std::string gameData;
+    std::string words;
+    std::string dialog; // empty: none, and the game goes on
+};
+
+class RepeatGameBadContentTest : public RepeatGameFixture, public ::testing::WithParamInterface<BadRepeatContent> {};
+
+TEST_P(RepeatGameBadContentTest, EndsInItsDialogOrGoesOn) {
+    games["r1"] = GetParam().gameData;
+    wordReplies = {GetParam().words};
+    HomeCell("r1");
+    OpenHomeCell();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Await([] { return Manager().OnStart; }));
+    if (!GetParam().dialog.empty()) {
+        ASSERT_TRUE(Await([] { return DialogUp(); }));
+        EXPECT_EQ(DialogText(), GetParam().dialog);
+        TapOk();
+        EXPECT_TRUE(log.Contains("LoadScene:ZereZore3V"));
+        return;
+    }
+    ASSERT_TRUE(Await([this] { return !synthesis.Spoken().empty(); }));
+    EXPECT_EQ(synthesis.Spoken().front().text, "repeat_game_intro_word");
+    EXPECT_FALSE(DialogUp());
+}
+
+INSTANTIATE_TEST_SUITE_P(RepeatContent, RepeatGameBadContentTest,
+                         ::testing::Values(BadRepeatContent{"NoPictureLink", "{}", R"([{"_id":"w0","word":"w0"}])",
+                                                            "Word : w0 img_uri Null!!"},
+                                           BadRepeatContent{"WordsNotAList", "{}", R"({"word":"w0"})", ""},
+                                           BadRepeatContent{"GameDataNotAnObject", "[1,2]",
+                                                            R"([{"_id":"w0","word":"w0"}])",
+                                                            "Word : w0 img_uri Null!!"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,6 +3,12 @@
 #include "activities/tracing/spelling/WAMCTimer.h"
 #include "tests/support/EngineFixture.h"
 
+#include "backend/storage/LocalDataPlayer.h"
+#include "playroom/characters/CharacterDailyLife.h"
+#include "playroom/world/QuestDataManager.h"
+
+#include "engine/core/PerEngine.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -154,6 +160,33 @@ TEST_F(WordCardsTimerTest, CountsDownASecondATimeAndEndsOneTickAfterZero) {
     EXPECT_EQ(timer->uiFill->fillAmount(), 0.0f);
     ASSERT_TRUE(RunUntil([&] { return timer->TimeUp(); }, 100));
     EXPECT_NEAR(engine::Time::time() - zeroAt, 1.0f, 0.05f);
+}
+
+// At the end the character has had fun either way; only outside the school
+// edition is the quest told of the game.
+TEST_F(WordCardsTimerTest, TheSchoolEditionReportsNoQuest) {
+    for (const bool school : {false, true}) {
+        SCOPED_TRACE(school ? "school edition" : "main edition");
+        engine::ResetRunState();
+        LocalDataPlayer::ActiveWexa(school);
+        Zerezore3V::QuestDataManager::loadQuestTables = [] {
+            return std::vector<Zerezore3V::QuestData>{{._id = "q", .game_list = {"WRACKAMOLE"}, .amount = 5}};
+        };
+        Zerezore3V::QuestDataManager::Init();
+        float fun = 0.0f;
+        Zerezore3V::CharacterDailyLife::addNeedPercent = [&](Zerezore3V::CharacterDailyLife::NeedType need,
+                                                             float percent) {
+            if (need == Zerezore3V::CharacterDailyLife::NeedType::Fun) fun += percent;
+        };
+        auto* timer = engine::GameObject::Create("Timer")->AddComponent<WAMCTimer>();
+        timer->Duration = 0;
+        timer->StartTimer();
+        ASSERT_TRUE(RunUntil([&] { return timer->TimeUp(); }, 100));
+        Step(static_cast<int>(2.1f / kDefaultDt));
+        EXPECT_EQ(fun, Zerezore3V::CharacterDailyLife::PercentOfFunGame);
+        EXPECT_EQ(Zerezore3V::QuestDataManager::Quests().at(0).count, school ? 0 : 1);
+        Zerezore3V::CharacterDailyLife::addNeedPercent = nullptr;
+    }
 }
 
 } // namespace

@@ -125,6 +125,30 @@ TEST_F(WordCardsTest, WordsWithoutAPictureAreLeftOut) {
     EXPECT_EQ(finished, 1u);
 }
 
+// A background, music or introduction that brings nothing still counts as
+// loaded: the game starts once, after the last answer, on the scene's own
+// background and music and without an introduction.
+TEST_F(WordCardsTest, DownloadsThatBringNothingStillLetTheGameStartOnce) {
+    wordReplies = {Words(10)};
+    Open(SceneName::ZereZore3V);
+    Tap(*engine::GameObject::Find("PlayroomCanvas/WrackAMoleQuest"));
+    ASSERT_TRUE(Await([] { return engine::Object::FindObjectOfType<WAMCGameManager>() != nullptr; }));
+    ASSERT_EQ(WordRequestsSeen(), 0u);
+    Game().gameData.bglist_uri = {{Media("missing-bg.png")}};
+    Game().gameData.bgmlist_uri = {{Media("missing-music.wav")}};
+    Game().gameData.music_intro_uri = Media("missing-intro.wav");
+    const auto defaultMusic = Game().bgmDefault;
+    ASSERT_TRUE(Await([] { return Timer().isStart; }, 3000));
+    EXPECT_TRUE(Game().loadBg && Game().loadBGM && Game().loadIntroVoice && Game().loadItemImg);
+    EXPECT_FALSE(Game().mainBgSprite);
+    EXPECT_FALSE(Game().introVoice);
+    EXPECT_EQ(Game().bgmDefault, defaultMusic);
+    EXPECT_EQ(Game().CurrentWord(), "w9");
+    Wait(1.0f);
+    EXPECT_EQ(Game().CurrentWord(), "w9"); // asked once: a second start would have moved on
+    EXPECT_EQ(Game().index, 1);
+}
+
 // A list that leaves nothing to play shows the faulty-content dialog, whose OK leads back to the playroom.
 TEST_F(WordCardsTest, NothingToPlayLeadsBackToThePlayroom) {
     for (const std::string& reply :

@@ -303,7 +303,7 @@ TEST_F(StandinCurriculumTest, TheSpeechLabServesItsTagsAndTheWordsOfATag) {
     EXPECT_EQ(words[0]["word"], "cat");
     EXPECT_EQ(words[0]["soundUri"].get<std::string>().find("${origin}"), std::string::npos);
     EXPECT_FALSE(words[0]["phonicSound"].empty());
-    EXPECT_EQ(Send("GET", "/api/dicphonic/tags?tags=easy&amount=50", childTokens[0]).json().size(), 5u);
+    EXPECT_EQ(Send("GET", "/api/dicphonic/tags?tags=easy&amount=50", childTokens[0]).json().size(), 10u);
     EXPECT_EQ(Send("GET", "/api/dicphonic/tags?tags=nothing&amount=5", childTokens[0]).json(), Json::array());
     EXPECT_EQ(Send("GET", "/api/dicphonic/tags?tags=easy&amount=-1", childTokens[0]).status, 400);
     EXPECT_EQ(Send("GET", "/api/speedlabtags").status, 401);

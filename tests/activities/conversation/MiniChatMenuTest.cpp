@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,28 @@ protected:
         ASSERT_TRUE(Await([] { return Shown<MiniChat::MCLessonItemElement>().size() == 2; }));
     }
 
+    // The pause button and then the menu's exit, tapped once they take touches.
+    void LeaveByPause() {
+        UniversalPause& pause = *engine::Object::FindObjectOfType<UniversalPause>();
+        // A sliding panel of a game swallows touches for a moment: wait until the button takes them.
+        ASSERT_TRUE(Await([&] {
+            engine::GameObject& button = *pause.pauseBtn->gameObject();
+            const auto point = vorlex::CentreOnScreen(button);
+            return button.activeInHierarchy() && point && vorlex::IsSelfOrBelow(vorlex::FirstHit(*point), button);
+        }));
+        Tap(*pause.pauseBtn->gameObject());
+        ASSERT_TRUE(pause.exitBtn->gameObject()->activeInHierarchy());
+        Tap(*pause.exitBtn->gameObject());
+    }
+
+    // The panel has slid in: its entries stand still for a tap.
+    bool AwaitOpen() {
+        return Await([] {
+            auto* panel = engine::Object::FindObjectOfType<MiniChatPanel>();
+            return panel && std::abs(panel->panelTrf->anchoredPosition().x) < 0.5f;
+        });
+    }
+
     static MiniChatPanel& Panel() { return *MiniChatPanel::Instance(); }
     // The live, active components of a kind.
     template <typename T>
@@ -148,7 +171,8 @@ TEST_F(MiniChatMenuTest, OpenOnTheFirstRunAndClosedStaysClosed) {
     EXPECT_EQ(panel.arrow->localScale().x, 1.0f);
     EXPECT_EQ(Blocker(), nullptr);
 
-    manager->LoadScene(SceneName::newLearningPath);
+    // The pause menu's exit leads home.
+    LeaveByPause();
     ASSERT_TRUE(Await([this] { return ActiveScene() == "newLearningPath"; }));
     OpenMenu();
     ASSERT_FALSE(HasFatalFailure());
@@ -167,7 +191,7 @@ TEST_F(MiniChatMenuTest, OpenOnTheFirstRunAndClosedStaysClosed) {
 TEST_F(MiniChatMenuTest, ALessonsActivitiesAndTheWayBackFromItsGame) {
     OpenMenu();
     ASSERT_FALSE(HasFatalFailure());
-    Wait(0.6f);
+    ASSERT_TRUE(AwaitOpen());
     Tap(*Lesson("The Little Red Hen").gameObject());
     ASSERT_EQ(Shown<MiniChat::MCActivityItem>().size(), 1u);
     EXPECT_TRUE(Shown<MiniChat::MCActivityItem>()[0]->played_icon->activeSelf());
@@ -190,16 +214,7 @@ TEST_F(MiniChatMenuTest, ALessonsActivitiesAndTheWayBackFromItsGame) {
         return player && player->currentNode;
     }));
 
-    UniversalPause& pause = *engine::Object::FindObjectOfType<UniversalPause>();
-    // A sliding panel of the game swallows touches for a moment: wait until the button takes them.
-    ASSERT_TRUE(Await([&] {
-        engine::GameObject& button = *pause.pauseBtn->gameObject();
-        const auto point = vorlex::CentreOnScreen(button);
-        return button.activeInHierarchy() && point && vorlex::IsSelfOrBelow(vorlex::FirstHit(*point), button);
-    }));
-    Tap(*pause.pauseBtn->gameObject());
-    ASSERT_TRUE(pause.exitBtn->gameObject()->activeInHierarchy());
-    Tap(*pause.exitBtn->gameObject());
+    LeaveByPause();
     ASSERT_TRUE(Await([this] { return ActiveScene() == "MiniChatMenu"; }));
     ASSERT_TRUE(Await([] { return Shown<MiniChat::MCActivityItem>().size() == 1; }));
     EXPECT_EQ(Shown<MiniChat::MCActivityItem>()[0]->Info().Id(), "story-2-a");
@@ -212,6 +227,7 @@ TEST_F(MiniChatMenuTest, FailedAnswersLeaveAUsableMenu) {
     played = "not json";
     OpenMenu();
     ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(AwaitOpen());
     Tap(*Lesson("The Little Red Hen").gameObject());
     ASSERT_EQ(Shown<MiniChat::MCActivityItem>().size(), 1u);
     EXPECT_FALSE(Shown<MiniChat::MCActivityItem>()[0]->played_icon->activeSelf());

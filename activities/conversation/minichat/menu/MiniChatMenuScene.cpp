@@ -6,10 +6,7 @@
 
 #include "learning/download/VideoProgressTracker.h"
 
-#include "backend/scenes/LoadingSceneManager.h"
-#include "backend/scenes/SceneName.h"
 #include "foundation/ui/UiBuild.h"
-#include "foundation/ui/UniversalBack.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
@@ -161,12 +158,6 @@ void Build(engine::Scene) {
     engine::Canvas* canvas = QuorUI::MakeCanvas("MiniChatMenuCanvas", kLayout, 0);
     QuorUI::MakeImage("Background", canvas->transform(), QuorUI::Fill())->raycastTarget(false);
     BuildPanel(canvas->transform());
-    if (auto* loading = LoadingSceneManager::Instance()) loading->Hide();
-    if (auto* back = UniversalBack::Instance())
-        back->ShowButton([] {
-            if (auto* shown = UniversalBack::Instance()) shown->HideButton();
-            if (auto* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::newLearningPath);
-        });
 }
 
 } // namespace MiniChatMenuScene

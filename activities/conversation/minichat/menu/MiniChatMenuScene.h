@@ -2,7 +2,8 @@
 #include "engine/core/Scene.h"
 
 // The mini-chat menu "MiniChatMenu": the playground's story-game lessons in
-// the side panel over the menu's backdrop, and the back button home.
+// the side panel over the menu's backdrop, whose start makes the pause menu's
+// exit lead home.
 // Playground lessons return here.
 namespace MiniChatMenuScene {
 

@@ -7,9 +7,11 @@
 
 #include "backend/net/VorlexNetworkManager.h"
 #include "backend/scenes/LoadingPanel.h"
+#include "backend/scenes/LoadingSceneManager.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/ui/UIPanelBehaviour.h"
 #include "foundation/ui/UiSound.h"
+#include "foundation/ui/UniversalPause.h"
 #include "foundation/utility/QuorTweenEctensions.h"
 
 #include "engine/core/GameObject.h"
@@ -55,6 +57,14 @@ bool MiniChatPanel::IsPlayed(const std::string& id) {
 }
 
 void MiniChatPanel::Start() {
+    // The menu is open: the loading screen goes, and the pause menu's exit leads home.
+    if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->Hide();
+    UniversalPause::Instance()->SetEvent(
+        [] {
+            if (LoadingSceneManager* loading = LoadingSceneManager::Instance())
+                loading->LoadScene(SceneName::newLearningPath);
+        },
+        {}, {});
     if (LocalDataPlayer::ActiveWexa()) {
         engine::Object::Destroy(gameObject());
         return;

@@ -23,6 +23,7 @@
 #include "activities/conversation/tour/TourScenes.h"
 #include "activities/tracing/tracing/TracingScene.h"
 #include "activities/tracing/flying/FlyingGameScene.h"
+#include "activities/tracing/spelling/PhonicSpellingScene.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
 #include "account/onboarding/OnboardingScene.h"
@@ -149,6 +150,8 @@ void RegisterTracingGames() {
     RegisterSceneWithServices(engine::EnumName(SceneName::TracingGame), &TracingScene::Build);
     FlyingGameScene::RegisterTemplates();
     RegisterSceneWithServices(engine::EnumName(SceneName::FlyingGame), &FlyingGameScene::Build);
+    PhonicSpellingScene::RegisterTemplates();
+    RegisterSceneWithServices(engine::EnumName(SceneName::PhonicSpelling), &PhonicSpellingScene::Build);
 }
 
 // The speech lab's reward is credited to the child's wallet until the playroom shows its own;

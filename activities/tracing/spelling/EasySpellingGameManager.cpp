@@ -263,15 +263,10 @@ void EasySpellingGameManager::ShowWord() {
     const std::optional<SoundSubtitleData> sound = SoundSubtitleManager::Instance()->GetSubtitleData(card.sound_uri);
     if (sound && sound->audio) {
         SoundManager::Instance()->PlaySound(sound->audio);
-        StartCoroutine(AfterSeconds(sound->audio->length(), [self] {
+        StartCoroutine(ActivityFrame::After(sound->audio->length(), [self] {
             if (self) self->AskNextWord();
         }));
     }
-}
-
-engine::IEnumerator EasySpellingGameManager::AfterSeconds(float seconds, std::function<void()> action) {
-    co_await engine::WaitForSeconds(seconds);
-    action();
 }
 
 void EasySpellingGameManager::AskNextWord() {

@@ -114,7 +114,6 @@ private:
     void OnCorrect(const std::string& letter);
     void CheckWinCondition();
     engine::IEnumerator CorrectEffect(bool bySpeech);
-    engine::IEnumerator AfterSeconds(float seconds, std::function<void()> action);
     WordCard& Card() { return deck.cards[static_cast<std::size_t>(currenrCardIndex)]; }
 
     bool nextAsked = false;

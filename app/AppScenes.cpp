@@ -29,6 +29,7 @@
 #include "activities/tracing/spelling/WAMCScene.h"
 #include "app/PlayroomScene.h"
 #include "activities/tracing/flying/FlyingGameScene.h"
+#include "activities/tracing/spelling/PhonicSpellingScene.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
 #include "account/onboarding/OnboardingScene.h"
@@ -158,6 +159,8 @@ void RegisterTracingGames() {
     RegisterSceneWithServices(engine::EnumName(SceneName::WrackAMoleCard), &WAMCScene::Build);
     FlyingGameScene::RegisterTemplates();
     RegisterSceneWithServices(engine::EnumName(SceneName::FlyingGame), &FlyingGameScene::Build);
+    PhonicSpellingScene::RegisterTemplates();
+    RegisterSceneWithServices(engine::EnumName(SceneName::PhonicSpelling), &PhonicSpellingScene::Build);
 }
 
 // The speech lab's reward is credited to the child's wallet until the playroom shows its own;

@@ -4,6 +4,8 @@
 #include "activities/tracing/flying/Player.h"
 #include "activities/tracing/flying/ShaderController.h"
 
+#include "activities/cards/frame/ActivityFrame.h"
+
 #include "learning/CharacterSoundManager.h"
 #include "learning/characters/ChineseGreeting.h"
 
@@ -105,12 +107,7 @@ CollectType FlyingGameManager::FindByTag(const std::string& label) {
 }
 
 void FlyingGameManager::Delay(float seconds, Action action) {
-    StartCoroutine(AfterSeconds(seconds, std::move(action)));
-}
-
-engine::IEnumerator FlyingGameManager::AfterSeconds(float seconds, Action action) {
-    co_await engine::WaitForSeconds(seconds);
-    if (action) action();
+    StartCoroutine(ActivityFrame::After(seconds, std::move(action)));
 }
 
 void FlyingGameManager::OnDragStart(engine::Vector2 pointer) {

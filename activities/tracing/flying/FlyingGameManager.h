@@ -164,7 +164,6 @@ private:
     void CreateCharacter();
     void SpawnWave();
     engine::IEnumerator EndSequence();
-    engine::IEnumerator AfterSeconds(float seconds, Action action);
 
     bool _isStart = false;
     float _gameSpeed = 1.0f;

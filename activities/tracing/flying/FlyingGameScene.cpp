@@ -7,11 +7,12 @@
 #include "activities/tracing/flying/SceneFlyingGameActivity.h"
 #include "activities/tracing/flying/ShaderController.h"
 
+#include "activities/tracing/PresetSounds.h"
+
 #include "activities/cards/frame/CardGameScene.h"
 
 #include "learning/CharacterSoundManager.h"
 
-#include "foundation/sound/SFXData.h"
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/core/GameObject.h"
@@ -38,6 +39,9 @@ namespace FlyingGameScene {
 namespace {
 
 using FlyingGame::FlyingGameManager;
+using PresetSounds::kMusicSeconds;
+using PresetSounds::Silence;
+using PresetSounds::SoundTable;
 
 constexpr const char* kItemTemplate = "FlyingGame/Item";
 constexpr const char* kScoreTemplate = "FlyingGame/ItemScore";
@@ -75,24 +79,6 @@ constexpr int kDigitSets = 10;
 constexpr std::array<float, 3> kLayerSpeeds{0.05f, 0.1f, 0.2f};
 constexpr engine::Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr engine::Color kSky{0.55f, 0.78f, 0.95f, 1.0f};
-constexpr float kSoundSeconds = 0.3f;
-constexpr float kMusicSeconds = 4.0f;
-constexpr int kSoundRate = 8000;
-
-// The preset sounds are short silent clips of ours: the game and the lessons
-// only need their names and lengths.
-std::shared_ptr<engine::AudioClip> Silence(const std::string& name, float seconds = kSoundSeconds) {
-    return engine::AudioClip::Create(name, static_cast<std::int32_t>(seconds * kSoundRate), 1, kSoundRate, false);
-}
-
-CharacterSoundManager* SoundTable(engine::GameObject* holder, const std::vector<std::string>& names) {
-    auto* sounds = holder->AddComponent<CharacterSoundManager>();
-    sounds->isAutoAddListener = false;
-    sounds->_sounds = std::make_shared<SFXData>();
-    for (const std::string& name : names) sounds->_sounds->data.push_back({name, Silence(name)});
-    return sounds;
-}
-
 std::shared_ptr<engine::Sprite> Picture(const std::string& name, engine::Color colour = {1.0f, 1.0f, 1.0f, 1.0f}) {
     auto sprite = CardGameScene::PlainSprite(colour);
     sprite->name(name);

@@ -2,6 +2,8 @@
 #include "activities/tracing/flying/FlyingGameManager.h"
 #include "activities/tracing/flying/Item.h"
 
+#include "activities/cards/frame/ActivityFrame.h"
+
 #include "learning/CharacterSoundManager.h"
 #include "learning/IntroPopUp.h"
 
@@ -212,16 +214,11 @@ void Player::PlaySound(Clip clip, float volume, bool _loop) {
     audioSource->loop(_loop);
     audioSource->volume(sounds->soundVolum() * volume * sounds->GlobalVolum());
     audioSource->Play();
-    currentSong = StartCoroutine(After(clip->length(), [this] {
+    currentSong = StartCoroutine(ActivityFrame::After(clip->length(), [this] {
         currentSong.reset();
         if (audioSource) audioSource->clip(nullptr);
         SoundManager::Instance()->NormalMusicVolume();
     }));
-}
-
-engine::IEnumerator Player::After(float seconds, std::function<void()> action) {
-    co_await engine::WaitForSeconds(seconds);
-    action();
 }
 
 void Player::SetInvulnerable(bool value) {
@@ -247,7 +244,7 @@ engine::IEnumerator Player::Stun(float step) {
 
 void Player::doRotate() {
     if (m_animator) m_animator->Play("Spin");
-    StartCoroutine(After(kSpinSeconds, [this] { AnimationIdle(); }));
+    StartCoroutine(ActivityFrame::After(kSpinSeconds, [this] { AnimationIdle(); }));
 }
 
 void Player::AnimationIdle() {
@@ -396,7 +393,7 @@ void Player::Catch(const ItemData& entry) {
     const Clip hitSound = hit != manager->soundDict.end() ? hit->second : nullptr;
     const Clip fallback = manager->SearchSfx(FlyingGameManager::SFXKey::HitCorrect);
     const float delay = hitSound ? hitSound->length() : (fallback ? fallback->length() : 0.0f);
-    currentCollectSound = StartCoroutine(After(delay, [this] {
+    currentCollectSound = StartCoroutine(ActivityFrame::After(delay, [this] {
         currentCollectSound.reset();
         PlaySound(Sound(FlyingGameManager::Chinese() ? SFXKey::Chinese_CorrectHit : SFXKey::HitCorrect));
     }));

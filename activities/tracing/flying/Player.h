@@ -119,7 +119,6 @@ private:
     void Catch(const ItemData& entry);
     engine::IEnumerator Glide(engine::Ref<engine::Transform> anchor, float speed, std::function<void()> callback);
     engine::IEnumerator Stun(float step);
-    engine::IEnumerator After(float seconds, std::function<void()> action);
 
     std::optional<engine::Coroutine> currentCollectSound;
     std::optional<engine::Coroutine> currentSong;

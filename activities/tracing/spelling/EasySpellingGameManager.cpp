@@ -1,0 +1,392 @@
+#include "activities/tracing/spelling/EasySpellingGameManager.h"
+#include "activities/tracing/spelling/EasySpellingGameUIController.h"
+#include "activities/tracing/spelling/EasySpellingWordHolderController.h"
+
+#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/cards/objectinput/ObjectInputManager.h"
+
+#include "learning/ActivityManager.h"
+#include "learning/TrainerCtrl.h"
+#include "learning/rewards/HomeButton.h"
+#include "learning/video/SoundSubtitleManager.h"
+#include "learning/video/SubTitleManager.h"
+
+#include "backend/scenes/LoadingPanel.h"
+#include "backend/scenes/LoadingSceneManager.h"
+#include "backend/storage/DownloadFuntion.h"
+#include "foundation/files/Services.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/ui/UniversalPause.h"
+#include "foundation/utility/QuorShuffleListExtensions.h"
+#include "speech/tts/TtsManager.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/math/Random.h"
+#include "engine/media/components/Animator.h"
+#include "engine/text/Strings.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <set>
+
+namespace MixAndMatch {
+
+namespace {
+
+constexpr int kIntroTries = 15;
+constexpr int kIntroTimeOut = 60;
+constexpr int kMusicTries = 60;
+constexpr int kMusicTimeOut = 15;
+constexpr std::size_t kMostMissing = 3;
+constexpr float kCelebrationShown = 1.75f;
+constexpr float kCelebrationEnd = 1.0f;
+
+std::string Upper(std::string_view text) { return engine::ToUpperInvariant(text); }
+
+} // namespace
+
+void EasySpellingGameManager::Start() {
+    if (ObjectInputManager* objects = ObjectInputManager::instance()) {
+        engine::Ref<EasySpellingGameManager> self(this);
+        recognised = objects->OnRecognise.Add([self](RecogniseData data) {
+            if (self) self->ObjectInput(data);
+        });
+    }
+}
+
+void EasySpellingGameManager::OnDestroy() {
+    if (recognised != 0)
+        if (ObjectInputManager* objects = ObjectInputManager::instance()) objects->OnRecognise.Remove(recognised);
+    Singleton::OnDestroy();
+}
+
+// The choice row holds four cards and one of them is always a wrong letter,
+// and the open letters are kept by letter: a word may leave out at most three
+// letters, each once.
+std::string EasySpellingGameManager::Fault(const ::Deck& deck) {
+    if (deck.cards.empty()) return "No word in the deck";
+    for (const WordCard& card : deck.cards) {
+        if (card.missingWord.size() > kMostMissing) return "More than three missing letters: " + card.text;
+        std::set<std::string> letters;
+        for (std::int32_t at : card.missingWord)
+            if (!letters.insert(Upper(card.text.substr(static_cast<std::size_t>(at), 1))).second)
+                return "A letter missing twice: " + card.text;
+    }
+    return {};
+}
+
+void EasySpellingGameManager::GetData() {
+    if (topPanel) topPanel->SetActive(true);
+    deck = Deck;
+    if (!deck.Init()) return ActivityFrame::ShowFaultyContent("A word of the deck cannot be played");
+    const std::string fault = Fault(deck);
+    if (!fault.empty()) return ActivityFrame::ShowFaultyContent(fault);
+    engine::Ref<EasySpellingGameManager> self(this);
+    if (UIController) {
+        if (deck.background_image_uri.empty()) {
+            UIController->SetRandomBgImg(nullptr);
+        } else {
+            DownloadFuntion::Instance()->LoadSprite(deck.background_image_uri, [self](SpriteRef picture) {
+                if (self && self->UIController) self->UIController->SetRandomBgImg(std::move(picture));
+            });
+        }
+    }
+    std::vector<std::string> sounds;
+    const auto add = [&sounds](const std::string& link) {
+        if (!link.empty()) sounds.push_back(link);
+    };
+    add(deck.introduction_voice_uri);
+    for (const WordCard& card : deck.cards) {
+        add(card.sound_uri);
+        add(card.missing_sound_uri);
+    }
+    const auto introduce = [self] {
+        const auto go = [self] {
+            if (self) self->Introduce();
+        };
+        if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->Hide(go);
+        else go();
+    };
+    // The introduction waits for its own clip; the other sounds load beside the pictures.
+    const auto pictures = ActivityFrame::AfterAll(2, introduce);
+    if (sounds.empty()) pictures();
+    else
+        SoundSubtitleManager::Instance()->LoadSoundSubtitle(
+            sounds, [sounds, intro = deck.introduction_voice_uri, pictures] {
+                for (const std::string& link : sounds)
+                    Quor::Services::LoadAudioClipParseTypeAsync(
+                        link, kIntroTries, kIntroTimeOut, [link, intro, pictures](Clip clip) {
+                            if (clip) SoundSubtitleManager::Instance()->AssignAudioClip(link, clip);
+                            if (link == intro) pictures();
+                        });
+                if (intro.empty()) pictures();
+            });
+    LoadPictures(0, pictures);
+}
+
+// One card's picture after the other, in deck order; a card whose picture
+// does not come goes on without one.
+void EasySpellingGameManager::LoadPictures(std::size_t card, std::function<void()> done) {
+    if (card >= deck.cards.size()) return done();
+    engine::Ref<EasySpellingGameManager> self(this);
+    const std::string link = deck.cards[card].img_uri;
+    if (link.empty()) return LoadPictures(card + 1, std::move(done));
+    DownloadFuntion::Instance()->LoadSprite(link, [self, card, done](SpriteRef picture) {
+        if (!self) return;
+        if (picture) {
+            self->deck.cards[card].img = picture;
+            self->testSpr.push_back(picture);
+        } else {
+            engine::Debug::LogError("[EasySpelling] the picture of card " + std::to_string(card) + " did not download");
+        }
+        self->LoadPictures(card + 1, done);
+    });
+}
+
+void EasySpellingGameManager::PlayMusic() {
+    if (deck.bgm_uri.empty()) {
+        if (!soundDefault.empty())
+            SoundManager::Instance()->PlayMusic(
+                soundDefault[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(soundDefault.size())))],
+                1.0f, true);
+        return;
+    }
+    Quor::Services::LoadAudioClipAsync(deck.bgm_uri, engine::AudioType::MPEG, kMusicTries, kMusicTimeOut,
+                                       [](Clip clip) {
+                                           if (clip) SoundManager::Instance()->PlayMusic(clip, 1.0f, true);
+                                       });
+}
+
+void EasySpellingGameManager::Introduce() {
+    engine::Ref<EasySpellingGameManager> self(this);
+    const auto ready = [self] {
+        if (self) self->GameReady();
+    };
+    const std::optional<SoundSubtitleData> intro =
+        SoundSubtitleManager::Instance()->GetSubtitleData(deck.introduction_voice_uri);
+    if (intro && intro->audio) {
+        if (auto* subtitles = SubTitleManager::Instance(); subtitles && !intro->subtitle.empty())
+            subtitles->StartSubTitle(intro->subtitle, nullptr, -1.0f);
+        TrainerCtrl::Instance()->Talk(intro->audio, [self, ready] {
+            if (!self) return;
+            if (auto* subtitles = SubTitleManager::Instance()) subtitles->EndSub();
+            self->PlayMusic();
+            ready();
+        });
+        return;
+    }
+    PlayMusic();
+    if (deck.tts_message.empty()) return ready();
+    TtsManager::Instance()->Speak(deck.tts_message, deck.voice_name, ready);
+}
+
+void EasySpellingGameManager::GameReady() {
+    if (UniversalPause* pause = UniversalPause::Instance())
+        pause->SetEvent(
+            [] {
+                if (auto* shown = UniversalPause::Instance()) shown->Hide();
+                if (auto* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::newLearningPath);
+            },
+            nullptr, nullptr);
+    engine::Debug::LogWarning("Callback");
+    state = State::ready;
+    if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Show();
+    StartGame();
+    if (LoadingPanel* panel = LoadingPanel::Instance()) panel->Hide();
+    engine::Debug::Log("Game Ready");
+}
+
+void EasySpellingGameManager::StartGame() {
+    if (state != State::ready) return engine::Debug::Log("Game still downloading");
+    currenrCardIndex = 0;
+    SetChoices();
+    if (UIController) UIController->DisplayIcons(deck);
+}
+
+void EasySpellingGameManager::SetChoices() {
+    characters.clear();
+    currentMissingChar.clear();
+    const WordCard& card = Card();
+    const std::string word = card.text;
+    std::size_t i = 0;
+    for (std::int32_t at : card.missingWord) {
+        const std::string letter = word.substr(static_cast<std::size_t>(at), 1);
+        choices[i] = ChoiceData{letter, card.missing_sound_uri, card.missing_voice_name, card.missing_tts_message};
+        currentMissingChar.insert_or_assign(letter, false);
+        characters.push_back(Upper(letter));
+        ++i;
+    }
+    startIncorrectIndex = static_cast<std::int32_t>(i);
+    FillIncorrectChoice();
+}
+
+// Distinct wrong letters, none of them a missing one, fill the other cards;
+// they carry no prompt.
+void EasySpellingGameManager::FillIncorrectChoice() {
+    while (startIncorrectIndex < static_cast<std::int32_t>(choices.size())) {
+        std::string letter;
+        do {
+            letter = alphabet.substr(static_cast<std::size_t>(engine::Random::Range(0, 26)), 1);
+        } while (std::find(characters.begin(), characters.end(), letter) != characters.end());
+        characters.push_back(letter);
+        choices[static_cast<std::size_t>(startIncorrectIndex++)] = ChoiceData{letter, "", "", ""};
+    }
+    std::vector<ChoiceData> shuffled(choices.begin(), choices.end());
+    QuorShuffleListExtensions::Shuffle(shuffled);
+    std::copy(shuffled.begin(), shuffled.end(), choices.begin());
+    ShowWord();
+}
+
+void EasySpellingGameManager::ShowWord() {
+    state = State::waiting_input;
+    nextAsked = false;
+    WordCard& card = Card();
+    engine::Ref<EasySpellingGameManager> self(this);
+    const auto frame = [self](const std::string& link, engine::Ref<engine::Image> image, SpriteRef fallback) {
+        if (!image) return;
+        if (link.empty()) return image->sprite(fallback);
+        DownloadFuntion::Instance()->LoadSprite(link, [image, fallback](SpriteRef picture) {
+            if (image) image->sprite(picture ? picture : fallback);
+        });
+    };
+    frame(card.front_img_uri, frontcard, default_frontcard);
+    frame(card.back_img_uri, backcard, default_backcard);
+    if (cardCon) cardCon->SetActive(true);
+    if (UIController) {
+        UIController->DisplayChoices(choices);
+        UIController->DisplayWord(card, currenrCardIndex);
+    }
+    const std::optional<SoundSubtitleData> sound = SoundSubtitleManager::Instance()->GetSubtitleData(card.sound_uri);
+    if (sound && sound->audio) {
+        SoundManager::Instance()->PlaySound(sound->audio);
+        StartCoroutine(ActivityFrame::After(sound->audio->length(), [self] {
+            if (self) self->AskNextWord();
+        }));
+    }
+}
+
+void EasySpellingGameManager::AskNextWord() {
+    if (state != State::result || nextAsked) return;
+    nextAsked = true;
+    if (UIController) UIController->NextWord();
+}
+
+bool EasySpellingGameManager::DropOn(std::int32_t index, const std::string& letter,
+                                     EasySpellingWordHolderController* slot, SpriteRef cardSprite) {
+    state = State::calculate_answser;
+    const std::string& word = Card().text;
+    const bool right = index >= 0 && static_cast<std::size_t>(index) < word.size() &&
+                       Upper(word.substr(static_cast<std::size_t>(index), 1)) == Upper(letter);
+    if (!right) {
+        if (worngSound) SoundManager::Instance()->PlaySound(worngSound);
+        state = State::waiting_input;
+        return false;
+    }
+    if (slot) slot->ShowAnswer(std::move(cardSprite));
+    OnCorrect(word.substr(static_cast<std::size_t>(index), 1));
+    return true;
+}
+
+void EasySpellingGameManager::ObjectInput(const RecogniseData& data) {
+    ObjectInputManager* objects = ObjectInputManager::instance();
+    if (!objects || !objects->GetActive() || state != State::waiting_input) return;
+    state = State::calculate_answser;
+    const WordCard& card = Card();
+    for (std::int32_t at : card.missingWord) {
+        const std::string letter = card.text.substr(static_cast<std::size_t>(at), 1);
+        engine::Debug::Log(data.name + " looking for word " + letter);
+        if (Upper(data.name) != Upper(letter)) continue;
+        engine::Debug::Log("Matching");
+        if (UIController) UIController->DisplayMatchHolder(letter);
+        return OnCorrect(letter);
+    }
+    if (worngSound) SoundManager::Instance()->PlaySound(worngSound);
+    state = State::waiting_input;
+}
+
+void EasySpellingGameManager::OnCorrect(const std::string& letter) {
+    currentMissingChar.insert_or_assign(letter, true);
+    if (UIController) UIController->SetRewardIcon(currenrCardIndex);
+    CheckWinCondition();
+    if (correctSound) SoundManager::Instance()->PlaySound(correctSound);
+}
+
+void EasySpellingGameManager::CheckWinCondition() {
+    const bool done = std::all_of(currentMissingChar.begin(), currentMissingChar.end(),
+                                  [](const auto& entry) { return entry.second; });
+    if (!done) {
+        state = State::waiting_input;
+        return;
+    }
+    SoundManager::Instance()->LowMusicVolume();
+    state = State::result;
+    WordCard& card = Card();
+    const std::optional<SoundSubtitleData> sound = SoundSubtitleManager::Instance()->GetSubtitleData(card.sound_uri);
+    const bool byClip = sound && sound->audio;
+    if (!byClip && card.tts_message.empty()) {
+        engine::Debug::Log("deck.cards[currenrCardIndex].text: " + card.text);
+        card.tts_message = card.text;
+    }
+    StartCoroutine(CorrectEffect(!byClip));
+}
+
+engine::IEnumerator EasySpellingGameManager::CorrectEffect(bool bySpeech) {
+    if (UIController && UIController->BlockRaycast) UIController->BlockRaycast->SetActive(true);
+    const WordCard card = Card();
+    if (correctImage) correctImage->sprite(card.img);
+    if (correctText) {
+        correctText->text(engine::ToLowerInvariant(card.text));
+    }
+    if (correctAnimator) correctAnimator->SetBool(CorrectPanelAnimateShow, true);
+    co_await engine::WaitForSeconds(kCelebrationShown);
+    if (bySpeech) {
+        auto spoken = std::make_shared<bool>(false);
+        TtsManager::Instance()->Speak(card.tts_message, card.voice_name, [spoken] { *spoken = true; });
+        co_await engine::WaitUntil([spoken] { return *spoken; });
+    } else {
+        const std::optional<SoundSubtitleData> sound =
+            SoundSubtitleManager::Instance()->GetSubtitleData(card.sound_uri);
+        if (auto* subtitles = SubTitleManager::Instance(); subtitles && sound && !sound->subtitle.empty())
+            subtitles->StartSubTitle(sound->subtitle, nullptr, -1.0f);
+        if (sound && sound->audio) {
+            SoundManager::Instance()->PlaySound(sound->audio);
+            co_await engine::WaitForSeconds(sound->audio->length());
+        }
+        if (auto* subtitles = SubTitleManager::Instance()) subtitles->EndSub();
+    }
+    if (correctAnimator) correctAnimator->SetBool(CorrectPanelAnimateShow, false);
+    co_await engine::WaitForSeconds(kCelebrationEnd);
+    if (UIController) UIController->CorrectWordEffect();
+    SoundManager::Instance()->NormalMusicVolume();
+    AskNextWord();
+}
+
+void EasySpellingGameManager::NextWord() {
+    if (static_cast<std::size_t>(currenrCardIndex) + 1 < deck.cards.size()) {
+        ++currenrCardIndex;
+        currentMissingChar.clear();
+        SetChoices();
+        return;
+    }
+    state = State::gameover;
+    Gameover();
+}
+
+void EasySpellingGameManager::Gameover() {
+    if (UIController) {
+        UIController->SetupEnable(false);
+        if (UIController->bgBlurImage) UIController->bgBlurImage->SetActive(false);
+    }
+    engine::Debug::Log("gameover!!");
+    if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Hide();
+    TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, [] {
+        if (auto* pause = UniversalPause::Instance()) pause->Hide();
+        if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
+    });
+}
+
+} // namespace MixAndMatch

@@ -1,0 +1,91 @@
+#pragma once
+#include "activities/tracing/spelling/ChoiceData.h"
+
+#include "learning/Deck.h"
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/Ref.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/math/Vector2.h"
+#include "engine/media/AudioClip.h"
+#include "engine/text/EnumNames.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class EasySpellingIconController;
+
+namespace engine {
+class Animator;
+class GameObject;
+class GridLayoutGroup;
+class Image;
+class RectTransform;
+} // namespace engine
+
+namespace MixAndMatch {
+
+class EasySpellingCardController;
+class EasySpellingWordHolderController;
+
+// What the easy spelling game shows: the word's picture and its row of slots,
+// the four letter cards, one progress icon per word, the background, the hint
+// finger and the touch overlay of the celebrations.
+class EasySpellingGameUIController : public engine::MonoBehaviour {
+public:
+    enum class WordSize : std::int32_t { xs = 3, s = 4, m = 6, l = 8, xl = 10 };
+    ENGINE_NESTED_ENUM_NAMES(WordSize, {WordSize::xs, "xs"}, {WordSize::s, "s"}, {WordSize::m, "m"}, {WordSize::l, "l"},
+                             {WordSize::xl, "xl"})
+    static constexpr engine::Vector2 kCellSize{170.0f, 170.0f};
+
+    WordSize wordSize = WordSize::s;
+    bool isFingered = false;
+    // Set in the scene.
+    std::array<engine::Ref<EasySpellingCardController>, 4> choices;
+    engine::Ref<engine::RectTransform> WordPanel;
+    engine::Ref<engine::GridLayoutGroup> layout;
+    engine::ObjectTemplate WordHolder;
+    engine::Ref<engine::Image> cardImage;
+    engine::Ref<engine::GameObject> cardContainer;
+    engine::ObjectTemplate cardIcon;
+    engine::Ref<engine::RectTransform> iconContainer;
+    std::vector<engine::Ref<EasySpellingIconController>> iconList;
+    engine::Ref<engine::Image> bgImage;
+    std::vector<std::shared_ptr<engine::Sprite>> bgImageList;
+    engine::Ref<engine::GameObject> bgBlurImage;
+    engine::Ref<engine::Animator> CardAnimation;
+    std::shared_ptr<engine::AudioClip> ShowWordSound;
+    engine::Ref<engine::RectTransform> fingerObj;
+    engine::Ref<engine::GameObject> BlockRaycast;
+
+    static WordSize GetWordSize(std::size_t length);
+    static std::int32_t FontSizeOf(WordSize size);
+    std::int32_t GetFontSize() const { return FontSizeOf(wordSize); }
+    engine::Vector2 GetCeSizing() const;
+    void SetSize();
+
+    void DisplayIcons(const ::Deck& deck);
+    void DisplayChoices(const std::array<ChoiceData, 4>& data);
+    void DisplayWord(WordCard& card, std::int32_t index);
+    void DisplayMatchHolder(const std::string& letter);
+    void SetRewardIcon(std::int32_t index);
+    void NextWord();
+    void CorrectWordEffect();
+    void SetupEnable(bool enabled);
+    void SetRandomBgImg(std::shared_ptr<engine::Sprite> sprite);
+    void ShowCard();
+    // The slots of the word row, in letter order.
+    std::vector<EasySpellingWordHolderController*> Slots() const;
+
+private:
+    engine::IEnumerator BuildSlots(WordCard card);
+    engine::IEnumerator Hint();
+    engine::IEnumerator SlotEffects();
+    void ClearSlots();
+};
+
+} // namespace MixAndMatch

@@ -1,0 +1,46 @@
+#include "activities/tracing/spelling/MixandMatchActivity.h"
+#include "activities/tracing/spelling/EasySpellingGameManager.h"
+
+#include "activities/cards/frame/ActivityFrame.h"
+
+#include "backend/scenes/LoadingSceneManager.h"
+
+#include <algorithm>
+
+namespace MixAndMatch {
+
+void MixandMatchActivity::Init(ActivityInfo) {
+    const std::optional<GameData> game = ActivityFrame::GameToPlay();
+    if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
+    engine::Ref<MixandMatchActivity> self(this);
+    ActivityFrame::LoadSets<::Deck>(this, *game, [self, ids = game->sub_id_list](std::vector<::Deck> decks) {
+        if (!self) return;
+        const std::string& drawn = ids[static_cast<std::size_t>(ActivityFrame::DrawPosition(ids.size()))];
+        const auto found =
+            std::find_if(decks.begin(), decks.end(), [&](const ::Deck& deck) { return deck._id == drawn; });
+        if (found == decks.end()) return ActivityFrame::ShowFaultyContent("No deck " + drawn + " in the game data");
+        engine::Debug::Log("ID" + drawn + " Match");
+        EasySpellingGameManager::Deck = *found;
+        const ::Deck chosen = *found;
+        ValidateData::Instance()->Link(chosen.GetURI(), [self, chosen] {
+            if (!self) return;
+            // The words of the deck played are the ones the lesson keeps.
+            ActivityFrame::RecordLearnedWords(std::vector<::Deck>{chosen});
+            const auto play = [self] {
+                if (self && self->gameManager) self->gameManager->GetData();
+            };
+            if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->Hide(play);
+            else play();
+        });
+    });
+}
+
+void MixandMatchActivity::StartActivity(bool) {
+    if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->Hide();
+}
+
+void MixandMatchActivity::BackToMainMenu() {
+    if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::newLearningPath);
+}
+
+} // namespace MixAndMatch

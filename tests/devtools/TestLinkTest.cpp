@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

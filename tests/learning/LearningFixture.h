@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace learning_testing {
 
@@ -36,57 +37,18 @@ inline constexpr const char* kUnits = R"([
 // "Games/TestGame") and the learning-path routes of the server.
 class LearningFixture : public backend_testing::LoadingFixture<backend_testing::RequestFixture> {
 protected:
-    LearningFixture() {
-        auto child = std::make_shared<ChildrenProfile>();
-        child->_id = "kid 1&x";
-        LocalDataPlayer::ChildrenProfile(child);
-        LocalDataPlayer::ChildrenGameData(std::make_shared<ChildrenGameData>());
-        // The configuration exists before the REST client, so no server answer replaces it.
-        auto& scenes = GameConfig::Instance()->configData.sceneConfig;
-        scenes.insert_or_assign("QUIZ", SceneConfig{"QUIZ", {"QuizGame"}, "Games/TestGame"});
-        scenes.insert_or_assign("VIDEO", SceneConfig{"VIDEO", {"MovieGame"}, "Games/TestGame"});
-        scenes.insert_or_assign("TTS", SceneConfig{"TTS", {"MovieGame"}, "Games/TestGame"});
-        server.On("GET", "/api/learningpath/level",
-                  testing_support::Reply(200, R"([{"name":"L1","startIndex":0,"endIndex":2},
-                                                  {"name":"L2","startIndex":2,"endIndex":3}])"));
-        server.On("GET", "/api/learningpath", testing_support::Reply(200, kUnits));
-        server.On("GET", "/api/learningpath/user",
-                  [this](const testing_support::RecordedRequest&) { return testing_support::Reply(200, completed); });
-        server.On("GET", "/api/storygame",
-                  [this](const testing_support::RecordedRequest&) { return testing_support::Reply(200, storyGames); });
-        server.On("GET", "/api/dashboard",
-                  [this](const testing_support::RecordedRequest&) { return testing_support::Reply(200, dashboard); });
-        AnswerTheRest();
-        Net();
-    }
+    LearningFixture();
 
     ActivityDataManager& Store() { return *ActivityDataManager::Instance(); }
 
     // Loads the progress and level 0 as a scene start does, with the given
     // completed activities and stored active activity.
-    void LoadPath(const std::string& completedIds, const std::string& storedId = {}) {
-        completed = completedIds;
-        if (!storedId.empty()) engine::PlayerPrefs::SetString(ActivityDataManager::kActiveActivityKey, storedId);
-        auto init = Store().Init(false, false);
-        ASSERT_TRUE(Await([&] { return init.IsCompleted(); }));
-        ASSERT_TRUE(init.Result());
-        bool mapped = false;
-        Store().GetDataWithMapping(0, [&](std::int32_t) { mapped = true; });
-        ASSERT_TRUE(Await([&] { return mapped; }));
-    }
+    void LoadPath(const std::string& completedIds, const std::string& storedId = {});
 
-    std::string ActiveId() {
-        auto activity = Store().GetActivityInfo();
-        return activity ? activity->Id() : std::string();
-    }
+    std::string ActiveId();
 
     // The requests the server received on a path.
-    std::vector<testing_support::RecordedRequest> On(const std::string& path) const {
-        std::vector<testing_support::RecordedRequest> found;
-        for (const auto& request : server.Requests())
-            if (request.path == path) found.push_back(request);
-        return found;
-    }
+    std::vector<testing_support::RecordedRequest> On(const std::string& path) const;
 
     std::string completed = "[]";
     std::string dashboard;

@@ -7,6 +7,7 @@
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/core/ObjectTemplate.h"
+#include "engine/json/JsonValue.h"
 #include "engine/ui/Canvas.h"
 
 #include <gtest/gtest.h>

@@ -79,16 +79,7 @@ protected:
     }
 
     // Starts the lesson's activity and waits until the match game has its template.
-    void StartMatch() {
-        auto init = ActivityDataManager::Instance()->Init(false, false);
-        ASSERT_TRUE(Await([&] { return init.IsCompleted(); }));
-        ASSERT_TRUE(init.Result());
-        bool mapped = false;
-        ActivityDataManager::Instance()->GetDataWithMapping(0, [&](std::int32_t) { mapped = true; });
-        ASSERT_TRUE(Await([&] { return mapped; }));
-        ActivityManager::Instance()->StartActivity(false);
-        ASSERT_TRUE(Await([] { return engine::Object::FindObjectOfType<MatchActivity>() != nullptr; }));
-    }
+    void StartMatch() { StartGame<MatchActivity>(); }
     // Starts the game and waits until the introduction is over and the game begins.
     void StartAndPlay() {
         StartMatch();

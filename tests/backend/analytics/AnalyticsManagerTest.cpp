@@ -3,6 +3,7 @@
 #include "backend/storage/UserData.h"
 #include "tests/backend/RequestFixture.h"
 
+#include "engine/json/JsonValue.h"
 #include "engine/platform/Attribution.h"
 #include "engine/platform/ProductAnalytics.h"
 #include "engine/text/Clock.h"

@@ -3,6 +3,7 @@
 #include "tests/backend/RequestFixture.h"
 #include "tests/support/LogCapture.h"
 
+#include "engine/json/JsonValue.h"
 #include "engine/text/Clock.h"
 
 #include <gtest/gtest.h>

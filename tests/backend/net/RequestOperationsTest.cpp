@@ -6,6 +6,7 @@
 #include "tests/support/LogCapture.h"
 
 #include "engine/app/Application.h"
+#include "engine/json/JsonValue.h"
 #include "engine/platform/Attribution.h"
 #include "engine/platform/ProductAnalytics.h"
 

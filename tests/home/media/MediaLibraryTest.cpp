@@ -20,6 +20,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/json/JsonValue.h"
 #include "engine/media/components/PlaylistMediaPlayer.h"
 #include "engine/ui/PointerEventData.h"
 #include "tests/support/NetworkWait.h"

@@ -8,6 +8,7 @@
 #include "backend/storage/LocalDataPlayer.h"
 
 #include "engine/app/Screen.h"
+#include "engine/json/JsonValue.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/backend/RequestFixture.h"

@@ -1,6 +1,8 @@
 #include "home/page/HomePagePanel.h"
 #include "tests/support/LogCapture.h"
 
+#include "engine/json/JsonValue.h"
+
 #include <gtest/gtest.h>
 
 #include <set>

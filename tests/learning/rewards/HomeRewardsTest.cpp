@@ -7,6 +7,7 @@
 #include "school/records/WexaAnalytics.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

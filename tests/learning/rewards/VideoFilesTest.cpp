@@ -4,6 +4,7 @@
 
 #include "engine/app/BuildSettings.h"
 #include "engine/files/Files.h"
+#include "engine/json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

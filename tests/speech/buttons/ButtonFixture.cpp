@@ -5,6 +5,7 @@
 
 #include "engine/app/Input.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/json/JsonValue.h"
 #include "engine/media/components/AudioSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"

@@ -4,6 +4,8 @@
 
 #include "speech/lab/SpeechLabResultWord.h"
 
+#include "engine/json/JsonValue.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -5,6 +5,8 @@
 
 #include "foundation/utility/Converters.h"
 
+#include "engine/json/JsonValue.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>

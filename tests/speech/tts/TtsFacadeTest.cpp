@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/json/JsonValue.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/components/AudioSource.h"
 

@@ -1,0 +1,41 @@
+#include "tests/speech/tts/LoopbackSynthesis.h"
+
+#include "engine/json/JsonValue.h"
+
+#include <regex>
+
+namespace speech_testing {
+
+LoopbackSynthesis::LoopbackSynthesis(float clipSeconds) : seconds(clipSeconds) {
+    engine::JsonValue settings = engine::BuildSettings::All();
+    settings["speech_key"] = "0123456789abcdef0123456789abcdef";
+    settings["speech_region"] = "testregion";
+    settings["speech_token_base"] = server.BaseUrl() + "/{region}/sts/v1.0/issueToken";
+    settings["speech_tts_base"] = server.BaseUrl() + "/{region}/cognitiveservices/v1";
+    engine::BuildSettings::Set(std::move(settings));
+    server.On("POST", "/testregion/sts/v1.0/issueToken", testing_support::Reply(200, "loopback-token"));
+    server.On("POST", "/testregion/cognitiveservices/v1", [this](const testing_support::RecordedRequest&) {
+        if (fail) return testing_support::Reply(500, "synthesis failed");
+        const auto count = static_cast<std::size_t>(seconds.load() * 24000.0f);
+        const auto wav = Quor::Services::WavFromPcm16(1, 24000, std::vector<std::uint8_t>(count * 2, 0));
+        testing_support::Reply reply(200, std::string(wav.begin(), wav.end()));
+        reply.contentType = "audio/x-wav";
+        return reply;
+    });
+}
+
+std::vector<Utterance> LoopbackSynthesis::Spoken() const {
+    static const std::regex ssml(R"x(\((\w\w)-(\w\w), (\w+)\)"><prosody pitch="(-?\d+)Hz">([^<]*)</prosody>)x");
+    std::vector<Utterance> spoken;
+    for (const auto& request : server.Requests()) {
+        std::smatch match;
+        if (!request.path.ends_with("/cognitiveservices/v1") || !std::regex_search(request.body, match, ssml)) continue;
+        std::string text = match[5].str();
+        for (std::size_t at = text.find("&amp;"); at != std::string::npos; at = text.find("&amp;", at + 1))
+            text.replace(at, 5, "&");
+        spoken.push_back({text, match[1].str() + match[2].str() + match[3].str(), std::stoi(match[4].str())});
+    }
+    return spoken;
+}
+
+} // namespace speech_testing

@@ -1,5 +1,6 @@
 #include "dictionary/speechlab/DicVovodeGame.h"
 #include "dictionary/speechlab/DicJoinWithCode.h"
+#include "dictionary/speechlab/DicPopupChat.h"
 #include "dictionary/speechlab/DicSpkPhonic.h"
 #include "dictionary/speechlab/DictTagPopup.h"
 
@@ -501,6 +502,7 @@ engine::IEnumerator DicVovodeGame::AfterSpeaking() {
     }
     PauseImgAnimation();
     ChangeStage(StageDictGame::Result);
+    if (dicPopupChat) dicPopupChat->PlayPhonicWord(record.resultScore, {});
 }
 
 void DicVovodeGame::AfterSpeakShow() {
@@ -620,6 +622,7 @@ void DicVovodeGame::ChangeStage(StageDictGame stage) {
         break;
     default: break;
     }
+    if (dicPopupChat) dicPopupChat->PlayAnimStage();
     OnStageChange.Invoke(stage);
 }
 

@@ -35,6 +35,7 @@ namespace DicSpeaking {
 class DicSpkPhonic;
 class DictTagPopup;
 class DicJoinWithCode;
+class DicPopupChat;
 
 // The speaking game of the speech lab: one word of a list after another is shown with its
 // picture and phonics, heard, said into the speak button and scored as a whole and group by
@@ -66,6 +67,7 @@ public:
     engine::Ref<DicSpkPhonic> dicSpkPhonic;
     engine::Ref<DictTagPopup> dictTagPopup;
     engine::Ref<DicJoinWithCode> dicJoinWithCode;
+    engine::Ref<DicPopupChat> dicPopupChat;
     engine::Ref<DictProgressBar> progressBar;
     engine::Ref<DictShowStar> showStar;
     engine::Ref<DicScorePercent> scorePercent;

@@ -1,5 +1,6 @@
 #include "dictionary/speechlab/SpeakingGameScene.h"
 #include "dictionary/speechlab/DicJoinWithCode.h"
+#include "dictionary/speechlab/DicPopupChat.h"
 #include "dictionary/speechlab/DicSpkPhonic.h"
 #include "dictionary/speechlab/DicVovodeGame.h"
 #include "dictionary/speechlab/DictTagPopup.h"
@@ -21,6 +22,7 @@
 #include "speech/lab/SpeechLebResultPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/media/components/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -46,6 +48,9 @@ constexpr QuorUI::RectLayout kCodePopup = QuorUI::At({0.0f, 0.0f}, {600.0f, 360.
 constexpr QuorUI::RectLayout kCodeField = QuorUI::At({0.0f, 40.0f}, {420.0f, 80.0f});
 constexpr QuorUI::RectLayout kJoin = QuorUI::At({-110.0f, -100.0f}, {180.0f, 70.0f});
 constexpr QuorUI::RectLayout kClose = QuorUI::At({110.0f, -100.0f}, {180.0f, 70.0f});
+constexpr QuorUI::RectLayout kGuide = QuorUI::At({-540.0f, -40.0f}, {160.0f, 200.0f});
+constexpr QuorUI::RectLayout kBubble = QuorUI::At({0.0f, 150.0f}, {260.0f, 90.0f});
+constexpr QuorUI::RectLayout kArrow = QuorUI::At({0.0f, 100.0f}, {20.0f, 20.0f});
 constexpr QuorUI::RectLayout kBar = QuorUI::At({0.0f, 320.0f}, {800.0f, 24.0f});
 constexpr QuorUI::RectLayout kWordPanel = QuorUI::At({0.0f, 80.0f}, {700.0f, 260.0f});
 constexpr QuorUI::RectLayout kImagePanel = QuorUI::At({0.0f, 80.0f}, {360.0f, 260.0f});
@@ -110,6 +115,24 @@ DicSpeaking::DicJoinWithCode* BuildCodePopup(engine::Transform* canvas) {
     popup->closeBtn = QuorUI::MakeButton("CloseButton", panel->transform(), kClose);
     panel->gameObject()->SetActive(false);
     return popup;
+}
+
+// The guide's face and its comment bubble beside the word.
+DicSpeaking::DicPopupChat* BuildChat(engine::Transform* gamePlay) {
+    engine::Button* guide = QuorUI::MakeButton("Guide", gamePlay, kGuide);
+    auto* face = guide->gameObject()->AddComponent<FaceAnimation::FaceAnimationController>();
+    face->m_Animator = guide->gameObject()->AddComponent<engine::Animator>();
+    auto* control = guide->gameObject()->AddComponent<DicSpeaking::DictAnimationControl>();
+    control->m_FaceAnimationController = face;
+    auto* chat = guide->gameObject()->AddComponent<DicSpeaking::DicPopupChat>();
+    chat->animator = control;
+    chat->dovoImgBtn = guide;
+    engine::Image* bubble = QuorUI::MakeImage("ChatBubble", guide->transform(), kBubble);
+    chat->dovoTxt = QuorUI::MakeText("Text", bubble->transform(), QuorUI::Fill());
+    chat->dovoChatBuble = bubble->gameObject();
+    chat->imgArrow = QuorUI::MakeImage("Arrow", guide->transform(), kArrow)->gameObject();
+    chat->DisableChat();
+    return chat;
 }
 
 DicSpkPhonic* BuildPhonics(engine::Transform* gamePlay) {
@@ -182,6 +205,7 @@ void BuildSpeakingGame() {
     game->wordImage = picture->GetComponent<engine::Image>();
     game->wordImageBtn = picture;
     game->showStar = BuildStars(gamePlay);
+    game->dicPopupChat = BuildChat(gamePlay);
     engine::Image* percentFill = QuorUI::MakeImage("Percent", gamePlay, kPercent);
     percentFill->type(engine::Image::Type::Filled);
     auto* percent = percentFill->gameObject()->AddComponent<DicScorePercent>();

@@ -1,5 +1,7 @@
 #include "tests/dictionary/speechlab/SpeakingFixture.h"
 
+#include "dictionary/speechlab/DicPopupChat.h"
+
 #include "backend/scenes/LoadingPanel.h"
 #include "speech/lab/SpeechLebResultPanel.h"
 
@@ -44,6 +46,15 @@ TEST(SpeakingScore, CandidatesAndGroups) {
     EXPECT_EQ(groups.phoneData[2].slotCount, 0);
 
     EXPECT_EQ(DicVovodeGame::Score("cat", Cat(), Assessed({})).resultScore, 0);
+}
+
+// The guide's face follows the score's band.
+TEST(SpeakingScore, FacesByScore) {
+    using FaceAnimation::FaceStateKey;
+    const std::vector<std::pair<int, FaceStateKey>> faces{{81, FaceStateKey::Excellent}, {80, FaceStateKey::Great},
+                                                          {51, FaceStateKey::Great},     {50, FaceStateKey::Good},
+                                                          {21, FaceStateKey::Good},      {20, FaceStateKey::TryAgain}};
+    for (const auto& [percent, face] : faces) EXPECT_EQ(DicSpeaking::DicPopupChat::FaceOf(percent), face) << percent;
 }
 
 TEST(SpeakingScore, ShownWordAndRecordingTime) {
@@ -108,6 +119,7 @@ TEST_F(SpeakingGameTest, ReplaysAndTheBackButton) {
     EXPECT_EQ(DicVovodeGame::TagName, "easy");
 
     ASSERT_TRUE(Speak(Assessed({60})));
+    EXPECT_EQ(Game().dicPopupChat->animator->state, FaceAnimation::FaceStateKey::Great);
     ASSERT_TRUE(AwaitCountdown());
     Game().ReplyCurrentRound();
     ASSERT_TRUE(AwaitPlay());

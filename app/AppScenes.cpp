@@ -21,6 +21,7 @@
 #include "activities/cards/objectinput/ObjectInputTemplate.h"
 #include "activities/cards/minigames/MiniGamesTemplate.h"
 #include "activities/conversation/tour/TourScenes.h"
+#include "activities/tracing/tracing/BezierToolScene.h"
 #include "activities/tracing/tracing/TracingBezierScene.h"
 #include "activities/tracing/tracing/TracingScene.h"
 #include "account/FacebookManager.h"
@@ -149,6 +150,8 @@ void RegisterTracingGames() {
     RegisterSceneWithServices(engine::EnumName(SceneName::TracingGame), &TracingScene::Build);
     TracingBezierScene::RegisterTemplates();
     RegisterSceneWithServices(engine::EnumName(SceneName::TracingBezierGame), &TracingBezierScene::Build);
+    // The curve letters' blueprint editor rewrites shared content: test builds only.
+    if (IsTestBuild()) RegisterSceneWithServices(BezierToolScene::kName, &BezierToolScene::Build);
 }
 
 // The speech lab's reward is credited to the child's wallet until the playroom shows its own;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -14,6 +15,10 @@ void BezierCategoryItem::Init(const std::string& title, const std::vector<std::p
         entry->SetActive(true);
         entry->name(id);
         if (auto* label = entry->GetComponentInChildren<engine::Text>()) label->text(text);
+        if (auto* button = entry->GetComponent<engine::Button>())
+            button->onClick().AddListener([this, entry] {
+                if (onSelect) onSelect(entry);
+            });
         if (!rect) continue;
         // Each entry sits below the ones before it; the item grows by its height.
         const engine::Vector2 size = rect->sizeDelta();

@@ -3,11 +3,13 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace engine {
+class GameObject;
 class Text;
 } // namespace engine
 
@@ -18,6 +20,7 @@ public:
     engine::Ref<engine::Text> _title;
     engine::ObjectTemplate _blueprintItemTemp; // a button with a text
     float entryHeight = 0.0f;
+    std::function<void(engine::GameObject*)> onSelect; // an entry pressed, with its object
 
     void Init(const std::string& title, const std::vector<std::pair<std::string, std::string>>& items);
 };

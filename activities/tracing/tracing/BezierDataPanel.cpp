@@ -14,6 +14,7 @@ void BezierDataPanel::AddData(const std::string& title,
     if (!item) return;
     dataList.emplace_back(item);
     created->SetActive(true);
+    item->onSelect = onSelect;
     item->Init(title, items);
 }
 

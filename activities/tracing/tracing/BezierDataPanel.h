@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
 class Transform;
 } // namespace engine
 class BezierCategoryItem;
@@ -19,6 +20,7 @@ public:
     engine::ObjectTemplate _categoriesTemp; // a BezierCategoryItem
     engine::Ref<engine::Transform> _content;
     std::vector<engine::Ref<BezierCategoryItem>> dataList;
+    std::function<void(engine::GameObject*)> onSelect; // what an entry calls when pressed
 
     void AddData(const std::string& title, const std::vector<std::pair<std::string, std::string>>& items);
     void ClearData(const std::function<void()>& callback);

@@ -82,6 +82,7 @@ void ControlPanel::InitBezier() {
             toggle->onValueChanged.AddListener([mode](bool) {
                 if (GamePanel* panel = GamePanel::Instance()) panel->SetSnapMode(mode);
             });
+    if (_dataPanel) _dataPanel->onSelect = [this](engine::GameObject* entry) { OnSelect(entry); };
     UpdateToolsFromServer([] { Play("SoundSuccess"); });
 }
 

@@ -22,8 +22,7 @@ void BezierCategoryItem::Init(const std::string& title, const std::vector<std::p
         if (!rect) continue;
         // Each entry sits below the ones before it; the item grows by its height.
         const engine::Vector2 size = rect->sizeDelta();
-        if (auto* at = dynamic_cast<engine::RectTransform*>(entry->transform()))
-            at->anchoredPosition({0.0f, -size.y});
+        if (auto* at = dynamic_cast<engine::RectTransform*>(entry->transform())) at->anchoredPosition({0.0f, -size.y});
         rect->sizeDelta({size.x, size.y + entryHeight});
     }
 }

@@ -6,8 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 
-void BezierDataPanel::AddData(const std::string& title,
-                              const std::vector<std::pair<std::string, std::string>>& items) {
+void BezierDataPanel::AddData(const std::string& title, const std::vector<std::pair<std::string, std::string>>& items) {
     engine::GameObject* created = engine::Object::Instantiate(_categoriesTemp, _content ? _content.get() : transform());
     if (!created) return;
     auto* item = created->GetComponent<BezierCategoryItem>();

@@ -12,8 +12,7 @@ namespace {
 using Auth = VorlexNetworkManager::Auth;
 
 // Sends with the editor's token as the raw Authorization value.
-void Send(VorlexNetworkManager::Request request, const std::string& token, TextCallback success,
-          TextCallback failure) {
+void Send(VorlexNetworkManager::Request request, const std::string& token, TextCallback success, TextCallback failure) {
     VorlexNetworkManager* net = VorlexNetworkManager::Instance();
     if (!net) return failure("no network");
     request->SetRequestHeader("Authorization", token);
@@ -54,8 +53,8 @@ void UpdateTracingBlueprintData(const std::string& token, const std::string& id,
     engine::JsonValue sent = engine::JsonValue::object();
     sent["_id"] = id;
     for (const auto& [key, value] : body.items()) sent[key] = value;
-    Send(VorlexNetworkManager::JsonPutRequest(Url(kBlueprintRoute), sent.dump(), Auth::None), token,
-         std::move(success), std::move(failure));
+    Send(VorlexNetworkManager::JsonPutRequest(Url(kBlueprintRoute), sent.dump(), Auth::None), token, std::move(success),
+         std::move(failure));
 }
 
 } // namespace BezierToolNetwork

@@ -41,7 +41,7 @@ constexpr const char* kLineShader = "UI/Default";
 
 constexpr engine::Vector2 kHandleSize{24.0f, 24.0f};
 constexpr engine::Vector2 kArmSize{16.0f, 16.0f};
-constexpr float kBarX = 60.0f;       // the tool bar's toggles, in a column from the top left
+constexpr float kBarX = 60.0f; // the tool bar's toggles, in a column from the top left
 constexpr float kBarTop = -160.0f;
 constexpr float kBarStep = -70.0f;
 constexpr engine::Vector2 kToggleSize{60.0f, 60.0f};

@@ -16,10 +16,8 @@ void BezierUiArm::UpdatePosition(engine::Vector2 screen) {
     if (!_point) return;
     const engine::Vector3 world = TraciingRTExtendsion::ScreenToWorld(screen);
     const engine::Vector2 arm{world.x, world.y};
-    if (_type == BezierPoint::PointType::ArmLeft)
-        _point->LeftArm(arm);
-    else
-        _point->RightArm(arm);
+    if (_type == BezierPoint::PointType::ArmLeft) _point->LeftArm(arm);
+    else _point->RightArm(arm);
     if (!_lineRenderer) return;
     const engine::Vector2 at = _point->Position();
     _lineRenderer->positionCount(2);
@@ -35,10 +33,8 @@ void BezierUiArm::OnDoubleClick(engine::PointerEventData& eventData) {
     if (eventData.button() != engine::PointerEventData::InputButton::Right) return;
     if (_lineRenderer) _lineRenderer->positionCount(0);
     if (_point) {
-        if (_type == BezierPoint::PointType::ArmLeft)
-            _point->LeftArm({});
-        else
-            _point->RightArm({});
+        if (_type == BezierPoint::PointType::ArmLeft) _point->LeftArm({});
+        else _point->RightArm({});
     }
     if (_pointTransform) _pointTransform->DeleteArm(this);
     if (GamePanel* panel = GamePanel::Instance()) panel->RemoveBezierArm(this);

@@ -36,7 +36,9 @@ BezierUiArm* BezierUiPoint::Arm(BezierPoint::PointType type) {
     GamePanel* panel = GamePanel::Instance();
     if (!slot && panel) {
         slot = panel->CreateArmPoint(this, point, type);
-        if (slot) slot->UpdatePosition(Screen(type == BezierPoint::PointType::ArmLeft ? point->LeftArm() : point->RightArm()));
+        if (slot)
+            slot->UpdatePosition(
+                Screen(type == BezierPoint::PointType::ArmLeft ? point->LeftArm() : point->RightArm()));
     }
     return slot.get();
 }

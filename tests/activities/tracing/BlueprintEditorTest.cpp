@@ -39,7 +39,8 @@ class BlueprintEditorTest : public cards_testing::StandinLessonFixture<tracing_t
 protected:
     BlueprintEditorTest() : StandinLessonFixture(std::vector<std::string>{"--author", kAuthor}) {
         auto client = standin.Client();
-        auto registered = client->Post("/api/users", httplib::Params{{"username", kAuthor}, {"password", kAuthorPassword}});
+        auto registered =
+            client->Post("/api/users", httplib::Params{{"username", kAuthor}, {"password", kAuthorPassword}});
         EXPECT_TRUE(registered && registered->status == 200);
         engine::JsonValue settings = engine::BuildSettings::All();
         settings["test_build"] = true;

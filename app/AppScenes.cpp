@@ -24,6 +24,7 @@
 #include "activities/cards/objectinput/ObjectInputTemplate.h"
 #include "activities/cards/minigames/MiniGamesTemplate.h"
 #include "activities/conversation/tour/TourScenes.h"
+#include "activities/tracing/tracing/BezierToolScene.h"
 #include "activities/tracing/tracing/TracingBezierScene.h"
 #include "activities/tracing/tracing/TracingScene.h"
 #include "activities/tracing/spelling/WAMCScene.h"
@@ -161,6 +162,8 @@ void RegisterTracingGames() {
     RegisterSceneWithServices(engine::EnumName(SceneName::FlyingGame), &FlyingGameScene::Build);
     PhonicSpellingScene::RegisterTemplates();
     RegisterSceneWithServices(engine::EnumName(SceneName::PhonicSpelling), &PhonicSpellingScene::Build);
+    // The curve letters' blueprint editor rewrites shared content: test builds only.
+    if (IsTestBuild()) RegisterSceneWithServices(BezierToolScene::kName, &BezierToolScene::Build);
 }
 
 // The speech lab's reward is credited to the child's wallet until the playroom shows its own;

@@ -180,7 +180,9 @@ void Server::CurriculumRoutes() {
         auto file = ResolveInside(content_.Folder() / "games", *type + "/" + *id + ".json");
         auto text = file ? ReadWholeFile(*file) : std::nullopt;
         if (!text) return Reply::Error(response, 404, "no game " + *type + " " + *id);
-        response.set_content(content_.WithOrigin(std::move(*text)), "application/json");
+        std::string game = content_.WithOrigin(std::move(*text));
+        if (*type == "TRACING_BEZIER") game = WithBlueprintEdits(std::move(game));
+        response.set_content(std::move(game), "application/json");
     });
 
     // The categories of a game type's content sets: games/<game_type>/categories.json.

@@ -62,6 +62,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             options.tokenLifetime = *seconds;
+        } else if (name == "--author") {
+            options.author = value;
         } else if (name == "--unavailable") {
             auto outage = PathAndNumber(value, 1, 1 << 30);
             if (!outage) {
@@ -85,7 +87,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         options.appSettings.empty() != options.appSettingsOut.empty()) {
         error =
             "usage: standin --port P --content DIR --data DIR --log FILE [--unavailable PATH:N]... [--slow PATH:MS]... "
-            "[--app-settings BASE --app-settings-out FILE] [--token-lifetime SECONDS]";
+            "[--app-settings BASE --app-settings-out FILE] [--token-lifetime SECONDS] [--author USER]";
         return std::nullopt;
     }
     return options;

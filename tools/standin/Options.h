@@ -19,7 +19,7 @@ struct Delay {
 };
 
 // The command line: standin --port P --content DIR --data DIR --log FILE
-//     [--unavailable PATH:N]... [--slow PATH:MS]... [--app-settings BASE --app-settings-out FILE] [--token-lifetime S]
+//     [--unavailable PATH:N]... [--slow PATH:MS]... [--app-settings BASE --app-settings-out FILE] [--token-lifetime S] [--author USER]
 struct Options {
     int port = 0; // 0 picks a free port
     // Seconds a session token holds after it is issued (three days unless given).
@@ -29,6 +29,8 @@ struct Options {
     std::filesystem::path log;
     std::vector<Outage> outages;
     std::vector<Delay> delays;
+    // The user name of the account that may read and rewrite the curve letters' blueprints.
+    std::string author;
     // The app's build settings to start from, and where to write them pointing at the stand-in.
     std::filesystem::path appSettings;
     std::filesystem::path appSettingsOut;

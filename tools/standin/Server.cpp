@@ -36,7 +36,9 @@ Server::Server(const Options& options)
       wordRecords_(StoreFile(options, "word_records.sqlite"), options.data / "word_records"),
       log_(options.log),
       outages_(options.outages),
-      delays_(options.delays) {
+      delays_(options.delays),
+      author_(options.author),
+      blueprintEdits_(StoreFile(options, "blueprints.json")) {
     http_->set_payload_max_length(kMaxBody);
     http_->set_pre_routing_handler([this](const Request& request, Response& response) {
         if (HasControlCharacter(request.path)) {
@@ -107,6 +109,7 @@ Server::Server(const Options& options)
     SynthesisRoutes();
     WordRecordRoutes();
     DictionaryRoutes();
+    BlueprintRoutes();
 }
 
 Server::~Server() = default;

@@ -6,6 +6,7 @@
 #include "tools/standin/Store.h"
 #include "tools/standin/WordRecords.h"
 
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -83,6 +84,10 @@ private:
     void WordRecordRoutes();
     // The picture dictionary's library and each child's stars in it (DictionaryRoutes.cpp).
     void DictionaryRoutes();
+    // The curve letters' blueprints for their author: the list and its rewrites (BlueprintRoutes.cpp).
+    void BlueprintRoutes();
+    // A curve letter game's content set with the author's rewrites of its blueprints.
+    std::string WithBlueprintEdits(std::string contentSet);
 
     // The owner of the request's Authorization token of that kind; otherwise answers 401.
     std::optional<std::string> Authorize(const Request& request, Response& response, TokenKind kind);
@@ -98,6 +103,9 @@ private:
     std::mutex outagesMutex_;
     std::vector<Outage> outages_;
     const std::vector<Delay> delays_;
+    const std::string author_;
+    const std::filesystem::path blueprintEdits_; // blueprint id -> its lines and line settings
+    std::mutex blueprintsMutex_;
 };
 
 } // namespace standin

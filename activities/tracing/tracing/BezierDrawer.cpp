@@ -42,6 +42,16 @@ void BezierDrawer::Style(engine::UILineRenderer& line, const LineLook& look,
     if (material) line.material(material);
 }
 
+void BezierDrawer::ChangeDrawLineSacle(float size) {
+    for (const auto& line : lineList)
+        if (line && line->lineRenderer) line->lineRenderer->LineThickness(size / kTenths);
+}
+
+void BezierDrawer::ShowPathColor() {
+    for (const auto& line : lineList)
+        if (line && line->lineRenderer) line->lineRenderer->color(bgLook.color);
+}
+
 engine::GameObject* BezierDrawer::CreateNewLine() {
     engine::GameObject* created = engine::Object::Instantiate(lineBgTemp, transform());
     if (!created) return nullptr;

@@ -46,6 +46,10 @@ public:
     void SetupLineColor(const std::string& bgColor, const std::string& frontColor);
     // Widths of the path and traced lines, in tenths of a unit.
     void Change_LineBg_DrawLine_Size(float sizeBg, float sizeFront);
+    // Every drawn line's width becomes size / 10.
+    void ChangeDrawLineSacle(float size);
+    // Every drawn line takes the path lines' colour.
+    void ShowPathColor();
     // A path line under the drawer, in lineList.
     engine::GameObject* CreateNewLine();
     void RemoveLine(BezierUiLine* line);

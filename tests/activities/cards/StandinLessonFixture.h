@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace cards_testing {
 
@@ -26,10 +27,15 @@ namespace cards_testing {
 template <typename Base>
 class StandinLessonFixture : public Base {
 protected:
-    StandinLessonFixture()
-        : standin(
-              folder.path() / "data", folder.path() / "requests.log",
-              {"--app-settings", VORLEX_SETTINGS, "--app-settings-out", (folder.path() / "settings.json").string()}) {
+    StandinLessonFixture() : StandinLessonFixture(std::vector<std::string>{}) {}
+    // With further options of the stand-in.
+    explicit StandinLessonFixture(std::vector<std::string> options)
+        : standin(folder.path() / "data", folder.path() / "requests.log", [&] {
+              for (std::string option : {std::string("--app-settings"), std::string(VORLEX_SETTINGS),
+                                         std::string("--app-settings-out"), (folder.path() / "settings.json").string()})
+                  options.push_back(std::move(option));
+              return options;
+          }()) {
         std::string error;
         EXPECT_TRUE(engine::BuildSettings::Load((folder.path() / "settings.json").string(), &error)) << error;
         LocalDataPlayer::Server(static_cast<int>(VorlexNetworkManager::ServerAddress::Local));

@@ -226,13 +226,16 @@ engine::IEnumerator FlyingGameManager::EndSequence() {
     engine::Transform* lane = _playerPosition.size() > kStartLane ? _playerPosition[kStartLane].get() : nullptr;
     if (player && lane && player->transform()->position() != lane->position()) PlaySfx(SFXKey::SlowDown);
     const std::shared_ptr<bool> back = glide(lane, kReturnSpeed);
-    co_await engine::WaitUntil([back] { return *back; });
+    // Named first: a capturing lambda made inside the awaited expression is destroyed twice by GCC 12.
+    auto returned = [back] { return *back; };
+    co_await engine::WaitUntil(returned);
     if (player) player->doEndSound();
     co_await engine::WaitForSeconds(kFarewellSeconds);
     if (player) player->doBeforeEndGame();
     const std::shared_ptr<bool> away =
         glide(spawnPositionItem.size() > kStartLane ? spawnPositionItem[kStartLane].get() : nullptr, kFlyOffSpeed);
-    co_await engine::WaitUntil([away] { return *away; });
+    auto gone = [away] { return *away; };
+    co_await engine::WaitUntil(gone);
     SoundManager::Instance()->StopAllSound();
     if (player) player->doEndGame();
     OnGameFinish.Invoke();

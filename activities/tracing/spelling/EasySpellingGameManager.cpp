@@ -346,7 +346,9 @@ engine::IEnumerator EasySpellingGameManager::CorrectEffect(bool bySpeech) {
     if (bySpeech) {
         auto spoken = std::make_shared<bool>(false);
         TtsManager::Instance()->Speak(card.tts_message, card.voice_name, [spoken] { *spoken = true; });
-        co_await engine::WaitUntil([spoken] { return *spoken; });
+        // Named first: a capturing lambda made inside the awaited expression is destroyed twice by GCC 12.
+        auto finished = [spoken] { return *spoken; };
+        co_await engine::WaitUntil(finished);
     } else {
         const std::optional<SoundSubtitleData> sound =
             SoundSubtitleManager::Instance()->GetSubtitleData(card.sound_uri);

@@ -102,6 +102,7 @@ void MinichatItem::RopeInit(engine::Transform* destination, std::function<void()
                                            if (!self) return;
                                            self->itemPlace = self->transform()->position();
                                            self->ItemSettingbyType();
+                                           if (self->image_) self->image_->raycastTarget(true);
                                            QuorSafetyAction::SafeInvoke(arrived);
                                        });
 }
@@ -176,9 +177,12 @@ void MinichatItem::ItemExit() {
 void MinichatItem::OnRelease() {
     if (currentNodeType != NodeType::ItemNode || !isDragAble) return;
     dragging_ = false;
+    // Turning the box off sends its trigger exit at once: where the item was
+    // let go is read first.
+    const bool entered = isEnter;
     if (box_) box_->enabled(false);
     MinichatManager* player = MinichatManager::Live();
-    if (!isEnter) {
+    if (!entered) {
         Play(OnItemDrop, sfxVol);
         isDragAble = false;
         engine::Ref<MinichatItem> self(this);

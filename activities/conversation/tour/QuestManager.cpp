@@ -6,6 +6,7 @@
 #include "backend/net/VorlexNetworkManager.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/storage/PlayerDataManager.h"
+#include "foundation/files/Services.h"
 #include "foundation/ui/VorlexDialog.h"
 
 #include "engine/app/Application.h"
@@ -16,6 +17,7 @@
 #include "engine/math/Random.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -24,7 +26,14 @@ std::optional<std::string> ReadDebugText(const std::string& name) {
     if (!engine::Files::IsSafeName(name)) return std::nullopt;
     const std::string file = engine::Application::persistentDataPath() + "/vorlexchat/" + name + ".json";
     if (engine::Files::FileExists(file)) return engine::Files::ReadText(file);
-    return engine::Resources::ReadText(std::string(QuestManager::kMetadataFolder) + name);
+    auto text = engine::Resources::ReadText(std::string(QuestManager::kMetadataFolder) + name);
+    if (!text) return text;
+    const std::string placeholder = QuestManager::kAssetsPlaceholder;
+    const std::string assets = "file://" + std::filesystem::absolute(engine::Resources::Root()).generic_string();
+    for (std::size_t at = text->find(placeholder); at != std::string::npos;
+         at = text->find(placeholder, at + assets.size()))
+        text->replace(at, placeholder.size(), assets);
+    return text;
 }
 
 void HideLoading() {
@@ -129,6 +138,22 @@ void QuestManager::ParseScript(const std::string& text) {
         return;
     }
     _activeScript = std::move(*script);
+    _sounds = LoadSound(*_activeScript);
+}
+
+std::shared_ptr<QuestManager::SoundList> QuestManager::LoadSound(const ScriptData& script) {
+    constexpr int kTries = 15;
+    constexpr int kTimeOut = 60;
+    auto sounds = std::make_shared<SoundList>(script.sounds.size());
+    for (std::size_t i = 0; i < script.sounds.size(); ++i) {
+        if (script.sounds[i].empty()) continue;
+        std::weak_ptr<SoundList> list = sounds;
+        Quor::Services::LoadAudioClipParseTypeAsync(script.sounds[i], kTries, kTimeOut,
+                                                    [list, i](std::shared_ptr<engine::AudioClip> clip) {
+                                                        if (auto held = list.lock()) (*held)[i] = std::move(clip);
+                                                    });
+    }
+    return sounds;
 }
 
 bool QuestManager::StartQuest() {

@@ -6,9 +6,11 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
+#include "engine/media/AudioClip.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +34,14 @@ public:
     // The built-in folder of the quest list and scripts of the debug switch.
     static constexpr const char* kMetadataFolder = "Scenes/Games/VorlexTour/Metadatas/";
     static constexpr const char* kQuestListName = "vorlex_tour_online";
+
+    // The clips of a script's sounds, one entry per address, each empty until
+    // its clip has arrived.
+    using SoundList = std::vector<std::shared_ptr<engine::AudioClip>>;
+
+    // The placeholder of the built-in texts for the address of the app's own
+    // assets folder, so their pictures and sounds come with the app.
+    static constexpr const char* kAssetsPlaceholder = "${assets}";
 
     using FetchListener = std::function<void(const OutputData*, const InputData*, const std::vector<NpcType>&, bool)>;
 
@@ -64,6 +74,11 @@ public:
     // The faulty-content dialog ("<what>\n> Fix on Web Tools"); its OK leads
     // back to the home scene from the learning path, else to the office.
     void ShowFaultyContent(const std::string& what);
+
+    // Starts loading the script's sounds; the list fills as they arrive.
+    static std::shared_ptr<SoundList> LoadSound(const ScriptData& script);
+    // The sounds of the quest being played, for the line markers of its texts.
+    const SoundList& QuestSounds() const { return *_sounds; }
 
     // Nothing when the slot's libraries hold no word (faulty content).
     std::optional<VocabularyPick> GetVocabulary(const TextObject& txtObject);
@@ -98,6 +113,7 @@ private:
     std::vector<std::int32_t>& HistoryOf(const std::string& id);
 
     std::optional<ScriptData> _activeScript;
+    std::shared_ptr<SoundList> _sounds = std::make_shared<SoundList>();
     engine::Coroutine _pauseRoutine;
     std::vector<Pool> _loadedWords;
     std::vector<std::pair<std::string, std::vector<std::int32_t>>> controlWord;

@@ -114,6 +114,9 @@ std::string Plain(std::string text) {
 
 void TalkingMessagePanel::Awake() {
     ConverState = State::None;
+    if (_backgroundImage && !_backgrounds.empty())
+        _backgroundImage->sprite(
+            _backgrounds[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(_backgrounds.size())))]);
     engine::Ref<TalkingMessagePanel> self(this);
     _fetchListener = Quests().OnFetchQuestData.Add(
         [self](const OutputData* output, const InputData* input, const std::vector<NpcType>& characters, bool clear) {
@@ -202,7 +205,7 @@ void TalkingMessagePanel::PopupPanel(bool isShow, const OutputData* output, cons
     std::string text = QuestScript::ToSingleString(output->txtData.txts);
     text = QuestScript::DescriptContainNpc(text, &nTalking);
     if (!QuestScript::DescriptContainVocabulary(*output, _images, _memoryWords)) return FaultyContent();
-    text = QuestScript::DescriptAllSign(text, _memoryWords, _memorySound);
+    text = QuestScript::DescriptAllSign(text, _memoryWords, Quests().QuestSounds());
 
     DisplayTalkingMessage(SpeakerType(), text, 0.0f);
     _saveQuestion = {SpeakerType(), text, 0.5f};
@@ -318,7 +321,8 @@ std::vector<std::string> TalkingMessagePanel::ReferenceTexts() {
     for (std::string answer : _inputData->expectAnswers) {
         const std::size_t name = answer.find(QuestScript::SCRIPT_READ_PLAYER_NAME);
         if (name != std::string::npos) answer.resize(name);
-        for (const std::string& variant : QuestScript::DescriptAllSignList(answer, _memoryWords, _memorySound, false)) {
+        for (const std::string& variant :
+             QuestScript::DescriptAllSignList(answer, _memoryWords, Quests().QuestSounds(), false)) {
             const std::string text = engine::Trim(ToLowerInvariant(WithoutTags(variant)));
             if (!text.empty() && std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
         }
@@ -381,7 +385,7 @@ TalkingMessagePanel::Match TalkingMessagePanel::MatchAnswer(const std::vector<st
             if (wrong) break;
 
             const std::vector<std::string> variants =
-                QuestScript::DescriptAllSignList(t, _memoryWords, _memorySound, false);
+                QuestScript::DescriptAllSignList(t, _memoryWords, Quests().QuestSounds(), false);
             const std::vector<std::string> words = ESL::STTController::SplitString(said);
             std::string last;
             std::size_t containedAt = std::string::npos;
@@ -434,7 +438,8 @@ std::string TalkingMessagePanel::GetAgainComment(const std::vector<std::string>&
     const InputData& input = *_inputData;
     for (const std::string& r : results)
         for (std::size_t i = 0; i < input.againAnswers.size(); ++i) {
-            const std::string again = QuestScript::DescriptAllSign(input.againAnswers[i], _memoryWords, _memorySound);
+            const std::string again =
+                QuestScript::DescriptAllSign(input.againAnswers[i], _memoryWords, Quests().QuestSounds());
             if (!engine::Equals(r, again, engine::StringComparison::OrdinalIgnoreCase)) continue;
             if (input.againCommments.empty()) return "";
             const std::string& comment =
@@ -446,7 +451,7 @@ std::string TalkingMessagePanel::GetAgainComment(const std::vector<std::string>&
 }
 
 std::string TalkingMessagePanel::Expand(const std::string& text) {
-    return QuestScript::DescriptAllSign(text, _memoryWords, _memorySound);
+    return QuestScript::DescriptAllSign(text, _memoryWords, Quests().QuestSounds());
 }
 
 void TalkingMessagePanel::OnSpeechToTextFinish(const std::vector<std::string>& results) {

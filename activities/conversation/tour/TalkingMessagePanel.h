@@ -12,6 +12,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
 #include "engine/media/AudioClip.h"
+#include "engine/ui/Image.h"
 
 #include <array>
 #include <deque>
@@ -62,6 +63,9 @@ public:
     engine::Ref<ResultPanelTour> _resultPanel;
     engine::Ref<MissionItemPopup> _mission;
     std::shared_ptr<engine::AudioClip> _missionWinClip, _cardDropClip, _rightAnswerClip, _wrongAnswerClip, _gameWinClip;
+    // The screen's background pictures; one, drawn at random, is shown on the image.
+    std::vector<std::shared_ptr<engine::Sprite>> _backgrounds;
+    engine::Ref<engine::Image> _backgroundImage;
 
     void PopupPanel(bool isShow, const OutputData* output, const InputData* input, const std::vector<NpcType>& nTalking,
                     bool isClearMemory);
@@ -120,7 +124,6 @@ private:
     TalkingHistory _saveQuestion;
     std::vector<MemoryData> _memoryWords;
     std::vector<ScriptImage> _images;
-    QuestScript::Sounds _memorySound;
     // The step being shown, kept while its action runs.
     std::optional<OutputData> _output;
     std::vector<NpcType> _characters;

@@ -14,6 +14,9 @@
 #include "activities/conversation/tour/QuestManager.h"
 #include "activities/conversation/tour/SmokeGenerator.h"
 #include "activities/conversation/tour/TalkingMessagePanel.h"
+#include "backend/startup/VorlexVersions.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/utility/ConvertExtensions.h"
 #include "learning/ActivityManager.h"
 #include "learning/ResultPopups.h"
 #include "speech/buttons/SpeakButtonTemplates.h"
@@ -23,8 +26,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Transform.h"
+#include "engine/files/Resources.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/media/AnimatorController.h"
 #include "engine/media/components/Animator.h"
 #include "engine/media/components/MeshRenderer.h"
@@ -40,6 +45,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +94,9 @@ constexpr engine::Vector3 kShopSize{2.0f, 2.0f, 2.0f};
 constexpr engine::Vector3 kChimney{0.5f, 2.5f, 0.0f};
 constexpr float kSmokeLife = 1.5f;
 constexpr float kSmokeEvery = 0.4f;
+// The built-in backgrounds of the conversation bubble.
+constexpr const char* kBackgroundFolder = "Scenes/Games/VorlexTour/Backgrounds/";
+constexpr std::array<const char*, 2> kBackgrounds = {"street", "park"};
 inline constexpr const char* kPuff = "Tour/SmokePuff";
 inline constexpr const char* kStarTemplate = "Tour/Star";
 
@@ -258,6 +267,37 @@ void BuildCardRow() {
     cards->cardTemplate = engine::ObjectTemplate::Find(kCard);
 }
 
+// The tour's activity on the object; its debug switch (quests from the data
+// folder's files or the built-in texts, not the server) follows whether the
+// server names this build a test build.
+QuestManager* AddQuests(engine::GameObject& object) {
+    auto* quests = object.AddComponent<QuestManager>();
+    engine::Ref<QuestManager> held(quests);
+    VorlexVersions::Instance()->DebugMode([held](bool isDebug) {
+        if (held) held->IsDebugMode(isDebug);
+    });
+    return quests;
+}
+
+// The screen's built-in background pictures.
+std::vector<std::shared_ptr<engine::Sprite>> LoadBackgrounds() {
+    std::vector<std::shared_ptr<engine::Sprite>> sprites;
+    for (const char* name : kBackgrounds) {
+        const auto bytes = engine::Resources::ReadBytes(std::string(kBackgroundFolder) + name);
+        auto texture = std::make_shared<engine::Texture2D>(2, 2);
+        if (bytes && texture->LoadImage(*bytes)) sprites.push_back(ConvertExtensions::ToSprite(texture));
+    }
+    return sprites;
+}
+
+// The clip of a named sound of the sound table, if the scene has one.
+std::shared_ptr<engine::AudioClip> NamedClip(const std::string& key) {
+    SoundManager* sound = SoundManager::Instance();
+    if (!sound) return nullptr;
+    auto found = sound->soundDict.find(key);
+    return found != sound->soundDict.end() ? found->second : nullptr;
+}
+
 } // namespace
 
 void RegisterTemplates() {
@@ -313,7 +353,7 @@ void BuildTown(engine::Scene) {
     engine::Canvas* canvas = QuorUI::MakeCanvas("TourCanvas", kCanvas, 0);
     engine::Transform* root = canvas->transform();
     auto* bubble = QuorUI::MakeWith<MessagePanel>("MessagePanel", root, kBubble);
-    QuorUI::MakeImage("Background", bubble->transform(), QuorUI::Fill());
+    engine::Image* bubbleBackground = QuorUI::MakeImage("Background", bubble->transform(), QuorUI::Fill());
     bubble->_message = QuorUI::MakeText("Message", bubble->transform(), kBubbleText);
     SttButton* microphone = SpeakButtonTemplates::MakeSttButton("SpeakButton", root, kMicrophone);
     auto* result = QuorUI::MakeWith<ResultPanelTour>("ResultPanel", root, kResult);
@@ -327,6 +367,13 @@ void BuildTown(engine::Scene) {
     panel->_sttButton = microphone;
     panel->_resultPanel = result;
     panel->_mission = BuildMissionPopup(root);
+    panel->_backgrounds = LoadBackgrounds();
+    panel->_backgroundImage = bubbleBackground;
+    panel->_missionWinClip = NamedClip("Celebrate");
+    panel->_cardDropClip = NamedClip("Click_Bubble_Quest");
+    panel->_rightAnswerClip = NamedClip("Correct");
+    panel->_wrongAnswerClip = NamedClip("Wrong");
+    panel->_gameWinClip = NamedClip("SoundSuccess");
     engine::Button* exit = QuorUI::MakeButton("Exit", root, kExit);
     engine::Ref<TalkingMessagePanel> talking(panel);
     exit->onClick().AddListener([talking] {
@@ -336,7 +383,7 @@ void BuildTown(engine::Scene) {
     // The activity starts once every scene object is there.
     engine::GameObject* activity = engine::GameObject::Create("Activity");
     activity->SetActive(false);
-    activity->AddComponent<QuestManager>();
+    AddQuests(*activity);
     activity->AddComponent<ActivityManager>();
     activity->SetActive(true);
     panelObject->SetActive(true);
@@ -360,7 +407,7 @@ void BuildOffice(engine::Scene) {
     QuorUI::MakeButton("Reset", root, kResetButton)->onClick().AddListener([panel] {
         if (panel) panel->ResetData();
     });
-    engine::GameObject::Create("Quests")->AddComponent<QuestManager>();
+    AddQuests(*engine::GameObject::Create("Quests"));
 }
 
 } // namespace TourScenes

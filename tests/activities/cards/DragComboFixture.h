@@ -96,24 +96,7 @@ public:
     void Drag(engine::GameObject& object, engine::Vector2 to) {
         const std::optional<engine::Vector2> from = vorlex::CentreOnScreen(object);
         ASSERT_TRUE(from);
-        constexpr int kMoves = 10;
-        constexpr int kHold = 4;
-        auto touch = [](engine::Vector2 at, engine::TouchPhase phase) {
-            engine::Touch finger;
-            finger.position = at;
-            finger.phase = phase;
-            engine::Input::SetTouches({finger});
-        };
-        touch(*from, engine::TouchPhase::Began);
-        Step();
-        for (int i = 1; i <= kMoves + kHold; ++i) {
-            const float t = std::min(1.0f, static_cast<float>(i) / kMoves);
-            touch(*from + (to - *from) * t, engine::TouchPhase::Moved);
-            Step();
-        }
-        touch(to, engine::TouchPhase::Ended);
-        Step();
-        engine::Input::SetTouches({});
+        cards_testing::FingerDrag(*from, to, [this] { Step(); });
     }
     engine::Vector2 CentreOf(engine::GameObject& object) { return *vorlex::CentreOnScreen(object); }
     // A point of the screen where no item lies.

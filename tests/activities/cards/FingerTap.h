@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -23,6 +24,29 @@ inline void FingerTap(engine::GameObject& object, const std::function<void()>& s
         engine::Input::SetTouches({touch});
         step();
     }
+    engine::Input::SetTouches({});
+}
+
+// A finger down at a screen point, moved over a few frames to another, held
+// there and lifted, through the engine's input, with a frame stepped after each.
+inline void FingerDrag(engine::Vector2 from, engine::Vector2 to, const std::function<void()>& step) {
+    constexpr int kMoves = 10;
+    constexpr int kHold = 4;
+    auto touch = [](engine::Vector2 at, engine::TouchPhase phase) {
+        engine::Touch finger;
+        finger.position = at;
+        finger.phase = phase;
+        engine::Input::SetTouches({finger});
+    };
+    touch(from, engine::TouchPhase::Began);
+    step();
+    for (int i = 1; i <= kMoves + kHold; ++i) {
+        const float t = std::min(1.0f, static_cast<float>(i) / kMoves);
+        touch(from + (to - from) * t, engine::TouchPhase::Moved);
+        step();
+    }
+    touch(to, engine::TouchPhase::Ended);
+    step();
     engine::Input::SetTouches({});
 }
 

@@ -134,27 +134,7 @@ protected:
 
     // A finger down at `from`, moved to `to` over a few frames, held there, and lifted.
     void Drag(engine::Vector2 from, engine::Vector2 to) {
-        constexpr int kMoves = 10;
-        constexpr int kHold = 5;
-        auto touch = [](engine::Vector2 at, engine::TouchPhase phase) {
-            engine::Touch finger;
-            finger.position = at;
-            finger.phase = phase;
-            engine::Input::SetTouches({finger});
-        };
-        touch(from, engine::TouchPhase::Began);
-        Step();
-        for (int i = 1; i <= kMoves; ++i) {
-            touch(from + (to - from) * (static_cast<float>(i) / kMoves), engine::TouchPhase::Moved);
-            Step();
-        }
-        for (int i = 0; i < kHold; ++i) {
-            touch(to, engine::TouchPhase::Stationary);
-            Step();
-        }
-        touch(to, engine::TouchPhase::Ended);
-        Step();
-        engine::Input::SetTouches({});
+        cards_testing::FingerDrag(from, to, [this] { Step(); });
     }
 
     // Drags the tile's picture so that it ends `distance` world units to the right of the partner tile's centre.

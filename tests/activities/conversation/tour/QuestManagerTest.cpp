@@ -3,6 +3,7 @@
 #include "backend/storage/PlayerDataManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/SceneBuilders.h"
+#include "tests/support/TestFiles.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
@@ -180,6 +181,19 @@ TEST_F(QuestDebugFolderTest, TheListAndTheQuestComeFromTheDataFolder) {
     manager->LoadQuestList(0.0f);
     ASSERT_TRUE(RunUntil([&] { return manager->isDataReady; }, 50));
     EXPECT_TRUE(manager->ActiveScript()->output.empty());
+}
+
+// A script's sounds load in order, one entry per address; an empty address stays without a clip.
+TEST_F(QuestDebugFolderTest, TheScriptsSoundsLoadIntoTheirPlaces) {
+    ScriptData script;
+    const std::string tune = "file://" + testing_support::TestFile("activities/conversation/data/tune.mp3").string();
+    script.sounds = {"", tune};
+    std::shared_ptr<QuestManager::SoundList> sounds = QuestManager::LoadSound(script);
+    ASSERT_EQ(sounds->size(), 2u);
+    ASSERT_TRUE(RunUntil([&] { return (*sounds)[1] != nullptr; }, 3000));
+    EXPECT_EQ((*sounds)[0], nullptr);
+    EXPECT_GT((*sounds)[1]->length(), 0.0f);
+    EXPECT_TRUE(QuestManager::LoadSound(ScriptData{})->empty());
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "learning/ActivityManager.h"
 #include "learning/ResultStar.h"
 #include "tests/backend/RequestFixture.h"
+#include "tests/activities/conversation/tour/TourScenesSetup.h"
 #include "tests/backend/scenes/LoadingFixture.h"
 #include "speech/buttons/SttButton.h"
 #include "tests/speech/SpokenWord.h"
@@ -60,12 +61,7 @@ using State = TalkingMessagePanel::EConversationState;
 class TourFlowTest : public backend_testing::LoadingFixture<backend_testing::RequestFixture> {
 protected:
     TourFlowTest() {
-        auto child = std::make_shared<ChildrenProfile>();
-        child->_id = "kid";
-        LocalDataPlayer::ChildrenProfile(child);
-        LocalDataPlayer::ChildrenGameData(std::make_shared<ChildrenGameData>());
-        vorlex::RegisterAppScenes();
-        GameConfig::Instance()->configData.sceneConfig.insert_or_assign("CHR", SceneConfig{"CHR", {"EmptyScene1"}, ""});
+        tour_testing::UseTourScenes();
         server.On("GET", "/api/game/category", [this](const testing_support::RecordedRequest& request) {
             return request.Query("game_type") == std::optional<std::string>("CHR")
                        ? testing_support::Reply(200, Content("categories"))

@@ -141,12 +141,11 @@ engine::IEnumerator EasySpellingGameUIController::Hint() {
     const engine::Vector3 from = choices[0]->transform()->position();
     const engine::Vector3 to = WordPanel->position();
     engine::Ref<engine::RectTransform> finger = fingerObj;
-    co_await ActivityFrame::Fade(
-        kHintSeconds,
-        [finger, from, to](float t) {
-            if (finger) finger->position(engine::Vector3::Lerp(from, to, t));
-        },
-        nullptr);
+    // Named first: a capturing lambda made inside the awaited expression is destroyed twice by GCC 12.
+    auto move = [finger, from, to](float t) {
+        if (finger) finger->position(engine::Vector3::Lerp(from, to, t));
+    };
+    co_await ActivityFrame::Fade(kHintSeconds, move, nullptr);
     isFingered = true;
     EasySpellingGameManager::Instance()->isDrag = true;
     if (fingerObj) fingerObj->gameObject()->SetActive(false);

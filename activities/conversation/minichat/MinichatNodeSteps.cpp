@@ -552,7 +552,8 @@ void MinichatManager::ShowFingerDragHint(engine::Vector3 start, engine::Vector3 
 engine::IEnumerator MinichatManager::DragHintCycle() {
     while (fingerHint) {
         auto* rect = fingerHint->GetComponent<engine::RectTransform>();
-        auto* animator = fingerHint->GetComponent<engine::Animator>();
+        // Held by reference: the finger may be destroyed and another one shown while this waits.
+        engine::Ref<engine::Animator> animator(fingerHint->GetComponent<engine::Animator>());
         if (rect) rect->anchoredPosition({0.0f, 0.0f});
         if (animator) animator->SetBool("isShow", true);
         co_await engine::WaitForSeconds(kHintHold);

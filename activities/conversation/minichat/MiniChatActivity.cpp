@@ -8,6 +8,8 @@
 #include "learning/rewards/HomeButton.h"
 #include "school/records/WexaAnalytics.h"
 
+#include "backend/net/ValidateData.h"
+
 #include "foundation/ui/UniversalPause.h"
 
 #include "engine/core/Debug.h"
@@ -43,7 +45,13 @@ void MiniChatActivity::Init(ActivityInfo activityInfo) {
                 engine::Debug::Log("listVideoData : " + engine::JsonUtility::ToJson(self->videoData));
             MinichatManager* player = self->gameObject()->GetComponentInChildren<MinichatManager>(true);
             if (!player) return ActivityFrame::ShowFaultyContent("No mini-chat player in the game");
-            self->Play(*player, std::move(scripts));
+            // A review build tries every link of the chosen scripts before they play.
+            MiniChatData chosen;
+            chosen.minichats = scripts;
+            engine::Ref<MinichatManager> playing(player);
+            ValidateData::Instance()->Link(chosen.GetURI(), [self, playing, scripts = std::move(scripts)]() mutable {
+                if (self && playing) self->Play(*playing, std::move(scripts));
+            });
         },
         std::move(reading));
 }

@@ -208,3 +208,19 @@ TEST_F(MiniChatItemsTest, AllWrongPicksEndTheNodeAndARopeItemWithoutAPictureEnds
 }
 
 } // namespace
+
+// In a review build the script's links are tried first: a bad one shows its dialog before any
+// node plays, and its OK plays on.
+TEST_F(MiniChatLessonTest, AReviewBuildShowsABadLinkBeforeTheScriptPlays) {
+    reviewBuild = true;
+    std::string script = Script("A", "apple");
+    script.insert(script.find(R"("node_name":"ask-A")"), R"("audio_uri":")" + Media("missing.wav") + R"(",)");
+    Serve({script});
+    OneGame(R"("A")");
+    StartGame<MiniChatActivity>();
+    ASSERT_TRUE(Await([] { return DialogUp(); }));
+    EXPECT_EQ(DialogText(), "Invalid [URL] Fix on Web Tools\n'" + Media("missing.wav") + "'");
+    EXPECT_FALSE(log.Contains("PlayNode : ")) << "nothing plays before the dialog is closed";
+    TapOk();
+    ASSERT_TRUE(Await([&] { return log.Contains("PlayNode : "); }));
+}

@@ -50,6 +50,9 @@ protected:
         vorlex::RegisterAppScenes();
         GameConfig::Instance()->configData.sceneConfig.insert_or_assign(
             "MINICHAT", SceneConfig{"MINICHAT", {"MiniChat"}, "Games/MiniChat"});
+        // The server is up and names no review build, so the game's links are not tried.
+        server.On("GET", "/api/server_status", testing_support::Reply(200, R"({"status":true})"));
+        server.On("GET", "/api/server", testing_support::Reply(200, R"({"version":[],"report":[]})"));
         server.On("GET", "/api/storygame", [this](const testing_support::RecordedRequest&) {
             return testing_support::Reply(200, Content("documents/storygame.json"));
         });

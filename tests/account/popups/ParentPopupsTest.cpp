@@ -23,8 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -144,7 +146,9 @@ TEST_F(ParentPopupsTest, AcceptedPasswordIsSentThenConfirmedAndOkClosesThePopup)
     popup->confirmBtn->onClick().Invoke();
     ASSERT_TRUE(AwaitDialog("Password changed"));
     ASSERT_EQ(Puts(), 1u);
-    const RecordedRequest sent = server.Requests().back();
+    // The change is the one PUT; an analytics post may arrive after it.
+    const std::vector<RecordedRequest> requests = server.Requests();
+    const RecordedRequest sent = *std::ranges::find(requests, std::string("PUT"), &RecordedRequest::method);
     EXPECT_EQ(sent.path, "/api/users");
     EXPECT_EQ(sent.body, R"({"id":"pid","password":"s3cret"})");
     VorlexDialog::Dialog()->positiveBtn->onClick().Invoke();

@@ -66,4 +66,7 @@ void ActivityBehaviour::CreatePrefab(const std::string& prefabPath) {
     _activePrefab = created;
     auto* game = created ? created->GetComponent<ActivityBehaviour>() : nullptr;
     if (game && game != this && _activityInfo) game->Init(*_activityInfo);
+    // A game driven by the lesson's video takes its content from the active activity itself.
+    if (created && !game)
+        if (auto* driven = created->GetComponent<IActivityEvent>()) driven->Init();
 }

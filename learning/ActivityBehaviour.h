@@ -21,7 +21,8 @@ public:
 
     engine::GameObject* GetBaseCanvas() const { return baseCanvas.get(); }
     // Instantiates the template registered under the path and hands its
-    // ActivityBehaviour this component's activity.
+    // ActivityBehaviour this component's activity; a template without one
+    // whose root reacts to the video (IActivityEvent) is started with its Init.
     void CreatePrefab(const std::string& prefabPath);
 
 protected:

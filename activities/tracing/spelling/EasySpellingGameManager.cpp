@@ -16,6 +16,8 @@
 #include "backend/storage/DownloadFuntion.h"
 #include "foundation/files/Services.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/SpriteAnimate.h"
+#include "foundation/ui/SpriteSlice.h"
 #include "foundation/ui/UniversalPause.h"
 #include "foundation/utility/QuorShuffleListExtensions.h"
 #include "speech/tts/TtsManager.h"
@@ -79,12 +81,36 @@ std::string EasySpellingGameManager::Fault(const ::Deck& deck) {
     return {};
 }
 
+bool EasySpellingGameManager::TakeDeck(const ::Deck& played) {
+    deck = played;
+    if (!deck.Init()) {
+        ActivityFrame::ShowFaultyContent("A word of the deck cannot be played");
+        return false;
+    }
+    const std::string fault = Fault(deck);
+    if (!fault.empty()) ActivityFrame::ShowFaultyContent(fault);
+    return fault.empty();
+}
+
+std::function<void()> EasySpellingGameManager::IntroduceAfterLoading() {
+    engine::Ref<EasySpellingGameManager> self(this);
+    return [self] {
+        const auto go = [self] {
+            if (self) self->Introduce();
+        };
+        if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->Hide(go);
+        else go();
+    };
+}
+
+void EasySpellingGameManager::SetDeck(const std::vector<::Deck>& decks) {
+    if (decks.empty() || !TakeDeck(decks.front())) return;
+    LoadPictures(0, IntroduceAfterLoading());
+}
+
 void EasySpellingGameManager::GetData() {
     if (topPanel) topPanel->SetActive(true);
-    deck = Deck;
-    if (!deck.Init()) return ActivityFrame::ShowFaultyContent("A word of the deck cannot be played");
-    const std::string fault = Fault(deck);
-    if (!fault.empty()) return ActivityFrame::ShowFaultyContent(fault);
+    if (!TakeDeck(Deck)) return;
     engine::Ref<EasySpellingGameManager> self(this);
     if (UIController) {
         if (deck.background_image_uri.empty()) {
@@ -104,15 +130,8 @@ void EasySpellingGameManager::GetData() {
         add(card.sound_uri);
         add(card.missing_sound_uri);
     }
-    const auto introduce = [self] {
-        const auto go = [self] {
-            if (self) self->Introduce();
-        };
-        if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->Hide(go);
-        else go();
-    };
     // The introduction waits for its own clip; the other sounds load beside the pictures.
-    const auto pictures = ActivityFrame::AfterAll(2, introduce);
+    const auto pictures = ActivityFrame::AfterAll(2, IntroduceAfterLoading());
     if (sounds.empty()) pictures();
     else
         SoundSubtitleManager::Instance()->LoadSoundSubtitle(
@@ -337,7 +356,7 @@ void EasySpellingGameManager::CheckWinCondition() {
 engine::IEnumerator EasySpellingGameManager::CorrectEffect(bool bySpeech) {
     if (UIController && UIController->BlockRaycast) UIController->BlockRaycast->SetActive(true);
     const WordCard card = Card();
-    if (correctImage) correctImage->sprite(card.img);
+    ShowCelebrationPicture(card);
     if (correctText) {
         correctText->text(engine::ToLowerInvariant(card.text));
     }
@@ -367,7 +386,26 @@ engine::IEnumerator EasySpellingGameManager::CorrectEffect(bool bySpeech) {
     AskNextWord();
 }
 
+// The celebration shows the card's picture, a sprite-sheet card its frames in
+// turn; the frames of an earlier word go first. The picture takes no touches:
+// it stays over the word row, where the next word's letters are dropped.
+void EasySpellingGameManager::ShowCelebrationPicture(const WordCard& card) {
+    if (!correctImage) return;
+    for (SpriteAnimate* frames : correctImage->gameObject()->GetComponents<SpriteAnimate>())
+        engine::Object::Destroy(frames);
+    imageSpriteAnimate = nullptr;
+    correctImage->sprite(card.img);
+    if (!card.is_sprite_sheet || !card.img) return;
+    const MMSpriteSheetData& sheet = card.sprite_sheet_data;
+    imageSpriteAnimate = correctImage->gameObject()->AddComponent<SpriteAnimate>();
+    imageSpriteAnimate->Setup(correctImage.get(), SpriteSlice::Slice(*card.img, sheet.column, sheet.row, 0, 0, 0),
+                              sheet.frame_ms, sheet.loop_count, false, false);
+    imageSpriteAnimate->PlayAnimate();
+}
+
 void EasySpellingGameManager::NextWord() {
+    // The game is over: a late request for the next word ends nothing twice.
+    if (state == State::gameover) return;
     if (static_cast<std::size_t>(currenrCardIndex) + 1 < deck.cards.size()) {
         ++currenrCardIndex;
         currentMissingChar.clear();

@@ -15,11 +15,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class RecogniseData;
+class SpriteAnimate;
 
 namespace engine {
 class Animator;
@@ -81,11 +83,15 @@ public:
     SpriteRef default_backcard;
     engine::Ref<engine::GameObject> cardCon;
     std::vector<Clip> soundDefault;
+    // The frames of a sprite-sheet card's celebration picture, while one is shown.
+    engine::Ref<SpriteAnimate> imageSpriteAnimate;
 
     // What is wrong with a deck for this game, or empty when it can be played.
     static std::string Fault(const ::Deck& deck);
 
     void GetData();
+    // Plays the first deck of the list, without the top panel, background or sounds of GetData.
+    void SetDeck(const std::vector<::Deck>& decks);
     void StartGame();
     bool DropOn(std::int32_t index, const std::string& letter, EasySpellingWordHolderController* slot,
                 SpriteRef cardSprite);
@@ -104,6 +110,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The deck to play, prepared and checked; false when it cannot be played (the dialog is up).
+    bool TakeDeck(const ::Deck& played);
+    std::function<void()> IntroduceAfterLoading();
     void LoadPictures(std::size_t card, std::function<void()> done);
     void Introduce();
     void PlayMusic();
@@ -114,6 +123,7 @@ private:
     void OnCorrect(const std::string& letter);
     void CheckWinCondition();
     engine::IEnumerator CorrectEffect(bool bySpeech);
+    void ShowCelebrationPicture(const WordCard& card);
     WordCard& Card() { return deck.cards[static_cast<std::size_t>(currenrCardIndex)]; }
 
     bool nextAsked = false;

@@ -11,6 +11,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/SpriteSlice.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/math/Random.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 
@@ -213,6 +215,47 @@ void EasySpellingGameUIController::SetRandomBgImg(std::shared_ptr<engine::Sprite
 
 void EasySpellingGameUIController::ShowCard() {
     if (CardAnimation) CardAnimation->Play("NewShowCard");
+}
+
+void EasySpellingGameUIController::StartGame() {
+    EasySpellingGameManager* manager = EasySpellingGameManager::Instance();
+    if (!manager || manager->GetState() != "ready") return engine::Debug::Log("Game is loading");
+    ShowInitPanel(false);
+    manager->StartGame();
+}
+
+void EasySpellingGameUIController::ShowInitPanel(bool show) {
+    if (InitPanel) InitPanel->SetActive(show);
+    if (StartPanelAnimation) StartPanelAnimation->SetBool(kPanelShow, show);
+}
+
+void EasySpellingGameUIController::ShowStartBTN(bool ready) {
+    engine::Debug::Log("Remove Downloading Word");
+    engine::Debug::Log("Show Start BTN");
+    if (ready && StartPanelAnimation) StartPanelAnimation->SetBool(kPanelReady, true);
+    if (StartPanelText) StartPanelText->text(ready ? "READY" : "Prepairing . .");
+}
+
+void EasySpellingGameUIController::ShowPopup(bool show) {
+    if (PopupPanel) PopupPanel->SetActive(show);
+    if (show && CorrectSound) SoundManager::Instance()->PlaySound(CorrectSound);
+}
+
+void EasySpellingGameUIController::ToggleSetting() {
+    if (SettingPanel) SettingPanel->SetActive(!SettingPanel->activeSelf());
+}
+
+void EasySpellingGameUIController::ToggleObjectHelper() {
+    if (!ObjectInputHelperUI) return;
+    const bool shown = !ObjectInputHelperUI->activeSelf();
+    ObjectInputHelperUI->SetActive(shown);
+    if (SettingInputDisplay) SettingInputDisplay->text(shown ? "Object Mode" : "Touch Mode");
+}
+
+void EasySpellingGameUIController::DelayNext() {
+    StartCoroutine(ActivityFrame::After(kDelayNextSeconds, [] {
+        if (EasySpellingGameManager* manager = EasySpellingGameManager::Instance()) manager->NextWord();
+    }));
 }
 
 } // namespace MixAndMatch

@@ -25,6 +25,7 @@ class GameObject;
 class GridLayoutGroup;
 class Image;
 class RectTransform;
+class Text;
 } // namespace engine
 
 namespace MixAndMatch {
@@ -61,6 +62,14 @@ public:
     std::shared_ptr<engine::AudioClip> ShowWordSound;
     engine::Ref<engine::RectTransform> fingerObj;
     engine::Ref<engine::GameObject> BlockRaycast;
+    engine::Ref<engine::GameObject> PopupPanel;
+    engine::Ref<engine::GameObject> SettingPanel;
+    engine::Ref<engine::GameObject> InitPanel;
+    engine::Ref<engine::Animator> StartPanelAnimation;
+    std::shared_ptr<engine::AudioClip> CorrectSound;
+    engine::Ref<engine::Text> StartPanelText;
+    engine::Ref<engine::GameObject> ObjectInputHelperUI;
+    engine::Ref<engine::Text> SettingInputDisplay;
 
     static WordSize GetWordSize(std::size_t length);
     static std::int32_t FontSizeOf(WordSize size);
@@ -78,6 +87,20 @@ public:
     void SetupEnable(bool enabled);
     void SetRandomBgImg(std::shared_ptr<engine::Sprite> sprite);
     void ShowCard();
+    // The scene's buttons and panels.
+    static constexpr const char* kPanelShow = "isShow";
+    static constexpr const char* kPanelReady = "isReady";
+    static constexpr float kDelayNextSeconds = 2.0f;
+    // Starts the game from the start panel once it is ready; before that only logs.
+    void StartGame();
+    void ShowInitPanel(bool show);
+    void ShowStartBTN(bool ready);
+    void ShowPopup(bool show);
+    void ToggleSetting();
+    // Shows or hides the object-input panel; the label names the mode in force.
+    void ToggleObjectHelper();
+    void DelayNext();
+
     // The slots of the word row, in letter order.
     std::vector<EasySpellingWordHolderController*> Slots() const;
 

@@ -3,8 +3,10 @@
 #include "activities/tracing/spelling/EasySpellingGameManager.h"
 #include "activities/tracing/spelling/EasySpellingGameUIController.h"
 #include "activities/tracing/spelling/EasySpellingIconController.h"
+#include "activities/tracing/spelling/EasySpellingPanels.h"
 #include "activities/tracing/spelling/EasySpellingWordHolderController.h"
 #include "activities/tracing/spelling/MixandMatchActivity.h"
+#include "activities/tracing/spelling/MixandMatchController.h"
 
 #include "activities/tracing/PresetSounds.h"
 
@@ -37,6 +39,7 @@ using MixAndMatch::EasySpellingGameUIController;
 
 constexpr const char* kSlotTemplate = "Spelling/WordHolder";
 constexpr const char* kIconTemplate = "Spelling/Icon";
+constexpr const char* kLessonTemplate = "Games/EasySpelling";
 
 // The 1280 x 720 layout: the progress icons along the top, the word's card
 // frame and picture above the word row, the four letter cards below it.
@@ -144,9 +147,7 @@ void BuildCelebration(engine::Transform* root, EasySpellingGameManager& manager)
     manager.correctText->raycastTarget(false);
 }
 
-void BuildGame(engine::Transform* layer) {
-    // Letters placed on the screen are recognised by the object input.
-    engine::GameObject::Create("ObjectInput")->AddComponent<ObjectInputManager>();
+engine::GameObject* BuildGame(engine::Transform* layer) {
     engine::GameObject* holder = QuorUI::MakeRect("EasySpelling", layer, QuorUI::Fill())->gameObject();
     holder->SetActive(false);
     engine::Transform* root = holder->transform();
@@ -202,12 +203,25 @@ void BuildGame(engine::Transform* layer) {
     engine::Image* block = QuorUI::MakeImage("BlockRaycast", root, QuorUI::Fill());
     block->color(kClear);
     ui->BlockRaycast = block->gameObject();
+    BuildPanels(root, *ui);
 
     manager->correctSound = PresetSounds::Silence("correct");
     manager->worngSound = PresetSounds::Silence("wrong");
     ui->ShowWordSound = PresetSounds::Silence("show_word");
     manager->soundDefault = {PresetSounds::Silence("spelling_bgm", PresetSounds::kMusicSeconds)};
     holder->SetActive(true);
+    return holder;
+}
+
+// The game as a video lesson's template: the lesson starts it through its controller.
+engine::GameObject* BuildLessonGame() {
+    engine::GameObject* holder = BuildGame(nullptr);
+    QuorUI::MakeRect("ObjectInput", holder->transform(), QuorUI::Fill())
+        ->gameObject()
+        ->AddComponent<ObjectInputManager>();
+    holder->AddComponent<MixAndMatch::MixandMatchController>()->gameManager =
+        holder->GetComponent<EasySpellingGameManager>();
+    return holder;
 }
 
 } // namespace
@@ -220,6 +234,8 @@ void Build(engine::Scene) {
     });
     // The game sits in the canvas's game layer, which the scene hands its activity.
     if (!activity || !activity->baseCanvas) return;
+    // Letters placed on the screen are recognised by the object input.
+    engine::GameObject::Create("ObjectInput")->AddComponent<ObjectInputManager>();
     BuildGame(activity->baseCanvas->transform());
     activity->gameManager = EasySpellingGameManager::Instance();
 }
@@ -227,6 +243,7 @@ void Build(engine::Scene) {
 void RegisterTemplates() {
     engine::ObjectTemplate::FindOrRegister(kSlotTemplate, BuildSlot);
     engine::ObjectTemplate::FindOrRegister(kIconTemplate, BuildIcon);
+    engine::ObjectTemplate::FindOrRegister(kLessonTemplate, BuildLessonGame);
 }
 
 } // namespace PhonicSpellingScene

@@ -404,8 +404,6 @@ void EasySpellingGameManager::ShowCelebrationPicture(const WordCard& card) {
 }
 
 void EasySpellingGameManager::NextWord() {
-    // The game is over: a late request for the next word ends nothing twice.
-    if (state == State::gameover) return;
     if (static_cast<std::size_t>(currenrCardIndex) + 1 < deck.cards.size()) {
         ++currenrCardIndex;
         currentMissingChar.clear();

@@ -32,9 +32,9 @@ namespace DicGamify {
 class DicGamifyManager : public ActivityBehaviour {
 public:
     engine::Event<> OnEventCompleted;
-    engine::Ref<SttButton> sttButton;        // set in the scene
-    engine::Ref<engine::Image> cardImage;    // set in the scene
-    engine::Ref<engine::Text> cardText;      // set in the scene
+    engine::Ref<SttButton> sttButton;     // set in the scene
+    engine::Ref<engine::Image> cardImage; // set in the scene
+    engine::Ref<engine::Text> cardText;   // set in the scene
 
     std::vector<DicGamify_CardObj> cardObjs; // the cards of the sets, in play order
     std::int32_t cardIndex = -1;             // the card shown, -1 before the first

@@ -13,7 +13,7 @@
 // and, when that game completes, celebrates and moves the lesson on.
 class DictionaryGamifyActivityManager : public ActivityBehaviour {
 public:
-    std::int32_t countRound = 0;                             // the cards of the sets the activity names
+    std::int32_t countRound = 0;                               // the cards of the sets the activity names
     engine::Ref<DicGamify::DicGamifyManager> dicGamifyManager; // set in the scene
 
     void Init(ActivityInfo activityInfo) override;

@@ -127,7 +127,7 @@ struct BadContent {
     const char* subIds;
     // The answer of the game route, from the stand-in's set with replacements.
     std::vector<std::pair<std::string, std::string>> edits;
-    std::string raw; // the answer itself when not empty
+    std::string raw;     // the answer itself when not empty
     const char* message; // the start of the faulty-content dialog's text
     std::size_t learned; // the words recorded before the fault was found
 };
@@ -162,16 +162,28 @@ const BadContent kBadContent[] = {
     {"no named set", R"("other")", {}, "", "No content set of sub_id_list", 0},
     {"no sub id", "", {}, "", "Empty sub_id_list", 0},
     {"not a list", R"("pets-speak")", {}, R"({"_id":"pets-speak"})", "Game data is not a list", 0},
-    {"cards of the wrong type", R"("pets-speak")", {}, R"([{"_id":"pets-speak","cards":"cat"}])",
-     "Game data is not a list", 0},
+    {"cards of the wrong type",
+     R"("pets-speak")",
+     {},
+     R"([{"_id":"pets-speak","cards":"cat"}])",
+     "Game data is not a list",
+     0},
     {"no card", R"("pets-speak")", {}, R"([{"_id":"pets-speak","cards":[]}])", "No card in content set pets-speak", 0},
     {"card without text", R"("pets-speak")", {{R"("text": "dog")", R"("text": "")"}}, "", "A card without text", 3},
     {"card without picture", R"("pets-speak")", {{"${media}dog.png\"", "\""}}, "", "No picture for dog", 3},
     {"card without sound", R"("pets-speak")", {{"${media}dog.wav\"", "\""}}, "", "No sound for dog", 3},
-    {"picture that does not download", R"("pets-speak")", {{"${media}dog.png\"", "${media}missing-dog.png\""}}, "",
-     "Picture not found: ", 3},
-    {"sound that does not download", R"("pets-speak")", {{"${media}bird.wav\"", "${media}missing-bird.wav\""}}, "",
-     "Sound not found: ", 3},
+    {"picture that does not download",
+     R"("pets-speak")",
+     {{"${media}dog.png\"", "${media}missing-dog.png\""}},
+     "",
+     "Picture not found: ",
+     3},
+    {"sound that does not download",
+     R"("pets-speak")",
+     {{"${media}bird.wav\"", "${media}missing-bird.wav\""}},
+     "",
+     "Sound not found: ",
+     3},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, WordCardBadContentTest, ::testing::ValuesIn(kBadContent),

@@ -49,16 +49,16 @@ TEST_F(WordCardGameTest, EachCardShownAndHeardWithOneTryThenTheLessonGoesOn) {
     StartGame<DicGamify::DicGamifyManager>();
     ASSERT_TRUE(Await([] { return Game().cardIndex == 0; }));
     const double shown = engine::Time::time();
-    EXPECT_EQ(Game().cardText->text(), "cat");
+    EXPECT_EQ(Game().cardText->text(), "dog");
     EXPECT_TRUE(Game().cardImage->sprite());
     EXPECT_FALSE(Offered()) << "the speak button waits for the card's sound";
     ASSERT_TRUE(AwaitOffer(0));
     EXPECT_NEAR(engine::Time::time() - shown, cards_testing::kSoundSeconds + 0.3, 0.05);
-    EXPECT_EQ(Learned(), (std::vector<std::string>{"cat", "dog", "bird"}));
+    EXPECT_EQ(Learned(), (std::vector<std::string>{"dog", "bird", "cat"}));
     EXPECT_EQ(Activity().countRound, 3);
     EXPECT_EQ(GameRequests(), 2u);
 
-    const std::vector<std::string> words{"cat", "dog", "bird"};
+    const std::vector<std::string> words{"dog", "bird", "cat"};
     for (std::int32_t card = 0; card < 3; ++card) {
         ASSERT_TRUE(AwaitOffer(card));
         EXPECT_EQ(Game().cardText->text(), words[static_cast<std::size_t>(card)]);
@@ -79,7 +79,7 @@ TEST_F(WordCardGameTest, TheNamedSetsPlayInTheirOrder) {
     ASSERT_TRUE(AwaitOffer(0));
     std::vector<std::string> shown;
     for (const auto& card : Game().cardObjs) shown.push_back(card.word);
-    EXPECT_EQ(shown, (std::vector<std::string>{"apple", "cat", "dog", "bird"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"apple", "dog", "bird", "cat"}));
     EXPECT_EQ(Activity().countRound, 4);
 }
 

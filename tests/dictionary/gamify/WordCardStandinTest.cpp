@@ -22,13 +22,14 @@ namespace {
 
 class WordCardStandinTest : public cards_testing::StandinLessonFixture<gamify_testing::GamifyFixture> {
 protected:
-    // Says the word once the speak button records; done when the game has gone on from the card.
-    void SayAloud(std::int32_t card, const std::string& word) {
+    // Says `said` once the speak button records on the card of `word`; done when the game
+    // has gone on from the card.
+    void SayAloud(std::int32_t card, const std::string& word, const std::string& said) {
         ASSERT_TRUE(AwaitOffer(card)) << word;
         ASSERT_EQ(Game().cardText->text(), word);
         Tap(*Game().sttButton->gameObject());
         ASSERT_TRUE(Await([] { return Game().sttButton->_isStart; })) << word;
-        auto clip = speech_testing::SpokenWord(word);
+        auto clip = speech_testing::SpokenWord(said);
         ASSERT_TRUE(clip);
         engine::Microphone::captureSource(std::make_shared<engine::ClipCapture>(*clip));
         ASSERT_TRUE(RunUntil(
@@ -42,20 +43,21 @@ protected:
     }
 };
 
+// Each card said aloud on its one try: the stand-in scores the words it hears against the
+// card's word, and after the last try the lesson goes on, whatever the last score.
 TEST_F(WordCardStandinTest, TheCardsOfTheLessonSaidAloud) {
     ASSERT_GT(standin.port(), 0);
-    OpenActivity(0, 1, 2, 2, "Speak: Cat, dog, bird");
+    OpenActivity(0, 1, 2, 2, "Speak: Dog, bird, cat");
     ASSERT_TRUE(Await([] { return engine::Object::FindObjectOfType<DicGamify::DicGamifyManager>() != nullptr; }));
-    int heard = 0;
-    SayAloud(0, "cat");
-    heard += SttManager::Instance()->GetPercentVerification("cat") > 0.0f;
-    SayAloud(1, "dog");
-    heard += SttManager::Instance()->GetPercentVerification("dog") > 0.0f;
-    SayAloud(2, "bird");
-    ASSERT_TRUE(Await([this] { return ended == 1; }, 3000));
-    EXPECT_EQ(heard, 2) << "the stand-in scored the words it heard";
-    EXPECT_EQ(Served("/api/game"), 2u);
+    const auto score = [](const std::string& word) { return SttManager::Instance()->GetPercentVerification(word); };
+    SayAloud(0, "dog", "dog");
+    EXPECT_GT(score("dog"), 0.8f);
     EXPECT_EQ(DailyLessonDataManager::Instance()->learnedWordList.size(), 3u);
+    SayAloud(1, "bird", "bird");
+    EXPECT_GT(score("bird"), 0.8f);
+    SayAloud(2, "cat", "cat");
+    ASSERT_TRUE(Await([this] { return ended == 1; }, 3000));
+    EXPECT_EQ(Served("/api/game"), 2u);
     EXPECT_FALSE(DialogUp());
 }
 

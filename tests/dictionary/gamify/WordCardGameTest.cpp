@@ -189,4 +189,38 @@ const BadContent kBadContent[] = {
 INSTANTIATE_TEST_SUITE_P(Table, WordCardBadContentTest, ::testing::ValuesIn(kBadContent),
                          [](const auto& info) { return cards_testing::ParamName(info.param.name); });
 
+struct BadRequest {
+    friend void PrintTo(const BadRequest& c, std::ostream* out) { *out << c.name; }
+    const char* name;
+    const char* gameId;
+    std::size_t requests; // game requests sent
+    const char* message;  // the start of the dialog's text
+};
+
+class WordCardBadRequestTest : public GamifyFixture, public ::testing::WithParamInterface<BadRequest> {};
+
+// A blank game id shows the validation dialog and asks nothing; an id the server does not
+// know shows the network layer's dialog after both components asked. No card shows.
+TEST_P(WordCardBadRequestTest, ShowsItsDialogAndNoCard) {
+    const BadRequest& c = GetParam();
+    gameData = std::string(R"([{"game_type":"DIC_GAMIFY","game_id":")") + c.gameId +
+               R"(","sub_id_list":["pets-speak"]}])";
+    games["pets-speak"] = OurContent("DIC_GAMIFY/pets-speak.json");
+    StartGame<DicGamify::DicGamifyManager>();
+    ASSERT_TRUE(Await([] { return DialogUp(); }));
+    EXPECT_TRUE(DialogText().starts_with(c.message)) << DialogText();
+    Wait(1.0f);
+    EXPECT_EQ(GameRequests(), c.requests);
+    EXPECT_EQ(Game().cardIndex, -1);
+    EXPECT_TRUE(DailyLessonDataManager::Instance()->learnedWordList.empty());
+}
+
+const BadRequest kBadRequests[] = {
+    {"blank id", "", 0, "Empty game_type or game_id"},
+    {"unknown id", "unknown", 2, "HTTP/1.1 404 Not Found"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, WordCardBadRequestTest, ::testing::ValuesIn(kBadRequests),
+                         [](const auto& info) { return cards_testing::ParamName(info.param.name); });
+
 } // namespace

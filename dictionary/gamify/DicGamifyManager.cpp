@@ -45,6 +45,9 @@ std::optional<std::string> CardFault(const DicGamify_Card& card, const std::stri
 
 void DicGamifyManager::Init(ActivityInfo activityInfo) {
     _activityInfo = std::move(activityInfo);
+    // A game handed over again starts afresh: no card of the one before goes on.
+    StopAllCoroutines();
+    cardIndex = -1;
     ListenToSwipeGame();
     if (LoadingPanel* panel = LoadingPanel::Instance()) panel->Show(false, LoadingPanel::Mode::Normal);
     const std::optional<GameData> game = ActivityFrame::GameToPlay();

@@ -203,8 +203,8 @@ class WordCardBadRequestTest : public GamifyFixture, public ::testing::WithParam
 // know shows the network layer's dialog after both components asked. No card shows.
 TEST_P(WordCardBadRequestTest, ShowsItsDialogAndNoCard) {
     const BadRequest& c = GetParam();
-    gameData = std::string(R"([{"game_type":"DIC_GAMIFY","game_id":")") + c.gameId +
-               R"(","sub_id_list":["pets-speak"]}])";
+    gameData =
+        std::string(R"([{"game_type":"DIC_GAMIFY","game_id":")") + c.gameId + R"(","sub_id_list":["pets-speak"]}])";
     games["pets-speak"] = OurContent("DIC_GAMIFY/pets-speak.json");
     StartGame<DicGamify::DicGamifyManager>();
     ASSERT_TRUE(Await([] { return DialogUp(); }));

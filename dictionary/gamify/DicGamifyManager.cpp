@@ -106,6 +106,9 @@ void DicGamifyManager::Download() {
     answered_ = ActivityFrame::AfterAll(cardObjs.size() * 2, [self] {
         if (!self || self->failed_) return;
         HideLoading();
+        // The pause menu shows once the cards play; its exit leads home.
+        if (UniversalPause* pause = UniversalPause::Instance())
+            pause->SetEvent(&ValidateData::OpenHome, nullptr, nullptr);
         self->ShowCard(0);
     });
     for (std::size_t i = 0; i < cardObjs.size(); ++i) {

@@ -7,6 +7,8 @@
 
 #include "learning/DailyLessonDataManager.h"
 
+#include "foundation/ui/UniversalPause.h"
+
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -69,6 +71,24 @@ TEST_F(WordCardGameTest, EachCardShownAndHeardWithOneTryThenTheLessonGoesOn) {
     Wait(2.0f);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(DialogUp());
+}
+
+// The pause menu holds the card: its sound's wait does not run on while paused, and the
+// menu's exit leaves for home without ending the activity.
+TEST_F(WordCardGameTest, ThePauseMenuHoldsTheCardAndItsExitLeavesForHome) {
+    OneGameOf("DIC_GAMIFY", R"("pets-speak")");
+    games["g1"] = OurContent("DIC_GAMIFY/pets-speak.json");
+    StartGame<DicGamify::DicGamifyManager>();
+    ASSERT_TRUE(Await([] { return Game().cardIndex == 0; }));
+    UniversalPause& pause = *engine::Object::FindObjectOfType<UniversalPause>();
+    Tap(*pause.pauseBtn->gameObject());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    Wait(2.0f);
+    EXPECT_FALSE(Offered()) << "the card's wait is held while paused";
+    Tap(*pause.exitBtn->gameObject());
+    ASSERT_TRUE(Await([this] { return !loaded.empty(); }));
+    EXPECT_EQ(loaded, (std::vector<std::string>{"newLearningPath"}));
+    EXPECT_EQ(ended, 0);
 }
 
 // Two sets named in order play one after the other; a set of the answer that is not named is left out.

@@ -48,13 +48,14 @@ void DicGamifyManager::Init(ActivityInfo activityInfo) {
     // A game handed over again starts afresh: no card of the one before goes on.
     StopAllCoroutines();
     cardIndex = -1;
+    const std::uint32_t play = ++play_;
     ListenToSwipeGame();
     if (LoadingPanel* panel = LoadingPanel::Instance()) panel->Show(false, LoadingPanel::Mode::Normal);
     const std::optional<GameData> game = ActivityFrame::GameToPlay();
     if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
     engine::Ref<DicGamifyManager> self(this);
-    ActivityFrame::LoadSets<DicGamify_JsonData>(this, *game, [self](std::vector<DicGamify_JsonData> sets) {
-        if (self) self->Prepare(sets);
+    ActivityFrame::LoadSets<DicGamify_JsonData>(this, *game, [self, play](std::vector<DicGamify_JsonData> sets) {
+        if (self && self->Current(play)) self->Prepare(sets);
     });
 }
 
@@ -93,8 +94,8 @@ void DicGamifyManager::Prepare(const std::vector<DicGamify_JsonData>& sets) {
         links.insert(links.end(), own.begin(), own.end());
     }
     engine::Ref<DicGamifyManager> self(this);
-    ValidateData::Instance()->Link(links, [self] {
-        if (self) self->Download();
+    ValidateData::Instance()->Link(links, [self, play = play_] {
+        if (self && self->Current(play)) self->Download();
     });
 }
 
@@ -102,6 +103,7 @@ void DicGamifyManager::Download() {
     clips_.assign(cardObjs.size(), nullptr);
     failed_ = false;
     engine::Ref<DicGamifyManager> self(this);
+    const std::uint32_t play = play_;
     // Every picture and every sound answers once; the first card shows after the last answer.
     answered_ = ActivityFrame::AfterAll(cardObjs.size() * 2, [self] {
         if (!self || self->failed_) return;
@@ -113,8 +115,8 @@ void DicGamifyManager::Download() {
     });
     for (std::size_t i = 0; i < cardObjs.size(); ++i) {
         const std::string sound = cardObjs[i].audioClip;
-        DownloadFuntion::Instance()->LoadSound(sound, [self, i, sound](std::shared_ptr<engine::AudioClip> clip) {
-            if (!self) return;
+        DownloadFuntion::Instance()->LoadSound(sound, [self, play, i, sound](std::shared_ptr<engine::AudioClip> clip) {
+            if (!self || !self->Current(play)) return;
             if (!clip) return self->Fail("Sound not found: " + sound);
             self->clips_[i] = std::move(clip);
             self->answered_();
@@ -122,8 +124,8 @@ void DicGamifyManager::Download() {
     }
     for (std::size_t i = 0; i < cardObjs.size(); ++i) {
         const std::string picture = pictureLinks_[i];
-        DownloadFuntion::Instance()->LoadSprite(picture, [self, i, picture](std::shared_ptr<engine::Sprite> sprite) {
-            if (!self) return;
+        DownloadFuntion::Instance()->LoadSprite(picture, [self, play, i, picture](std::shared_ptr<engine::Sprite> sprite) {
+            if (!self || !self->Current(play)) return;
             if (!sprite) return self->Fail("Picture not found: " + picture);
             self->cardObjs[i].imgSpr = std::move(sprite);
             self->answered_();

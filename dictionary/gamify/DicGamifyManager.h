@@ -49,12 +49,14 @@ private:
     void EndFromSwipeGame();
     void Prepare(const std::vector<DicGamify_JsonData>& sets);
     void Download();
-    void Loaded(std::size_t index, std::shared_ptr<engine::Sprite> picture, bool pictureCame);
+    // Whether a download or request of the play numbered `play` still belongs to the current play.
+    bool Current(std::uint32_t play) const { return play == play_; }
     void Fail(const std::string& what);
     void ShowCard(std::size_t index);
     void OfferSpeaking();
     void Spoken();
 
+    std::uint32_t play_ = 0; // counts the games handed over
     std::vector<std::string> pictureLinks_;
     std::vector<std::shared_ptr<engine::AudioClip>> clips_;
     std::function<void()> answered_;

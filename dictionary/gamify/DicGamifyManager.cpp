@@ -124,12 +124,13 @@ void DicGamifyManager::Download() {
     }
     for (std::size_t i = 0; i < cardObjs.size(); ++i) {
         const std::string picture = pictureLinks_[i];
-        DownloadFuntion::Instance()->LoadSprite(picture, [self, play, i, picture](std::shared_ptr<engine::Sprite> sprite) {
-            if (!self || !self->Current(play)) return;
-            if (!sprite) return self->Fail("Picture not found: " + picture);
-            self->cardObjs[i].imgSpr = std::move(sprite);
-            self->answered_();
-        });
+        DownloadFuntion::Instance()->LoadSprite(picture,
+                                                [self, play, i, picture](std::shared_ptr<engine::Sprite> sprite) {
+                                                    if (!self || !self->Current(play)) return;
+                                                    if (!sprite) return self->Fail("Picture not found: " + picture);
+                                                    self->cardObjs[i].imgSpr = std::move(sprite);
+                                                    self->answered_();
+                                                });
     }
 }
 

@@ -61,6 +61,7 @@
 #include "playroom/world/InterfaceControl.h"
 #include "dictionary/speechlab/SpeakingGameScene.h"
 #include "speech/lab/SpeechLabTemplate.h"
+#include "dictionary/gamify/DictionarySpeakingGameScene.h"
 #include "speech/lab/WordRecordTemplate.h"
 
 #include "engine/core/GameObject.h"
@@ -144,6 +145,8 @@ void RegisterCardGames() {
     RegisterSceneWithServices(engine::EnumName(SceneName::TreasureHunt), &TreasureHuntScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::DragCombo), &DragComboScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::MatchGame), &MatchScene::Build);
+    DictionarySpeakingGameScene::RegisterTemplate();
+    RegisterSceneWithServices(engine::EnumName(SceneName::DictionarySpeakingGame), &DictionarySpeakingGameScene::Build);
     // The templates that scenes carry as parts: the live class's face camera,
     // the object-input editor and the two stand-alone mini-games.
     WebCamFaceTemplate::Register();

@@ -24,8 +24,8 @@ enum class SPL2Shape : std::int32_t {
 };
 ENGINE_ENUM_NAMES(SPL2Shape, {SPL2Shape::Circle, "Circle"}, {SPL2Shape::Square, "Square"},
                   {SPL2Shape::Triangle, "Triangle"}, {SPL2Shape::Cross, "Cross"}, {SPL2Shape::Diamond, "Diamond"},
-                  {SPL2Shape::HaftCircle, "HaftCircle"}, {SPL2Shape::Heart, "Heart"},
-                  {SPL2Shape::Hexagon, "Hexagon"}, {SPL2Shape::Pentagon, "Pentagon"}, {SPL2Shape::Star, "Star"})
+                  {SPL2Shape::HaftCircle, "HaftCircle"}, {SPL2Shape::Heart, "Heart"}, {SPL2Shape::Hexagon, "Hexagon"},
+                  {SPL2Shape::Pentagon, "Pentagon"}, {SPL2Shape::Star, "Star"})
 
 enum class SPL2Theme : std::int32_t { SnowMountain = 0 };
 

@@ -90,9 +90,7 @@ void SPL2GameManager::InitWordPhonic(const std::string& tag) {
     });
 }
 
-std::size_t SPL2GameManager::WordTotal() const {
-    return IsVideMode ? gameData.word_data.size() : deck.cards.size();
-}
+std::size_t SPL2GameManager::WordTotal() const { return IsVideMode ? gameData.word_data.size() : deck.cards.size(); }
 
 // The introduction waits for one answer per word, a picture or none, so that
 // two words of one picture or a picture that fails cannot hold it back.
@@ -209,9 +207,9 @@ void SPL2GameManager::SetWord() {
     charLength = 1;
     if (!IsVideMode && !CheckCharLength()) return;
     ++wordIndex;
-    const std::size_t missing =
-        IsVideMode ? static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(word.size())))
-                   : SPL2WordRow::MissingIndex(deck.cards[at].missing_index, word.size());
+    const std::size_t missing = IsVideMode
+                                    ? static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(word.size())))
+                                    : SPL2WordRow::MissingIndex(deck.cards[at].missing_index, word.size());
     const SPL2WordRow::Row row = SPL2WordRow::Build(word, missing);
     GenerateCharCorrect(row);
     randomChars = row.tiles;
@@ -262,9 +260,10 @@ void SPL2GameManager::CheckCharDrop() {
     engine::Ref<SPL2GameManager> self(this);
     if (uiManager)
         uiManager->SetAnimateCharPanel(shapeCloneList, [self] {
-            if (self) self->StartCoroutine(ActivityFrame::After(kRunDelay, [self] {
-                if (self) self->OnWordPresented();
-            }));
+            if (self)
+                self->StartCoroutine(ActivityFrame::After(kRunDelay, [self] {
+                    if (self) self->OnWordPresented();
+                }));
         });
 }
 
@@ -280,8 +279,7 @@ void SPL2GameManager::OnWordPresented() {
 void SPL2GameManager::PlaceFinish() {
     if (!player || !finishTarget || !player->tempEndCondition) return;
     engine::Transform* finish = finishTarget->transform();
-    finish->position(
-        {player->tempEndCondition->position().x + kFinishBeyond, finish->position().y, 0.0f});
+    finish->position({player->tempEndCondition->position().x + kFinishBeyond, finish->position().y, 0.0f});
     finishTarget->SetActive(true);
     if (player->tempEndPoint) {
         // The run stops at the finish from now on, wherever the camera goes.
@@ -299,7 +297,8 @@ void SPL2GameManager::CheckNextWord(std::function<void()> continuation) {
     if (wordIndex != wordCount) return continuation();
     if (IsVideMode && !isLoaded && TakeEnd()) {
         // A new set of words while the videos go on downloading.
-        if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::PhonicSpelling);
+        if (LoadingSceneManager* loading = LoadingSceneManager::Instance())
+            loading->LoadScene(SceneName::PhonicSpelling);
     }
     if (player) player->isEnd = true;
     continuation();

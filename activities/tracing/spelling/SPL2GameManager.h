@@ -52,7 +52,7 @@ public:
     bool isBGM = false;
 
     ::Deck deck;
-    SPL2GameData gameData; // set in the scene
+    SPL2GameData gameData;                // set in the scene
     std::vector<SPL2ShapeData> shapeData; // set in the scene, one per shape
     std::map<std::string, SpriteRef> wordSpriteDict;
 

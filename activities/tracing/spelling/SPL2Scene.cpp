@@ -149,8 +149,8 @@ void BuildSounds(engine::GameObject* root) {
 }
 
 SPL2UIManager* BuildCanvas(engine::GameObject* root, SPL2GameManager& manager) {
-    engine::Canvas* canvas = QuorUI::MakeCanvas("Spelling2Canvas", {CardGameScene::kWidth, CardGameScene::kHeight},
-                                                kCanvasOrder);
+    engine::Canvas* canvas =
+        QuorUI::MakeCanvas("Spelling2Canvas", {CardGameScene::kWidth, CardGameScene::kHeight}, kCanvasOrder);
     canvas->transform()->SetParent(root->transform(), false);
     engine::Transform* layer = canvas->transform();
     auto* ui = root->AddComponent<SPL2UIManager>();
@@ -217,8 +217,8 @@ void BuildWorld(engine::GameObject* root, SPL2GameManager& manager, SPL2UIManage
     body->AddComponent<engine::BoxCollider2D>()->size(kPlayerSize);
     player->speed = kRunSpeed;
     player->character = body->AddComponent<engine::Animator>();
-    static const auto cheer = PhonicSpellingScene::TwoStates("Runner", "isHappy",
-                                                             engine::AnimatorControllerParameterType::Bool, "happy");
+    static const auto cheer =
+        PhonicSpellingScene::TwoStates("Runner", "isHappy", engine::AnimatorControllerParameterType::Bool, "happy");
     player->character->runtimeAnimatorController(cheer);
     player->characterFx = engine::GameObject::Create("Fx")->AddComponent<engine::Animator>();
     static const auto fx =

@@ -65,8 +65,7 @@ void SPL2UIManager::AnimateWordPanel() { StartCoroutine(SlideWordPanel()); }
 engine::IEnumerator SPL2UIManager::SlideWordPanel() {
     if (blockPanel) blockPanel->SetActive(true);
     if (wordPanel && centerPointTopPanel)
-        co_await Glide(engine::Ref<engine::Transform>(wordPanel.get()), centerPointTopPanel->position(),
-                       kPanelSeconds);
+        co_await Glide(engine::Ref<engine::Transform>(wordPanel.get()), centerPointTopPanel->position(), kPanelSeconds);
     co_await engine::WaitForSeconds(kTilesDelay);
     if (blockPanel) blockPanel->SetActive(false);
     if (botPanel) botPanel->SetActive(true);

@@ -52,11 +52,11 @@ void MixandMatchActivity::Init(ActivityInfo) {
             if (!self) return;
             // The words of the deck played are the ones the lesson keeps.
             ActivityFrame::RecordLearnedWords(std::vector<::Deck>{chosen});
+            SPL2GameManager::IsVideMode = false;
             const bool runner = DrawGame() >= kRunnerFrom;
             const auto play = [self, runner] {
                 if (!self) return;
                 if (runner && self->spelling2) {
-                    SPL2GameManager::IsVideMode = false;
                     self->spelling2->SetActive(true);
                 } else if (self->gameManager) {
                     self->gameManager->GetData();

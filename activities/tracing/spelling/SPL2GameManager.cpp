@@ -172,6 +172,9 @@ void SPL2GameManager::LoadCheckBGM() {
 }
 
 void SPL2GameManager::StartGame() {
+    // The download's overlay covers the loading only: the words are played while the videos come.
+    if (IsVideMode)
+        if (LoadingPanel* loading = LoadingPanel::Instance()) loading->Hide();
     wordCount = static_cast<std::int32_t>(WordTotal());
     if (wordCount == 1 && player && finishTarget) {
         if (player->tempEndPoint) {

@@ -50,7 +50,11 @@ protected:
                !runner->uiManager->blockPanel->activeSelf();
     }
     void AwaitWord(std::size_t letters) {
-        ASSERT_TRUE(Await([letters] { return WordReady(letters); }, 3000)) << "a word of " << letters << " letters";
+        ASSERT_TRUE(Await([letters] { return WordReady(letters); }, 3000))
+            << "a word of " << letters << " letters; " << (Runner() ? Runner()->shapeCloneList.size() : 99) << " "
+            << (Runner() && Runner()->uiManager->botPanel->activeSelf()) << " "
+            << (Runner() && Runner()->uiManager->blockPanel->activeSelf()) << " "
+            << (Runner() ? Runner()->WordIndex() : 99);
         Step(2);
     }
     // The first tile of the letter (either case), or none.

@@ -113,19 +113,18 @@ void SPL2GameManager::CheckSoundIntroVoice() {
     const std::string intro = IsVideMode ? gameData.music_intro_uri : deck.introduction_voice_uri;
     engine::Ref<SPL2GameManager> self(this);
     if (!intro.empty()) {
-        Quor::Services::LoadAudioClipAsync(intro, engine::AudioType::MPEG, kSoundTries, kSoundTimeOut,
-                                           [self](Clip clip) {
-                                               if (!self) return;
-                                               if (!clip) return FailDialog("Download Intro_Voice Audio Failed");
-                                               self->isIntroVoice = true;
-                                               self->introVoiceSfx = clip;
-                                               SoundManager::Instance()->PlaySound(clip);
-                                               self->StartCoroutine(self->WaitIntroAudio(clip->length(), [self] {
-                                                   if (!self) return;
-                                                   self->DownLoadBackgroundMusic();
-                                                   self->StartGame();
-                                               }));
-                                           });
+        Quor::Services::LoadAudioClipParseTypeAsync(intro, kSoundTries, kSoundTimeOut, [self](Clip clip) {
+            if (!self) return;
+            if (!clip) return FailDialog("Download Intro_Voice Audio Failed");
+            self->isIntroVoice = true;
+            self->introVoiceSfx = clip;
+            SoundManager::Instance()->PlaySound(clip);
+            self->StartCoroutine(self->WaitIntroAudio(clip->length(), [self] {
+                if (!self) return;
+                self->DownLoadBackgroundMusic();
+                self->StartGame();
+            }));
+        });
         return;
     }
     const std::string text = IsVideMode ? gameData.tts_message : deck.tts_message;
@@ -155,14 +154,13 @@ void SPL2GameManager::WaitTTSReady(std::function<void()> action) {
 void SPL2GameManager::DownLoadBackgroundMusic() {
     if (gameData.bgm_uri.empty()) return;
     engine::Ref<SPL2GameManager> self(this);
-    Quor::Services::LoadAudioClipAsync(gameData.bgm_uri, engine::AudioType::MPEG, kSoundTries, kSoundTimeOut,
-                                       [self](Clip clip) {
-                                           if (!self) return;
-                                           if (!clip) return FailDialog("Download Audio Failed");
-                                           self->soundBgm = clip;
-                                           self->isBGM = true;
-                                           self->LoadCheckBGM();
-                                       });
+    Quor::Services::LoadAudioClipParseTypeAsync(gameData.bgm_uri, kSoundTries, kSoundTimeOut, [self](Clip clip) {
+        if (!self) return;
+        if (!clip) return FailDialog("Download Audio Failed");
+        self->soundBgm = clip;
+        self->isBGM = true;
+        self->LoadCheckBGM();
+    });
 }
 
 void SPL2GameManager::LoadCheckBGM() {

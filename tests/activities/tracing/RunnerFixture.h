@@ -16,6 +16,7 @@
 #include "engine/media/components/AudioSource.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,11 +44,13 @@ protected:
             if (!slot->wordCorrect.empty()) return *slot;
         return *Runner()->shapeCloneList.front();
     }
-    // The word of n letters is laid out and its tiles can be dragged.
+    // The word of n letters is laid out, its slot still empty, and its tiles can be dragged.
     static bool WordReady(std::size_t letters) {
         SPL2GameManager* runner = Runner();
         return runner && runner->shapeCloneList.size() == letters && runner->uiManager->botPanel->activeSelf() &&
-               !runner->uiManager->blockPanel->activeSelf();
+               !runner->uiManager->blockPanel->activeSelf() &&
+               std::any_of(runner->shapeCloneList.begin(), runner->shapeCloneList.end(),
+                           [](const auto& slot) { return !slot->wordCorrect.empty(); });
     }
     void AwaitWord(std::size_t letters) {
         ASSERT_TRUE(Await([letters] { return WordReady(letters); }, 3000))

@@ -3,6 +3,8 @@
 // with the camera and the ground, the finish and the end of the activity.
 #include "tests/activities/tracing/RunnerFixture.h"
 
+#include "engine/graphics/SpriteShapeController.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -97,6 +99,8 @@ TEST_F(SpellingRunnerTest, ADeckIsRunWordByWord) {
         EXPECT_FLOAT_EQ(Player().mapScripte->tempPositionX, lastGround + SPL2MapGenerate::kPieceStep);
         // Every third new piece takes the oldest with it.
         EXPECT_EQ(Player().mapScripte->groundCloneList.size(), w == 2 ? pieces : pieces + 1);
+        const auto* shape = Player().mapScripte->groundCloneList.back()->GetComponent<engine::SpriteShapeController>();
+        EXPECT_TRUE(shape && shape->spriteShape() && shape->spriteShape()->fillTexture()) << "the ground is filled";
     }
     ASSERT_TRUE(Await([this] { return ended == 1; }, 5000));
     EXPECT_TRUE(Player().isEnd);

@@ -57,7 +57,7 @@ void SPL2GameManager::Start() {
         if (LoadingPanel* loading = LoadingPanel::Instance()) loading->Show(true, LoadingPanel::Mode::Progess);
         VideoDownloader* videos = VideoDownloader::Instance();
         engine::Ref<SPL2GameManager> self(this);
-        videos->OnProgress.Add([self](float progress) {
+        progressListener = videos->OnProgress.Add([self](float progress) {
             if (!self) return;
             if (LoadingPanel* loading = LoadingPanel::Instance()) loading->Progress(progress);
         });
@@ -71,8 +71,9 @@ void SPL2GameManager::Start() {
     DownloadWordSprite();
 }
 
+// The downloader outlives the scene: it stops reporting to this one.
 void SPL2GameManager::OnDestroy() {
-    TtsManager::Instance()->RemoveCallback();
+    if (progressListener != 0 && VideoDownloader::IsLive()) VideoDownloader::Instance()->OnProgress.Remove(progressListener);
     Singleton::OnDestroy();
 }
 

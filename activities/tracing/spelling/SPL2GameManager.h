@@ -7,6 +7,7 @@
 #include "foundation/core/Singleton.h"
 
 #include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
 #include "engine/graphics/Sprite.h"
@@ -132,4 +133,5 @@ private:
     // A video-mode reload or the end sequence: the first to come wins.
     bool ending = false;
     std::size_t picturesAnswered = 0;
+    engine::ListenerId progressListener = 0;
 };

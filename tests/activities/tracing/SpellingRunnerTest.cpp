@@ -143,3 +143,38 @@ TEST_F(SpellingRunnerTest, AWordOfElevenLettersRaisesTheDialog) {
 }
 
 } // namespace
+
+namespace {
+
+// Bad decks end in the runner's dialog, whose OK leads home; a picture that
+// fails leaves its word without one.
+TEST_F(SpellingRunnerTest, BadContentEndsInADialogOrGoesOnWithoutThePicture) {
+    const struct {
+        std::string words;
+        std::string extra;
+        std::string dialog; // empty: the word is played
+    } cases[] = {
+        {"", "", "No Data for Download"},
+        {Word("cat", "1"), R"(,"introduction_voice_uri":")" + Media("missing-intro.wav") + "\"",
+         "Download Intro_Voice Audio Failed"},
+        {R"({"text":"cat","missing_index":"1","img_uri":")" + Media("missing.png") + "\"}", "", ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.dialog);
+        loaded.clear();
+        OneDeck(test.words, test.extra);
+        OpenActivity();
+        if (test.dialog.empty()) {
+            AwaitWord(3);
+            EXPECT_FALSE(DialogUp());
+            continue;
+        }
+        ASSERT_TRUE(Await([] { return DialogUp(); }, 20000));
+        EXPECT_EQ(DialogText(), test.dialog);
+        TapOk();
+        ASSERT_TRUE(Await([this] { return !loaded.empty(); }));
+        EXPECT_EQ(loaded, std::vector<std::string>{"newLearningPath"});
+    }
+}
+
+} // namespace

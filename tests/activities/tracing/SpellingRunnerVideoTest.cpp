@@ -7,7 +7,11 @@
 
 #include "engine/ui/Button.h"
 
+#include "engine/core/Debug.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -89,6 +93,40 @@ TEST_F(SpellingRunnerVideoTest, AfterCancelTheNextWordRunsToTheFinish) {
     EXPECT_TRUE(Runner()->finishTarget->activeSelf());
     EXPECT_EQ(Runner()->WordIndex(), 1) << "no further word";
     ASSERT_TRUE(Await([this] { return GameRequests() == 1; }));
+    EXPECT_EQ(ended, 0);
+}
+
+} // namespace
+
+namespace {
+
+// A download given up: Cancel plays on, and when the words run out first
+// the scene starts again while the end sequence stays out.
+TEST_F(SpellingRunnerVideoTest, WordsRunningOutFirstLoadTheSceneAgainOnly) {
+    std::vector<std::string> lines;
+    const int sink =
+        engine::Debug::AddSink([&lines](const engine::LogEntry& entry) { lines.push_back(entry.message); });
+    VideoDownloader::Instance()->RegisterVideoList(
+        {{{0, 0, 1, -1}, {{Media("missing.mp4"), "missing", (dataPath() / "Videos" / "L2").string()}}}});
+    ASSERT_TRUE(VideoDownloader::Instance()->IsReady());
+    OpenActivity();
+    ASSERT_TRUE(Await([] { return DialogUp(); }, 20000));
+    const engine::Ref<SPL2GameManager> first(Runner());
+    EXPECT_FALSE(first->isLoaded);
+    VorlexDialog::Dialog()->negativeBtn->onClick().Invoke();
+    Step(20);
+    for (int word = 0; word < 3; ++word) {
+        AwaitWord(3);
+        if (HasFatalFailure()) break;
+        SolveWord();
+        if (HasFatalFailure()) break;
+        ASSERT_TRUE(Await([&first, word] { return !first || first->WordIndex() == word + 2 || Player().isEnd; }));
+    }
+    ASSERT_TRUE(Await([&first] { return !first && Runner(); })) << "the scene again";
+    Wait(4.0f);
+    engine::Debug::RemoveSink(sink);
+    EXPECT_GE(std::count(lines.begin(), lines.end(), "[TTS] Speak 'dog'"), 1) << "the log is read";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "gameover!!"), 0) << "the end sequence stays out";
     EXPECT_EQ(ended, 0);
 }
 

@@ -73,7 +73,8 @@ void SPL2GameManager::Start() {
 
 // The downloader outlives the scene: it stops reporting to this one.
 void SPL2GameManager::OnDestroy() {
-    if (progressListener != 0 && VideoDownloader::IsLive()) VideoDownloader::Instance()->OnProgress.Remove(progressListener);
+    if (progressListener != 0 && VideoDownloader::IsLive())
+        VideoDownloader::Instance()->OnProgress.Remove(progressListener);
     Singleton::OnDestroy();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
+#include "activities/tracing/BackdropMaterial.h"
+
 #include "foundation/core/Singleton.h"
 
 #include "engine/graphics/Sprite.h"
-#include "engine/math/Color.h"
 
 #include <memory>
 #include <string>
@@ -14,14 +15,7 @@ class Material;
 
 namespace FlyingGame {
 
-// One scrolling layer of the backdrop material.
-struct ShaderData {
-    float speed = 0.0f;
-    std::shared_ptr<engine::Sprite> sprite;
-    engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
-    float oppacity = 0.0f;
-    float intensity = 1.0f;
-};
+using ShaderData = BackdropMaterial::ShaderData;
 
 // Feeds the backdrop material: the still picture as "_Background", layer n
 // (from 1) as "_Texture<n>" with its "USpeed" and "Opacity", and the material's

@@ -1,6 +1,7 @@
 #include "activities/tracing/spelling/EasySpellingGameManager.h"
 #include "activities/tracing/spelling/EasySpellingGameUIController.h"
 #include "activities/tracing/spelling/EasySpellingWordHolderController.h"
+#include "activities/tracing/spelling/SPL2GameManager.h"
 
 #include "activities/cards/frame/ActivityFrame.h"
 #include "activities/cards/objectinput/ObjectInputManager.h"
@@ -421,6 +422,12 @@ void EasySpellingGameManager::Gameover() {
     }
     engine::Debug::Log("gameover!!");
     if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Hide();
+    if (SPL2GameManager::IsVideMode) {
+        // The runner filled the wait for the lesson's videos: the lesson's activity starts now.
+        if (LoadingPanel* panel = LoadingPanel::Instance()) panel->Hide();
+        if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->StartActivity(false);
+        return;
+    }
     TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, [] {
         if (auto* pause = UniversalPause::Instance()) pause->Hide();
         if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);

@@ -1,15 +1,41 @@
 #include "activities/tracing/spelling/MixandMatchActivity.h"
 #include "activities/tracing/spelling/EasySpellingGameManager.h"
+#include "activities/tracing/spelling/SPL2GameManager.h"
 
 #include "activities/cards/frame/ActivityFrame.h"
 
+#include "learning/download/VideoDownloader.h"
+
 #include "backend/scenes/LoadingSceneManager.h"
+#include "foundation/ui/UniversalPause.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/PerEngine.h"
+#include "engine/math/Random.h"
 
 #include <algorithm>
 
 namespace MixAndMatch {
 
+namespace {
+
+[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(MixandMatchActivity::gameDraw);
+
+constexpr std::int32_t kDraws = 100;
+
+std::int32_t DrawGame() {
+    return MixandMatchActivity::gameDraw ? MixandMatchActivity::gameDraw() : engine::Random::Range(0, kDraws);
+}
+
+} // namespace
+
 void MixandMatchActivity::Init(ActivityInfo) {
+    if (VideoDownloader::IsLive() && VideoDownloader::Instance()->IsReady()) {
+        if (UniversalPause* pause = UniversalPause::Instance()) pause->Hide();
+        SPL2GameManager::IsVideMode = true;
+        if (spelling2) spelling2->SetActive(true);
+        return;
+    }
     const std::optional<GameData> game = ActivityFrame::GameToPlay();
     if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
     engine::Ref<MixandMatchActivity> self(this);
@@ -26,8 +52,15 @@ void MixandMatchActivity::Init(ActivityInfo) {
             if (!self) return;
             // The words of the deck played are the ones the lesson keeps.
             ActivityFrame::RecordLearnedWords(std::vector<::Deck>{chosen});
-            const auto play = [self] {
-                if (self && self->gameManager) self->gameManager->GetData();
+            SPL2GameManager::IsVideMode = false;
+            const bool runner = DrawGame() >= kRunnerFrom;
+            const auto play = [self, runner] {
+                if (!self) return;
+                if (runner && self->spelling2) {
+                    self->spelling2->SetActive(true);
+                } else if (self->gameManager) {
+                    self->gameManager->GetData();
+                }
             };
             if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->Hide(play);
             else play();

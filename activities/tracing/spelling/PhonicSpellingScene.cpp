@@ -7,6 +7,8 @@
 #include "activities/tracing/spelling/EasySpellingWordHolderController.h"
 #include "activities/tracing/spelling/MixandMatchActivity.h"
 #include "activities/tracing/spelling/MixandMatchController.h"
+#include "activities/tracing/spelling/SPL2GameManager.h"
+#include "activities/tracing/spelling/SPL2Scene.h"
 
 #include "activities/tracing/PresetSounds.h"
 
@@ -63,33 +65,6 @@ std::shared_ptr<engine::Sprite> Picture(const std::string& name, engine::Color c
     auto sprite = CardGameScene::PlainSprite(colour);
     sprite->name(name);
     return sprite;
-}
-
-// One controller of a single flag or trigger over two states.
-std::shared_ptr<const engine::AnimatorController>
-TwoStates(const char* name, const char* parameter, engine::AnimatorControllerParameterType type, const char* second) {
-    auto made = std::make_shared<engine::AnimatorController>();
-    made->name = name;
-    made->parameters = {{parameter, type}};
-    made->animationClips = {{"Idle", 1.0f, true, {}},
-                            {second, 0.5f, type != engine::AnimatorControllerParameterType::Trigger, {}}};
-    engine::AnimatorStateTransition in;
-    in.destination = second;
-    in.conditions = {{engine::AnimatorConditionMode::If, parameter, 0.0f}};
-    engine::AnimatorStateTransition out;
-    out.destination = "Idle";
-    if (type == engine::AnimatorControllerParameterType::Trigger) {
-        out.hasExitTime = true;
-        out.exitTime = 1.0f;
-    } else {
-        out.conditions = {{engine::AnimatorConditionMode::IfNot, parameter, 0.0f}};
-    }
-    engine::AnimatorControllerLayer layer;
-    layer.name = "Base Layer";
-    layer.defaultState = "Idle";
-    layer.states = {{"Idle", "Idle", 1.0f, {in}}, {second, second, 1.0f, {out}}};
-    made->layers.push_back(std::move(layer));
-    return made;
 }
 
 engine::GameObject* BuildSlot() {
@@ -226,6 +201,32 @@ engine::GameObject* BuildLessonGame() {
 
 } // namespace
 
+std::shared_ptr<const engine::AnimatorController>
+TwoStates(const char* name, const char* parameter, engine::AnimatorControllerParameterType type, const char* second) {
+    auto made = std::make_shared<engine::AnimatorController>();
+    made->name = name;
+    made->parameters = {{parameter, type}};
+    made->animationClips = {{"Idle", 1.0f, true, {}},
+                            {second, 0.5f, type != engine::AnimatorControllerParameterType::Trigger, {}}};
+    engine::AnimatorStateTransition in;
+    in.destination = second;
+    in.conditions = {{engine::AnimatorConditionMode::If, parameter, 0.0f}};
+    engine::AnimatorStateTransition out;
+    out.destination = "Idle";
+    if (type == engine::AnimatorControllerParameterType::Trigger) {
+        out.hasExitTime = true;
+        out.exitTime = 1.0f;
+    } else {
+        out.conditions = {{engine::AnimatorConditionMode::IfNot, parameter, 0.0f}};
+    }
+    engine::AnimatorControllerLayer layer;
+    layer.name = "Base Layer";
+    layer.defaultState = "Idle";
+    layer.states = {{"Idle", "Idle", 1.0f, {in}}, {second, second, 1.0f, {out}}};
+    made->layers.push_back(std::move(layer));
+    return made;
+}
+
 void Build(engine::Scene) {
     MixAndMatch::MixandMatchActivity* activity = nullptr;
     CardGameScene::Build([&activity](engine::GameObject& object) -> ActivityBehaviour* {
@@ -238,12 +239,19 @@ void Build(engine::Scene) {
     engine::GameObject::Create("ObjectInput")->AddComponent<ObjectInputManager>();
     BuildGame(activity->baseCanvas->transform());
     activity->gameManager = EasySpellingGameManager::Instance();
+    // The runner, played instead of the easy spelling game when the activity chooses it.
+    engine::GameObject* runner = SPL2Scene::Build();
+    activity->spelling2 = runner;
+    if (auto* manager = runner->GetComponent<SPL2GameManager>(); manager && activity->gameManager)
+        if (EasySpellingGameUIController* ui = activity->gameManager->UIController.get(); ui && ui->bgImage)
+            manager->bgPhonicSpelling = ui->bgImage->gameObject();
 }
 
 void RegisterTemplates() {
     engine::ObjectTemplate::FindOrRegister(kSlotTemplate, BuildSlot);
     engine::ObjectTemplate::FindOrRegister(kIconTemplate, BuildIcon);
     engine::ObjectTemplate::FindOrRegister(kLessonTemplate, BuildLessonGame);
+    SPL2Scene::RegisterTemplates();
 }
 
 } // namespace PhonicSpellingScene

@@ -11,7 +11,6 @@
 namespace SPL2WordRow {
 namespace {
 
-constexpr std::size_t ShapeCount = 10;
 constexpr int FirstLetter = 97;     // 'a'
 constexpr int PastLastLetter = 123; // one past 'z'
 
@@ -57,7 +56,7 @@ std::size_t MissingIndex(const std::string& missingIndex, std::size_t length) {
 }
 
 bool Playable(const std::string& word) {
-    return !word.empty() && word.size() <= ShapeCount && word.find(' ') == std::string::npos;
+    return !word.empty() && word.size() <= kShapeCount && word.find(' ') == std::string::npos;
 }
 
 } // namespace SPL2WordRow

@@ -8,6 +8,9 @@
 // letters, the missing letter among distinct random ones.
 namespace SPL2WordRow {
 
+// One shape a letter: no word has more letters.
+inline constexpr std::size_t kShapeCount = 10;
+
 struct Slot {
     int shape = 0;           // index into the shuffled shape list
     std::string text;        // the letter shown; empty on the empty slot

@@ -6,6 +6,7 @@
 #include "activities/tracing/spelling/EasySpellingGameManager.h"
 #include "activities/tracing/spelling/EasySpellingGameUIController.h"
 #include "activities/tracing/spelling/EasySpellingWordHolderController.h"
+#include "activities/tracing/spelling/MixandMatchActivity.h"
 
 #include "engine/app/Screen.h"
 #include "engine/core/Object.h"
@@ -38,6 +39,8 @@ protected:
 
     SpellingFixture() {
         engine::Screen::SetResolution(1920, 1080);
+        // The easy spelling game, not the runner, plays unless a test draws otherwise.
+        MixAndMatch::MixandMatchActivity::gameDraw = [] { return MixAndMatch::MixandMatchActivity::kRunnerFrom - 1; };
         GameConfig::Instance()->configData.sceneConfig.insert_or_assign(kType,
                                                                         SceneConfig{kType, {"PhonicSpelling"}, ""});
     }

@@ -49,9 +49,12 @@
 #include "foundation/utility/QuorSafetyAction.h"
 #include "home/media/MediaScene.h"
 #include "home/oneclick/OneClickHandle.h"
+#include "backend/storage/LocalDataPlayer.h"
 #include "home/scene/GameManager.h"
 #include "home/scene/InboxBadge.h"
 #include "home/scene/SideMenuBehaviour.h"
+#include "home/scene/TabControl.h"
+#include "school/records/WexaAnalytics.h"
 #include "learning/ActivityManager.h"
 #include "learning/DailyLessonDataManager.h"
 #include "learning/video/MovieGameScene.h"
@@ -176,6 +179,16 @@ void ConnectSpeechLab() {
     };
 }
 
+// The school edition's selection: assignment mode needs the edition, an assignment and a
+// student; the tab bar's free practice clears the assignment.
+void ConnectSchool() {
+    WEXA::WexaDataCenter::assignmentMode = [] {
+        return LocalDataPlayer::ActiveWexa() && WEXA::WexaDataCenter::selectedAssignment &&
+               WEXA::WexaDataCenter::SelectionStudent;
+    };
+    TabControl::clearAssignment = [] { WEXA::WexaDataCenter::selectedAssignment.reset(); };
+}
+
 } // namespace
 
 void RegisterAppScenes() {
@@ -184,6 +197,7 @@ void RegisterAppScenes() {
     ConnectHome();
     ConnectLiveClass();
     ConnectSpeechLab();
+    ConnectSchool();
     // The first scene only opens the splash, which makes the long-lived services.
     engine::SceneManager::RegisterScene(StartupScenes::kInitScene, &StartupScenes::BuildInitScene);
     RegisterSceneWithServices(engine::EnumName(SceneName::SplashScene), &StartupScenes::BuildSplashScene);

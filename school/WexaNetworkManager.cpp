@@ -21,11 +21,18 @@ std::string Token() {
     return user && user->token ? *user->token : std::string();
 }
 
-engine::Task<void> Send(Request request, WexaNetworkManager::TextCallback callback) {
+enum class OnFailure { AlsoDefault, Instead };
+
+engine::Task<void> Send(Request request, WexaNetworkManager::TextCallback callback,
+                        WexaNetworkManager::TextCallback onError = {}, OnFailure mode = OnFailure::AlsoDefault) {
     request->SetRequestHeader("Authorization", Token());
     VorlexNetworkManager::Response response = co_await VorlexNetworkManager::SendAndLog(std::move(request));
-    if (response.success) QuorSafetyAction::SafeInvoke(callback, response.body);
-    else VorlexNetworkManager::CheckError(response.errorText);
+    if (response.success) {
+        QuorSafetyAction::SafeInvoke(callback, response.body);
+        co_return;
+    }
+    if (!onError || mode == OnFailure::AlsoDefault) VorlexNetworkManager::CheckError(response.errorText);
+    QuorSafetyAction::SafeInvoke(onError, response.errorText);
 }
 
 std::string Url(const std::string& path) { return WexaNetworkManager::BaseAddress() + path; }
@@ -42,17 +49,18 @@ void WexaNetworkManager::GetDicSpkTag(std::int32_t amount, TextCallback callback
     Send(engine::WebRequest::Get(Url("phonic/tag?amount=" + std::to_string(amount))), std::move(callback));
 }
 
-void WexaNetworkManager::GetPhonicDataById(const std::string& id, TextCallback callback) {
-    Send(engine::WebRequest::Get(Url("phonic/get?phonic_id=" + engine::WebRequest::EscapeURL(id))),
-         std::move(callback));
+void WexaNetworkManager::GetPhonicDataById(const std::string& id, TextCallback callback, TextCallback onError) {
+    Send(engine::WebRequest::Get(Url("phonic/get?phonic_id=" + engine::WebRequest::EscapeURL(id))), std::move(callback),
+         std::move(onError));
 }
 
-void WexaNetworkManager::GetPhonicGroupById(const std::string& id, TextCallback callback) {
-    Send(engine::WebRequest::Get(Url("phonic/group/" + engine::WebRequest::EscapeURL(id))), std::move(callback));
+void WexaNetworkManager::GetPhonicGroupById(const std::string& id, TextCallback callback, TextCallback onError) {
+    Send(engine::WebRequest::Get(Url("phonic/group/" + engine::WebRequest::EscapeURL(id))), std::move(callback),
+         std::move(onError));
 }
 
-void WexaNetworkManager::PostAssignmentRecord(const std::string& json, TextCallback callback) {
+void WexaNetworkManager::PostAssignmentRecord(const std::string& json, TextCallback callback, TextCallback onError) {
     Request request = engine::WebRequest::Post(Url("assignmentrecord"), json, "application/json");
     request->SetRequestHeader("Content-Type", "application/json");
-    Send(std::move(request), std::move(callback));
+    Send(std::move(request), std::move(callback), std::move(onError), OnFailure::Instead);
 }

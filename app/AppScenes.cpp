@@ -54,6 +54,7 @@
 #include "home/scene/InboxBadge.h"
 #include "home/scene/SideMenuBehaviour.h"
 #include "home/scene/TabControl.h"
+#include "school/WexaHome.h"
 #include "school/records/WexaAnalytics.h"
 #include "learning/ActivityManager.h"
 #include "learning/DailyLessonDataManager.h"
@@ -214,6 +215,7 @@ void RegisterAppScenes() {
     RegisterCardGames();
     RegisterTracingGames();
     RegisterSceneWithServices(engine::EnumName(SceneName::SpeechLab), &SpeakingGameScene::Build);
+    RegisterSceneWithServices(engine::EnumName(SceneName::WexaHome), &WEXA::WexaHome::BuildScene);
     RegisterSceneWithServices(engine::EnumName(SceneName::TapStory), &TapStoryScene::Build);
     // The conversation tour: its town, where the remote configuration sends "CHR", and the mission list.
     TourScenes::RegisterTemplates();

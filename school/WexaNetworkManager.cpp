@@ -59,6 +59,13 @@ void WexaNetworkManager::GetPhonicGroupById(const std::string& id, TextCallback 
          std::move(onError));
 }
 
+void WexaNetworkManager::GetAssignments(TextCallback callback, TextCallback onError) {
+    auto user = LocalDataPlayer::WexaUserData();
+    const std::string role = user && user->role ? *user->role : std::string();
+    Send(engine::WebRequest::Get(Url("assignment/" + engine::WebRequest::EscapeURL(role))), std::move(callback),
+         std::move(onError));
+}
+
 void WexaNetworkManager::PostAssignmentRecord(const std::string& json, TextCallback callback, TextCallback onError) {
     Request request = engine::WebRequest::Post(Url("assignmentrecord"), json, "application/json");
     request->SetRequestHeader("Content-Type", "application/json");

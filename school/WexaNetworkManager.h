@@ -22,6 +22,8 @@ public:
     void GetPhonicDataById(const std::string& id, TextCallback callback, TextCallback onError = {});
     // One PhonicGroupData; a failure is also passed to onError after the default handling.
     void GetPhonicGroupById(const std::string& id, TextCallback callback, TextCallback onError = {});
+    // Every assignment of the school user, a JSON array of AssignmentData.
+    void GetAssignments(TextCallback callback, TextCallback onError = {});
     // Stores an assignment record; the answer holds the record's "_id". A failure goes to
     // onError instead of the default handling when one is given.
     void PostAssignmentRecord(const std::string& json, TextCallback callback, TextCallback onError = {});

@@ -3,7 +3,6 @@
 #include "dictionary/speechlab/DicVovodeGame.h"
 
 #include "backend/localization/StringExtension.h"
-#include "backend/scenes/LoadingPanel.h"
 #include "foundation/ui/VorlexDialog.h"
 #include "school/WexaCanvas.h"
 #include "school/WexaNetworkManager.h"
@@ -25,19 +24,12 @@ struct StoredRecord {
 };
 ENGINE_JSON(StoredRecord, _id)
 
-void ShowOverlay(bool show) {
-    LoadingPanel* loading = LoadingPanel::Instance();
-    if (!loading) return;
-    if (show) loading->Show(true, LoadingPanel::Mode::Normal);
-    else loading->Hide();
-}
-
 } // namespace
 
 void DicVovodeGame::WexaProcessPhonicGroup() {
     const auto& assignment = WEXA::WexaDataCenter::selectedAssignment;
     if (!assignment) return;
-    ShowOverlay(true);
+    Overlay(true);
     engine::Ref<DicVovodeGame> self(this);
     WexaNetworkManager::Instance()->GetPhonicGroupById(
         assignment->phonic_group_id,
@@ -77,7 +69,7 @@ void DicVovodeGame::WexaLoadPhonicData(std::vector<std::string> ids) {
             });
         return;
     }
-    ShowOverlay(false);
+    Overlay(false);
     if (!gameObject()->activeInHierarchy()) return;
     if (dicSpkPhonicList.empty()) {
         VorlexDialogSetup("Cannot find data");
@@ -89,7 +81,7 @@ void DicVovodeGame::WexaLoadPhonicData(std::vector<std::string> ids) {
 // A group or word that cannot be fetched or read leaves the child on the picker, not under the overlay.
 void DicVovodeGame::AssignmentUnreadable(const std::string& why) {
     engine::Debug::LogError("DicVovodeGame: cannot read " + why);
-    ShowOverlay(false);
+    Overlay(false);
     dicSpkPhonicList.clear();
     ChangeStage(StageDictGame::Main);
 }
@@ -116,14 +108,14 @@ WEXA::StudentAssignment DicVovodeGame::SummaryAssignmentScore() const {
 }
 
 void DicVovodeGame::PostAssignmentRecord(WEXA::StudentAssignment record) {
-    ShowOverlay(true);
+    Overlay(true);
     engine::Ref<DicVovodeGame> self(this);
     const std::string json = engine::JsonUtility::ToJson(record);
     WexaNetworkManager::Instance()->PostAssignmentRecord(
         json,
         [self, record](const std::string& text) {
-            ShowOverlay(false);
             if (!self) return;
+            self->Overlay(false);
             const auto stored = engine::JsonUtility::FromJson<StoredRecord>(text);
             if (!stored || stored->_id.empty()) {
                 engine::Debug::LogError("DicVovodeGame: the assignment record was not stored: " + text);
@@ -134,9 +126,10 @@ void DicVovodeGame::PostAssignmentRecord(WEXA::StudentAssignment record) {
             if (WEXA::WexaCanvas::ShowSummaryFormResult) WEXA::WexaCanvas::ShowSummaryFormResult(record);
         },
         [self, record](const std::string& error) {
-            ShowOverlay(false);
             engine::Debug::LogError("DicVovodeGame: the assignment record could not be posted: " + error);
-            if (self) self->AssignmentNotSaved(record);
+            if (!self) return;
+            self->Overlay(false);
+            self->AssignmentNotSaved(record);
         });
 }
 

@@ -8,6 +8,7 @@
 #include "learning/characters/SpeechLabCharacter.h"
 #include "school/WexaCanvas.h"
 #include "school/WexaStorage.h"
+#include "school/records/UserData.h"
 #include "school/records/WexaAnalytics.h"
 #include "speech/lab/SpLManager.h"
 #include "speech/lab/SpeechLebResultPanel.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -192,6 +194,42 @@ TEST_F(AssignmentTest, ARecordNotStoredIsOfferedAgainUntilItIs) {
     EXPECT_EQ(summaries.size(), 1u);
 }
 
+// The school home shows the student's assignments that are not archived; one without a word
+// group does nothing, another starts its practice for the student in the speaking game, and back
+// there returns to the school home.
+TEST_F(AssignmentTest, TheSchoolHomeStartsAnAssignmentForTheStudent) {
+    school.On("GET", "/assignment/student",
+              Reply(200, R"([{"_id":"as-1","assignment_name":"Pets","phonic_group_id":"grp-1"},)"
+                         R"({"_id":"as-0","assignment_name":"Old","phonic_group_id":"grp-0","archived":true},)"
+                         R"({"_id":"as-2","assignment_name":"Empty"}])"));
+    WEXA::WexaDataCenter::selectedAssignment.reset();
+    WEXA::WexaDataCenter::SelectionStudent.reset();
+    auto user = std::make_shared<WEXA::UserData>();
+    user->id = "st-7";
+    user->name = "Bo";
+    user->role = "student";
+    LocalDataPlayer::WexaUserData(user);
+    LocalDataPlayer::ActiveWexa(false);
+
+    manager->LoadScene(SceneName::WexaHome);
+    ASSERT_TRUE(Await([] { return engine::GameObject::Find("Assignment Empty") != nullptr; }));
+    EXPECT_TRUE(LocalDataPlayer::ActiveWexa());
+    EXPECT_FALSE(engine::GameObject::Find("Assignment Old"));
+    Tap(*engine::GameObject::Find("Assignment Empty"));
+    Settle();
+    EXPECT_EQ(ActiveScene(), "WexaHome");
+    EXPECT_FALSE(WEXA::WexaDataCenter::AssignmentMode());
+
+    Tap(*engine::GameObject::Find("Assignment Pets"));
+    ASSERT_TRUE(Await([] { return DicVovodeGame::Live() && Game().currentWord == "cat"; }));
+    ASSERT_TRUE(AwaitPlay());
+    EXPECT_EQ(WEXA::WexaDataCenter::selectedAssignment->_id, "as-1");
+    EXPECT_EQ(WEXA::WexaDataCenter::SelectionStudent->id, "st-7");
+    EXPECT_EQ(Game().roundSize, 2);
+    Game().OnClickBackButton();
+    ASSERT_TRUE(Await([] { return ActiveScene() == "WexaHome"; }));
+}
+
 // A group that cannot be read, or a word whose request fails, ends with the overlay gone and the
 // child on the picker.
 TEST_F(AssignmentTest, AnUnreadableGroupLeavesTheChildOnThePicker) {
@@ -204,9 +242,12 @@ TEST_F(AssignmentTest, AFailedWordLeavesTheChildOnThePicker) {
     ExpectPicker();
 }
 
+// The app's home page with one active cell, started as its tile starts it.
 class SpeakingHomeCellTest : public SpeakingFixture {
 protected:
     void OpenCell(const std::string& data) {
+        manager->LoadScene(SceneName::newLearningPath);
+        ASSERT_TRUE(Await([] { return ActiveScene() == "newLearningPath"; }));
         HomeCellData cell;
         cell._id = "cell-7";
         cell.type = HCellType::TagGame;

@@ -54,6 +54,7 @@
 #include "home/scene/InboxBadge.h"
 #include "home/scene/SideMenuBehaviour.h"
 #include "home/scene/TabControl.h"
+#include "school/WexaEventLog.h"
 #include "school/WexaHome.h"
 #include "school/records/WexaAnalytics.h"
 #include "learning/ActivityManager.h"
@@ -181,13 +182,14 @@ void ConnectSpeechLab() {
 }
 
 // The school edition's selection: assignment mode needs the edition, an assignment and a
-// student; the tab bar's free practice clears the assignment.
+// student; the tab bar's free practice clears the assignment. Spoken words go to its event log.
 void ConnectSchool() {
     WEXA::WexaDataCenter::assignmentMode = [] {
         return LocalDataPlayer::ActiveWexa() && WEXA::WexaDataCenter::selectedAssignment &&
                WEXA::WexaDataCenter::SelectionStudent;
     };
     TabControl::clearAssignment = [] { WEXA::WexaDataCenter::selectedAssignment.reset(); };
+    WEXA::WexaAnalytics::TrackWord = &WEXA::WexaEventLog::TrackWord;
 }
 
 } // namespace

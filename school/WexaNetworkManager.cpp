@@ -37,6 +37,12 @@ engine::Task<void> Send(Request request, WexaNetworkManager::TextCallback callba
 
 std::string Url(const std::string& path) { return WexaNetworkManager::BaseAddress() + path; }
 
+Request JsonPost(const std::string& path, const std::string& json) {
+    Request request = engine::WebRequest::Post(Url(path), json, "application/json");
+    request->SetRequestHeader("Content-Type", "application/json");
+    return request;
+}
+
 } // namespace
 
 std::string WexaNetworkManager::BaseAddress() {
@@ -66,8 +72,8 @@ void WexaNetworkManager::GetAssignments(TextCallback callback, TextCallback onEr
          std::move(onError));
 }
 
+void WexaNetworkManager::PostEvent(const std::string& json) { Send(JsonPost("event", json), {}); }
+
 void WexaNetworkManager::PostAssignmentRecord(const std::string& json, TextCallback callback, TextCallback onError) {
-    Request request = engine::WebRequest::Post(Url("assignmentrecord"), json, "application/json");
-    request->SetRequestHeader("Content-Type", "application/json");
-    Send(std::move(request), std::move(callback), std::move(onError), OnFailure::Instead);
+    Send(JsonPost("assignmentrecord", json), std::move(callback), std::move(onError), OnFailure::Instead);
 }

@@ -24,6 +24,8 @@ public:
     void GetPhonicGroupById(const std::string& id, TextCallback callback, TextCallback onError = {});
     // Every assignment of the school user, a JSON array of AssignmentData.
     void GetAssignments(TextCallback callback, TextCallback onError = {});
+    // Posts one event of the school event log (a JSON object).
+    void PostEvent(const std::string& json);
     // Stores an assignment record; the answer holds the record's "_id". A failure goes to
     // onError instead of the default handling when one is given.
     void PostAssignmentRecord(const std::string& json, TextCallback callback, TextCallback onError = {});

@@ -473,9 +473,9 @@ void DicVovodeGame::OnSpeakEvent(const std::vector<std::string>&) {
     const DicPhonicsData* word = GetDicPhonicsData(roundCurrent);
     if (!word) return;
     std::string soundId;
-    if (AssignmentMode() && SttManager::IsLive() && SttManager::Instance()->CurrnetSound())
-        soundId = WEXA::WexaStorage::AddAudioClip(SttManager::Instance()->CurrnetSound(), currentWord,
-                                                  WEXA::WexaDataCenter::SelectionStudent->id);
+    const auto& student = WEXA::WexaDataCenter::SelectionStudent;
+    if (AssignmentMode() && student && SttManager::IsLive() && SttManager::Instance()->CurrnetSound())
+        soundId = WEXA::WexaStorage::AddAudioClip(SttManager::Instance()->CurrnetSound(), currentWord, student->id);
     if (WEXA::WexaAnalytics::TrackWord) WEXA::WexaAnalytics::TrackWord("speechlab", retryCount > 0, *response, soundId);
     wordDict.insert_or_assign(currentWord, Score(currentWord, *word, *response));
     StartCoroutine(AfterSpeaking());

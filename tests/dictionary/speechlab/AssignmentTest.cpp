@@ -230,6 +230,22 @@ TEST_F(AssignmentTest, TheSchoolHomeStartsAnAssignmentForTheStudent) {
     ASSERT_TRUE(Await([] { return ActiveScene() == "WexaHome"; }));
 }
 
+// Free practice in the school edition: no class code, and a tag's list comes from the school
+// server, which picks the words without the tag.
+TEST_F(AssignmentTest, WithoutAnAssignmentTheSchoolServerPicksTheWords) {
+    school.On("GET", "/phonic/tag", Reply(200, "[" + Word("cat") + "]"));
+    WEXA::WexaDataCenter::selectedAssignment.reset();
+    OpenFromTabBar();
+    EXPECT_FALSE(Game().codeBtn->gameObject()->activeSelf());
+    StartTag("animals");
+    const auto asked = SchoolRequests("/phonic/tag");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].Query("amount"), "10");
+    EXPECT_FALSE(asked[0].Query("tags"));
+    EXPECT_TRUE(RequestsOf("/api/dicphonic/tags").empty());
+    EXPECT_TRUE(SchoolRequests("/phonic/group/grp-1").empty());
+}
+
 // A group that cannot be read, or a word whose request fails, ends with the overlay gone and the
 // child on the picker.
 TEST_F(AssignmentTest, AnUnreadableGroupLeavesTheChildOnThePicker) {

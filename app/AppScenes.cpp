@@ -49,9 +49,14 @@
 #include "foundation/utility/QuorSafetyAction.h"
 #include "home/media/MediaScene.h"
 #include "home/oneclick/OneClickHandle.h"
+#include "backend/storage/LocalDataPlayer.h"
 #include "home/scene/GameManager.h"
 #include "home/scene/InboxBadge.h"
 #include "home/scene/SideMenuBehaviour.h"
+#include "home/scene/TabControl.h"
+#include "school/WexaEventLog.h"
+#include "school/WexaHome.h"
+#include "school/records/WexaAnalytics.h"
 #include "learning/ActivityManager.h"
 #include "learning/DailyLessonDataManager.h"
 #include "learning/video/MovieGameScene.h"
@@ -179,6 +184,17 @@ void ConnectSpeechLab() {
     };
 }
 
+// The school edition's selection: assignment mode needs the edition, an assignment and a
+// student; the tab bar's free practice clears the assignment. Spoken words go to its event log.
+void ConnectSchool() {
+    WEXA::WexaDataCenter::assignmentMode = [] {
+        return LocalDataPlayer::ActiveWexa() && WEXA::WexaDataCenter::selectedAssignment &&
+               WEXA::WexaDataCenter::SelectionStudent;
+    };
+    TabControl::clearAssignment = [] { WEXA::WexaDataCenter::selectedAssignment.reset(); };
+    WEXA::WexaAnalytics::TrackWord = &WEXA::WexaEventLog::TrackWord;
+}
+
 } // namespace
 
 void RegisterAppScenes() {
@@ -187,6 +203,7 @@ void RegisterAppScenes() {
     ConnectHome();
     ConnectLiveClass();
     ConnectSpeechLab();
+    ConnectSchool();
     // The first scene only opens the splash, which makes the long-lived services.
     engine::SceneManager::RegisterScene(StartupScenes::kInitScene, &StartupScenes::BuildInitScene);
     RegisterSceneWithServices(engine::EnumName(SceneName::SplashScene), &StartupScenes::BuildSplashScene);
@@ -203,6 +220,7 @@ void RegisterAppScenes() {
     RegisterCardGames();
     RegisterTracingGames();
     RegisterSceneWithServices(engine::EnumName(SceneName::SpeechLab), &SpeakingGameScene::Build);
+    RegisterSceneWithServices(engine::EnumName(SceneName::WexaHome), &WEXA::WexaHome::BuildScene);
     RegisterSceneWithServices(engine::EnumName(SceneName::TapStory), &TapStoryScene::Build);
     // The conversation tour: its town, where the remote configuration sends "CHR", and the mission list.
     TourScenes::RegisterTemplates();

@@ -6,7 +6,8 @@
 #include <string>
 
 // The school edition's REST client: its own server and the school user's
-// token. Failures go to the product client's default error handling.
+// token. Failures go to the product client's default error handling, or to
+// the caller's onError where an operation takes one.
 class WexaNetworkManager : public SingletonC<WexaNetworkManager> {
 public:
     using TextCallback = std::function<void(std::string)>;
@@ -17,10 +18,15 @@ public:
 
     // `amount` random phonic words, a JSON array of DicPhonicsData.
     void GetDicSpkTag(std::int32_t amount, TextCallback callback);
-    // One DicPhonicsData.
-    void GetPhonicDataById(const std::string& id, TextCallback callback);
-    // One PhonicGroupData.
-    void GetPhonicGroupById(const std::string& id, TextCallback callback);
-    // Stores an assignment record; the answer holds the record's "_id".
-    void PostAssignmentRecord(const std::string& json, TextCallback callback);
+    // One DicPhonicsData; a failure is also passed to onError after the default handling.
+    void GetPhonicDataById(const std::string& id, TextCallback callback, TextCallback onError = {});
+    // One PhonicGroupData; a failure is also passed to onError after the default handling.
+    void GetPhonicGroupById(const std::string& id, TextCallback callback, TextCallback onError = {});
+    // Every assignment of the school user, a JSON array of AssignmentData.
+    void GetAssignments(TextCallback callback, TextCallback onError = {});
+    // Posts one event of the school event log (a JSON object).
+    void PostEvent(const std::string& json);
+    // Stores an assignment record; the answer holds the record's "_id". A failure goes to
+    // onError instead of the default handling when one is given.
+    void PostAssignmentRecord(const std::string& json, TextCallback callback, TextCallback onError = {});
 };

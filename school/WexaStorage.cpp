@@ -47,6 +47,8 @@ std::string WexaStorage::GetSoundId(const std::string& word) {
     return {};
 }
 
+void WexaStorage::Reset() { S().kept.clear(); }
+
 void WexaStorage::UploadAudioFilesToServer(const std::string& assignmentrecord_id) {
     UploadFrom(S().kept, 0, assignmentrecord_id);
 }

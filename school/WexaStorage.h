@@ -23,6 +23,8 @@ public:
                                     const std::string& user_id);
     // The sound id of the word's kept recording; empty when none is kept.
     static std::string GetSoundId(const std::string& word);
+    // Forgets every kept recording; a new attempt starts empty.
+    static void Reset();
     // Uploads every kept recording, each after the one before has finished.
     static void UploadAudioFilesToServer(const std::string& assignmentrecord_id);
 };

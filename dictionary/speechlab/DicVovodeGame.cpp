@@ -3,6 +3,7 @@
 #include "dictionary/speechlab/DicPopupChat.h"
 #include "dictionary/speechlab/DicSpkPhonic.h"
 #include "dictionary/speechlab/DictTagPopup.h"
+#include "dictionary/speechlab/SpeakingHomeCell.h"
 
 #include "dictionary/DicScorePercent.h"
 #include "dictionary/DictProgressBar.h"
@@ -26,6 +27,10 @@
 #include "learning/characters/SpeechLabCharacter.h"
 #include "learning/rewards/ResultParticleManage.h"
 #include "playroom/world/QuestDataManager.h"
+#include "school/WexaCanvas.h"
+#include "school/WexaNetworkManager.h"
+#include "school/WexaStorage.h"
+#include "school/records/WexaAnalytics.h"
 #include "speech/buttons/SttButton.h"
 #include "speech/lab/SpeechLabResultWord.h"
 #include "speech/lab/SpeechLebMicHandle.h"
@@ -85,6 +90,8 @@ engine::IEnumerator ScaleTo(engine::Ref<engine::Button> button, float to, std::f
 }
 
 bool FromHomeCell() { return HomeDataCenter::IsLive() && HomeDataCenter::Instance()->IsRedirect(); }
+
+bool AssignmentMode() { return WEXA::WexaDataCenter::AssignmentMode(); }
 
 } // namespace
 
@@ -195,14 +202,14 @@ void DicVovodeGame::Start() {
     if (replayBtn) replayBtn->transform()->localScale({0.0f, 0.0f, 1.0f});
     if (countText) countText->gameObject()->SetActive(false);
 
-    if (FromHomeCell()) {
-        const HomeCellData* cell = HomeDataCenter::Instance()->GetActiveCellData();
-        if (cell && cell->type == HCellType::TagGame)
-            if (const auto payload = cell->MapData<HTagGame>();
-                payload && payload->type == HTagGameType::SpeechLab && !payload->tags.empty()) {
-                TagName = payload->tags.front();
-                saveScene = FromScene::LearningPath;
-            }
+    if (AssignmentMode()) {
+        WexaProcessPhonicGroup();
+        ChangeStage(StageDictGame::PlayGame);
+    } else if (FromHomeCell()) {
+        if (const auto payload = SpeakingHomeCell(); payload && !payload->tags.empty()) {
+            TagName = payload->tags.front();
+            saveScene = FromScene::LearningPath;
+        }
         OpenCatagoryTag();
     } else {
         OpenCatagoryTag();
@@ -216,6 +223,12 @@ void DicVovodeGame::Start() {
 }
 
 void DicVovodeGame::ChooseFirstList() {
+    if (LocalDataPlayer::ActiveWexa()) {
+        // The child picks from the tag picker, or the assignment has already started.
+        Active(codeBtn, false);
+        if (WEXA::WexaCanvas::ShowStatus) WEXA::WexaCanvas::ShowStatus();
+        return;
+    }
     if (!DicLibrary::DicCategoryDictDisplay::GetCategory().empty()) {
         saveScene = FromScene::Dict;
         TagName = DicLibrary::DicCategoryDictDisplay::GetCategory();
@@ -296,7 +309,12 @@ void DicVovodeGame::InitVovodeByTag(const std::string& tagLab, int play_count) {
         TagName = tagLab.empty() ? kDefaultTag : tagLab;
         if (play_count != -1) maxRoundPlay = play_count;
         CurrentCategory.reset();
-        Request([this](auto reply) { Net()->GetDicSpkTag(TagName, maxRoundPlay, std::move(reply)); });
+        Request([this](auto reply) {
+            // The school server picks the words itself.
+            if (LocalDataPlayer::ActiveWexa())
+                WexaNetworkManager::Instance()->GetDicSpkTag(maxRoundPlay, std::move(reply));
+            else Net()->GetDicSpkTag(TagName, maxRoundPlay, std::move(reply));
+        });
     });
 }
 
@@ -454,6 +472,11 @@ void DicVovodeGame::OnSpeakEvent(const std::vector<std::string>&) {
     }
     const DicPhonicsData* word = GetDicPhonicsData(roundCurrent);
     if (!word) return;
+    std::string soundId;
+    const auto& student = WEXA::WexaDataCenter::SelectionStudent;
+    if (AssignmentMode() && student && SttManager::IsLive() && SttManager::Instance()->CurrnetSound())
+        soundId = WEXA::WexaStorage::AddAudioClip(SttManager::Instance()->CurrnetSound(), currentWord, student->id);
+    if (WEXA::WexaAnalytics::TrackWord) WEXA::WexaAnalytics::TrackWord("speechlab", retryCount > 0, *response, soundId);
     wordDict.insert_or_assign(currentWord, Score(currentWord, *word, *response));
     StartCoroutine(AfterSpeaking());
     isSpeaking = false;
@@ -582,7 +605,8 @@ engine::IEnumerator DicVovodeGame::TurnChange() {
     isStartNextRound = false;
     if (auto* confetti = engine::Object::FindObjectOfType<PaperShootCelebrate>()) confetti->Show({});
     ChangeStage(StageDictGame::EndGame);
-    if (resultPanel) resultPanel->SetupResultPopup();
+    if (AssignmentMode()) PostAssignmentRecord(SummaryAssignmentScore());
+    else if (resultPanel) resultPanel->SetupResultPopup();
 }
 
 void DicVovodeGame::ChangeStage(StageDictGame stage) {
@@ -592,7 +616,7 @@ void DicVovodeGame::ChangeStage(StageDictGame stage) {
     Active(gamePlayPanel, !mainOrEnd);
     Active(mainPanel, stage == StageDictGame::Main);
     Active(skipBtn, stage == StageDictGame::PlayGame && !LocalDataPlayer::ActiveWexa());
-    Active(character, mainOrEnd);
+    Active(character, mainOrEnd && !AssignmentMode());
     Active(recordReplayBtn, stage == StageDictGame::Result);
     stageGame = stage;
     switch (stage) {

@@ -2,6 +2,7 @@
 #include "dictionary/records/DicPhonicsData.h"
 
 #include "playroom/world/RewardData.h"
+#include "school/records/StudentAssignment.h"
 #include "speech/lab/DicVovodeGame.h"
 #include "speech/recognition/VerificationResponse.h"
 
@@ -144,6 +145,16 @@ public:
     void OnSpeakEvent(const std::vector<std::string>& texts);
     void OnSpeakFinished(const std::string&) {}
 
+    // School edition: the selected assignment's group and then its words, one after another;
+    // the assignment is played whole.
+    void WexaProcessPhonicGroup();
+    // The record of a finished assignment: one entry per word spoken, in the order spoken.
+    WEXA::StudentAssignment SummaryAssignmentScore() const;
+    // Posts the record. Only a stored record (an answer with an "_id") uploads the recordings
+    // and shows the class summary; otherwise a dialog offers to send it again.
+    void PostAssignmentRecord(WEXA::StudentAssignment record);
+    static inline const std::string kAssignmentNotSaved = "The results could not be saved. Send them again?";
+
 protected:
     void Awake() override;
     void Start() override;
@@ -164,6 +175,9 @@ private:
     void ScaleButtons(bool show);
     void Overlay(bool show);
     void DestroyPrefab();
+    void WexaLoadPhonicData(std::vector<std::string> ids);
+    void AssignmentUnreadable(const std::string& why);
+    void AssignmentNotSaved(WEXA::StudentAssignment record);
 
     engine::ListenerId start_ = 0, stop_ = 0, finishedArray_ = 0, finished_ = 0, quit_ = 0;
     engine::Coroutine replay_;

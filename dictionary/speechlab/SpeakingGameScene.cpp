@@ -4,6 +4,7 @@
 #include "dictionary/speechlab/DicSpkPhonic.h"
 #include "dictionary/speechlab/DicVovodeGame.h"
 #include "dictionary/speechlab/DictTagPopup.h"
+#include "dictionary/speechlab/SpeakingHomeCell.h"
 
 #include "dictionary/DicScorePercent.h"
 #include "dictionary/DictProgressBar.h"
@@ -234,8 +235,10 @@ void BuildSpeakingGame() {
 }
 
 void Build(engine::Scene scene) {
-    // A lesson's speech-lab game brings its own panel over the scene.
-    if (LoadingSceneManager::isHomeRedirect && LoadingSceneManager::isHomeRedirect()) {
+    // A lesson's speech-lab game brings its own panel over the scene; a home cell of the speaking
+    // game opens the game itself.
+    if (LoadingSceneManager::isHomeRedirect && LoadingSceneManager::isHomeRedirect() &&
+        !DicSpeaking::SpeakingHomeCell()) {
         SpeechLabScene::Build(scene);
         return;
     }

@@ -45,6 +45,22 @@ struct PhonicGroupData {
 };
 ENGINE_JSON(PhonicGroupData, _id, phonic_ids, owner_id, created_at, title, tags, cover)
 
+// An assignment of the school server; one without a phonic group cannot be practised.
+struct AssignmentData {
+    std::string _id;
+    std::string assignment_name;
+    std::string assignment_description;
+    std::string assignment_image;
+    std::string assignment_type;
+    std::string share_code;
+    std::string owner_id;
+    std::string study_group_id;
+    std::string phonic_group_id;
+    bool archived = false;
+};
+ENGINE_JSON(AssignmentData, _id, assignment_name, assignment_description, assignment_image, assignment_type, share_code,
+            owner_id, study_group_id, phonic_group_id, archived)
+
 // The assignment and the student the teacher has selected.
 struct SelectedAssignment {
     std::string _id;

@@ -110,6 +110,7 @@ Server::Server(const Options& options)
     WordRecordRoutes();
     DictionaryRoutes();
     BlueprintRoutes();
+    SchoolRoutes();
 }
 
 Server::~Server() = default;

@@ -86,6 +86,8 @@ private:
     void DictionaryRoutes();
     // The curve letters' blueprints for their author: the list and its rewrites (BlueprintRoutes.cpp).
     void BlueprintRoutes();
+    // The speech lab's class codes and the school edition's assignments (SchoolRoutes.cpp).
+    void SchoolRoutes();
     // A curve letter game's content set with the author's rewrites of its blueprints.
     std::string WithBlueprintEdits(std::string contentSet);
 

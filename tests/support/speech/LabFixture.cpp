@@ -89,8 +89,9 @@ std::string LabFixture::Word(const std::string& word, const std::vector<std::pai
 void LabFixture::OpenFromHomeCell() {
     HomeCellData cell;
     cell._id = "cell-51";
-    cell.type = HCellType::TagGame;
-    cell.data = engine::JsonValue::parse(R"({"type":1,"tags":["easy"]})");
+    // A lesson game of the speech lab; a tag-game cell of kind SpeechLab opens the speaking game instead.
+    cell.type = HCellType::LpGame;
+    cell.data = engine::JsonValue::parse(R"({"game_data":{"game_type":"SL"}})");
     HomeDataCenter::Instance()->IsActive(true);
     HomeDataCenter::Instance()->Cells() = {cell};
     HomeDataCenter::Instance()->ActiveCellIndex(0);

@@ -421,6 +421,9 @@ void DicVovodeGame::StartRound(std::function<void()> callback) {
     if (!isCurrentReply && progressBar) progressBar->UpdateBar();
     isCurrentReply = false;
     Active(wordImage, false);
+    // The last word's sheet must not start again over the next picture.
+    if (spriteAdv) spriteAdv->Clear();
+    spriteAdv = nullptr;
     const DicPhonicsData* word = GetDicPhonicsData(roundCurrent);
     if (!word || !dicSpkPhonic) return;
     dicSpkPhonic->SetupGame(*word, [self = engine::Ref<DicVovodeGame>(this), callback = std::move(callback)] {
@@ -437,7 +440,6 @@ void DicVovodeGame::StartRound(std::function<void()> callback) {
             QuorSafetyAction::SafeInvoke(callback);
             return;
         }
-        self->spriteAdv = nullptr;
         // A sprite sheet shows its first frame and moves only while the word is heard or said.
         SpeechLabAddOn::WordPicture::Load(self->wordImage.get(), *shown,
                                           [self](bool shownPicture, SpriteAnimate* sheet) {

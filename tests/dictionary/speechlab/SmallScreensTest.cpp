@@ -123,6 +123,8 @@ TEST_F(SmallScreensTest, ASheetWordShowsItsFrames) {
     ASSERT_TRUE(AwaitPlay());
     ASSERT_TRUE(Await([] { return Game().wordImage->gameObject()->activeSelf(); }));
     EXPECT_FALSE(Game().spriteAdv);
+    Wait(0.5f);
+    EXPECT_FALSE(seen.contains(Game().wordImage->sprite().get())) << "the plain picture stays";
 }
 
 // The camera view opens from its button once a word is on show; after every frame with a new

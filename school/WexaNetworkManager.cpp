@@ -51,8 +51,9 @@ std::string WexaNetworkManager::BaseAddress() {
     return engine::BuildSettings::GetString("wexa_api");
 }
 
-void WexaNetworkManager::GetDicSpkTag(std::int32_t amount, TextCallback callback) {
-    Send(engine::WebRequest::Get(Url("phonic/tag?amount=" + std::to_string(amount))), std::move(callback));
+void WexaNetworkManager::GetDicSpkTag(std::int32_t amount, TextCallback callback, TextCallback onError) {
+    Send(engine::WebRequest::Get(Url("phonic/tag?amount=" + std::to_string(amount))), std::move(callback),
+         std::move(onError));
 }
 
 void WexaNetworkManager::GetPhonicDataById(const std::string& id, TextCallback callback, TextCallback onError) {

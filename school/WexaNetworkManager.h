@@ -16,8 +16,9 @@ public:
     // gives one, else the build setting "wexa_api".
     static std::string BaseAddress();
 
-    // `amount` random phonic words, a JSON array of DicPhonicsData.
-    void GetDicSpkTag(std::int32_t amount, TextCallback callback);
+    // `amount` random phonic words, a JSON array of DicPhonicsData; a failure is also passed to
+    // onError after the default handling.
+    void GetDicSpkTag(std::int32_t amount, TextCallback callback, TextCallback onError = {});
     // One DicPhonicsData; a failure is also passed to onError after the default handling.
     void GetPhonicDataById(const std::string& id, TextCallback callback, TextCallback onError = {});
     // One PhonicGroupData; a failure is also passed to onError after the default handling.

@@ -333,18 +333,21 @@ public:
     void GetWordsByCategoryId(const std::string& category_id, TextCallback callback);
     void UpsertGameDataDictionary(const std::string& category_id, const std::string& word_id, const std::string& word,
                                   std::int32_t star, TextCallback callback);
-    void GetDicSpkTag(const std::string& tag_id, std::int32_t random_amount, TextCallback callback);
+    // The word requests below: a failure goes to onError after CheckError's handling.
+    void GetDicSpkTag(const std::string& tag_id, std::int32_t random_amount, TextCallback callback,
+                      TextCallback onError = {});
     // A failure goes to onError after CheckError's handling.
     void GetSpeechLabTagData(TextCallback callback, TextCallback onError = {});
     void GetSpeechLabStandard(TextCallback callback);
     void GetSpeechLabByStandard(std::int32_t amount, const std::string& standard_id, const std::string& level_id,
-                                const std::string& category_id, TextCallback callback);
+                                const std::string& category_id, TextCallback callback, TextCallback onError = {});
     void GetRandomSpeechLabByStandard(std::int32_t amount, const std::string& standard_id, const std::string& level_id,
-                                      TextCallback callback);
-    void GetSpeechLabDataByWord(const std::string& word, std::int32_t amount, TextCallback callback);
+                                      TextCallback callback, TextCallback onError = {});
+    void GetSpeechLabDataByWord(const std::string& word, std::int32_t amount, TextCallback callback,
+                                TextCallback onError = {});
     // Failures go to onError (CheckError when empty).
     void GetSpeechLabDataByCode(const std::string& code, TextCallback callback, TextCallback onError);
-    void SpeechLabSearchWord(const std::string& word, TextCallback callback);
+    void SpeechLabSearchWord(const std::string& word, TextCallback callback, TextCallback onError = {});
     void GetPhonicDictionary(TextCallback callback);
     void GetWordPhonicDictionary(const std::string& itemName, TextCallback callback);
 

@@ -13,6 +13,14 @@ namespace {
 using Auth = VorlexNetworkManager::Auth;
 using TextCallback = VorlexNetworkManager::TextCallback;
 
+// The network layer's own handling of a failure first, then the caller's.
+TextCallback AfterCheckError(TextCallback onError) {
+    return [onError = std::move(onError)](std::string report) {
+        VorlexNetworkManager::CheckError(report);
+        QuorSafetyAction::SafeInvoke(onError, report);
+    };
+}
+
 } // namespace
 
 void VorlexNetworkManager::GetDictionaryData(TextCallback callback) {
@@ -42,48 +50,47 @@ void VorlexNetworkManager::UpsertGameDataDictionary(const std::string& category_
                    std::move(callback), TextCallback());
 }
 
-void VorlexNetworkManager::GetDicSpkTag(const std::string& tag_id, std::int32_t random_amount,
-                                        TextCallback callback) {
+void VorlexNetworkManager::GetDicSpkTag(const std::string& tag_id, std::int32_t random_amount, TextCallback callback,
+                                        TextCallback onError) {
     SendGet("dicphonic/tags" + Query({{"tags", tag_id}, {"amount", std::to_string(random_amount)}}), Auth::Child,
-            std::move(callback));
+            std::move(callback), AfterCheckError(std::move(onError)));
 }
 void VorlexNetworkManager::GetSpeechLabTagData(TextCallback callback, TextCallback onError) {
-    SendGet("speedlabtags", Auth::Child, std::move(callback), [onError = std::move(onError)](std::string report) {
-        CheckError(report);
-        QuorSafetyAction::SafeInvoke(onError, report);
-    });
+    SendGet("speedlabtags", Auth::Child, std::move(callback), AfterCheckError(std::move(onError)));
 }
 void VorlexNetworkManager::GetSpeechLabStandard(TextCallback callback) {
     SendGet("speech_lab_standard/", Auth::Child, std::move(callback));
 }
 void VorlexNetworkManager::GetSpeechLabByStandard(std::int32_t amount, const std::string& standard_id,
                                                   const std::string& level_id, const std::string& category_id,
-                                                  TextCallback callback) {
+                                                  TextCallback callback, TextCallback onError) {
     SendGet("dicphonic/standards" + Query({{"amount", std::to_string(amount)},
                                            {"standard_id", standard_id},
                                            {"level_id", level_id},
                                            {"category_id", category_id}}),
-            Auth::Child, std::move(callback));
+            Auth::Child, std::move(callback), AfterCheckError(std::move(onError)));
 }
 void VorlexNetworkManager::GetRandomSpeechLabByStandard(std::int32_t amount, const std::string& standard_id,
-                                                        const std::string& level_id, TextCallback callback) {
+                                                        const std::string& level_id, TextCallback callback,
+                                                        TextCallback onError) {
     SendGet("dicphonic/standards" +
                 Query({{"amount", std::to_string(amount)}, {"standard_id", standard_id}, {"level_id", level_id}}),
-            Auth::Child, std::move(callback));
+            Auth::Child, std::move(callback), AfterCheckError(std::move(onError)));
 }
 
-void VorlexNetworkManager::GetSpeechLabDataByWord(const std::string& word, std::int32_t amount,
-                                                  TextCallback callback) {
+void VorlexNetworkManager::GetSpeechLabDataByWord(const std::string& word, std::int32_t amount, TextCallback callback,
+                                                  TextCallback onError) {
     SendGet(FillRoute(route.SPEECHLEB_WORD_DATA, {{"word", word}, {"amount", std::to_string(amount)}}), Auth::Child,
-            std::move(callback));
+            std::move(callback), AfterCheckError(std::move(onError)));
 }
 void VorlexNetworkManager::GetSpeechLabDataByCode(const std::string& code, TextCallback callback,
                                                   TextCallback onError) {
     SendGet(FillRoute(route.SPEECHLEB_WORD_DATA_WITH_CODE, {{"code", code}}), Auth::Child, std::move(callback),
             std::move(onError));
 }
-void VorlexNetworkManager::SpeechLabSearchWord(const std::string& word, TextCallback callback) {
-    SendGet(FillRoute(route.SPEECHLAB_SEARCH_WORD, {{"word", word}}), Auth::Child, std::move(callback));
+void VorlexNetworkManager::SpeechLabSearchWord(const std::string& word, TextCallback callback, TextCallback onError) {
+    SendGet(FillRoute(route.SPEECHLAB_SEARCH_WORD, {{"word", word}}), Auth::Child, std::move(callback),
+            AfterCheckError(std::move(onError)));
 }
 void VorlexNetworkManager::GetPhonicDictionary(TextCallback callback) {
     SendGet(route.PHONIC_DICTIONARY, Auth::Child, std::move(callback));

@@ -1,4 +1,5 @@
 #include "dictionary/speechlab/DicSpkPhonic.h"
+#include "dictionary/speechlab/DicVideoPopup.h"
 #include "dictionary/speechlab/DicVovodeGame.h"
 
 #include "backend/net/ValidateData.h"
@@ -330,7 +331,7 @@ engine::IEnumerator DicSpkPhonic::Merge() {
                 moving->transform()->position(from + (to - from) * (t / kMergeSeconds));
                 co_await engine::NextFrame{};
             }
-            if (moving) moving->transform()->position(moving->oldPos);
+            if (moving) moving->ResetPosition();
         }(group, x));
     }
     co_await engine::WaitForSeconds(kMergeSeconds);
@@ -431,7 +432,13 @@ void DicSpkPhonic::SetShowVideoOrSound(int slot) {
     if (!game || game->stageGame != ::DicVovodeGame::StageDictGame::Result) return;
     if (slot < 0 || slot >= static_cast<int>(_dicPhonic.phonicSound.size())) return;
     const DicPhoniceWordData& phonic = _dicPhonic.phonicSound[static_cast<std::size_t>(slot)];
-    if (!phonic.suggest_video_uri.empty() || phonic.suggest_sound_uri.empty()) return;
+    if (!phonic.suggest_video_uri.empty()) {
+        // A downloaded suggestion video plays in the scene's video popup.
+        if (const auto found = pathWithUrl.find(phonic.suggest_video_uri); found != pathWithUrl.end() && videoPopup)
+            videoPopup->ActiveVideo(found->second);
+        return;
+    }
+    if (phonic.suggest_sound_uri.empty()) return;
     if (std::shared_ptr<engine::AudioClip> clip = Clip(phonic.suggest_sound_uri))
         SoundManager::Instance()->PlaySound(clip);
 }

@@ -24,6 +24,7 @@
 namespace DicSpeaking {
 
 class DicVovodeGame;
+class DicVideoPopup;
 
 // The speaking game's phonics panel: the current word split into its phonics groups, each a
 // row of letters with a separator between groups and a space where the word has one. It plays
@@ -67,7 +68,8 @@ public:
     engine::Ref<engine::Image> layOut;
     engine::Ref<engine::Animator> endWordAnimator;
     engine::Ref<engine::Text> ch_txt;
-    float spacing = 0.0f; // between the panel's children
+    float spacing = 0.0f;                  // between the panel's children
+    engine::Ref<DicVideoPopup> videoPopup; // plays a letter's suggestion video
 
     engine::Ref<engine::Image> LayOutText() const { return layOut; }
     engine::Ref<engine::RectTransform> RectImageTransform() const { return rectImageTransform; }

@@ -81,9 +81,7 @@ void DicVovodeGame::WexaLoadPhonicData(std::vector<std::string> ids) {
 // A group or word that cannot be fetched or read leaves the child on the picker, not under the overlay.
 void DicVovodeGame::AssignmentUnreadable(const std::string& why) {
     engine::Debug::LogError("DicVovodeGame: cannot read " + why);
-    Overlay(false);
-    dicSpkPhonicList.clear();
-    ChangeStage(StageDictGame::Main);
+    BackToPicker();
 }
 
 WEXA::StudentAssignment DicVovodeGame::SummaryAssignmentScore() const {

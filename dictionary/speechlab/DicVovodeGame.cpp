@@ -15,9 +15,9 @@
 #include "backend/net/VorlexNetworkManager.h"
 #include "backend/scenes/LoadingPanel.h"
 #include "backend/scenes/LoadingSceneManager.h"
-#include "backend/storage/DownloadFuntion.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/SpriteAnimate.h"
 #include "foundation/ui/UniversalBack.h"
 #include "foundation/ui/UniversalPause.h"
 #include "foundation/ui/VorlexDialog.h"
@@ -35,6 +35,7 @@
 #include "speech/lab/SpeechLabResultWord.h"
 #include "speech/lab/SpeechLebMicHandle.h"
 #include "speech/lab/SpeechLebResultPanel.h"
+#include "speech/lab/WordPicture.h"
 #include "speech/recognition/SttManager.h"
 
 #include "engine/app/Application.h"
@@ -298,10 +299,29 @@ void DicVovodeGame::BeginList(std::function<void()> request) {
     else begin();
 }
 
-void DicVovodeGame::Request(std::function<void(std::function<void(std::string)>)> send) {
-    send([self = engine::Ref<DicVovodeGame>(this)](const std::string& text) {
-        if (self) self->LoadingData(text);
-    });
+void DicVovodeGame::Request(std::function<void(ReplyCallback, ReplyCallback)> send) {
+    const engine::Ref<DicVovodeGame> self(this);
+    send(
+        [self](const std::string& text) {
+            if (self) self->LoadingData(text);
+        },
+        [self](const std::string&) {
+            if (self) self->BackToPicker();
+        });
+}
+
+// A list that could not be fetched (after the network layer's own dialog) leaves the child on
+// the picker with the overlay gone.
+void DicVovodeGame::BackToPicker() {
+    Overlay(false);
+    dicSpkPhonicList.clear();
+    roundCurrent = 0;
+    if (stageGame != StageDictGame::Main) {
+        ChangeStage(StageDictGame::Main);
+        return;
+    }
+    if (UniversalBack* back = UniversalBack::Instance()) back->ShowButton([this] { OnClickBackButton(); });
+    OpenCatagoryTag();
 }
 
 void DicVovodeGame::InitVovodeByTag(const std::string& tagLab, int play_count) {
@@ -309,11 +329,11 @@ void DicVovodeGame::InitVovodeByTag(const std::string& tagLab, int play_count) {
         TagName = tagLab.empty() ? kDefaultTag : tagLab;
         if (play_count != -1) maxRoundPlay = play_count;
         CurrentCategory.reset();
-        Request([this](auto reply) {
+        Request([this](auto reply, auto failed) {
             // The school server picks the words itself.
             if (LocalDataPlayer::ActiveWexa())
-                WexaNetworkManager::Instance()->GetDicSpkTag(maxRoundPlay, std::move(reply));
-            else Net()->GetDicSpkTag(TagName, maxRoundPlay, std::move(reply));
+                WexaNetworkManager::Instance()->GetDicSpkTag(maxRoundPlay, std::move(reply), std::move(failed));
+            else Net()->GetDicSpkTag(TagName, maxRoundPlay, std::move(reply), std::move(failed));
         });
     });
 }
@@ -322,8 +342,9 @@ void DicVovodeGame::InitVovodeByStandard(int amount, const std::string& standard
                                          const std::string& catagory_id) {
     BeginList([this, amount, standard_id, level_id, catagory_id] {
         CurrentCategory = catagory_id;
-        Request([=](auto reply) {
-            Net()->GetSpeechLabByStandard(amount, standard_id, level_id, catagory_id, std::move(reply));
+        Request([=](auto reply, auto failed) {
+            Net()->GetSpeechLabByStandard(amount, standard_id, level_id, catagory_id, std::move(reply),
+                                          std::move(failed));
         });
     });
 }
@@ -332,15 +353,18 @@ void DicVovodeGame::InitVovodeByWord(const std::string& tagLab) {
     BeginList([this, tagLab] {
         TagName = tagLab;
         CurrentCategory.reset();
-        Request([this](auto reply) { Net()->GetSpeechLabDataByWord(TagName, maxRoundPlay, std::move(reply)); });
+        Request([this](auto reply, auto failed) {
+            Net()->GetSpeechLabDataByWord(TagName, maxRoundPlay, std::move(reply), std::move(failed));
+        });
     });
 }
 
 void DicVovodeGame::InitVovodeRandom(const std::string& standard_id, const std::string& level_id) {
     BeginList([this, standard_id, level_id] {
         CurrentCategory.reset();
-        Request([=, this](auto reply) {
-            Net()->GetRandomSpeechLabByStandard(maxRoundPlay, standard_id, level_id, std::move(reply));
+        Request([=, this](auto reply, auto failed) {
+            Net()->GetRandomSpeechLabByStandard(maxRoundPlay, standard_id, level_id, std::move(reply),
+                                                std::move(failed));
         });
     });
 }
@@ -413,6 +437,9 @@ void DicVovodeGame::StartRound(std::function<void()> callback) {
     if (!isCurrentReply && progressBar) progressBar->UpdateBar();
     isCurrentReply = false;
     Active(wordImage, false);
+    // The last word's sheet must not start again over the next picture.
+    if (spriteAdv) spriteAdv->Clear();
+    spriteAdv = nullptr;
     const DicPhonicsData* word = GetDicPhonicsData(roundCurrent);
     if (!word || !dicSpkPhonic) return;
     dicSpkPhonic->SetupGame(*word, [self = engine::Ref<DicVovodeGame>(this), callback = std::move(callback)] {
@@ -429,11 +456,14 @@ void DicVovodeGame::StartRound(std::function<void()> callback) {
             QuorSafetyAction::SafeInvoke(callback);
             return;
         }
-        DownloadFuntion::Instance()->LoadSprite(shown->img_uri, [self](std::shared_ptr<engine::Sprite> sprite) {
-            if (!self || !sprite || !self->wordImage) return;
-            self->wordImage->sprite(std::move(sprite));
-            Active(self->wordImage, true);
-        });
+        // A sprite sheet shows its first frame and moves only while the word is heard or said.
+        SpeechLabAddOn::WordPicture::Load(self->wordImage.get(), *shown,
+                                          [self](bool shownPicture, SpriteAnimate* sheet) {
+                                              if (!self || !shownPicture) return;
+                                              Active(self->wordImage, true);
+                                              self->spriteAdv = sheet;
+                                              self->PauseImgAnimation();
+                                          });
         QuorSafetyAction::SafeInvoke(callback);
     });
 }
@@ -443,6 +473,7 @@ void DicVovodeGame::OnStartSpeak() {
     if (UniversalPause* pause = UniversalPause::Instance()) pause->Hide();
     if (UniversalBack* back = UniversalBack::Instance()) back->HideButton();
     if (micHandle) micHandle->SetHidePhonicShowBtn();
+    if (spriteAdv) PlayImgAnimation();
     ChangeStage(StageDictGame::Speaking);
     if (SoundManager* sound = SoundManager::Instance()) sound->PauseAllMusic();
     isSpeaking = true;
@@ -697,9 +728,23 @@ engine::IEnumerator DicVovodeGame::ReplayRecording(std::shared_ptr<engine::Audio
     isPlaying = false;
 }
 
-void DicVovodeGame::PlayImgAnimation() { engine::Debug::Log("spriteAdv not avalable"); }
+void DicVovodeGame::PlayImgAnimation() {
+    if (!spriteAdv) {
+        engine::Debug::Log("spriteAdv not avalable");
+        return;
+    }
+    // A paused sheet goes on where it stopped; a finished one starts again.
+    if (spriteAdv->isPlaying()) spriteAdv->ContinueAnimate();
+    else spriteAdv->PlayAnimate();
+}
 
-void DicVovodeGame::PauseImgAnimation() { engine::Debug::Log("spriteAdv not avalable"); }
+void DicVovodeGame::PauseImgAnimation() {
+    if (!spriteAdv) {
+        engine::Debug::Log("spriteAdv not avalable");
+        return;
+    }
+    spriteAdv->PauseAnimate(true);
+}
 
 void DicVovodeGame::VorlexDialogSetup(const std::string& message) {
     // The word request and its overlay end here, so the child is back on a usable screen.

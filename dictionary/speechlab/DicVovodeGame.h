@@ -30,6 +30,7 @@ class SpeechLebResultPanel;
 class SpeechLebHeaderBar;
 } // namespace SpeechLeb
 class DictShowStar;
+class SpriteAnimate;
 
 namespace DicSpeaking {
 
@@ -99,6 +100,8 @@ public:
     bool isPlaying = false;
     bool isSpeaking = false;
     std::optional<Assessment> response;
+    // The frame animation of the word's picture when it is a sprite sheet, else null.
+    engine::Ref<SpriteAnimate> spriteAdv;
 
     // Starting a list.
     void InitVovodeByTag(const std::string& tagLab, int play_count) override;
@@ -163,7 +166,10 @@ protected:
 
 private:
     void BeginList(std::function<void()> request);
-    void Request(std::function<void(std::function<void(std::string)>)> send);
+    using ReplyCallback = std::function<void(std::string)>;
+    // Sends a list request with its reply and its failure handler.
+    void Request(std::function<void(ReplyCallback, ReplyCallback)> send);
+    void BackToPicker();
     void LoadingData(const std::string& text);
     void ListArrived();
     void StartRound(std::function<void()> callback);

@@ -12,6 +12,10 @@ class DictPhonicGroup : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::RectTransform> messageTransform;
     engine::Vector3 oldPos{};
+
+    engine::RectTransform* MessageTransform() const { return messageTransform.get(); }
+    // Puts the group back where it stood, on the canvas plane.
+    void ResetPosition() { transform()->position({oldPos.x, oldPos.y, 0.0f}); }
 };
 
 } // namespace DicSpeaking

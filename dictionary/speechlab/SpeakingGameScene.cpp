@@ -5,6 +5,7 @@
 #include "dictionary/speechlab/DicVovodeGame.h"
 #include "dictionary/speechlab/DictTagPopup.h"
 #include "dictionary/speechlab/SpeakingHomeCell.h"
+#include "dictionary/speechlab/SpeakingSmallScreens.h"
 
 #include "dictionary/DicScorePercent.h"
 #include "dictionary/DictProgressBar.h"
@@ -231,6 +232,7 @@ void BuildSpeakingGame() {
     game->resultWord = SpeakingScreens::MakeResultWord(root);
     game->resultPanel = SpeakingScreens::MakeResultPopup(root);
     game->dicJoinWithCode = BuildCodePopup(root);
+    SpeakingSmallScreens::Build(root, mainPanel, gamePlay, *game);
     object->SetActive(true);
 }
 

@@ -91,6 +91,16 @@ std::vector<Color32> WebCamFaceDetect::GetColors() const {
     return colors;
 }
 
+bool WebCamFaceDetect::CopyNewFrame(std::vector<Color32>& colors) {
+    const WebCamTexture* camera = webCamTexture_.get();
+    if (!hasInitDone_ || !camera || !camera->isPlaying() || !camera->didUpdateThisFrame()) return false;
+    colors = GetColors();
+    if (colors.empty() || !texture_) return false;
+    texture_->SetPixels32(colors);
+    texture_->Apply(false);
+    return true;
+}
+
 void WebCamFaceDetect::Dispose() {
     StopAllCoroutines();
     webCamTexture_.reset();

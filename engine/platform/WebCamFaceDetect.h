@@ -65,6 +65,9 @@ public:
 
 protected:
     virtual void OnInitTextureFinished(const std::shared_ptr<Texture2D>& texture) = 0;
+    // After a frame: when the running camera has a new frame, its colours (GetColors) go
+    // into `colors` and the output texture, which is applied. False when nothing was copied.
+    bool CopyNewFrame(std::vector<Color32>& colors);
     void OnDestroy() override;
 
 private:

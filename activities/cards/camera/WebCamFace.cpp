@@ -206,11 +206,4 @@ void WebCamFace::PlaceFaceAnchors() {
         if (facePos[i]) facePos[i]->anchoredPosition({anchors[i].x * scaleVector.x, anchors[i].y * scaleVector.y});
 }
 
-void WebCamFace::LateUpdate() {
-    const WebCamTexture* camera = webCamTexture();
-    if (!hasInitDone() || !camera || !camera->isPlaying() || !camera->didUpdateThisFrame()) return;
-    _colors = GetColors();
-    if (_colors.empty() || !texture()) return;
-    texture()->SetPixels32(_colors);
-    texture()->Apply(false);
-}
+void WebCamFace::LateUpdate() { CopyNewFrame(_colors); }

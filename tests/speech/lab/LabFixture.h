@@ -108,6 +108,8 @@ protected:
     speech_testing::LoopbackSynthesis synthesis;
     std::map<std::string, std::string> tagWords;
     std::map<std::string, std::string> routes;
+    // GET paths that fail with the given status.
+    std::map<std::string, int> failing;
     std::string tags = "[]";
     int tagsStatus = 200;
     bool reviewBuild = false;

@@ -33,6 +33,8 @@ LabFixture::LabFixture() {
     // A review build's links are checked.
     backend_testing::AnswerServerUp(server, reviewBuild);
     server.On("GET", "/api/dicphonic/tags", [this](const testing_support::RecordedRequest& request) {
+        if (const auto failed = failing.find(request.path); failed != failing.end())
+            return testing_support::Reply(failed->second, "failed");
         const auto found = tagWords.find(request.Query("tags").value_or(""));
         return testing_support::Reply(200, found == tagWords.end() ? "[]" : found->second);
     });
@@ -57,6 +59,8 @@ LabFixture::LabFixture() {
     });
     // Further GET routes answer from `routes` by path; a recording elsewhere than under /media/ is a sound too.
     server.OnRegex("GET", ".*", [this](const testing_support::RecordedRequest& request) {
+        if (const auto failed = failing.find(request.path); failed != failing.end())
+            return testing_support::Reply(failed->second, "failed");
         if (const auto found = routes.find(request.path); found != routes.end())
             return testing_support::Reply(200, found->second);
         if (!request.path.ends_with(".wav")) return testing_support::Reply(200, "{}");

@@ -13,21 +13,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/Strings.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace DicSpeaking {
 
 namespace {
 
 void Sound(const std::string& name) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(name);
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 } // namespace
@@ -37,10 +28,8 @@ void DicPopupPhoneItem::Start() {
 }
 
 void DicPopupPhoneItem::SetupPhoneItem(const std::string& txt, int percent) {
-    if (txtPercentInt)
-        txtPercentInt->text("<color=" + DicColorPattern::SetColorText(percent) + ">" + std::to_string(percent) +
-                            "%</color>");
-    if (txtPhone) txtPhone->text(Lower(txt));
+    if (txtPercentInt) txtPercentInt->text(DicColorPattern::SetPhoncColor(std::to_string(percent) + "%", percent));
+    if (txtPhone) txtPhone->text(engine::ToLowerInvariant(txt));
     gameObject()->SetActive(true);
     if (img) img->gameObject()->SetActive(true);
     if (dicBar) dicBar->InitPercentBar(static_cast<float>(percent) * 0.01f);

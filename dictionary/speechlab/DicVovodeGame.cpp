@@ -1,5 +1,6 @@
 #include "dictionary/speechlab/DicVovodeGame.h"
 #include "dictionary/speechlab/DicJoinWithCode.h"
+#include "dictionary/speechlab/DicPhonePopup.h"
 #include "dictionary/speechlab/DicPopupChat.h"
 #include "dictionary/speechlab/DicSpkPhonic.h"
 #include "dictionary/speechlab/DictTagPopup.h"
@@ -615,6 +616,7 @@ void DicVovodeGame::NextRound(bool isForceSkip, bool isReply) {
         AfterSpeakHide();
         if (resultWord) resultWord->Hide();
     }
+    ClosePhonePopup();
     Sound("Switch");
     StartCoroutine(TurnChange());
 }
@@ -661,11 +663,13 @@ void DicVovodeGame::ChangeStage(StageDictGame stage) {
         }
         if (micHandle) micHandle->ResetPositionBtn();
         if (showStar) showStar->ResetStar();
+        ClosePhonePopup();
         OpenCatagoryTag();
         break;
     case StageDictGame::PlayGame:
         if (UniversalPause* pause = UniversalPause::Instance())
             pause->SetEvent([this] { OnClickBackButton(); }, {}, {});
+        ClosePhonePopup();
         if (showStar) showStar->ResetStar();
         break;
     case StageDictGame::CountDownStar: FirstWord(); break;
@@ -689,6 +693,7 @@ void DicVovodeGame::PlayPhonic(std::function<void()> callback) {
     Sound("Click");
     isPlayingPhonic = true;
     if (dicSpkPhonic->phonicToggle) dicSpkPhonic->phonicToggle->interactable(false);
+    ClosePhonePopup();
     ChangeStage(StageDictGame::PhonicsAnimation);
     dicSpkPhonic->StartPhonics([self = engine::Ref<DicVovodeGame>(this), callback = std::move(callback)] {
         QuorSafetyAction::SafeInvoke(callback);
@@ -726,6 +731,11 @@ engine::IEnumerator DicVovodeGame::ReplayRecording(std::shared_ptr<engine::Audio
         co_await engine::WaitForSeconds(clip->length());
     }
     isPlaying = false;
+}
+
+// The phoneme popup closes when a turn or stage changes; a closed one is left alone.
+void DicVovodeGame::ClosePhonePopup() {
+    if (dicPhonePopup && dicPhonePopup->gameObject()->activeSelf()) dicPhonePopup->ExitPopup();
 }
 
 void DicVovodeGame::PlayImgAnimation() {

@@ -38,6 +38,7 @@ class DicSpkPhonic;
 class DictTagPopup;
 class DicJoinWithCode;
 class DicPopupChat;
+class DicPhonePopup;
 
 // The speaking game of the speech lab: one word of a list after another is shown with its
 // picture and phonics, heard, said into the speak button and scored as a whole and group by
@@ -70,6 +71,8 @@ public:
     engine::Ref<DictTagPopup> dictTagPopup;
     engine::Ref<DicJoinWithCode> dicJoinWithCode;
     engine::Ref<DicPopupChat> dicPopupChat;
+    engine::Ref<DicPhonePopup> dicPhonePopup;
+    std::string selectSfx = "Click"; // the picker's click
     engine::Ref<DictProgressBar> progressBar;
     engine::Ref<DictShowStar> showStar;
     engine::Ref<DicScorePercent> scorePercent;
@@ -184,6 +187,7 @@ private:
     void WexaLoadPhonicData(std::vector<std::string> ids);
     void AssignmentUnreadable(const std::string& why);
     void AssignmentNotSaved(WEXA::StudentAssignment record);
+    void ClosePhonePopup();
 
     engine::ListenerId start_ = 0, stop_ = 0, finishedArray_ = 0, finished_ = 0, quit_ = 0;
     engine::Coroutine replay_;

@@ -5,6 +5,7 @@
 #include "dictionary/speechlab/DicVovodeGame.h"
 #include "dictionary/speechlab/DictTagPopup.h"
 #include "dictionary/speechlab/SpeakingHomeCell.h"
+#include "dictionary/speechlab/SpeakingPickerScene.h"
 #include "dictionary/speechlab/SpeakingSmallScreens.h"
 
 #include "dictionary/DicScorePercent.h"
@@ -15,7 +16,6 @@
 #include "backend/scenes/LoadingSceneManager.h"
 #include "speech/buttons/SpeakButtonTemplates.h"
 #include "speech/buttons/SttButton.h"
-#include "speech/lab/LabLayouts.h"
 #include "speech/lab/SpeakingScreens.h"
 #include "speech/lab/SpeechLabResultWord.h"
 #include "speech/lab/SpeechLabScene.h"
@@ -42,9 +42,6 @@ using DicSpeaking::DictPhonicGroup;
 
 constexpr engine::Vector2 kLayout{1280.0f, 720.0f};
 constexpr QuorUI::RectLayout kTitle = QuorUI::At({0.0f, 320.0f}, {600.0f, 70.0f});
-constexpr QuorUI::RectLayout kTagRows = QuorUI::At({0.0f, -20.0f}, {900.0f, 560.0f});
-constexpr float kTagSpacing = 12.0f;
-constexpr QuorUI::RectLayout kTagCard = QuorUI::At({0.0f, 0.0f}, {600.0f, 80.0f});
 constexpr QuorUI::RectLayout kCodeButton = QuorUI::At({540.0f, 320.0f}, {180.0f, 60.0f});
 constexpr QuorUI::RectLayout kCodePopup = QuorUI::At({0.0f, 0.0f}, {600.0f, 360.0f});
 constexpr QuorUI::RectLayout kCodeField = QuorUI::At({0.0f, 40.0f}, {420.0f, 80.0f});
@@ -80,7 +77,6 @@ constexpr const char* kLetterTemplate = "SpeechLab/SpeakingLetter";
 constexpr const char* kGroupTemplate = "SpeechLab/SpeakingGroup";
 constexpr const char* kSpaceTemplate = "SpeechLab/SpeakingSpace";
 constexpr const char* kSpaceLineTemplate = "SpeechLab/SpeakingSpaceLine";
-constexpr const char* kTagCardTemplate = "SpeechLab/TagCard";
 
 // A letter item: its text, and the button that plays its suggestion sound.
 engine::GameObject* Letter(const std::string& name) {
@@ -97,12 +93,6 @@ engine::GameObject* Group() {
     group->messageTransform = root;
     QuorUI::MakeImage("RedLine", root, kRedLine)->gameObject()->SetActive(false);
     return root->gameObject();
-}
-
-engine::GameObject* TagCard() {
-    engine::Button* card = QuorUI::MakeButton("TagCard", nullptr, kTagCard);
-    QuorUI::MakeText("Name", card->transform(), QuorUI::Fill());
-    return card->gameObject();
 }
 
 // The class-code popup over the picker, hidden until the code button opens it.
@@ -187,10 +177,6 @@ void BuildSpeakingGame() {
 
     engine::RectTransform* mainPanel = QuorUI::MakeRect("MainPanel", root, QuorUI::Fill());
     game->mainPanel = mainPanel->gameObject();
-    auto* picker = mainPanel->gameObject()->AddComponent<DicSpeaking::DictTagPopup>();
-    picker->tagContent = LabLayouts::Rows("Tags", mainPanel, kTagRows, kTagSpacing);
-    picker->tagCard = engine::ObjectTemplate::FindOrRegister(kTagCardTemplate, TagCard);
-    game->dictTagPopup = picker;
     game->codeBtn = QuorUI::MakeButton("ClassCodeButton", mainPanel, kCodeButton);
 
     engine::RectTransform* gamePlay = QuorUI::MakeRect("GamePlayPanel", root, QuorUI::Fill());
@@ -232,6 +218,7 @@ void BuildSpeakingGame() {
     game->resultWord = SpeakingScreens::MakeResultWord(root);
     game->resultPanel = SpeakingScreens::MakeResultPopup(root);
     game->dicJoinWithCode = BuildCodePopup(root);
+    SpeakingPickerScene::Build(*game, mainPanel, root);
     SpeakingSmallScreens::Build(root, mainPanel, gamePlay, *game);
     object->SetActive(true);
 }

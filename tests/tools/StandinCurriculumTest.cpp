@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace tools_testing {
 namespace {
@@ -336,6 +338,27 @@ TEST_F(StandinCurriculumTest, ClassCodesAndAssignments) {
     EXPECT_FALSE(stored.value("_id", "").empty());
     EXPECT_EQ(Send("POST", "/api/assignmentrecord", child, R"({"assignment_id":"a"})", "application/json").status, 400);
     EXPECT_EQ(Send("GET", "/api/assignment/student").status, 401);
+}
+
+// One standard of two levels, the first with the dictionary's categories, the second without;
+// the search finds each word holding the text once, whichever tags list it.
+TEST_F(StandinCurriculumTest, TheSpeechLabServesItsStandardAndSearchesWords) {
+    const Json standards = Send("GET", "/api/speech_lab_standard/", childTokens[0]).json();
+    ASSERT_EQ(standards.size(), 1u);
+    const Json levels = standards[0]["children"];
+    ASSERT_EQ(levels.size(), 2u);
+    const Json library = Send("GET", "/api/library/getLibraryId", childTokens[0]).json();
+    ASSERT_EQ(levels[0]["children"].size(), library.size());
+    for (std::size_t i = 0; i < library.size(); ++i)
+        EXPECT_EQ(levels[0]["children"][i]["_id"], library[i]["library_id"]);
+    EXPECT_TRUE(levels[1]["children"].empty());
+
+    const Json found = Send("GET", "/api/dicphonic/words/search?word=re", childTokens[0]).json();
+    std::vector<std::string> words;
+    for (const Json& word : found) words.push_back(word["word"]);
+    EXPECT_EQ(words, (std::vector<std::string>{"red", "green", "bread"}));
+    EXPECT_EQ(Send("GET", "/api/dicphonic/words/search?word=zebra", childTokens[0]).json(), Json::array());
+    EXPECT_EQ(Send("GET", "/api/speech_lab_standard/").status, 401);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <charconv>
 #include <limits>
+#include <set>
+#include <string>
 
 namespace standin {
 namespace {
@@ -245,6 +247,30 @@ void Server::CurriculumRoutes() {
         if (sets->is_object() && sets->contains(*tag) && (*sets)[*tag].is_array())
             for (const Json& word : (*sets)[*tag])
                 if (words.size() < *amount) words.push_back(word);
+        Reply::Json(response, words);
+    });
+    // The curriculum standards of games/SPEECHLAB/standards.json, as they are.
+    http_->Get("/api/speech_lab_standard/", [this, speechLab](const Request& request, Response& response) {
+        if (!Authorize(request, response, TokenKind::Child)) return;
+        if (auto standards = speechLab("standards.json", response)) Reply::Json(response, *standards);
+    });
+    // The words of every tag whose word holds the searched text, each word once.
+    http_->Get("/api/dicphonic/words/search", [this, speechLab](const Request& request, Response& response) {
+        if (!Authorize(request, response, TokenKind::Child)) return;
+        auto searched = Reply::Field(request, response, "word");
+        if (!searched) return;
+        auto sets = speechLab("words.json", response);
+        if (!sets) return;
+        Json words = Json::array();
+        std::set<std::string> seen;
+        if (sets->is_object())
+            for (const auto& [tag, list] : sets->items()) {
+                if (!list.is_array()) continue;
+                for (const Json& word : list) {
+                    const std::string text = word.value("word", "");
+                    if (text.find(*searched) != std::string::npos && seen.insert(text).second) words.push_back(word);
+                }
+            }
         Reply::Json(response, words);
     });
 }

@@ -49,6 +49,9 @@ inline Assessment Assessed(const std::vector<double>& accuracies, const std::vec
 // loopback server of the speech lab's fixture: tags from `tags`, words by tag from `tagWords`.
 class SpeakingFixture : public lab_testing::LabFixture {
 protected:
+    // No curriculum standards unless a test gives some.
+    SpeakingFixture() { routes["/api/speech_lab_standard/"] = "[]"; }
+
     // Opens the scene as the tab bar does and waits for the tag picker's cards.
     void OpenFromTabBar() {
         manager->LoadScene(SceneName::SpeechLab);

@@ -66,7 +66,7 @@ TEST(SpeakingScore, ShownWordAndRecordingTime) {
 
 class SpeakingGameTest : public SpeakingFixture {};
 
-// From the tab bar the picker shows the tags that are not hidden; a card starts its list with
+// From the tab bar the picker's tag mode shows the tags that are not hidden; a card starts its list with
 // its own count. Three words play three turns with the bar at 1, 2 and 3; left alone after a
 // result, the next word comes about 5 s after the next button is in, and the last turn ends the
 // list with the result popup over the three records.
@@ -76,7 +76,8 @@ TEST_F(SpeakingGameTest, ATagCardPlaysItsListTurnByTurn) {
     tagWords["animals"] = "[" + Word("cat", {{"c", "k"}, {"a", "ae"}, {"t", "t"}}) + "," + Word("ice_cream") + "," +
                           Word("dog", {}, R"(,"mic_duration":"8")") + "]";
     OpenFromTabBar();
-    ASSERT_TRUE(Await([] { return Game().dictTagPopup->Tags().size() == 1u; }));
+    Tap(*engine::GameObject::Find("ModeButton"));
+    ASSERT_TRUE(Await([] { return Game().dictTagPopup->Tags().size() == 2u; }));
     engine::GameObject* card = engine::GameObject::Find("Tag animals");
     ASSERT_TRUE(card);
     Tap(*card);

@@ -32,6 +32,7 @@
 #include "engine/media/Microphone.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>

@@ -5,10 +5,8 @@
 #include "engine/media/CaptureSource.h"
 #include "engine/media/Microphone.h"
 
-#include <cstddef>
+#include <functional>
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace speech_testing {
 
@@ -22,29 +20,15 @@ inline constexpr const char* kKey = "0123456789abcdef0123456789abcdef";
 // microphone that hears what the test pushes.
 class SpeechFixture : public backend_testing::BackendFixture {
 protected:
-    SpeechFixture() : voice(std::make_shared<engine::PushedCapture>()) {
-        Setting("speech_key", kKey);
-        Setting("speech_region", "testregion");
-        Setting("speech_stt_base", server.BaseUrl() + "/{region}/stt");
-        engine::Microphone::captureSource(voice);
-    }
+    SpeechFixture();
 
     // `frames` frames' worth of one sample value.
-    void Push(int frames, float value) {
-        voice->PushSamples(std::vector<float>(static_cast<std::size_t>(frames * kSamplesPerFrame), value));
-    }
+    void Push(int frames, float value);
 
-    void StepFrames(int frames) { Step(frames, kFrame); }
+    void StepFrames(int frames);
 
     // Steps frames (with a moment for the loopback server between them) until the condition holds.
-    bool AwaitFrames(const std::function<bool()>& condition, int frameLimit = 2000) {
-        return RunUntil(
-            [&] {
-                testing_support::AwaitLoopback();
-                return condition();
-            },
-            frameLimit, kFrame);
-    }
+    bool AwaitFrames(const std::function<bool()>& condition, int frameLimit = 2000);
 
     testing_support::LoopbackServer server;
     std::shared_ptr<engine::PushedCapture> voice;

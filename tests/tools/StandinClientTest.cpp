@@ -15,6 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/json/JsonUtility.h"
 
+#include <httplib.h>
+
 #include <fstream>
 #include <optional>
 

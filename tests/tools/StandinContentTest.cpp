@@ -1,6 +1,7 @@
 #include "tests/tools/StandinProcess.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 #include "tests/tools/StandinRequests.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>

@@ -1,14 +1,16 @@
 #pragma once
 #include "tests/engine/files/TempFolder.h"
 
-#include <httplib.h>
-
 #include <sys/types.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace httplib {
+class Client;
+} // namespace httplib
 
 namespace tools_testing {
 
@@ -30,6 +32,7 @@ public:
     // The port it printed first, or -1 when it did not start or never answered its health check.
     int port() const { return port_; }
     std::string Origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    // A client of it (a caller that uses the client includes <httplib.h>).
     std::unique_ptr<httplib::Client> Client() const;
     // Stops it and waits for it; its exit status (-1 when killed by a signal it did not handle).
     int Stop();

@@ -4,6 +4,7 @@
 #include "foundation/files/WavFile.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>

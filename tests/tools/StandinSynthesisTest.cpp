@@ -2,6 +2,7 @@
 #include "tests/tools/StandinProcess.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <fstream>
 

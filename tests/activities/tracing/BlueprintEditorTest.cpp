@@ -18,12 +18,14 @@
 #include "engine/app/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/json/JsonUtility.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <fstream>
 

@@ -29,21 +29,7 @@ struct Phone {
 };
 
 // An assessment with one candidate per accuracy; each candidate's one word carries the phonemes.
-inline Assessment Assessed(const std::vector<double>& accuracies, const std::vector<Phone>& phones = {}) {
-    Assessment assessment;
-    for (const double accuracy : accuracies) {
-        AZ::WordResult candidate;
-        candidate.hypothesis_score = accuracy;
-        candidate.PronScore = accuracy;
-        AZ::WordBreakDown word;
-        std::vector<AZ::PhoneData> list;
-        for (const Phone& phone : phones) list.push_back({phone.label, phone.score});
-        word.phone_breakdown = list;
-        candidate.word_breakdown.push_back(word);
-        assessment.results.push_back(candidate);
-    }
-    return assessment;
-}
+Assessment Assessed(const std::vector<double>& accuracies, const std::vector<Phone>& phones = {});
 
 // The speaking game of the app's "SpeechLab" scene opened from the home tab bar, against the
 // loopback server of the speech lab's fixture: tags from `tags`, words by tag from `tagWords`.
@@ -53,40 +39,17 @@ protected:
     SpeakingFixture() { routes["/api/speech_lab_standard/"] = "[]"; }
 
     // Opens the scene as the tab bar does and waits for the tag picker's cards.
-    void OpenFromTabBar() {
-        manager->LoadScene(SceneName::SpeechLab);
-        ASSERT_TRUE(Await([] { return DicVovodeGame::Live() && Game().stageGame == Stage::Main; }));
-    }
-    static DicVovodeGame& Game() { return *DicVovodeGame::Live(); }
-    static DicSpeaking::DicSpkPhonic& Panel() { return *Game().dicSpkPhonic; }
+    void OpenFromTabBar();
+    static DicVovodeGame& Game();
+    static DicSpeaking::DicSpkPhonic& Panel();
 
     // Starts the list of a tag as its card does and waits until the first word can be spoken.
-    void StartTag(const std::string& tag, int count = -1) {
-        Game().InitVovodeByTag(tag, count);
-        ASSERT_TRUE(AwaitPlay());
-    }
-    bool AwaitPlay() {
-        return Await(
-            [] {
-                const DicVovodeGame& game = Game();
-                return game.stageGame == Stage::PlayGame && !game.isStartNextRound && !game.isPlayingPhonic &&
-                       game.micHandle->isShowPhonicButton;
-            },
-            3000);
-    }
+    void StartTag(const std::string& tag, int count = -1);
+    bool AwaitPlay();
     // The child speaks and the assessment comes back; waits for the word's result.
-    bool Speak(const Assessment& assessment) {
-        SttButton& button = *Game().sttButton;
-        button.OnSpeakStart.Invoke();
-        button.OnSpeakStop.Invoke();
-        SttManager::Instance()->_responseData = assessment;
-        button.OnSpeakFinisedArray.Invoke({"word"});
-        return Await([] { return Game().stageGame == Stage::Result; }, 3000);
-    }
+    bool Speak(const Assessment& assessment);
     // Waits until the next button is in and the countdown runs.
-    bool AwaitCountdown() {
-        return Await([] { return Game().isStartCount; }, 3000);
-    }
+    bool AwaitCountdown();
 };
 
 } // namespace speaking_testing

@@ -13,6 +13,7 @@
 #include "engine/json/JsonUtility.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <fstream>
 #include <string>

@@ -7,6 +7,7 @@
 #include "engine/json/JsonValue.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <algorithm>
 #include <set>

@@ -1,5 +1,7 @@
 #include "tests/tools/StandinProcess.h"
 
+#include <httplib.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +25,7 @@ StandinProcess::StandinProcess(const std::filesystem::path& data, const std::fil
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
-    std::vector<std::string> args = {STANDIN_BIN, "--port",  "0",          "--content", STANDIN_CONTENT,
+    std::vector<std::string> args = {STANDIN_BIN, "--port",      "0",     "--content", STANDIN_CONTENT,
                                      "--data",    data.string(), "--log", log.string()};
     args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;

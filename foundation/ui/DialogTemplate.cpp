@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 
@@ -19,6 +20,9 @@ constexpr int kDialogOrder = 1000;
 constexpr engine::Color kPanelColor{0.98f, 0.96f, 0.9f, 1.0f};
 constexpr engine::Color kWritingColor{0.2f, 0.16f, 0.12f, 1.0f};
 constexpr engine::Color kButtonColor{0.98f, 0.55f, 0.12f, 1.0f};
+// The title, the message and the button row are stacked in the box; the buttons sit side by side.
+constexpr float kPartSpacing = 10.0f;
+constexpr float kButtonSpacing = 30.0f;
 
 engine::Text* MakeText(const char* name, engine::Transform* parent, engine::Vector2 size, engine::Color color) {
     auto* text = QuorUI::MakeWith<engine::Text>(name, parent, size);
@@ -36,6 +40,18 @@ engine::Button* MakeButton(const char* name, engine::Transform* row) {
     return button;
 }
 
+// Lays the object's children out one after another at their own sizes, centred.
+template <typename Group>
+void Arrange(engine::Transform* parent, float spacing) {
+    auto* group = parent->gameObject()->AddComponent<Group>();
+    group->spacing(spacing);
+    group->childAlignment(engine::TextAnchor::MiddleCenter);
+    group->childControlWidth(false);
+    group->childControlHeight(false);
+    group->childForceExpandWidth(false);
+    group->childForceExpandHeight(false);
+}
+
 engine::GameObject* BuildDialog() {
     // Sizes are a plausible landscape layout; the artwork is content.
     engine::RectTransform* root = QuorUI::MakeRect("VorlexDialog", nullptr, {1280, 720});
@@ -50,12 +66,14 @@ engine::GameObject* BuildDialog() {
     engine::RectTransform* popup = QuorUI::MakeRect("Popup", root, {505, 300});
     popup->gameObject()->AddComponent<engine::Image>()->color(kPanelColor);
     popup->gameObject()->AddComponent<engine::LayoutElement>()->minHeight(300);
+    Arrange<engine::VerticalLayoutGroup>(popup, kPartSpacing);
     engine::RectTransform* titleBar = QuorUI::MakeRect("TitleBar", popup, {505, 70});
     view->hearderText = MakeText("Title", titleBar, {505, 70}, kWritingColor);
     view->contentText = MakeText("Content", popup, {465, 120}, kWritingColor);
     engine::RectTransform* row = QuorUI::MakeRect("Buttons", popup, {465, 80});
     view->positiveBtn = MakeButton("Positive", row);
     view->negativeBtn = MakeButton("Negative", row);
+    Arrange<engine::HorizontalLayoutGroup>(row, kButtonSpacing);
     view->rect_popup = popup;
     view->targetChild = {static_cast<engine::RectTransform*>(view->contentText->transform())};
 

@@ -5,8 +5,10 @@
 #include "foundation/ui/DialogTexts.h"
 #include "foundation/ui/VorlexDialog.h"
 
+#include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/ui/LayoutElement.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -155,6 +158,52 @@ TEST_F(VorlexDialogTest, TwoButtonsNegativeTapPlaysCancelAndRunsTheNegativeCallb
     EXPECT_EQ(Sounds(), std::vector<std::string>{"Cancel"});
     EXPECT_EQ(negative, 1);
     EXPECT_EQ(positive, 0);
+}
+
+// On screen the title, the message and the buttons lie one under another and the two buttons side
+// by side, so a real tap on each button runs its own callback; a single button sits in the middle.
+TEST_F(VorlexDialogTest, TappedOnTheScreenEachButtonRunsItsOwnCallback) {
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    struct Box {
+        float left, bottom, right, top;
+        engine::Vector2 centre() const { return {(left + right) / 2, (bottom + top) / 2}; }
+    };
+    auto box = [](const engine::Component* c) {
+        std::vector<engine::Vector3> corners;
+        static_cast<engine::RectTransform*>(c->transform())->GetWorldCorners(corners);
+        return Box{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    auto tap = [this](engine::Vector2 point) {
+        engine::Input::SetMousePosition({point.x, point.y, 0});
+        Step();
+        engine::Input::PressMouseButton(0);
+        Step();
+        engine::Input::ReleaseMouseButton(0);
+        Step(17);
+    };
+
+    VorlexDialog::Show(Type::Fail, "text", ButtonType::OKCancel, f, g);
+    Step(30);
+    const Box title = box(View()->hearderText->transform()->parent());
+    const Box message = box(View()->contentText.get());
+    const Box ok = box(View()->positiveBtn.get());
+    const Box cancel = box(View()->negativeBtn.get());
+    EXPECT_GE(title.bottom, message.top);
+    EXPECT_GE(message.bottom, std::max(ok.top, cancel.top));
+    EXPECT_LE(ok.right, cancel.left);
+    tap(cancel.centre());
+    EXPECT_EQ(negative, 1);
+    EXPECT_EQ(positive, 0);
+
+    VorlexDialog::Show(Type::Fail, "text", ButtonType::OKCancel, f, g);
+    Step(30);
+    tap(ok.centre());
+    EXPECT_EQ(positive, 1);
+    EXPECT_EQ(negative, 1);
+
+    VorlexDialog::Show(Type::System, "text", ButtonType::SubmitOnly, f, g);
+    Step(30);
+    EXPECT_NEAR(box(View()->positiveBtn.get()).centre().x, box(View()->rect_popup.get()).centre().x, 0.5f);
 }
 
 TEST_F(VorlexDialogTest, DismissalRestoresTheTimeScaleInForceWhenTheBoxWasShown) {

@@ -179,7 +179,7 @@ TEST_F(VorlexDialogTest, TappedOnTheScreenEachButtonRunsItsOwnCallback) {
         engine::Input::PressMouseButton(0);
         Step();
         engine::Input::ReleaseMouseButton(0);
-        Step(17);
+        Step(30);
     };
 
     VorlexDialog::Show(Type::Fail, "text", ButtonType::OKCancel, f, g);

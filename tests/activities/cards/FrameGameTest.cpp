@@ -226,14 +226,14 @@ INSTANTIATE_TEST_SUITE_P(Blanks, FrameBlankTest,
 
 // Faulty content ends in the faulty-content dialog, whose OK leads home; media
 // that do not come and music that does not come leave the game playable to its end.
-struct BadCase {
+struct FrameBadCase {
     const char* name;
     const char* subIds;
     int answer;
     const char* message; // nullptr: the game plays
 };
 
-class FrameBadContentTest : public FrameGameTest, public ::testing::WithParamInterface<BadCase> {
+class FrameBadContentTest : public FrameGameTest, public ::testing::WithParamInterface<FrameBadCase> {
 protected:
     std::string Answer(int which) const {
         switch (which) {
@@ -254,7 +254,7 @@ protected:
 };
 
 TEST_P(FrameBadContentTest, ShowsTheFaultyContentDialogOrPlaysOn) {
-    const BadCase& c = GetParam();
+    const FrameBadCase& c = GetParam();
     OneGame(c.subIds);
     games["g1"] = Answer(c.answer);
     StartGame();
@@ -272,13 +272,13 @@ TEST_P(FrameBadContentTest, ShowsTheFaultyContentDialogOrPlaysOn) {
 INSTANTIATE_TEST_SUITE_P(
     Content, FrameBadContentTest,
     ::testing::Values(
-        BadCase{"empty sub_id_list", "", 0, "Empty sub_id_list\n> Fix on Web Tools"},
-        BadCase{"no listed set", R"("s9")", 0, "No content set of sub_id_list in the game data\n> Fix on Web Tools"},
-        BadCase{"not a list", R"("s1")", 1, "Game data is not a list of content sets\n> Fix on Web Tools"},
-        BadCase{"fewer words than rectangles", R"("s1")", 2,
+        FrameBadCase{"empty sub_id_list", "", 0, "Empty sub_id_list\n> Fix on Web Tools"},
+        FrameBadCase{"no listed set", R"("s9")", 0, "No content set of sub_id_list in the game data\n> Fix on Web Tools"},
+        FrameBadCase{"not a list", R"("s1")", 1, "Game data is not a list of content sets\n> Fix on Web Tools"},
+        FrameBadCase{"fewer words than rectangles", R"("s1")", 2,
                 "Fewer objects than rectangles in content set s1\n> Fix on Web Tools"},
-        BadCase{"a picture and a sound that fail", R"("s1")", 3, nullptr},
-        BadCase{"music that fails", R"("s1")", 4, nullptr}),
-    [](const ::testing::TestParamInfo<BadCase>& info) { return cards_testing::ParamName(info.param.name); });
+        FrameBadCase{"a picture and a sound that fail", R"("s1")", 3, nullptr},
+        FrameBadCase{"music that fails", R"("s1")", 4, nullptr}),
+    [](const ::testing::TestParamInfo<FrameBadCase>& info) { return cards_testing::ParamName(info.param.name); });
 
 } // namespace

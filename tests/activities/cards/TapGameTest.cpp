@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, TapEndTest,
 
 // Faulty content ends in the faulty-content dialog, whose OK leads home; a question
 // clip, a picture or music that do not come leave the game playable to its end.
-struct BadCase {
+struct TapGameBadCase {
     const char* name;
     const char* type;
     const char* subIds;
@@ -194,7 +194,7 @@ struct BadCase {
     const char* message; // nullptr: the game plays
 };
 
-class TapBadContentTest : public TapGameTest, public ::testing::WithParamInterface<BadCase> {
+class TapBadContentTest : public TapGameTest, public ::testing::WithParamInterface<TapGameBadCase> {
 protected:
     std::string Answer(int which) const {
         switch (which) {
@@ -214,7 +214,7 @@ protected:
 };
 
 TEST_P(TapBadContentTest, ShowsTheFaultyContentDialogOrPlaysOn) {
-    const BadCase& c = GetParam();
+    const TapGameBadCase& c = GetParam();
     gameType = c.type;
     GameConfig::Instance()->configData.sceneConfig.insert_or_assign(
         c.type, SceneConfig{c.type, {"MovieGame"}, TapTemplates::kTapTemplate});
@@ -239,13 +239,13 @@ TEST_P(TapBadContentTest, ShowsTheFaultyContentDialogOrPlaysOn) {
 INSTANTIATE_TEST_SUITE_P(
     Content, TapBadContentTest,
     ::testing::Values(
-        BadCase{"blank type", "   ", R"("s1")", 0, "Empty game_type or game_id  \n> Fix on Web Tools"},
-        BadCase{"no listed set", "TTS", R"("s9")", 0,
+        TapGameBadCase{"blank type", "   ", R"("s1")", 0, "Empty game_type or game_id  \n> Fix on Web Tools"},
+        TapGameBadCase{"no listed set", "TTS", R"("s9")", 0,
                 "No content set of sub_id_list in the game data\n> Fix on Web Tools"},
-        BadCase{"no rectangles", "TTS", R"("s1")", 1, "No rectangle in content set s1\n> Fix on Web Tools"},
-        BadCase{"no data", "TTS", R"("s1")", 4, "Game data is not a list of content sets\n> Fix on Web Tools"},
-        BadCase{"a question clip and a picture that fail", "TTS", R"("s1")", 2, nullptr},
-        BadCase{"music that fails", "TTS", R"("s1")", 3, nullptr}),
-    [](const ::testing::TestParamInfo<BadCase>& info) { return cards_testing::ParamName(info.param.name); });
+        TapGameBadCase{"no rectangles", "TTS", R"("s1")", 1, "No rectangle in content set s1\n> Fix on Web Tools"},
+        TapGameBadCase{"no data", "TTS", R"("s1")", 4, "Game data is not a list of content sets\n> Fix on Web Tools"},
+        TapGameBadCase{"a question clip and a picture that fail", "TTS", R"("s1")", 2, nullptr},
+        TapGameBadCase{"music that fails", "TTS", R"("s1")", 3, nullptr}),
+    [](const ::testing::TestParamInfo<TapGameBadCase>& info) { return cards_testing::ParamName(info.param.name); });
 
 } // namespace

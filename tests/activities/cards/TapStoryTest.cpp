@@ -143,7 +143,7 @@ TEST_F(TapStoryTest, APageWithoutDataLeadsHome) {
 
 // Faulty content ends in the faulty-content dialog, whose OK leads home; a picture,
 // a clip or music that do not come leave the story playable to its end.
-struct BadCase {
+struct TapStoryBadCase {
     const char* name;
     const char* type;
     const char* subIds;
@@ -151,7 +151,7 @@ struct BadCase {
     const char* message; // nullptr: the story plays
 };
 
-class TapStoryBadContentTest : public TapStoryTest, public ::testing::WithParamInterface<BadCase> {
+class TapStoryBadContentTest : public TapStoryTest, public ::testing::WithParamInterface<TapStoryBadCase> {
 protected:
     std::string Answer(int which) const {
         switch (which) {
@@ -168,7 +168,7 @@ protected:
 };
 
 TEST_P(TapStoryBadContentTest, ShowsTheFaultyContentDialogOrPlaysOn) {
-    const BadCase& c = GetParam();
+    const TapStoryBadCase& c = GetParam();
     gameType = c.type;
     GameConfig::Instance()->configData.sceneConfig.insert_or_assign(
         c.type, SceneConfig{c.type, {"TapStory"}, TapStoryScene::kTapStoryTemplate});
@@ -191,13 +191,13 @@ TEST_P(TapStoryBadContentTest, ShowsTheFaultyContentDialogOrPlaysOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Content, TapStoryBadContentTest,
-    ::testing::Values(BadCase{"blank type", "  ", R"("s1")", 0, "Empty game_type or game_id  \n> Fix on Web Tools"},
-                      BadCase{"no listed set", "TAP_STORY", R"("s9")", 0,
+    ::testing::Values(TapStoryBadCase{"blank type", "  ", R"("s1")", 0, "Empty game_type or game_id  \n> Fix on Web Tools"},
+                      TapStoryBadCase{"no listed set", "TAP_STORY", R"("s9")", 0,
                               "No content set of sub_id_list in the game data\n> Fix on Web Tools"},
-                      BadCase{"no data", "TAP_STORY", R"("s1")", 3,
+                      TapStoryBadCase{"no data", "TAP_STORY", R"("s1")", 3,
                               "No content set of sub_id_list in the game data\n> Fix on Web Tools"},
-                      BadCase{"a picture and a clip that fail", "TAP_STORY", R"("s1")", 1, nullptr},
-                      BadCase{"music that fails", "TAP_STORY", R"("s1")", 2, nullptr}),
-    [](const ::testing::TestParamInfo<BadCase>& info) { return cards_testing::ParamName(info.param.name); });
+                      TapStoryBadCase{"a picture and a clip that fail", "TAP_STORY", R"("s1")", 1, nullptr},
+                      TapStoryBadCase{"music that fails", "TAP_STORY", R"("s1")", 2, nullptr}),
+    [](const ::testing::TestParamInfo<TapStoryBadCase>& info) { return cards_testing::ParamName(info.param.name); });
 
 } // namespace

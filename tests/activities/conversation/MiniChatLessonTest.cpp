@@ -207,8 +207,6 @@ TEST_F(MiniChatItemsTest, AllWrongPicksEndTheNodeAndARopeItemWithoutAPictureEnds
     ASSERT_TRUE(Await([&] { return ended == 1; }, 3000)) << "nothing to hand over: the node ends";
 }
 
-} // namespace
-
 // In a review build the script's links are tried first: a bad one shows its dialog before any
 // node plays, and its OK plays on.
 TEST_F(MiniChatLessonTest, AReviewBuildShowsABadLinkBeforeTheScriptPlays) {
@@ -224,3 +222,5 @@ TEST_F(MiniChatLessonTest, AReviewBuildShowsABadLinkBeforeTheScriptPlays) {
     TapOk();
     ASSERT_TRUE(Await([&] { return log.Contains("PlayNode : "); }));
 }
+
+} // namespace

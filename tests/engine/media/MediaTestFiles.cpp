@@ -77,6 +77,8 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_
 
 std::filesystem::path DataFolder() { return testing_support::TestFile("engine/media/data"); }
 
+std::string TinyVideo() { return (DataFolder() / "tiny_1s_32x32.mp4").string(); }
+
 TempFolder::TempFolder() {
     std::random_device random;
     path_ = std::filesystem::temp_directory_path() / ("media_test_" + std::to_string(random()));

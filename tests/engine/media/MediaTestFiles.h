@@ -22,6 +22,9 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_
 // The folder of the committed fixture files.
 std::filesystem::path DataFolder();
 
+// The committed fixture video: 10 frames of 32 x 32 at 10 fps with a mono audio track.
+std::string TinyVideo();
+
 // A fresh folder under the system's temporary folder, removed with its contents at the end.
 class TempFolder {
 public:

@@ -8,11 +8,8 @@
 namespace engine {
 namespace {
 
-// The committed fixture: 10 frames of 32 x 32 video at 10 fps with a mono audio track.
-const std::filesystem::path kTinyVideo = media_test::DataFolder() / "tiny_1s_32x32.mp4";
-
 TEST(VideoMediaInfoTest, ReadsTheHeaderOfAFileByPathAndByFileUrl) {
-    for (const std::string& location : {kTinyVideo.string(), "file://" + kTinyVideo.string()}) {
+    for (const std::string& location : {media_test::TinyVideo(), "file://" + media_test::TinyVideo()}) {
         std::string error;
         auto info = VideoMediaInfo::Read(location, &error);
         ASSERT_TRUE(info) << location << ": " << error;
@@ -40,7 +37,7 @@ TEST(VideoMediaInfoTest, UnreadableLocationsFailWithAReason) {
 
 TEST(VideoClockTest, LoopPointFiresOnceAtTheEndAndOncePerPassWhenLooping) {
     VideoClock clock;
-    clock.SetMedia(*VideoMediaInfo::Read(kTinyVideo.string()));
+    clock.SetMedia(*VideoMediaInfo::Read(media_test::TinyVideo()));
     clock.Play();
     int32_t loopPoints = 0;
     for (int frame = 0; frame < 30; ++frame) loopPoints += clock.Advance(0.1).loopPointsReached;

@@ -20,7 +20,7 @@ using Quor::RoutineTween::FloatTween;
 using Quor::RoutineTween::TweenRunner;
 using testing_support::MakeObject;
 
-constexpr float kDt = 1.0f / 30.0f;
+constexpr float kStepDt = 1.0f / 30.0f;
 
 // What one value tween reported.
 struct Report {
@@ -42,7 +42,7 @@ struct Report {
 
 class RoutineTweenTest : public testing_support::EngineFixture {
 protected:
-    void Frame(int frames = 1) { Step(frames, kDt); }
+    void Frame(int frames = 1) { Step(frames, kStepDt); }
     void Start(GameObject* obj, Report& r, EasingType type, float duration, float delay, bool ignoreTimeScale) {
         QuorTweenEctensions::RoutineTween(obj, type, 0.0f, 1.0f, duration, delay, ignoreTimeScale, r.changed(),
                                           r.succeeded());

@@ -41,7 +41,7 @@ protected:
         obj->AddComponent<engine::RectTransform>();
         auto* animator = obj->AddComponent<engine::Animator>();
         if (reports) animator->runtimeAnimatorController(NewHomeBuilders::GroupAnimationController());
-        obj->AddComponent<CellItem>()->m_Animator = animator;
+        obj->AddComponent<::CellItem>()->m_Animator = animator;
         return animator;
     }
 

@@ -17,7 +17,7 @@
 namespace buttons_testing {
 namespace {
 
-using MicState = SttButtonV2::MicState;
+using V2MicState = SttButtonV2::MicState;
 
 std::shared_ptr<const engine::AnimatorController> Controller() {
     static const auto controller = engine::AnimatorController::FromJson(
@@ -59,14 +59,14 @@ protected:
         Push(64, 0.1f);
         Tap(Mic());
         Seconds(0.5f);
-        ASSERT_EQ(button->micState(), MicState::Listening);
+        ASSERT_EQ(button->micState(), V2MicState::Listening);
     }
     // A recording stopped by a press after its block time, then its answer awaited.
     void RecordAndAnswer() {
         Listen();
         Seconds(1.1f);
         Tap(Mic());
-        ASSERT_TRUE(AwaitNoting([&] { return button->micState() == MicState::Normal; }));
+        ASSERT_TRUE(AwaitNoting([&] { return button->micState() == V2MicState::Normal; }));
     }
     float BarScale() const { return button->_progressBar->transform()->localScale().x; }
 
@@ -94,7 +94,7 @@ TEST_F(SttButtonV2Test, EachStateShowsItsPictureBarAndWaves) {
     EXPECT_TRUE(wave->GetBool("pressed"));
     EXPECT_FALSE(button->Interactable());
 
-    button->SetupMicState(MicState::Feedback);
+    button->SetupMicState(V2MicState::Feedback);
     EXPECT_EQ(button->_micImage->sprite(), button->_buttonStateSprites[2]);
     EXPECT_EQ(BarScale(), 0.0f);
     button->SetListenAnimation(true);
@@ -156,7 +156,7 @@ TEST_F(SttButtonV2Test, TheResultFollowsThePlaybackUnlessSkipped) {
         Tap(Mic());
         int answered = 0;
         ASSERT_TRUE(AwaitFrames([&] {
-            if (!answered && (button->micState() == MicState::Feedback || !results.empty()))
+            if (!answered && (button->micState() == V2MicState::Feedback || !results.empty()))
                 answered = engine::Time::frameCount();
             return !results.empty();
         }));
@@ -168,7 +168,7 @@ TEST_F(SttButtonV2Test, TheResultFollowsThePlaybackUnlessSkipped) {
         if (skip) EXPECT_LE(resultFrame - answered, 1);
         else EXPECT_NEAR((resultFrame - answered) * speech_testing::kFrame, length, 0.05f);
         EXPECT_FLOAT_EQ(percentSeen, 0.95f);
-        EXPECT_EQ(button->micState(), MicState::Normal);
+        EXPECT_EQ(button->micState(), V2MicState::Normal);
         EXPECT_TRUE(button->Interactable());
     }
 }
@@ -267,10 +267,10 @@ TEST_F(SttButtonV2Test, TheCountdownRunsUntilTwoRecordingsSucceeded) {
             EXPECT_TRUE(button->_micImage->gameObject()->activeSelf());
         }
         Seconds(0.5f);
-        EXPECT_EQ(button->micState(), MicState::Listening);
+        EXPECT_EQ(button->micState(), V2MicState::Listening);
         Seconds(1.1f);
         Tap(Mic());
-        ASSERT_TRUE(AwaitFrames([&] { return button->micState() == MicState::Normal; }));
+        ASSERT_TRUE(AwaitFrames([&] { return button->micState() == V2MicState::Normal; }));
     };
     recordWithCountdown(true);
     EXPECT_EQ(DeviceConfig::Instance()->TutorialMicrophoneChild(), 1);
@@ -295,7 +295,7 @@ TEST_F(SttButtonV2Test, NoCountdownInALiveClassOrWhenSkippedAndSkippingStopsTheC
     PlayerDataManager::Instance()->unitInfoType = ActivityUnitInfoType::LEARNING_PATH;
     Seconds(1.1f);
     Tap(Mic());
-    ASSERT_TRUE(AwaitFrames([&] { return button->micState() == MicState::Normal; }));
+    ASSERT_TRUE(AwaitFrames([&] { return button->micState() == V2MicState::Normal; }));
     EXPECT_EQ(DeviceConfig::Instance()->TutorialMicrophoneChild(), 1);
     button->skipCountdown = true;
     RecordAndAnswer();
@@ -329,7 +329,7 @@ TEST_F(SttButtonV2Test, ATimeoutReportsItselfAndTheNextPressStartsANewRecording)
     Seconds(0.3f);
     ASSERT_EQ(errors, std::vector<std::string>{"Timeout_Error"});
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "++++SttButton Timeout"));
-    EXPECT_EQ(button->micState(), MicState::Normal);
+    EXPECT_EQ(button->micState(), V2MicState::Normal);
     EXPECT_TRUE(button->Interactable());
     EXPECT_EQ(stops, 1);
 

@@ -13,7 +13,6 @@ namespace engine {
 namespace {
 
 using EventType = MediaPlayerEvent::EventType;
-const std::string kTinyVideo = (media_test::DataFolder() / "tiny_1s_32x32.mp4").string();
 
 TEST(SrtSubtitlesTest, ParsesCuesAndSkipsMalformedBlocks) {
     const std::string srt = "\xEF\xBB\xBF"
@@ -49,12 +48,12 @@ TEST_F(MediaPlayerTest, OpenWithAutoPlayRunsToTheEndWithItsEventsAndSubtitleCues
     auto* player = AddTo<MediaPlayer>("player");
     Record(player);
     ASSERT_TRUE(player->EnableSubtitles(srt.string()));
-    ASSERT_TRUE(player->OpenMedia(kTinyVideo, true));
+    ASSERT_TRUE(player->OpenMedia(media_test::TinyVideo(), true));
     EXPECT_FALSE(player->CanPlay());
     Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"MetaDataReady", "ReadyToPlay", "Started", "FirstFrameReady"}));
     EXPECT_DOUBLE_EQ(player->GetDuration(), 1.0);
-    EXPECT_EQ(player->MediaPath(), kTinyVideo);
+    EXPECT_EQ(player->MediaPath(), media_test::TinyVideo());
 
     std::vector<std::string> cueTexts;
     player->Events().Add([&](MediaPlayer* p, EventType type, MediaPlayerEvent::ErrorCode) {
@@ -82,7 +81,7 @@ TEST_F(MediaPlayerTest, ManualStartLoopingStopAndErrors) {
     Record(player);
     player->Loop(true);
     player->PlaybackRate(2.0f);
-    player->OpenMedia("file://" + kTinyVideo, false);
+    player->OpenMedia("file://" + media_test::TinyVideo(), false);
     Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"MetaDataReady", "ReadyToPlay"}));
     EXPECT_FALSE(player->IsPlaying());
@@ -117,7 +116,7 @@ protected:
     static MediaPlaylist::MediaItem Item(std::string name) {
         MediaPlaylist::MediaItem item;
         item.name = std::move(name);
-        item.mediaPath = kTinyVideo;
+        item.mediaPath = media_test::TinyVideo();
         return item;
     }
 };

@@ -12,7 +12,6 @@ namespace engine {
 namespace {
 
 // 10 frames at 10 fps: one second.
-const std::string kTinyVideo = (media_test::DataFolder() / "tiny_1s_32x32.mp4").string();
 
 class VideoPlayerTest : public media_test::MediaComponentTest {
 protected:
@@ -33,7 +32,7 @@ protected:
 TEST_F(VideoPlayerTest, PreparesFromTheHeaderAndReachesTheLoopPointOncePerPass) {
     for (bool looping : {false, true}) {
         loopPoints = 0;
-        auto* player = MakePlayer("file://" + kTinyVideo);
+        auto* player = MakePlayer("file://" + media_test::TinyVideo());
         player->isLooping(looping);
         std::vector<std::string> order;
         player->prepareCompleted.Add([&](VideoPlayer* p) { order.push_back(p->isPrepared() ? "prepared" : "?"); });
@@ -58,7 +57,7 @@ TEST_F(VideoPlayerTest, PreparesFromTheHeaderAndReachesTheLoopPointOncePerPass) 
 }
 
 TEST_F(VideoPlayerTest, FramesSeeksSpeedAndStop) {
-    auto* player = MakePlayer(kTinyVideo);
+    auto* player = MakePlayer(media_test::TinyVideo());
     player->sendFrameReadyEvents(true);
     std::vector<int64_t> frames;
     int seeks = 0;
@@ -96,7 +95,7 @@ TEST_F(VideoPlayerTest, PlayOnAwakeStartsAClipWhenTheObjectIsEnabled) {
     auto* object = GameObject::Create("video");
     object->SetActive(false);
     auto* player = object->AddComponent<VideoPlayer>();
-    player->clip(std::make_shared<VideoClip>(VideoClip{"tiny", kTinyVideo}));
+    player->clip(std::make_shared<VideoClip>(VideoClip{"tiny", media_test::TinyVideo()}));
     object->SetActive(true);
     Step();
     EXPECT_TRUE(player->isPlaying());
@@ -127,7 +126,7 @@ TEST_F(VideoPlayerTest, UnreadableMediaRaisesErrorReceived) {
 
 TEST_F(VideoPlayerTest, AnHttpVideoIsDownloadedToTheCacheAndThenPlays) {
     testing_support::LoopbackServer server;
-    auto bytes = media_test::ReadBytes(kTinyVideo);
+    auto bytes = media_test::ReadBytes(media_test::TinyVideo());
     testing_support::Reply reply(200, std::string(bytes.begin(), bytes.end()));
     reply.contentType = "video/mp4";
     server.On("GET", "/lessons/intro.mp4", reply);

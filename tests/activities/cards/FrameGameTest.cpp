@@ -271,14 +271,15 @@ TEST_P(FrameBadContentTest, ShowsTheFaultyContentDialogOrPlaysOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Content, FrameBadContentTest,
-    ::testing::Values(
-        FrameBadCase{"empty sub_id_list", "", 0, "Empty sub_id_list\n> Fix on Web Tools"},
-        FrameBadCase{"no listed set", R"("s9")", 0, "No content set of sub_id_list in the game data\n> Fix on Web Tools"},
-        FrameBadCase{"not a list", R"("s1")", 1, "Game data is not a list of content sets\n> Fix on Web Tools"},
-        FrameBadCase{"fewer words than rectangles", R"("s1")", 2,
-                "Fewer objects than rectangles in content set s1\n> Fix on Web Tools"},
-        FrameBadCase{"a picture and a sound that fail", R"("s1")", 3, nullptr},
-        FrameBadCase{"music that fails", R"("s1")", 4, nullptr}),
+    ::testing::Values(FrameBadCase{"empty sub_id_list", "", 0, "Empty sub_id_list\n> Fix on Web Tools"},
+                      FrameBadCase{"no listed set", R"("s9")", 0,
+                                   "No content set of sub_id_list in the game data\n> Fix on Web Tools"},
+                      FrameBadCase{"not a list", R"("s1")", 1,
+                                   "Game data is not a list of content sets\n> Fix on Web Tools"},
+                      FrameBadCase{"fewer words than rectangles", R"("s1")", 2,
+                                   "Fewer objects than rectangles in content set s1\n> Fix on Web Tools"},
+                      FrameBadCase{"a picture and a sound that fail", R"("s1")", 3, nullptr},
+                      FrameBadCase{"music that fails", R"("s1")", 4, nullptr}),
     [](const ::testing::TestParamInfo<FrameBadCase>& info) { return cards_testing::ParamName(info.param.name); });
 
 } // namespace

@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TapGameBadCase{"blank type", "   ", R"("s1")", 0, "Empty game_type or game_id  \n> Fix on Web Tools"},
         TapGameBadCase{"no listed set", "TTS", R"("s9")", 0,
-                "No content set of sub_id_list in the game data\n> Fix on Web Tools"},
+                       "No content set of sub_id_list in the game data\n> Fix on Web Tools"},
         TapGameBadCase{"no rectangles", "TTS", R"("s1")", 1, "No rectangle in content set s1\n> Fix on Web Tools"},
         TapGameBadCase{"no data", "TTS", R"("s1")", 4, "Game data is not a list of content sets\n> Fix on Web Tools"},
         TapGameBadCase{"a question clip and a picture that fail", "TTS", R"("s1")", 2, nullptr},

@@ -191,11 +191,12 @@ TEST_P(TapStoryBadContentTest, ShowsTheFaultyContentDialogOrPlaysOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Content, TapStoryBadContentTest,
-    ::testing::Values(TapStoryBadCase{"blank type", "  ", R"("s1")", 0, "Empty game_type or game_id  \n> Fix on Web Tools"},
+    ::testing::Values(TapStoryBadCase{"blank type", "  ", R"("s1")", 0,
+                                      "Empty game_type or game_id  \n> Fix on Web Tools"},
                       TapStoryBadCase{"no listed set", "TAP_STORY", R"("s9")", 0,
-                              "No content set of sub_id_list in the game data\n> Fix on Web Tools"},
+                                      "No content set of sub_id_list in the game data\n> Fix on Web Tools"},
                       TapStoryBadCase{"no data", "TAP_STORY", R"("s1")", 3,
-                              "No content set of sub_id_list in the game data\n> Fix on Web Tools"},
+                                      "No content set of sub_id_list in the game data\n> Fix on Web Tools"},
                       TapStoryBadCase{"a picture and a clip that fail", "TAP_STORY", R"("s1")", 1, nullptr},
                       TapStoryBadCase{"music that fails", "TAP_STORY", R"("s1")", 2, nullptr}),
     [](const ::testing::TestParamInfo<TapStoryBadCase>& info) { return cards_testing::ParamName(info.param.name); });

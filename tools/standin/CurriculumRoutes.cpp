@@ -278,7 +278,8 @@ void Server::CurriculumRoutes() {
             return nullptr;
         };
         const Json* found = find(*standards, *standard);
-        const Json* levelFound = found ? find(found->value("children", Json()), *level) : nullptr;
+        const Json levels = found ? found->value("children", Json::array()) : Json::array();
+        const Json* levelFound = find(levels, *level);
         if (!levelFound) {
             Reply::Error(response, 404, "no level " + *level + " in standard " + *standard);
             return;

@@ -13,14 +13,15 @@ namespace {
 constexpr const char* kOpenFirstCell = "# the first cell of the home page\n0 tap GroupItem(Clone)/CellItem(Clone)\n";
 // The first cell, then its coins and the repeat popup's go-on button; the same
 // for the next cell ("Watch: Colours", one clip); the third cell is a quiz of the
-// playground, a game this build does not hold: once its "not available" dialog is
-// closed the home scene comes back, where the first cell is tapped once more.
+// playground, a game this build does not hold: once its "not available" dialog has
+// popped in and is closed, the home scene comes back, where the first cell is tapped
+// once more.
 constexpr const char* kPlayTwoCells = "0 tap GroupItem(Clone)/CellItem(Clone)\n"
                                       "+0 tap CanvasCoin(Clone)/PanelCoin/NextButton\n"
                                       "+0 tap CanvasCoin(Clone)/RepeatPopup(Clone)/HomeNext\n"
                                       "+0 tap CanvasCoin(Clone)/PanelCoin/NextButton\n"
                                       "+0 tap CanvasCoin(Clone)/RepeatPopup(Clone)/HomeNext\n"
-                                      "+0 tap Buttons/Positive\n"
+                                      "+0.5 tap Buttons/Positive\n"
                                       "+1 tap GroupItem(Clone)/CellItem(Clone)\n";
 const std::string kBound = "30";
 const std::string kLongBound = "60";

@@ -360,6 +360,23 @@ TEST_F(StandinCurriculumTest, TheSpeechLabServesItsStandardAndSearchesWords) {
     EXPECT_EQ(words, (std::vector<std::string>{"red", "green", "bread"}));
     EXPECT_EQ(Send("GET", "/api/dicphonic/words/search?word=zebra", childTokens[0]).json(), Json::array());
     EXPECT_EQ(Send("GET", "/api/speech_lab_standard/").status, 401);
+
+    // A category card asks for its category's words, the random-word button for the level's.
+    auto standardWords = [this](const std::string& query) {
+        std::vector<std::string> words;
+        for (const Json& word : Send("GET", "/api/dicphonic/standards?" + query, childTokens[0]).json())
+            words.push_back(word["word"]);
+        return words;
+    };
+    const std::string level = "standard_id=std-first-words&level_id=lv-1";
+    EXPECT_EQ(standardWords("amount=10&" + level + "&category_id=lib-animals"),
+              (std::vector<std::string>{"cat", "dog", "bird"}));
+    EXPECT_EQ(standardWords("amount=4&" + level), (std::vector<std::string>{"cat", "dog", "bird", "red"}));
+    EXPECT_TRUE(standardWords("amount=10&standard_id=std-first-words&level_id=lv-2").empty());
+    EXPECT_EQ(
+        Send("GET", "/api/dicphonic/standards?amount=10&standard_id=std-first-words&level_id=lv-9", childTokens[0])
+            .status,
+        404);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <limits>
 #include <set>
@@ -253,6 +255,45 @@ void Server::CurriculumRoutes() {
     http_->Get("/api/speech_lab_standard/", [this, speechLab](const Request& request, Response& response) {
         if (!Authorize(request, response, TokenKind::Child)) return;
         if (auto standards = speechLab("standards.json", response)) Reply::Json(response, *standards);
+    });
+    // A standard's words: the categories of the asked level (or only the asked category), each
+    // the words of the tag of its name in lower case, the first `amount` of them in order.
+    http_->Get("/api/dicphonic/standards", [this, speechLab](const Request& request, Response& response) {
+        if (!Authorize(request, response, TokenKind::Child)) return;
+        auto standard = Reply::Field(request, response, "standard_id");
+        if (!standard) return;
+        auto level = Reply::Field(request, response, "level_id");
+        if (!level) return;
+        auto amount = Count(request, response, "amount");
+        if (!amount) return;
+        const std::string category = request.get_param_value("category_id");
+        auto standards = speechLab("standards.json", response);
+        if (!standards) return;
+        auto sets = speechLab("words.json", response);
+        if (!sets) return;
+        auto find = [](const Json& list, const std::string& id) -> const Json* {
+            if (!list.is_array()) return nullptr;
+            for (const Json& entry : list)
+                if (entry.is_object() && entry.value("_id", "") == id) return &entry;
+            return nullptr;
+        };
+        const Json* found = find(*standards, *standard);
+        const Json levels = found ? found->value("children", Json::array()) : Json::array();
+        const Json* levelFound = find(levels, *level);
+        if (!levelFound) {
+            Reply::Error(response, 404, "no level " + *level + " in standard " + *standard);
+            return;
+        }
+        Json words = Json::array();
+        for (const Json& entry : levelFound->value("children", Json::array())) {
+            if (!category.empty() && entry.value("_id", "") != category) continue;
+            std::string tag = entry.value("name", "");
+            std::transform(tag.begin(), tag.end(), tag.begin(), [](unsigned char c) { return std::tolower(c); });
+            if (!sets->is_object() || !sets->contains(tag) || !(*sets)[tag].is_array()) continue;
+            for (const Json& word : (*sets)[tag])
+                if (words.size() < *amount) words.push_back(word);
+        }
+        Reply::Json(response, words);
     });
     // The words of every tag whose word holds the searched text, each word once.
     http_->Get("/api/dicphonic/words/search", [this, speechLab](const Request& request, Response& response) {

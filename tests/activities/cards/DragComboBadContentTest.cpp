@@ -12,8 +12,8 @@ using cards_testing::DragComboFixture;
 
 enum class Outcome { Plays, FaultyDialog, Ends };
 
-struct BadContent {
-    friend void PrintTo(const BadContent& c, std::ostream* out) { *out << c.name; }
+struct DragComboBadCase {
+    friend void PrintTo(const DragComboBadCase& c, std::ostream* out) { *out << c.name; }
     const char* name;
     const char* gameId;
     const char* subIds;
@@ -21,13 +21,13 @@ struct BadContent {
     Outcome outcome;
 };
 
-class DragComboBadContentTest : public DragComboFixture, public ::testing::WithParamInterface<BadContent> {};
+class DragComboBadContentTest : public DragComboFixture, public ::testing::WithParamInterface<DragComboBadCase> {};
 
 // Faulty content never leaves the game behind the loading screen: it plays without
 // what is missing (and its one real choice ends it), ends when a group has no node,
 // or shows the faulty-content dialog whose OK leads home.
 TEST_P(DragComboBadContentTest, EndsInPlayTheDialogOrTheEnd) {
-    const BadContent& c = GetParam();
+    const DragComboBadCase& c = GetParam();
     OneGame(c.subIds, c.gameId);
     games["g1"] = c.game(*this);
     if (c.outcome == Outcome::FaultyDialog) {
@@ -55,7 +55,7 @@ std::string OneChoice(const DragComboFixture& f, const std::string& extra = "") 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DragComboBadContentTest,
     ::testing::Values(
-        BadContent{"FailedPicturesAndSounds", "g1", R"("s1")",
+        DragComboBadCase{"FailedPicturesAndSounds", "g1", R"("s1")",
                    [](const DragComboFixture& f) {
                        const std::string gone = f.Media("missing.png");
                        const std::string choice = R"({"name":"egg",)" + DragComboFixture::Rect(5, 5) +
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "]";
                    },
                    Outcome::Plays},
-        BadContent{"EmptyLinks", "g1", R"("s1")",
+        DragComboBadCase{"EmptyLinks", "g1", R"("s1")",
                    [](const DragComboFixture&) {
                        return std::string(R"([{"_id":"s1","sets":[{"name":"","nodes":[{"container":{)") +
                               DragComboFixture::Rect(40, 30) + R"(},"choices":[{"name":"egg",)" +
@@ -79,19 +79,19 @@ INSTANTIATE_TEST_SUITE_P(
                               DragComboFixture::Rect(60, 60) + "}}]}]}]}]";
                    },
                    Outcome::Plays},
-        BadContent{
+        DragComboBadCase{
             "AGroupWithoutNodes", "g1", R"("s1")",
             [](const DragComboFixture& f) { return "[" + f.Data("s1", DragComboFixture::ComboSet("bowl", "")) + "]"; },
             Outcome::Ends},
-        BadContent{"NoListedSet", "g1", R"("other")", [](const DragComboFixture& f) { return OneChoice(f); },
+        DragComboBadCase{"NoListedSet", "g1", R"("other")", [](const DragComboFixture& f) { return OneChoice(f); },
                    Outcome::FaultyDialog},
-        BadContent{"BlankGameId", " ", R"("s1")", [](const DragComboFixture& f) { return OneChoice(f); },
+        DragComboBadCase{"BlankGameId", " ", R"("s1")", [](const DragComboFixture& f) { return OneChoice(f); },
                    Outcome::FaultyDialog},
-        BadContent{"NotAList", "g1", R"("s1")", [](const DragComboFixture& f) { return f.Data("s1", ""); },
+        DragComboBadCase{"NotAList", "g1", R"("s1")", [](const DragComboFixture& f) { return f.Data("s1", ""); },
                    Outcome::FaultyDialog},
-        BadContent{"WrongTypedNodes", "g1", R"("s1")",
+        DragComboBadCase{"WrongTypedNodes", "g1", R"("s1")",
                    [](const DragComboFixture&) { return std::string(R"([{"_id":"s1","sets":[{"nodes":"x"}]}])"); },
                    Outcome::FaultyDialog}),
-    [](const ::testing::TestParamInfo<BadContent>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DragComboBadCase>& info) { return std::string(info.param.name); });
 
 } // namespace

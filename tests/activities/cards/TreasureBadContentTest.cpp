@@ -10,8 +10,8 @@ using cards_testing::TreasureFixture;
 
 enum class Outcome { Plays, FaultyDialog, EndsAtOnce };
 
-struct BadContent {
-    friend void PrintTo(const BadContent& c, std::ostream* out) { *out << c.name; }
+struct TreasureBadCase {
+    friend void PrintTo(const TreasureBadCase& c, std::ostream* out) { *out << c.name; }
     const char* name;
     const char* subIds;
     // The game data built from the fixture's helpers.
@@ -20,7 +20,7 @@ struct BadContent {
     std::int32_t toFind; // treasures to find when it plays
 };
 
-class TreasureBadContentTest : public TreasureFixture, public ::testing::WithParamInterface<BadContent> {
+class TreasureBadContentTest : public TreasureFixture, public ::testing::WithParamInterface<TreasureBadCase> {
 public:
     static std::string Make(const TreasureFixture& f, const std::string& cards, const std::string& rects,
                             const std::string& extra = "") {
@@ -32,7 +32,7 @@ public:
 // what is missing, ends when there is nothing to find, or shows the faulty-content
 // dialog whose OK leads home.
 TEST_P(TreasureBadContentTest, EndsInPlayTheDialogOrTheEnd) {
-    const BadContent& c = GetParam();
+    const TreasureBadCase& c = GetParam();
     OneGame(c.subIds);
     games["g1"] = c.game(*this);
     if (c.outcome == Outcome::FaultyDialog) {
@@ -61,7 +61,7 @@ std::string Missing(const TreasureFixture&, const std::string& field, const std:
 INSTANTIATE_TEST_SUITE_P(
     Cases, TreasureBadContentTest,
     ::testing::Values(
-        BadContent{"EmptyPageEntry", R"("s1")",
+        TreasureBadCase{"EmptyPageEntry", R"("s1")",
                    [](const TreasureFixture& f) {
                        return TreasureBadContentTest::Make(
                            f, f.Card("a", true) + "," + f.Card("b", true, R"(,"bg_image_index":1)"),
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                                R"(","",")" + f.Media("missing-p2.png") + R"("])");
                    },
                    Outcome::Plays, 2},
-        BadContent{"FailedPicturesAndSounds", R"("s1")",
+        TreasureBadCase{"FailedPicturesAndSounds", R"("s1")",
                    [](const TreasureFixture& f) {
                        const std::string gone = f.Media("missing.png");
                        return TreasureBadContentTest::Make(
@@ -86,33 +86,33 @@ INSTANTIATE_TEST_SUITE_P(
                                Missing(f, "introduction_voice_uri", f.Media("missing-intro.wav")));
                    },
                    Outcome::Plays, 2},
-        BadContent{"FewerRectanglesThanCards", R"("s1")",
+        TreasureBadCase{"FewerRectanglesThanCards", R"("s1")",
                    [](const TreasureFixture& f) {
                        return TreasureBadContentTest::Make(f, f.Card("a", true) + "," + f.Card("b", true),
                                                            TreasureFixture::Place(10));
                    },
                    Outcome::Plays, 2},
-        BadContent{"NoHolderPictureAtAll", R"("s1")",
+        TreasureBadCase{"NoHolderPictureAtAll", R"("s1")",
                    [](const TreasureFixture& f) {
                        return TreasureBadContentTest::Make(f, R"({"_id":"a","clickable":true})",
                                                            TreasureFixture::Place(10));
                    },
                    Outcome::EndsAtOnce, 0},
-        BadContent{"NoListedSet", R"("other")",
+        TreasureBadCase{"NoListedSet", R"("other")",
                    [](const TreasureFixture& f) {
                        return TreasureBadContentTest::Make(f, f.Card("a", true), TreasureFixture::Place(10));
                    },
                    Outcome::FaultyDialog, 0},
-        BadContent{"SetsNotInAnObject", R"("s1")",
+        TreasureBadCase{"SetsNotInAnObject", R"("s1")",
                    [](const TreasureFixture& f) {
                        return "[" + f.Set("s1", f.Card("a", true), TreasureFixture::Place(10)) + "]";
                    },
                    Outcome::FaultyDialog, 0},
-        BadContent{"WrongTypedCards", R"("s1")",
+        TreasureBadCase{"WrongTypedCards", R"("s1")",
                    [](const TreasureFixture&) {
                        return std::string(R"({"_id":"g1","label_sets":[{"_id":"s1","cards":"none"}]})");
                    },
                    Outcome::FaultyDialog, 0}),
-    [](const ::testing::TestParamInfo<BadContent>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TreasureBadCase>& info) { return std::string(info.param.name); });
 
 } // namespace

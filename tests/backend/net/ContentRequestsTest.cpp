@@ -45,7 +45,7 @@ protected:
 };
 
 // What one operation puts on the wire.
-struct Wire {
+struct ContentWire {
     const char* name;
     std::function<void(Client&)> call;
     const char* method;
@@ -66,7 +66,7 @@ TEST_F(ContentRequestsTest, EveryOperationSendsItsFormRouteQueryKeysAndToken) {
     apple.img_uri = "https://img/a.png";
     apple.speaking = 80;
     apple.listening = 3;
-    const Wire cases[] = {
+    const ContentWire cases[] = {
         // Game data and results
         {"GetGameCategory", [&](Client& n) { n.GetGameCategory("Match Game", none); }, "GET",
          "game/category?game_type=Match%20Game", C, {}, nullptr},
@@ -194,7 +194,7 @@ TEST_F(ContentRequestsTest, EveryOperationSendsItsFormRouteQueryKeysAndToken) {
          P, {}, R"({"child_id":"c1","item_id":"i1","deduct_amount":2})"},
     };
     const std::string base = Net().Address();
-    for (const Wire& c : cases) {
+    for (const ContentWire& c : cases) {
         SCOPED_TRACE(c.name);
         testing_support::LogCapture log;
         const std::size_t before = server.RequestCount();

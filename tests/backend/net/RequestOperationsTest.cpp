@@ -26,7 +26,7 @@ using Callback = VorlexNetworkManager::TextCallback;
 class RequestOperationsTest : public backend_testing::RequestFixture {};
 
 // What one operation puts on the wire.
-struct Wire {
+struct OperationWire {
     const char* name;
     std::function<void(Client&)> call;
     const char* method;
@@ -49,7 +49,7 @@ TEST_F(RequestOperationsTest, EveryOperationSendsItsFormRouteKeysAndToken) {
     const Callback none;
     const char* P = "parent-tok";
     const char* C = "child-tok";
-    const Wire cases[] = {
+    const OperationWire cases[] = {
         {"Register", [&](Client& n) { n.Register("Ann.B", "Pw", none, none); }, "POST", "users", {}, nullptr,
          {{"username", "ann.b"}, {"password", "Pw"}, {"role_id", "2"}}, nullptr},
         {"Register with email", [&](Client& n) { n.Register("Ann", "Pw", "a@b.c", none, none); }, "POST", "users", {},
@@ -186,7 +186,7 @@ TEST_F(RequestOperationsTest, EveryOperationSendsItsFormRouteKeysAndToken) {
     };
     engine::Application::systemLanguage(engine::SystemLanguage::Thai);
     engine::Attribution::Stop(true); // keeps Login's analytics from adding a request
-    for (const Wire& c : cases) {
+    for (const OperationWire& c : cases) {
         SCOPED_TRACE(c.name);
         SignIn();
         auto user = std::make_shared<UserData>();

@@ -112,7 +112,7 @@ TEST_F(WhackAMoleContentTest, ASetWithoutLinksStartsAtOnceAfterTheFetch) {
 // Content the game cannot play as given: it either plays with its defaults to
 // the end of the clock and moves the lesson on, or shows the faulty-content
 // dialog whose OK leads home; never a hang or a crash.
-struct BadContent {
+struct WhackAMoleBadCase {
     const char* name;
     std::function<std::string(const WhackAMoleFixture&)> sets; // the game's answer; empty: unknown id
     bool plays;
@@ -122,10 +122,10 @@ struct BadContent {
     const char* leadsTo = "newLearningPath";
 };
 
-class WhackAMoleBadContentTest : public WhackAMoleFixture, public ::testing::WithParamInterface<BadContent> {};
+class WhackAMoleBadContentTest : public WhackAMoleFixture, public ::testing::WithParamInterface<WhackAMoleBadCase> {};
 
 TEST_P(WhackAMoleBadContentTest, PlaysWithItsDefaultsOrShowsTheFaultyContentDialog) {
-    const BadContent& bad = GetParam();
+    const WhackAMoleBadCase& bad = GetParam();
     gameData = R"([{"game_type":"WHACK_A_MOLE","game_id":"w1","sub_id_list":["s1"]}])";
     const std::string sets = bad.sets ? bad.sets(*this) : "";
     if (!sets.empty()) games["w1"] = sets;
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WhackAMoleBadContentTest,
     ::testing::Values(
         // No moles, levels or holes: the one built-in gem mole shows at every spawn.
-        BadContent{"NoMolesLevelsOrHoles", NoLists, true,
+        WhackAMoleBadCase{"NoMolesLevelsOrHoles", NoLists, true,
                    [] {
                        const auto& moles = WhackAMoleFixture::Manager().moleData();
                        ASSERT_EQ(moles.size(), 1u);
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(WhackAMoleFixture::Manager().current_level_mole_pass, 3);
                    }},
         // Pictures and sounds that do not come: stored as nothing, shown as nothing, the default music.
-        BadContent{"FailedPicturesAndSounds", FailedMedia, true,
+        WhackAMoleBadCase{"FailedPicturesAndSounds", FailedMedia, true,
                    [] {
                        auto& manager = WhackAMoleFixture::Manager();
                        EXPECT_EQ(manager.imageDict.size(), 4u);
@@ -187,13 +187,13 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_FALSE(manager.mainBackground->enabled());
                    }},
         // A time limit that is not a number keeps the game's 15 s.
-        BadContent{"TimerLimitNotANumber", [](const Fixture& f) { return One(f, "-", "-", "-", "soon"); }, true,
+        WhackAMoleBadCase{"TimerLimitNotANumber", [](const Fixture& f) { return One(f, "-", "-", "-", "soon"); }, true,
                    [] { EXPECT_EQ(WhackAMoleFixture::Manager().timer_limit, 15.0f); }},
-        BadContent{"EmptyList", [](const Fixture&) { return std::string("[]"); }, false, nullptr},
-        BadContent{"WrongTypedField", [](const Fixture& f) { return One(f, "-", "-", R"({"is_gem":"yes"})", "3"); },
+        WhackAMoleBadCase{"EmptyList", [](const Fixture&) { return std::string("[]"); }, false, nullptr},
+        WhackAMoleBadCase{"WrongTypedField", [](const Fixture& f) { return One(f, "-", "-", R"({"is_gem":"yes"})", "3"); },
                    false, nullptr},
-        BadContent{"UnknownContentId", nullptr, false, nullptr, ""}),
-    [](const ::testing::TestParamInfo<BadContent>& info) { return std::string(info.param.name); });
+        WhackAMoleBadCase{"UnknownContentId", nullptr, false, nullptr, ""}),
+    [](const ::testing::TestParamInfo<WhackAMoleBadCase>& info) { return std::string(info.param.name); });
 
 // The introduction comes between the opened holes and the 3-2-1 countdown
 // (about 4.35 s): the recorded clip (0.5 s) spoken by the trainer, else the text

@@ -56,42 +56,44 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DragComboBadContentTest,
     ::testing::Values(
         DragComboBadCase{"FailedPicturesAndSounds", "g1", R"("s1")",
-                   [](const DragComboFixture& f) {
-                       const std::string gone = f.Media("missing.png");
-                       const std::string choice = R"({"name":"egg",)" + DragComboFixture::Rect(5, 5) +
-                                                  R"(,"image_uri":")" + gone + R"(","drag_sound_uri":")" +
-                                                  f.Media("missing.wav") + R"(","action_image_uri":")" + gone +
-                                                  R"(","action_position":{)" + DragComboFixture::Rect(5, 5) +
-                                                  R"(},"action_duration":"100","container_change":{)" +
-                                                  DragComboFixture::Rect(60, 60) + R"(,"image_uri":")" + gone + "\"}}";
-                       return "[" +
-                              f.Data("s1", DragComboFixture::ComboSet("bowl", f.Node(0, choice)),
-                                     R"(,"bgm_uri":")" + f.Media("missing.wav") + R"(","introduction_voice_uri":")" +
-                                         f.Media("missing-intro.wav") + R"(","background_uri":")" + gone + "\"") +
-                              "]";
-                   },
-                   Outcome::Plays},
+                         [](const DragComboFixture& f) {
+                             const std::string gone = f.Media("missing.png");
+                             const std::string choice =
+                                 R"({"name":"egg",)" + DragComboFixture::Rect(5, 5) + R"(,"image_uri":")" + gone +
+                                 R"(","drag_sound_uri":")" + f.Media("missing.wav") + R"(","action_image_uri":")" +
+                                 gone + R"(","action_position":{)" + DragComboFixture::Rect(5, 5) +
+                                 R"(},"action_duration":"100","container_change":{)" + DragComboFixture::Rect(60, 60) +
+                                 R"(,"image_uri":")" + gone + "\"}}";
+                             return "[" +
+                                    f.Data("s1", DragComboFixture::ComboSet("bowl", f.Node(0, choice)),
+                                           R"(,"bgm_uri":")" + f.Media("missing.wav") +
+                                               R"(","introduction_voice_uri":")" + f.Media("missing-intro.wav") +
+                                               R"(","background_uri":")" + gone + "\"") +
+                                    "]";
+                         },
+                         Outcome::Plays},
         DragComboBadCase{"EmptyLinks", "g1", R"("s1")",
-                   [](const DragComboFixture&) {
-                       return std::string(R"([{"_id":"s1","sets":[{"name":"","nodes":[{"container":{)") +
-                              DragComboFixture::Rect(40, 30) + R"(},"choices":[{"name":"egg",)" +
-                              DragComboFixture::Rect(5, 5) + R"(,"container_change":{)" +
-                              DragComboFixture::Rect(60, 60) + "}}]}]}]}]";
-                   },
-                   Outcome::Plays},
+                         [](const DragComboFixture&) {
+                             return std::string(R"([{"_id":"s1","sets":[{"name":"","nodes":[{"container":{)") +
+                                    DragComboFixture::Rect(40, 30) + R"(},"choices":[{"name":"egg",)" +
+                                    DragComboFixture::Rect(5, 5) + R"(,"container_change":{)" +
+                                    DragComboFixture::Rect(60, 60) + "}}]}]}]}]";
+                         },
+                         Outcome::Plays},
         DragComboBadCase{
             "AGroupWithoutNodes", "g1", R"("s1")",
             [](const DragComboFixture& f) { return "[" + f.Data("s1", DragComboFixture::ComboSet("bowl", "")) + "]"; },
             Outcome::Ends},
         DragComboBadCase{"NoListedSet", "g1", R"("other")", [](const DragComboFixture& f) { return OneChoice(f); },
-                   Outcome::FaultyDialog},
+                         Outcome::FaultyDialog},
         DragComboBadCase{"BlankGameId", " ", R"("s1")", [](const DragComboFixture& f) { return OneChoice(f); },
-                   Outcome::FaultyDialog},
+                         Outcome::FaultyDialog},
         DragComboBadCase{"NotAList", "g1", R"("s1")", [](const DragComboFixture& f) { return f.Data("s1", ""); },
-                   Outcome::FaultyDialog},
-        DragComboBadCase{"WrongTypedNodes", "g1", R"("s1")",
-                   [](const DragComboFixture&) { return std::string(R"([{"_id":"s1","sets":[{"nodes":"x"}]}])"); },
-                   Outcome::FaultyDialog}),
+                         Outcome::FaultyDialog},
+        DragComboBadCase{
+            "WrongTypedNodes", "g1", R"("s1")",
+            [](const DragComboFixture&) { return std::string(R"([{"_id":"s1","sets":[{"nodes":"x"}]}])"); },
+            Outcome::FaultyDialog}),
     [](const ::testing::TestParamInfo<DragComboBadCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -62,57 +62,57 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TreasureBadContentTest,
     ::testing::Values(
         TreasureBadCase{"EmptyPageEntry", R"("s1")",
-                   [](const TreasureFixture& f) {
-                       return TreasureBadContentTest::Make(
-                           f, f.Card("a", true) + "," + f.Card("b", true, R"(,"bg_image_index":1)"),
-                           TreasureFixture::Place(10) + "," + TreasureFixture::Place(40),
-                           R"(,"is_muti_background_img":true,"background_multi_uri":[")" + f.Media("p0.png") +
-                               R"(","",")" + f.Media("missing-p2.png") + R"("])");
-                   },
-                   Outcome::Plays, 2},
-        TreasureBadCase{"FailedPicturesAndSounds", R"("s1")",
-                   [](const TreasureFixture& f) {
-                       const std::string gone = f.Media("missing.png");
-                       return TreasureBadContentTest::Make(
-                           f,
-                           f.Card("a", true,
-                                  Missing(f, "image_cover_uri", gone) + Missing(f, "image_colour_uri", gone) +
-                                      Missing(f, "sound_uri", f.Media("missing.wav")) +
-                                      Missing(f, "image_colour_sound_uri", f.Media("missing.wav"))) +
-                               "," + f.Card("b", true, Missing(f, "image_holder_uri", gone)) + "," + f.Card("c", true),
-                           TreasureFixture::Place(10) + "," + TreasureFixture::Place(40) + "," +
-                               TreasureFixture::Place(70),
-                           Missing(f, "background_uri", gone) + Missing(f, "bgm_uri", f.Media("missing.wav")) +
-                               Missing(f, "introduction_voice_uri", f.Media("missing-intro.wav")));
-                   },
-                   Outcome::Plays, 2},
+                        [](const TreasureFixture& f) {
+                            return TreasureBadContentTest::Make(
+                                f, f.Card("a", true) + "," + f.Card("b", true, R"(,"bg_image_index":1)"),
+                                TreasureFixture::Place(10) + "," + TreasureFixture::Place(40),
+                                R"(,"is_muti_background_img":true,"background_multi_uri":[")" + f.Media("p0.png") +
+                                    R"(","",")" + f.Media("missing-p2.png") + R"("])");
+                        },
+                        Outcome::Plays, 2},
+        TreasureBadCase{
+            "FailedPicturesAndSounds", R"("s1")",
+            [](const TreasureFixture& f) {
+                const std::string gone = f.Media("missing.png");
+                return TreasureBadContentTest::Make(
+                    f,
+                    f.Card("a", true,
+                           Missing(f, "image_cover_uri", gone) + Missing(f, "image_colour_uri", gone) +
+                               Missing(f, "sound_uri", f.Media("missing.wav")) +
+                               Missing(f, "image_colour_sound_uri", f.Media("missing.wav"))) +
+                        "," + f.Card("b", true, Missing(f, "image_holder_uri", gone)) + "," + f.Card("c", true),
+                    TreasureFixture::Place(10) + "," + TreasureFixture::Place(40) + "," + TreasureFixture::Place(70),
+                    Missing(f, "background_uri", gone) + Missing(f, "bgm_uri", f.Media("missing.wav")) +
+                        Missing(f, "introduction_voice_uri", f.Media("missing-intro.wav")));
+            },
+            Outcome::Plays, 2},
         TreasureBadCase{"FewerRectanglesThanCards", R"("s1")",
-                   [](const TreasureFixture& f) {
-                       return TreasureBadContentTest::Make(f, f.Card("a", true) + "," + f.Card("b", true),
-                                                           TreasureFixture::Place(10));
-                   },
-                   Outcome::Plays, 2},
+                        [](const TreasureFixture& f) {
+                            return TreasureBadContentTest::Make(f, f.Card("a", true) + "," + f.Card("b", true),
+                                                                TreasureFixture::Place(10));
+                        },
+                        Outcome::Plays, 2},
         TreasureBadCase{"NoHolderPictureAtAll", R"("s1")",
-                   [](const TreasureFixture& f) {
-                       return TreasureBadContentTest::Make(f, R"({"_id":"a","clickable":true})",
-                                                           TreasureFixture::Place(10));
-                   },
-                   Outcome::EndsAtOnce, 0},
+                        [](const TreasureFixture& f) {
+                            return TreasureBadContentTest::Make(f, R"({"_id":"a","clickable":true})",
+                                                                TreasureFixture::Place(10));
+                        },
+                        Outcome::EndsAtOnce, 0},
         TreasureBadCase{"NoListedSet", R"("other")",
-                   [](const TreasureFixture& f) {
-                       return TreasureBadContentTest::Make(f, f.Card("a", true), TreasureFixture::Place(10));
-                   },
-                   Outcome::FaultyDialog, 0},
+                        [](const TreasureFixture& f) {
+                            return TreasureBadContentTest::Make(f, f.Card("a", true), TreasureFixture::Place(10));
+                        },
+                        Outcome::FaultyDialog, 0},
         TreasureBadCase{"SetsNotInAnObject", R"("s1")",
-                   [](const TreasureFixture& f) {
-                       return "[" + f.Set("s1", f.Card("a", true), TreasureFixture::Place(10)) + "]";
-                   },
-                   Outcome::FaultyDialog, 0},
+                        [](const TreasureFixture& f) {
+                            return "[" + f.Set("s1", f.Card("a", true), TreasureFixture::Place(10)) + "]";
+                        },
+                        Outcome::FaultyDialog, 0},
         TreasureBadCase{"WrongTypedCards", R"("s1")",
-                   [](const TreasureFixture&) {
-                       return std::string(R"({"_id":"g1","label_sets":[{"_id":"s1","cards":"none"}]})");
-                   },
-                   Outcome::FaultyDialog, 0}),
+                        [](const TreasureFixture&) {
+                            return std::string(R"({"_id":"g1","label_sets":[{"_id":"s1","cards":"none"}]})");
+                        },
+                        Outcome::FaultyDialog, 0}),
     [](const ::testing::TestParamInfo<TreasureBadCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -169,29 +169,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // No moles, levels or holes: the one built-in gem mole shows at every spawn.
         WhackAMoleBadCase{"NoMolesLevelsOrHoles", NoLists, true,
-                   [] {
-                       const auto& moles = WhackAMoleFixture::Manager().moleData();
-                       ASSERT_EQ(moles.size(), 1u);
-                       EXPECT_TRUE(moles[0].is_gem);
-                       EXPECT_EQ(WhackAMoleFixture::Manager().current_level_mole_pass, 3);
-                   }},
+                          [] {
+                              const auto& moles = WhackAMoleFixture::Manager().moleData();
+                              ASSERT_EQ(moles.size(), 1u);
+                              EXPECT_TRUE(moles[0].is_gem);
+                              EXPECT_EQ(WhackAMoleFixture::Manager().current_level_mole_pass, 3);
+                          }},
         // Pictures and sounds that do not come: stored as nothing, shown as nothing, the default music.
         WhackAMoleBadCase{"FailedPicturesAndSounds", FailedMedia, true,
-                   [] {
-                       auto& manager = WhackAMoleFixture::Manager();
-                       EXPECT_EQ(manager.imageDict.size(), 4u);
-                       for (const auto& [link, picture] : manager.imageDict) EXPECT_EQ(picture, nullptr) << link;
-                       for (const auto& [link, clip] : manager.soundDict) EXPECT_EQ(clip, nullptr) << link;
-                       EXPECT_EQ(manager.soundDict.size(), 3u);
-                       for (const auto& hole : manager.mole_list) EXPECT_FALSE(hole->hole_Image->enabled());
-                       EXPECT_FALSE(manager.mainBackground->enabled());
-                   }},
+                          [] {
+                              auto& manager = WhackAMoleFixture::Manager();
+                              EXPECT_EQ(manager.imageDict.size(), 4u);
+                              for (const auto& [link, picture] : manager.imageDict) EXPECT_EQ(picture, nullptr) << link;
+                              for (const auto& [link, clip] : manager.soundDict) EXPECT_EQ(clip, nullptr) << link;
+                              EXPECT_EQ(manager.soundDict.size(), 3u);
+                              for (const auto& hole : manager.mole_list) EXPECT_FALSE(hole->hole_Image->enabled());
+                              EXPECT_FALSE(manager.mainBackground->enabled());
+                          }},
         // A time limit that is not a number keeps the game's 15 s.
         WhackAMoleBadCase{"TimerLimitNotANumber", [](const Fixture& f) { return One(f, "-", "-", "-", "soon"); }, true,
-                   [] { EXPECT_EQ(WhackAMoleFixture::Manager().timer_limit, 15.0f); }},
+                          [] { EXPECT_EQ(WhackAMoleFixture::Manager().timer_limit, 15.0f); }},
         WhackAMoleBadCase{"EmptyList", [](const Fixture&) { return std::string("[]"); }, false, nullptr},
-        WhackAMoleBadCase{"WrongTypedField", [](const Fixture& f) { return One(f, "-", "-", R"({"is_gem":"yes"})", "3"); },
-                   false, nullptr},
+        WhackAMoleBadCase{"WrongTypedField",
+                          [](const Fixture& f) { return One(f, "-", "-", R"({"is_gem":"yes"})", "3"); }, false,
+                          nullptr},
         WhackAMoleBadCase{"UnknownContentId", nullptr, false, nullptr, ""}),
     [](const ::testing::TestParamInfo<WhackAMoleBadCase>& info) { return std::string(info.param.name); });
 

@@ -237,7 +237,7 @@ void BoardingManager::TakeNewChild(const std::string& childId, std::function<voi
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(Onboarding::BoardingManager::loadLearningPath,
-                                                                 Onboarding::BoardingManager::openChildPicker);
+[[maybe_unused]] const engine::PerEngineStatics boardingManagerStatics(Onboarding::BoardingManager::loadLearningPath,
+                                                                       Onboarding::BoardingManager::openChildPicker);
 
 } // namespace

@@ -300,8 +300,8 @@ namespace {
 
 // A new engine starts with these statics as the program started.
 [[maybe_unused]] const engine::PerEngineStatics
-    perEngineStatics(ActivityManager::game_count, ActivityManager::loadSubtitle, ActivityManager::saveLearnedData,
-                     ActivityManager::openDictionaryWord, ActivityManager::nextHomeCell,
-                     ActivityManager::advanceOneClick);
+    activityManagerStatics(ActivityManager::game_count, ActivityManager::loadSubtitle, ActivityManager::saveLearnedData,
+                           ActivityManager::openDictionaryWord, ActivityManager::nextHomeCell,
+                           ActivityManager::advanceOneClick);
 
 } // namespace

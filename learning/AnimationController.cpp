@@ -388,6 +388,7 @@ bool AnimationController::IsCurrentState(AnimatorName first, AnimatorName second
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(CharacterAnimation::AnimationController::ttsSpeak);
+[[maybe_unused]] const engine::PerEngineStatics
+    animationControllerStatics(CharacterAnimation::AnimationController::ttsSpeak);
 
 } // namespace

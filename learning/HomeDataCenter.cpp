@@ -416,7 +416,7 @@ bool HomeDataCenter::AdvaceActivity(std::function<void(bool)> callback) {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(HomeDataCenter::MaxTopicPerLevel,
-                                                                 HomeDataCenter::resetCellGroupAnimation);
+[[maybe_unused]] const engine::PerEngineStatics homeDataCenterStatics(HomeDataCenter::MaxTopicPerLevel,
+                                                                      HomeDataCenter::resetCellGroupAnimation);
 
 } // namespace

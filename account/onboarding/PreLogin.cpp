@@ -111,6 +111,6 @@ void PreLogin::CallbackError(const std::string& report) { PageFeedback::ShowServ
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(Onboarding::PreLogin::Account);
+[[maybe_unused]] const engine::PerEngineStatics preLoginStatics(Onboarding::PreLogin::Account);
 
 } // namespace

@@ -194,8 +194,8 @@ void ProfilePanel::Save() {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(newUI::ProfilePanel::showDatePicker,
-                                                                 newUI::ProfilePanel::showAvatarPicker,
-                                                                 newUI::ProfilePanel::deletionAccount);
+[[maybe_unused]] const engine::PerEngineStatics profilePanelStatics(newUI::ProfilePanel::showDatePicker,
+                                                                    newUI::ProfilePanel::showAvatarPicker,
+                                                                    newUI::ProfilePanel::deletionAccount);
 
 } // namespace

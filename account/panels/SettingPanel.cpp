@@ -191,6 +191,6 @@ void SettingPanel::SaveAndRestart() {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(newUI::SettingPanel::showParentSetting);
+[[maybe_unused]] const engine::PerEngineStatics settingPanelStatics(newUI::SettingPanel::showParentSetting);
 
 } // namespace

@@ -137,6 +137,6 @@ void PopupDeletePanel::LogOut() { QuorSafetyAction::SafeInvoke(signOut); }
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(PopupDeletePanel::signOut);
+[[maybe_unused]] const engine::PerEngineStatics popupDeletePanelStatics(PopupDeletePanel::signOut);
 
 } // namespace

@@ -21,7 +21,7 @@ void NotifyIcon::OnHaveNewMessage(bool IsOn) { gameObject()->SetActive(IsOn); }
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(NotifyIcon::isNewMessage,
-                                                                 NotifyIcon::listenNewMessage);
+[[maybe_unused]] const engine::PerEngineStatics notifyIconStatics(NotifyIcon::isNewMessage,
+                                                                  NotifyIcon::listenNewMessage);
 
 } // namespace

@@ -189,6 +189,6 @@ std::string AnalyticsManager::GetSkillLevel(std::int32_t index) {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(AnalyticsManager::learningPathName);
+[[maybe_unused]] const engine::PerEngineStatics analyticsManagerStatics(AnalyticsManager::learningPathName);
 
 } // namespace

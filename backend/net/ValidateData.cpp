@@ -113,6 +113,6 @@ void ValidateData::ValidateURL(const std::string& url, std::function<void()> cal
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(ValidateData::loadScene);
+[[maybe_unused]] const engine::PerEngineStatics validateDataStatics(ValidateData::loadScene);
 
 } // namespace

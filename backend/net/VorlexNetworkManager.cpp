@@ -256,7 +256,7 @@ std::string VorlexNetworkManager::Query(const std::vector<std::pair<std::string,
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(VorlexNetworkManager::checkErrorHandler,
-                                                                 VorlexNetworkManager::checkCodeErrorHandler);
+[[maybe_unused]] const engine::PerEngineStatics
+    vorlexNetworkManagerStatics(VorlexNetworkManager::checkErrorHandler, VorlexNetworkManager::checkCodeErrorHandler);
 
 } // namespace

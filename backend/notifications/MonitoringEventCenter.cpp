@@ -36,9 +36,9 @@ std::function<MonitoringEventCenter::DontLaunchEvents()> MonitoringEventCenter::
 namespace {
 
 // A new engine starts with these seams as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(MonitoringEventCenter::privateConversation,
-                                                                 MonitoringEventCenter::SendPrivateMessageAsAdmin,
-                                                                 MonitoringEventCenter::UpdateChatEvent,
-                                                                 MonitoringEventCenter::ProcessDontLaunchEvent);
+[[maybe_unused]] const engine::PerEngineStatics
+    monitoringEventCenterStatics(MonitoringEventCenter::privateConversation,
+                                 MonitoringEventCenter::SendPrivateMessageAsAdmin,
+                                 MonitoringEventCenter::UpdateChatEvent, MonitoringEventCenter::ProcessDontLaunchEvent);
 
 } // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-engine::Ref<NotificationHandler>& SharedInstance() {
+engine::Ref<NotificationHandler>& SharedNotificationHandler() {
     static engine::Ref<NotificationHandler> instance;
     return instance;
 }
@@ -31,11 +31,11 @@ const char* Suffix(DurationType type) {
 
 } // namespace
 
-NotificationHandler* NotificationHandler::Instance() { return SharedInstance().get(); }
+NotificationHandler* NotificationHandler::Instance() { return SharedNotificationHandler().get(); }
 
 void NotificationHandler::Awake() {
-    if (SharedInstance()) return engine::Object::Destroy(gameObject());
-    SharedInstance() = this;
+    if (SharedNotificationHandler()) return engine::Object::Destroy(gameObject());
+    SharedNotificationHandler() = this;
     engine::Object::DontDestroyOnLoad(gameObject());
 }
 

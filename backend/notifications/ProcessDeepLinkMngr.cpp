@@ -6,18 +6,18 @@
 
 namespace {
 
-engine::Ref<ProcessDeepLinkMngr>& SharedInstance() {
+engine::Ref<ProcessDeepLinkMngr>& SharedDeepLinkMngr() {
     static engine::Ref<ProcessDeepLinkMngr> instance;
     return instance;
 }
 
 } // namespace
 
-ProcessDeepLinkMngr* ProcessDeepLinkMngr::Instance() { return SharedInstance().get(); }
+ProcessDeepLinkMngr* ProcessDeepLinkMngr::Instance() { return SharedDeepLinkMngr().get(); }
 
 void ProcessDeepLinkMngr::Awake() {
-    if (SharedInstance()) return;
-    SharedInstance() = this;
+    if (SharedDeepLinkMngr()) return;
+    SharedDeepLinkMngr() = this;
     const std::string launchLink = engine::Application::absoluteURL();
     engine::Debug::Log("[ProcessDeepLinkMngr] process dl UIL :" + launchLink);
     linkListener_ =

@@ -54,8 +54,8 @@ void ProcessDeepLinkNotification::OnMessageReceived() {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(ProcessDeepLinkNotification::code_LiveClass,
-                                                                 ProcessDeepLinkNotification::loadScene,
-                                                                 ProcessDeepLinkNotification::openChat);
+[[maybe_unused]] const engine::PerEngineStatics
+    processDeepLinkNotificationStatics(ProcessDeepLinkNotification::code_LiveClass,
+                                       ProcessDeepLinkNotification::loadScene, ProcessDeepLinkNotification::openChat);
 
 } // namespace

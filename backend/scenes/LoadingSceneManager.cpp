@@ -177,7 +177,7 @@ void LoadingSceneManager::HelpFunction() {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(LoadingSceneManager::isHomeRedirect);
+[[maybe_unused]] const engine::PerEngineStatics loadingSceneManagerStatics(LoadingSceneManager::isHomeRedirect);
 // A new engine starts with no listener of the previous engine's objects.
 [[maybe_unused]] const bool listenersRegistered =
     engine::ResetPerEngine("OnStartLoadScene", [] { LoadingSceneManager::OnStartLoadScene.RemoveAll(); });

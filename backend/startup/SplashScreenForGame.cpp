@@ -244,8 +244,8 @@ void SplashScreenForGame::Progress(const std::string& text) { OnProgressProcess.
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(SplashScreenForGame::socialLoginStart,
-                                                                 SplashScreenForGame::parentGate,
-                                                                 SplashScreenForGame::preLoadData);
+[[maybe_unused]] const engine::PerEngineStatics splashScreenForGameStatics(SplashScreenForGame::socialLoginStart,
+                                                                           SplashScreenForGame::parentGate,
+                                                                           SplashScreenForGame::preLoadData);
 
 } // namespace

@@ -35,7 +35,7 @@ void StoreReview::OnConfirm() {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(StoreReview::parentGate);
+[[maybe_unused]] const engine::PerEngineStatics storeReviewStatics(StoreReview::parentGate);
 // A new run asks again.
 [[maybe_unused]] const bool runRegistered = engine::ResetPerEngine("StoreReview", [] { StoreReview::isShow = false; });
 

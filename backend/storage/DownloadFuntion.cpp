@@ -224,8 +224,8 @@ void DownloadFuntion::RemoveSave() {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(DownloadFuntion::cloudfront_image,
-                                                                 DownloadFuntion::cloudfront_sound,
-                                                                 DownloadFuntion::remoteConfigValue);
+[[maybe_unused]] const engine::PerEngineStatics downloadFuntionStatics(DownloadFuntion::cloudfront_image,
+                                                                       DownloadFuntion::cloudfront_sound,
+                                                                       DownloadFuntion::remoteConfigValue);
 
 } // namespace

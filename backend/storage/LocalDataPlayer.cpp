@@ -193,6 +193,6 @@ void LocalDataPlayer::Reset() {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(LocalDataPlayer::wexaSpeechLabPinyinHide);
+[[maybe_unused]] const engine::PerEngineStatics localDataPlayerStatics(LocalDataPlayer::wexaSpeechLabPinyinHide);
 
 } // namespace

@@ -110,6 +110,6 @@ std::string ServiceFunction::GetMemoryString(double bytes) {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(ServiceFunction::isInit);
+[[maybe_unused]] const engine::PerEngineStatics serviceFunctionStatics(ServiceFunction::isInit);
 
 } // namespace

@@ -21,7 +21,7 @@ constexpr float kBounceUp = 0.3f;
 constexpr float kBounceHold = 0.5f;
 constexpr float kBounceDown = 0.15f;
 
-engine::RectTransform* RectOf(engine::Component* component) {
+engine::RectTransform* ItemRectOf(engine::Component* component) {
     return component ? component->GetComponent<engine::RectTransform>() : nullptr;
 }
 
@@ -47,7 +47,7 @@ engine::IEnumerator Pose(engine::RectTransform* rect, engine::Vector2 fromLift, 
 } // namespace
 
 void DicSpkPhonicItem::Awake() {
-    if (engine::RectTransform* rect = RectOf(this)) orginVector = rect->sizeDelta();
+    if (engine::RectTransform* rect = ItemRectOf(this)) orginVector = rect->sizeDelta();
 }
 
 void DicSpkPhonicItem::Start() {
@@ -76,14 +76,14 @@ void DicSpkPhonicItem::SetupDataItem(const std::string& text) {
     phonic_color = text;
     slotPhonice = -1;
     SetText(text);
-    if (engine::RectTransform* rect = RectOf(this)) rect->sizeDelta({kWholeWordLetterWidth, rect->sizeDelta().y});
+    if (engine::RectTransform* rect = ItemRectOf(this)) rect->sizeDelta({kWholeWordLetterWidth, rect->sizeDelta().y});
     StartCoroutine(FitSize(false));
 }
 
 engine::IEnumerator DicSpkPhonicItem::FitSize(bool group) {
     co_await engine::WaitForEndOfFrame{};
     if (!gameObject()->activeInHierarchy() || !txtMain) co_return;
-    engine::RectTransform* rect = RectOf(this);
+    engine::RectTransform* rect = ItemRectOf(this);
     const engine::Vector2 size{txtMain->preferredWidth(), txtMain->preferredHeight()};
     rect->sizeDelta(size);
     if (!group) co_return;
@@ -115,7 +115,7 @@ void DicSpkPhonicItem::ChangeColorTxtToUsedAlphabet() {
 void DicSpkPhonicItem::ChangeColorTxtToOriginal() { SetText(phonic_color); }
 
 engine::IEnumerator DicSpkPhonicItem::WordAnimation() {
-    engine::RectTransform* rect = RectOf(txtMain.get());
+    engine::RectTransform* rect = ItemRectOf(txtMain.get());
     if (rect) {
         co_await StartCoroutine(Pose(rect, {}, kBounceLift, kBounceUp, 1.0f, kBounceScale, kBounceUp));
         co_await engine::WaitForSeconds(kBounceHold - kBounceUp);
@@ -134,11 +134,11 @@ void DicSpkPhonicItem::SetActiveObj(bool active) { gameObject()->SetActive(activ
 void DicSpkPhonicItem::EndWord() { StartCoroutine(MoveOverSeconds(scale, 0.5f)); }
 
 void DicSpkPhonicItem::ResetSpace() {
-    if (engine::RectTransform* rect = RectOf(this)) rect->sizeDelta(orginVector);
+    if (engine::RectTransform* rect = ItemRectOf(this)) rect->sizeDelta(orginVector);
 }
 
 engine::IEnumerator DicSpkPhonicItem::MoveOverSeconds(engine::Vector2 target, float seconds) {
-    engine::RectTransform* rect = RectOf(this);
+    engine::RectTransform* rect = ItemRectOf(this);
     if (!rect) co_return;
     const engine::Vector2 from = rect->sizeDelta();
     for (float t = 0.0f; t < seconds; t += engine::Time::deltaTime()) {

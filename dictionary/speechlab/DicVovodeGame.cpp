@@ -55,7 +55,7 @@ namespace DicSpeaking {
 namespace {
 
 // The origin the back button leaves to belongs to one run of the app.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(DicVovodeGame::saveScene);
+[[maybe_unused]] const engine::PerEngineStatics dicVovodeGameStatics(DicVovodeGame::saveScene);
 
 constexpr float kButtonScaleTime = 0.5f;
 

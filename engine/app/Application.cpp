@@ -22,72 +22,72 @@ struct ApplicationState {
     bool isQuitting = false;
 };
 
-ApplicationState& State() {
+ApplicationState& SharedApplication() {
     static ApplicationState state;
     return state;
 }
 
 } // namespace
 
-const std::string& Application::persistentDataPath() { return State().persistentDataPath; }
-void Application::persistentDataPath(std::string path) { State().persistentDataPath = std::move(path); }
-const std::string& Application::version() { return State().version; }
-void Application::version(std::string value) { State().version = std::move(value); }
-const std::string& Application::identifier() { return State().identifier; }
-void Application::identifier(std::string value) { State().identifier = std::move(value); }
-const std::string& Application::productName() { return State().productName; }
-void Application::productName(std::string value) { State().productName = std::move(value); }
+const std::string& Application::persistentDataPath() { return SharedApplication().persistentDataPath; }
+void Application::persistentDataPath(std::string path) { SharedApplication().persistentDataPath = std::move(path); }
+const std::string& Application::version() { return SharedApplication().version; }
+void Application::version(std::string value) { SharedApplication().version = std::move(value); }
+const std::string& Application::identifier() { return SharedApplication().identifier; }
+void Application::identifier(std::string value) { SharedApplication().identifier = std::move(value); }
+const std::string& Application::productName() { return SharedApplication().productName; }
+void Application::productName(std::string value) { SharedApplication().productName = std::move(value); }
 
-RuntimePlatform Application::platform() { return State().platform; }
-void Application::platform(RuntimePlatform value) { State().platform = value; }
+RuntimePlatform Application::platform() { return SharedApplication().platform; }
+void Application::platform(RuntimePlatform value) { SharedApplication().platform = value; }
 
 bool Application::isEditor() {
-    auto p = State().platform;
+    auto p = SharedApplication().platform;
     return p == RuntimePlatform::OSXEditor || p == RuntimePlatform::WindowsEditor || p == RuntimePlatform::LinuxEditor;
 }
 
 bool Application::isMobilePlatform() {
-    auto p = State().platform;
+    auto p = SharedApplication().platform;
     return p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer;
 }
 
-SystemLanguage Application::systemLanguage() { return State().systemLanguage; }
-void Application::systemLanguage(SystemLanguage value) { State().systemLanguage = value; }
-bool Application::runInBackground() { return State().runInBackground; }
-void Application::runInBackground(bool value) { State().runInBackground = value; }
-int Application::targetFrameRate() { return State().targetFrameRate; }
-void Application::targetFrameRate(int value) { State().targetFrameRate = value; }
-NetworkReachability Application::internetReachability() { return State().internetReachability; }
-void Application::internetReachability(NetworkReachability value) { State().internetReachability = value; }
+SystemLanguage Application::systemLanguage() { return SharedApplication().systemLanguage; }
+void Application::systemLanguage(SystemLanguage value) { SharedApplication().systemLanguage = value; }
+bool Application::runInBackground() { return SharedApplication().runInBackground; }
+void Application::runInBackground(bool value) { SharedApplication().runInBackground = value; }
+int Application::targetFrameRate() { return SharedApplication().targetFrameRate; }
+void Application::targetFrameRate(int value) { SharedApplication().targetFrameRate = value; }
+NetworkReachability Application::internetReachability() { return SharedApplication().internetReachability; }
+void Application::internetReachability(NetworkReachability value) { SharedApplication().internetReachability = value; }
 
 void Application::OpenURL(const std::string& url) {
     Debug::Log("Application.OpenURL: " + url);
-    State().openedURLs.push_back(url);
+    SharedApplication().openedURLs.push_back(url);
 }
 
-const std::vector<std::string>& Application::openedURLs() { return State().openedURLs; }
+const std::vector<std::string>& Application::openedURLs() { return SharedApplication().openedURLs; }
 
-const std::string& Application::absoluteURL() { return State().absoluteURL; }
-void Application::absoluteURL(std::string url) { State().absoluteURL = std::move(url); }
+const std::string& Application::absoluteURL() { return SharedApplication().absoluteURL; }
+void Application::absoluteURL(std::string url) { SharedApplication().absoluteURL = std::move(url); }
 
 void Application::ActivateDeepLink(const std::string& url) {
-    State().absoluteURL = url;
+    SharedApplication().absoluteURL = url;
     deepLinkActivated.Invoke(url);
 }
 
-void Application::Quit() { State().quitRequested = true; }
-bool Application::quitRequested() { return State().quitRequested; }
+void Application::Quit() { SharedApplication().quitRequested = true; }
+bool Application::quitRequested() { return SharedApplication().quitRequested; }
 
 void Application::MarkQuitting() {
-    if (State().isQuitting) return;
-    State().isQuitting = true;
+    if (SharedApplication().isQuitting) return;
+    SharedApplication().isQuitting = true;
     quitting.Invoke();
 }
 
-bool Application::isQuitting() { return State().isQuitting; }
+bool Application::isQuitting() { return SharedApplication().isQuitting; }
 
 void Application::Reset() {
-    State() = ApplicationState{};
+    SharedApplication() = ApplicationState{};
     deepLinkActivated.RemoveAll();
     quitting.RemoveAll();
 }
@@ -95,8 +95,8 @@ void Application::Reset() {
 
 namespace {
 
-[[maybe_unused]] const bool registered = EngineServices::Register(
-    {.name = "Application", .order = 10, .reset = &Application::Reset});
+[[maybe_unused]] const bool applicationRegistered =
+    EngineServices::Register({.name = "Application", .order = 10, .reset = &Application::Reset});
 
 } // namespace
 

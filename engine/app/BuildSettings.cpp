@@ -51,7 +51,7 @@ std::string BuildSettings::GetString(const std::string& key, const std::string& 
 
 namespace {
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool buildSettingsRegistered =
     EngineServices::Register({.name = "BuildSettings", .order = 0, .reset = &BuildSettings::Reset});
 
 } // namespace

@@ -25,7 +25,7 @@ struct InputState {
     DeviceOrientation deviceOrientation = DeviceOrientation::Unknown;
 };
 
-InputState& State() {
+InputState& SharedInput() {
     static InputState state;
     return state;
 }
@@ -42,27 +42,27 @@ void CarryTouchesOver(std::vector<Touch>& touches) {
 
 } // namespace
 
-Vector3 Input::mousePosition() { return State().mousePosition; }
-bool Input::GetMouseButton(int button) { return State().mouseButtons.Held(button); }
-bool Input::GetMouseButtonDown(int button) { return State().mouseButtons.Down(button); }
-bool Input::GetMouseButtonUp(int button) { return State().mouseButtons.Up(button); }
-Vector2 Input::mouseScrollDelta() { return State().scrollDelta; }
+Vector3 Input::mousePosition() { return SharedInput().mousePosition; }
+bool Input::GetMouseButton(int button) { return SharedInput().mouseButtons.Held(button); }
+bool Input::GetMouseButtonDown(int button) { return SharedInput().mouseButtons.Down(button); }
+bool Input::GetMouseButtonUp(int button) { return SharedInput().mouseButtons.Up(button); }
+Vector2 Input::mouseScrollDelta() { return SharedInput().scrollDelta; }
 
-bool Input::GetKey(KeyCode key) { return State().keys.Held(static_cast<int>(key)); }
-bool Input::GetKeyDown(KeyCode key) { return State().keys.Down(static_cast<int>(key)); }
-bool Input::GetKeyUp(KeyCode key) { return State().keys.Up(static_cast<int>(key)); }
-bool Input::anyKey() { return State().keys.AnyHeld() || State().mouseButtons.AnyHeld(); }
-bool Input::anyKeyDown() { return State().keys.AnyDown() || State().mouseButtons.AnyDown(); }
+bool Input::GetKey(KeyCode key) { return SharedInput().keys.Held(static_cast<int>(key)); }
+bool Input::GetKeyDown(KeyCode key) { return SharedInput().keys.Down(static_cast<int>(key)); }
+bool Input::GetKeyUp(KeyCode key) { return SharedInput().keys.Up(static_cast<int>(key)); }
+bool Input::anyKey() { return SharedInput().keys.AnyHeld() || SharedInput().mouseButtons.AnyHeld(); }
+bool Input::anyKeyDown() { return SharedInput().keys.AnyDown() || SharedInput().mouseButtons.AnyDown(); }
 
 float Input::GetAxis(const std::string& name) { return GetAxisRaw(name); }
 
 float Input::GetAxisRaw(const std::string& name) {
-    auto it = State().axes.find(name);
-    return it == State().axes.end() ? 0.0f : it->second;
+    auto it = SharedInput().axes.find(name);
+    return it == SharedInput().axes.end() ? 0.0f : it->second;
 }
 
-const std::vector<Touch>& Input::touches() { return State().touches; }
-int Input::touchCount() { return static_cast<int>(State().touches.size()); }
+const std::vector<Touch>& Input::touches() { return SharedInput().touches; }
+int Input::touchCount() { return static_cast<int>(SharedInput().touches.size()); }
 
 Touch Input::GetTouch(int index) {
     if (index < 0 || index >= touchCount()) {
@@ -70,25 +70,25 @@ Touch Input::GetTouch(int index) {
                         std::to_string(touchCount()) + " touches)");
         return Touch{};
     }
-    return State().touches[static_cast<std::size_t>(index)];
+    return SharedInput().touches[static_cast<std::size_t>(index)];
 }
 
-bool Input::multiTouchEnabled() { return State().multiTouchEnabled; }
-void Input::multiTouchEnabled(bool value) { State().multiTouchEnabled = value; }
-DeviceOrientation Input::deviceOrientation() { return State().deviceOrientation; }
-void Input::deviceOrientation(DeviceOrientation value) { State().deviceOrientation = value; }
+bool Input::multiTouchEnabled() { return SharedInput().multiTouchEnabled; }
+void Input::multiTouchEnabled(bool value) { SharedInput().multiTouchEnabled = value; }
+DeviceOrientation Input::deviceOrientation() { return SharedInput().deviceOrientation; }
+void Input::deviceOrientation(DeviceOrientation value) { SharedInput().deviceOrientation = value; }
 
-void Input::SetMousePosition(Vector3 position) { State().pendingMousePosition = position; }
-void Input::PressMouseButton(int button) { State().mouseButtons.Queue(button, true); }
-void Input::ReleaseMouseButton(int button) { State().mouseButtons.Queue(button, false); }
-void Input::AddMouseScroll(Vector2 delta) { State().pendingScroll += delta; }
-void Input::PressKey(KeyCode key) { State().keys.Queue(static_cast<int>(key), true); }
-void Input::ReleaseKey(KeyCode key) { State().keys.Queue(static_cast<int>(key), false); }
-void Input::SetTouches(std::vector<Touch> touches) { State().pendingTouches = std::move(touches); }
-void Input::SetAxis(const std::string& name, float value) { State().pendingAxes[name] = value; }
+void Input::SetMousePosition(Vector3 position) { SharedInput().pendingMousePosition = position; }
+void Input::PressMouseButton(int button) { SharedInput().mouseButtons.Queue(button, true); }
+void Input::ReleaseMouseButton(int button) { SharedInput().mouseButtons.Queue(button, false); }
+void Input::AddMouseScroll(Vector2 delta) { SharedInput().pendingScroll += delta; }
+void Input::PressKey(KeyCode key) { SharedInput().keys.Queue(static_cast<int>(key), true); }
+void Input::ReleaseKey(KeyCode key) { SharedInput().keys.Queue(static_cast<int>(key), false); }
+void Input::SetTouches(std::vector<Touch> touches) { SharedInput().pendingTouches = std::move(touches); }
+void Input::SetAxis(const std::string& name, float value) { SharedInput().pendingAxes[name] = value; }
 
 void Input::BeginFrame() {
-    InputState& s = State();
+    InputState& s = SharedInput();
     s.keys.BeginFrame();
     s.mouseButtons.BeginFrame();
     s.mousePosition = s.pendingMousePosition;
@@ -104,12 +104,11 @@ void Input::BeginFrame() {
     if (!s.multiTouchEnabled && s.touches.size() > 1) s.touches.resize(1);
 }
 
-void Input::Reset() { State() = InputState{}; }
-
+void Input::Reset() { SharedInput() = InputState{}; }
 
 namespace {
 
-[[maybe_unused]] const bool registered = EngineServices::Register(
+[[maybe_unused]] const bool inputRegistered = EngineServices::Register(
     {.name = "Input", .order = 30, .reset = &Input::Reset, .beginFrame = [](float) { Input::BeginFrame(); }});
 
 } // namespace

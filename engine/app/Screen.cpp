@@ -23,7 +23,7 @@ struct ScreenState {
     std::optional<Rect> safeArea;
 };
 
-ScreenState& State() {
+ScreenState& SharedScreen() {
     static ScreenState state;
     return state;
 }
@@ -34,55 +34,54 @@ bool IsPortrait(ScreenOrientation o) {
 
 } // namespace
 
-int Screen::width() { return State().width; }
-int Screen::height() { return State().height; }
+int Screen::width() { return SharedScreen().width; }
+int Screen::height() { return SharedScreen().height; }
 
 void Screen::SetResolution(int width, int height) {
-    State().width = width;
-    State().height = height;
+    SharedScreen().width = width;
+    SharedScreen().height = height;
     ChangeStamp::SettingsChanged();
 }
 
-float Screen::dpi() { return State().dpi; }
-void Screen::dpi(float value) { State().dpi = value; }
-bool Screen::fullScreen() { return State().fullScreen; }
-void Screen::fullScreen(bool value) { State().fullScreen = value; }
+float Screen::dpi() { return SharedScreen().dpi; }
+void Screen::dpi(float value) { SharedScreen().dpi = value; }
+bool Screen::fullScreen() { return SharedScreen().fullScreen; }
+void Screen::fullScreen(bool value) { SharedScreen().fullScreen = value; }
 
-ScreenOrientation Screen::orientation() { return State().orientation; }
+ScreenOrientation Screen::orientation() { return SharedScreen().orientation; }
 
 void Screen::orientation(ScreenOrientation value) {
-    ScreenState& s = State();
+    ScreenState& s = SharedScreen();
     s.orientation = value;
     if (value == ScreenOrientation::AutoRotation) return;
     if (IsPortrait(value) == (s.width > s.height)) std::swap(s.width, s.height);
 }
 
-bool Screen::autorotateToPortrait() { return State().autorotateToPortrait; }
-void Screen::autorotateToPortrait(bool value) { State().autorotateToPortrait = value; }
-bool Screen::autorotateToPortraitUpsideDown() { return State().autorotateToPortraitUpsideDown; }
-void Screen::autorotateToPortraitUpsideDown(bool value) { State().autorotateToPortraitUpsideDown = value; }
-bool Screen::autorotateToLandscapeLeft() { return State().autorotateToLandscapeLeft; }
-void Screen::autorotateToLandscapeLeft(bool value) { State().autorotateToLandscapeLeft = value; }
-bool Screen::autorotateToLandscapeRight() { return State().autorotateToLandscapeRight; }
-void Screen::autorotateToLandscapeRight(bool value) { State().autorotateToLandscapeRight = value; }
+bool Screen::autorotateToPortrait() { return SharedScreen().autorotateToPortrait; }
+void Screen::autorotateToPortrait(bool value) { SharedScreen().autorotateToPortrait = value; }
+bool Screen::autorotateToPortraitUpsideDown() { return SharedScreen().autorotateToPortraitUpsideDown; }
+void Screen::autorotateToPortraitUpsideDown(bool value) { SharedScreen().autorotateToPortraitUpsideDown = value; }
+bool Screen::autorotateToLandscapeLeft() { return SharedScreen().autorotateToLandscapeLeft; }
+void Screen::autorotateToLandscapeLeft(bool value) { SharedScreen().autorotateToLandscapeLeft = value; }
+bool Screen::autorotateToLandscapeRight() { return SharedScreen().autorotateToLandscapeRight; }
+void Screen::autorotateToLandscapeRight(bool value) { SharedScreen().autorotateToLandscapeRight = value; }
 
-int Screen::sleepTimeout() { return State().sleepTimeout; }
-void Screen::sleepTimeout(int value) { State().sleepTimeout = value; }
+int Screen::sleepTimeout() { return SharedScreen().sleepTimeout; }
+void Screen::sleepTimeout(int value) { SharedScreen().sleepTimeout = value; }
 
 Rect Screen::safeArea() {
-    const ScreenState& s = State();
+    const ScreenState& s = SharedScreen();
     return s.safeArea.value_or(Rect(0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height)));
 }
 
-void Screen::safeArea(Rect value) { State().safeArea = value; }
+void Screen::safeArea(Rect value) { SharedScreen().safeArea = value; }
 
-void Screen::Reset() { State() = ScreenState{}; }
-
+void Screen::Reset() { SharedScreen() = ScreenState{}; }
 
 namespace {
 
-[[maybe_unused]] const bool registered = EngineServices::Register(
-    {.name = "Screen", .order = 20, .reset = &Screen::Reset});
+[[maybe_unused]] const bool screenRegistered =
+    EngineServices::Register({.name = "Screen", .order = 20, .reset = &Screen::Reset});
 
 } // namespace
 

@@ -159,10 +159,11 @@ std::string AssetBundle::Describe() const { return "AssetBundle '" + name_ + "'"
 
 namespace {
 
-[[maybe_unused]] const bool registered = EngineServices::Register(
-    {.name = "AssetBundles", .order = 90, .reset = [] {
-         for (const auto& bundle : AssetBundle::GetAllLoadedAssetBundles()) bundle->Unload(true);
-     }});
+[[maybe_unused]] const bool assetBundleRegistered =
+    EngineServices::Register({.name = "AssetBundles", .order = 90, .reset = [] {
+                                  for (const auto& bundle : AssetBundle::GetAllLoadedAssetBundles())
+                                      bundle->Unload(true);
+                              }});
 
 } // namespace
 

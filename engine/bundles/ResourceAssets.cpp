@@ -70,7 +70,7 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
 
 namespace {
 
-[[maybe_unused]] const bool registered = EngineServices::Register(
+[[maybe_unused]] const bool resourceAssetsRegistered = EngineServices::Register(
     {.name = "BuiltinResources", .order = 91, .reset = [] { BuiltinResources::Instance().ReleaseAll(); }});
 
 } // namespace

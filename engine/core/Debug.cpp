@@ -20,7 +20,7 @@ struct LogState {
     bool console = true;
 };
 
-LogState& State() {
+LogState& SharedLog() {
     static LogState state;
     return state;
 }
@@ -42,9 +42,9 @@ void Debug::Write(LogType type, std::string_view message) {
     std::vector<std::shared_ptr<Sink>> sinks;
     bool console;
     {
-        std::lock_guard lock(State().mutex);
-        console = State().console;
-        for (auto& slot : State().sinks) sinks.push_back(slot.sink);
+        std::lock_guard lock(SharedLog().mutex);
+        console = SharedLog().console;
+        for (auto& slot : SharedLog().sinks) sinks.push_back(slot.sink);
     }
     if (console) std::fprintf(stderr, "%s%s\n", Prefix(type), entry.message.c_str());
     // Sinks run outside the lock so that a sink may itself log or unregister.
@@ -67,20 +67,20 @@ void Debug::LogException(std::exception_ptr error) {
 }
 
 int Debug::AddSink(Sink sink) {
-    std::lock_guard lock(State().mutex);
-    int id = State().nextId++;
-    State().sinks.push_back({id, std::make_shared<Sink>(std::move(sink))});
+    std::lock_guard lock(SharedLog().mutex);
+    int id = SharedLog().nextId++;
+    SharedLog().sinks.push_back({id, std::make_shared<Sink>(std::move(sink))});
     return id;
 }
 
 void Debug::RemoveSink(int id) {
-    std::lock_guard lock(State().mutex);
-    std::erase_if(State().sinks, [id](const SinkSlot& s) { return s.id == id; });
+    std::lock_guard lock(SharedLog().mutex);
+    std::erase_if(SharedLog().sinks, [id](const SinkSlot& s) { return s.id == id; });
 }
 
 void Debug::SetConsoleOutput(bool on) {
-    std::lock_guard lock(State().mutex);
-    State().console = on;
+    std::lock_guard lock(SharedLog().mutex);
+    SharedLog().console = on;
 }
 
 } // namespace engine

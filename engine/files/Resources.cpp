@@ -26,7 +26,7 @@ fs::path& RootSlot() {
 }
 
 // A new engine reads its built-in resources from the default folder again.
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool resourcesRegistered =
     EngineServices::Register({.name = "Resources", .order = 0, .reset = [] { RootSlot() = DefaultRoot(); }});
 
 // The entry of `folder` named `step` ignoring case: an exact-name match first,

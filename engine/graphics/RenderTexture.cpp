@@ -17,7 +17,7 @@ struct TargetState {
     std::vector<std::shared_ptr<RenderTexture>> pool;
 };
 
-TargetState& State() {
+TargetState& SharedTargets() {
     static TargetState state;
     return state;
 }
@@ -36,7 +36,7 @@ void RenderTexture::Release() { created_ = false; }
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int32_t width, int32_t height, int32_t depth,
                                                            RenderTextureFormat format) {
-    auto& pool = State().pool;
+    auto& pool = SharedTargets().pool;
     auto found = std::find_if(pool.begin(), pool.end(), [&](const auto& t) {
         return t->width() == width && t->height() == height && t->depth() == DepthBits(depth) && t->format() == format;
     });
@@ -51,12 +51,12 @@ std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int32_t width, int32_
 }
 
 void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture) {
-    auto& pool = State().pool;
+    auto& pool = SharedTargets().pool;
     if (texture && std::find(pool.begin(), pool.end(), texture) == pool.end()) pool.push_back(texture);
 }
 
-std::shared_ptr<RenderTexture> RenderTexture::active() { return State().active; }
+std::shared_ptr<RenderTexture> RenderTexture::active() { return SharedTargets().active; }
 
-void RenderTexture::active(std::shared_ptr<RenderTexture> target) { State().active = std::move(target); }
+void RenderTexture::active(std::shared_ptr<RenderTexture> target) { SharedTargets().active = std::move(target); }
 
 } // namespace engine

@@ -33,7 +33,7 @@ void SortingLayer::Reset() { Store() = {"Default"}; }
 
 namespace {
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool sortingLayerRegistered =
     EngineServices::Register({.name = "SortingLayer", .order = 100, .reset = &SortingLayer::Reset});
 
 } // namespace

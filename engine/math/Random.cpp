@@ -68,8 +68,8 @@ Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturation
 
 namespace {
 
-[[maybe_unused]] const bool registered = EngineServices::Register(
-    {.name = "Random", .order = 0, .reset = &Reset});
+[[maybe_unused]] const bool randomRegistered =
+    EngineServices::Register({.name = "Random", .order = 0, .reset = &Reset});
 
 } // namespace
 

@@ -18,32 +18,32 @@ struct OutputState {
     std::vector<int16_t> block;
 };
 
-OutputState& State() {
+OutputState& SharedOutput() {
     static OutputState state;
     return state;
 }
 
-void Reset() { State() = OutputState{}; }
+void Reset() { SharedOutput() = OutputState{}; }
 
 } // namespace
 
 void AudioOutput::Start(int32_t sampleRate) {
-    OutputState& s = State();
+    OutputState& s = SharedOutput();
     s.mixer.emplace(sampleRate);
     s.elapsed = 0.0;
     s.rendered = 0;
 }
 
-bool AudioOutput::IsRunning() { return State().mixer.has_value(); }
+bool AudioOutput::IsRunning() { return SharedOutput().mixer.has_value(); }
 
-int32_t AudioOutput::sampleRate() { return State().mixer ? State().mixer->sampleRate() : 0; }
+int32_t AudioOutput::sampleRate() { return SharedOutput().mixer ? SharedOutput().mixer->sampleRate() : 0; }
 
-void AudioOutput::AddSink(Sink sink) { State().sinks.push_back(std::move(sink)); }
+void AudioOutput::AddSink(Sink sink) { SharedOutput().sinks.push_back(std::move(sink)); }
 
 void AudioOutput::Stop() { Reset(); }
 
 void AudioOutput::Advance(float unscaledDeltaTime) {
-    OutputState& s = State();
+    OutputState& s = SharedOutput();
     if (!s.mixer || unscaledDeltaTime <= 0.0f) return;
     s.elapsed += unscaledDeltaTime;
     // Rounded, so that the error of summed single-precision frame times never loses a frame.
@@ -57,7 +57,7 @@ void AudioOutput::Advance(float unscaledDeltaTime) {
 
 namespace {
 
-[[maybe_unused]] const bool registered = EngineServices::Register(
+[[maybe_unused]] const bool audioOutputRegistered = EngineServices::Register(
     {.name = "AudioOutput", .order = 75, .reset = &Reset, .beginFrame = &AudioOutput::Advance, .shutdown = &Reset});
 
 } // namespace

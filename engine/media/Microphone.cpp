@@ -20,27 +20,27 @@ struct MicrophoneState {
     int64_t captured = 0;   // frames taken from the source
 };
 
-MicrophoneState& State() {
+MicrophoneState& SharedMicrophone() {
     static MicrophoneState state;
     return state;
 }
 
 // The recording under way ends and its source lets the device go.
 void EndRecording() {
-    MicrophoneState& s = State();
+    MicrophoneState& s = SharedMicrophone();
     if (!s.recording) return;
     s.recording = false;
     s.source->End();
 }
 
 bool IsDevice(std::string_view name) {
-    return State().available && (name.empty() || name == Microphone::kDefaultDevice);
+    return SharedMicrophone().available && (name.empty() || name == Microphone::kDefaultDevice);
 }
 
 } // namespace
 
 std::vector<std::string> Microphone::devices() {
-    if (!State().available) return {};
+    if (!SharedMicrophone().available) return {};
     return {std::string(kDefaultDevice)};
 }
 
@@ -56,7 +56,7 @@ std::shared_ptr<AudioClip> Microphone::Start(std::string_view deviceName, bool l
                         std::to_string(frequency) + " Hz");
         return nullptr;
     }
-    MicrophoneState& s = State();
+    MicrophoneState& s = SharedMicrophone();
     EndRecording();
     std::string error;
     if (!s.source->Begin(frequency, error)) {
@@ -77,14 +77,16 @@ void Microphone::End(std::string_view deviceName) {
     if (IsDevice(deviceName)) EndRecording();
 }
 
-bool Microphone::IsRecording(std::string_view deviceName) { return IsDevice(deviceName) && State().recording; }
+bool Microphone::IsRecording(std::string_view deviceName) {
+    return IsDevice(deviceName) && SharedMicrophone().recording;
+}
 
 int32_t Microphone::GetPosition(std::string_view deviceName) {
-    return IsRecording(deviceName) ? State().position : 0;
+    return IsRecording(deviceName) ? SharedMicrophone().position : 0;
 }
 
 void Microphone::Advance(float dt) {
-    MicrophoneState& s = State();
+    MicrophoneState& s = SharedMicrophone();
     if (!s.recording || dt <= 0.0f) return;
     const int32_t length = s.clip->samples();
     s.elapsed += dt;
@@ -106,10 +108,10 @@ void Microphone::Advance(float dt) {
     if (!s.loop && s.position == 0) EndRecording();
 }
 
-std::shared_ptr<CaptureSource> Microphone::captureSource() { return State().source; }
+std::shared_ptr<CaptureSource> Microphone::captureSource() { return SharedMicrophone().source; }
 
 void Microphone::captureSource(std::shared_ptr<CaptureSource> source) {
-    MicrophoneState& s = State();
+    MicrophoneState& s = SharedMicrophone();
     if (!source) source = std::make_shared<SilentCapture>();
     if (source == s.source) return;
     // A recording under way goes on from the new source.
@@ -122,19 +124,22 @@ void Microphone::captureSource(std::shared_ptr<CaptureSource> source) {
 }
 
 void Microphone::deviceAvailable(bool available) {
-    State().available = available;
+    SharedMicrophone().available = available;
     if (!available) EndRecording();
 }
 
 void Microphone::Reset() {
     EndRecording();
-    State() = MicrophoneState{};
+    SharedMicrophone() = MicrophoneState{};
 }
 
 namespace {
 
-[[maybe_unused]] const bool registered = EngineServices::Register(
-    {.name = "Microphone", .order = 70, .reset = &Microphone::Reset, .beginFrame = &Microphone::Advance, .shutdown = &Microphone::Reset});
+[[maybe_unused]] const bool microphoneRegistered = EngineServices::Register({.name = "Microphone",
+                                                                             .order = 70,
+                                                                             .reset = &Microphone::Reset,
+                                                                             .beginFrame = &Microphone::Advance,
+                                                                             .shutdown = &Microphone::Reset});
 
 } // namespace
 

@@ -305,7 +305,7 @@ void WebTransport::Reset() {
 
 namespace {
 
-[[maybe_unused]] const bool registered = EngineServices::Register(
+[[maybe_unused]] const bool webTransportRegistered = EngineServices::Register(
     {.name = "WebTransport", .order = 60, .reset = &WebTransport::Reset, .shutdown = &WebTransport::Reset});
 
 } // namespace

@@ -489,7 +489,7 @@ void PhysicsWorld::RefreshAll() {
 
 namespace {
 
-[[maybe_unused]] const bool registered = EngineServices::Register(
+[[maybe_unused]] const bool physicsWorldRegistered = EngineServices::Register(
     {.name = "Physics", .order = 130, .reset = &PhysicsWorld::Reset, .fixedStep = &Physics::Simulate});
 
 } // namespace

@@ -13,26 +13,26 @@ struct AttributionState {
     std::string uninstallToken;
 };
 
-AttributionState& State() { return PerEngineState<AttributionState>(); }
+AttributionState& SharedAttribution() { return PerEngineState<AttributionState>(); }
 
 } // namespace
 
-bool Attribution::isStopped() { return State().stopped; }
-void Attribution::Stop(bool stopped) { State().stopped = stopped; }
+bool Attribution::isStopped() { return SharedAttribution().stopped; }
+void Attribution::Stop(bool stopped) { SharedAttribution().stopped = stopped; }
 
 std::string Attribution::InstallId() {
-    if (State().installId.empty()) State().installId = Guid::NewGuid().ToString();
-    return State().installId;
+    if (SharedAttribution().installId.empty()) SharedAttribution().installId = Guid::NewGuid().ToString();
+    return SharedAttribution().installId;
 }
-void Attribution::InstallId(const std::string& value) { State().installId = value; }
+void Attribution::InstallId(const std::string& value) { SharedAttribution().installId = value; }
 
 void Attribution::SendEvent(const std::string& name) {
-    if (!State().stopped) State().events.push_back(name);
+    if (!SharedAttribution().stopped) SharedAttribution().events.push_back(name);
 }
 
-const std::vector<std::string>& Attribution::Events() { return State().events; }
+const std::vector<std::string>& Attribution::Events() { return SharedAttribution().events; }
 
-const std::string& Attribution::UninstallToken() { return State().uninstallToken; }
-void Attribution::UpdateServerUninstallToken(const std::string& token) { State().uninstallToken = token; }
+const std::string& Attribution::UninstallToken() { return SharedAttribution().uninstallToken; }
+void Attribution::UpdateServerUninstallToken(const std::string& token) { SharedAttribution().uninstallToken = token; }
 
 } // namespace engine

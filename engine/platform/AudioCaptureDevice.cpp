@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr Uint16 kBlockFrames = 512;
+constexpr Uint16 kCaptureBlockFrames = 512;
 // The rate the speech recogniser records at, for the check that a device is there.
 constexpr int32_t kProbeFrequency = 16000;
 
@@ -26,7 +26,7 @@ bool AudioCaptureDevice::Open(int32_t frequency, std::string& error) {
     wanted.freq = frequency;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = 1;
-    wanted.samples = kBlockFrames;
+    wanted.samples = kCaptureBlockFrames;
     // No change allowed: SDL converts the hardware's format, channels and rate to these.
     *device_ = OpenSdlAudio(wanted, true, 0, "no microphone", error);
     return device_->sdl != nullptr;

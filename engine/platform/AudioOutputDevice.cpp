@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kChannels = 2;
 constexpr std::size_t kFrameBytes = kChannels * sizeof(int16_t);
-constexpr Uint16 kBlockFrames = 1024;
+constexpr Uint16 kOutputBlockFrames = 1024;
 
 } // namespace
 
@@ -23,7 +23,7 @@ std::unique_ptr<AudioOutputDevice> AudioOutputDevice::Open(int32_t frequency, st
     wanted.freq = frequency;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = kChannels;
-    wanted.samples = kBlockFrames;
+    wanted.samples = kOutputBlockFrames;
     // SDL converts the format and channels for the hardware; only the rate may differ, and
     // the mixer follows it.
     auto device = std::make_unique<SdlAudio>(

@@ -9,12 +9,12 @@ struct ClipboardState {
     std::string text;
 };
 
-ClipboardState& State() { return PerEngineState<ClipboardState>(); }
+ClipboardState& SharedClipboard() { return PerEngineState<ClipboardState>(); }
 
 } // namespace
 
-const std::string& Clipboard::systemCopyBuffer() { return State().text; }
+const std::string& Clipboard::systemCopyBuffer() { return SharedClipboard().text; }
 
-void Clipboard::systemCopyBuffer(const std::string& text) { State().text = text; }
+void Clipboard::systemCopyBuffer(const std::string& text) { SharedClipboard().text = text; }
 
 } // namespace engine

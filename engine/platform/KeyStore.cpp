@@ -34,7 +34,7 @@ constexpr std::uint8_t kMagic[] = {'V', 'K', 'S', '1'};
 constexpr std::size_t kHeaderSize = sizeof kMagic + kNonceSize + kTagSize;
 constexpr fs::perms kPrivate = fs::perms::owner_read | fs::perms::owner_write;
 
-struct State {
+struct KeyStoreState {
     bool loaded = false;
     fs::path keyFolder; // set by SetKeyFolder; empty: the default
     fs::path file;      // empty without a data folder
@@ -42,8 +42,8 @@ struct State {
     Secrets secrets;
 };
 
-State& S() {
-    static State state;
+KeyStoreState& S() {
+    static KeyStoreState state;
     return state;
 }
 
@@ -136,7 +136,7 @@ Bytes LoadOrCreateKey(const fs::path& folder) {
     return *key;
 }
 
-void Load(State& state) {
+void Load(KeyStoreState& state) {
     state.loaded = true;
     const std::string& dataFolder = Application::persistentDataPath();
     if (!dataFolder.empty()) state.file = fs::path(dataFolder) / "keystore.dat";
@@ -155,13 +155,13 @@ void Load(State& state) {
     state.secrets = std::move(*secrets);
 }
 
-State& Loaded() {
-    State& state = S();
+KeyStoreState& Loaded() {
+    KeyStoreState& state = S();
     if (!state.loaded) Load(state);
     return state;
 }
 
-bool Persist(const State& state) {
+bool Persist(const KeyStoreState& state) {
     if (state.file.empty() || state.key.empty()) {
         Debug::LogError("KeyStore: secrets are kept in memory only (no data folder or no key)");
         return false;
@@ -185,7 +185,7 @@ std::optional<std::string> KeyStore::Get(const std::string& name) {
 }
 
 bool KeyStore::Set(const std::string& name, const std::string& value) {
-    State& state = Loaded();
+    KeyStoreState& state = Loaded();
     auto it = state.secrets.find(name);
     if (it != state.secrets.end() && it->second == value) return true;
     state.secrets.insert_or_assign(name, value);
@@ -193,7 +193,7 @@ bool KeyStore::Set(const std::string& name, const std::string& value) {
 }
 
 bool KeyStore::Delete(const std::string& name) {
-    State& state = Loaded();
+    KeyStoreState& state = Loaded();
     if (!state.secrets.erase(name)) return true;
     return Persist(state);
 }
@@ -201,20 +201,19 @@ bool KeyStore::Delete(const std::string& name) {
 bool KeyStore::Has(const std::string& name) { return Loaded().secrets.contains(name); }
 
 void KeyStore::SetKeyFolder(fs::path folder) {
-    State fresh;
+    KeyStoreState fresh;
     fresh.keyFolder = std::move(folder);
     S() = std::move(fresh);
 }
 
 fs::path KeyStore::KeyFolder() { return S().keyFolder.empty() ? DefaultKeyFolder() : S().keyFolder; }
 
-void KeyStore::Reset() { S() = State{}; }
-
+void KeyStore::Reset() { S() = KeyStoreState{}; }
 
 namespace {
 
-[[maybe_unused]] const bool registered = EngineServices::Register(
-    {.name = "KeyStore", .order = 50, .reset = &KeyStore::Reset});
+[[maybe_unused]] const bool keyStoreRegistered =
+    EngineServices::Register({.name = "KeyStore", .order = 50, .reset = &KeyStore::Reset});
 
 } // namespace
 

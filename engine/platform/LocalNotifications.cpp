@@ -12,13 +12,13 @@ struct NotificationState {
     std::vector<LocalNotifications::Notification> scheduled;
 };
 
-NotificationState& State() { return PerEngineState<NotificationState>(); }
+NotificationState& SharedNotifications() { return PerEngineState<NotificationState>(); }
 
 } // namespace
 
 std::int32_t LocalNotifications::Schedule(TimeSpan delay, const std::string& title, const std::string& message,
                                           Color smallIconColor, const std::string& smallIcon) {
-    auto& state = State();
+    auto& state = SharedNotifications();
     const std::int32_t id = ++state.lastId;
     state.scheduled.push_back({id, delay, Clock::UtcNow() + delay, title, message, smallIconColor, smallIcon});
     // Nothing is shown on this machine: the log tells what a device would show, and when.
@@ -28,14 +28,14 @@ std::int32_t LocalNotifications::Schedule(TimeSpan delay, const std::string& tit
 }
 
 void LocalNotifications::CancelAll() {
-    if (!State().scheduled.empty()) Debug::Log("[LocalNotifications] all cancelled");
-    State().scheduled.clear();
+    if (!SharedNotifications().scheduled.empty()) Debug::Log("[LocalNotifications] all cancelled");
+    SharedNotifications().scheduled.clear();
 }
 
 std::vector<LocalNotifications::Notification> LocalNotifications::Pending() {
     const DateTime now = Clock::UtcNow();
     std::vector<Notification> pending;
-    for (const auto& notification : State().scheduled)
+    for (const auto& notification : SharedNotifications().scheduled)
         if (notification.fireTime > now) pending.push_back(notification);
     return pending;
 }

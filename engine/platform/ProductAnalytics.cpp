@@ -6,40 +6,40 @@
 namespace engine {
 namespace {
 
-ProductAnalytics::Record& State() { return PerEngineState<ProductAnalytics::Record>(); }
+ProductAnalytics::Record& SharedAnalytics() { return PerEngineState<ProductAnalytics::Record>(); }
 
 } // namespace
 
 void ProductAnalytics::Init() {
-    State().initialized = true;
-    State().calls.push_back("Init");
+    SharedAnalytics().initialized = true;
+    SharedAnalytics().calls.push_back("Init");
 }
 
 void ProductAnalytics::UseDebugToken() {
-    State().debugToken = true;
-    State().calls.push_back("UseDebugToken");
+    SharedAnalytics().debugToken = true;
+    SharedAnalytics().calls.push_back("UseDebugToken");
 }
 
 void ProductAnalytics::Identify(const std::string& distinctId) {
-    State().distinctId = distinctId;
-    State().calls.push_back("Identify " + distinctId);
+    SharedAnalytics().distinctId = distinctId;
+    SharedAnalytics().calls.push_back("Identify " + distinctId);
 }
 
 void ProductAnalytics::Alias(const std::string& alias) {
-    State().aliases.push_back(alias);
-    State().calls.push_back("Alias " + alias);
+    SharedAnalytics().aliases.push_back(alias);
+    SharedAnalytics().calls.push_back("Alias " + alias);
 }
 
 void ProductAnalytics::Increment(const std::string& counter, double amount) {
-    State().counters[counter] += amount;
-    State().calls.push_back(Format("Increment {0} {1}", counter, amount));
+    SharedAnalytics().counters[counter] += amount;
+    SharedAnalytics().calls.push_back(Format("Increment {0} {1}", counter, amount));
 }
 
 void ProductAnalytics::SetPushDeviceToken(const JsonValue& token) {
-    State().pushDeviceToken = token;
-    State().calls.push_back("SetPushDeviceToken");
+    SharedAnalytics().pushDeviceToken = token;
+    SharedAnalytics().calls.push_back("SetPushDeviceToken");
 }
 
-const ProductAnalytics::Record& ProductAnalytics::Recorded() { return State(); }
+const ProductAnalytics::Record& ProductAnalytics::Recorded() { return SharedAnalytics(); }
 
 } // namespace engine

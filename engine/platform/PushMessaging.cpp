@@ -18,30 +18,30 @@ struct PushState {
     std::vector<std::shared_ptr<std::future<void>>> checks;
 };
 
-PushState& State() { return PerEngineState<PushState>(); }
+PushState& SharedPush() { return PerEngineState<PushState>(); }
 
 } // namespace
 
 void PushMessaging::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> answer) {
-    const DependencyStatus status = State().dependencies;
-    State().checks.push_back(std::make_shared<std::future<void>>(
-        std::async(std::launch::async, [answer = std::move(answer), status] {
+    const DependencyStatus status = SharedPush().dependencies;
+    SharedPush().checks.push_back(
+        std::make_shared<std::future<void>>(std::async(std::launch::async, [answer = std::move(answer), status] {
             if (answer) answer(status);
         })));
 }
 
-void PushMessaging::DependencyResult(DependencyStatus status) { State().dependencies = status; }
+void PushMessaging::DependencyResult(DependencyStatus status) { SharedPush().dependencies = status; }
 
-void PushMessaging::Subscribe(const std::string& topic) { State().topics.push_back(topic); }
-const std::vector<std::string>& PushMessaging::Topics() { return State().topics; }
+void PushMessaging::Subscribe(const std::string& topic) { SharedPush().topics.push_back(topic); }
+const std::vector<std::string>& PushMessaging::Topics() { return SharedPush().topics; }
 
-void PushMessaging::RequestPermission() { State().permissionRequested = true; }
-bool PushMessaging::permissionRequested() { return State().permissionRequested; }
+void PushMessaging::RequestPermission() { SharedPush().permissionRequested = true; }
+bool PushMessaging::permissionRequested() { return SharedPush().permissionRequested; }
 
-Event<const std::string&>& PushMessaging::TokenReceived() { return State().tokenReceived; }
-Event<const PushMessaging::Message&>& PushMessaging::MessageReceived() { return State().messageReceived; }
+Event<const std::string&>& PushMessaging::TokenReceived() { return SharedPush().tokenReceived; }
+Event<const PushMessaging::Message&>& PushMessaging::MessageReceived() { return SharedPush().messageReceived; }
 
-void PushMessaging::DeliverToken(const std::string& token) { State().tokenReceived.Invoke(token); }
-void PushMessaging::DeliverMessage(const Message& message) { State().messageReceived.Invoke(message); }
+void PushMessaging::DeliverToken(const std::string& token) { SharedPush().tokenReceived.Invoke(token); }
+void PushMessaging::DeliverMessage(const Message& message) { SharedPush().messageReceived.Invoke(message); }
 
 } // namespace engine

@@ -12,15 +12,16 @@ struct ShareSheetState {
     std::vector<ShareSheet::Content> shares;
 };
 
-ShareSheetState& State() { return PerEngineState<ShareSheetState>(); }
+ShareSheetState& SharedShareSheet() { return PerEngineState<ShareSheetState>(); }
 
 } // namespace
 
 void ShareSheet::Share(Content content, Callback callback) {
-    State().shares.push_back(std::move(content));
-    MainThread::Post([callback = std::move(callback), result = State().result, target = State().target] {
-        if (callback) callback(result, target);
-    });
+    SharedShareSheet().shares.push_back(std::move(content));
+    MainThread::Post(
+        [callback = std::move(callback), result = SharedShareSheet().result, target = SharedShareSheet().target] {
+            if (callback) callback(result, target);
+        });
 }
 
 const char* ShareSheet::ResultName(Result result) {
@@ -33,10 +34,10 @@ const char* ShareSheet::ResultName(Result result) {
 }
 
 void ShareSheet::Outcome(Result result, std::string target) {
-    State().result = result;
-    State().target = std::move(target);
+    SharedShareSheet().result = result;
+    SharedShareSheet().target = std::move(target);
 }
 
-const std::vector<ShareSheet::Content>& ShareSheet::Shares() { return State().shares; }
+const std::vector<ShareSheet::Content>& ShareSheet::Shares() { return SharedShareSheet().shares; }
 
 } // namespace engine

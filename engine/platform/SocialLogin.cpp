@@ -16,47 +16,47 @@ struct SocialLoginState {
     int logOutCalls = 0;
 };
 
-SocialLoginState& State() { return PerEngineState<SocialLoginState>(); }
+SocialLoginState& SharedSocialLogin() { return PerEngineState<SocialLoginState>(); }
 
 } // namespace
 
-bool SocialLogin::IsInitialized() { return State().initialized; }
+bool SocialLogin::IsInitialized() { return SharedSocialLogin().initialized; }
 
 void SocialLogin::Init(std::function<void()> onInitComplete) {
-    ++State().initCalls;
-    MainThread::Post([done = std::move(onInitComplete), succeeds = State().initSucceeds] {
-        if (succeeds) State().initialized = true;
+    ++SharedSocialLogin().initCalls;
+    MainThread::Post([done = std::move(onInitComplete), succeeds = SharedSocialLogin().initSucceeds] {
+        if (succeeds) SharedSocialLogin().initialized = true;
         if (done) done();
     });
 }
 
-int SocialLogin::InitCalls() { return State().initCalls; }
+int SocialLogin::InitCalls() { return SharedSocialLogin().initCalls; }
 
-bool SocialLogin::IsLoggedIn() { return State().token.has_value(); }
+bool SocialLogin::IsLoggedIn() { return SharedSocialLogin().token.has_value(); }
 
-std::optional<SocialLogin::AccessToken> SocialLogin::CurrentAccessToken() { return State().token; }
+std::optional<SocialLogin::AccessToken> SocialLogin::CurrentAccessToken() { return SharedSocialLogin().token; }
 
 void SocialLogin::LogInWithReadPermissions(std::vector<std::string> permissions, LoginCallback callback) {
-    State().loginRequests.push_back(std::move(permissions));
-    MainThread::Post([callback = std::move(callback), result = State().loginOutcome] {
-        if (result.AccessToken) State().token = result.AccessToken;
+    SharedSocialLogin().loginRequests.push_back(std::move(permissions));
+    MainThread::Post([callback = std::move(callback), result = SharedSocialLogin().loginOutcome] {
+        if (result.AccessToken) SharedSocialLogin().token = result.AccessToken;
         if (callback) callback(result);
     });
 }
 
 void SocialLogin::LogOut() {
-    ++State().logOutCalls;
-    State().token.reset();
+    ++SharedSocialLogin().logOutCalls;
+    SharedSocialLogin().token.reset();
 }
 
-void SocialLogin::InitSucceeds(bool succeeds) { State().initSucceeds = succeeds; }
+void SocialLogin::InitSucceeds(bool succeeds) { SharedSocialLogin().initSucceeds = succeeds; }
 
-void SocialLogin::LoginOutcome(LoginResult result) { State().loginOutcome = std::move(result); }
+void SocialLogin::LoginOutcome(LoginResult result) { SharedSocialLogin().loginOutcome = std::move(result); }
 
-void SocialLogin::LoggedInAs(AccessToken token) { State().token = std::move(token); }
+void SocialLogin::LoggedInAs(AccessToken token) { SharedSocialLogin().token = std::move(token); }
 
-const std::vector<std::vector<std::string>>& SocialLogin::LoginRequests() { return State().loginRequests; }
+const std::vector<std::vector<std::string>>& SocialLogin::LoginRequests() { return SharedSocialLogin().loginRequests; }
 
-int SocialLogin::LogOutCalls() { return State().logOutCalls; }
+int SocialLogin::LogOutCalls() { return SharedSocialLogin().logOutCalls; }
 
 } // namespace engine

@@ -15,30 +15,30 @@ struct WebCamState {
     std::optional<FaceLandmarks> face;
 };
 
-WebCamState& State() { return PerEngineState<WebCamState>(); }
+WebCamState& SharedWebCam() { return PerEngineState<WebCamState>(); }
 
 } // namespace
 
 std::vector<std::string> WebCamDevice::devices() {
-    if (!State().available) return {};
+    if (!SharedWebCam().available) return {};
     return {kFrontCamera};
 }
 
-void WebCamDevice::available(bool value) { State().available = value; }
+void WebCamDevice::available(bool value) { SharedWebCam().available = value; }
 
-bool WebCamDevice::permissionGranted() { return State().permission; }
+bool WebCamDevice::permissionGranted() { return SharedWebCam().permission; }
 
-void WebCamDevice::permissionGranted(bool value) { State().permission = value; }
+void WebCamDevice::permissionGranted(bool value) { SharedWebCam().permission = value; }
 
-std::int32_t WebCamDevice::videoRotationAngle() { return State().rotation; }
+std::int32_t WebCamDevice::videoRotationAngle() { return SharedWebCam().rotation; }
 
-void WebCamDevice::videoRotationAngle(std::int32_t degrees) { State().rotation = ((degrees % 360) + 360) % 360; }
+void WebCamDevice::videoRotationAngle(std::int32_t degrees) { SharedWebCam().rotation = ((degrees % 360) + 360) % 360; }
 
-void WebCamDevice::frameSource(FrameSource source) { State().source = std::move(source); }
+void WebCamDevice::frameSource(FrameSource source) { SharedWebCam().source = std::move(source); }
 
 std::vector<Color32> WebCamDevice::Paint(std::int64_t index, std::int32_t width, std::int32_t height) {
     std::vector<Color32> pixels =
-        State().source ? State().source(index, width, height) : TestPattern(index, width, height);
+        SharedWebCam().source ? SharedWebCam().source(index, width, height) : TestPattern(index, width, height);
     // A source that paints the wrong size gives a black frame rather than a short one.
     pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color32{0, 0, 0, 255});
     return pixels;
@@ -56,11 +56,11 @@ std::vector<Color32> WebCamDevice::TestPattern(std::int64_t index, std::int32_t 
     return pixels;
 }
 
-void WebCamDevice::face(std::optional<FaceLandmarks> landmarks) { State().face = landmarks; }
+void WebCamDevice::face(std::optional<FaceLandmarks> landmarks) { SharedWebCam().face = landmarks; }
 
 std::optional<FaceLandmarks> WebCamDevice::DetectFace(const std::vector<Color32>& colors) {
     if (colors.empty()) return std::nullopt;
-    return State().face;
+    return SharedWebCam().face;
 }
 
 } // namespace engine

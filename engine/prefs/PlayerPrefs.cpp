@@ -42,7 +42,7 @@ struct Store {
     OrderedMap<std::string, Value> values;
 };
 
-Store& State() {
+Store& SharedPrefs() {
     static Store store;
     return store;
 }
@@ -126,7 +126,7 @@ void Load(Store& store) {
 }
 
 Store& Loaded() {
-    Store& store = State();
+    Store& store = SharedPrefs();
     if (!store.loaded) Load(store);
     return store;
 }
@@ -233,21 +233,23 @@ void PlayerPrefs::Save() {
         return;
     }
     store.savePending = true;
-    FrameEnd::Once("PlayerPrefs " + store.file.string(), [] { WritePending(State()); });
+    FrameEnd::Once("PlayerPrefs " + store.file.string(), [] { WritePending(SharedPrefs()); });
 }
 
 void PlayerPrefs::Reset() {
     // What was saved stays saved, also when the store is dropped before the frame ends.
-    WritePending(State());
-    State() = Store{};
+    WritePending(SharedPrefs());
+    SharedPrefs() = Store{};
 }
 
 namespace {
 
-[[maybe_unused]] const bool registered = EngineServices::Register(
-    {.name = "PlayerPrefs", .order = 40, .reset = &PlayerPrefs::Reset,
-     // Stored preferences are written when the application quits.
-     .afterQuit = &PlayerPrefs::Save});
+[[maybe_unused]] const bool playerPrefsRegistered =
+    EngineServices::Register({.name = "PlayerPrefs",
+                              .order = 40,
+                              .reset = &PlayerPrefs::Reset,
+                              // Stored preferences are written when the application quits.
+                              .afterQuit = &PlayerPrefs::Save});
 
 } // namespace
 

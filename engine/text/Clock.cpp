@@ -72,7 +72,7 @@ void Clock::Reset() {
 
 namespace {
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool clockRegistered =
     EngineServices::Register({.name = "Clock", .order = 0, .reset = &Clock::Reset});
 
 } // namespace

@@ -84,7 +84,7 @@ void CanvasRegistry::Reset() { S() = State{}; }
 
 namespace {
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool canvasRegistryRegistered =
     EngineServices::Register({.name = "CanvasRegistry", .order = 100, .reset = &CanvasRegistry::Reset});
 
 } // namespace

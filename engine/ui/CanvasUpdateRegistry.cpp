@@ -69,8 +69,11 @@ const std::shared_ptr<Material>& CanvasUpdateRegistry::DefaultGraphicMaterial() 
 
 namespace {
 
-[[maybe_unused]] const bool registered = EngineServices::Register(
-    {.name = "CanvasUpdateRegistry", .order = 100, .reset = &CanvasUpdateRegistry::Reset, .afterLateUpdate = &CanvasUpdateRegistry::PerformUpdate});
+[[maybe_unused]] const bool canvasUpdateRegistryRegistered =
+    EngineServices::Register({.name = "CanvasUpdateRegistry",
+                              .order = 100,
+                              .reset = &CanvasUpdateRegistry::Reset,
+                              .afterLateUpdate = &CanvasUpdateRegistry::PerformUpdate});
 
 } // namespace
 

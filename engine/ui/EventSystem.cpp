@@ -93,8 +93,8 @@ void EventSystem::RaycastAll(PointerEventData& eventData, std::vector<RaycastRes
 
 namespace {
 
-[[maybe_unused]] const bool registered = EngineServices::Register(
-    {.name = "EventSystem", .order = 110, .reset = &EventSystem::ResetStatics});
+[[maybe_unused]] const bool eventSystemRegistered =
+    EngineServices::Register({.name = "EventSystem", .order = 110, .reset = &EventSystem::ResetStatics});
 
 } // namespace
 

@@ -18,7 +18,7 @@ struct RebuildState {
     int rebuilding = 0;
 };
 
-RebuildState& State() {
+RebuildState& SharedRebuilds() {
     static RebuildState state;
     return state;
 }
@@ -77,24 +77,24 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
         root = parent;
     }
     if (root == rect && Active<ILayoutController>(rect).empty()) return;
-    auto& queue = State().queue;
+    auto& queue = SharedRebuilds().queue;
     if (std::none_of(queue.begin(), queue.end(), [&](const Ref<RectTransform>& r) { return r.get() == root; }))
         queue.emplace_back(root);
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot) {
     if (!layoutRoot || !layoutRoot->IsAlive()) return;
-    ++State().rebuilding;
+    ++SharedRebuilds().rebuilding;
     CalculateBottomUp(layoutRoot, [](ILayoutElement* e) { e->CalculateLayoutInputHorizontal(); });
     ControlTopDown(layoutRoot, [](ILayoutController* c) { c->SetLayoutHorizontal(); });
     CalculateBottomUp(layoutRoot, [](ILayoutElement* e) { e->CalculateLayoutInputVertical(); });
     ControlTopDown(layoutRoot, [](ILayoutController* c) { c->SetLayoutVertical(); });
-    --State().rebuilding;
+    --SharedRebuilds().rebuilding;
 }
 
 void LayoutRebuilder::RebuildPending() {
     std::vector<Ref<RectTransform>> roots;
-    roots.swap(State().queue);
+    roots.swap(SharedRebuilds().queue);
     std::stable_sort(roots.begin(), roots.end(), [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
         return (a ? ParentCount(a.get()) : 0) < (b ? ParentCount(b.get()) : 0);
     });
@@ -102,13 +102,13 @@ void LayoutRebuilder::RebuildPending() {
         if (root && root->gameObject()->activeInHierarchy()) ForceRebuildLayoutImmediate(root.get());
 }
 
-bool LayoutRebuilder::IsRebuildingLayout() { return State().rebuilding > 0; }
+bool LayoutRebuilder::IsRebuildingLayout() { return SharedRebuilds().rebuilding > 0; }
 
-void LayoutRebuilder::Reset() { State() = {}; }
+void LayoutRebuilder::Reset() { SharedRebuilds() = {}; }
 
 namespace {
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool layoutRebuilderRegistered =
     EngineServices::Register({.name = "LayoutRebuilder", .order = 100, .reset = &LayoutRebuilder::Reset});
 
 } // namespace

@@ -47,6 +47,8 @@ public:
     int32_t pointerId() const { return pointerId_; }
     void pointerId(int32_t value) { pointerId_ = value; }
     InputButton button() const { return button_; }
+    // Drags, clicks and presses of the controls answer the left button (a touch) only.
+    bool IsLeftButton() const { return button_ == InputButton::Left; }
     void button(InputButton value) { button_ = value; }
 
     Vector2 position() const { return position_; }

@@ -14,8 +14,6 @@
 namespace engine {
 namespace {
 
-bool IsLeft(const PointerEventData& eventData) { return eventData.button() == PointerEventData::InputButton::Left; }
-
 // Content smaller than the view counts as the view's size, grown away from
 // the content's pivot.
 void AdjustBounds(const Bounds& viewBounds, Vector2 contentPivot, Vector3& contentSize, Vector3& contentPos) {
@@ -147,12 +145,12 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
-    if (!IsLeft(eventData)) return;
+    if (!eventData.IsLeftButton()) return;
     velocity_ = Vector2::zero();
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
-    if (!IsLeft(eventData) || !IsActive() || !content_) return;
+    if (!eventData.IsLeftButton() || !IsActive() || !content_) return;
     UpdateBounds();
     pointerStartLocalCursor_ = Vector2::zero();
     RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position(),
@@ -162,12 +160,12 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnEndDrag(PointerEventData& eventData) {
-    if (!IsLeft(eventData)) return;
+    if (!eventData.IsLeftButton()) return;
     dragging_ = false;
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
-    if (!dragging_ || !IsLeft(eventData) || !IsActive() || !content_) return;
+    if (!dragging_ || !eventData.IsLeftButton() || !IsActive() || !content_) return;
     Vector2 localCursor;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position(),
                                                                   eventData.pressEventCamera(), localCursor))

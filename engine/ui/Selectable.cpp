@@ -12,12 +12,6 @@
 #include <utility>
 
 namespace engine {
-namespace {
-
-bool IsLeft(const PointerEventData& eventData) { return eventData.button() == PointerEventData::InputButton::Left; }
-
-} // namespace
-
 void Selectable::transition(Transition value) {
     if (transition_ == value) return;
     transition_ = value;
@@ -195,7 +189,7 @@ void Selectable::TriggerAnimation(const std::string& trigger) {
 }
 
 void Selectable::OnPointerDown(PointerEventData& eventData) {
-    if (!IsLeft(eventData)) return;
+    if (!eventData.IsLeftButton()) return;
     EventSystem* system = EventSystem::current();
     if (IsInteractable() && system) system->SetSelectedGameObject(gameObject(), &eventData);
     isPointerDown_ = true;
@@ -203,7 +197,7 @@ void Selectable::OnPointerDown(PointerEventData& eventData) {
 }
 
 void Selectable::OnPointerUp(PointerEventData& eventData) {
-    if (!IsLeft(eventData)) return;
+    if (!eventData.IsLeftButton()) return;
     isPointerDown_ = false;
     EvaluateAndTransitionToSelectionState();
 }

@@ -47,6 +47,6 @@ void CZParallax::Update() {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(CZParallax::GlobalSpeed);
+[[maybe_unused]] const engine::PerEngineStatics czParallaxStatics(CZParallax::GlobalSpeed);
 
 } // namespace

@@ -89,6 +89,6 @@ void CameraOverMove::LateUpdate() {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(CameraOverMove::isPointerOverUIElement);
+[[maybe_unused]] const engine::PerEngineStatics cameraOverMoveStatics(CameraOverMove::isPointerOverUIElement);
 
 } // namespace

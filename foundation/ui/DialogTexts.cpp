@@ -22,8 +22,8 @@ void DialogTexts::SetText(engine::Text* element, const std::string& text) {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(VorlexService::DialogTexts::translator,
-                                                                 VorlexService::DialogTexts::processor,
-                                                                 VorlexService::DialogTexts::listenLanguageChange);
+[[maybe_unused]] const engine::PerEngineStatics dialogTextsStatics(VorlexService::DialogTexts::translator,
+                                                                   VorlexService::DialogTexts::processor,
+                                                                   VorlexService::DialogTexts::listenLanguageChange);
 
 } // namespace

@@ -44,6 +44,6 @@ void FreeFlowDropDown::ResetButton() {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(FreeFlowDropDown::isClientEdition);
+[[maybe_unused]] const engine::PerEngineStatics freeFlowDropDownStatics(FreeFlowDropDown::isClientEdition);
 
 } // namespace

@@ -45,8 +45,8 @@ void OverlayCanvas::ScaleMode(engine::CanvasScaler::ScreenMatchMode mode) {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(OverlayCanvas::removeCachedDownloads,
-                                                                 OverlayCanvas::disposeSceneBundles,
-                                                                 OverlayCanvas::trackScreenView);
+[[maybe_unused]] const engine::PerEngineStatics overlayCanvasStatics(OverlayCanvas::removeCachedDownloads,
+                                                                     OverlayCanvas::disposeSceneBundles,
+                                                                     OverlayCanvas::trackScreenView);
 
 } // namespace

@@ -20,14 +20,14 @@ struct Registry {
     bool s_IsDirty = false;
 };
 
-Registry& State() { return engine::PerEngineState<Registry>(); }
+Registry& SharedRegistry() { return engine::PerEngineState<Registry>(); }
 
 } // namespace
 
 engine::Animator* Selectable::animator() const { return GetComponent<engine::Animator>(); }
 
 void Selectable::OnEnable() {
-    Registry& r = State();
+    Registry& r = SharedRegistry();
     if (r.s_IsDirty) RemoveInvalidSelectables();
     m_WillRemove = false;
     if (r.s_SelectableCount == static_cast<int>(r.s_Selectables.size()))
@@ -38,12 +38,12 @@ void Selectable::OnEnable() {
 
 void Selectable::OnDisable() {
     m_WillRemove = true;
-    State().s_IsDirty = true;
+    SharedRegistry().s_IsDirty = true;
     engine::Selectable::OnDisable();
 }
 
 void Selectable::RemoveInvalidSelectables() {
-    Registry& r = State();
+    Registry& r = SharedRegistry();
     for (int i = r.s_SelectableCount - 1; i >= 0; --i) {
         Selectable* entry = r.s_Selectables[i].get();
         if (entry && !entry->m_WillRemove) continue;
@@ -54,7 +54,7 @@ void Selectable::RemoveInvalidSelectables() {
 }
 
 std::vector<Selectable*> Selectable::allSelectables() {
-    Registry& r = State();
+    Registry& r = SharedRegistry();
     if (r.s_IsDirty) RemoveInvalidSelectables();
     std::vector<Selectable*> out;
     for (int i = 0; i < r.s_SelectableCount; ++i) out.push_back(r.s_Selectables[i].get());
@@ -63,7 +63,7 @@ std::vector<Selectable*> Selectable::allSelectables() {
 
 std::vector<Selectable*> Selectable::allSelectablesArray() { return allSelectables(); }
 
-int Selectable::allSelectableCount() { return State().s_SelectableCount; }
+int Selectable::allSelectableCount() { return SharedRegistry().s_SelectableCount; }
 
 int Selectable::AllSelectablesNoAlloc(std::vector<Selectable*>& array) {
     std::vector<Selectable*> all = allSelectables();

@@ -30,6 +30,6 @@ void SetSoundMusicBundle::Start() {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(SetSoundMusicBundle::getSound);
+[[maybe_unused]] const engine::PerEngineStatics setSoundMusicBundleStatics(SetSoundMusicBundle::getSound);
 
 } // namespace

@@ -25,6 +25,6 @@ void UISwitchText::Refresh() {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(UISwitchText::currentLanguageName);
+[[maybe_unused]] const engine::PerEngineStatics uiSwitchTextStatics(UISwitchText::currentLanguageName);
 
 } // namespace

@@ -79,6 +79,6 @@ void TopicCellData::RemoveTexture() {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(TopicCellData::setScorePercent);
+[[maybe_unused]] const engine::PerEngineStatics topicCellDataStatics(TopicCellData::setScorePercent);
 
 } // namespace

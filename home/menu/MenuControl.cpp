@@ -39,7 +39,7 @@ void MenuControl::RefreshGemText() { newLearningPath::ShowJewels(gemText.get());
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(MenuFancy::MenuControl::HomeMenuDatas,
-                                                                 MenuFancy::MenuControl::currentIndex);
+[[maybe_unused]] const engine::PerEngineStatics menuControlStatics(MenuFancy::MenuControl::HomeMenuDatas,
+                                                                   MenuFancy::MenuControl::currentIndex);
 
 } // namespace

@@ -118,8 +118,8 @@ bool MiniChatPanel::IsPlayed(const std::string& id) const {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(newLearningPath::MiniChatPanel::resetTopics,
-                                                                 newLearningPath::MiniChatPanel::setTopic,
-                                                                 newLearningPath::MiniChatPanel::lastSelect);
+[[maybe_unused]] const engine::PerEngineStatics miniChatPanelStatics(newLearningPath::MiniChatPanel::resetTopics,
+                                                                     newLearningPath::MiniChatPanel::setTopic,
+                                                                     newLearningPath::MiniChatPanel::lastSelect);
 
 } // namespace

@@ -76,6 +76,6 @@ void NewHomepageManager::OpenSideMenu() {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(NewHomepageManager::initQuestTables);
+[[maybe_unused]] const engine::PerEngineStatics newHomepageManagerStatics(NewHomepageManager::initQuestTables);
 
 } // namespace

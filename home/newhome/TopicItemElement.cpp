@@ -48,6 +48,6 @@ engine::GameObject* TopicItemElement::CreateRow(const engine::ObjectTemplate& ro
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(TopicItemElement::setupCell);
+[[maybe_unused]] const engine::PerEngineStatics topicItemElementStatics(TopicItemElement::setupCell);
 
 } // namespace

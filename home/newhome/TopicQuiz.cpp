@@ -71,6 +71,6 @@ void TopicQuiz::ShowLock() {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(TopicQuiz::LastProgress);
+[[maybe_unused]] const engine::PerEngineStatics topicQuizStatics(TopicQuiz::LastProgress);
 
 } // namespace

@@ -147,6 +147,6 @@ GameDirector::Mode GameDirector::CanMode() {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(GameDirector::checkSchoolFlow);
+[[maybe_unused]] const engine::PerEngineStatics gameDirectorStatics(GameDirector::checkSchoolFlow);
 
 } // namespace

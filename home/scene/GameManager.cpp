@@ -270,8 +270,8 @@ void GameManager::SetActiveUIObject(bool enabled) {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(newLearningPath::GameManager::isFirstTime,
-                                                                 newLearningPath::GameManager::onFirstTimeStay,
-                                                                 newLearningPath::GameManager::lastPage);
+[[maybe_unused]] const engine::PerEngineStatics gameManagerStatics(newLearningPath::GameManager::isFirstTime,
+                                                                   newLearningPath::GameManager::onFirstTimeStay,
+                                                                   newLearningPath::GameManager::lastPage);
 
 } // namespace

@@ -23,9 +23,8 @@ void PanelSeam::Close(engine::GameObject& slot) const {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(newLearningPath::HomePanels::inbox,
-                                                                 newLearningPath::HomePanels::registerInboxNotification,
-                                                                 newLearningPath::HomePanels::subscribeNewMessage,
-                                                                 newLearningPath::HomePanels::markInboxRead);
+[[maybe_unused]] const engine::PerEngineStatics
+    homePanelsStatics(newLearningPath::HomePanels::inbox, newLearningPath::HomePanels::registerInboxNotification,
+                      newLearningPath::HomePanels::subscribeNewMessage, newLearningPath::HomePanels::markInboxRead);
 
 } // namespace

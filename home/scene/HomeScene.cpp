@@ -43,7 +43,7 @@ namespace {
 // of the scene are 100 x 60; rows of them step by 120 across; panels cover the
 // whole screen.
 constexpr QuorUI::RectLayout kFullScreen = QuorUI::At({}, {1280.0f, 720.0f});
-constexpr engine::Vector2 kButtonSize{100.0f, 60.0f};
+constexpr engine::Vector2 kTabButtonSize{100.0f, 60.0f};
 constexpr float kButtonStep = 120.0f;
 
 // The bottom bar: the three page tabs from the left, then the shortcut buttons
@@ -62,7 +62,7 @@ constexpr QuorUI::RectLayout kGemText = QuorUI::At({300.0f, kHeaderY}, {120.0f, 
 
 // A full-screen panel's tab strip and close button.
 constexpr QuorUI::RectLayout kNavTabs = QuorUI::At({0.0f, 300.0f}, {1280.0f, 80.0f});
-constexpr QuorUI::RectLayout kAnnounceTab = QuorUI::At({-400.0f, 0.0f}, kButtonSize);
+constexpr QuorUI::RectLayout kAnnounceTab = QuorUI::At({-400.0f, 0.0f}, kTabButtonSize);
 constexpr engine::Vector2 kPanelClose{560.0f, 300.0f};
 
 // The news popup: its picture over its text, the go button below.
@@ -94,7 +94,7 @@ void BuildBottomBar(engine::Transform* canvas, GameManager& manager) {
     for (int i = 0; i < 3; ++i) {
         const engine::Vector2 at{kFirstTabX + kButtonStep * static_cast<float>(i), 0.0f};
         engine::GameObject* tab =
-            QuorUI::MakeImage(tabs[i], bar->transform(), QuorUI::At(at, kButtonSize))->gameObject();
+            QuorUI::MakeImage(tabs[i], bar->transform(), QuorUI::At(at, kTabButtonSize))->gameObject();
         auto* button = tab->AddComponent<Quor::TabSystem::TabButton>();
         button->tabGroup = group;
         group->tabButtons.emplace_back(button);
@@ -104,7 +104,7 @@ void BuildBottomBar(engine::Transform* canvas, GameManager& manager) {
     control->playgroundBtn = group->tabButtons[2]->gameObject();
     engine::Transform* row = bar->transform();
     const auto shortcut = [row](const char* name, int i) {
-        return QuorUI::MakeButton(name, row, kButtonSize, {kButtonStep * static_cast<float>(i), 0.0f});
+        return QuorUI::MakeButton(name, row, kTabButtonSize, {kButtonStep * static_cast<float>(i), 0.0f});
     };
     control->chatRoomBtn = shortcut("ChatRoomBtn", 0);
     control->liveClassBtn = shortcut("LiveClassBtn", 1);
@@ -116,15 +116,15 @@ void BuildBottomBar(engine::Transform* canvas, GameManager& manager) {
 
 void BuildHeader(engine::Transform* canvas, GameManager& manager) {
     manager.navigationTopicBtn =
-        QuorUI::MakeButton("NavigationTopicBtn", canvas, kButtonSize, {kNavigationTopicX, kHeaderY});
-    manager.tutorialBtn = QuorUI::MakeButton("TutorialBtn", canvas, kButtonSize, {kTutorialX, kHeaderY});
-    engine::Button* inbox = QuorUI::MakeButton("InboxBtn", canvas, kButtonSize, {kInboxX, kHeaderY});
+        QuorUI::MakeButton("NavigationTopicBtn", canvas, kTabButtonSize, {kNavigationTopicX, kHeaderY});
+    manager.tutorialBtn = QuorUI::MakeButton("TutorialBtn", canvas, kTabButtonSize, {kTutorialX, kHeaderY});
+    engine::Button* inbox = QuorUI::MakeButton("InboxBtn", canvas, kTabButtonSize, {kInboxX, kHeaderY});
     manager.inboxButton = inbox;
     engine::Image* badge = QuorUI::MakeImage("InboxNoti", inbox->transform(), kInboxBadge);
     badge->raycastTarget(false);
     badge->gameObject()->AddComponent<NotifyIcon>();
     manager.inboxNoti = badge->gameObject();
-    manager.sideMunuBtn = QuorUI::MakeButton("SideMenuBtn", canvas, kButtonSize, {kSideMenuX, kHeaderY});
+    manager.sideMunuBtn = QuorUI::MakeButton("SideMenuBtn", canvas, kTabButtonSize, {kSideMenuX, kHeaderY});
     engine::Text* gem = QuorUI::MakeText("GemText", canvas, kGemText);
     gem->raycastTarget(false);
     manager.gemText = gem;
@@ -136,7 +136,7 @@ NavigationPanel* BuildNavigationPanel(engine::Transform* canvas) {
     auto* panel = obj->AddComponent<NavigationPanel>();
     engine::GameObject* tabs = QuorUI::MakeRect("NavTabs", obj->transform(), kNavTabs)->gameObject();
     panel->tabGroup = tabs->AddComponent<NavTabGroup>();
-    panel->closeButton = QuorUI::MakeButton("CloseBtn", obj->transform(), kButtonSize, kPanelClose);
+    panel->closeButton = QuorUI::MakeButton("CloseBtn", obj->transform(), kTabButtonSize, kPanelClose);
     engine::GameObject* announce = QuorUI::MakeImage("AnnounceTab", tabs->transform(), kAnnounceTab)->gameObject();
     auto* tab = announce->AddComponent<NavTabButton>();
     tab->tabGroup = panel->tabGroup;
@@ -153,8 +153,8 @@ NewsPopup* BuildNewsPopup(engine::Transform* canvas) {
     auto* news = obj->AddComponent<NewsPopup>();
     news->img = QuorUI::MakeImage("Image", obj->transform(), kNewsImage);
     news->text = QuorUI::MakeText("Text", obj->transform(), kNewsText);
-    news->btn = QuorUI::MakeButton("GoBtn", obj->transform(), kButtonSize, kNewsGo);
-    news->close = QuorUI::MakeButton("CloseBtn", obj->transform(), kButtonSize, kNewsClose);
+    news->btn = QuorUI::MakeButton("GoBtn", obj->transform(), kTabButtonSize, kNewsGo);
+    news->close = QuorUI::MakeButton("CloseBtn", obj->transform(), kTabButtonSize, kNewsClose);
     return news;
 }
 
@@ -164,7 +164,7 @@ NavIslandsPanel* BuildNavIslandsPanel(engine::Transform* canvas) {
     obj->SetActive(false);
     auto* panel = obj->AddComponent<NavIslandsPanel>();
     IslandsBuilders::BuildIslands(obj->transform());
-    panel->closeBtn = QuorUI::MakeButton("CloseBtn", obj->transform(), kButtonSize, kPanelClose);
+    panel->closeBtn = QuorUI::MakeButton("CloseBtn", obj->transform(), kTabButtonSize, kPanelClose);
     return panel;
 }
 

@@ -239,6 +239,6 @@ void SideMenuBehaviour::SwitchToSchoolMode() {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(SideMenuBehaviour::showSchoolSetting);
+[[maybe_unused]] const engine::PerEngineStatics sideMenuBehaviourStatics(SideMenuBehaviour::showSchoolSetting);
 
 } // namespace

@@ -83,7 +83,7 @@ void TabControl::OpenChatRoom() {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(TabControl::openSavedPlayroom,
-                                                                 TabControl::clearAssignment);
+[[maybe_unused]] const engine::PerEngineStatics tabControlStatics(TabControl::openSavedPlayroom,
+                                                                  TabControl::clearAssignment);
 
 } // namespace

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr float kWelcomeDelay = 0.1f;
+constexpr float kLabWelcomeDelay = 0.1f;
 constexpr float kTapReaction = 2.2f;
 
 } // namespace
@@ -37,7 +37,7 @@ void SpeechLabCharacter::Start() {
 }
 
 engine::IEnumerator SpeechLabCharacter::WelcomeSoon() {
-    co_await engine::WaitForSeconds(kWelcomeDelay);
+    co_await engine::WaitForSeconds(kLabWelcomeDelay);
     PlayAudioWelcome();
 }
 

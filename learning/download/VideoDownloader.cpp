@@ -14,7 +14,7 @@ namespace {
 
 using UnitInfoType = ActivityDataManager::UnitInfoType;
 
-constexpr float kProgressSeconds = 0.2f;
+constexpr float kDownloadProgressSeconds = 0.2f;
 
 UnitInfoType CurrentMode() { return PlayerDataManager::Instance()->unitInfoType; }
 
@@ -109,7 +109,7 @@ engine::IEnumerator VideoDownloader::TrackProgress() {
         OnProgress.Invoke(links.empty() ? 0.0f : sum / static_cast<float>(links.size()));
         isDownloaded = complete;
         if (finished) break;
-        co_await engine::WaitForSeconds(kProgressSeconds);
+        co_await engine::WaitForSeconds(kDownloadProgressSeconds);
     }
     if (isDownloaded && SendsAnalytics())
         for (const auto& [key, list] : links)

@@ -351,6 +351,6 @@ engine::IEnumerator ResultParticleManage::PlaySoundAnimation(float delay) {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(ResultParticleManage::isCoinFirst);
+[[maybe_unused]] const engine::PerEngineStatics resultParticleManageStatics(ResultParticleManage::isCoinFirst);
 
 } // namespace

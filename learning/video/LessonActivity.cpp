@@ -393,7 +393,7 @@ void LessonActivity::FadeBehind() {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(LessonActivity::root,
-                                                                 LessonActivity::_displayVideoLoading);
+[[maybe_unused]] const engine::PerEngineStatics lessonActivityStatics(LessonActivity::root,
+                                                                      LessonActivity::_displayVideoLoading);
 
 } // namespace

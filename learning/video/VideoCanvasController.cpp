@@ -257,6 +257,6 @@ void VideoCanvasController::Hide(bool isReward) {
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(VideoCanvasController::closeLibraryVideo);
+[[maybe_unused]] const engine::PerEngineStatics videoCanvasControllerStatics(VideoCanvasController::closeLibraryVideo);
 
 } // namespace

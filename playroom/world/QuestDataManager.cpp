@@ -14,7 +14,7 @@ struct State {
 };
 State& S() { return engine::PerEngineState<State>(); }
 
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(QuestDataManager::loadQuestTables);
+[[maybe_unused]] const engine::PerEngineStatics questDataManagerStatics(QuestDataManager::loadQuestTables);
 
 } // namespace
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float kPressedScale = 0.9f;
+constexpr float kPhonePressedScale = 0.9f;
 // A random draw of 0 to 99 below this rings first.
 constexpr int kRingChance = 50;
 const engine::Color kRecording{1.0f, 0.0f, 0.0f, 1.0f};
@@ -40,7 +40,7 @@ void PhoneButton::SetupState(State state) {
 }
 
 void PhoneButton::OnMouseDown() {
-    if (_micImage) _micImage->transform()->localScale(micScale_ * kPressedScale);
+    if (_micImage) _micImage->transform()->localScale(micScale_ * kPhonePressedScale);
     ProcessState(_buttonState);
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr float kPressedScale = 0.9f;
+constexpr float kV2PressedScale = 0.9f;
 constexpr float kRecordLead = 0.5f;
 constexpr float kPopupTween = 0.35f;
 constexpr float kPopupHold = 2.0f;
@@ -59,7 +59,7 @@ void SttButtonV2::SetListenAnimation(bool value) {
 }
 
 void SttButtonV2::OnMouseDown() {
-    if (_micImage) _micImage->transform()->localScale(micScale_ * kPressedScale);
+    if (_micImage) _micImage->transform()->localScale(micScale_ * kV2PressedScale);
 }
 
 void SttButtonV2::OnMouseClick() {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kSlideSeconds = 1.0f;
+constexpr float kFilterSlideSeconds = 1.0f;
 constexpr float kSecondPanelDelay = 0.5f;
 
 ControlAnimationPanel& Slides() { return *ControlAnimationPanel::Instance(); }
@@ -55,9 +55,9 @@ void SpeechLabFilter::OnText(bool isOn) {
     engine::Ref<SpeechLabFilter> self(this);
     const bool phonicsShown = dicSpkPhonic->phonicToggle && dicSpkPhonic->phonicToggle->isOn();
     if (phonicsShown) {
-        Slides().RunOut(picture, kSlideSeconds, 0.0f, [self, picture, word] {
-            Slides().RunInToLeftMid(picture, kSlideSeconds, 0.0f, {});
-            Slides().RunInToRightMid(word, kSlideSeconds, kSecondPanelDelay, [self] {
+        Slides().RunOut(picture, kFilterSlideSeconds, 0.0f, [self, picture, word] {
+            Slides().RunInToLeftMid(picture, kFilterSlideSeconds, 0.0f, {});
+            Slides().RunInToRightMid(word, kFilterSlideSeconds, kSecondPanelDelay, [self] {
                 if (!self) return;
                 if (self->imageToggle) self->imageToggle->interactable(true);
                 if (self->dicSpkPhonic) self->dicSpkPhonic->IsWaitDisableWordPanel = false;
@@ -66,9 +66,9 @@ void SpeechLabFilter::OnText(bool isOn) {
         });
     } else {
         if (imageToggle) imageToggle->interactable(false);
-        Slides().RunOut(picture, kSlideSeconds, 0.0f, {});
-        Slides().RunOut(word, kSlideSeconds, kSecondPanelDelay, [self, picture] {
-            Slides().RunInToMid(picture, kSlideSeconds, 0.0f, [self] {
+        Slides().RunOut(picture, kFilterSlideSeconds, 0.0f, {});
+        Slides().RunOut(word, kFilterSlideSeconds, kSecondPanelDelay, [self, picture] {
+            Slides().RunInToMid(picture, kFilterSlideSeconds, 0.0f, [self] {
                 if (self) self->Block(false);
             });
         });
@@ -86,16 +86,16 @@ void SpeechLabFilter::OnImage(bool isOn) {
     engine::Ref<SpeechLabFilter> self(this);
     if (isOn) {
         if (textToggle) textToggle->interactable(false);
-        Slides().RunOut(picture, kSlideSeconds, 0.0f, {});
-        Slides().RunOut(word, kSlideSeconds, kSecondPanelDelay, [self, word] {
-            Slides().RunInToMid(word, kSlideSeconds, 0.0f, [self] {
+        Slides().RunOut(picture, kFilterSlideSeconds, 0.0f, {});
+        Slides().RunOut(word, kFilterSlideSeconds, kSecondPanelDelay, [self, word] {
+            Slides().RunInToMid(word, kFilterSlideSeconds, 0.0f, [self] {
                 if (self) self->Block(false);
             });
         });
     } else {
-        Slides().RunOut(word, kSlideSeconds, 0.0f, [self, picture, word] {
-            Slides().RunInToLeftMid(picture, kSlideSeconds, 0.0f, {});
-            Slides().RunInToRightMid(word, kSlideSeconds, kSecondPanelDelay, [self] {
+        Slides().RunOut(word, kFilterSlideSeconds, 0.0f, [self, picture, word] {
+            Slides().RunInToLeftMid(picture, kFilterSlideSeconds, 0.0f, {});
+            Slides().RunInToRightMid(word, kFilterSlideSeconds, kSecondPanelDelay, [self] {
                 if (!self) return;
                 if (self->textToggle) self->textToggle->interactable(true);
                 self->Block(false);

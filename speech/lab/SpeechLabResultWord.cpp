@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr float kSlideSeconds = 1.0f;
+constexpr float kWordSlideSeconds = 1.0f;
 constexpr float kFirstSlideDelay = 0.5f;
 constexpr float kCountSeconds = 1.0f;
 constexpr float kToLeftDelay = 1.0f;
@@ -140,7 +140,7 @@ void SpeechLabResultWord::SlideIn(int resultScore) {
     ControlAnimationPanel* slides = ControlAnimationPanel::Instance();
     if (!slides || !leftPanel) return;
     engine::Ref<SpeechLabResultWord> self(this);
-    slides->RunInToMid(leftPanel->gameObject(), kSlideSeconds, kFirstSlideDelay, [self, resultScore] {
+    slides->RunInToMid(leftPanel->gameObject(), kWordSlideSeconds, kFirstSlideDelay, [self, resultScore] {
         if (!self) return;
         if (self->startAnim) {
             self->startAnim->SetFloat("value", static_cast<float>(resultScore) / 100.0f);
@@ -155,9 +155,9 @@ void SpeechLabResultWord::SlideIn(int resultScore) {
             },
             0.0f, 1.0f, kCountSeconds, 0.0f, EasingType::Linear, {});
         ControlAnimationPanel* panels = ControlAnimationPanel::Instance();
-        panels->RunMidToMidLeft(self->leftPanel->gameObject(), kSlideSeconds, kToLeftDelay, {});
+        panels->RunMidToMidLeft(self->leftPanel->gameObject(), kWordSlideSeconds, kToLeftDelay, {});
         if (!self->rightPanel) return;
-        panels->RunInToRightMid(self->rightPanel->gameObject(), kSlideSeconds, kRightPanelDelay, [] {
+        panels->RunInToRightMid(self->rightPanel->gameObject(), kWordSlideSeconds, kRightPanelDelay, [] {
             if (DicVovodeGame* game = DicVovodeGame::Instance()) game->AfterSpeakShow();
         });
     });
@@ -174,7 +174,7 @@ void SpeechLabResultWord::Hide() {
     if (sliding.empty()) return deactivate();
     // Both slide alike, so the view goes once the last one is out.
     for (engine::GameObject* panel : sliding)
-        ControlAnimationPanel::Instance()->RunOut(panel, kSlideSeconds, 0.0f,
+        ControlAnimationPanel::Instance()->RunOut(panel, kWordSlideSeconds, 0.0f,
                                                   panel == sliding.back() ? deactivate : Quor::Tweener::Callback{});
 }
 

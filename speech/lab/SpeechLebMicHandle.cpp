@@ -12,7 +12,7 @@ namespace SpeechLeb {
 
 namespace {
 
-constexpr float kSlideSeconds = 1.0f;
+constexpr float kMicSlideSeconds = 1.0f;
 
 const char* Spelled(bool value) { return value ? "True" : "False"; }
 
@@ -62,7 +62,7 @@ void SpeechLebMicHandle::SetScaleObj(engine::GameObject* object, bool isShow) {
     group->blocksRaycasts(false);
     engine::Ref<engine::CanvasGroup> touches(group);
     QuorTweenEctensions::TweenRectTrans(rect, Quor::Rtype::AnchoredPosition, EasingType::EaseInSine,
-                                        {x, isShow ? start : play}, {x, isShow ? play : start}, kSlideSeconds, 0.0f,
+                                        {x, isShow ? start : play}, {x, isShow ? play : start}, kMicSlideSeconds, 0.0f,
                                         [touches] {
                                             if (touches) touches->blocksRaycasts(true);
                                         });

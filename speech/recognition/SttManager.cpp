@@ -151,7 +151,7 @@ std::function<std::optional<SttManager::SoundRecordGame>()>& SttManager::ActiveL
 namespace {
 
 // The lesson hook is filled by the learning subsystem of each run.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(SttManager::ActiveLessonGame());
+[[maybe_unused]] const engine::PerEngineStatics sttManagerStatics(SttManager::ActiveLessonGame());
 
 } // namespace
 

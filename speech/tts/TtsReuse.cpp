@@ -18,12 +18,12 @@
 
 namespace {
 
-constexpr const char* kCompleteEvent = "CallSpeechCompleteEvent";
+constexpr const char* kReuseCompleteEvent = "CallSpeechCompleteEvent";
 
 } // namespace
 
 void TtsReuse::Awake() {
-    RegisterInvoke(kCompleteEvent, [this] { CallSpeechCompleteEvent(); });
+    RegisterInvoke(kReuseCompleteEvent, [this] { CallSpeechCompleteEvent(); });
 }
 
 void TtsReuse::Init() {
@@ -72,8 +72,8 @@ void TtsReuse::Speak(const std::string& message, TTSConfig::VoiceName voiceName,
         ReleaseCurrentAudio();
         if (SoundManager* sound = SoundManager::Instance()) currentAudio = sound->PlaySound(clip, 1.0f, false, true);
         onSpeakComplete = std::move(callback);
-        CancelInvoke(kCompleteEvent);
-        Invoke(kCompleteEvent, clip->length());
+        CancelInvoke(kReuseCompleteEvent);
+        Invoke(kReuseCompleteEvent, clip->length());
         return;
     }
     engine::Ref<TtsReuse> self(this);

@@ -12,6 +12,6 @@ std::filesystem::path UseAppAssets(const std::filesystem::path&) {
     return {};
 }
 
-[[maybe_unused]] const bool registered = testing_support::EngineFixture::AddFolderSetup(&UseAppAssets);
+[[maybe_unused]] const bool appAssetsRegistered = testing_support::EngineFixture::AddFolderSetup(&UseAppAssets);
 
 } // namespace

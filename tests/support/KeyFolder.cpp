@@ -12,7 +12,7 @@ std::filesystem::path UseOwnKeyFolder(const std::filesystem::path& dataPath) {
     return folder;
 }
 
-[[maybe_unused]] const bool registered = EngineFixture::AddFolderSetup(&UseOwnKeyFolder);
+[[maybe_unused]] const bool keyFolderRegistered = EngineFixture::AddFolderSetup(&UseOwnKeyFolder);
 
 } // namespace
 } // namespace testing_support

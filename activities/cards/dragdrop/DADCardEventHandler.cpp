@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* kBaseCanvas = "BaseCanvas";
+constexpr const char* kHandlerBaseCanvas = "BaseCanvas";
 
 } // namespace
 
@@ -50,7 +50,7 @@ engine::RectTransform* DADCardEventHandler::rectTransform() {
 }
 
 void DADCardEventHandler::Initiate(engine::Transform* slot) {
-    if (engine::GameObject* base = engine::GameObject::Find(kBaseCanvas)) {
+    if (engine::GameObject* base = engine::GameObject::Find(kHandlerBaseCanvas)) {
         const auto* canvas = base->GetComponent<engine::Canvas>();
         const engine::Camera* camera = engine::Camera::main();
         if (canvas) cameraDistance = canvas->planeDistance() + (camera ? camera->transform()->position().z : 0.0f);

@@ -18,7 +18,7 @@ struct ManagerState {
     engine::Ref<ObjectInputManager> instance;
 };
 
-ManagerState& State() { return engine::PerEngineState<ManagerState>(); }
+ManagerState& SharedManager() { return engine::PerEngineState<ManagerState>(); }
 
 constexpr double kRadiansToDegrees = 57.29578;
 
@@ -33,18 +33,18 @@ float AngleBetween(engine::Vector2 u, engine::Vector2 v) {
 
 } // namespace
 
-ObjectInputManager* ObjectInputManager::instance() { return State().instance.get(); }
+ObjectInputManager* ObjectInputManager::instance() { return SharedManager().instance.get(); }
 
 void ObjectInputManager::Awake() {
-    if (State().instance && State().instance.get() != this) {
+    if (SharedManager().instance && SharedManager().instance.get() != this) {
         engine::Object::Destroy(gameObject());
         return;
     }
-    State().instance = this;
+    SharedManager().instance = this;
 }
 
 void ObjectInputManager::OnDestroy() {
-    if (State().instance.get() == this) State().instance = nullptr;
+    if (SharedManager().instance.get() == this) SharedManager().instance = nullptr;
 }
 
 void ObjectInputManager::Update() { RecognisePattern(); }

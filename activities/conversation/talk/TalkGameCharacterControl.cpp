@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr const char* kStarPopup = "Popups/RewardStar";
+constexpr const char* kRewardStarPopup = "Popups/RewardStar";
 constexpr const char* kBubbleSound = "Click_Bubble_Quest";
 
 TalkGameManager* Manager() { return TalkGameManager::Instance(); }
@@ -143,7 +143,7 @@ void TalkGameCharacterControl::OnResult(const std::string& word, float percent) 
         });
     };
     ResultStarReward* stars = nullptr;
-    if (const auto popup = engine::Resources::Load<engine::ObjectTemplate>(kStarPopup))
+    if (const auto popup = engine::Resources::Load<engine::ObjectTemplate>(kRewardStarPopup))
         if (engine::GameObject* made = engine::Object::Instantiate(popup, uiPanel.get()))
             stars = made->GetComponent<ResultStarReward>();
     if (!stars) return closed(!correct);

@@ -8,7 +8,7 @@
 #include "engine/text/Strings.h"
 
 namespace {
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(NpcController::_isInitial);
+[[maybe_unused]] const engine::PerEngineStatics npcControllerStatics(NpcController::_isInitial);
 } // namespace
 
 void NpcController::Start() {

@@ -13,7 +13,7 @@
 
 namespace {
 
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(QuestScript::MatchMemoryIndex);
+[[maybe_unused]] const engine::PerEngineStatics questScriptStatics(QuestScript::MatchMemoryIndex);
 
 using engine::Replace;
 

@@ -35,8 +35,8 @@
 
 namespace {
 
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(TalkingMessagePanel::ConverState,
-                                                                 TalkingMessagePanel::speak);
+[[maybe_unused]] const engine::PerEngineStatics talkingMessagePanelStatics(TalkingMessagePanel::ConverState,
+                                                                           TalkingMessagePanel::speak);
 
 using State = TalkingMessagePanel::EConversationState;
 using engine::ToLowerInvariant;

@@ -19,7 +19,7 @@ namespace MixAndMatch {
 
 namespace {
 
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(MixandMatchActivity::gameDraw);
+[[maybe_unused]] const engine::PerEngineStatics mixandMatchActivityStatics(MixandMatchActivity::gameDraw);
 
 constexpr std::int32_t kDraws = 100;
 

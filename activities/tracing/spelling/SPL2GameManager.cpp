@@ -37,7 +37,7 @@
 
 namespace {
 
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(SPL2GameManager::IsVideMode);
+[[maybe_unused]] const engine::PerEngineStatics spl2GameManagerStatics(SPL2GameManager::IsVideMode);
 
 constexpr const char* kVideoTag = "easy";
 constexpr std::int32_t kVideoWords = 5;

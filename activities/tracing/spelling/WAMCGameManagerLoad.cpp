@@ -16,7 +16,7 @@ namespace {
 // Music and the introduction are fetched with many short tries.
 constexpr int kSoundTries = 60;
 constexpr int kSoundTimeOut = 15;
-constexpr int kSheetCells = 2;
+constexpr int kCardSheetCells = 2;
 
 } // namespace
 
@@ -65,7 +65,7 @@ void WAMCGameManager::WordsAnswered() {
     for (const DicPhonicsData& word : sliceSpriteData.word_data) {
         if (!word.is_Sprite_Sheet) continue;
         auto& picture = wordDict.find(word.word)->second;
-        auto frames = SpriteSlice::Slice(*picture, kSheetCells, kSheetCells, 0, 0, 0);
+        auto frames = SpriteSlice::Slice(*picture, kCardSheetCells, kCardSheetCells, 0, 0, 0);
         if (!frames.empty()) picture = frames.front();
     }
     if (sliceSpriteData.word_data.empty()) {

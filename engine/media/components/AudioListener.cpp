@@ -13,36 +13,35 @@ struct ListenerState {
     std::vector<AudioListener*> active;
 };
 
-ListenerState& State() {
+ListenerState& SharedListener() {
     static ListenerState state;
     return state;
 }
 
 } // namespace
 
-AudioListener::~AudioListener() { std::erase(State().active, this); }
+AudioListener::~AudioListener() { std::erase(SharedListener().active, this); }
 
-float AudioListener::volume() { return State().volume; }
+float AudioListener::volume() { return SharedListener().volume; }
 
-void AudioListener::volume(float value) { State().volume = std::clamp(value, 0.0f, 1.0f); }
+void AudioListener::volume(float value) { SharedListener().volume = std::clamp(value, 0.0f, 1.0f); }
 
-bool AudioListener::pause() { return State().pause; }
+bool AudioListener::pause() { return SharedListener().pause; }
 
-void AudioListener::pause(bool value) { State().pause = value; }
+void AudioListener::pause(bool value) { SharedListener().pause = value; }
 
-const std::vector<AudioListener*>& AudioListener::activeListeners() { return State().active; }
+const std::vector<AudioListener*>& AudioListener::activeListeners() { return SharedListener().active; }
 
-void AudioListener::Reset() { State() = ListenerState{}; }
+void AudioListener::Reset() { SharedListener() = ListenerState{}; }
 
-void AudioListener::OnEnable() { State().active.push_back(this); }
+void AudioListener::OnEnable() { SharedListener().active.push_back(this); }
 
-void AudioListener::OnDisable() { std::erase(State().active, this); }
-
+void AudioListener::OnDisable() { std::erase(SharedListener().active, this); }
 
 namespace {
 
-[[maybe_unused]] const bool registered = EngineServices::Register(
-    {.name = "AudioListener", .order = 80, .reset = &AudioListener::Reset});
+[[maybe_unused]] const bool audioListenerRegistered =
+    EngineServices::Register({.name = "AudioListener", .order = 80, .reset = &AudioListener::Reset});
 
 } // namespace
 

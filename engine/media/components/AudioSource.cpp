@@ -15,7 +15,7 @@ std::vector<AudioSource*>& Enabled() {
     return sources;
 }
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool audioSourceRegistered =
     EngineServices::Register({.name = "AudioSource", .order = 80, .reset = [] { Enabled().clear(); }});
 
 } // namespace

@@ -268,7 +268,7 @@ float NavMeshWorld::PathLength(Vector3 position, Vector3 end, const dtPolyRef* p
 
 namespace {
 
-[[maybe_unused]] const bool registered = EngineServices::Register(
+[[maybe_unused]] const bool navMeshWorldRegistered = EngineServices::Register(
     {.name = "Navigation", .order = 140, .reset = &NavMeshWorld::Reset, .afterUpdate = &NavMeshWorld::Step});
 
 } // namespace

@@ -201,7 +201,7 @@ void World2D::EndContact(b2Contact* contact) {
 
 namespace {
 
-[[maybe_unused]] const bool registered = EngineServices::Register(
+[[maybe_unused]] const bool world2DRegistered = EngineServices::Register(
     {.name = "Physics2D", .order = 120, .reset = &World2D::Reset, .fixedStep = &Physics2D::Simulate});
 
 } // namespace

@@ -200,7 +200,7 @@ engine::GameObject* MiniChatPanel::CreateBlocker(engine::Transform* root, std::i
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics perEngineStatics(MiniChat::MiniChatPanel::userActivitysData,
-                                                                 MiniChat::MiniChatPanel::lastSelect);
+[[maybe_unused]] const engine::PerEngineStatics miniChatPanelStatics(MiniChat::MiniChatPanel::userActivitysData,
+                                                                     MiniChat::MiniChatPanel::lastSelect);
 
 } // namespace

@@ -138,8 +138,8 @@ struct RoutineRecord {
 // touches nothing else but the frame it resumes.
 struct RoutineEntry {
     // The innermost frame: the outermost one, or the one it awaits in place.
-    std::coroutine_handle<> leaf;
-    RoutineRecord* record = nullptr; // null in an entry left by a stopped routine
+    // Empty in an entry left by a stopped routine.
+    std::coroutine_handle<IEnumerator::promise_type> leaf;
     // For a wait for the next frame, the frame in which it began; for any
     // other wait (and an empty entry) kOtherWait, so that a pass tests one
     // number for the common wait.
@@ -197,13 +197,11 @@ struct NestedAwaiter {
 
 struct IEnumerator::promise_type {
     internal::RoutineRecord* record = nullptr;
-    std::coroutine_handle<> continuation;
+    Handle continuation;
 
-    // A frame starts on a cache line, so that resuming a small routine
-    // touches one line of it.
-    static void* operator new(std::size_t n) { return ::operator new(n, kFrameAlignment); }
-    static void operator delete(void* p, std::size_t n) { ::operator delete(p, n, kFrameAlignment); }
-    static constexpr std::align_val_t kFrameAlignment{64};
+    // Frames come from the routines' pool (see FramePool).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size);
     IEnumerator get_return_object() { return IEnumerator(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {

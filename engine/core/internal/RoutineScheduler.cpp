@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/internal/FramePool.h"
 
 namespace engine {
 
@@ -16,6 +17,12 @@ IEnumerator& IEnumerator::operator=(IEnumerator&& other) noexcept {
 
 IEnumerator::~IEnumerator() {
     if (handle_) handle_.destroy();
+}
+
+void* IEnumerator::promise_type::operator new(std::size_t size) { return internal::FramePool::Allocate(size); }
+
+void IEnumerator::promise_type::operator delete(void* frame, std::size_t size) {
+    internal::FramePool::Release(frame, size);
 }
 
 bool Coroutine::isDone() const { return !record_ || record_->done(); }
@@ -42,6 +49,12 @@ internal::ConditionAwaiter IEnumerator::promise_type::await_transform(const Coro
 }
 
 namespace internal {
+
+namespace {
+
+RoutineRecord* RecordOf(const RoutineEntry& e) { return e.leaf.promise().record; }
+
+} // namespace
 
 RoutineEntry& EntryOf(const RoutineRecord& record) { return Engine::Require().routines().Entry(record); }
 
@@ -73,7 +86,7 @@ std::coroutine_handle<> NestedAwaiter::await_suspend(std::coroutine_handle<IEnum
 }
 
 inline bool RoutineScheduler::Ready(const RoutineEntry& e, const TimeState& t) {
-    const RoutineRecord& r = *e.record;
+    const RoutineRecord& r = *RecordOf(e);
     const bool laterFrame = t.frameCount > r.since;
     switch (e.kind) {
     case WaitKind::NextFrame: return t.frameCount > e.waitFrame;
@@ -93,7 +106,7 @@ inline bool RoutineScheduler::Ready(const RoutineEntry& e, const TimeState& t) {
 RoutineScheduler::~RoutineScheduler() {
     for (WaitList& list : lists_)
         for (std::size_t i = 0; i < list.size(); ++i)
-            if (RoutineRecord* r = list[i].record) Stop(r);
+            if (list[i].leaf) Stop(RecordOf(list[i]));
 }
 
 inline RoutineScheduler::Pass RoutineScheduler::PassFor(WaitKind kind) {
@@ -116,7 +129,7 @@ Coroutine RoutineScheduler::Start(MonoBehaviour* host, IEnumerator routine) {
     // It runs from an entry in the frame pass's list, where a pass that is
     // under way does not reach it.
     const int frame = Engine::Require().time().frameCount;
-    Append(FramePass, RoutineEntry{h, record.get()}, frame);
+    Append(FramePass, RoutineEntry{h}, frame);
     const std::size_t slot = record->slot;
     lists_[FramePass][slot].running = true;
     h.resume();
@@ -127,8 +140,9 @@ Coroutine RoutineScheduler::Start(MonoBehaviour* host, IEnumerator routine) {
 
 void RoutineScheduler::Append(Pass pass, const RoutineEntry& e, int frame) {
     WaitList& list = lists_[pass];
-    e.record->pass = pass;
-    e.record->slot = static_cast<std::uint32_t>(list.size());
+    RoutineRecord* r = RecordOf(e);
+    r->pass = pass;
+    r->slot = static_cast<std::uint32_t>(list.size());
     list.push_back(e);
     if (e.kind == WaitKind::NextFrame) list.back().waitFrame = frame;
 }
@@ -136,7 +150,7 @@ void RoutineScheduler::Append(Pass pass, const RoutineEntry& e, int frame) {
 bool RoutineScheduler::Settle(Pass pass, std::size_t slot, int frame) {
     RoutineEntry& e = lists_[pass][slot];
     if (e.ended) {
-        RoutineRecord* r = e.record;
+        RoutineRecord* r = RecordOf(e);
         r->ended |= e.ended;
         Clear(e);
         DetachHost(r);
@@ -182,7 +196,7 @@ void RoutineScheduler::ResumeFixedWaits() { RunPass<FixedPass>(); }
 void RoutineScheduler::ResumeEndOfFrameWaits() { RunPass<EndOfFramePass>(); }
 
 void RoutineScheduler::Clear(RoutineEntry& e) {
-    e.record = nullptr;
+    e.leaf = {};
     e.waitFrame = RoutineEntry::kOtherWait;
 }
 
@@ -200,7 +214,7 @@ void RoutineScheduler::RunPass() {
     const auto keep = [&list, &kept](std::size_t at) {
         if (at != kept) [[unlikely]] {
             list[kept] = list[at];
-            list[kept].record->slot = static_cast<std::uint32_t>(kept);
+            RecordOf(list[kept])->slot = static_cast<std::uint32_t>(kept);
         }
         ++kept;
     };
@@ -210,12 +224,12 @@ void RoutineScheduler::RunPass() {
         // an earlier one holds no condition, and its wait is set for its next
         // suspension already (a wait for the next frame leaves it as it is).
         if (e->waitFrame >= frame) [[unlikely]] {
-            if (!e->record) continue; // stopped while it waited
+            if (!e->leaf) continue; // stopped while it waited
             if (!Ready(*e, clock)) {
                 keep(i);
                 continue;
             }
-            e->record->condition.reset();
+            RecordOf(*e)->condition.reset();
             e->kind = WaitKind::NextFrame;
             e->waitFrame = frame;
         }
@@ -226,13 +240,14 @@ void RoutineScheduler::RunPass() {
         // One that waits for this pass again stays in place. The frame of a
         // wait for the next frame stays older than this one, which is all
         // that later passes test.
-        if (e->kind != kUsual && Settle(P, i, frame)) [[unlikely]]
-            continue;
+        if (e->kind != kUsual) [[unlikely]] {
+            if (Settle(P, i, frame)) continue;
+        }
         keep(i);
     }
     // Routines listed during the pass follow the ones that stayed.
     for (std::size_t i = waiting; i < list.size(); ++i)
-        if (list[i].record) keep(i);
+        if (list[i].leaf) keep(i);
     list.resize(kept);
 }
 

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -252,6 +253,26 @@ TEST_F(RoutineTest, RoutinesStartedOrStoppedDuringAPassTakeEffectFromTheNextResu
     // The started routine waits for its first frame and then follows the
     // ones that were waiting already.
     EXPECT_THAT(Journal::Entries(), ElementsAre("a@1", "b@1", "c@1", "d@1", "a@2", "b@2", "a@3", "b@3", "x@3"));
+}
+
+// Keeps a local too large for any of the pooled frame sizes across frames.
+IEnumerator FillsALargeLocal(int* sum) {
+    std::array<int, 512> values{};
+    for (int i = 0; i < 3; ++i) {
+        values[static_cast<std::size_t>(i) * 200] = i + 1;
+        co_yield nullptr;
+    }
+    for (int v : values) *sum += v;
+}
+
+TEST_F(RoutineTest, SmallAndLargeFramesKeepTheirLocalsAcrossFrames) {
+    int small = 0;
+    int large = 0;
+    host->StartCoroutine(CountFrames(&small, &destroyed));
+    host->StartCoroutine(FillsALargeLocal(&large));
+    Step(4);
+    EXPECT_EQ(small, 4);
+    EXPECT_EQ(large, 6);
 }
 
 class Invoker : public MonoBehaviour {

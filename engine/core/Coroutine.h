@@ -4,7 +4,9 @@
 
 #include <coroutine>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -108,30 +110,55 @@ struct WaitCondition {
     std::shared_ptr<AsyncOperation> operation;
 };
 
-// One started routine: its outermost coroutine frame, the innermost frame
-// that is currently suspended, and what that frame waits for. Kept small:
-// the frame loop touches one per waiting routine and frame.
+// A started routine as its Coroutine handles and its host know it, with what
+// the scheduler needs of it off the per-frame path. It outlives the routine's
+// frames while a handle holds it.
 struct RoutineRecord {
-    std::coroutine_handle<> leaf;
-    const TimeState* clock = nullptr;
-    WaitKind kind = WaitKind::None;
-    bool running = false;
-    // How it ended, as bits, so that the frame loop tests one byte: it ran to
-    // its end (or failed), or it was stopped (also when its host went away).
+    // How it ended, as bits: it ran to its end (or failed), or it was stopped
+    // (also when its host went away).
     enum End : unsigned char { Finished = 1, Stopped = 2 };
     unsigned char ended = 0;
-    bool failed = false;   // an exception ended it
-    int suspendFrame = 0;  // the frame in which it last suspended
-    double until = 0.0;
+    bool failed = false;    // an exception ended it
+    unsigned char pass = 0; // where its entry is: the scheduler's pass and
+    std::uint32_t slot = 0; // the position in that pass's wait list
     MonoBehaviour* host = nullptr;
-    std::coroutine_handle<IEnumerator::promise_type> root;
+    std::coroutine_handle<IEnumerator::promise_type> root; // empty once its frames are gone
+    double until = 0.0;                                    // the deadline of a wait for seconds
+    int since = 0;                                         // the frame in which a wait for seconds or a predicate began
     std::unique_ptr<WaitCondition> condition;
-    std::size_t index = 0;  // position in the scheduler's list of records
+    // The record itself while its routine runs, so that it lives as long as
+    // the frames whatever handles are dropped.
+    std::shared_ptr<RoutineRecord> keepAlive;
 
     bool done() const { return ended != 0; }
 };
 
-// Suspends the routine for a frame, seconds, the end of the frame or a fixed step.
+// A routine in a wait list: what the scheduler reads and writes at every
+// resumption, kept in the list itself so that a pass walks it in order and
+// touches nothing else but the frame it resumes.
+struct RoutineEntry {
+    // The innermost frame: the outermost one, or the one it awaits in place.
+    // Empty in an entry left by a stopped routine.
+    std::coroutine_handle<IEnumerator::promise_type> leaf;
+    // For a wait for the next frame, the frame in which it began; for any
+    // other wait (and an empty entry) kOtherWait, so that a pass tests one
+    // number for the common wait.
+    int waitFrame = 0;
+    WaitKind kind = WaitKind::NextFrame; // None once it ended or was stopped while running
+    bool running = false;
+    unsigned char ended = 0; // RoutineRecord::End bits, seen when it suspends
+
+    static constexpr int kOtherWait = std::numeric_limits<int>::max();
+};
+
+// The entry of the routine that a frame belongs to.
+RoutineEntry& EntryOf(const RoutineRecord& record);
+// Sets the routine's wait to other than the next frame.
+void WaitFor(RoutineRecord& record, WaitKind kind);
+// The scaled (or, for Realtime, real) time at which a wait of this many seconds ends.
+double WaitDeadline(WaitKind kind, double seconds);
+
+// Suspends the routine for seconds, the end of the frame or a fixed step.
 struct WaitAwaiter {
     WaitKind kind;
     double seconds = 0.0;
@@ -170,8 +197,11 @@ struct NestedAwaiter {
 
 struct IEnumerator::promise_type {
     internal::RoutineRecord* record = nullptr;
-    std::coroutine_handle<> continuation;
+    Handle continuation;
 
+    // Frames come from the routines' pool (see FramePool).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size);
     IEnumerator get_return_object() { return IEnumerator(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
@@ -183,8 +213,10 @@ struct IEnumerator::promise_type {
     void return_void() {}
     void unhandled_exception();
 
-    internal::WaitAwaiter yield_value(std::nullptr_t) { return internal::WaitAwaiter{internal::WaitKind::NextFrame}; }
-    internal::WaitAwaiter await_transform(NextFrame) { return internal::WaitAwaiter{internal::WaitKind::NextFrame}; }
+    // The scheduler sets a routine's wait to the next frame before resuming
+    // it, so that this, the common wait, costs nothing but the suspension.
+    std::suspend_always yield_value(std::nullptr_t) noexcept { return {}; }
+    std::suspend_always await_transform(NextFrame) noexcept { return {}; }
     internal::WaitAwaiter await_transform(WaitForSeconds w) { return internal::WaitAwaiter{internal::WaitKind::Seconds, w.seconds}; }
     internal::WaitAwaiter await_transform(WaitForSecondsRealtime w) {
         return internal::WaitAwaiter{internal::WaitKind::Realtime, w.seconds};
@@ -208,10 +240,8 @@ struct IEnumerator::promise_type {
 
 inline void internal::WaitAwaiter::await_suspend(std::coroutine_handle<IEnumerator::promise_type> h) noexcept {
     RoutineRecord* r = h.promise().record;
-    r->leaf = h;
-    r->kind = kind;
-    if (kind == WaitKind::Seconds) r->until = (r->clock->inFixedStep ? r->clock->fixedTime : r->clock->time) + seconds;
-    else if (kind == WaitKind::Realtime) r->until = r->clock->realtime + seconds;
+    WaitFor(*r, kind);
+    if (kind == WaitKind::Seconds || kind == WaitKind::Realtime) r->until = WaitDeadline(kind, seconds);
 }
 
 } // namespace engine

@@ -79,8 +79,9 @@ void MonoBehaviour::StopCoroutine(const Coroutine& routine) {
 void MonoBehaviour::StopAllCoroutines() {
     if (routines_.empty()) return;
     auto& scheduler = Engine::Require().routines();
-    const auto running = routines_;
-    for (auto* record : running) scheduler.Stop(record);
+    // Stopping detaches the routine here at once; taking the first each time
+    // holds no record that tearing down an earlier routine may free.
+    while (!routines_.empty()) scheduler.Stop(routines_.front());
 }
 
 void MonoBehaviour::RegisterInvoke(std::string name, std::function<void()> method) {

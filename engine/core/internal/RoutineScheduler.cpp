@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/internal/FramePool.h"
 
 namespace engine {
 
@@ -18,12 +19,23 @@ IEnumerator::~IEnumerator() {
     if (handle_) handle_.destroy();
 }
 
+void* IEnumerator::promise_type::operator new(std::size_t size) { return internal::FramePool::Allocate(size); }
+
+void IEnumerator::promise_type::operator delete(void* frame, std::size_t size) {
+    internal::FramePool::Release(frame, size);
+}
+
 bool Coroutine::isDone() const { return !record_ || record_->done(); }
 
 std::coroutine_handle<> IEnumerator::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
-    if (p.continuation && !p.record->failed) return p.continuation;
-    p.record->ended |= internal::RoutineRecord::Finished;
+    internal::RoutineEntry& e = internal::EntryOf(*p.record);
+    if (p.continuation && !p.record->failed) {
+        e.leaf = p.continuation;
+        return p.continuation;
+    }
+    e.ended |= internal::RoutineRecord::Finished;
+    e.kind = internal::WaitKind::None;
     return std::noop_coroutine();
 }
 
@@ -38,10 +50,30 @@ internal::ConditionAwaiter IEnumerator::promise_type::await_transform(const Coro
 
 namespace internal {
 
+namespace {
+
+RoutineRecord* RecordOf(const RoutineEntry& e) { return e.leaf.promise().record; }
+
+} // namespace
+
+RoutineEntry& EntryOf(const RoutineRecord& record) { return Engine::Require().routines().Entry(record); }
+
+void WaitFor(RoutineRecord& record, WaitKind kind) {
+    RoutineEntry& e = EntryOf(record);
+    e.kind = kind;
+    e.waitFrame = RoutineEntry::kOtherWait;
+    record.since = Engine::Require().time().frameCount;
+}
+
+double WaitDeadline(WaitKind kind, double seconds) {
+    const TimeState& t = Engine::Require().time();
+    if (kind == WaitKind::Realtime) return t.realtime + seconds;
+    return (t.inFixedStep ? t.fixedTime : t.time) + seconds;
+}
+
 void ConditionAwaiter::await_suspend(std::coroutine_handle<IEnumerator::promise_type> h) {
     RoutineRecord* r = h.promise().record;
-    r->leaf = h;
-    r->kind = kind;
+    WaitFor(*r, kind);
     r->condition = std::make_unique<WaitCondition>(std::move(condition));
 }
 
@@ -49,13 +81,15 @@ std::coroutine_handle<> NestedAwaiter::await_suspend(std::coroutine_handle<IEnum
     auto child = routine.handle_;
     child.promise().record = h.promise().record;
     child.promise().continuation = h;
+    EntryOf(*h.promise().record).leaf = child;
     return child;
 }
 
-inline bool RoutineScheduler::Ready(const RoutineRecord& r, const TimeState& t) {
-    const bool laterFrame = t.frameCount > r.suspendFrame;
-    switch (r.kind) {
-    case WaitKind::NextFrame: return laterFrame;
+inline bool RoutineScheduler::Ready(const RoutineEntry& e, const TimeState& t) {
+    const RoutineRecord& r = *RecordOf(e);
+    const bool laterFrame = t.frameCount > r.since;
+    switch (e.kind) {
+    case WaitKind::NextFrame: return t.frameCount > e.waitFrame;
     case WaitKind::Seconds: return laterFrame && DeadlineReached(t.time, r.until);
     case WaitKind::Realtime: return laterFrame && DeadlineReached(t.realtime, r.until);
     case WaitKind::Until: return laterFrame && r.condition->predicate();
@@ -69,31 +103,18 @@ inline bool RoutineScheduler::Ready(const RoutineRecord& r, const TimeState& t) 
     return true;
 }
 
-[[gnu::always_inline]] inline void RoutineScheduler::Resume(RoutineRecord* r, int frame) {
-    if (r->condition) r->condition.reset();
-    ResumeWithoutCondition(r, frame);
-}
-
-[[gnu::always_inline]] inline void RoutineScheduler::ResumeWithoutCondition(RoutineRecord* r, int frame) {
-    r->running = true;
-    r->leaf.resume();
-    r->running = false;
-    r->suspendFrame = frame;
-    if (r->done()) [[unlikely]] {
-        DetachHost(r);
-        DestroyFrames(r);
-        Drop(r);
-        return;
-    }
-    switch (r->kind) {
-    case WaitKind::EndOfFrame: endOfFramePass_.push_back(r); break;
-    case WaitKind::FixedUpdate: fixedPass_.push_back(r); break;
-    default: framePass_.push_back(r); break;
-    }
-}
-
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& r : records_) DestroyFrames(r.get());
+    for (WaitList& list : lists_)
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].leaf) Stop(RecordOf(list[i]));
+}
+
+inline RoutineScheduler::Pass RoutineScheduler::PassFor(WaitKind kind) {
+    switch (kind) {
+    case WaitKind::EndOfFrame: return EndOfFramePass;
+    case WaitKind::FixedUpdate: return FixedPass;
+    default: return FramePass;
+    }
 }
 
 Coroutine RoutineScheduler::Start(MonoBehaviour* host, IEnumerator routine) {
@@ -102,23 +123,59 @@ Coroutine RoutineScheduler::Start(MonoBehaviour* host, IEnumerator routine) {
     auto record = std::make_shared<RoutineRecord>();
     record->host = host;
     record->root = h;
-    record->leaf = h;
-    record->clock = &Engine::Require().time();
+    record->keepAlive = record;
     h.promise().record = record.get();
-    record->index = records_.size();
-    records_.push_back(record);
     host->routines_.push_back(record.get());
-    Resume(record.get(), record->clock->frameCount);
-    return Coroutine(record);
+    // It runs from an entry in the frame pass's list, where a pass that is
+    // under way does not reach it.
+    const int frame = Engine::Require().time().frameCount;
+    Append(FramePass, RoutineEntry{h}, frame);
+    const std::size_t slot = record->slot;
+    lists_[FramePass][slot].running = true;
+    h.resume();
+    lists_[FramePass][slot].running = false;
+    if (Settle(FramePass, slot, frame)) Clear(lists_[FramePass][slot]);
+    return Coroutine(std::move(record));
+}
+
+void RoutineScheduler::Append(Pass pass, const RoutineEntry& e, int frame) {
+    WaitList& list = lists_[pass];
+    RoutineRecord* r = RecordOf(e);
+    r->pass = pass;
+    r->slot = static_cast<std::uint32_t>(list.size());
+    list.push_back(e);
+    if (e.kind == WaitKind::NextFrame) list.back().waitFrame = frame;
+}
+
+bool RoutineScheduler::Settle(Pass pass, std::size_t slot, int frame) {
+    RoutineEntry& e = lists_[pass][slot];
+    if (e.ended) {
+        RoutineRecord* r = RecordOf(e);
+        r->ended |= e.ended;
+        Clear(e);
+        DetachHost(r);
+        DestroyFrames(r);
+        return true;
+    }
+    const Pass next = PassFor(e.kind);
+    if (next == pass) return false;
+    Append(next, RoutineEntry(e), frame);
+    return true;
 }
 
 void RoutineScheduler::Stop(RoutineRecord* r) {
+    DetachHost(r);
     if (r->done()) return;
     r->ended |= RoutineRecord::Stopped;
-    DetachHost(r);
-    // A running routine is torn down once it suspends; a waiting one now,
-    // while its record stays listed until its pass drops it.
-    if (!r->running) DestroyFrames(r);
+    RoutineEntry& e = Entry(*r);
+    e.ended |= RoutineRecord::Stopped;
+    // A running routine is torn down once it suspends; a waiting one now.
+    if (e.running) {
+        e.kind = WaitKind::None;
+        return;
+    }
+    Clear(e);
+    DestroyFrames(r);
 }
 
 void RoutineScheduler::DetachHost(RoutineRecord* r) {
@@ -128,37 +185,70 @@ void RoutineScheduler::DetachHost(RoutineRecord* r) {
 }
 
 void RoutineScheduler::DestroyFrames(RoutineRecord* r) {
-    if (!r->root) return;
-    auto root = std::exchange(r->root, {});
-    r->leaf = {};
+    // The record may go with the reference it holds to itself.
+    const auto keepAlive = std::move(r->keepAlive);
     r->condition.reset();
-    root.destroy();
+    std::exchange(r->root, {}).destroy();
 }
 
-void RoutineScheduler::Drop(RoutineRecord* r) {
-    const std::size_t i = r->index;
-    if (i != records_.size() - 1) {
-        records_[i] = std::move(records_.back());
-        records_[i]->index = i;
-    }
-    records_.pop_back();
+void RoutineScheduler::ResumeFrameWaits() { RunPass<FramePass>(); }
+void RoutineScheduler::ResumeFixedWaits() { RunPass<FixedPass>(); }
+void RoutineScheduler::ResumeEndOfFrameWaits() { RunPass<EndOfFramePass>(); }
+
+void RoutineScheduler::Clear(RoutineEntry& e) {
+    e.leaf = {};
+    e.waitFrame = RoutineEntry::kOtherWait;
 }
 
-void RoutineScheduler::RunPass(std::vector<RoutineRecord*>& pass) {
-    // Routines that suspend again during the pass join the fresh list.
-    batch_.swap(pass);
+template <RoutineScheduler::Pass P>
+void RoutineScheduler::RunPass() {
+    // What the routines in this pass's list wait for, mostly.
+    constexpr WaitKind kUsual = P == FramePass   ? WaitKind::NextFrame
+                                : P == FixedPass ? WaitKind::FixedUpdate
+                                                 : WaitKind::EndOfFrame;
+    WaitList& list = lists_[P];
     const TimeState& clock = Engine::Require().time();
     const int frame = clock.frameCount;
-    for (RoutineRecord* r : batch_) {
-        // The common case first: a routine waiting for the next frame.
-        // (A routine waiting for the next frame holds no condition.)
-        if (r->kind == WaitKind::NextFrame && r->suspendFrame < frame && !r->done()) [[likely]]
-            ResumeWithoutCondition(r, frame);
-        else if (r->done()) Drop(r);
-        else if (!Ready(*r, clock)) pass.push_back(r);
-        else Resume(r, frame);
+    const std::size_t waiting = list.size();
+    std::size_t kept = 0;
+    const auto keep = [&list, &kept](std::size_t at) {
+        if (at != kept) [[unlikely]] {
+            list[kept] = list[at];
+            RecordOf(list[kept])->slot = static_cast<std::uint32_t>(kept);
+        }
+        ++kept;
+    };
+    for (std::size_t i = 0; i < waiting; ++i) {
+        RoutineEntry* e = &list[i];
+        // The common case first: a routine waiting for the next frame since
+        // an earlier one holds no condition, and its wait is set for its next
+        // suspension already (a wait for the next frame leaves it as it is).
+        if (e->waitFrame >= frame) [[unlikely]] {
+            if (!e->leaf) continue; // stopped while it waited
+            if (!Ready(*e, clock)) {
+                keep(i);
+                continue;
+            }
+            RecordOf(*e)->condition.reset();
+            e->kind = WaitKind::NextFrame;
+            e->waitFrame = frame;
+        }
+        e->running = true;
+        e->leaf.resume();
+        e = &list[i]; // the list may have grown meanwhile
+        e->running = false;
+        // One that waits for this pass again stays in place. The frame of a
+        // wait for the next frame stays older than this one, which is all
+        // that later passes test.
+        if (e->kind != kUsual) [[unlikely]] {
+            if (Settle(P, i, frame)) continue;
+        }
+        keep(i);
     }
-    batch_.clear();
+    // Routines listed during the pass follow the ones that stayed.
+    for (std::size_t i = waiting; i < list.size(); ++i)
+        if (list[i].leaf) keep(i);
+    list.resize(kept);
 }
 
 } // namespace internal

@@ -7,8 +7,11 @@
 
 namespace engine::internal {
 
-// Owns every started routine and resumes them in three passes of the frame:
-// after Update (frame waits), after each fixed step, and at the end of frame.
+// Resumes every started routine in three passes of the frame: after Update
+// (frame waits), after each fixed step, and at the end of frame. Each routine
+// has an entry in the wait list of one pass (from its start on, while it runs
+// too); a pass resumes the routines that are due and keeps the ones that wait
+// for it again in place.
 class RoutineScheduler {
 public:
     ~RoutineScheduler();
@@ -19,27 +22,31 @@ public:
     // suspends when it is running.
     void Stop(RoutineRecord* record);
 
-    void ResumeFrameWaits() { RunPass(framePass_); }
-    void ResumeFixedWaits() { RunPass(fixedPass_); }
-    void ResumeEndOfFrameWaits() { RunPass(endOfFramePass_); }
+    void ResumeFrameWaits();
+    void ResumeFixedWaits();
+    void ResumeEndOfFrameWaits();
 
+    RoutineEntry& Entry(const RoutineRecord& r) { return lists_[r.pass][r.slot]; }
 
 private:
-    // Runs the routine to its next suspension, then lists it for what it waits for.
-    void Resume(RoutineRecord* r, int frame);
-    void ResumeWithoutCondition(RoutineRecord* r, int frame);
-    static bool Ready(const RoutineRecord& r, const TimeState& t);
-    void RunPass(std::vector<RoutineRecord*>& pass);
+    enum Pass : unsigned char { FramePass, FixedPass, EndOfFramePass, PassCount };
+    // A stopped routine leaves an empty entry there until the next pass.
+    using WaitList = std::vector<RoutineEntry>;
+
+    static Pass PassFor(WaitKind kind);
+    static bool Ready(const RoutineEntry& e, const TimeState& t);
+    template <Pass P>
+    void RunPass();
+    // After a resumption: ends the routine at the entry, or moves it to the
+    // list of another pass. False when it stays where it is.
+    bool Settle(Pass pass, std::size_t slot, int frame);
+    void Append(Pass pass, const RoutineEntry& e, int frame);
+    // Leaves the entry empty, for the next pass to drop.
+    static void Clear(RoutineEntry& e);
     static void DetachHost(RoutineRecord* r);
     static void DestroyFrames(RoutineRecord* r);
-    // Forgets the record (it lives on while a Coroutine handle holds it).
-    void Drop(RoutineRecord* r);
 
-    std::vector<std::shared_ptr<RoutineRecord>> records_;
-    std::vector<RoutineRecord*> framePass_;
-    std::vector<RoutineRecord*> fixedPass_;
-    std::vector<RoutineRecord*> endOfFramePass_;
-    std::vector<RoutineRecord*> batch_;
+    WaitList lists_[PassCount];
 };
 
 } // namespace engine::internal

@@ -8,8 +8,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -214,6 +217,62 @@ TEST_F(RoutineTest, ARoutineCanStopItselfAndAnExceptionEndsOnlyThatRoutine) {
     EXPECT_EQ(count, 2);
     EXPECT_EQ(survivor, 3);
     EXPECT_TRUE(log.Contains(LogType::Exception, "routine failed"));
+}
+
+// Notes its name and the frame at every resumption, after a frame or at its end.
+IEnumerator Notes(std::string name, bool atEndOfFrame, int* destroyed) {
+    FrameGuard guard{destroyed};
+    while (true) {
+        if (atEndOfFrame) co_await WaitForEndOfFrame{};
+        else co_yield nullptr;
+        Journal::Add(name + "@" + std::to_string(Time::frameCount()));
+    }
+}
+
+// In its second frame, starts a routine and stops two that wait (one of them
+// later in the same pass, one at the end of the frame).
+IEnumerator StartsAndStops(Host* host, const std::vector<Coroutine>* victims, int* destroyed) {
+    for (int frame = 1;; ++frame) {
+        co_yield nullptr;
+        Journal::Add("a@" + std::to_string(Time::frameCount()));
+        if (frame != 2) continue;
+        host->StartCoroutine(Notes("x", false, destroyed));
+        for (const Coroutine& victim : *victims) host->StopCoroutine(victim);
+    }
+}
+
+TEST_F(RoutineTest, RoutinesStartedOrStoppedDuringAPassTakeEffectFromTheNextResumption) {
+    std::vector<Coroutine> victims;
+    host->StartCoroutine(StartsAndStops(host, &victims, &destroyed));
+    host->StartCoroutine(Notes("b", false, &destroyed));
+    victims.push_back(host->StartCoroutine(Notes("c", false, &destroyed)));
+    victims.push_back(host->StartCoroutine(Notes("d", true, &destroyed)));
+    Step(2);
+    EXPECT_EQ(destroyed, 2);
+    Step();
+    // The started routine waits for its first frame and then follows the
+    // ones that were waiting already.
+    EXPECT_THAT(Journal::Entries(), ElementsAre("a@1", "b@1", "c@1", "d@1", "a@2", "b@2", "a@3", "b@3", "x@3"));
+}
+
+// Keeps a local too large for any of the pooled frame sizes across frames.
+IEnumerator FillsALargeLocal(int* sum) {
+    std::array<int, 512> values{};
+    for (int i = 0; i < 3; ++i) {
+        values[static_cast<std::size_t>(i) * 200] = i + 1;
+        co_yield nullptr;
+    }
+    for (int v : values) *sum += v;
+}
+
+TEST_F(RoutineTest, SmallAndLargeFramesKeepTheirLocalsAcrossFrames) {
+    int small = 0;
+    int large = 0;
+    host->StartCoroutine(CountFrames(&small, &destroyed));
+    host->StartCoroutine(FillsALargeLocal(&large));
+    Step(4);
+    EXPECT_EQ(small, 4);
+    EXPECT_EQ(large, 6);
 }
 
 class Invoker : public MonoBehaviour {

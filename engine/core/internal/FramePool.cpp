@@ -13,6 +13,13 @@ constexpr std::align_val_t kLineAlignment{kLine};
 constexpr std::size_t kBlockSize = 64 * 1024;
 // Slot sizes, in cache lines; a larger frame gets memory of its own.
 constexpr std::array<std::size_t, 4> kSlotLines{1, 2, 4, 8};
+// Under AddressSanitizer every frame gets memory of its own, so that a frame used or destroyed after
+// its end is reported instead of landing in a reused slot.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
 
 struct FreeSlot {
     FreeSlot* next;
@@ -45,7 +52,7 @@ std::size_t ClassFor(std::size_t size) {
 } // namespace
 
 void* FramePool::Allocate(std::size_t size) {
-    const std::size_t c = ClassFor(size);
+    const std::size_t c = kPooled ? ClassFor(size) : kSlotLines.size();
     if (c == kSlotLines.size()) return ::operator new(size, kLineAlignment);
     Pool& pool = ThePool();
     const std::lock_guard lock(pool.mutex);
@@ -66,7 +73,7 @@ void* FramePool::Allocate(std::size_t size) {
 }
 
 void FramePool::Release(void* frame, std::size_t size) {
-    const std::size_t c = ClassFor(size);
+    const std::size_t c = kPooled ? ClassFor(size) : kSlotLines.size();
     if (c == kSlotLines.size()) {
         ::operator delete(frame, size, kLineAlignment);
         return;

@@ -145,8 +145,8 @@ struct RoutineEntry {
     // number for the common wait.
     int waitFrame = 0;
     WaitKind kind = WaitKind::NextFrame; // None once it ended or was stopped while running
-    bool running = false;
-    unsigned char ended = 0; // RoutineRecord::End bits, seen when it suspends
+    bool running = false;                // while Start runs it up to its first suspension
+    unsigned char ended = 0;             // RoutineRecord::End bits, seen when it suspends
 
     static constexpr int kOtherWait = std::numeric_limits<int>::max();
 };

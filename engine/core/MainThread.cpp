@@ -51,6 +51,7 @@ void MainThread::RunPending() {
     std::deque<std::function<void()>> batch;
     {
         std::lock_guard lock(S().mutex);
+        if (S().posted.empty()) return; // an empty deque still allocates: most frames make none
         batch.swap(S().posted);
     }
     for (auto& action : batch) action();

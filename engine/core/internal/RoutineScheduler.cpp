@@ -56,7 +56,7 @@ RoutineRecord* RecordOf(const RoutineEntry& e) { return e.leaf.promise().record;
 
 } // namespace
 
-RoutineEntry& EntryOf(const RoutineRecord& record) { return Engine::Require().routines().Entry(record); }
+RoutineEntry& EntryOf(const RoutineRecord& record) { return Engine::Require().routines().EntryToChange(record); }
 
 void WaitFor(RoutineRecord& record, WaitKind kind) {
     RoutineEntry& e = EntryOf(record);
@@ -144,6 +144,7 @@ void RoutineScheduler::Append(Pass pass, const RoutineEntry& e, int frame) {
     r->pass = pass;
     r->slot = static_cast<std::uint32_t>(list.size());
     list.push_back(e);
+    changed_ = true; // the list may have moved
     if (e.kind == WaitKind::NextFrame) list.back().waitFrame = frame;
 }
 
@@ -170,8 +171,9 @@ void RoutineScheduler::Stop(RoutineRecord* r) {
     RoutineEntry& e = Entry(*r);
     e.ended |= RoutineRecord::Stopped;
     // A running routine is torn down once it suspends; a waiting one now.
-    if (e.running) {
+    if (e.running || (r->pass == resumingPass_ && r->slot == resumingSlot_)) {
         e.kind = WaitKind::None;
+        changed_ = true;
         return;
     }
     Clear(e);
@@ -201,52 +203,77 @@ void RoutineScheduler::Clear(RoutineEntry& e) {
 }
 
 template <RoutineScheduler::Pass P>
-void RoutineScheduler::RunPass() {
+inline bool RoutineScheduler::RunEntry(std::size_t slot, int frame, const TimeState& clock, RoutineEntry*& entries) {
     // What the routines in this pass's list wait for, mostly.
     constexpr WaitKind kUsual = P == FramePass   ? WaitKind::NextFrame
                                 : P == FixedPass ? WaitKind::FixedUpdate
                                                  : WaitKind::EndOfFrame;
     WaitList& list = lists_[P];
+    // The common case first: a routine waiting for the next frame since an
+    // earlier one holds no condition, and its wait is set for its next
+    // suspension already (a wait for the next frame leaves it as it is).
+    auto leaf = entries[slot].leaf;
+    if (entries[slot].waitFrame >= frame) [[unlikely]] {
+        if (!leaf) return false; // stopped while it waited
+        // Its predicate counts as the routine running: one that stops it
+        // leaves it to end here, after the test.
+        resumingSlot_ = slot;
+        const bool ready = Ready(entries[slot], clock);
+        entries = list.data(); // a predicate may start routines
+        if (entries[slot].ended) [[unlikely]]
+            return !Settle(P, slot, frame);
+        if (!ready) return true;
+        // It resumes waiting for the next frame, as after `co_yield nullptr`;
+        // the pass looks at it again, since outside the frame pass that
+        // moves it to the frame pass's list.
+        RecordOf(entries[slot])->condition.reset();
+        entries[slot].kind = WaitKind::NextFrame;
+        entries[slot].waitFrame = frame;
+        leaf = entries[slot].leaf;
+        changed_ = true;
+    }
+    resumingSlot_ = slot;
+    leaf.resume();
+    // One that waits for this pass again, and changed nothing else, stays in
+    // place. The frame of a wait for the next frame stays older than this
+    // one, which is all that later passes test.
+    if (!changed_) [[likely]]
+        return true;
+    changed_ = false;
+    entries = list.data();
+    if (entries[slot].kind == kUsual) return true;
+    const bool moved = Settle(P, slot, frame);
+    entries = list.data(); // an ended routine's frames may start routines as they go
+    return !moved;
+}
+
+template <RoutineScheduler::Pass P>
+void RoutineScheduler::RunPass() {
+    WaitList& list = lists_[P];
     const TimeState& clock = Engine::Require().time();
     const int frame = clock.frameCount;
     const std::size_t waiting = list.size();
-    std::size_t kept = 0;
+    RoutineEntry* entries = list.data();
+    resumingPass_ = P;
+    // While no entry has been dropped, every one stays where it is.
+    std::size_t i = 0;
+    while (i < waiting && RunEntry<P>(i, frame, clock, entries)) ++i;
+    // From the first dropped one on, the entries that stay move down over it.
+    std::size_t kept = i;
     const auto keep = [&list, &kept](std::size_t at) {
-        if (at != kept) [[unlikely]] {
+        if (at != kept) {
             list[kept] = list[at];
             RecordOf(list[kept])->slot = static_cast<std::uint32_t>(kept);
         }
         ++kept;
     };
-    for (std::size_t i = 0; i < waiting; ++i) {
-        RoutineEntry* e = &list[i];
-        // The common case first: a routine waiting for the next frame since
-        // an earlier one holds no condition, and its wait is set for its next
-        // suspension already (a wait for the next frame leaves it as it is).
-        if (e->waitFrame >= frame) [[unlikely]] {
-            if (!e->leaf) continue; // stopped while it waited
-            if (!Ready(*e, clock)) {
-                keep(i);
-                continue;
-            }
-            RecordOf(*e)->condition.reset();
-            e->kind = WaitKind::NextFrame;
-            e->waitFrame = frame;
-        }
-        e->running = true;
-        e->leaf.resume();
-        e = &list[i]; // the list may have grown meanwhile
-        e->running = false;
-        // One that waits for this pass again stays in place. The frame of a
-        // wait for the next frame stays older than this one, which is all
-        // that later passes test.
-        if (e->kind != kUsual) [[unlikely]] {
-            if (Settle(P, i, frame)) continue;
-        }
-        keep(i);
-    }
+    if (i < waiting)
+        for (++i; i < waiting; ++i)
+            if (RunEntry<P>(i, frame, clock, entries)) keep(i);
+    resumingPass_ = PassCount;
+    resumingSlot_ = kNotResuming;
     // Routines listed during the pass follow the ones that stayed.
-    for (std::size_t i = waiting; i < list.size(); ++i)
+    for (i = waiting; i < list.size(); ++i)
         if (list[i].leaf) keep(i);
     list.resize(kept);
 }

@@ -26,17 +26,28 @@ public:
     void ResumeFixedWaits();
     void ResumeEndOfFrameWaits();
 
-    RoutineEntry& Entry(const RoutineRecord& r) { return lists_[r.pass][r.slot]; }
+    // The entry of a routine whose wait is about to change or that is about
+    // to end; the pass resuming it looks at its entry again.
+    RoutineEntry& EntryToChange(const RoutineRecord& r) {
+        changed_ = true;
+        return Entry(r);
+    }
 
 private:
     enum Pass : unsigned char { FramePass, FixedPass, EndOfFramePass, PassCount };
     // A stopped routine leaves an empty entry there until the next pass.
     using WaitList = std::vector<RoutineEntry>;
 
+    RoutineEntry& Entry(const RoutineRecord& r) { return lists_[r.pass][r.slot]; }
     static Pass PassFor(WaitKind kind);
     static bool Ready(const RoutineEntry& e, const TimeState& t);
     template <Pass P>
     void RunPass();
+    // Resumes the routine at the slot when it is due; false when its entry
+    // is to be dropped (it ended, was stopped or moved to another pass).
+    // `entries` is the list's storage, read again whenever it may have moved.
+    template <Pass P>
+    bool RunEntry(std::size_t slot, int frame, const TimeState& clock, RoutineEntry*& entries);
     // After a resumption: ends the routine at the entry, or moves it to the
     // list of another pass. False when it stays where it is.
     bool Settle(Pass pass, std::size_t slot, int frame);
@@ -47,6 +58,14 @@ private:
     static void DestroyFrames(RoutineRecord* r);
 
     WaitList lists_[PassCount];
+    // The routine that a pass is resuming, which a stop leaves to end once it
+    // suspends. Routines that Start runs mark their entries instead.
+    static constexpr std::size_t kNotResuming = static_cast<std::size_t>(-1);
+    Pass resumingPass_ = PassCount;
+    std::size_t resumingSlot_ = kNotResuming;
+    // Set when a routine's wait changed, a routine ended or an entry was
+    // listed: after a resumption the pass reads the list again only then.
+    bool changed_ = false;
 };
 
 } // namespace engine::internal

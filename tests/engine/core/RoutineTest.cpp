@@ -108,22 +108,12 @@ IEnumerator Phases() {
     Journal::Add("routine.next");
     co_await WaitForFixedUpdate{};
     Journal::Add("routine.fixed");
+    co_yield nullptr;
+    Journal::Add("routine.next after fixed");
     co_await WaitForEndOfFrame{};
     Journal::Add("routine.eof");
-}
-
-class PhaseRecorder : public testing_support::Recorder {
-protected:
-    void Start() override { StartCoroutine(Phases()); }
-};
-
-TEST_F(RoutineTest, RunsUpToItsFirstSuspensionAndResumesInItsPhaseOfTheFrame) {
-    MakeObject("R")->AddComponent<PhaseRecorder>();
-    Step(3);
-    EXPECT_THAT(Journal::Entries(),
-                ElementsAre("R.Awake", "R.OnEnable", "routine.start", "R.FixedUpdate", "R.Update", "R.LateUpdate",
-                            "R.FixedUpdate", "R.Update", "routine.next", "R.LateUpdate",  // frame 2
-                            "R.FixedUpdate", "routine.fixed", "R.Update", "R.LateUpdate", "routine.eof"));
+    co_yield nullptr;
+    Journal::Add("routine.next after eof");
 }
 
 IEnumerator CountFixedSteps(int* count) {
@@ -131,6 +121,30 @@ IEnumerator CountFixedSteps(int* count) {
         co_await WaitForFixedUpdate{};
         ++*count;
     }
+}
+
+class PhaseRecorder : public testing_support::Recorder {
+public:
+    int fixedSteps = 0;
+
+protected:
+    void Start() override {
+        // One that waits for every fixed step goes first in the lists of the passes.
+        StartCoroutine(CountFixedSteps(&fixedSteps));
+        StartCoroutine(Phases());
+    }
+};
+
+TEST_F(RoutineTest, RunsUpToItsFirstSuspensionAndResumesInItsPhaseOfTheFrame) {
+    auto* recorder = MakeObject("R")->AddComponent<PhaseRecorder>();
+    Step(5);
+    EXPECT_EQ(recorder->fixedSteps, 5);
+    EXPECT_THAT(Journal::Entries(),
+                ElementsAre("R.Awake", "R.OnEnable", "routine.start", "R.FixedUpdate", "R.Update", "R.LateUpdate",
+                            "R.FixedUpdate", "R.Update", "routine.next", "R.LateUpdate",  // frame 2
+                            "R.FixedUpdate", "routine.fixed", "R.Update", "R.LateUpdate", // frame 3
+                            "R.FixedUpdate", "R.Update", "routine.next after fixed", "R.LateUpdate", "routine.eof",
+                            "R.FixedUpdate", "R.Update", "routine.next after eof", "R.LateUpdate"));
 }
 
 TEST_F(RoutineTest, FixedStepWaitsRunFiftyTimesASecondWhateverTheFrameRate) {
@@ -253,6 +267,65 @@ TEST_F(RoutineTest, RoutinesStartedOrStoppedDuringAPassTakeEffectFromTheNextResu
     // The started routine waits for its first frame and then follows the
     // ones that were waiting already.
     EXPECT_THAT(Journal::Entries(), ElementsAre("a@1", "b@1", "c@1", "d@1", "a@2", "b@2", "a@3", "b@3", "x@3"));
+}
+
+// Stops the routine that started it, in its first run, while that one runs too.
+IEnumerator StopsItsStarter(Host* host, const Coroutine* starter) {
+    host->StopCoroutine(*starter);
+    Journal::Add("stopper@" + std::to_string(Time::frameCount()));
+    co_yield nullptr;
+    Journal::Add("stopper@" + std::to_string(Time::frameCount()));
+}
+
+// Resumed by the frame pass; in its second frame starts a routine that stops it.
+IEnumerator StartsItsStopper(Host* host, const Coroutine* self, int* destroyed) {
+    FrameGuard guard{destroyed};
+    co_yield nullptr;
+    co_yield nullptr;
+    host->StartCoroutine(StopsItsStarter(host, self));
+    Journal::Add("starter goes on to its suspension");
+    co_yield nullptr;
+    Journal::Add("starter resumed after its stop");
+}
+
+TEST_F(RoutineTest, ARoutineStartedByARunningOneCanStopItsStarterWhichEndsAtItsNextSuspension) {
+    Coroutine starter;
+    // Routines listed before it, so that the new one's entry moves the list.
+    for (int i = 0; i < 3; ++i) host->StartCoroutine(Frames(10));
+    starter = host->StartCoroutine(StartsItsStopper(host, &starter, &destroyed));
+    Step();
+    EXPECT_EQ(destroyed, 0);
+    Step();
+    EXPECT_TRUE(starter.isDone());
+    EXPECT_EQ(destroyed, 1);
+    Step(2);
+    EXPECT_THAT(Journal::Entries(), ElementsAre("stopper@2", "starter goes on to its suspension", "stopper@3"));
+}
+
+// Waits on a predicate that, in frame 2, starts routines and stops its own.
+IEnumerator StoppedByItsPredicate(Host* host, const Coroutine* self, int* count, int* destroyed) {
+    FrameGuard guard{destroyed};
+    co_await WaitUntil([=] {
+        if (Time::frameCount() < 2) return false;
+        for (int i = 0; i < 4; ++i) host->StartCoroutine(CountFrames(count, destroyed));
+        host->StopCoroutine(*self);
+        return true;
+    });
+    Journal::Add("resumed after its predicate stopped it");
+}
+
+TEST_F(RoutineTest, APredicateThatStopsItsOwnRoutineEndsItAtTheTest) {
+    Coroutine self;
+    self = host->StartCoroutine(StoppedByItsPredicate(host, &self, &count, &destroyed));
+    int other = 0;
+    host->StartCoroutine(CountFrames(&other, &destroyed));
+    Step(2);
+    EXPECT_TRUE(self.isDone());
+    EXPECT_EQ(destroyed, 1);
+    Step(2);
+    EXPECT_EQ(count, 8);
+    EXPECT_EQ(other, 4);
+    EXPECT_TRUE(Journal::Entries().empty());
 }
 
 // Keeps a local too large for any of the pooled frame sizes across frames.

@@ -143,8 +143,12 @@ void RoutineScheduler::Append(Pass pass, const RoutineEntry& e, int frame) {
     RoutineRecord* r = RecordOf(e);
     r->pass = pass;
     r->slot = static_cast<std::uint32_t>(list.size());
+    // The list may move: the entry being resumed is found again at its slot.
+    const bool resumingHere = pass == resumingPass_ && resuming_;
+    const std::size_t resumingSlot = resumingHere ? static_cast<std::size_t>(resuming_ - list.data()) : 0;
     list.push_back(e);
-    changed_ = true; // the list may have moved
+    if (resumingHere) resuming_ = list.data() + resumingSlot;
+    changed_ = true;
     if (e.kind == WaitKind::NextFrame) list.back().waitFrame = frame;
 }
 
@@ -171,7 +175,7 @@ void RoutineScheduler::Stop(RoutineRecord* r) {
     RoutineEntry& e = Entry(*r);
     e.ended |= RoutineRecord::Stopped;
     // A running routine is torn down once it suspends; a waiting one now.
-    if (e.running || (r->pass == resumingPass_ && r->slot == resumingSlot_)) {
+    if (e.running || &e == resuming_) {
         e.kind = WaitKind::None;
         changed_ = true;
         return;
@@ -203,7 +207,7 @@ void RoutineScheduler::Clear(RoutineEntry& e) {
 }
 
 template <RoutineScheduler::Pass P>
-inline bool RoutineScheduler::RunEntry(std::size_t slot, int frame, const TimeState& clock, RoutineEntry*& entries) {
+inline bool RoutineScheduler::RunEntry(RoutineEntry*& e, int frame, const TimeState& clock) {
     // What the routines in this pass's list wait for, mostly.
     constexpr WaitKind kUsual = P == FramePass   ? WaitKind::NextFrame
                                 : P == FixedPass ? WaitKind::FixedUpdate
@@ -212,27 +216,27 @@ inline bool RoutineScheduler::RunEntry(std::size_t slot, int frame, const TimeSt
     // The common case first: a routine waiting for the next frame since an
     // earlier one holds no condition, and its wait is set for its next
     // suspension already (a wait for the next frame leaves it as it is).
-    auto leaf = entries[slot].leaf;
-    if (entries[slot].waitFrame >= frame) [[unlikely]] {
+    auto leaf = e->leaf;
+    if (e->waitFrame >= frame) [[unlikely]] {
         if (!leaf) return false; // stopped while it waited
         // Its predicate counts as the routine running: one that stops it
         // leaves it to end here, after the test.
-        resumingSlot_ = slot;
-        const bool ready = Ready(entries[slot], clock);
-        entries = list.data(); // a predicate may start routines
-        if (entries[slot].ended) [[unlikely]]
-            return !Settle(P, slot, frame);
+        resuming_ = e;
+        const bool ready = Ready(*e, clock);
+        e = resuming_; // a predicate may start routines, which moves the list
+        if (e->ended) [[unlikely]]
+            return !Settle(P, static_cast<std::size_t>(e - list.data()), frame);
         if (!ready) return true;
         // It resumes waiting for the next frame, as after `co_yield nullptr`;
         // the pass looks at it again, since outside the frame pass that
         // moves it to the frame pass's list.
-        RecordOf(entries[slot])->condition.reset();
-        entries[slot].kind = WaitKind::NextFrame;
-        entries[slot].waitFrame = frame;
-        leaf = entries[slot].leaf;
+        RecordOf(*e)->condition.reset();
+        e->kind = WaitKind::NextFrame;
+        e->waitFrame = frame;
+        leaf = e->leaf;
         changed_ = true;
     }
-    resumingSlot_ = slot;
+    resuming_ = e;
     leaf.resume();
     // One that waits for this pass again, and changed nothing else, stays in
     // place. The frame of a wait for the next frame stays older than this
@@ -240,10 +244,11 @@ inline bool RoutineScheduler::RunEntry(std::size_t slot, int frame, const TimeSt
     if (!changed_) [[likely]]
         return true;
     changed_ = false;
-    entries = list.data();
-    if (entries[slot].kind == kUsual) return true;
+    e = resuming_;
+    if (e->kind == kUsual) return true;
+    const auto slot = static_cast<std::size_t>(e - list.data());
     const bool moved = Settle(P, slot, frame);
-    entries = list.data(); // an ended routine's frames may start routines as they go
+    e = list.data() + slot; // an ended routine's frames may start routines as they go
     return !moved;
 }
 
@@ -253,11 +258,11 @@ void RoutineScheduler::RunPass() {
     const TimeState& clock = Engine::Require().time();
     const int frame = clock.frameCount;
     const std::size_t waiting = list.size();
-    RoutineEntry* entries = list.data();
     resumingPass_ = P;
     // While no entry has been dropped, every one stays where it is.
+    RoutineEntry* e = list.data();
     std::size_t i = 0;
-    while (i < waiting && RunEntry<P>(i, frame, clock, entries)) ++i;
+    for (; i < waiting && RunEntry<P>(e, frame, clock); ++i) ++e;
     // From the first dropped one on, the entries that stay move down over it.
     std::size_t kept = i;
     const auto keep = [&list, &kept](std::size_t at) {
@@ -268,10 +273,10 @@ void RoutineScheduler::RunPass() {
         ++kept;
     };
     if (i < waiting)
-        for (++i; i < waiting; ++i)
-            if (RunEntry<P>(i, frame, clock, entries)) keep(i);
+        for (++i, ++e; i < waiting; ++i, ++e)
+            if (RunEntry<P>(e, frame, clock)) keep(i);
     resumingPass_ = PassCount;
-    resumingSlot_ = kNotResuming;
+    resuming_ = nullptr;
     // Routines listed during the pass follow the ones that stayed.
     for (i = waiting; i < list.size(); ++i)
         if (list[i].leaf) keep(i);

@@ -43,11 +43,11 @@ private:
     static bool Ready(const RoutineEntry& e, const TimeState& t);
     template <Pass P>
     void RunPass();
-    // Resumes the routine at the slot when it is due; false when its entry
+    // Resumes the routine at the entry when it is due; false when the entry
     // is to be dropped (it ended, was stopped or moved to another pass).
-    // `entries` is the list's storage, read again whenever it may have moved.
+    // The entry pointer follows the list when the list moves.
     template <Pass P>
-    bool RunEntry(std::size_t slot, int frame, const TimeState& clock, RoutineEntry*& entries);
+    bool RunEntry(RoutineEntry*& e, int frame, const TimeState& clock);
     // After a resumption: ends the routine at the entry, or moves it to the
     // list of another pass. False when it stays where it is.
     bool Settle(Pass pass, std::size_t slot, int frame);
@@ -60,9 +60,8 @@ private:
     WaitList lists_[PassCount];
     // The routine that a pass is resuming, which a stop leaves to end once it
     // suspends. Routines that Start runs mark their entries instead.
-    static constexpr std::size_t kNotResuming = static_cast<std::size_t>(-1);
     Pass resumingPass_ = PassCount;
-    std::size_t resumingSlot_ = kNotResuming;
+    RoutineEntry* resuming_ = nullptr; // in the list of resumingPass_
     // Set when a routine's wait changed, a routine ended or an entry was
     // listed: after a resumption the pass reads the list again only then.
     bool changed_ = false;

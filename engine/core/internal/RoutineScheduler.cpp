@@ -213,6 +213,14 @@ inline bool RoutineScheduler::RunEntry(RoutineEntry*& e, int frame, const TimeSt
                                 : P == FixedPass ? WaitKind::FixedUpdate
                                                  : WaitKind::EndOfFrame;
     WaitList& list = lists_[P];
+    // Ends the routine or moves it to another pass's list; an ended routine's
+    // frames may start routines as they go, which moves this list.
+    const auto settle = [this, &e, &list, frame] {
+        const auto slot = static_cast<std::size_t>(e - list.data());
+        const bool moved = Settle(P, slot, frame);
+        e = list.data() + slot;
+        return !moved;
+    };
     // The common case first: a routine waiting for the next frame since an
     // earlier one holds no condition, and its wait is set for its next
     // suspension already (a wait for the next frame leaves it as it is).
@@ -225,7 +233,7 @@ inline bool RoutineScheduler::RunEntry(RoutineEntry*& e, int frame, const TimeSt
         const bool ready = Ready(*e, clock);
         e = resuming_; // a predicate may start routines, which moves the list
         if (e->ended) [[unlikely]]
-            return !Settle(P, static_cast<std::size_t>(e - list.data()), frame);
+            return settle();
         if (!ready) return true;
         // It resumes waiting for the next frame, as after `co_yield nullptr`;
         // the pass looks at it again, since outside the frame pass that
@@ -245,11 +253,7 @@ inline bool RoutineScheduler::RunEntry(RoutineEntry*& e, int frame, const TimeSt
         return true;
     changed_ = false;
     e = resuming_;
-    if (e->kind == kUsual) return true;
-    const auto slot = static_cast<std::size_t>(e - list.data());
-    const bool moved = Settle(P, slot, frame);
-    e = list.data() + slot; // an ended routine's frames may start routines as they go
-    return !moved;
+    return e->kind == kUsual || settle();
 }
 
 template <RoutineScheduler::Pass P>

@@ -302,9 +302,21 @@ TEST_F(RoutineTest, ARoutineStartedByARunningOneCanStopItsStarterWhichEndsAtItsN
     EXPECT_THAT(Journal::Entries(), ElementsAre("stopper@2", "starter goes on to its suspension", "stopper@3"));
 }
 
-// Waits on a predicate that, in frame 2, starts routines and stops its own.
+// Starts routines when its frame goes, as a routine's local may.
+struct StartsOnEnd {
+    Host* host;
+    int* count;
+    int* destroyed;
+    ~StartsOnEnd() {
+        for (int i = 0; i < 4; ++i) host->StartCoroutine(CountFrames(count, destroyed));
+    }
+};
+
+// Waits on a predicate that, in frame 2, starts routines and stops its own,
+// whose frame starts more as it goes.
 IEnumerator StoppedByItsPredicate(Host* host, const Coroutine* self, int* count, int* destroyed) {
     FrameGuard guard{destroyed};
+    StartsOnEnd onEnd{host, count, destroyed};
     co_await WaitUntil([=] {
         if (Time::frameCount() < 2) return false;
         for (int i = 0; i < 4; ++i) host->StartCoroutine(CountFrames(count, destroyed));
@@ -323,7 +335,7 @@ TEST_F(RoutineTest, APredicateThatStopsItsOwnRoutineEndsItAtTheTest) {
     EXPECT_TRUE(self.isDone());
     EXPECT_EQ(destroyed, 1);
     Step(2);
-    EXPECT_EQ(count, 8);
+    EXPECT_EQ(count, 16);
     EXPECT_EQ(other, 4);
     EXPECT_TRUE(Journal::Entries().empty());
 }

@@ -27,12 +27,19 @@ std::vector<EngineFixture::FolderSetup>& FolderSetups() {
     return setups;
 }
 
+EngineFixture::FrameWait& BetweenFrames() {
+    static EngineFixture::FrameWait wait = [] { std::this_thread::yield(); };
+    return wait;
+}
+
 } // namespace
 
 bool EngineFixture::AddFolderSetup(FolderSetup setup) {
     FolderSetups().push_back(setup);
     return true;
 }
+
+void EngineFixture::SetFrameWait(FrameWait wait) { BetweenFrames() = wait; }
 
 EngineFixture::EngineFixture() : dataPath_(MakeDataFolder()), engine_(std::make_unique<engine::Engine>()) {
     engine::Application::persistentDataPath(dataPath_.string());
@@ -59,8 +66,8 @@ bool EngineFixture::RunUntil(const std::function<bool()>& condition, int frameLi
     for (int i = 0; i < frameLimit; ++i) {
         if (condition()) return true;
         engine_->Tick(dt);
-        // Lets worker threads that the condition waits for make progress.
-        std::this_thread::yield();
+        // Lets worker threads and servers that the condition waits for make progress.
+        BetweenFrames()();
     }
     return condition();
 }

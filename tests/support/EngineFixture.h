@@ -42,6 +42,11 @@ public:
     // Registered from static initialisers of the support sources.
     using FolderSetup = std::filesystem::path (*)(const std::filesystem::path& dataPath);
     static bool AddFolderSetup(FolderSetup setup);
+    // What RunUntil does between two frames. By default it lets other threads
+    // run; a program with a loopback server also waits there for a request in
+    // flight to move on, so that a frame limit stands for time the server had.
+    using FrameWait = void (*)();
+    static void SetFrameWait(FrameWait wait);
 
 private:
     std::filesystem::path dataPath_;

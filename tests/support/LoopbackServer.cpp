@@ -1,5 +1,8 @@
 #include "tests/support/LoopbackServer.h"
 
+#include "tests/support/EngineFixture.h"
+#include "tests/support/NetworkWait.h"
+
 #include "engine/text/Strings.h"
 
 #include <httplib.h>
@@ -249,6 +252,7 @@ struct LoopbackServer::Impl {
 };
 
 LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
+    EngineFixture::SetFrameWait(&AwaitTransfers);
     Impl& impl = *impl_;
     impl.server.new_task_queue = [] { return new httplib::ThreadPool(64); };
     // Header and body are separate writes; without this a reused connection's

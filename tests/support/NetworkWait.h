@@ -8,5 +8,7 @@ namespace testing_support {
 // finds the answer. With no request in flight (the awaited work is on another
 // thread) it sleeps a millisecond instead.
 void AwaitLoopback();
+// The same wait for a request in flight; with none it only lets other threads run.
+void AwaitTransfers();
 
 } // namespace testing_support

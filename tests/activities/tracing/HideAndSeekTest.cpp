@@ -147,7 +147,8 @@ TEST_F(HideAndSeekTest, WithoutWordsTheHuntEndsAndTheDayStaysOpen) {
     Open(SceneName::ZereZore3V);
     Tap(*Panel().playButton->gameObject());
     ASSERT_TRUE(Await([&] { return WordRequestsSeen() >= 2u; }, 2000));
-    Wait(0.5f);
+    // The hint panel opened with the first request; the empty second answer closes it.
+    ASSERT_TRUE(Await([&] { return !Hunt().hintPanel->activeSelf(); }, 2000));
     EXPECT_TRUE(Hunt().activeList.empty());
     EXPECT_FALSE(Hunt().hintPanel->activeSelf());
     EXPECT_FALSE(Record()->isPlay);

@@ -7,7 +7,8 @@
 namespace speech_testing {
 
 // The text spoken by espeak-ng's English voice, as a mono clip at espeak-ng's own rate: the
-// child's voice of the tests.
+// child's voice of the tests. The same text always gives the same samples, whatever was said
+// before in the program.
 std::shared_ptr<engine::AudioClip> SpokenWord(const std::string& text);
 
 } // namespace speech_testing

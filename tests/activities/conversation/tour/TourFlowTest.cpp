@@ -40,6 +40,7 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/media/CaptureSource.h"
 #include "engine/media/Microphone.h"
+#include "engine/net/WebTransport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -50,6 +51,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
 #include <string>
 #include <vector>
@@ -250,9 +252,14 @@ protected:
         auto clip = speech_testing::SpokenWord(text);
         ASSERT_TRUE(clip);
         engine::Microphone::captureSource(std::make_shared<engine::ClipCapture>(*clip));
+        // While the recording is with the stand-in's recogniser, a frame passes only once its
+        // transfer can move on: the button's time-out for the answer runs in engine time, which
+        // would otherwise pass faster than the recogniser works on a busy machine.
         ASSERT_TRUE(RunUntil(
             [] {
-                testing_support::AwaitLoopback();
+                auto* button = engine::Object::FindObjectOfType<SttButton>();
+                if (button && button->isWaiting()) engine::WebTransport::WaitForActivity(std::chrono::seconds(1));
+                else testing_support::AwaitLoopback();
                 return TalkingMessagePanel::ConverState != State::Listening;
             },
             3000));

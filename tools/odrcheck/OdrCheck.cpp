@@ -170,14 +170,7 @@ std::vector<Clash> OdrCheck::Check(const std::filesystem::path& program, std::st
     Dwarf_Half version = 0;
     std::uint8_t unitType = 0;
     Dwarf_Die unitDie;
-    Dwarf_Die splitDie;
-    while (dwarf_get_units(dwarf, unit, &unit, &version, &unitType, &unitDie, &splitDie) == 0) {
-        // A unit whose information was split off into a .dwo file is read from there.
-        if (unitType == DW_UT_skeleton && dwarf_tag(&splitDie) == DW_TAG_compile_unit)
-            walk.Unit(&splitDie);
-        else if (unitType == DW_UT_compile || unitType == DW_UT_skeleton)
-            walk.Unit(&unitDie);
-    }
+    while (dwarf_get_units(dwarf, unit, &unit, &version, &unitType, &unitDie, nullptr) == 0) walk.Unit(&unitDie);
     dwarf_end(dwarf);
     close(fd);
     return walk.Clashes();

@@ -33,7 +33,7 @@ void PlaygroundContentDisplay::Preparing() {
 
 void PlaygroundContentDisplay::OnClickPlay() {
     QuorUI::PlayNamedSound("SFX_ClickOk");
-    if (_cardData.status == CardStatus::popup) {
+    if (_cardData.status == Playground::CardStatus::popup) {
         VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
         VorlexDialog::Show(VorlexDialog::Type::NoneTitle, _cardData.message.text, VorlexDialog::ButtonType::SubmitOnly,
                            {}, {});

@@ -22,8 +22,8 @@ public:
 
     engine::Image* img() const { return _img.get(); }
     void img(engine::Image* value) { _img = value; }
-    const CardData& cardData() const { return _cardData; }
-    void cardData(const CardData& value) { _cardData = value; }
+    const Playground::CardData& cardData() const { return _cardData; }
+    void cardData(const Playground::CardData& value) { _cardData = value; }
 
     // Finds the title text, the cover image (the child "Image") and the button.
     void FindComponent();
@@ -34,5 +34,5 @@ public:
 
 private:
     engine::Ref<engine::Image> _img;
-    CardData _cardData;
+    Playground::CardData _cardData;
 };

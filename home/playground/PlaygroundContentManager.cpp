@@ -35,7 +35,7 @@ void PlaygroundContentManager::Initiate() {
 }
 
 void PlaygroundContentManager::OnPlaygroundData(const std::string& reply) {
-    auto parsed = engine::JsonUtility::FromJson<SocialContentData>(reply);
+    auto parsed = engine::JsonUtility::FromJson<Playground::SocialContentData>(reply);
     socialContentData = parsed ? std::optional(std::move(*parsed)) : std::nullopt;
     engine::ColorUtility::TryParseHtmlString(hexMarkColor, hilightMarkColor);
     BuildPage();
@@ -47,18 +47,18 @@ void PlaygroundContentManager::BuildPage() {
         engine::Debug::Log("Playground : no data");
         return;
     }
-    std::vector<CardData> cards;
+    std::vector<Playground::CardData> cards;
     std::copy_if(socialContentData->cards.begin(), socialContentData->cards.end(), std::back_inserter(cards),
-                 [](const CardData& card) { return card.status != CardStatus::hide; });
+                 [](const Playground::CardData& card) { return card.status != Playground::CardStatus::hide; });
 
     // Media-library cards wait for the media categories, which name their covers.
     auto pending = std::make_shared<std::size_t>(cards.size());
-    auto shown = std::make_shared<const std::vector<CardData>>(std::move(cards));
+    auto shown = std::make_shared<const std::vector<Playground::CardData>>(std::move(cards));
     engine::Ref<PlaygroundContentManager> self(this);
     auto countDown = [self, pending, shown] {
         if (--*pending == 0 && self) self->InsertCards(*shown);
     };
-    for (const CardData& card : *shown) {
+    for (const Playground::CardData& card : *shown) {
         if (card.game_type == kMediaLibrary)
             MediaDataManager::Instance()->LoadData(countDown);
         else
@@ -66,10 +66,10 @@ void PlaygroundContentManager::BuildPage() {
     }
 }
 
-void PlaygroundContentManager::InsertCards(const std::vector<CardData>& cards) {
+void PlaygroundContentManager::InsertCards(const std::vector<Playground::CardData>& cards) {
     const auto& categories = MediaDataManager::Instance()->MediaCollections();
     std::size_t mediaCards = 0;
-    for (const CardData& card : cards) {
+    for (const Playground::CardData& card : cards) {
         std::shared_ptr<engine::Sprite> cover;
         if (card.game_type == kMediaLibrary) {
             const std::size_t k = mediaCards++;

@@ -22,7 +22,7 @@ class Transform;
 class PlaygroundContentManager : public engine::MonoBehaviour {
 public:
     // The loaded cards; none until the server has answered.
-    std::optional<SocialContentData> socialContentData;
+    std::optional<Playground::SocialContentData> socialContentData;
 
     // Set in the scene.
     engine::ObjectTemplate contentPrefab;
@@ -38,5 +38,5 @@ public:
 private:
     void OnPlaygroundData(const std::string& reply);
     void BuildPage();
-    void InsertCards(const std::vector<CardData>& cards);
+    void InsertCards(const std::vector<Playground::CardData>& cards);
 };

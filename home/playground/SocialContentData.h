@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace Playground {
+
 // The playground cards as the playground route sends them, in display order.
 
 // hide: not shown; show: opens the game; popup: shows the card's message.
@@ -28,3 +30,5 @@ struct SocialContentData {
     std::vector<CardData> cards;
 };
 ENGINE_JSON(SocialContentData, cards)
+
+} // namespace Playground

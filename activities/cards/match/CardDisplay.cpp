@@ -73,7 +73,7 @@ void CardDisplay::OnDestroy() {
     if (CardLoader::IsLive()) CardLoader::Instance()->OnTapCard.Remove(tapCard_);
 }
 
-void CardDisplay::SetupMatchCard(const CardData& mcCard, DataTypeImageAndSound cardDataType) {
+void CardDisplay::SetupMatchCard(const Match::CardData& mcCard, DataTypeImageAndSound cardDataType) {
     SetSpriteItemMC(mcCard);
     cardType = cardDataType;
     if (cardImg) cardImg->enabled(true);
@@ -90,7 +90,7 @@ void CardDisplay::SetupMatchCard(const CardData& mcCard, DataTypeImageAndSound c
     }
 }
 
-void CardDisplay::SetSpriteItemMC(const CardData& mcCard) {
+void CardDisplay::SetSpriteItemMC(const Match::CardData& mcCard) {
     if (mcCard.img_uri.empty()) return;
     engine::Ref<CardDisplay> self(this);
     const MCSpriteSheetData sheet = mcCard.sprite_sheet_data;
@@ -109,7 +109,8 @@ void CardDisplay::SetSpriteItemMC(const CardData& mcCard) {
         });
 }
 
-void CardDisplay::SetupConnectNodeCard(const CardData& cnCard, DataTypeImageAndSound cardDataType, bool isRight) {
+void CardDisplay::SetupConnectNodeCard(const Match::CardData& cnCard, DataTypeImageAndSound cardDataType,
+                                       bool isRight) {
     cardType = cardDataType;
     RandomRotationZ();
     isRightCard = isRight;

@@ -63,9 +63,9 @@ public:
     engine::RectTransform* CardObj() const { return cardObj.get(); }
     SpriteAnimate* ImageSpriteAnimate();
 
-    void SetupMatchCard(const CardData& mcCard, DataTypeImageAndSound cardDataType);
-    void SetSpriteItemMC(const CardData& mcCard);
-    void SetupConnectNodeCard(const CardData& cnCard, DataTypeImageAndSound cardDataType, bool isRight);
+    void SetupMatchCard(const Match::CardData& mcCard, DataTypeImageAndSound cardDataType);
+    void SetSpriteItemMC(const Match::CardData& mcCard);
+    void SetupConnectNodeCard(const Match::CardData& cnCard, DataTypeImageAndSound cardDataType, bool isRight);
     void RandomRotationZ();
     void SetBackCard(std::shared_ptr<engine::Sprite> sprite);
     void SetFrontCard(std::shared_ptr<engine::Sprite> sprite);

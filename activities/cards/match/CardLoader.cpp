@@ -63,8 +63,8 @@ void FetchSprite(const std::string& link, std::function<void(std::shared_ptr<eng
 
 } // namespace
 
-std::vector<CardData> CardLoader::RandomCard(std::vector<CardData>& cardList) {
-    std::vector<CardData> shuffled;
+std::vector<Match::CardData> CardLoader::RandomCard(std::vector<Match::CardData>& cardList) {
+    std::vector<Match::CardData> shuffled;
     while (!cardList.empty()) {
         const auto at = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(cardList.size())));
         shuffled.push_back(std::move(cardList[at]));
@@ -73,14 +73,15 @@ std::vector<CardData> CardLoader::RandomCard(std::vector<CardData>& cardList) {
     return shuffled;
 }
 
-std::vector<CardData> CardLoader::RandomAddCardSide(std::vector<CardData>& leftNode, std::vector<CardData>& rightNode) {
-    std::vector<CardData> cards = RandomCard(leftNode);
-    std::vector<CardData> right = RandomCard(rightNode);
+std::vector<Match::CardData> CardLoader::RandomAddCardSide(std::vector<Match::CardData>& leftNode,
+                                                           std::vector<Match::CardData>& rightNode) {
+    std::vector<Match::CardData> cards = RandomCard(leftNode);
+    std::vector<Match::CardData> right = RandomCard(rightNode);
     cards.insert(cards.end(), right.begin(), right.end());
     return cards;
 }
 
-DataTypeImageAndSound CardLoader::SetupCardSound(CardDisplay* card, const CardData& data, bool keepClip) {
+DataTypeImageAndSound CardLoader::SetupCardSound(CardDisplay* card, const Match::CardData& data, bool keepClip) {
     const DataTypeImageAndSound kind = TypeOf(data.type);
     if (kind == DataTypeImageAndSound::image_sound && !data.sound_uri.empty()) {
         ++cardSoundUnload;
@@ -123,7 +124,7 @@ void CardLoader::BuildConnectNode(const CNNodes& node) {
     if (tiles == 4) board->SetUpLayoutMatchConnectNode(3, 3);
     else if (tiles == 6 || tiles == 8) board->SetUpLayoutMatchConnectNode(nodeLeftCount, nodeRightCount);
     for (std::size_t i = 0; i < matchDeck.cards.size(); ++i) {
-        const CardData& data = matchDeck.cards[i];
+        const Match::CardData& data = matchDeck.cards[i];
         const bool isRight = static_cast<int>(i) >= nodeLeftCount;
         engine::Debug::Log(isRight ? "CreateCard:" : "CreateCard:MatchConnectNode:");
         engine::GameObject* parent = isRight ? panelRightBoard.get() : panelLeftBoard.get();
@@ -164,7 +165,7 @@ void CardLoader::BuildMatchCard() {
     for (std::size_t i = 0; i < count && i < matchDeck.cards.size(); ++i) {
         CardDisplay* card = board->cardList[i].get();
         if (!card) continue;
-        const CardData& data = matchDeck.cards[i];
+        const Match::CardData& data = matchDeck.cards[i];
         engine::Ref<CardDisplay> target(card);
         if (matchDeck.front_img_uri.empty()) card->SetBackCard(nullptr);
         else

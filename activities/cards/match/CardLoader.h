@@ -55,8 +55,9 @@ public:
     int32_t cardSizeCount = 0;
 
     // The cards in random order; cardList is left empty.
-    static std::vector<CardData> RandomCard(std::vector<CardData>& cardList);
-    static std::vector<CardData> RandomAddCardSide(std::vector<CardData>& leftNode, std::vector<CardData>& rightNode);
+    static std::vector<Match::CardData> RandomCard(std::vector<Match::CardData>& cardList);
+    static std::vector<Match::CardData> RandomAddCardSide(std::vector<Match::CardData>& leftNode,
+                                                          std::vector<Match::CardData>& rightNode);
 
     void CreateCard(const MatchDeck& tempMatchingDeck, int32_t cardSpriteCount, GameModeType gameModeType,
                     const std::optional<CNNodes>& cnNode);
@@ -71,7 +72,7 @@ public:
 
 private:
     // The card's kind from its type text; an "image_sound" card fetches its sound.
-    DataTypeImageAndSound SetupCardSound(CardDisplay* card, const CardData& data, bool keepClip);
+    DataTypeImageAndSound SetupCardSound(CardDisplay* card, const Match::CardData& data, bool keepClip);
     void BuildConnectNode(const CNNodes& node);
     void BuildMatchCard();
     // Once the loading screen is gone: the introduction of the game played, then the game.

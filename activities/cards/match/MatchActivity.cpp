@@ -114,8 +114,8 @@ bool MatchActivity::LoadConnectNode(const std::string& rawData, const GameData& 
     loader->nodeLeftCount = static_cast<int32_t>(picked->left_nodes.size());
     loader->nodeRightCount = static_cast<int32_t>(picked->right_nodes.size());
     CNNodes node = *picked;
-    std::vector<CardData> left = node.left_nodes;
-    std::vector<CardData> right = node.right_nodes;
+    std::vector<Match::CardData> left = node.left_nodes;
+    std::vector<Match::CardData> right = node.right_nodes;
     MatchDeck holder;
     holder.cards = CardLoader::RandomAddCardSide(left, right);
     engine::Ref<MatchActivity> self(this);

@@ -40,6 +40,8 @@ std::vector<std::string> Of(const std::vector<Item>& items, std::vector<std::str
 
 } // namespace MatchLinks
 
+namespace Match {
+
 // One card of a memory-pair set, or one tile of a connect-node set.
 struct CardData {
     std::string text;
@@ -60,12 +62,14 @@ struct CardData {
 ENGINE_JSON(CardData, text, tts_message, voice_name, img_uri, sound_uri, type, match_key, back_img_uri, front_img_uri,
             front_shadow_img_uri, is_sprite_sheet, sprite_sheet_data)
 
+} // namespace Match
+
 // One memory-pair set ("MC"); the game's answer is a list of them.
 struct MatchDeck : LearnedData {
     std::string _id;
     std::string name;
     bool is_close_deck = false;
-    std::vector<CardData> cards;
+    std::vector<Match::CardData> cards;
     std::int32_t cardStartOptionType = 0;
     std::string bgm_uri;
     std::string tts_message;
@@ -86,8 +90,8 @@ ENGINE_JSON_DERIVED(MatchDeck, LearnedData, _id, name, is_close_deck, cards, car
 struct CNNodes : LearnedData {
     std::string _id;
     std::int32_t match_count = 0; // below 1: the smaller column's count
-    std::vector<CardData> left_nodes;
-    std::vector<CardData> right_nodes;
+    std::vector<Match::CardData> left_nodes;
+    std::vector<Match::CardData> right_nodes;
     std::string bgm_uri;
     std::string tts_message;
     std::string voice_name;

@@ -26,6 +26,7 @@ using CharacterAnimation::CharacterSize;
 using MinichatContentData::Node;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 class MinichatManagerTest : public minichat_testing::MinichatFixture {
@@ -163,10 +164,13 @@ TEST_F(MinichatManagerTest, AHundredThousandChainedNodesAreFiledAndPlayedWithout
     EXPECT_EQ(player->AnimationNode.size(), static_cast<std::size_t>(kLongChain));
     EXPECT_EQ((player->AnimationNode.end() - 1)->first, "n99999");
     ASSERT_TRUE(Await([&] { return finished == 1; }));
-    const std::vector<std::string> played = Played();
+    // Played() would read back 100 000 logged nodes; their names are enough here.
+    std::vector<std::string> played;
+    for (const engine::LogEntry& entry : log.Entries())
+        if (entry.message.starts_with("PlayNode : ")) played.push_back(entry.message);
     ASSERT_EQ(played.size(), static_cast<std::size_t>(kLongChain));
-    EXPECT_EQ(played[1], "n1");
-    EXPECT_EQ(played.back(), "n99999");
+    EXPECT_THAT(played[1], HasSubstr(R"("node_name":"n1")"));
+    EXPECT_THAT(played.back(), HasSubstr(R"("node_name":"n99999")"));
     EXPECT_EQ(exited, 0);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/text/Strings.h"
 
 #include <array>
+#include <vector>
 
 namespace LogRedaction {
 namespace {
@@ -30,16 +31,21 @@ bool IsSecretKey(const std::string& key) {
            lower.find("sessionkey") != std::string::npos || lower.ends_with("_key");
 }
 
-void Hide(engine::JsonValue& value) {
-    if (value.is_object()) {
-        for (auto& [key, item] : value.items()) {
-            if (IsSecretKey(key) && !item.is_null())
-                item = "[hidden]";
-            else
-                Hide(item);
+// Every value under a secret key, at any depth, becomes "[hidden]". The values still to look
+// into wait in a work list: the nesting of the text takes no stack depth.
+void Hide(engine::JsonValue& json) {
+    std::vector<engine::JsonValue*> values{&json};
+    while (!values.empty()) {
+        engine::JsonValue& value = *values.back();
+        values.pop_back();
+        if (value.is_object()) {
+            for (auto& [key, item] : value.items()) {
+                if (IsSecretKey(key) && !item.is_null()) item = "[hidden]";
+                else values.push_back(&item);
+            }
+        } else if (value.is_array()) {
+            for (auto& item : value) values.push_back(&item);
         }
-    } else if (value.is_array()) {
-        for (auto& item : value) Hide(item);
     }
 }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -65,8 +66,9 @@ void ValidateData::Link(const std::vector<std::string>& urls, std::function<void
         // The scene that asked is gone, and its game with it.
         if (!self) return;
         std::vector<std::string> distinct;
+        std::unordered_set<std::string> listed;
         for (const std::string& url : urls)
-            if (std::find(distinct.begin(), distinct.end(), url) == distinct.end()) distinct.push_back(url);
+            if (listed.insert(url).second) distinct.push_back(url);
         auto report = [callbackSuccess, callbackError](std::string url) {
             const std::string message = "Invalid [URL] Fix on Web Tools\n'" + url + "'";
             engine::Debug::Log(message);
@@ -79,15 +81,21 @@ void ValidateData::Link(const std::vector<std::string>& urls, std::function<void
 
 void ValidateData::ValidateURL(std::vector<std::string> urls, std::function<void()> callbackSuccess,
                                UrlCallback callbackError) {
-    urls.erase(urls.begin(), std::find_if(urls.begin(), urls.end(), [](const std::string& url) { return !url.empty(); }));
-    if (urls.empty()) return QuorSafetyAction::SafeInvoke(callbackSuccess);
-    const std::string first = urls.front();
-    urls.erase(urls.begin());
-    ValidateURL(first,
-                [this, rest = std::move(urls), callbackSuccess, callbackError]() mutable {
-                    ValidateURL(std::move(rest), std::move(callbackSuccess), std::move(callbackError));
-                },
-                callbackError);
+    ValidateFrom(std::make_shared<const std::vector<std::string>>(std::move(urls)), 0, std::move(callbackSuccess),
+                 std::move(callbackError));
+}
+
+void ValidateData::ValidateFrom(std::shared_ptr<const std::vector<std::string>> urls, std::size_t next,
+                                std::function<void()> callbackSuccess, UrlCallback callbackError) {
+    while (next < urls->size() && (*urls)[next].empty()) ++next;
+    if (next == urls->size()) return QuorSafetyAction::SafeInvoke(callbackSuccess);
+    const std::string& url = (*urls)[next];
+    ValidateURL(
+        url,
+        [this, urls, next, callbackSuccess, callbackError] {
+            ValidateFrom(urls, next + 1, callbackSuccess, callbackError);
+        },
+        callbackError);
 }
 
 void ValidateData::ValidateURL(const std::string& url, std::function<void()> callbackSuccess,

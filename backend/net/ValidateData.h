@@ -4,7 +4,9 @@
 
 #include "engine/core/SceneManager.h"
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,4 +38,9 @@ public:
     // Replaces the switch behind the loading screen when set (tests watch the
     // scene asked for through it).
     static inline std::function<void(SceneName, engine::LoadSceneMode)> loadScene;
+
+private:
+    // Probes the addresses from `next` on; the list is shared by the steps, not copied for each.
+    void ValidateFrom(std::shared_ptr<const std::vector<std::string>> urls, std::size_t next,
+                      std::function<void()> callbackSuccess, UrlCallback callbackError);
 };

@@ -1,15 +1,29 @@
 #include "home/page/GroupData.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
+// The cells and the cells inside them match by id and played flag. The pairs of lists still to
+// compare wait in a work list: the nesting that the content gives takes no stack depth.
 bool SameCells(const std::vector<HomeCellData>& a, const std::vector<HomeCellData>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const HomeCellData& x, const HomeCellData& y) {
-        return x._id == y._id && x.played == y.played && SameCells(x.subCellData, y.subCellData);
-    });
+    using Cells = std::vector<HomeCellData>;
+    std::vector<std::pair<const Cells*, const Cells*>> lists{{&a, &b}};
+    while (!lists.empty()) {
+        const auto [x, y] = lists.back();
+        lists.pop_back();
+        if (x->size() != y->size()) return false;
+        for (std::size_t i = 0; i < x->size(); ++i) {
+            const HomeCellData &one = (*x)[i], &other = (*y)[i];
+            if (one._id != other._id || one.played != other.played) return false;
+            lists.emplace_back(&one.subCellData, &other.subCellData);
+        }
+    }
+    return true;
 }
 
 } // namespace

@@ -54,6 +54,13 @@ std::function<void()> AfterAll(std::size_t count, std::function<void()> done) {
     };
 }
 
+std::unordered_map<std::string, std::size_t> FirstPositions(const std::vector<std::string>& ids) {
+    std::unordered_map<std::string, std::size_t> positions;
+    positions.reserve(ids.size());
+    for (std::size_t at = 0; at < ids.size(); ++at) positions.try_emplace(ids[at], at);
+    return positions;
+}
+
 std::int32_t DrawPosition(std::size_t count) { return engine::Random::Range(0, static_cast<int>(count)); }
 
 void LoadQuestionSound(const std::string& soundLink, std::function<void()> done) {

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 // What the card, tap and drag games share: how a game takes its content sets
@@ -44,15 +45,17 @@ std::function<void()> AfterAll(std::size_t count, std::function<void()> done);
 // A position drawn uniformly from [0, count); 0 for a count of 0 or 1.
 std::int32_t DrawPosition(std::size_t count);
 
+// Where each id first stands in ids: the look-up of a content set's place.
+std::unordered_map<std::string, std::size_t> FirstPositions(const std::vector<std::string>& ids);
+
 // The sets whose _id is in ids, in the order of ids (sets of one id keep the
 // order of the answer); the others are dropped.
 template <typename Set>
 std::vector<Set> SelectSets(const std::vector<Set>& sets, const std::vector<std::string>& ids) {
+    const std::unordered_map<std::string, std::size_t> positions = FirstPositions(ids);
     std::vector<std::pair<std::size_t, const Set*>> listed;
-    for (const Set& set : sets) {
-        const auto at = std::find(ids.begin(), ids.end(), set._id);
-        if (at != ids.end()) listed.emplace_back(static_cast<std::size_t>(at - ids.begin()), &set);
-    }
+    for (const Set& set : sets)
+        if (const auto at = positions.find(set._id); at != positions.end()) listed.emplace_back(at->second, &set);
     std::stable_sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Set> ordered;
     for (const auto& [position, set] : listed) ordered.push_back(*set);
@@ -102,9 +105,10 @@ void LoadSets(engine::MonoBehaviour* host, const GameData& game, std::function<v
         else if (auto list = engine::JsonUtility::FromJson<std::vector<Set>>(reply)) sets = std::move(*list);
         if (!sets) return ShowFaultyContent("Game data is not a list of content sets");
         if (ids.empty()) return ShowFaultyContent("Empty sub_id_list");
+        const std::unordered_map<std::string, std::size_t> positions = FirstPositions(ids);
         std::vector<Set> listed;
         for (const Set& set : *sets)
-            if (std::find(ids.begin(), ids.end(), set._id) != ids.end()) listed.push_back(set);
+            if (positions.contains(set._id)) listed.push_back(set);
         if (listed.empty()) return ShowFaultyContent("No content set of sub_id_list in the game data");
         if constexpr (std::is_base_of_v<LearnedData, Set>) RecordLearnedWords(listed);
         play(SelectSets(listed, ids));

@@ -1,5 +1,7 @@
 #include "activities/conversation/minichat/MinichatManager.h"
 
+#include "activities/cards/frame/ActivityFrame.h"
+
 #include "learning/AnimationController.h"
 #include "learning/CharacterSoundManager.h"
 #include "learning/rewards/HomeButton.h"
@@ -10,7 +12,6 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/UIPanelBehaviour.h"
 #include "foundation/ui/UniversalPause.h"
-#include "foundation/ui/VorlexDialog.h"
 #include "foundation/utility/QuorSafetyAction.h"
 #include "foundation/utility/TextColor.h"
 
@@ -86,12 +87,22 @@ void MinichatManager::Init(std::optional<MinichatContentData::MiniChatData> data
     if (videoObj) videoObj->color(kClearVideo);
     if (minichatMicManager) minichatMicManager->Hide(true, nullptr);
 
+    // A script that cannot be played is refused before anything of it is fetched.
+    IndexScript();
     const std::vector<Node>& nodes = currentMinichatGameSetting.node_list;
     const std::string& start = currentMinichatGameSetting.start_node;
     const Node* startNode = start.empty() ? (nodes.empty() ? nullptr : &nodes.front()) : FindInScript(start);
-    if (startNode) InitNodeList(*startNode);
+    if (!startNode) {
+        currentNode.reset();
+        return ShowFaultyScript(start.empty() ? "No node" : "No start node " + start);
+    }
+    InitNodeList(*startNode);
     // The filed record: an Answer node's words are already cleaned there.
-    const Node* filed = startNode ? SearchNodeByName(startNode->node_name, false) : nullptr;
+    const Node* filed = SearchNodeByName(startNode->node_name, false);
+    if (const Node* endless = filed ? EndlessFrom(*filed) : nullptr) {
+        currentNode.reset();
+        return ShowFaultyScript("No way to an end after node " + endless->node_name);
+    }
     currentNode = filed ? std::optional<Node>(*filed) : std::nullopt;
 
     scriptMedia_ = {};
@@ -145,32 +156,48 @@ void MinichatManager::StartScript() {
 }
 
 void MinichatManager::PlayNode() {
+    // A step that ends at once hands over to the next node from inside this call: that node is
+    // played here once the step has returned, not one call deeper for every node of the chain.
+    if (playing_) {
+        playAgain_ = true;
+        return;
+    }
+    playing_ = true;
+    do {
+        playAgain_ = false;
+        PlayCurrentNode();
+    } while (playAgain_);
+    playing_ = false;
+}
+
+void MinichatManager::PlayCurrentNode() {
     engine::Debug::Log("PlayNode : " + NodeJson(currentNode));
     try {
         if (!currentNode) {
-            // No node to play: the failure dialog, as for any other failure here.
-            ShowPlayFailure();
+            // No node to play: the faulty-content dialog, as for any other failure here.
+            ShowFaultyScript("No node to play");
             return;
         }
         const Node node = *currentNode;
         if (MinichatContentData::IsRemote(node.background_uri)) ShowBackground(node.background_uri);
         if (!node.goto_node.empty()) {
             nextload.clear();
-            for (const std::string& name : node.goto_node) DownloadNextNode(FindInScript(name));
+            std::vector<const Node*> next;
+            next.reserve(node.goto_node.size());
+            for (const std::string& name : node.goto_node) next.push_back(FindInScript(name));
+            DownloadNextNodes(std::move(next));
         }
         if (LoadingPanel* panel = LoadingPanel::Instance()) panel->Hide();
         if (isGameFinish) return;
         Dispatch(node);
     } catch (const std::exception& failure) {
         engine::Debug::LogError(std::string("PlayNode : ") + failure.what());
-        ShowPlayFailure();
+        ShowFaultyScript("Node " + NodeName(currentNode) + " cannot be played");
     }
 }
 
-void MinichatManager::ShowPlayFailure() {
-    const std::string message =
-        "No null\n Name List : \n" + NodeName(previousNode) + "\n" + NodeName(currentNode) + "\n" + NodeName(nextNode);
-    ShowDialogHome(message);
+void MinichatManager::ShowFaultyScript(const std::string& what) const {
+    ActivityFrame::ShowFaultyContent(what + " in script " + currentMinichatGameSetting._id);
 }
 
 void MinichatManager::Dispatch(const Node& node) {
@@ -223,8 +250,7 @@ void MinichatManager::NextNode(bool isPlayCurrentAnim) {
 }
 
 bool MinichatManager::AllLoaded(const std::vector<std::string>& names) const {
-    return std::ranges::all_of(
-        names, [this](const std::string& name) { return std::ranges::find(loaded, name) != loaded.end(); });
+    return std::ranges::all_of(names, [this](const std::string& name) { return loaded.contains(name); });
 }
 
 void MinichatManager::OnGameReady(std::vector<std::string> checkList, bool isShowLoad, Callback callback) {

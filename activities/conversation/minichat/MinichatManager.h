@@ -16,6 +16,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CharacterSoundManager;
@@ -53,13 +55,25 @@ public:
     // Starts the script at currentGameIndex; without data it goes on with
     // the content it already holds (the next script).
     void Init(std::optional<MinichatContentData::MiniChatData> data);
+    // Plays currentNode, and each node that follows it at once, one after the other.
     void PlayNode();
     // Chooses nextNode after `node`; a script that ends here marks the game
     // finished when it is the last one.
     void PrepareNextNode(const Node& node);
     void NextNode(bool isPlayCurrentAnim);
-    // Files the node and, through its goto names, every node reachable from it.
+    // Indexes the nodes of currentMinichatGameSetting by name, the first node
+    // of a name standing for it; Init does it for every script.
+    void IndexScript();
+    // Files the node and, through its goto names, every node of the indexed
+    // script reachable from it, walking a work list: a script of any length
+    // takes no stack depth.
     void InitNodeList(const Node& node);
+    // The first node filed under one of the node's goto names, Answer nodes
+    // left out: where the chat goes after it. Null where the script ends.
+    const Node* NextOf(const Node& node) const;
+    // A node the chat can reach from `start` that has no way to an end of the
+    // script, which would have the chat go on for ever; null when every one has.
+    const Node* EndlessFrom(const Node& start) const;
     // Fetches the node's media; its name joins `loaded` once they have arrived.
     void DownloadNextNode(const Node* node);
     // Calls back once every name of the list is in `loaded`, showing the
@@ -133,7 +147,8 @@ public:
     engine::OrderedMap<std::string, std::vector<Sprite>> BackCardList, FrontCardList;
     Clip BGM;
     // Names of the nodes whose media are all present, and of those the next step waits for.
-    std::vector<std::string> loaded, nextload;
+    std::unordered_set<std::string> loaded;
+    std::vector<std::string> nextload;
 
     MinichatContentData::MiniChatData minichatData;
     std::int32_t currentGameIndex = 0;
@@ -179,10 +194,15 @@ protected:
     void Awake() override;
 
 private:
-    // The nodes of the current script that bear the name, first one first.
+    // The first node of the current script that bears the name (IndexScript).
     const Node* FindInScript(const std::string& name) const;
+    // The faulty-content dialog about the script, whose OK leads home.
+    void ShowFaultyScript(const std::string& what) const;
     NodeTable* TableOf(MinichatContentData::NodeType type);
     bool AllLoaded(const std::vector<std::string>& names) const;
+    // Fetches the media of the nodes in order, and of the nodes after each Answer among them.
+    void DownloadNextNodes(std::vector<const Node*> nodes);
+    void FetchNodeMedia(const Node& node);
     // Talk sounds, background and music of the script; `run` tells a
     // script's callbacks from a later one's.
     void LoadTalkSounds(std::uint64_t run);
@@ -190,8 +210,8 @@ private:
     void LoadMusic(std::uint64_t run);
     void OnScriptMediaReady(std::uint64_t run);
     void StartScript();
+    void PlayCurrentNode();
     void ShowBackground(const std::string& uri);
-    void ShowPlayFailure();
     void Dispatch(const Node& node);
     // Says the node's clip or one of its sentences; `said(ok)` follows.
     void Talk(const Node& node, std::function<void(bool)> said);
@@ -206,8 +226,6 @@ private:
     engine::IEnumerator TapWindow(float seconds);
     engine::IEnumerator TapReset();
     engine::IEnumerator DragHintCycle();
-    // A dialog whose one button leads to the home scene.
-    static void ShowDialogHome(const std::string& message);
     static bool InLiveClass();
     // Fetches one picture into ImageDict (or, cut into frames, sheetDict);
     // `done` runs once it is there or has failed.
@@ -229,8 +247,12 @@ private:
     ScriptMedia scriptMedia_;
     std::uint64_t run_ = 0;
     bool attached_ = false;
+    // Set while PlayNode plays; set again by a step that handed over meanwhile.
+    bool playing_ = false, playAgain_ = false;
     int tapCount_ = 0;
     bool tapAnimationEnded_ = true;
     std::optional<engine::Coroutine> tapReset_;
-    std::vector<std::string> fetching_;
+    std::unordered_set<std::string> fetching_;
+    // Where each name of the current script is first found in its node list.
+    std::unordered_map<std::string, std::size_t> scriptIndex_;
 };

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 using MinichatContentData::IsRemote;
 using MinichatContentData::Node;
@@ -29,10 +30,6 @@ constexpr int kTalkSoundTries = 15;
 constexpr int kTalkSoundTimeOut = 60;
 constexpr int kMusicTries = 60;
 constexpr int kMusicTimeOut = 15;
-
-bool Contains(const std::vector<std::string>& list, const std::string& name) {
-    return std::ranges::find(list, name) != list.end();
-}
 
 // Counts the media one node waits for; the last arrival runs `ready`.
 struct Arrivals {
@@ -52,8 +49,9 @@ struct Arrivals {
 
 void MinichatManager::LoadTalkSounds(std::uint64_t run) {
     std::vector<std::string> addresses;
+    std::unordered_set<std::string> listed;
     for (const Node& node : currentMinichatGameSetting.node_list)
-        if (!engine::Trim(node.audio_uri).empty() && !Contains(addresses, node.audio_uri))
+        if (!engine::Trim(node.audio_uri).empty() && listed.insert(node.audio_uri).second)
             addresses.push_back(node.audio_uri);
     engine::Ref<MinichatManager> self(this);
     const auto ready = [self, run] {
@@ -123,54 +121,62 @@ void MinichatManager::ShowBackground(const std::string& uri) {
     fitter->aspectRatio(Quor::UIExtension::GetRatio(found->second.get()));
 }
 
-void MinichatManager::DownloadNextNode(const Node* node) {
-    if (!node || Contains(loaded, node->node_name)) return;
-    const std::string name = node->node_name;
-    if (!Contains(nextload, name)) nextload.push_back(name);
-    // A node already on its way is only waited for.
-    if (Contains(fetching_, name)) return;
-    fetching_.push_back(name);
-    engine::Debug::Log(TextColor::LoadingColorLog(name));
+void MinichatManager::DownloadNextNode(const Node* node) { DownloadNextNodes({node}); }
 
+void MinichatManager::DownloadNextNodes(std::vector<const Node*> nodes) {
+    // The nodes after an Answer are fetched while its question plays, and answers may follow
+    // answers: a work list of the nodes still to look at, the next one last.
+    std::ranges::reverse(nodes);
+    std::unordered_set<std::string> listed(nextload.begin(), nextload.end());
+    while (!nodes.empty()) {
+        const Node* node = nodes.back();
+        nodes.pop_back();
+        if (!node || loaded.contains(node->node_name)) continue;
+        if (listed.insert(node->node_name).second) nextload.push_back(node->node_name);
+        // A node already on its way is only waited for.
+        if (!fetching_.insert(node->node_name).second) continue;
+        FetchNodeMedia(*node);
+        if (node->type != NodeType::Answer) continue;
+        for (auto next = node->goto_node.rbegin(); next != node->goto_node.rend(); ++next)
+            if (!listed.contains(*next)) nodes.push_back(FindInScript(*next));
+    }
+}
+
+void MinichatManager::FetchNodeMedia(const Node& node) {
+    const std::string name = node.node_name;
+    engine::Debug::Log(TextColor::LoadingColorLog(name));
     engine::Ref<MinichatManager> self(this);
     const std::uint64_t run = run_;
     auto arrivals = std::make_shared<Arrivals>();
     arrivals->ready = [self, run, name] {
-        if (!self || run != self->run_ || Contains(self->loaded, name)) return;
-        self->loaded.push_back(name);
+        if (!self || run != self->run_ || !self->loaded.insert(name).second) return;
         engine::Debug::Log(TextColor::LoadedColorLog(name));
     };
-
-    if (node->type == NodeType::Answer) {
-        // The nodes after this answer are fetched while its question plays.
-        for (const std::string& next : node->goto_node)
-            if (!Contains(nextload, next)) DownloadNextNode(FindInScript(next));
-        return Arrivals::Arrive(arrivals);
-    }
-    if (node->type == NodeType::ImageNode || node->type == NodeType::ImagePopup) {
-        const std::size_t count = node->image_uri.size();
+    if (node.type == NodeType::Answer) return Arrivals::Arrive(arrivals);
+    if (node.type == NodeType::ImageNode || node.type == NodeType::ImagePopup) {
+        const std::size_t count = node.image_uri.size();
         BackCardList.insert_or_assign(name, std::vector<Sprite>(count));
         FrontCardList.insert_or_assign(name, std::vector<Sprite>(count));
         for (std::size_t i = 0; i < count; ++i) {
-            const bool sheet = i < node->is_sprite_sheet.size() && node->is_sprite_sheet[i];
-            const std::string& uri = node->image_uri[i];
+            const bool sheet = i < node.is_sprite_sheet.size() && node.is_sprite_sheet[i];
+            const std::string& uri = node.image_uri[i];
             if (IsRemote(uri))
                 LoadPicture(uri,
-                            sheet ? std::optional(i < node->sprite_sheet_data.size() ? node->sprite_sheet_data[i]
-                                                                                     : TapSpriteSheet{})
+                            sheet ? std::optional(i < node.sprite_sheet_data.size() ? node.sprite_sheet_data[i]
+                                                                                    : TapSpriteSheet{})
                                   : std::nullopt,
                             Arrivals::Expect(arrivals));
             if (sheet) continue;
             const auto entry = [](const std::vector<std::string>& faces, std::size_t at) {
                 return at < faces.size() ? faces[at] : std::string();
             };
-            LoadCardFace(entry(node->back_img_uri, i), true, name, i, Arrivals::Expect(arrivals));
-            LoadCardFace(entry(node->front_img_uri, i), false, name, i, Arrivals::Expect(arrivals));
+            LoadCardFace(entry(node.back_img_uri, i), true, name, i, Arrivals::Expect(arrivals));
+            LoadCardFace(entry(node.front_img_uri, i), false, name, i, Arrivals::Expect(arrivals));
         }
     }
-    if (IsRemote(node->background_uri)) LoadPicture(node->background_uri, std::nullopt, Arrivals::Expect(arrivals));
-    if (node->type == NodeType::ItemNode || node->type == NodeType::CorrectCardNode) {
-        for (const MinichatContentData::Item& item : node->item) {
+    if (IsRemote(node.background_uri)) LoadPicture(node.background_uri, std::nullopt, Arrivals::Expect(arrivals));
+    if (node.type == NodeType::ItemNode || node.type == NodeType::CorrectCardNode) {
+        for (const MinichatContentData::Item& item : node.item) {
             if (IsRemote(item.image_uri))
                 LoadPicture(item.image_uri, item.is_sprite_sheet ? std::optional(item.sprite_sheet_data) : std::nullopt,
                             Arrivals::Expect(arrivals));

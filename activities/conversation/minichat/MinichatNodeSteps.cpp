@@ -1,5 +1,6 @@
 // The steps the dispatched nodes run: the mascot's talk, questions and the
 // scoring of the spoken answer, pictures, videos, sounds, taps and items.
+#include "activities/cards/frame/ActivityFrame.h"
 #include "activities/conversation/minichat/MiniChatActivity.h"
 #include "activities/conversation/minichat/MinichatImageManager.h"
 #include "activities/conversation/minichat/MinichatItemManager.h"
@@ -12,7 +13,6 @@
 #include "learning/video/SubTitleManager.h"
 #include "activities/records/MinichatCharacter.h"
 
-#include "backend/scenes/LoadingSceneManager.h"
 #include "backend/storage/PlayerDataManager.h"
 #include "school/records/WexaAnalytics.h"
 #include "speech/buttons/SttButton.h"
@@ -22,7 +22,6 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/UIPanelBehaviour.h"
 #include "foundation/ui/UniversalPause.h"
-#include "foundation/ui/VorlexDialog.h"
 #include "foundation/utility/QuorSafetyAction.h"
 #include "foundation/utility/QuorTweenEctensions.h"
 
@@ -71,18 +70,6 @@ const std::string& RandomWord(const Node& node) {
 bool MinichatManager::InLiveClass() {
     const PlayerDataManager* player = PlayerDataManager::Instance();
     return player && player->unitInfoType == ActivityUnitInfoType::LIVE_CLASS;
-}
-
-void MinichatManager::ShowDialogHome(const std::string& message) {
-    engine::Debug::LogError(message);
-    VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
-    VorlexDialog::Show(
-        VorlexDialog::Type::System, message, VorlexDialog::ButtonType::SubmitOnly,
-        [] {
-            if (LoadingSceneManager* loading = LoadingSceneManager::Instance())
-                loading->LoadScene(SceneName::newLearningPath);
-        },
-        nullptr);
 }
 
 // --- talk ---------------------------------------------------------------
@@ -221,7 +208,7 @@ void MinichatManager::Listen(const Node& node) {
     if (minichatMicManager) minichatMicManager->Show();
     const std::vector<std::string> answers = AnswerSet(node);
     engine::Debug::Log("Answer set : " + engine::JsonUtility::ToJson(answers));
-    if (answers.empty()) ShowDialogHome("No answer node to check\n Node name : " + node.node_name);
+    if (answers.empty()) ActivityFrame::ShowFaultyContent("No answer node to check\n Node name : " + node.node_name);
     SttManager::Instance()->SetReferenceTexts(answers);
     if (SoundManager* sound = SoundManager::Instance(); sound && sound->GameMusicVolum() != musicVolumeVideo)
         FadeVolume(musicVolumeQuestion, 0.75f * fadeDelay);

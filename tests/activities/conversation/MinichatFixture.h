@@ -49,6 +49,10 @@ protected:
     // The names of the nodes played so far, in order.
     std::vector<std::string> Played() const;
 
+    // The faulty-content dialog is up with the message (and its localised title
+    // and button), no node has played, and its OK leads to the home scene.
+    void ExpectRefused(const std::string& message);
+
     static std::string Png();
     static std::string Wav();
     static std::string Tune();
@@ -58,6 +62,8 @@ protected:
     CharacterAnimation::AnimationController* mascot = nullptr;
     MinichatManager* player = nullptr;
     int started = 0, finished = 0, exited = 0, answered = 0;
+    // The scenes the way back has loaded, by name.
+    std::vector<std::string> scenes;
 };
 
 } // namespace minichat_testing

@@ -1,10 +1,13 @@
 #include "tests/activities/conversation/MinichatFixture.h"
 
 #include "foundation/sound/Audio.h"
+#include "foundation/ui/DialogHandleUI.h"
+#include "foundation/ui/VorlexDialog.h"
 
 #include "engine/core/Time.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/media/components/AudioSource.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,6 +26,7 @@ using CharacterAnimation::CharacterSize;
 using MinichatContentData::Node;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 class MinichatManagerTest : public minichat_testing::MinichatFixture {
@@ -119,20 +123,122 @@ TEST_F(MinichatManagerTest, TheNodesAfterAQuestionsAnswersAreFetchedWhileItPlays
     EXPECT_THAT(Played(), ElementsAre("q", "pic-yes"));
 }
 
-TEST_F(MinichatManagerTest, ACycleIsFiledOnceAndWalkedAgainAndAgain) {
-    Play(R"({"minichats":[{"start_node":"a","node_list":[
-        {"type":2,"node_name":"a","goto_node":["b"]},
-        {"type":10,"node_name":"b","goto_node":["a"],"background_uri":"@loop.png"}]}]})");
-    EXPECT_THAT(Keys(player->AnimationNode), ElementsAre("a"));
-    EXPECT_THAT(Keys(player->SoundNode), ElementsAre("b"));
-    ASSERT_TRUE(Await([&] { return Played().size() >= 5; }));
-    EXPECT_THAT(Played(), ::testing::IsSupersetOf({"a", "b"}));
-    const std::vector<std::string> walked = Played();
-    EXPECT_EQ(std::vector<std::string>(walked.begin(), walked.begin() + 4),
-              (std::vector<std::string>{"a", "b", "a", "b"}));
-    EXPECT_EQ(Fetches("loop.png"), 1u);
-    EXPECT_EQ(finished + exited, 0);
+// A script "s" of `count` Animation nodes n0 → n1 → …, the last one's goto naming `last`.
+std::string NodeChain(int count, const std::string& last) {
+    std::string json = R"({"minichats":[{"_id":"s","node_list":[)";
+    for (int i = 0; i < count; ++i) {
+        const std::string next = i + 1 < count ? "n" + std::to_string(i + 1) : last;
+        json += (i ? R"(,{"type":2,"node_name":"n)" : R"({"type":2,"node_name":"n)") + std::to_string(i) +
+                R"(","goto_node":[")" + next + R"("]})";
+    }
+    return json + "]}]}";
 }
+
+constexpr int kLongChain = 100000;
+
+// Revisiting is the chat's own way of asking again: a loop that the child can leave by
+// answering plays, as does one that no move of the chat takes.
+TEST_F(MinichatManagerTest, ALoopWithAWayOutPlaysAndIsWalkedAgain) {
+    Play(R"({"minichats":[{"_id":"s","node_list":[
+        {"type":0,"node_name":"ask","goto_node":["yes","retry"]},
+        {"type":1,"node_name":"yes","word":["yes"],"goto_node":["bye"]},
+        {"type":2,"node_name":"retry","goto_node":["ask"],"background_uri":"@loop.png"},
+        {"type":2,"node_name":"bye","goto_node":["end","spin"]},
+        {"type":2,"node_name":"end"},
+        {"type":2,"node_name":"spin","goto_node":["spin"]}]}]})");
+    ASSERT_TRUE(Answer({{"yes", 10.0}}));
+    ASSERT_TRUE(Answer({{"yes", 10.0}}));
+    ASSERT_TRUE(Answer({{"yes", 90.0}}));
+    ASSERT_TRUE(Await([&] { return finished == 1; }));
+    EXPECT_THAT(Played(), ElementsAre("ask", "retry", "ask", "retry", "ask", "bye", "end"));
+    EXPECT_THAT(Keys(player->AnimationNode), ElementsAre("bye", "end", "spin", "retry"))
+        << "spin: filed, never reached";
+    EXPECT_EQ(Fetches("loop.png"), 1u);
+    EXPECT_FALSE(VorlexDialog::Dialog()->GetComponent<engine::CanvasGroup>()->blocksRaycasts());
+}
+
+// A chain far longer than a stack holds frames for is filed, checked and played to its end;
+// its nodes, which end at once, follow one another without a call deeper for each.
+TEST_F(MinichatManagerTest, AHundredThousandChainedNodesAreFiledAndPlayedWithoutADeepStack) {
+    Play(NodeChain(kLongChain, ""));
+    EXPECT_EQ(player->AnimationNode.size(), static_cast<std::size_t>(kLongChain));
+    EXPECT_EQ((player->AnimationNode.end() - 1)->first, "n99999");
+    ASSERT_TRUE(Await([&] { return finished == 1; }));
+    // Played() would read back 100 000 logged nodes; their names are enough here.
+    std::vector<std::string> played;
+    for (const engine::LogEntry& entry : log.Entries())
+        if (entry.message.starts_with("PlayNode : ")) played.push_back(entry.message);
+    ASSERT_EQ(played.size(), static_cast<std::size_t>(kLongChain));
+    EXPECT_THAT(played[1], HasSubstr(R"("node_name":"n1")"));
+    EXPECT_THAT(played.back(), HasSubstr(R"("node_name":"n99999")"));
+    EXPECT_EQ(exited, 0);
+}
+
+// Answers that follow answers are fetched ahead of their question in one pass.
+TEST_F(MinichatManagerTest, AHundredThousandChainedAnswersAreFetchedAheadWithoutADeepStack) {
+    std::string json = R"({"minichats":[{"_id":"s","node_list":[{"type":0,"node_name":"q","goto_node":["a0"]})";
+    for (int i = 0; i < kLongChain; ++i)
+        json += R"(,{"type":1,"node_name":"a)" + std::to_string(i) + R"(","word":["yes"],"goto_node":["a)" +
+                std::to_string(i + 1) + R"("]})";
+    Play(json + "]}]}");
+    EXPECT_EQ(player->AnswerNode.size(), static_cast<std::size_t>(kLongChain));
+    ASSERT_TRUE(Await([&] { return listens() == 1; }));
+    EXPECT_EQ(player->loaded.size(), static_cast<std::size_t>(kLongChain) + 1);
+    EXPECT_TRUE(player->loaded.contains("a99999"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "a100000 : Node not found"));
+}
+
+struct RefusedScript {
+    const char* what;
+    std::string json;
+    std::string message;
+};
+
+class MinichatRefusalTest : public minichat_testing::MinichatFixture,
+                            public ::testing::WithParamInterface<RefusedScript> {};
+
+// A script that would chat for ever, or has no node to start from, is faulty content: the
+// dialog says so before anything of it is fetched, and its OK leads home.
+TEST_P(MinichatRefusalTest, TheFaultyContentDialogTakesItsPlace) {
+    Play(GetParam().json);
+    ExpectRefused(GetParam().message);
+    EXPECT_TRUE(std::ranges::none_of(server.Requests(),
+                                     [](const auto& request) { return request.path.starts_with("/media/"); }));
+}
+
+// The scripts as node lists of script "s"; "@" stands for the media folder.
+std::string ScriptOf(const std::string& nodes, const std::string& start = "") {
+    return R"({"minichats":[{"_id":"s","start_node":")" + start + R"(","node_list":[)" + nodes + "]}]}";
+}
+
+const RefusedScript kRefusedScripts[] = {
+    {"TwoNodesInALoop",
+     ScriptOf(R"({"type":2,"node_name":"a","goto_node":["b"]},)"
+              R"({"type":10,"node_name":"b","goto_node":["a"],"background_uri":"@loop.png"})",
+              "a"),
+     "No way to an end after node a in script s"},
+    {"ANodeThatNamesItself", ScriptOf(R"({"type":6,"node_name":"a","goto_node":["a"],"image_uri":["@a.png"]})"),
+     "No way to an end after node a in script s"},
+    {"EveryAnswerLoopsBack",
+     ScriptOf(R"({"type":2,"node_name":"hi","goto_node":["ask"]},)"
+              R"({"type":0,"node_name":"ask","goto_node":["yes","no","again"]},)"
+              R"({"type":1,"node_name":"yes","word":["yes"],"goto_node":["hi"]},)"
+              R"({"type":1,"node_name":"no","word":["no"],"goto_node":["ask"]},)"
+              R"({"type":2,"node_name":"again","goto_node":["hi"]})"),
+     "No way to an end after node hi in script s"},
+    {"AWrongAnswerLeadsIntoALoop",
+     ScriptOf(R"({"type":0,"node_name":"ask","goto_node":["yes","retry"]},)"
+              R"({"type":1,"node_name":"yes","word":["yes"],"goto_node":["bye"]},{"type":2,"node_name":"bye"},)"
+              R"({"type":2,"node_name":"retry","goto_node":["spin"]},)"
+              R"({"type":3,"node_name":"spin","goto_node":["retry"]})"),
+     "No way to an end after node retry in script s"},
+    {"AHundredThousandNodesInALoop", NodeChain(kLongChain, "n0"), "No way to an end after node n0 in script s"},
+    {"AMissingStartNode", ScriptOf(R"({"type":2,"node_name":"a"})", "nobody"), "No start node nobody in script s"},
+    {"NoNodeAtAll", ScriptOf(""), "No node in script s"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scripts, MinichatRefusalTest, ::testing::ValuesIn(kRefusedScripts),
+                         [](const ::testing::TestParamInfo<RefusedScript>& info) { return info.param.what; });
 
 TEST_F(MinichatManagerTest, APictureSharedByBothScriptsIsFetchedOnce) {
     Play(R"({"minichats":[
@@ -194,12 +300,7 @@ TEST_F(MinichatManagerTest, AnUnplayableCurrentNodeLeavesTheGame) {
     EXPECT_EQ(finished, 0);
 }
 
-TEST_F(MinichatManagerTest, AMissingStartNodeShowsTheFailureDialog) {
-    Play(R"({"minichats":[{"start_node":"nobody","node_list":[{"type":2,"node_name":"a"}]}]})");
-    ASSERT_TRUE(Await([&] { return log.Contains("No null\n Name List : \nnull\nnull\nnull"); }));
-    EXPECT_EQ(exited + finished, 0);
-
-    // A game without scripts is left at once.
+TEST_F(MinichatManagerTest, AGameWithoutScriptsIsLeftAtOnce) {
     Play(R"({"minichats":[]})");
     EXPECT_EQ(exited, 1);
 }
@@ -278,6 +379,7 @@ protected:
             nodes.push_back(after[i]);
         }
         player->currentMinichatGameSetting.node_list = nodes;
+        player->IndexScript();
         for (auto* table : {&player->AnimationNode, &player->ImageNode, &player->VideoNode, &player->QuestionNode})
             table->clear();
         player->InitNodeList(nodes.front());
@@ -346,6 +448,7 @@ TEST_F(MinichatGraphTest, TheNextNodeIsTheFirstNameThatResolvesAnswersLeftOut) {
                                                              n.goto_node = {"ghost", "ans", "c"};
                                                          }),
                                                     Make(NodeType::Answer, "ans"), Make(NodeType::SoundNode, "c")};
+    player->IndexScript();
     player->InitNodeList(player->currentMinichatGameSetting.node_list[0]);
     player->PrepareNextNode(player->AnimationNode.at("a"));
     ASSERT_TRUE(player->nextNode);

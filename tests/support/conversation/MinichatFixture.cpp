@@ -7,15 +7,24 @@
 
 #include "speech/recognition/SttManager.h"
 
+#include "backend/localization/LocalizationService.h"
+#include "backend/net/ValidateData.h"
 #include "foundation/files/WavFile.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/DialogHandleUI.h"
+#include "foundation/ui/DialogTemplate.h"
+#include "foundation/ui/VorlexDialog.h"
 
 #include "engine/graphics/Texture2D.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/media/AudioClip.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +41,13 @@ MinichatFixture::MinichatFixture() {
     });
     AnswerTheRest();
     Net();
+    LocalTexts("System,Content\r\nOK,Back\r\n", server.BaseUrl() + "/content/");
+    Localization::LocalizationService::Instance();
+    engine::GameObject::Create("Dialog")->AddComponent<VorlexDialog>()->dialogObj =
+        VorlexService::RegisterDialogTemplate();
+    ValidateData::loadScene = [this](SceneName scene, engine::LoadSceneMode) {
+        scenes.push_back(engine::EnumName(scene));
+    };
     MiniChatScene::RegisterTemplates();
     MiniChatScene::BuildMascotModels();
     sound = testing_support::MakeObject("SoundManager")->AddComponent<SoundManager>();
@@ -58,7 +74,7 @@ void MinichatFixture::Play(std::string json) {
     for (std::size_t at; (at = json.find('@')) != std::string::npos;) json.replace(at, 1, Media(""));
     auto data = engine::JsonUtility::FromJson<MinichatContentData::MiniChatData>(json);
     ASSERT_TRUE(data) << data.error();
-    player->Init(*data);
+    player->Init(std::move(*data));
 }
 
 bool MinichatFixture::Answer(const std::vector<std::pair<std::string, double>>& scores) {
@@ -101,6 +117,21 @@ std::vector<std::string> MinichatFixture::Played() const {
         names.push_back(node ? node->node_name : "null");
     }
     return names;
+}
+
+void MinichatFixture::ExpectRefused(const std::string& message) {
+    VorlexService::DialogHandleUI* view = VorlexDialog::Dialog();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(Await([&] { return view->GetComponent<engine::CanvasGroup>()->blocksRaycasts(); }));
+    EXPECT_EQ(view->contentText->text(), message + "\n> Fix on Web Tools");
+    EXPECT_EQ(view->hearderText->text(), "Content");
+    EXPECT_EQ(view->positiveBtn->GetComponentInChildren<engine::Text>()->text(), "Back");
+    EXPECT_THAT(Played(), ::testing::IsEmpty());
+    EXPECT_EQ(started + finished + exited, 0);
+    Step(20); // the box has popped in
+    view->positiveBtn->onClick().Invoke();
+    Step(20);
+    EXPECT_EQ(scenes, std::vector<std::string>{"newLearningPath"});
 }
 
 std::string MinichatFixture::Png() {

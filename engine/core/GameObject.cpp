@@ -5,8 +5,16 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/internal/SceneState.h"
+#include "engine/core/internal/TagRegistry.h"
+
+#include <algorithm>
 
 namespace engine {
+namespace {
+
+internal::TagRegistry& Tagged() { return Engine::Require().scenes().tagged; }
+
+} // namespace
 
 GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) : name_(std::move(name)) {
     transform_ = transform.get();
@@ -15,6 +23,7 @@ GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) :
 }
 
 GameObject::~GameObject() {
+    internal::TagRegistry::Remove(*this);
     // Later components may refer to earlier ones (the transform is first).
     while (!components_.empty()) components_.pop_back();
 }
@@ -27,7 +36,15 @@ GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Tr
     go->sceneHandle_ = scenes.CreationTarget();
     scenes.Find(go->sceneHandle_)->roots.push_back(go->transform_);
     go->activeInHierarchy_ = go->ComputeActiveInHierarchy();
+    Tagged().Update(*go);
     return go;
+}
+
+void GameObject::tag(std::string value) {
+    if (tag_ == value) return;
+    internal::TagRegistry::Remove(*this);
+    tag_ = std::move(value);
+    Tagged().Update(*this);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -68,6 +85,7 @@ void GameObject::RefreshHierarchyState() {
         const bool now = go->ComputeActiveInHierarchy();
         if (now == go->activeInHierarchy_) continue;
         go->activeInHierarchy_ = now;
+        Tagged().Update(*go);
         components.clear();
         for (auto& c : go->components_)
             if (!c->removed_) components.emplace_back(c.get());
@@ -168,22 +186,39 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     return found;
 }
 
-GameObject* GameObject::FindWithTag(std::string_view tag) {
-    GameObject* found = nullptr;
-    VisitLoadedObjects(false, [&](GameObject* go) {
-        if (go->CompareTag(tag)) found = go;
-        return found != nullptr;
-    });
-    return found;
+namespace {
+
+// True when VisitLoadedObjects reaches the object: it and every ancestor are
+// active in the hierarchy (a hook may run while a subtree's flags are being
+// brought up to date) and its scene is loaded.
+bool ReachedByVisit(const GameObject* go) {
+    if (!go->scene().isLoaded()) return false;
+    for (const Transform* t = go->transform(); t; t = t->parent())
+        if (!t->gameObject()->activeInHierarchy()) return false;
+    return true;
 }
 
-std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
-    std::vector<GameObject*> out;
-    VisitLoadedObjects(false, [&](GameObject* go) {
-        if (go->CompareTag(tag)) out.push_back(go);
-        return false;
-    });
-    return out;
+// The filed objects of the tag that the visit reaches, in the order it meets them.
+std::vector<GameObject*> TaggedInSceneOrder(std::string_view tag) {
+    std::vector<GameObject*> reached;
+    for (GameObject* go : Tagged().Filed(tag))
+        if (ReachedByVisit(go)) reached.push_back(go);
+    if (reached.size() < 2) return reached;
+    std::vector<std::pair<std::vector<int32_t>, GameObject*>> placed;
+    placed.reserve(reached.size());
+    for (GameObject* go : reached) placed.emplace_back(go->SceneOrder(), go);
+    std::sort(placed.begin(), placed.end());
+    for (std::size_t i = 0; i < placed.size(); ++i) reached[i] = placed[i].second;
+    return reached;
 }
+
+} // namespace
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    const std::vector<GameObject*> found = TaggedInSceneOrder(tag);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) { return TaggedInSceneOrder(tag); }
 
 } // namespace engine

@@ -13,6 +13,9 @@
 namespace engine {
 
 class Transform;
+namespace internal {
+class TagRegistry;
+}
 
 // A node of a scene: name, tag, layer, own active flag, a transform and its
 // components. Objects are created into the scene being built (a scene
@@ -32,7 +35,7 @@ public:
     const std::string& name() const { return name_; }
     void name(std::string value) { name_ = std::move(value); }
     const std::string& tag() const { return tag_; }
-    void tag(std::string value) { tag_ = std::move(value); }
+    void tag(std::string value);
     bool CompareTag(std::string_view value) const { return tag_ == value; }
     int32_t layer() const { return layer_; }
     void layer(int32_t value) { layer_ = value; }
@@ -94,8 +97,10 @@ public:
         return std::move(visitor.found);
     }
 
-    // Active objects of the loaded scenes. Find takes a name, or a path of
-    // names separated by "/" (a leading "/" asks for a root object).
+    // Active objects of the loaded scenes, in the order VisitLoadedObjects
+    // meets them. Find takes a name, or a path of names separated by "/" (a
+    // leading "/" asks for a root object); the tag lookups read the engine's
+    // file of active objects by tag instead of walking the scenes.
     static GameObject* Find(std::string_view nameOrPath);
     static GameObject* FindWithTag(std::string_view tag);
     static GameObject* FindGameObjectWithTag(std::string_view tag) { return FindWithTag(tag); }
@@ -120,6 +125,7 @@ private:
     friend class Transform;
     friend class Object;
     friend class SceneManager;
+    friend class internal::TagRegistry;
 
     GameObject(std::string name, std::unique_ptr<Transform> transform);
     static GameObject* CreateWithTransform(std::string name, std::unique_ptr<Transform> transform);
@@ -139,6 +145,10 @@ private:
     int sceneHandle_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    // The tag registry's list this object is filed in (none while it is
+    // inactive or destroyed) and its place in that list.
+    std::vector<GameObject*>* tagList_ = nullptr;
+    std::size_t tagSlot_ = 0;
 };
 
 template <typename T>

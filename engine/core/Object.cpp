@@ -10,6 +10,7 @@
 #include "engine/core/internal/Destruction.h"
 #include "engine/core/internal/Lifecycle.h"
 #include "engine/core/internal/SceneState.h"
+#include "engine/core/internal/TagRegistry.h"
 
 #include <algorithm>
 #include <atomic>
@@ -49,6 +50,7 @@ void Object::MarkTree(GameObject* root) {
     ChangeStamp::HierarchyChanged();
     for (GameObject* go : TreeOf(root)) {
         go->MarkDestroyed();
+        internal::TagRegistry::Remove(*go);
         for (auto& c : go->components_)
             if (c->IsAlive()) MarkComponent(c.get());
     }

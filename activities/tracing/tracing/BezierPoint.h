@@ -6,10 +6,14 @@
 
 // One point of a Bezier letter path: its position and its two control arms,
 // all absolute world coordinates; an arm at (0, 0) counts as absent. The points
-// of one line form a doubly linked chain.
+// of one line form a doubly linked chain, which each point owns onwards.
 class BezierPoint {
 public:
     enum class PointType { ArmLeft = 0, Center = 1, ArmRight = 2, Count = 3 };
+
+    // Frees the points after it that nothing else holds one by one, not by
+    // recursion, so that a long chain cannot exhaust the stack.
+    ~BezierPoint();
 
     engine::Vector2 LeftArm() const { return _armPosition[0]; }
     void LeftArm(engine::Vector2 value) { _armPosition[0] = value; }

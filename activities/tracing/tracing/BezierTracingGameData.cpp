@@ -12,6 +12,10 @@ namespace BezierContent {
 
 std::string Fault(const BezierTracingAphabet& letter) {
     if (letter.lines.empty()) return "The letter \"" + letter.text + "\" has no lines";
+    std::size_t points = 0;
+    for (const BLine& line : letter.lines) points += line.bPoints.size();
+    if (points > kMaxLetterPoints)
+        return "The letter \"" + letter.text + "\" has more than " + std::to_string(kMaxLetterPoints) + " points";
     for (const BLine& line : letter.lines)
         if (line.bPoints.size() < 2) return "A line of \"" + letter.text + "\" has fewer than two points";
     if (!BezierConverter::ConvertToBezier(letter.lines))

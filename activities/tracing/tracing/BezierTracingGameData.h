@@ -7,6 +7,7 @@
 
 #include "engine/json/JsonMapping.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -56,8 +57,14 @@ ENGINE_JSON(BezierTracingGameData, _id, category, blueprints)
 
 namespace BezierContent {
 
-// What makes a letter untraceable ("" when it can be traced): no lines, a
-// line of fewer than two points, or a point whose three vectors are not all numbers.
+// The most points a letter's lines may hold together: every point becomes a
+// handle object and is sampled into the path every frame, and no drawn letter
+// comes near it.
+inline constexpr std::size_t kMaxLetterPoints = 1000;
+
+// What makes a letter untraceable ("" when it can be traced): no lines, more
+// than kMaxLetterPoints points, a line of fewer than two points, or a point
+// whose three vectors are not all numbers.
 std::string Fault(const BezierTracingAphabet& letter);
 
 } // namespace BezierContent

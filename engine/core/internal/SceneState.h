@@ -2,6 +2,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Event.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/internal/TagRegistry.h"
 
 #include <deque>
 #include <memory>
@@ -60,6 +61,7 @@ struct SceneState {
     int nextHandle = 1;
     std::vector<int> buildTargets;
     std::deque<PendingSceneOp> pending;
+    TagRegistry tagged; // the active objects by tag, for the tag lookups
 
     Event<Scene, LoadSceneMode> sceneLoaded;
     Event<Scene> sceneUnloaded;

@@ -93,4 +93,25 @@ TEST(BezierPathTest, TheStoredFormRoundTrips) {
         EXPECT_FALSE(BezierConverter::ConvertToBezier(std::string(bad))) << bad;
 }
 
+// A chain longer than any stack could free by recursion is freed point by
+// point; a point that something else holds keeps the rest of the chain.
+TEST(BezierPathTest, ALongChainIsFreedOneLinkAtATime) {
+    constexpr int kLength = 400000;
+    constexpr int kHeldAt = kLength / 2;
+    std::vector<Spec> specs(kLength);
+    for (int i = 0; i < kLength; ++i) specs[static_cast<std::size_t>(i)].position = {static_cast<float>(i), 0.0f};
+    std::shared_ptr<BezierPoint> start = Chain(specs);
+    std::shared_ptr<BezierPoint> held = start;
+    for (int i = 0; i < kHeldAt; ++i) held = held->NextPoint;
+    const std::weak_ptr<BezierPoint> first = start;
+    start.reset();
+    EXPECT_TRUE(first.expired());
+    EXPECT_TRUE(held->PreviousPoint.expired());
+    int kept = 0;
+    for (const BezierPoint* point = held.get(); point; point = point->NextPoint.get()) ++kept;
+    EXPECT_EQ(kept, kLength - kHeldAt);
+    EXPECT_EQ(held->NextPoint->Position(), (engine::Vector2{static_cast<float>(kHeldAt + 1), 0.0f}));
+    held.reset();
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "tests/support/LogCapture.h"
 
 #include "activities/tracing/tracing/BezierDrawer.h"
+#include "activities/tracing/tracing/BezierTracingGameData.h"
 #include "activities/tracing/tracing/BezierTutorial.h"
 #include "activities/tracing/tracing/BezierUiLine.h"
 #include "activities/tracing/tracing/BezierUiPoint.h"
@@ -273,6 +274,25 @@ TEST_F(CurveTracingTest, ALetterOfTypeImageLoadsNoQuestionSound) {
     EXPECT_EQ(synthesis.Spoken().size(), spoken.size()) << "b's question is its sound, spoken by the guide";
 }
 
+// A letter of that many points in two straight lines, one above the other.
+std::string LetterOfPoints(std::size_t points) {
+    std::vector<engine::Vector2> upper, lower;
+    for (std::size_t i = 0; i < points; ++i) {
+        const float x = -4.0f + 8.0f * static_cast<float>(i) / static_cast<float>(points);
+        if (i < points / 2) upper.push_back({x, 1.0f});
+        else lower.push_back({x, -1.0f});
+    }
+    return CurveLetter("a", {Straight(upper), Straight(lower)});
+}
+
+// A letter of the most points a letter may have is played: a handle for each point.
+TEST_F(CurveTracingTest, ALetterOfTheMostPointsIsPlayed) {
+    OneCurveGame(R"("a")", LetterOfPoints(BezierContent::kMaxLetterPoints));
+    StartCurves();
+    EXPECT_EQ(Hand()._lines.size(), 2u);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<BezierUiPoint>().size(), BezierContent::kMaxLetterPoints);
+}
+
 struct BadCurves {
     const char* name;
     std::string subIds;
@@ -310,6 +330,10 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"_id":"a","text":"a","lines":[{"bPoints":[{"bVectors":[{"sX":"0","sY":"0"},{"sX":"0","sY":"0"}]},)"
             R"({"bVectors":[{"sX":"0","sY":"0"},{"sX":"1","sY":"0"},{"sX":"0","sY":"0"}]}]}]})",
             "A point of \"a\" is not three pairs of numbers"},
+        BadCurves{"OnePointTooMany", R"("a")", LetterOfPoints(BezierContent::kMaxLetterPoints + 1),
+                  "The letter \"a\" has more than " + std::to_string(BezierContent::kMaxLetterPoints) + " points"},
+        BadCurves{"FiftyThousandPoints", R"("a")", LetterOfPoints(50000),
+                  "The letter \"a\" has more than " + std::to_string(BezierContent::kMaxLetterPoints) + " points"},
         BadCurves{"UnknownLetter", R"("x")", CurveLetter("a", {kTwo}), "No letter of sub_id_list in the game data"},
         BadCurves{"EmptySubIdList", "", CurveLetter("a", {kTwo}), "No letter of sub_id_list in the game data"},
         BadCurves{"NotASet", R"("a")", R"(7)", "Game data is not a curve tracing content set"}),

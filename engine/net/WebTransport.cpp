@@ -211,7 +211,8 @@ void Conclude(Transfer& transfer, CURLcode code) {
             Fail(transfer, Result::DataProcessingError,
                  "Download larger than its bound of " + std::to_string(transfer.limit) + " bytes (" +
                      DownloadLimitKey(transfer.kind) + ")");
-        else if (transfer.receiveFailed) Fail(transfer, Result::DataProcessingError, "Failed to store the received data");
+        else if (transfer.receiveFailed)
+            Fail(transfer, Result::DataProcessingError, "Failed to store the received data");
         else Fail(transfer, Result::ConnectionError, Describe(code));
         return;
     }

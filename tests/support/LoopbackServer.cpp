@@ -252,17 +252,17 @@ struct LoopbackServer::Impl {
     }
 
     void StreamChunks(const Reply& reply, httplib::Response& res) {
-        res.set_chunked_content_provider(
-            reply.contentType, [this, body = reply.body, total = reply.chunkedTotal](size_t sent, httplib::DataSink& sink) {
-                {
-                    std::lock_guard lock(mutex);
-                    if (stopped || body.empty()) return false;
-                }
-                const std::size_t size = total ? std::min(body.size(), *total - sent) : body.size();
-                if (size > 0 && !sink.write(body.data(), size)) return false;
-                if (total && sent + size == *total) sink.done();
-                return true;
-            });
+        res.set_chunked_content_provider(reply.contentType, [this, body = reply.body, total = reply.chunkedTotal](
+                                                                size_t sent, httplib::DataSink& sink) {
+            {
+                std::lock_guard lock(mutex);
+                if (stopped || body.empty()) return false;
+            }
+            const std::size_t size = total ? std::min(body.size(), *total - sent) : body.size();
+            if (size > 0 && !sink.write(body.data(), size)) return false;
+            if (total && sent + size == *total) sink.done();
+            return true;
+        });
     }
 };
 

@@ -46,7 +46,11 @@ struct Reply {
     Reply& WithContentLength(std::size_t value) { contentLength = value; return *this; }
     // Sends the body repeated, in chunks and with no length announced, until `total` bytes went
     // out; without a total it never ends (until the client stops reading or the server goes).
-    Reply& Chunked(std::optional<std::size_t> total) { chunked = true; chunkedTotal = total; return *this; }
+    Reply& Chunked(std::optional<std::size_t> total) {
+        chunked = true;
+        chunkedTotal = total;
+        return *this;
+    }
 
     int status;
     std::string body;

@@ -75,9 +75,9 @@ std::string BoundError(std::size_t bound, const std::string& key) {
 struct BoundCase {
     friend void PrintTo(const BoundCase& c, std::ostream* out) { *out << c.name; }
     const char* name;
-    bool toFile;      // a file download (a video's bound), else a body kept in memory
+    bool toFile;       // a file download (a video's bound), else a body kept in memory
     std::size_t extra; // bytes past the bound: 0 is a body of exactly the bound
-    bool chunked;     // sent without a length, so only the bytes themselves tell
+    bool chunked;      // sent without a length, so only the bytes themselves tell
 };
 
 class DownloadBoundNeighbourhood : public DownloadBoundTest, public ::testing::WithParamInterface<BoundCase> {};
@@ -113,16 +113,14 @@ TEST_P(DownloadBoundNeighbourhood, ABodyOfTheBoundPassesAndOneByteMoreFails) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DownloadBoundNeighbourhood,
-                         ::testing::Values(BoundCase{"TextAtTheBound", false, 0, false},
-                                           BoundCase{"TextPastTheBound", false, 1, false},
-                                           BoundCase{"ChunkedTextAtTheBound", false, 0, true},
-                                           BoundCase{"ChunkedTextPastTheBound", false, 1, true},
-                                           BoundCase{"FileAtTheBound", true, 0, false},
-                                           BoundCase{"FilePastTheBound", true, 1, false},
-                                           BoundCase{"ChunkedFileAtTheBound", true, 0, true},
-                                           BoundCase{"ChunkedFilePastTheBound", true, 1, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DownloadBoundNeighbourhood,
+    ::testing::Values(BoundCase{"TextAtTheBound", false, 0, false}, BoundCase{"TextPastTheBound", false, 1, false},
+                      BoundCase{"ChunkedTextAtTheBound", false, 0, true},
+                      BoundCase{"ChunkedTextPastTheBound", false, 1, true}, BoundCase{"FileAtTheBound", true, 0, false},
+                      BoundCase{"FilePastTheBound", true, 1, false}, BoundCase{"ChunkedFileAtTheBound", true, 0, true},
+                      BoundCase{"ChunkedFilePastTheBound", true, 1, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // An answer that never ends is cancelled at its bound and reported as failed, in memory and
 // into a file alike; no more than the bound is ever kept.
@@ -171,8 +169,7 @@ TEST_P(DownloadSchemeTest, OnlyWebAddressesAndTheAppsOwnFilesAreRead) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DownloadSchemeTest,
     ::testing::Values(
-        SchemeCase{"TheDataFolder", [](const auto& data) { return "file://" + (data / "own.txt").string(); },
-                   nullptr},
+        SchemeCase{"TheDataFolder", [](const auto& data) { return "file://" + (data / "own.txt").string(); }, nullptr},
         SchemeCase{"TheBuiltInResources",
                    [](const auto&) {
                        return "file://" + std::filesystem::absolute(*Resources::Find("Config/SwipeSFXData")).string();

@@ -13,6 +13,10 @@ struct Bound {
     std::uint64_t fallback;
 };
 
+// The defaults leave room above what the content holds: a picture of 16 MiB is
+// already a 4096 x 4096 PNG; 32 MiB of sound are three minutes of CD-quality
+// WAV (the longest background music); 512 MiB of video are a twenty-minute
+// lesson at 720p; 64 MiB hold any JSON or text answer and the font bundles.
 Bound BoundOf(DownloadKind kind) {
     switch (kind) {
     case DownloadKind::Picture: return {"download_limit_picture", 16 * kMiB};

@@ -1,6 +1,5 @@
 #include "backend/storage/DownloadFuntion.h"
 
-#include "foundation/files/Loader.h"
 #include "foundation/files/Services.h"
 #include "foundation/utility/ConvertExtensions.h"
 #include "foundation/utility/QuorSafetyAction.h"
@@ -13,6 +12,7 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/media/AudioClip.h"
 #include "engine/net/DownloadHandler.h"
+#include "engine/net/WebRequest.h"
 #include "engine/text/Strings.h"
 #include "engine/core/PerEngine.h"
 
@@ -183,10 +183,20 @@ void DownloadFuntion::DownloadVideo(engine::GameObject*, const std::string& url,
         QuorSafetyAction::SafeInvoke(callbackPath, entry.FullPath());
         return;
     }
-    Quor::Loader::DownloadAsync(url, [entry, callbackPath](std::shared_ptr<engine::DownloadHandler> handler) {
-        std::optional<std::string> path;
-        if (handler && entry.folder) path = Quor::Services::SaveByteToFile(handler->data(), *entry.folder, entry.fileName);
-        QuorSafetyAction::SafeInvoke(callbackPath, path.value_or(""));
+    if (!entry.folder) {
+        QuorSafetyAction::SafeInvoke(callbackPath, "");
+        return;
+    }
+    // Straight into the cache file, which appears only once the video is whole:
+    // a video is never held in memory, and one past its size bound leaves nothing.
+    const std::string path = entry.FullPath();
+    auto request = engine::WebRequest::Create(url, "GET");
+    request->downloadHandler(std::make_shared<engine::DownloadHandlerFile>(path));
+    request->SendWebRequest()->completed.Add([request, path, callbackPath](engine::AsyncOperation&) {
+        const bool saved = request->result() == engine::WebRequest::Result::Success;
+        if (!saved) engine::Debug::LogWarning("Download Error Message :" + request->error());
+        request->Dispose();
+        QuorSafetyAction::SafeInvoke(callbackPath, saved ? path : "");
     });
 }
 

@@ -53,7 +53,8 @@ public:
     engine::Task<std::shared_ptr<engine::Texture2D>> LoadTextureAsnyc(std::string url);
     void LoadSprite(const std::string& url, SpriteCallback callback);
     void LoadSound(const std::string& url, SoundCallback callback);
-    // The full path of the cached video, or "" when the download failed.
+    // The full path of the cached video, or "" when the download failed (also
+    // past the video size bound).
     void DownloadVideo(engine::GameObject* obj, const std::string& url, PathCallback callbackPath);
     static void DownLoadTexture(const std::string& url, TextureCallback callback);
     // The identifier the cache gave the picture when it is released for good, else 0.

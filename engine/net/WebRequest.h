@@ -19,7 +19,8 @@ class WebRequestAsyncOperation;
 // Header lines in the order they were set or received.
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
-// One HTTP(S) or file:// request. Build it with a static builder (or Create),
+// One HTTP(S) request, or a file:// one of the app's own files (UrlPolicy.h
+// says which URLs a request may reach; DownloadLimit.h how long a body may be). Build it with a static builder (or Create),
 // adjust headers, handlers and time-out, then SendWebRequest: the transfer
 // runs without blocking the main thread and completes there, in the frame it
 // finishes. A request is sent once and never retried. Main thread only.

@@ -2,7 +2,9 @@
 
 #include "engine/core/EngineServices.h"
 #include "engine/core/MainThread.h"
+#include "engine/net/DownloadLimit.h"
 #include "engine/net/HttpText.h"
+#include "engine/net/UrlPolicy.h"
 #include "engine/net/WebRequest.h"
 
 #include <curl/curl.h>
@@ -23,7 +25,10 @@ struct Transfer {
     std::shared_ptr<WebRequestAsyncOperation> operation;
     WebRequest::ResponseState* response = nullptr;
     std::shared_ptr<DownloadHandler> handler;
+    DownloadKind kind = DownloadKind::Other;
+    std::uint64_t limit = 0;
     bool receiveFailed = false;
+    bool overLimit = false;
 };
 
 using Transfers = std::vector<std::unique_ptr<Transfer>>;
@@ -73,6 +78,11 @@ std::string_view Version(long curlVersion) {
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
     size_t bytes = size * count;
+    // A body that would pass its bound stops here, before the handler keeps any of this chunk.
+    if (transfer.response->downloadedBytes + bytes > transfer.limit) {
+        transfer.overLimit = true;
+        return 0;
+    }
     transfer.response->downloadedBytes += bytes;
     if (transfer.handler && !transfer.handler->Receive(reinterpret_cast<const std::uint8_t*>(data), bytes)) {
         transfer.receiveFailed = true;
@@ -117,10 +127,12 @@ void Configure(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Small requests go out at once instead of waiting for the peer's acknowledgement.
     curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, AllowedProtocols(request.url()).c_str());
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
+    // An answer that announces a longer body is refused before it arrives.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.limit));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(std::max(request.timeout(), 0)));
     if (!WebRequest::CaFile().empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, WebRequest::CaFile().c_str());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
@@ -195,7 +207,12 @@ void Conclude(Transfer& transfer, CURLcode code) {
     WebRequest::ResponseState& response = *transfer.response;
     response.responseCode = status;
     if (code != CURLE_OK) {
-        if (transfer.receiveFailed) Fail(transfer, Result::DataProcessingError, "Failed to store the received data");
+        if (transfer.overLimit || code == CURLE_FILESIZE_EXCEEDED)
+            Fail(transfer, Result::DataProcessingError,
+                 "Download larger than its bound of " + std::to_string(transfer.limit) + " bytes (" +
+                     DownloadLimitKey(transfer.kind) + ")");
+        else if (transfer.receiveFailed)
+            Fail(transfer, Result::DataProcessingError, "Failed to store the received data");
         else Fail(transfer, Result::ConnectionError, Describe(code));
         return;
     }
@@ -227,6 +244,8 @@ void WebTransport::Start(std::shared_ptr<WebRequestAsyncOperation> operation) {
     transfer->easy = curl_easy_init();
     transfer->response = &operation->webRequest()->response_;
     transfer->handler = operation->webRequest()->downloadHandler();
+    transfer->kind = transfer->handler ? transfer->handler->kind() : DownloadKind::Other;
+    transfer->limit = DownloadLimit(transfer->kind);
     transfer->operation = std::move(operation);
     Configure(*transfer);
     curl_multi_add_handle(S().multi, transfer->easy);

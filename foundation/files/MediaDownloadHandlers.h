@@ -17,6 +17,7 @@ class DownloadHandlerPicture : public engine::DownloadHandlerBuffer {
 public:
     std::string Finish(bool succeeded, const std::string& contentType) override;
     void Dispose() override;
+    engine::DownloadKind kind() const override { return engine::DownloadKind::Picture; }
     const std::shared_ptr<engine::Texture2D>& texture() const { return texture_; }
 
 private:
@@ -30,6 +31,7 @@ public:
     explicit DownloadHandlerSound(engine::AudioType type) : type_(type) {}
     std::string Finish(bool succeeded, const std::string& contentType) override;
     void Dispose() override;
+    engine::DownloadKind kind() const override { return engine::DownloadKind::Sound; }
     const std::shared_ptr<engine::AudioClip>& audioClip() const { return clip_; }
 
 private:

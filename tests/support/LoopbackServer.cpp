@@ -247,7 +247,22 @@ struct LoopbackServer::Impl {
         currentLength = reply.contentLength;
         res.status = reply.status;
         for (const auto& [name, value] : reply.headers) res.set_header(name, value);
-        res.set_content(reply.body, reply.contentType);
+        if (reply.chunked) StreamChunks(reply, res);
+        else res.set_content(reply.body, reply.contentType);
+    }
+
+    void StreamChunks(const Reply& reply, httplib::Response& res) {
+        res.set_chunked_content_provider(reply.contentType, [this, body = reply.body, total = reply.chunkedTotal](
+                                                                size_t sent, httplib::DataSink& sink) {
+            {
+                std::lock_guard lock(mutex);
+                if (stopped || body.empty()) return false;
+            }
+            const std::size_t size = total ? std::min(body.size(), *total - sent) : body.size();
+            if (size > 0 && !sink.write(body.data(), size)) return false;
+            if (total && sent + size == *total) sink.done();
+            return true;
+        });
     }
 };
 

@@ -44,6 +44,13 @@ struct Reply {
     Reply& WithDelay(std::chrono::milliseconds value) { delay = value; return *this; }
     Reply& Dropped() { drop = true; return *this; }
     Reply& WithContentLength(std::size_t value) { contentLength = value; return *this; }
+    // Sends the body repeated, in chunks and with no length announced, until `total` bytes went
+    // out; without a total it never ends (until the client stops reading or the server goes).
+    Reply& Chunked(std::optional<std::size_t> total) {
+        chunked = true;
+        chunkedTotal = total;
+        return *this;
+    }
 
     int status;
     std::string body;
@@ -54,6 +61,8 @@ struct Reply {
     bool drop = false;                   // close the connection without answering
     // Announced in place of the body's length; a larger one makes a transfer that breaks off.
     std::optional<std::size_t> contentLength;
+    bool chunked = false;
+    std::optional<std::size_t> chunkedTotal;
 };
 
 // An HTTP server on 127.0.0.1 at a free port, listening from construction to

@@ -23,6 +23,7 @@ public:
 
     std::string Finish(bool succeeded, const std::string& contentType) override;
     void Dispose() override;
+    DownloadKind kind() const override { return DownloadKind::Sound; }
 
 private:
     std::string url_;

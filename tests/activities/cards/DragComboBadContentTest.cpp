@@ -52,26 +52,29 @@ std::string OneChoice(const DragComboFixture& f, const std::string& extra = "") 
     return "[" + f.Data("s1", DragComboFixture::ComboSet("bowl", f.Node(0, f.Choice("egg", false, 5, 5))), extra) + "]";
 }
 
+// Every picture of the game at `gone` and every sound missing.
+std::string FailedMedia(const DragComboFixture& f, const std::string& gone) {
+    const std::string choice = R"({"name":"egg",)" + DragComboFixture::Rect(5, 5) + R"(,"image_uri":")" + gone +
+                               R"(","drag_sound_uri":")" + f.Media("missing.wav") + R"(","action_image_uri":")" + gone +
+                               R"(","action_position":{)" + DragComboFixture::Rect(5, 5) +
+                               R"(},"action_duration":"100","container_change":{)" + DragComboFixture::Rect(60, 60) +
+                               R"(,"image_uri":")" + gone + "\"}}";
+    return "[" +
+           f.Data("s1", DragComboFixture::ComboSet("bowl", f.Node(0, choice)),
+                  R"(,"bgm_uri":")" + f.Media("missing.wav") + R"(","introduction_voice_uri":")" +
+                      f.Media("missing-intro.wav") + R"(","background_uri":")" + gone + "\"") +
+           "]";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, DragComboBadContentTest,
     ::testing::Values(
         DragComboBadCase{"FailedPicturesAndSounds", "g1", R"("s1")",
-                         [](const DragComboFixture& f) {
-                             const std::string gone = f.Media("missing.png");
-                             const std::string choice =
-                                 R"({"name":"egg",)" + DragComboFixture::Rect(5, 5) + R"(,"image_uri":")" + gone +
-                                 R"(","drag_sound_uri":")" + f.Media("missing.wav") + R"(","action_image_uri":")" +
-                                 gone + R"(","action_position":{)" + DragComboFixture::Rect(5, 5) +
-                                 R"(},"action_duration":"100","container_change":{)" + DragComboFixture::Rect(60, 60) +
-                                 R"(,"image_uri":")" + gone + "\"}}";
-                             return "[" +
-                                    f.Data("s1", DragComboFixture::ComboSet("bowl", f.Node(0, choice)),
-                                           R"(,"bgm_uri":")" + f.Media("missing.wav") +
-                                               R"(","introduction_voice_uri":")" + f.Media("missing-intro.wav") +
-                                               R"(","background_uri":")" + gone + "\"") +
-                                    "]";
-                         },
+                         [](const DragComboFixture& f) { return FailedMedia(f, f.Media("missing.png")); },
                          Outcome::Plays},
+        // A picture the transport refuses (not http or https) fails like a missing one.
+        DragComboBadCase{"RefusedPictures", "g1", R"("s1")",
+                         [](const DragComboFixture& f) { return FailedMedia(f, "file:///dev/zero"); }, Outcome::Plays},
         DragComboBadCase{"EmptyLinks", "g1", R"("s1")",
                          [](const DragComboFixture&) {
                              return std::string(R"([{"_id":"s1","sets":[{"name":"","nodes":[{"container":{)") +

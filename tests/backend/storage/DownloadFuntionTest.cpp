@@ -1,14 +1,22 @@
 #include "backend/storage/DownloadFuntion.h"
 #include "tests/backend/BackendFixture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackServer.h"
 
 #include "foundation/files/WavFile.h"
 
+#include "engine/app/BuildSettings.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/json/JsonValue.h"
 #include "engine/media/AudioClip.h"
+#include "engine/net/DownloadLimit.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 namespace {
 
@@ -136,6 +144,89 @@ TEST_F(DownloadFuntionTest, BucketAddressesAreRewrittenOnceTheRemoteConfiguratio
     EXPECT_EQ(DownloadFuntion::RevertCoundsFront("https://cdn.example/img/a.png"), url);
     EXPECT_EQ(DownloadFuntion::ReplaceCoundsFrontSound("https://127.0.0.1/sounds/s.mp3"),
               "https://127.0.0.1/sounds/s.mp3");
+}
+
+// The most memory the process has held so far, in bytes.
+std::size_t PeakMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stoul(line.substr(6)) * 1024;
+    return 0;
+}
+
+// A content picture on a scheme other than http(s) is refused before anything is read (the
+// log names its scheme) and answers as a failed download, so /dev/zero takes no memory; the
+// cache's own file:// load of a picture it has goes on.
+TEST_F(DownloadFuntionTest, AContentPictureOfAnotherSchemeFailsWhileTheCachedFileStillLoads) {
+    server.On("GET", "/images/a/cat.png", Reply(200, Body(png)));
+    const std::string url = server.BaseUrl() + "/images/a/cat.png";
+    ASSERT_TRUE(Load(url));
+    DownloadFuntion::Instance()->RemoveAssetAll();
+
+    testing_support::LogCapture log;
+    const std::size_t peak = PeakMemory();
+    EXPECT_EQ(Load("file:///dev/zero"), nullptr);
+    EXPECT_EQ(Load("ftp://127.0.0.1/images/a/cat.png"), nullptr);
+    EXPECT_LT(PeakMemory() - peak, engine::DownloadLimit(engine::DownloadKind::Picture));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             "refused URL scheme 'file' outside the app's own files: file:///dev/zero"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "refused URL scheme 'ftp': ftp://"));
+
+    EXPECT_TRUE(Load(url));
+    EXPECT_EQ(Hits("/images/a/cat.png"), 1u);
+}
+
+// Pictures, sounds and videos each have their own size bound: a body of exactly its bound
+// is used and cached, one byte more is a failed download that names the bound and keeps nothing.
+TEST_F(DownloadFuntionTest, EachKindOfMediaLoadsUpToItsBoundAndFailsOneBytePast) {
+    server.On("GET", "/images/p.png", Reply(200, Body(png)));
+    server.On("GET", "/sounds/s.wav", Reply(200, Body(wav)));
+    server.On("GET", "/videos/v.mp4", Reply(200, "ten bytes!"));
+    auto* cache = DownloadFuntion::Instance();
+    struct Kind {
+        const char* key;
+        std::size_t size;
+        std::function<bool()> load; // true when the media arrived
+        std::filesystem::path folder;
+        bool logged; // the loader logs the failure's text (the sound loader keeps quiet)
+    };
+    const std::vector<Kind> kinds = {
+        {"download_limit_picture", png.size(), [&] { return Load(server.BaseUrl() + "/images/p.png") != nullptr; },
+         "images", true},
+        {"download_limit_sound", wav.size(),
+         [&] {
+             std::optional<bool> got;
+             cache->LoadSound(server.BaseUrl() + "/sounds/s.wav", [&](auto clip) { got = clip != nullptr; });
+             EXPECT_TRUE(Await([&] { return got.has_value(); }));
+             return got.value_or(false);
+         },
+         "sounds", false},
+        {"download_limit_video", 10,
+         [&] {
+             std::optional<std::string> path;
+             cache->DownloadVideo(nullptr, server.BaseUrl() + "/videos/v.mp4", [&](std::string p) { path = p; });
+             EXPECT_TRUE(Await([&] { return path.has_value(); }));
+             return !path.value_or("").empty() && engine::Files::ReadText(*path) == "ten bytes!";
+         },
+         "videos", true}};
+    for (const Kind& kind : kinds) {
+        const auto folder = dataPath() / "Resources/Save" / kind.folder;
+        for (std::size_t bound : {kind.size - 1, kind.size}) {
+            engine::JsonValue settings = engine::BuildSettings::All();
+            settings[kind.key] = bound;
+            engine::BuildSettings::Set(settings);
+            testing_support::LogCapture log;
+            EXPECT_EQ(kind.load(), bound == kind.size) << kind.key << " " << bound;
+            if (bound < kind.size) {
+                EXPECT_TRUE(!kind.logged || log.Contains("Download larger than its bound of " + std::to_string(bound) +
+                                                         " bytes (" + kind.key + ")"))
+                    << kind.key;
+                EXPECT_EQ(engine::Files::List(folder), std::vector<std::string>{}) << kind.key;
+            } else {
+                EXPECT_EQ(engine::Files::List(folder).size(), 1u) << kind.key;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -45,7 +45,8 @@ protected:
         manager_.SetBaseUri(server_.BaseUrl() + "/site");
     }
 
-    std::filesystem::path site() const { return temp_.path() / "site"; }
+    // In the data folder, so that a file:// base address names the app's own files.
+    std::filesystem::path site() const { return dataPath() / "site"; }
 
     bool Initialize() {
         std::optional<bool> answer;

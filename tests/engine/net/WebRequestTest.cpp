@@ -317,6 +317,8 @@ TEST_F(WebRequestTest, DownloadToFileAppearsOnlyWhenTheRequestSucceeds) {
 
 TEST_F(WebRequestTest, FileUrlsReadLocalFiles) {
     testing_files::TempFolder temp;
+    const std::filesystem::path previousRoot = Files::DataRoot();
+    Files::SetDataRoot(temp.path()); // only the app's own files can be read
     Files::WriteText(temp.path() / "local.txt", "on disk");
     auto found = Send(WebRequest::Get("file://" + (temp.path() / "local.txt").string()));
     EXPECT_EQ(found->result(), Result::Success);
@@ -325,6 +327,7 @@ TEST_F(WebRequestTest, FileUrlsReadLocalFiles) {
     auto missing = Send(WebRequest::Get("file://" + (temp.path() / "missing.txt").string()));
     EXPECT_EQ(missing->result(), Result::ConnectionError);
     EXPECT_FALSE(missing->error().empty());
+    Files::SetDataRoot(previousRoot);
 }
 
 TEST_F(WebRequestTest, AbortCompletesAtOnceAndResetDropsTheOldListeners) {

@@ -186,8 +186,10 @@ TEST_F(QuestDebugFolderTest, TheListAndTheQuestComeFromTheDataFolder) {
 // A script's sounds load in order, one entry per address; an empty address stays without a clip.
 TEST_F(QuestDebugFolderTest, TheScriptsSoundsLoadIntoTheirPlaces) {
     ScriptData script;
-    const std::string tune = "file://" + testing_support::TestFile("activities/conversation/data/tune.mp3").string();
-    script.sounds = {"", tune};
+    // A file:// address reads only the app's own files: the tune goes into the data folder.
+    const std::filesystem::path tune = dataPath() / "tune.mp3";
+    std::filesystem::copy_file(testing_support::TestFile("activities/conversation/data/tune.mp3"), tune);
+    script.sounds = {"", "file://" + tune.string()};
     std::shared_ptr<QuestManager::SoundList> sounds = QuestManager::LoadSound(script);
     ASSERT_EQ(sounds->size(), 2u);
     ASSERT_TRUE(RunUntil([&] { return (*sounds)[1] != nullptr; }, 3000));

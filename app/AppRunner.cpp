@@ -165,8 +165,8 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
         err << "vorlex: " << error << '\n';
         return 2;
     }
-    if (const std::string wrong = WrongSettingKind(engine::BuildSettings::All()); !wrong.empty()) {
-        err << "vorlex: settings file '" << settingsFile << "': " << wrong << '\n';
+    if (const std::string problem = SettingsProblem(engine::BuildSettings::All()); !problem.empty()) {
+        err << "vorlex: settings file '" << settingsFile << "': " << problem << '\n';
         return 2;
     }
     const std::string version = engine::BuildSettings::GetString("app_version");

@@ -3,56 +3,87 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
-#include <utility>
 
 namespace vorlex {
 namespace {
 
-enum class Kind { Text, Flag, TextList };
+enum class Kind { Text, Flag, TextList, WholeNumber };
 
-constexpr std::array<std::pair<std::string_view, Kind>, 22> kSettings = {{
-    {"app_version", Kind::Text},
-    {"production_api", Kind::Text},
-    {"development_api", Kind::Text},
-    {"internal_api", Kind::Text},
-    {"local_api", Kind::Text},
-    {"health_check_url", Kind::Text},
-    {"master_bucket", Kind::Text},
-    {"content_base", Kind::Text},
-    {"storage_base", Kind::Text},
-    {"bundle_default_uri", Kind::Text},
-    {"image_bucket_location", Kind::Text},
-    {"sound_bucket_location", Kind::Text},
-    {"s3_video_links", Kind::TextList},
-    {"ca_file", Kind::Text},
-    {"link_term_and_condition", Kind::Text},
-    {"link_private_privacy", Kind::Text},
-    {"link_support_url", Kind::Text},
-    {"link_download_app_url", Kind::Text},
-    {"link_add_line", Kind::Text},
-    {"facebook_app_id", Kind::Text},
-    {"test_build", Kind::Flag},
-    {"test_link_images", Kind::TextList},
+struct Setting {
+    std::string_view key;
+    Kind kind;
+    bool required;
+};
+
+constexpr std::array<Setting, 33> kSettings = {{
+    {"app_version", Kind::Text, true},
+    {"production_api", Kind::Text, true},
+    {"development_api", Kind::Text, true},
+    {"internal_api", Kind::Text, true},
+    {"local_api", Kind::Text, false},
+    {"health_check_url", Kind::Text, true},
+    {"master_bucket", Kind::Text, true},
+    {"content_base", Kind::Text, true},
+    {"storage_base", Kind::Text, true},
+    {"bundle_default_uri", Kind::Text, false},
+    {"image_bucket_location", Kind::Text, false},
+    {"sound_bucket_location", Kind::Text, false},
+    {"s3_video_links", Kind::TextList, false},
+    {"ca_file", Kind::Text, false},
+    {"link_term_and_condition", Kind::Text, true},
+    {"link_private_privacy", Kind::Text, true},
+    {"link_support_url", Kind::Text, true},
+    {"link_download_app_url", Kind::Text, true},
+    {"link_add_line", Kind::Text, true},
+    {"facebook_app_id", Kind::Text, true},
+    {"speech_key", Kind::Text, true},
+    {"speech_region", Kind::Text, true},
+    {"speech_stt_base", Kind::Text, true},
+    {"speech_token_base", Kind::Text, true},
+    {"speech_tts_base", Kind::Text, true},
+    {"speech_tts_app_id", Kind::Text, true},
+    {"speech_tts_client_id", Kind::Text, true},
+    {"speech_request_timeout", Kind::WholeNumber, true},
+    {"sb_speech_base", Kind::Text, true},
+    {"sb_speech_app_key", Kind::Text, true},
+    {"sb_speech_user_token", Kind::Text, true},
+    {"test_build", Kind::Flag, true},
+    {"test_link_images", Kind::TextList, true},
 }};
 
 bool IsOfKind(const engine::JsonValue& value, Kind kind) {
-    if (kind == Kind::Text) return value.is_string();
-    if (kind == Kind::Flag) return value.is_boolean();
+    switch (kind) {
+    case Kind::Text: return value.is_string();
+    case Kind::Flag: return value.is_boolean();
+    case Kind::WholeNumber: return value.is_number_integer();
+    case Kind::TextList: break;
+    }
     return value.is_array() &&
            std::all_of(value.begin(), value.end(), [](const engine::JsonValue& item) { return item.is_string(); });
 }
 
 const char* KindName(Kind kind) {
-    return kind == Kind::Text ? "a text" : kind == Kind::Flag ? "true or false" : "a list of texts";
+    switch (kind) {
+    case Kind::Text: return "a text";
+    case Kind::Flag: return "true or false";
+    case Kind::WholeNumber: return "a whole number";
+    case Kind::TextList: break;
+    }
+    return "a list of texts";
 }
 
 } // namespace
 
-std::string WrongSettingKind(const engine::JsonValue& settings) {
-    for (const auto& [key, kind] : kSettings) {
-        auto value = settings.find(std::string(key));
-        if (value == settings.end() || IsOfKind(*value, kind)) continue;
-        return "'" + std::string(key) + "' must be " + KindName(kind) + ", not " + value->type_name();
+std::string SettingsProblem(const engine::JsonValue& settings) {
+    std::string missing;
+    for (const Setting& setting : kSettings)
+        if (setting.required && !settings.contains(std::string(setting.key)))
+            missing += (missing.empty() ? "missing '" : ", '") + std::string(setting.key) + "'";
+    if (!missing.empty()) return missing;
+    for (const Setting& setting : kSettings) {
+        auto value = settings.find(std::string(setting.key));
+        if (value == settings.end() || IsOfKind(*value, setting.kind)) continue;
+        return "'" + std::string(setting.key) + "' must be " + KindName(setting.kind) + ", not " + value->type_name();
     }
     return {};
 }

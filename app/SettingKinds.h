@@ -5,11 +5,14 @@
 
 namespace vorlex {
 
-// What is wrong with the kind of a build setting the app reads: "'production_api'
-// must be a text, not a number" for the first setting that is present with a value
-// of another kind than the app reads it as; empty when every one is of its kind.
-// The app reads a setting of the wrong kind as absent, so without this check it
-// would run on into connection failures instead of naming the key.
-std::string WrongSettingKind(const engine::JsonValue& settings);
+// What is wrong with the build settings the app reads, as the one line a start
+// that cannot go on prints; empty when nothing is. Every setting the build
+// settings table of the README lists, but the optional `ca_file`, must be there:
+// "missing 'app_version', 'content_base'" names all that are not. A setting that
+// is there must be of the kind the app reads it as: "'production_api' must be a
+// text, not a number" for the first that is not. The app reads an absent setting,
+// or one of another kind, as empty, so without this check it would run on into
+// connection failures instead of naming the key.
+std::string SettingsProblem(const engine::JsonValue& settings);
 
 } // namespace vorlex

@@ -27,6 +27,7 @@ namespace {
 struct SharedState {
     std::string language = "English";
     bool isBundleLoading = false;
+    bool isBundleMissing = false; // the font bundle could not be had: the run goes on without it
     bool isDefaultLoading = false;
 };
 
@@ -158,13 +159,15 @@ void LocalizationService::Localization(const std::string& language) {
 }
 
 void LocalizationService::RequestFontBundle() {
-    if (Shared().isBundleLoading) return;
+    if (Shared().isBundleLoading || Shared().isBundleMissing) return;
     Shared().isBundleLoading = true;
-    // A request that yields no bundle never answers, so the flag stays set for the run.
     BundleManager::Instance()->GetBundle(BundleName::font, [](std::shared_ptr<engine::AssetBundle> bundle) {
         Shared().isBundleLoading = false;
+        // Asked again, a bundle that was not found or was refused would only be refused
+        // again: the texts keep their own fonts for the run, and the refusal is logged once.
+        Shared().isBundleMissing = !bundle;
         LocalizationService* service = Existing();
-        if (!service) return;
+        if (!service || !bundle) return;
         service->mBundle = std::move(bundle);
         service->Localization(GetLocalization());
     });
@@ -220,6 +223,10 @@ void LocalizationService::LoadDefault() {
         if (saved && service) service->Localization("English");
     });
 }
+
+bool LocalizationService::IsDefaultLoading() { return Shared().isDefaultLoading; }
+
+bool LocalizationService::IsFontBundleMissing() { return Shared().isBundleMissing; }
 
 void LocalizationService::DownloadUpdate(std::optional<std::vector<FileInfo>> files) {
     if (!files) {

@@ -47,12 +47,17 @@ public:
     std::shared_ptr<engine::Font> GetFontByType(FontType type);
     bool AvalibleLanguage(const std::string& language) const;
     bool isAvalible() const { return static_cast<bool>(mBundle); }
+    // Whether the font bundle could not be had (not found, refused): the run goes on
+    // without it, and it is not asked for again.
+    static bool IsFontBundleMissing();
     const std::shared_ptr<engine::AssetBundle>& BundleFont() const { return mBundle; }
     static std::string LocalizationFilePath();
     std::vector<std::string> GetLocalizations() const;
     static std::optional<std::vector<std::string>> GetLocalizationKeys();
     static std::optional<engine::OrderedMap<std::string, std::string>> GetLocalizationKeyValue();
     void LoadDefault();
+    // Whether the English table LoadDefault asked for is still on its way.
+    static bool IsDefaultLoading();
     // With a list: its files under the tables' folder, then the current
     // language again. Without: the four default tables, no reload.
     static void DownloadUpdate(std::optional<std::vector<FileInfo>> files);

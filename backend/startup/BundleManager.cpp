@@ -45,9 +45,10 @@ void BundleManager::GetBundle(const std::string& bundle, BundleCallback callback
         return;
     }
     abm->GetBundle(bundle, [this, bundle, callback](std::shared_ptr<engine::AssetBundle> loaded) {
+        // The callers show their page without the bundle's pictures, fonts or sounds.
         if (!loaded) {
             engine::Debug::LogError("bundle null" + bundle);
-            return;
+            return QuorSafetyAction::SafeInvoke(callback, nullptr);
         }
         if (bundle != "font" && std::find(activeBundle.begin(), activeBundle.end(), loaded) == activeBundle.end())
             activeBundle.push_back(loaded);

@@ -21,7 +21,8 @@ ENGINE_ENUM_NAMES(BundleName, {BundleName::learningpathasset, "learningpathasset
 
 // The app's downloadable asset bundles. The package starts once, from the
 // bundle address of the version data (the `bundle_default_uri` setting while
-// that names none); requests made before it is ready wait in order. Bundles a
+// that names none); requests made before it is ready wait in order, and a bundle
+// that cannot be had (not found, refused) is answered with null. Bundles a
 // scene requested are unloaded by Dispose at the scene switch, except the font
 // bundle, which stays for the whole run.
 class BundleManager : public SingletonC<BundleManager> {

@@ -39,6 +39,13 @@ void ShowSystemDialog(const std::string& message, std::function<void()> onOk) {
                        nullptr);
 }
 
+// The English texts of the refusals for a first run whose table could not be had.
+std::string BuiltInText(const std::string& key) {
+    if (key == "message_MaintenanceServer") return "The server is under maintenance. Please come back a little later.";
+    if (key == "message_UpdateVersion") return "A new version of the app is ready. Please update it to keep learning.";
+    return key;
+}
+
 bool Contains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -147,21 +154,21 @@ void SplashScreenForGame::Connected(bool connected) {
 void SplashScreenForGame::ServerAnswer(ServerStatus status, const VorlexVersions::VersionData& data) {
     engine::Ref<SplashScreenForGame> self(this);
     if (status != ServerStatus::On) {
-        Refuse("message_MaintenanceServer", [self] {
+        StartCoroutine(Refuse("message_MaintenanceServer", [self] {
             if (self) self->Retry();
-        });
+        }));
         return;
     }
     if (!Contains(data.version, engine::Application::version())) {
         const std::string store = data.link_download_app;
-        Refuse("message_UpdateVersion", [self, store] {
+        StartCoroutine(Refuse("message_UpdateVersion", [self, store] {
             auto afterGate = [self, store](bool passed) {
                 if (passed) engine::Application::OpenURL(store);
                 if (self) self->Retry();
             };
             if (parentGate) parentGate(true, afterGate);
             else afterGate(false);
-        });
+        }));
         return;
     }
     StartCoroutine(WaitProcess());
@@ -171,8 +178,15 @@ void SplashScreenForGame::ServerAnswer(ServerStatus status, const VorlexVersions
     Invoke("ResetInit", kWatchdogSeconds);
 }
 
-void SplashScreenForGame::Refuse(const std::string& key, std::function<void()> onOk) {
-    const std::string message = StringExtension::Translate(key);
+// The server status comes before the tables: on a first run nothing has translated
+// yet, so this first translation makes the localisation service, which only then
+// starts downloading the English table. The message waits for that download; when it
+// brought no table, the start-up's own English text stands in for the key.
+engine::IEnumerator SplashScreenForGame::Refuse(std::string key, std::function<void()> onOk) {
+    Localization::LocalizationService::Instance();
+    co_await engine::WaitWhile([] { return Localization::LocalizationService::IsDefaultLoading(); });
+    std::string message = StringExtension::Translate(key);
+    if (message == key) message = BuiltInText(key);
     Progress(message);
     ShowSystemDialog(message, std::move(onOk));
 }
@@ -205,7 +219,11 @@ engine::IEnumerator SplashScreenForGame::WaitLoadBundle(std::function<void()> ca
         Progress(engine::Format("{0} - {1}%", bundle, engine::Mathf::RoundToInt(fraction * 100.0f)));
     }
     Progress("Prepare localization");
-    co_await engine::WaitUntil([] { return Localization::LocalizationService::Instance()->isAvalible(); });
+    // A font bundle that cannot be had leaves the texts their own fonts: the start-up goes on.
+    co_await engine::WaitUntil([] {
+        return Localization::LocalizationService::Instance()->isAvalible() ||
+               Localization::LocalizationService::IsFontBundleMissing();
+    });
     Progress("Done");
     co_await engine::NextFrame{};
     QuorSafetyAction::SafeInvoke(callback);

@@ -76,8 +76,9 @@ private:
     void Progress(const std::string& text);
     void Connected(bool connected);
     void ServerAnswer(ServerStatus status, const VorlexVersions::VersionData& data);
-    // Shows a translated message in a System dialog with one OK button.
-    void Refuse(const std::string& key, std::function<void()> onOk);
+    // Shows a translated message in a System dialog with one OK button, once the
+    // localisation table has come (see the source).
+    engine::IEnumerator Refuse(std::string key, std::function<void()> onOk);
     void Retry();
     void Complete();
 

@@ -19,6 +19,12 @@ std::vector<std::shared_ptr<AssetBundle>>& Loaded() {
     return loaded;
 }
 
+// An entry the size check refuses: the reason, once, in the log.
+std::nullptr_t Refused(const std::string& reason, const std::string& bundle) {
+    Debug::LogError("bundle refused: " + reason + " in the AssetBundle '" + bundle + "'");
+    return nullptr;
+}
+
 std::filesystem::path CacheRoot() {
     const auto& data = Files::DataRoot();
     return (data.empty() ? std::filesystem::temp_directory_path() / "engine-data" : data) / "AssetBundles";
@@ -80,7 +86,9 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(std::vector<std::uint8_t> bytes, 
             bundle->assets_.push_back(entry);
             continue;
         }
-        auto text = archive->Read(entry);
+        std::string refusal;
+        auto text = archive->Read(entry, &refusal);
+        if (!refusal.empty()) return Refused(refusal, name);
         auto names = JsonUtility::FromJson<std::vector<std::string>>(
             text ? std::string(text->begin(), text->end()) : std::string());
         if (!names) return fail("its " + std::string(kTemplateList) + " is not a list of names");
@@ -143,7 +151,11 @@ void AssetBundle::Unload(bool) {
 }
 
 std::optional<std::vector<std::uint8_t>> AssetBundle::ReadEntry(const std::string& entry) const {
-    return archive_ ? archive_->Read(entry) : std::nullopt;
+    if (!archive_) return std::nullopt;
+    std::string refusal;
+    auto bytes = archive_->Read(entry, &refusal);
+    if (!refusal.empty()) Refused(refusal, name_);
+    return bytes;
 }
 
 std::optional<std::filesystem::path> AssetBundle::EntryFile(const std::string& entry) {

@@ -54,7 +54,9 @@ private:
 // without their leading folders: "Pictures/Cat.png", "pictures/cat", "cat" all name
 // "pictures/cat.png"; among files of the requested type the closest match, then the
 // first stored, wins. A loaded bundle stays loaded until Unload, and a second bundle
-// of the same name cannot be loaded meanwhile. Failures are logged and give null;
+// of the same name cannot be loaded meanwhile. An entry whose announced sizes the
+// archive's size check refuses is logged as "bundle refused: <reason>" and reads as
+// nothing; such a "templates.json" fails the load. Failures are logged and give null;
 // a damaged archive never crashes. Main thread only.
 class AssetBundle : public AssetSource, public std::enable_shared_from_this<AssetBundle> {
 public:

@@ -13,17 +13,26 @@ std::string ErrorText(zip_error_t& error) {
     return text;
 }
 
-// Whether the sizes an entry announces can be true of an archive of `archiveBytes`:
-// its stored data lies inside the archive, and what it unpacks to is no more than
-// the most that data can unpack to and no more than kMaxEntryBytes. Checked before
-// anything is allocated for the entry.
-bool PlausibleSizes(const zip_stat_t& stat, std::size_t archiveBytes) {
+// Why the sizes an entry announces cannot be true of an archive of `archiveBytes`
+// (its stored data must lie inside the archive, and what it unpacks to must be no
+// more than the most that data can unpack to and no more than kMaxEntryBytes), or
+// an empty text when they can. Checked before anything is allocated for the entry.
+std::string ImplausibleSizes(const zip_stat_t& stat, std::size_t archiveBytes) {
+    const std::string entry = "the entry '" + std::string(stat.name ? stat.name : "") + "' ";
     if (!(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_COMP_SIZE) || !(stat.valid & ZIP_STAT_COMP_METHOD))
-        return false;
-    if (stat.comp_size > archiveBytes || stat.size > ZipArchive::kMaxEntryBytes) return false;
-    if (stat.comp_method == ZIP_CM_STORE) return stat.size == stat.comp_size;
+        return entry + "does not announce its sizes";
+    if (stat.comp_size > archiveBytes)
+        return entry + "announces " + std::to_string(stat.comp_size) + " stored bytes in an archive of " +
+               std::to_string(archiveBytes);
+    if (stat.size > ZipArchive::kMaxEntryBytes)
+        return entry + "announces " + std::to_string(stat.size) + " bytes, more than the " +
+               std::to_string(ZipArchive::kMaxEntryBytes) + " an entry may unpack to";
     // Deflate packs at most 1032 bytes into one; other methods are held to the same bound.
-    return stat.size / kMaxCompressionRatio <= stat.comp_size;
+    const bool plausible = stat.comp_method == ZIP_CM_STORE ? stat.size == stat.comp_size
+                                                            : stat.size / kMaxCompressionRatio <= stat.comp_size;
+    if (plausible) return {};
+    return entry + "announces " + std::to_string(stat.size) + " bytes from " + std::to_string(stat.comp_size) +
+           " stored, more than they can unpack to";
 }
 
 } // namespace
@@ -65,12 +74,14 @@ ZipArchive::~ZipArchive() {
     if (archive_) zip_discard(archive_);
 }
 
-std::optional<std::vector<std::uint8_t>> ZipArchive::Read(const std::string& entry) const {
+std::optional<std::vector<std::uint8_t>> ZipArchive::Read(const std::string& entry, std::string* refusal) const {
     zip_int64_t index = zip_name_locate(archive_, entry.c_str(), 0);
     zip_stat_t stat;
-    if (index < 0 || zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
-        !PlausibleSizes(stat, bytes_.size()))
+    if (index < 0 || zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &stat) != 0) return std::nullopt;
+    if (std::string why = ImplausibleSizes(stat, bytes_.size()); !why.empty()) {
+        if (refusal) *refusal = std::move(why);
         return std::nullopt;
+    }
     zip_file_t* file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0);
     if (!file) return std::nullopt;
     std::vector<std::uint8_t> data(stat.size);

@@ -27,8 +27,9 @@ public:
     // The most one stored file may unpack to.
     static constexpr std::uint64_t kMaxEntryBytes = std::uint64_t{256} << 20;
     // The file's bytes; empty when there is no such file, its data is damaged, or the
-    // sizes it announces cannot be true of this archive or pass kMaxEntryBytes.
-    std::optional<std::vector<std::uint8_t>> Read(const std::string& entry) const;
+    // sizes it announces cannot be true of this archive or pass kMaxEntryBytes, which
+    // last `refusal` (when given) says.
+    std::optional<std::vector<std::uint8_t>> Read(const std::string& entry, std::string* refusal = nullptr) const;
 
     struct SourceFile {
         std::string entry;

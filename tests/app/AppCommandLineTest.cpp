@@ -1,6 +1,8 @@
 #include "app/AppOptions.h"
 #include "tests/support/HostileJson.h"
 
+#include "engine/json/JsonValue.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +15,8 @@
 #include <vector>
 
 namespace {
+
+const std::filesystem::path kBuiltSettings = std::filesystem::path(VORLEX_EXE).parent_path() / "config/settings.json";
 
 struct RunResult {
     int status;
@@ -39,12 +43,20 @@ protected:
                    ("vorlex-app-test-" + std::to_string(::getpid()) + "-" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dataDir_);
-        // Every address on a closed loopback port: a run's start-up requests go nowhere.
-        std::ofstream(dataDir_ / "settings.json") << R"({"app_version": "1.0.0",
-            "production_api": "http://127.0.0.1:9/api/", "development_api": "http://127.0.0.1:9/api/",
-            "local_api": "http://127.0.0.1:9/api/", "health_check_url": "http://127.0.0.1:9/healthcheck",
-            "master_bucket": "http://127.0.0.1:9/master/", "content_base": "http://127.0.0.1:9/content/",
-            "bundle_default_uri": "http://127.0.0.1:9/bundles/"})";
+        std::ofstream(dataDir_ / "settings.json") << Settings().dump();
+    }
+    // The built settings with every address on a closed loopback port, so that a run's
+    // start-up requests go nowhere, changed by the patch (a null removes its key).
+    static engine::JsonValue Settings(const engine::JsonValue& patch = engine::JsonValue::object()) {
+        std::ifstream in(kBuiltSettings);
+        engine::JsonValue settings = engine::JsonValue::parse(in);
+        for (const char* key : {"production_api", "development_api", "internal_api", "local_api"})
+            settings[key] = "http://127.0.0.1:9/api/";
+        settings["health_check_url"] = "http://127.0.0.1:9/healthcheck";
+        for (const char* key : {"master_bucket", "content_base", "storage_base", "bundle_default_uri"})
+            settings[key] = std::string("http://127.0.0.1:9/") + key + "/";
+        settings.merge_patch(patch);
+        return settings;
     }
     ~AppCommandLineTest() override { std::filesystem::remove_all(dataDir_); }
     // The data folder and the loopback settings.
@@ -232,12 +244,14 @@ TEST_F(AppCommandLineTest, SettingsOfAWrongKindOrPastTheReadersBoundsExitWithALi
         std::string reason;
     };
     std::vector<Case> cases = {
-        {"an address as a number", R"({"app_version": "1", "production_api": 5})",
+        {"an address as a number", Settings({{"production_api", 5}}).dump(),
          prefix + ": 'production_api' must be a text, not number\n", ""},
-        {"a flag as a text", R"({"test_build": "yes"})", prefix + ": 'test_build' must be true or false, not string\n",
-         ""},
-        {"a list with a number", R"({"s3_video_links": ["a", 1]})",
+        {"a flag as a text", Settings({{"test_build", "yes"}}).dump(),
+         prefix + ": 'test_build' must be true or false, not string\n", ""},
+        {"a list with a number", Settings({{"s3_video_links", {"a", 1}}}).dump(),
          prefix + ": 's3_video_links' must be a list of texts, not array\n", ""},
+        {"a time-out in seconds as a fraction", Settings({{"speech_request_timeout", 2.5}}).dump(),
+         prefix + ": 'speech_request_timeout' must be a whole number, not number\n", ""},
     };
     for (auto& hostile : testing_support::HostileJsonCases())
         cases.push_back({hostile.what, std::move(hostile.text), prefix + " is not valid JSON: ", hostile.reason});
@@ -248,6 +262,65 @@ TEST_F(AppCommandLineTest, SettingsOfAWrongKindOrPastTheReadersBoundsExitWithALi
         EXPECT_EQ(r.out.rfind(start, 0), 0u) << what << ": " << r.out.substr(0, 300);
         EXPECT_NE(r.out.find(reason), std::string::npos) << what << ": " << r.out.substr(0, 300);
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << what;
+    }
+}
+
+// The settings the README's table lists, but the one it marks optional.
+std::vector<std::string> RequiredSettings() {
+    std::ifstream readme(std::filesystem::path(VORLEX_SOURCE_DIR) / "README.md");
+    std::vector<std::string> keys;
+    bool inTable = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line.starts_with("## ")) inTable = line.find("config/settings.json") != std::string::npos;
+        if (!inTable || !line.starts_with("| `") || line.find("| optional") != std::string::npos) continue;
+        const std::string cell = line.substr(0, line.find(" |", 2));
+        for (std::size_t at = cell.find('`'); at != std::string::npos; at = cell.find('`', cell.find('`', at + 1) + 1))
+            keys.push_back(cell.substr(at + 1, cell.find('`', at + 1) - at - 1));
+    }
+    return keys;
+}
+
+TEST_F(AppCommandLineTest, SettingsWithoutARequiredKeyExitWithOneLineNamingEveryMissingKey) {
+    const std::vector<std::string> required = RequiredSettings();
+    ASSERT_GT(required.size(), 20u) << "the README's settings table";
+    std::string all;
+    for (const auto& key : required) all += (all.empty() ? "'" : ", '") + key + "'";
+    const std::string file = (dataDir_ / "partial-settings.json").string();
+    const std::string prefix = "vorlex: settings file '" + file + "': missing ";
+    struct Case {
+        std::string what;
+        engine::JsonValue settings;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"an empty object", engine::JsonValue::object(), prefix + all + "\n"},
+        {"the last key of the table left out", Settings({{required.back(), nullptr}}),
+         prefix + "'" + required.back() + "'\n"},
+        {"two keys left out and one of a wrong kind",
+         Settings({{"app_version", nullptr}, {"speech_key", nullptr}, {"test_build", "yes"}}),
+         prefix + "'app_version', 'speech_key'\n"},
+        // Empty texts are settings too, and the optional key and those beside the table may be left out.
+        {"only the required keys, some empty",
+         Settings({{"ca_file", nullptr},
+                   {"local_api", nullptr},
+                   {"bundle_default_uri", nullptr},
+                   {"image_bucket_location", nullptr},
+                   {"sound_bucket_location", nullptr},
+                   {"s3_video_links", nullptr},
+                   {"wexa_api", nullptr},
+                   {"link_add_line", ""},
+                   {"facebook_app_id", ""}}),
+         ""},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(file, std::ios::trunc) << c.settings.dump();
+        auto r = RunVorlex("--data '" + dataDir_.string() + "' --settings '" + file + "' --frames 1 --fixed-dt 0.02");
+        if (c.line.empty()) {
+            EXPECT_EQ(r.status, 0) << c.what << ": " << r.out;
+            continue;
+        }
+        EXPECT_EQ(r.status, 2) << c.what;
+        EXPECT_EQ(r.out, c.line) << c.what;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "account/BoardingManager.h"
 #include "account/ParentVerify.h"
 #include "app/AppScenes.h"
+#include "backend/localization/LocalizationService.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/startup/SplashScreenForGame.h"
 #include "backend/storage/DeviceConfig.h"
@@ -8,6 +9,7 @@
 #include "foundation/ui/DialogHandleUI.h"
 #include "foundation/ui/VorlexDialog.h"
 #include "tests/backend/BackendFixture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/SplashHost.h"
 
 #include "engine/app/Application.h"
@@ -185,6 +187,47 @@ TEST_F(SplashRunTest, MaintenanceShowsTheTranslatedMessageAndOkChecksAgain) {
     EXPECT_EQ(Count("Connecting"), 2u);
 }
 
+// The first refusal of a first run, before any table is on the device: the message
+// waits for the English table, and without one shows the start-up's own text, never its key.
+struct FirstRefusal {
+    const char* what;
+    bool serverOn;
+    bool tables;
+    const char* message;
+};
+
+class SplashFirstRefusalTest : public SplashRunTest, public ::testing::WithParamInterface<FirstRefusal> {};
+
+TEST_P(SplashFirstRefusalTest, ShowsTheTranslatedTextFromTheFirstDialogOn) {
+    const FirstRefusal& c = GetParam();
+    host.serverOn = c.serverOn;
+    host.tables = c.tables;
+    if (c.serverOn) host.Versions({"2.0.0"});
+    Launch();
+    ASSERT_TRUE(Await([] { return !ShownDialog().empty(); }));
+    EXPECT_EQ(ShownDialog(), c.message);
+    EXPECT_EQ(progress.back(), c.message);
+    PressOk();
+    if (!c.serverOn) {
+        ASSERT_TRUE(Await([&] { return host.Count("/healthcheck") == 2; }));
+        ASSERT_TRUE(AwaitDialog(c.message)) << "the second dialog says the same";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SplashFirstRefusalTest,
+    ::testing::Values(FirstRefusal{"maintenance", false, true, "The server is under maintenance."},
+                      FirstRefusal{"maintenance without tables", false, false,
+                                   "The server is under maintenance. Please come back a little later."},
+                      FirstRefusal{"an old version", true, true, "Please update the app to go on."},
+                      FirstRefusal{"an old version without tables", true, false,
+                                   "A new version of the app is ready. Please update it to keep learning."}),
+    [](const ::testing::TestParamInfo<FirstRefusal>& info) {
+        std::string name = info.param.what;
+        std::erase(name, ' ');
+        return name;
+    });
+
 // An app version the record does not list: update dialog, then the parent
 // gate; only a passed gate opens the store page, and either way the checks repeat.
 TEST_F(SplashRunTest, AnOldVersionLeadsThroughTheParentGateToTheStorePage) {
@@ -211,7 +254,7 @@ TEST_F(SplashRunTest, AnOldVersionLeadsThroughTheParentGateToTheStorePage) {
 }
 
 TEST_F(SplashRunTest, BundlesNotReadyWithin30sShowTheWatchdogDialogWhoseOkReloadsTheSplash) {
-    host.fontBundle = false;
+    host.fontBundle = SplashHost::Font::Held;
     Launch();
     ASSERT_TRUE(Await([&] { return Count("Prepare localization") == 1; }));
     const float armed = engine::Time::time();
@@ -228,6 +271,43 @@ TEST_F(SplashRunTest, BundlesNotReadyWithin30sShowTheWatchdogDialogWhoseOkReload
     Follow();
     ASSERT_TRUE(Await([&] { return Count("Connecting") == 1; }));
 }
+
+// A font bundle that cannot be had is reported once, and the start-up goes on without it.
+struct UnusableFont {
+    const char* what;
+    SplashHost::Font font;
+    const char* line; // logged once
+};
+
+class SplashFontTest : public SplashRunTest, public ::testing::WithParamInterface<UnusableFont> {};
+
+TEST_P(SplashFontTest, LeavesTheTextsTheirFontsAndTheRunGoesOn) {
+    testing_support::LogCapture log;
+    host.fontBundle = GetParam().font;
+    Launch();
+    ASSERT_TRUE(AwaitScene("Onboarding"));
+    EXPECT_EQ(ShownDialog(), "");
+    EXPECT_EQ(progress,
+              (Strings{"Connecting", "Connecting server status", "Bundle loading..", "Prepare localization", "Done"}));
+    std::vector<std::string> errors;
+    for (const auto& entry : log.Entries())
+        if (entry.type == engine::LogType::Error) errors.push_back(entry.message);
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& line) { return line.find(GetParam().line) != std::string::npos; }),
+              1)
+        << ::testing::PrintToString(errors);
+    for (const auto& line : errors) EXPECT_EQ(line.find("is not a list of names"), std::string::npos) << line;
+    EXPECT_EQ(host.Count("/bundles/font.bundle"), 1u) << "the font bundle is not asked for again";
+    EXPECT_FALSE(Localization::LocalizationService::Instance()->isAvalible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SplashFontTest,
+    ::testing::Values(UnusableFont{"NotFound", SplashHost::Font::Missing, "cannot load the bundle 'font' from "},
+                      UnusableFont{"Refused", SplashHost::Font::Refused,
+                                   "bundle refused: the entry 'templates.json' announces 1073741824 bytes, more than "
+                                   "the 268435456 an entry may unpack to in the AssetBundle 'font'"}),
+    [](const ::testing::TestParamInfo<UnusableFont>& info) { return std::string(info.param.what); });
 
 TEST_F(SplashRunTest, AFirstRunTakesTheDeviceLanguageOnce) {
     struct Case {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
+
 namespace testing_support {
 namespace {
 
@@ -17,6 +20,25 @@ constexpr const char* kTableText = "Key,Text\r\n"
                                "SplashScene,Starting\r\n";
 
 constexpr const char* kStamp = "2026-01-01T00:00:00.000Z";
+
+// The archive with the entry's unpacked size, in its local and its central header,
+// announced as 1 GiB: more than a bundle entry may unpack to.
+std::string AnnouncingAGibibyte(std::string archive, const std::string& entry) {
+    struct Header {
+        const char* signature;
+        std::size_t nameAt; // where the header's name starts
+        std::size_t sizeAt; // where its unpacked size is
+    };
+    for (const Header& header : {Header{"PK\x03\x04", 30, 22}, Header{"PK\x01\x02", 46, 24}}) {
+        for (std::size_t at = archive.find(header.signature); at != std::string::npos;
+             at = archive.find(header.signature, at + 4)) {
+            if (archive.compare(at + header.nameAt, entry.size(), entry) != 0) continue;
+            const std::uint32_t size = 1u << 30;
+            for (int i = 0; i < 4; ++i) archive[at + header.sizeAt + i] = static_cast<char>(size >> (8 * i));
+        }
+    }
+    return archive;
+}
 
 } // namespace
 
@@ -31,9 +53,21 @@ SplashHost::SplashHost(const std::filesystem::path& folder) {
     EXPECT_EQ(engine::BundlePacker::UpdateManifest(bundle), "");
     server.On("GET", "/bundles/bundles.json",
               Reply(200, engine::Files::ReadText(folder / "bundles" / "bundles.json").value_or("")));
-    server.On("GET", "/bundles/font.bundle", [this, bytes = engine::Files::ReadText(bundle).value_or("")](const RecordedRequest&) {
-        return fontBundle ? Reply(200, bytes) : Reply(404, "no such bundle");
-    });
+    engine::Files::WriteText(source / "templates.json", "[]");
+    const auto refused = folder / "refused" / "font.bundle";
+    EXPECT_EQ(engine::BundlePacker::PackFolder(source, refused), "");
+    server.On("GET", "/bundles/font.bundle",
+              [this, bytes = engine::Files::ReadText(bundle).value_or(""),
+               refusedBytes = AnnouncingAGibibyte(engine::Files::ReadText(refused).value_or(""), "templates.json")](
+                  const RecordedRequest&) {
+                  switch (fontBundle.load()) {
+                  case Font::Served: return Reply(200, bytes);
+                  case Font::Missing: return Reply(404, "no such bundle");
+                  case Font::Refused: return Reply(200, refusedBytes);
+                  case Font::Held: break;
+                  }
+                  return Reply(200, bytes).WithDelay(std::chrono::hours(1));
+              });
 
     const std::string api = BaseUrl() + "/api/";
     engine::JsonValue address = {{"prod", api}, {"dev", api}, {"status", 1}, {"status_message", ""}};
@@ -52,7 +86,9 @@ SplashHost::SplashHost(const std::filesystem::path& folder) {
     server.On("GET", "/api/server", [this](const RecordedRequest&) { return Reply(200, VersionRecord()); });
     server.On("GET", "/api/config_onboarding", Reply(200, R"([{"story_mode":false,"tab_menu":["home_page"]}])"));
     for (const char* language : {"English", "Thai", "Japanese", "Indonesian"})
-        server.On("GET", std::string("/content/") + language + ".csv", Reply(200, kTableText));
+        server.On("GET", std::string("/content/") + language + ".csv", [this](const RecordedRequest&) {
+            return tables ? Reply(200, kTableText) : Reply(404, "no such table");
+        });
     server.On("GET", "/content/Sample.json", Reply(200, R"({"sample":true})"));
     // The host gives no account an invitation code.
     server.On("POST", "/api/invitation/code/addInvitationCode", Reply(200, R"({"message":"no code"})"));

@@ -45,7 +45,11 @@ public:
     std::atomic<bool> master{true};     // false: the master configuration answers 500
     std::atomic<bool> healthy{true};    // false: the health check gets no answer
     std::atomic<bool> serverOn{true};   // the status record's "status"
-    std::atomic<bool> fontBundle{true}; // false: the font bundle is not found
+    // How the font bundle is answered: as packed, 404, packed with a "templates.json"
+    // whose announced size the bundle reader refuses, or not before the host closes.
+    enum class Font { Served, Missing, Refused, Held };
+    std::atomic<Font> fontBundle{Font::Served};
+    std::atomic<bool> tables{true}; // false: the tables are not found
 
     LoopbackServer server;
 

@@ -136,6 +136,68 @@ TEST_F(StandinAccountTest, UpdatesKeepServerFieldsAndChangeThePassword) {
     EXPECT_EQ(Send("GET", "/api/users/data", token).status, 401) << "the deleted account's token is gone";
 }
 
+// A new password signs out every sign-in of the account, and every child profile chosen
+// through one; another account's sign-ins hold.
+TEST_F(StandinAccountTest, APasswordChangeEndsEveryTokenOfTheAccountAndOfItsChildren) {
+    const Json parent = RegisterParent();
+    const std::string first = AddChild(parent, "Mia");
+    const std::string second = AddChild(parent, "Leo");
+    const std::string otherLogin = Form("/api/users/login", "username=ann&password=Secret%261").json()["token"];
+    const auto childToken = [&](const std::string& parentToken, const std::string& child) {
+        return Form("/api/users/children/gettoken", "id=" + child, parentToken).json().value("token", "");
+    };
+    const std::vector<std::string> childTokens = {childToken(parent["token"], first), childToken(otherLogin, first),
+                                                  childToken(otherLogin, second)};
+    const std::string bob = Form("/api/users", "username=bob&password=pw").json()["token"];
+    const std::string bobChild =
+        AddChild({{"_id", Send("GET", "/api/users/data", bob).json()["_id"]}, {"token", bob}}, "Kim");
+    const std::string bobChildToken = childToken(bob, bobChild);
+    for (const std::string& token : childTokens) ASSERT_EQ(Send("GET", "/api/childgamedata", token).status, 200);
+
+    Answer changed = Send("PUT", "/api/users", parent["token"], Json{{"password", "new-pass"}}.dump());
+    ASSERT_EQ(changed.status, 200) << changed.body;
+    for (const std::string& token : {parent["token"].get<std::string>(), otherLogin})
+        EXPECT_EQ(Send("GET", "/api/users/data", token).status, 401) << "a parent token of the old password";
+    for (const std::string& token : childTokens) {
+        Answer refused = Send("GET", "/api/childgamedata", token);
+        EXPECT_EQ(refused.status, 401) << "a child token chosen under the old password";
+        EXPECT_EQ(Send("POST", "/api/childgamedata", token, "{\"levelIndex\":9}").status, 401);
+    }
+    const std::string fresh = changed.json()["token"];
+    EXPECT_EQ(Send("GET", "/api/childgamedata", childToken(fresh, first)).status, 200) << "a new choice holds";
+    EXPECT_EQ(Send("GET", "/api/users/data", bob).status, 200);
+    EXPECT_EQ(Send("GET", "/api/childgamedata", bobChildToken).status, 200) << "another account's child holds";
+}
+
+// Checks and sign-ins find an account by the address it has now, also after a restart.
+TEST_F(StandinAccountTest, AChangedEmailIsTheOneChecksAndSignInsFind) {
+    const Json parent = RegisterParent();
+    const auto exists = [&](const std::string& param) {
+        return Send("GET", "/api/users/check?param=" + param).json()["isExist"].get<bool>();
+    };
+    const auto signIn = [&](const std::string& name) {
+        return Form("/api/users/login", "username=" + name + "&password=Secret%261").status;
+    };
+    EXPECT_TRUE(exists("ann%40example.com"));
+    EXPECT_EQ(signIn("ann%40example.com"), 200);
+
+    Answer changed = Send("PUT", "/api/users", parent["token"], Json{{"email", "ann@new.example"}}.dump());
+    ASSERT_EQ(changed.status, 200) << changed.body;
+    EXPECT_EQ(changed.json()["email"], "ann@new.example");
+    for (bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "at once");
+        if (restarted) Restart();
+        EXPECT_FALSE(exists("ann%40example.com"));
+        EXPECT_TRUE(exists("ann%40new.example"));
+        EXPECT_EQ(signIn("ann%40example.com"), 401);
+        EXPECT_EQ(signIn("ann%40new.example"), 200);
+        EXPECT_EQ(signIn("ann"), 200);
+    }
+    // An address that is no text changes nothing.
+    EXPECT_EQ(Send("PUT", "/api/users", parent["token"], R"({"email": 5})").status, 400);
+    EXPECT_TRUE(exists("ann%40new.example"));
+}
+
 TEST_F(StandinAccountTest, ParentAndChildRoutesRefuseBadTokensWith401) {
     const Json parent = RegisterParent();
     const std::string parentToken = parent["token"];

@@ -1,4 +1,5 @@
 #include "tests/tools/StandinProcess.h"
+#include "tools/standin/Content.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -14,6 +15,7 @@ namespace tools_testing {
 namespace {
 
 using Json = nlohmann::json;
+using standin::Content;
 
 class StandinContentTest : public ::testing::Test {
 protected:
@@ -90,6 +92,46 @@ TEST_F(StandinContentTest, UnknownDocumentsAndFilesAnswerJsonErrors) {
         EXPECT_GE(result->status, 400) << path;
         EXPECT_TRUE(Json::accept(result->body)) << path << ": " << result->body;
     }
+}
+
+TEST(StandinOrigin, EveryPlaceholderBecomesTheAddressAndNothingElseChanges) {
+    Content content("", "");
+    content.Origin("http://127.0.0.1:8");
+    const std::string o = "http://127.0.0.1:8";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"no placeholder", "no placeholder"},
+        {"${origin}", o},
+        {"${origin}/api/${origin}", o + "/api/" + o},
+        {"${origin}${origin}", o + o},
+        {"$${origin}}", "$" + o + "}"},
+        {"${origin", "${origin"},
+        {"${ORIGIN} $origin {origin}", "${ORIGIN} $origin {origin}"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(content.WithOrigin(text), expected) << text;
+}
+
+// 2.6 million placeholders are one pass over the document: the answer comes in well
+// within the client's time-out, and the stand-in stops on SIGTERM at once after it.
+TEST_F(StandinContentTest, ADocumentOfMillionsOfPlaceholdersIsAnsweredInOnePass) {
+    constexpr std::size_t kPlaceholders = 2'600'000;
+    std::string links;
+    links.reserve(kPlaceholders * 10);
+    for (std::size_t i = 0; i < kPlaceholders; ++i) links += "${origin},";
+    std::ofstream(folder.path() / "data" / "server.json") << R"({"version": ["1.0.0"], "links": ")" << links << "\"}";
+    auto client = standin.Client();
+    client->set_read_timeout(20);
+    auto result = client->Get("/api/server");
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->status, 200);
+    const std::string expected = standin.Origin() + ",";
+    const Json record = Json::parse(result->body);
+    const std::string served = record["links"];
+    ASSERT_EQ(served.size(), kPlaceholders * expected.size());
+    EXPECT_EQ(served.substr(0, expected.size()), expected);
+    EXPECT_EQ(served.substr(served.size() - expected.size()), expected);
+    EXPECT_EQ(served.find('$'), std::string::npos);
+    EXPECT_EQ(standin.Stop(), 0);
 }
 
 // Keys of a table: the first cell of every row after the header.

@@ -140,9 +140,11 @@ void Server::AccountRoutes() {
                 return Reply::Error(response, 400, "password must be a text");
             password = value->get<std::string>();
         }
+        if (auto email = body->find("email"); email != body->end() && !email->is_string())
+            return Reply::Error(response, 400, "email must be a text");
         for (const char* key : kServerOwned) body->erase(key);
         Json record = store_.UpdateAccount(*owner, *body, password);
-        // The new password ended every parent token; the caller goes on with a fresh one.
+        // The new password ended every token of the account; the caller goes on with a fresh one.
         if (password) record["token"] = store_.IssueToken(TokenKind::Parent, *owner);
         Reply::Json(response, record);
     });

@@ -74,8 +74,7 @@ void Server::BlueprintRoutes() {
         Json list = Json::array();
         for (const auto& file : files) {
             auto text = ReadWholeFile(file);
-            Json game =
-                text ? Json::parse(WithBlueprintEdits(content_.WithOrigin(std::move(*text))), nullptr, false) : Json();
+            Json game = text ? Json::parse(WithBlueprintEdits(content_.WithOrigin(*text)), nullptr, false) : Json();
             if (game.is_object()) list.push_back(std::move(game));
         }
         return list;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 namespace standin {
 
@@ -19,14 +20,20 @@ std::optional<std::string> Content::Document(const std::string& name) const {
     auto text = ReadWholeFile(dataFolder_ / file);
     if (!text) text = ReadWholeFile(contentFolder_ / "documents" / file);
     if (!text) return std::nullopt;
-    return WithOrigin(std::move(*text));
+    return WithOrigin(*text);
 }
 
-std::string Content::WithOrigin(std::string text) const {
-    static const std::string kOrigin = "${origin}";
-    for (std::size_t at = 0; (at = text.find(kOrigin, at)) != std::string::npos; at += origin_.size())
-        text.replace(at, kOrigin.size(), origin_);
-    return text;
+// One pass that copies the text into a new one: replacing in place would move the rest
+// of the text at every placeholder, which a document of millions of them turns into hours.
+std::string Content::WithOrigin(const std::string& text) const {
+    static constexpr std::string_view kOrigin = "${origin}";
+    std::string out;
+    out.reserve(text.size());
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(kOrigin, from)) != std::string::npos; from = at + kOrigin.size())
+        out.append(text, from, at - from).append(origin_);
+    out.append(text, from);
+    return out;
 }
 
 } // namespace standin

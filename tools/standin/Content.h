@@ -21,7 +21,7 @@ public:
     // The document of that name (letters, digits and "_" only), or nothing.
     std::optional<std::string> Document(const std::string& name) const;
     // The text with every "${origin}" replaced by the stand-in's address.
-    std::string WithOrigin(std::string text) const;
+    std::string WithOrigin(const std::string& text) const;
 
     const std::filesystem::path& Folder() const { return contentFolder_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }

@@ -184,7 +184,7 @@ void Server::CurriculumRoutes() {
         auto file = ResolveInside(content_.Folder() / "games", *type + "/" + *id + ".json");
         auto text = file ? ReadWholeFile(*file) : std::nullopt;
         if (!text) return Reply::Error(response, 404, "no game " + *type + " " + *id);
-        std::string game = content_.WithOrigin(std::move(*text));
+        std::string game = content_.WithOrigin(*text);
         if (*type == "TRACING_BEZIER") game = WithBlueprintEdits(std::move(game));
         response.set_content(std::move(game), "application/json");
     });
@@ -197,7 +197,7 @@ void Server::CurriculumRoutes() {
         auto file = ResolveInside(content_.Folder() / "games", *type + "/categories.json");
         auto text = file ? ReadWholeFile(*file) : std::nullopt;
         if (!text) return Reply::Error(response, 404, "no categories of " + *type);
-        response.set_content(content_.WithOrigin(std::move(*text)), "application/json");
+        response.set_content(content_.WithOrigin(*text), "application/json");
     });
 
     // Each media address of ours mapped to the subtitles of the same name, when there are
@@ -226,7 +226,7 @@ void Server::CurriculumRoutes() {
     auto speechLab = [this](const std::string& name, Response& response) -> std::optional<Json> {
         auto file = ResolveInside(content_.Folder() / "games", "SPEECHLAB/" + name);
         auto text = file ? ReadWholeFile(*file) : std::nullopt;
-        Json parsed = text ? Json::parse(content_.WithOrigin(std::move(*text)), nullptr, false) : Json();
+        Json parsed = text ? Json::parse(content_.WithOrigin(*text), nullptr, false) : Json();
         if (!text || parsed.is_discarded()) {
             Reply::Error(response, 500, "the speech lab's " + name + " is missing or broken");
             return std::nullopt;

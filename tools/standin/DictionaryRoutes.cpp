@@ -15,7 +15,7 @@ void Server::DictionaryRoutes() {
     auto library = [this](Response& response) -> std::optional<Json> {
         auto file = ResolveInside(content_.Folder() / "games", "DICTIONARY/library.json");
         auto text = file ? ReadWholeFile(*file) : std::nullopt;
-        Json parsed = text ? Json::parse(content_.WithOrigin(std::move(*text)), nullptr, false) : Json();
+        Json parsed = text ? Json::parse(content_.WithOrigin(*text), nullptr, false) : Json();
         if (!text || !parsed.is_object()) {
             Reply::Error(response, 500, "the dictionary's library is missing or broken");
             return std::nullopt;

@@ -16,7 +16,7 @@ void Server::SchoolRoutes() {
     auto load = [this](const std::string& name) -> Json {
         auto file = ResolveInside(content_.Folder() / "games", "SPEECHLAB/" + name);
         auto text = file ? ReadWholeFile(*file) : std::nullopt;
-        Json parsed = text ? Json::parse(content_.WithOrigin(std::move(*text)), nullptr, false) : Json();
+        Json parsed = text ? Json::parse(content_.WithOrigin(*text), nullptr, false) : Json();
         return parsed.is_discarded() || !parsed.is_object() ? Json::object() : parsed;
     };
     // The first word of any set with the id; null when none has it.

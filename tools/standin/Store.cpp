@@ -77,7 +77,9 @@ std::optional<Json> Store::Register(const std::string& username, const std::stri
 
 std::optional<Json> Store::Login(const std::string& username, const std::string& password) {
     std::lock_guard lock(mutex_);
-    auto row = db_.Prepare("SELECT password, record FROM accounts WHERE username = ?1");
+    // The name signs in as the user name, else as the e-mail address of the oldest account that has it.
+    auto row = db_.Prepare("SELECT password, record FROM accounts WHERE username = ?1 OR (email <> '' AND email = ?1)"
+                           " ORDER BY username = ?1 DESC, rowid LIMIT 1");
     if (!row.Bind(1, username).Step() || !Crypto::VerifyPassword(password, row.Text(0))) return std::nullopt;
     Json record = Json::parse(row.Text(1));
     record["last_login"] = Now();
@@ -102,27 +104,31 @@ Json Store::UpdateAccount(const std::string& id, const Json& fields, const std::
     Json record = ReadAccount(id).value_or(Json::object());
     Merge(record, fields);
     record["updated_at"] = Now();
+    db_.Exec("BEGIN");
     WriteAccount(record);
+    // The address column is what a check and a sign-in look up.
+    if (auto email = fields.find("email"); email != fields.end() && email->is_string())
+        db_.Prepare("UPDATE accounts SET email = ?1 WHERE id = ?2")
+            .Bind(1, email->get<std::string>())
+            .Bind(2, id)
+            .Run();
     if (password) {
         db_.Prepare("UPDATE accounts SET password = ?1 WHERE id = ?2")
             .Bind(1, Crypto::HashPassword(*password))
             .Bind(2, id)
             .Run();
-        // Whoever signed in with the old password is signed out.
-        db_.Prepare("DELETE FROM tokens WHERE owner = ?1 AND kind = ?2")
-            .Bind(1, id)
-            .Bind(2, KindName(TokenKind::Parent))
-            .Run();
+        // Whoever signed in with the old password is signed out, and so is every child
+        // profile chosen through such a sign-in.
+        EndTokensOfAccount(id);
     }
+    db_.Exec("COMMIT");
     return record;
 }
 
 void Store::DeleteAccount(const std::string& id) {
     std::lock_guard lock(mutex_);
     db_.Exec("BEGIN");
-    db_.Prepare("DELETE FROM tokens WHERE owner = ?1 OR owner IN (SELECT id FROM children WHERE parent_id = ?1)")
-        .Bind(1, id)
-        .Run();
+    EndTokensOfAccount(id);
     db_.Prepare("DELETE FROM game_data WHERE child_id IN (SELECT id FROM children WHERE parent_id = ?1)")
         .Bind(1, id)
         .Run();
@@ -220,6 +226,12 @@ void Store::SaveGameData(const std::string& childId, const std::string& data) {
                 " ON CONFLICT(child_id) DO UPDATE SET data = excluded.data")
         .Bind(1, childId)
         .Bind(2, data)
+        .Run();
+}
+
+void Store::EndTokensOfAccount(const std::string& id) {
+    db_.Prepare("DELETE FROM tokens WHERE owner = ?1 OR owner IN (SELECT id FROM children WHERE parent_id = ?1)")
+        .Bind(1, id)
         .Run();
 }
 

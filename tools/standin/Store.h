@@ -19,8 +19,8 @@ enum class TokenKind { Parent, Child };
 // The accounts, child profiles, game states and session tokens, kept in one SQLite
 // file so that they survive restarts. Records are JSON objects as the app reads them;
 // passwords are kept hashed and tokens by their digest only. A token holds for
-// `tokenLifetime` seconds after it is issued, and a parent's tokens end when its
-// password changes. Safe to call from the server's worker threads.
+// `tokenLifetime` seconds after it is issued, and the tokens of a parent and of its
+// children end when its password changes. Safe to call from the server's worker threads.
 class Store {
 public:
     Store(const std::filesystem::path& file, std::int64_t tokenLifetime);
@@ -28,13 +28,14 @@ public:
     // The new account record, or nothing when the user name is taken.
     std::optional<Json> Register(const std::string& username, const std::string& password, const std::string& email,
                                  int roleId);
-    // The account record when the name and password match.
+    // The account record when the password matches the account of that user name or e-mail address.
     std::optional<Json> Login(const std::string& username, const std::string& password);
     std::optional<Json> Account(const std::string& id);
     // Whether an account has this user name or e-mail address.
     bool Exists(const std::string& usernameOrEmail);
-    // Merges `fields` into the record (and sets a new password when given, which ends the
-    // account's parent tokens); the updated record.
+    // Merges `fields` into the record, an "email" text among them becoming the address that
+    // checks and sign-ins find, and sets a new password when given, which ends every token of
+    // the account and of its children; the updated record.
     Json UpdateAccount(const std::string& id, const Json& fields, const std::optional<std::string>& password);
     // Removes the account with its children, their game states and every token of them.
     void DeleteAccount(const std::string& id);
@@ -60,6 +61,8 @@ private:
     std::optional<Json> ReadAccount(const std::string& id);
     void WriteAccount(const Json& record);
     void SetChildrenOfAccount(const std::string& parentId);
+    // Deletes the tokens of the account and of its children.
+    void EndTokensOfAccount(const std::string& id);
 
     const std::int64_t tokenLifetime_;
     std::mutex mutex_;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class BundleManagerTest : public backend_testing::BackendFixture {
@@ -49,6 +51,23 @@ TEST_F(BundleManagerTest, EarlyRequestsAreServedInOrderAndOnlySceneBundlesAreUnl
     std::vector<std::string> loaded;
     for (const auto& bundle : engine::AssetBundle::GetAllLoadedAssetBundles()) loaded.push_back(bundle->name());
     EXPECT_EQ(loaded, std::vector<std::string>{"font"});
+}
+
+// A bundle that cannot be had is answered with null, so that its caller goes on without it.
+TEST_F(BundleManagerTest, ABundleThatCannotBeHadIsAnsweredWithNull) {
+    engine::Files::WriteText(dataPath() / "host" / "transition.bundle", "no archive");
+    auto* manager = BundleManager::Instance();
+    std::vector<std::pair<std::string, bool>> answers;
+    for (const char* name : {"transition", "speechlabsound", "font"})
+        manager->GetBundle(name, [&answers, name](std::shared_ptr<engine::AssetBundle> bundle) {
+            answers.emplace_back(name, bundle != nullptr);
+        });
+    ASSERT_TRUE(Await([&] { return answers.size() == 3; }));
+    std::sort(answers.begin(), answers.end());
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"font", true}, {"speechlabsound", false}, {"transition", false}};
+    EXPECT_EQ(answers, expected) << "a name the manifest lacks and a damaged bundle are answered too";
+    EXPECT_TRUE(manager->activeBundle.empty());
 }
 
 TEST_F(BundleManagerTest, AFailedStartShowsTheDialogAndCanStartAgain) {

@@ -253,15 +253,15 @@ TEST_F(AssetBundleTest, DamagedAssetDataFailsThatAssetOnly) {
     EXPECT_TRUE(bundle->LoadAsset<Texture2D>("Cat"));
 }
 
-// A zip archive of one stored entry "big.txt" holding "hello", whose zip64 sizes say it
-// unpacks to 2^62 bytes; the archive's comment names the bundle "huge".
-std::vector<std::uint8_t> ArchiveClaimingAHugeEntry() {
+// A zip archive of one stored entry of that name holding "hello", whose zip64 sizes say
+// it unpacks to 2^62 bytes; the archive's comment names the bundle "huge".
+std::vector<std::uint8_t> ArchiveClaimingAHugeEntry(std::string_view name = "big.txt") {
     std::vector<std::uint8_t> out;
     auto put = [&out](std::uint64_t value, int bytes) {
         for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
     };
     auto text = [&out](std::string_view value) { out.insert(out.end(), value.begin(), value.end()); };
-    const std::string_view name = "big.txt", data = "hello", comment = "huge";
+    const std::string_view data = "hello", comment = "huge";
     const std::uint32_t crc = 0x3610a686; // of "hello"
     const std::uint64_t claimed = std::uint64_t{1} << 62;
     // The sizes in the headers point to the zip64 field: unpacked, then stored size.
@@ -305,10 +305,24 @@ TEST_F(AssetBundleTest, AnEntryClaimingMoreThanTheArchiveCanHoldIsRefusedBeforeA
     EXPECT_FALSE(bundle->ReadEntry("big.txt"));
     EXPECT_FALSE(bundle->LoadAsset<TextAsset>("big"));
     EXPECT_TRUE(log.Contains(LogType::Error, "AssetBundle 'huge': cannot load 'big.txt' as"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "bundle refused: the entry 'big.txt' announces 4611686018427387904 "
+                                             "bytes, more than the 268435456 an entry may unpack to in the "
+                                             "AssetBundle 'huge'"));
     // Real entries read as before.
     auto animals = AssetBundle::LoadFromFile(bundlePath());
     ASSERT_TRUE(animals);
     EXPECT_TRUE(animals->ReadEntry("texts/Hello.txt"));
+}
+
+// The list of templates is read at load: one the size check refuses fails the load with its reason.
+TEST_F(AssetBundleTest, ATemplateListClaimingMoreThanTheArchiveCanHoldFailsTheLoadWithTheRefusal) {
+    LogCapture log;
+    EXPECT_FALSE(AssetBundle::LoadFromMemory(ArchiveClaimingAHugeEntry("templates.json")));
+    EXPECT_TRUE(log.Contains(LogType::Error, "bundle refused: the entry 'templates.json' announces "
+                                             "4611686018427387904 bytes, more than the 268435456 an entry may "
+                                             "unpack to in the AssetBundle 'huge'"));
+    EXPECT_FALSE(log.Contains(LogType::Error, "is not a list of names"));
+    EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
 }
 
 TEST_F(AssetBundleTest, ANameThatIsNotOnePlainFolderNameFailsTheLoadAndNothingIsWrittenOutside) {

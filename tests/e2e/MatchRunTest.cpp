@@ -26,7 +26,7 @@ std::string HomeWithCellFirst(const std::string& type) {
 
 struct MatchCase {
     const char* type;
-    const char* content; // the content set's request
+    const char* content;                                    // the content set's request
     std::vector<std::pair<std::string, std::size_t>> lines; // a log line's text and how often it comes
 };
 
@@ -37,7 +37,9 @@ struct MatchCase {
 // an odd list, the connect-node board crashed.)
 TEST(MatchRun, TheMatchCellsOfTheHomePageBuildTheirBoardsFromTheContent) {
     const std::vector<MatchCase> cases = {
-        {"MC", "/api/game?game_type=MC&game_id=colour-pairs", {{"info Cards :4", 1}, {"[TTS] Speak 'Find the pairs'", 1}}},
+        {"MC",
+         "/api/game?game_type=MC&game_id=colour-pairs",
+         {{"info Cards :4", 1}, {"[TTS] Speak 'Find the pairs'", 1}}},
         {"CN",
          "/api/game?game_type=CN&game_id=pet-nodes",
          {{"info CreateCard:MatchConnectNode:", 3}, {"info CreateCard:", 6}, {"[TTS] Speak 'Connect the pets'", 1}}},
@@ -52,7 +54,8 @@ TEST(MatchRun, TheMatchCellsOfTheHomePageBuildTheirBoardsFromTheContent) {
         EXPECT_EQ(LinesWith(result.log, "LoadScene:MatchGame").size(), 1u) << c.type << "\n" << result.log;
         EXPECT_NE(result.log.find(std::string("SendWebRequest 'GET' uri :") + run.Origin() + c.content),
                   std::string::npos)
-            << c.type << "\n" << result.log;
+            << c.type << "\n"
+            << result.log;
         for (const auto& [text, count] : c.lines)
             EXPECT_EQ(LinesWith(result.log, text).size(), count) << c.type << ": " << text << "\n" << result.log;
         EXPECT_TRUE(LinesWith(result.log, "Odd or empty card list").empty()) << c.type << "\n" << result.log;

@@ -7,9 +7,12 @@
 // read. See OdrCheck.h for what is compared.
 #include "tools/odrcheck/OdrCheck.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 int main(int argc, char** argv) {
@@ -31,17 +34,30 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: odrcheck --root <source tree> [--list <file>] [<program>...]\n");
         return 2;
     }
-    odrcheck::OdrCheck check(root);
-    int status = 0;
-    for (const std::string& program : programs) {
+    // The programs are read on every core, each thread with a check of its own; the results are
+    // printed in the order given.
+    struct Result {
+        std::vector<odrcheck::Clash> clashes;
         std::string error;
-        const auto clashes = check.Check(program, error);
-        if (!error.empty()) {
-            std::fprintf(stderr, "odrcheck: %s\n", error.c_str());
+    };
+    std::vector<Result> results(programs.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        odrcheck::OdrCheck check(root);
+        for (std::size_t i; (i = next++) < programs.size();)
+            results[i].clashes = check.Check(programs[i], results[i].error);
+    };
+    std::vector<std::thread> threads(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, programs.size()));
+    for (auto& thread : threads) thread = std::thread(work);
+    for (auto& thread : threads) thread.join();
+    int status = 0;
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        if (!results[i].error.empty()) {
+            std::fprintf(stderr, "odrcheck: %s\n", results[i].error.c_str());
             status = 2;
         }
-        for (const auto& clash : clashes) {
-            std::printf("%s: %s defined differently at %s:%d and %s:%d\n", program.c_str(), clash.name.c_str(),
+        for (const auto& clash : results[i].clashes) {
+            std::printf("%s: %s defined differently at %s:%d and %s:%d\n", programs[i].c_str(), clash.name.c_str(),
                         clash.first.file.c_str(), clash.first.line, clash.second.file.c_str(), clash.second.line);
             if (status == 0) status = 1;
         }

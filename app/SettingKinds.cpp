@@ -15,7 +15,7 @@ struct Setting {
     bool required;
 };
 
-constexpr std::array<Setting, 33> kSettings = {{
+constexpr std::array<Setting, 37> kSettings = {{
     {"app_version", Kind::Text, true},
     {"production_api", Kind::Text, true},
     {"development_api", Kind::Text, true},
@@ -44,6 +44,10 @@ constexpr std::array<Setting, 33> kSettings = {{
     {"speech_tts_app_id", Kind::Text, true},
     {"speech_tts_client_id", Kind::Text, true},
     {"speech_request_timeout", Kind::WholeNumber, true},
+    {"download_limit_picture", Kind::WholeNumber, true},
+    {"download_limit_sound", Kind::WholeNumber, true},
+    {"download_limit_video", Kind::WholeNumber, true},
+    {"download_limit_other", Kind::WholeNumber, true},
     {"sb_speech_base", Kind::Text, true},
     {"sb_speech_app_key", Kind::Text, true},
     {"sb_speech_user_token", Kind::Text, true},

@@ -165,9 +165,12 @@ TEST_F(SceneServicesTest, TheWaitingCoverBlocksTapsDuringASignInRequest) {
     Step(5);
     BoardingManager::Instance()->SwitchPage(Onboarding::Page::LoginPage);
     Step(30);
-    // The welcome page waits under the cover for its pictures' bundle, which a scene started
-    // on its own, without the splash's bundle set-up, never gets: that wait is taken away.
-    LoadingPanel::Instance()->Hide();
+    // The welcome page waits under the cover for its pictures' bundle, which the host's
+    // bundles do not hold: its wait ends once the bundle package has answered it.
+    ASSERT_TRUE(Await([] {
+        const LoadingPanel* cover = LoadingPanel::Instance();
+        return cover && cover->target && !cover->target->activeSelf();
+    }));
     auto* login = engine::Object::FindObjectOfType<Onboarding::LoginPage>();
     ASSERT_TRUE(login);
     login->accountField->text("demo");

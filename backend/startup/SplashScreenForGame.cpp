@@ -21,6 +21,7 @@
 #include "engine/app/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/media/components/VideoPlayer.h"
 #include "engine/text/Format.h"
@@ -32,6 +33,8 @@
 namespace {
 
 constexpr const char* kNoConnection = "Please check your internet connection.";
+// How long a refusal waits for the English table before it shows the built-in text.
+constexpr float kTableWaitSeconds = 10.0f;
 
 void ShowSystemDialog(const std::string& message, std::function<void()> onOk) {
     VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
@@ -180,11 +183,15 @@ void SplashScreenForGame::ServerAnswer(ServerStatus status, const VorlexVersions
 
 // The server status comes before the tables: on a first run nothing has translated
 // yet, so this first translation makes the localisation service, which only then
-// starts downloading the English table. The message waits for that download; when it
-// brought no table, the start-up's own English text stands in for the key.
+// starts downloading the English table. The message waits for that download (for a
+// while at most); when it brought no table, the start-up's own English text stands in
+// for the key.
 engine::IEnumerator SplashScreenForGame::Refuse(std::string key, std::function<void()> onOk) {
     Localization::LocalizationService::Instance();
-    co_await engine::WaitWhile([] { return Localization::LocalizationService::IsDefaultLoading(); });
+    const float until = engine::Time::unscaledTime() + kTableWaitSeconds;
+    co_await engine::WaitWhile([until] {
+        return Localization::LocalizationService::IsDefaultLoading() && engine::Time::unscaledTime() < until;
+    });
     std::string message = StringExtension::Translate(key);
     if (message == key) message = BuiltInText(key);
     Progress(message);

@@ -194,6 +194,7 @@ struct FirstRefusal {
     bool serverOn;
     bool tables;
     const char* message;
+    bool held = false; // the tables are not answered at all
 };
 
 class SplashFirstRefusalTest : public SplashRunTest, public ::testing::WithParamInterface<FirstRefusal> {};
@@ -202,6 +203,7 @@ TEST_P(SplashFirstRefusalTest, ShowsTheTranslatedTextFromTheFirstDialogOn) {
     const FirstRefusal& c = GetParam();
     host.serverOn = c.serverOn;
     host.tables = c.tables;
+    host.tablesHeld = c.held;
     if (c.serverOn) host.Versions({"2.0.0"});
     Launch();
     ASSERT_TRUE(Await([] { return !ShownDialog().empty(); }));
@@ -219,6 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FirstRefusal{"maintenance", false, true, "The server is under maintenance."},
                       FirstRefusal{"maintenance without tables", false, false,
                                    "The server is under maintenance. Please come back a little later."},
+                      FirstRefusal{"maintenance with tables not answered", false, true,
+                                   "The server is under maintenance. Please come back a little later.", true},
                       FirstRefusal{"an old version", true, true, "Please update the app to go on."},
                       FirstRefusal{"an old version without tables", true, false,
                                    "A new version of the app is ready. Please update it to keep learning."}),

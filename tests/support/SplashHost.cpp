@@ -87,6 +87,7 @@ SplashHost::SplashHost(const std::filesystem::path& folder) {
     server.On("GET", "/api/config_onboarding", Reply(200, R"([{"story_mode":false,"tab_menu":["home_page"]}])"));
     for (const char* language : {"English", "Thai", "Japanese", "Indonesian"})
         server.On("GET", std::string("/content/") + language + ".csv", [this](const RecordedRequest&) {
+            if (tablesHeld) return Reply(200, kTableText).WithDelay(std::chrono::hours(1));
             return tables ? Reply(200, kTableText) : Reply(404, "no such table");
         });
     server.On("GET", "/content/Sample.json", Reply(200, R"({"sample":true})"));

@@ -49,8 +49,8 @@ public:
     // whose announced size the bundle reader refuses, or not before the host closes.
     enum class Font { Served, Missing, Refused, Held };
     std::atomic<Font> fontBundle{Font::Served};
-    std::atomic<bool> tables{true};       // false: the tables are not found
-    std::atomic<bool> tablesHeld{false};  // true: the tables are not answered before the host closes
+    std::atomic<bool> tables{true};      // false: the tables are not found
+    std::atomic<bool> tablesHeld{false}; // true: the tables are not answered before the host closes
 
     LoopbackServer server;
 

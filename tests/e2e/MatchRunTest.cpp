@@ -47,8 +47,9 @@ const std::string kBetweenTries = "+2";
 // The eight places of the memory-pair board: five cards on the upper row, three below. The
 // colours are dealt to the cards at random and the cards to the places at random, so the script
 // knows neither; it taps places, not card paths, as the cards are covered by the coin panel once
-// the last pair is found (a path step would then wait for ever).
-const std::vector<Point> kPairPlaces = {{345.6f, 799.2f}, {652.8f, 799.2f}, {960.0f, 799.2f}, {1267.2f, 799.2f},
+// the last pair is found (a path step would then wait for ever); the taps left over then land on
+// the panel's cover, away from its button.
+const std::vector<Point> kPairPlaces = {{345.6f, 799.2f},  {652.8f, 799.2f}, {960.0f, 799.2f}, {1267.2f, 799.2f},
                                         {1574.4f, 799.2f}, {345.6f, 453.6f}, {652.8f, 453.6f}, {960.0f, 453.6f}};
 
 // Before the guide's finger shows on Card0 the faces are shown, shuffled and closed and every tap
@@ -63,8 +64,8 @@ std::string PlayEveryPair() {
                          "+0 tap MatchCanvas/MatchGame/CardBoard/MCBoard/Card0\n";
     for (std::size_t round = 0; round + 1 < kPairPlaces.size(); ++round) {
         for (std::size_t later = round + 1; later < kPairPlaces.size(); ++later)
-            script += Step(kBetweenTries, "tap", {kPairPlaces[round]}) +
-                      Step(kBetweenTries, "tap", {kPairPlaces[later]});
+            script +=
+                Step(kBetweenTries, "tap", {kPairPlaces[round]}) + Step(kBetweenTries, "tap", {kPairPlaces[later]});
         script += Step(kBetweenTries, "tap", {kPairPlaces[round]});
     }
     return script;
@@ -96,8 +97,8 @@ constexpr const char* kCollectAndGoOn = "+0 tap CanvasCoin(Clone)/PanelCoin/Next
 struct MatchCase {
     const char* type;
     const char* cell;
-    const char* content; // the content set's request
-    std::string play;    // the script up to the game's end
+    const char* content;                                    // the content set's request
+    std::string play;                                       // the script up to the game's end
     std::vector<std::pair<std::string, std::size_t>> lines; // a log line's text and how often it comes
 };
 

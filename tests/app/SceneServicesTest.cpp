@@ -160,16 +160,27 @@ TEST_F(SceneServicesTest, TheWaitingCoverBlocksTapsDuringASignInRequest) {
     host.server.On(
         "POST", "/api/users/login",
         testing_support::Reply(401, R"({"message":"Unauthorized"})").WithDelay(std::chrono::milliseconds(400)));
+    testing_support::LogCapture log;
     engine::SceneManager::LoadScene("Onboarding");
     ASSERT_TRUE(Await([] { return engine::Object::FindObjectOfType<Onboarding::LoginPage>(true) != nullptr; }));
     Step(5);
     BoardingManager::Instance()->SwitchPage(Onboarding::Page::LoginPage);
     Step(30);
     // The welcome page waits under the cover for its pictures' bundle, which the host's
-    // bundles do not hold: its wait ends once the bundle package has answered it.
-    ASSERT_TRUE(Await([] {
+    // bundles do not hold, and asks again with each language change: the last time once the
+    // version record's four tables are in. From then on nothing asks again during the sign-in.
+    ASSERT_TRUE(Await([&] {
+        const auto entries = log.Entries();
+        const auto has = [](const std::string& text) {
+            return [&text](const engine::LogEntry& entry) { return entry.message.find(text) != std::string::npos; };
+        };
+        // The last language change follows the fourth table saved after the update began.
+        auto last = std::find_if(entries.begin(), entries.end(), has("Update Localization"));
+        for (int table = 0; table < 4 && last != entries.end(); ++table)
+            last = std::find_if(last + 1, entries.end(), has("Save success"));
         const LoadingPanel* cover = LoadingPanel::Instance();
-        return cover && cover->target && !cover->target->activeSelf();
+        return last != entries.end() && std::any_of(last, entries.end(), has("bundle nullonboarding")) && cover &&
+               cover->target && !cover->target->activeSelf();
     }));
     auto* login = engine::Object::FindObjectOfType<Onboarding::LoginPage>();
     ASSERT_TRUE(login);

@@ -33,13 +33,16 @@ protected:
         };
     }
 
-    // Seconds from the start of one played node to the start of the next.
+    // Seconds from the start of one played node to the start of the next. The first node
+    // may wait for its media, which a busy machine's server sends late: that wait is not timed.
     float Between(const std::string& from, const std::string& to) {
-        float start = -1.0f;
-        for (float t = 0.0f; t < 30.0f; t += kDefaultDt) {
+        const auto last = [this] {
             const std::vector<std::string> played = Played();
-            if (start < 0.0f && !played.empty() && played.back() == from) start = t;
-            if (start >= 0.0f && !played.empty() && played.back() == to) return t - start;
+            return played.empty() ? std::string() : played.back();
+        };
+        if (!Await([&] { return last() == from; })) return -1.0f;
+        for (float t = 0.0f; t < 30.0f; t += kDefaultDt) {
+            if (last() == to) return t;
             Step();
         }
         return -1.0f;

@@ -1,7 +1,7 @@
 #include "app/HomeSceneParts.h"
 
 #include "dictionary/TopicTool.h"
-#include "dictionary/browser/DictionaryScene.h"
+#include "dictionaryscreens/browser/DictionaryScene.h"
 #include "home/minichat/MiniChatPanel.h"
 #include "home/scene/HomeScene.h"
 

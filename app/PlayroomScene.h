@@ -1,6 +1,6 @@
 #pragma once
 #include "playroom/characters/CharacterDailyLife.h"
-#include "playroom/records/CharacterType.h"
+#include "seams/playroom/CharacterType.h"
 
 #include "engine/core/Scene.h"
 

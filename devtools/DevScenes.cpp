@@ -8,9 +8,9 @@
 #include "devtools/TestUIManager.h"
 #include "devtools/TestVidplay.h"
 
-#include "speech/buttons/SpeakButtonTemplates.h"
-#include "speech/buttons/SttButton.h"
-#include "speech/buttons/SttButtonV2.h"
+#include "speechscreens/buttons/SpeakButtonTemplates.h"
+#include "speechscreens/buttons/SttButton.h"
+#include "speechscreens/buttons/SttButtonV2.h"
 #include "speech/recognition/AZSpeechRecognition.h"
 #include "speech/recognition/SttManager.h"
 

@@ -1,7 +1,7 @@
 #include "devtools/TTSTestSpeak.h"
 
-#include "speech/buttons/SttButton.h"
-#include "speech/buttons/SttButtonV2.h"
+#include "speechscreens/buttons/SttButton.h"
+#include "speechscreens/buttons/SttButtonV2.h"
 
 #include "engine/core/Debug.h"
 #include "engine/ui/InputField.h"

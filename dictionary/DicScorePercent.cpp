@@ -1,5 +1,5 @@
 #include "dictionary/DicScorePercent.h"
-#include "dictionary/records/DicColorPattern.h"
+#include "seams/dictionary/DicColorPattern.h"
 
 #include "foundation/utility/ColorExtensions.h"
 #include "foundation/utility/QuorSafetyAction.h"

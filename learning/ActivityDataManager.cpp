@@ -14,7 +14,7 @@
 #include "learning/DailyQuestActivityDataManager.h"
 #include "learning/HomeDataCenter.h"
 #include "speech/recognition/SttManager.h"
-#include "stories/records/MonitoringEventCenter.h"
+#include "backend/notifications/MonitoringEventCenter.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/BuildSettings.h"

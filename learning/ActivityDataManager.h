@@ -2,7 +2,7 @@
 #include "backend/storage/IAccount.h"
 #include "foundation/core/Singleton.h"
 #include "learning/UnitInfo.h"
-#include "learning/records/UnitInfoType.h"
+#include "seams/learning/UnitInfoType.h"
 
 #include "engine/core/Task.h"
 #include "engine/json/JsonMapping.h"

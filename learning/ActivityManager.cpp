@@ -12,7 +12,7 @@
 #include "learning/HomeDataCenter.h"
 #include "learning/video/LessonActivity.h"
 #include "learning/video/VideoSubtitleManager.h"
-#include "school/records/WexaAnalytics.h"
+#include "seams/school/WexaAnalytics.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

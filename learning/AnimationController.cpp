@@ -4,8 +4,8 @@
 #include "learning/CharacterSoundManager.h"
 #include "learning/MinichatLesson.h"
 
-#include "activities/records/MinichatCharacter.h"
-#include "activities/records/MinichatSelectCharacter.h"
+#include "learning/characters/MinichatCharacter.h"
+#include "learning/characters/MinichatSelectCharacter.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utility/QuorSafetyAction.h"
 #include "speech/tts/TtsManager.h"

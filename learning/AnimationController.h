@@ -1,5 +1,5 @@
 #pragma once
-#include "learning/records/CharacterAnimationTypes.h"
+#include "seams/learning/CharacterAnimationTypes.h"
 
 #include "foundation/core/Singleton.h"
 #include "speech/tts/TTSConfig.h"

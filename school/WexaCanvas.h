@@ -1,5 +1,5 @@
 #pragma once
-#include "school/records/StudentAssignment.h"
+#include "seams/school/StudentAssignment.h"
 
 #include "engine/core/PerEngine.h"
 

@@ -1,7 +1,7 @@
 #include "school/WexaHome.h"
 #include "school/WexaNetworkManager.h"
 #include "school/WexaStorage.h"
-#include "school/records/WexaAnalytics.h"
+#include "seams/school/WexaAnalytics.h"
 
 #include "backend/scenes/LoadingPanel.h"
 #include "backend/scenes/LoadingSceneManager.h"

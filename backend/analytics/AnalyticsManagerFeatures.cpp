@@ -2,7 +2,7 @@
 
 #include "backend/localization/LocalizationService.h"
 #include "backend/storage/UserData.h"
-#include "liveclass/records/LiveNetworking.h"
+#include "seams/liveclass/LiveNetworking.h"
 
 #include "engine/core/Object.h"
 #include "engine/text/Clock.h"

@@ -7,7 +7,7 @@
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/ui/VorlexDialog.h"
-#include "school/records/UserData.h"
+#include "seams/school/UserData.h"
 
 #include "engine/core/Debug.h"
 #include "engine/json/JsonUtility.h"

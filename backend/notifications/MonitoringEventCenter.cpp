@@ -1,4 +1,4 @@
-#include "stories/records/MonitoringEventCenter.h"
+#include "backend/notifications/MonitoringEventCenter.h"
 
 #include "backend/net/VorlexNetworkManager.h"
 

@@ -1,7 +1,7 @@
 #include "backend/notifications/NotificationHandler.h"
 
 #include "backend/localization/StringExtension.h"
-#include "stories/records/MonitoringEventCenter.h"
+#include "backend/notifications/MonitoringEventCenter.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"

@@ -3,7 +3,7 @@
 #include "backend/notifications/FirebaseSolutionCenter.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "foundation/utility/QuorSafetyAction.h"
-#include "stories/records/MonitoringEventCenter.h"
+#include "backend/notifications/MonitoringEventCenter.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/PerEngine.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "playroom/records/CharacterNeedProgress.h"
-#include "playroom/records/ChileCostumeData.h"
+#include "seams/playroom/CharacterNeedProgress.h"
+#include "seams/playroom/ChileCostumeData.h"
 
 #include "engine/json/JsonMapping.h"
 

@@ -2,7 +2,7 @@
 #include "backend/storage/ChildrenGameData.h"
 #include "backend/storage/ChildrenProfile.h"
 #include "backend/storage/UserData.h"
-#include "school/records/UserData.h"
+#include "seams/school/UserData.h"
 
 #include <cstdint>
 #include <functional>

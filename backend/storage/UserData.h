@@ -1,5 +1,5 @@
 #pragma once
-#include "learning/records/BaseId.h"
+#include "seams/learning/BaseId.h"
 
 #include "engine/json/JsonMapping.h"
 

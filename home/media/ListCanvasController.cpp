@@ -16,7 +16,7 @@
 #include "foundation/ui/UniversalBack.h"
 #include "foundation/utility/QuorSafetyAction.h"
 #include "foundation/utility/Tween.h"
-#include "school/records/WexaAnalytics.h"
+#include "seams/school/WexaAnalytics.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

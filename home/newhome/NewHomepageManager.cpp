@@ -12,7 +12,7 @@
 
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/utility/QuorSafetyAction.h"
-#include "school/records/WexaAnalytics.h"
+#include "seams/school/WexaAnalytics.h"
 
 #include "engine/app/Screen.h"
 #include "engine/core/Debug.h"

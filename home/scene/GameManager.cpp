@@ -29,8 +29,8 @@
 #include "learning/HomeDataCenter.h"
 #include "learning/entry/NewsPopup.h"
 #include "learning/entry/TutorialVideoPopup.h"
-#include "school/records/WexaAnalytics.h"
-#include "stories/records/MonitoringEventCenter.h"
+#include "seams/school/WexaAnalytics.h"
+#include "backend/notifications/MonitoringEventCenter.h"
 
 #include "engine/app/Application.h"
 #include "engine/graphics/Texture2D.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "learning/AnimationController.h"
-#include "learning/records/CharacterAnimationTypes.h"
+#include "seams/learning/CharacterAnimationTypes.h"
 
 #include "speech/tts/TTSConfig.h"
 

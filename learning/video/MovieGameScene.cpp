@@ -7,7 +7,7 @@
 #include "learning/video/VideoDisplay.h"
 
 #include "backend/startup/VidplayContoller.h"
-#include "stories/records/SubTitleMenuDisplay.h"
+#include "learning/video/SubTitleMenuDisplay.h"
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/core/GameObject.h"

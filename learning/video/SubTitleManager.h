@@ -1,6 +1,6 @@
 #pragma once
 #include "backend/localization/KMFontData.h"
-#include "stories/records/SubTitleMenuDisplay.h"
+#include "learning/video/SubTitleMenuDisplay.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "backend/startup/GameConfig.h"
 #include "backend/startup/GameConfigData.h"
-#include "playroom/records/CharacterType.h"
+#include "seams/playroom/CharacterType.h"
 
 class ChatAiController {
 public:

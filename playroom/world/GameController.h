@@ -1,5 +1,5 @@
 #pragma once
-#include "playroom/records/CharacterType.h"
+#include "seams/playroom/CharacterType.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/PerEngine.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "speech/tts/TTSConfig.h"
 
-#include "playroom/records/CharacterType.h"
+#include "seams/playroom/CharacterType.h"
 
 #include "foundation/core/Singleton.h"
 

@@ -2,7 +2,7 @@
 #include "app/AppScenes.h"
 #include "foundation/ui/DialogTexts.h"
 #include "learning/ActivityManager.h"
-#include "school/records/WexaAnalytics.h"
+#include "seams/school/WexaAnalytics.h"
 #include "speech/recognition/SttManager.h"
 #include "tests/support/EngineFixture.h"
 

@@ -2,8 +2,8 @@
 // microphone, the stand-in recognises and scores it, and the star button shows the stars.
 #include "devtools/DevScenes.h"
 #include "devtools/TTSTestSpeak.h"
-#include "speech/buttons/SttButton.h"
-#include "speech/buttons/SttButtonV2.h"
+#include "speechscreens/buttons/SttButton.h"
+#include "speechscreens/buttons/SttButtonV2.h"
 
 #include "tests/backend/BackendFixture.h"
 #include "tests/speech/SpokenWord.h"

@@ -1,5 +1,5 @@
-#include "dictionary/records/DicLibraryData.h"
-#include "dictionary/records/DicPhonicsData.h"
+#include "seams/dictionary/DicLibraryData.h"
+#include "seams/dictionary/DicPhonicsData.h"
 
 #include "engine/json/JsonUtility.h"
 

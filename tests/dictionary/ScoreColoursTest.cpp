@@ -1,6 +1,6 @@
 #include "dictionary/DicScorePercent.h"
 #include "dictionary/DictProgressBar.h"
-#include "dictionary/records/DicColorPattern.h"
+#include "seams/dictionary/DicColorPattern.h"
 
 #include "foundation/ui/UiBuild.h"
 

@@ -1,6 +1,7 @@
 #include "tests/layers/LayerCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -21,17 +22,19 @@ std::vector<std::string> SplitList(const std::string& text) {
     return items;
 }
 
-// True when `path` is `folder` itself or lies below it.
+// True when `path` lies below `folder`.
 bool IsUnder(const std::string& path, const std::string& folder) {
     return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/';
 }
+
+std::string TopFolder(const std::string& path) { return path.substr(0, path.find('/')); }
 
 class Ownership {
 public:
     explicit Ownership(const std::vector<Library>& libraries) {
         for (const Library& library : libraries)
             for (const std::string& folder : library.folders) owners_.emplace_back(folder, library.name);
-        // Longest folder first, so a library in a subfolder owns its files.
+        // Longest folder first, so that a nested folder (itself reported) owns its files.
         std::sort(owners_.begin(), owners_.end(),
                   [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
     }
@@ -43,6 +46,8 @@ public:
             if (IsUnder(path, folder)) return name;
         return none;
     }
+
+    const std::vector<std::pair<std::string, std::string>>& Folders() const { return owners_; }
 
 private:
     std::vector<std::pair<std::string, std::string>> owners_;
@@ -63,7 +68,7 @@ Graph DependencyGraph(const std::vector<Library>& libraries) {
     return graph;
 }
 
-void FindCycles(const Graph& graph, std::vector<std::string>& violations) {
+void FindCycles(const Graph& graph, const std::string& prefix, std::vector<std::string>& violations) {
     enum class Mark { None, Open, Done };
     std::map<std::string, Mark> marks;
     std::vector<std::string> path;
@@ -72,7 +77,7 @@ void FindCycles(const Graph& graph, std::vector<std::string>& violations) {
         path.push_back(name);
         for (const std::string& next : graph.at(name)) {
             if (marks[next] == Mark::Open) {
-                std::string line = "cycle: ";
+                std::string line = prefix;
                 for (auto it = std::find(path.begin(), path.end(), next); it != path.end(); ++it) line += *it + " -> ";
                 violations.push_back(line + next);
             } else if (marks[next] == Mark::None) {
@@ -103,6 +108,98 @@ bool IsSource(const fs::path& file) {
     return extension == ".h" || extension == ".cpp";
 }
 
+std::vector<fs::path> SourcesBelow(const fs::path& root) {
+    std::vector<fs::path> files;
+    if (!fs::is_directory(root)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file() && IsSource(entry.path())) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Where an include lands, as a path from the source root: a quoted spelling
+// beside the including file when a file is there, else (and for an angled
+// one) from the root. "" when it leaves the tree.
+std::string Resolve(const fs::path& sourceRoot, const std::string& file, char opening, const std::string& spelling) {
+    if (opening == '"') {
+        const fs::path beside = (fs::path(file).parent_path() / spelling).lexically_normal();
+        if (!beside.empty() && *beside.begin() != ".." && fs::is_regular_file(sourceRoot / beside))
+            return beside.generic_string();
+    }
+    const fs::path fromRoot = fs::path(spelling).lexically_normal();
+    if (fromRoot.empty() || fromRoot.is_absolute() || *fromRoot.begin() == "..") return "";
+    return fromRoot.generic_string();
+}
+
+void CheckIncludes(const fs::path& sourceRoot, const std::vector<Library>& libraries, const Graph& graph,
+                   const Ownership& ownership, std::vector<std::string>& violations) {
+    static const std::regex include(R"re(^\s*#\s*include\s*([<"])([^>"]+)[>"])re");
+    for (const Library& library : libraries) {
+        const std::set<std::string> allowed = Reachable(graph, library.name);
+        for (const std::string& folder : library.folders) {
+            for (const fs::path& file : SourcesBelow(sourceRoot / folder)) {
+                const std::string relative = fs::relative(file, sourceRoot).generic_string();
+                if (ownership.OwnerOf(relative) != library.name) continue; // a nested library's file
+                std::ifstream in(file);
+                std::string text;
+                int number = 0;
+                while (std::getline(in, text)) {
+                    ++number;
+                    std::smatch match;
+                    if (!std::regex_search(text, match, include)) continue;
+                    const char opening = match[1].str()[0];
+                    const std::string spelling = match[2].str();
+                    const std::string& target = ownership.OwnerOf(Resolve(sourceRoot, relative, opening, spelling));
+                    if (target.empty() || target == library.name || allowed.count(target)) continue;
+                    const std::string shown = opening == '"' ? "\"" + spelling + "\"" : "<" + spelling + ">";
+                    violations.push_back(relative + ":" + std::to_string(number) + ": " + library.name + " -> " +
+                                         target + " (#include " + shown + ")");
+                }
+            }
+        }
+    }
+}
+
+void CheckFolders(const fs::path& sourceRoot, const std::vector<Library>& libraries, const Graph& graph,
+                  const Ownership& ownership, std::vector<std::string>& violations) {
+    // One library a folder: none inside another's.
+    for (const auto& [inner, innerName] : ownership.Folders())
+        for (const auto& [outer, outerName] : ownership.Folders())
+            if (IsUnder(inner, outer))
+                violations.push_back("nested: " + inner + " (" + innerName + ") in " + outer + " (" + outerName + ")");
+
+    // Each library in one top folder, and the top folders in an order.
+    std::map<std::string, std::string> topOf;
+    for (const Library& library : libraries) {
+        std::set<std::string> tops;
+        for (const std::string& folder : library.folders) tops.insert(TopFolder(folder));
+        if (tops.size() > 1) {
+            std::string line = "spread: " + library.name + " over ";
+            for (const std::string& top : tops) line += top + (top == *tops.rbegin() ? "" : ", ");
+            violations.push_back(line);
+        }
+        if (!tops.empty()) topOf[library.name] = *tops.begin();
+    }
+    Graph folders;
+    for (const auto& [name, top] : topOf) folders[top];
+    for (const auto& [name, edges] : graph) {
+        if (!topOf.count(name)) continue;
+        for (const std::string& next : edges) {
+            if (!topOf.count(next) || topOf[next] == topOf[name]) continue;
+            std::vector<std::string>& out = folders[topOf[name]];
+            if (std::find(out.begin(), out.end(), topOf[next]) == out.end()) out.push_back(topOf[next]);
+        }
+    }
+    FindCycles(folders, "folder cycle: ", violations);
+
+    // No source file in the top folders of libraries escapes the check.
+    for (const auto& [top, edges] : folders)
+        for (const fs::path& file : SourcesBelow(sourceRoot / top)) {
+            const std::string relative = fs::relative(file, sourceRoot).generic_string();
+            if (ownership.OwnerOf(relative).empty()) violations.push_back("gap: " + relative);
+        }
+}
+
 } // namespace
 
 std::vector<Library> ReadManifest(const fs::path& manifest) {
@@ -124,38 +221,43 @@ std::vector<Library> ReadManifest(const fs::path& manifest) {
 std::vector<std::string> FindViolations(const fs::path& sourceRoot, const std::vector<Library>& libraries) {
     std::vector<std::string> violations;
     const Graph graph = DependencyGraph(libraries);
-    FindCycles(graph, violations);
-
+    FindCycles(graph, "cycle: ", violations);
     const Ownership ownership(libraries);
-    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
-    for (const Library& library : libraries) {
-        const std::set<std::string> allowed = Reachable(graph, library.name);
-        for (const std::string& folder : library.folders) {
-            const fs::path root = sourceRoot / folder;
-            if (!fs::is_directory(root)) continue;
-            std::vector<fs::path> files;
-            for (const auto& entry : fs::recursive_directory_iterator(root))
-                if (entry.is_regular_file() && IsSource(entry.path())) files.push_back(entry.path());
-            std::sort(files.begin(), files.end());
-            for (const fs::path& file : files) {
-                const std::string relative = fs::relative(file, sourceRoot).generic_string();
-                if (ownership.OwnerOf(relative) != library.name) continue;  // a library of a subfolder
-                std::ifstream in(file);
-                std::string text;
-                int number = 0;
-                while (std::getline(in, text)) {
-                    ++number;
-                    std::smatch match;
-                    if (!std::regex_search(text, match, include)) continue;
-                    const std::string& target = ownership.OwnerOf(match[1].str());
-                    if (target.empty() || target == library.name || allowed.count(target)) continue;
-                    violations.push_back(relative + ":" + std::to_string(number) + ": " + library.name + " -> " +
-                                         target + " (#include \"" + match[1].str() + "\")");
-                }
-            }
-        }
-    }
+    CheckIncludes(sourceRoot, libraries, graph, ownership, violations);
+    CheckFolders(sourceRoot, libraries, graph, ownership, violations);
     return violations;
+}
+
+std::vector<std::string> MissingFromLayout(const std::string& layout, const std::vector<Library>& libraries) {
+    // A name or a path counts where it stands as a word of its own.
+    const auto named = [&layout](const std::string& word) {
+        for (std::size_t at = layout.find(word); at != std::string::npos; at = layout.find(word, at + 1)) {
+            const auto edge = [](char c) {
+                return !(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '/');
+            };
+            const bool before = at == 0 || edge(layout[at - 1]);
+            const bool after =
+                word.back() == '/' || at + word.size() == layout.size() || edge(layout[at + word.size()]);
+            if (before && after) return true;
+        }
+        return false;
+    };
+    std::vector<std::string> missing;
+    for (const Library& library : libraries) {
+        if (!named(library.name)) missing.push_back(library.name);
+        for (const std::string& folder : library.folders)
+            if (!named(folder + "/")) missing.push_back(folder + "/");
+    }
+    return missing;
+}
+
+std::string Section(const std::string& markdown, const std::string& title) {
+    const std::string text = "\n" + markdown;
+    const std::size_t at = text.find("\n## " + title + "\n");
+    if (at == std::string::npos) return "";
+    const std::size_t start = text.find('\n', at + 1) + 1;
+    const std::size_t end = text.find("\n## ", start - 1);
+    return text.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start);
 }
 
 } // namespace layers

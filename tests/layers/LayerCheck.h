@@ -18,16 +18,29 @@ struct Library {
 // "<name>\t<folder>,<folder>…\t<dependency>,<dependency>…".
 std::vector<Library> ReadManifest(const std::filesystem::path& manifest);
 
-// Every include of one library's files that its dependencies do not allow,
-// and every cycle among the declared dependencies, as one line each:
-// "<file>:<line>: <library> -> <library> (#include "<path>")" or
-// "cycle: <library> -> … -> <library>". A file belongs to the library whose
-// folder is the longest prefix of its path; an include belongs to the
-// library whose folder is the longest prefix of the included path, and is
-// allowed when that is the file's own library or one it reaches through its
-// declared dependencies. Includes of no library's folder (system and
-// third-party headers) are not checked; dependencies that name no library
-// of the manifest (third-party targets) are ignored.
+// Everything in the tree that breaks the layers, one line each:
+// - an include that its library's dependencies do not allow:
+//   "<file>:<line>: <library> -> <library> (#include <spelling>)". An include
+//   is resolved as the compiler resolves it: a quoted path first beside the
+//   including file, then (like an angled one) from the source root, with
+//   "../" and "./" taken apart. It is allowed when it lands in the file's own
+//   library or in one its declared dependencies reach; an include that lands
+//   in no library's folder (system and third-party headers) is not checked;
+// - a cycle among the declared dependencies: "cycle: <library> -> … -> <library>";
+// - a library folder inside another's: "nested: <folder> (<library>) in <folder> (<library>)";
+// - a library whose folders lie in two top folders: "spread: <library> over <top>, <top>";
+// - a cycle among the top folders, each standing where its libraries' dependencies put it:
+//   "folder cycle: <top> -> … -> <top>";
+// - a source file under a top folder of libraries that no library owns: "gap: <file>".
+// Dependencies that name no library of the manifest (third-party targets) are ignored.
 std::vector<std::string> FindViolations(const std::filesystem::path& sourceRoot, const std::vector<Library>& libraries);
+
+// The libraries and folders of the manifest that a layout text (the README's
+// layout section) does not name: "<library>" or "<folder>/" for each one missing.
+std::vector<std::string> MissingFromLayout(const std::string& layout, const std::vector<Library>& libraries);
+
+// The section of a Markdown text under the heading "## <title>", up to the next
+// heading of that level; empty when there is none.
+std::string Section(const std::string& markdown, const std::string& title);
 
 } // namespace layers

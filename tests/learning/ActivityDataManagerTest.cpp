@@ -1,5 +1,5 @@
 #include "tests/learning/LearningFixture.h"
-#include "stories/records/MonitoringEventCenter.h"
+#include "backend/notifications/MonitoringEventCenter.h"
 
 #include "speech/recognition/SttManager.h"
 

@@ -1,7 +1,7 @@
 #include "learning/ActivityBehaviour.h"
 #include "learning/ActivityManager.h"
 #include "tests/learning/LearningFixture.h"
-#include "school/records/WexaAnalytics.h"
+#include "seams/school/WexaAnalytics.h"
 #include "tests/support/SceneBuilders.h"
 
 #include "engine/core/GameObject.h"

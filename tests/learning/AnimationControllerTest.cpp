@@ -4,8 +4,8 @@
 #include "learning/characters/CharacterManager.h"
 #include "learning/MinichatLesson.h"
 
-#include "activities/records/MinichatCharacter.h"
-#include "activities/records/MinichatSelectCharacter.h"
+#include "learning/characters/MinichatCharacter.h"
+#include "learning/characters/MinichatSelectCharacter.h"
 #include "tests/speech/tts/LoopbackSynthesis.h"
 
 #include "backend/startup/GameConfig.h"

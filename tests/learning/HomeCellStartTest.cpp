@@ -1,6 +1,6 @@
 #include "learning/ActivityBehaviour.h"
 #include "learning/ActivityManager.h"
-#include "school/records/WexaAnalytics.h"
+#include "seams/school/WexaAnalytics.h"
 #include "tests/learning/HomeFixture.h"
 
 #include "engine/core/GameObject.h"

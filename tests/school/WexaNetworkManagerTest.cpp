@@ -1,6 +1,6 @@
 #include "school/WexaNetworkManager.h"
 #include "school/WexaStorage.h"
-#include "school/records/WexaAnalytics.h"
+#include "seams/school/WexaAnalytics.h"
 
 #include "backend/net/VorlexNetworkManager.h"
 #include "backend/storage/LocalDataPlayer.h"

@@ -137,7 +137,11 @@ OdrCheck::OdrCheck(std::filesystem::path sourceRoot) : root_(std::filesystem::we
 std::string OdrCheck::InTree(const std::string& file) {
     auto [it, added] = inTree_.try_emplace(file);
     if (!added) return it->second;
-    const std::filesystem::path path(file);
+    // A library's headers are reached through the links of its include root (in the build tree) as
+    // well as by their own path: the place is the file the link leads to.
+    std::error_code unresolved;
+    std::filesystem::path path = std::filesystem::weakly_canonical(file, unresolved);
+    if (unresolved) path = file;
     const std::filesystem::path relative = path.lexically_relative(root_);
     if (!relative.empty() && *relative.begin() != "..") return it->second = relative.string();
     if (file.starts_with("/usr/")) return it->second;
@@ -148,7 +152,8 @@ std::string OdrCheck::InTree(const std::string& file) {
         std::filesystem::path tail;
         for (std::size_t i = first; i < parts.size(); ++i) tail /= parts[i];
         std::error_code error;
-        if (std::filesystem::is_regular_file(root_ / tail, error)) return it->second = tail.string();
+        if (std::filesystem::is_regular_file(root_ / tail, error))
+            return it->second = std::filesystem::canonical(root_ / tail, error).lexically_relative(root_).string();
     }
     return it->second;
 }

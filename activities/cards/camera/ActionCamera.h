@@ -1,5 +1,5 @@
 #pragma once
-#include "liveclass/records/LiveGameData.h"
+#include "seams/liveclass/LiveGameData.h"
 
 #include "engine/json/JsonMapping.h"
 

@@ -1,6 +1,6 @@
 #include "activities/cards/dragcombo/DragComboActivity.h"
 #include "activities/cards/dragcombo/DragComboManager.h"
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 
 #include "learning/ActivityManager.h"
 #include "learning/TrainerCtrl.h"

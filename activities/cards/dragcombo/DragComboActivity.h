@@ -1,5 +1,5 @@
 #pragma once
-#include "activities/cards/frame/SceneCardActivity.h"
+#include "activities/frame/SceneCardActivity.h"
 
 #include "learning/video/LessonActivity.h"
 

@@ -1,7 +1,7 @@
 #include "activities/cards/dragcombo/DragComboItem.h"
 #include "activities/cards/dragcombo/DragComboItemGroup.h"
 #include "activities/cards/dragcombo/DragComboManager.h"
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 
 #include "learning/WaitExtention.h"
 

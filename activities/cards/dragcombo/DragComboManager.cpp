@@ -1,4 +1,4 @@
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 #include "activities/cards/dragcombo/DragComboManager.h"
 #include "activities/cards/dragcombo/DragComboItemGroup.h"
 

@@ -3,7 +3,7 @@
 #include "activities/cards/dragcombo/DragComboItem.h"
 #include "activities/cards/dragcombo/DragComboItemGroup.h"
 #include "activities/cards/dragcombo/DragComboManager.h"
-#include "activities/cards/frame/CardGameScene.h"
+#include "activities/frame/CardGameScene.h"
 
 #include "foundation/ui/UiBuild.h"
 

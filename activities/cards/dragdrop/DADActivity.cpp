@@ -1,7 +1,7 @@
 #include "activities/cards/dragdrop/DADActivity.h"
 #include "activities/cards/dragdrop/DADGameManager.h"
-#include "activities/cards/frame/ActivityFrame.h"
-#include "activities/cards/frame/RectMapperHandler.h"
+#include "activities/frame/ActivityFrame.h"
+#include "activities/frame/RectMapperHandler.h"
 
 #include "learning/ActivityManager.h"
 #include "learning/rewards/HomeButton.h"

@@ -1,6 +1,6 @@
 #include "activities/cards/dragdrop/DADCardEventHandler.h"
 #include "activities/cards/dragdrop/DADGameManager.h"
-#include "activities/cards/frame/TTSDADButton.h"
+#include "activities/frame/TTSDADButton.h"
 
 #include "learning/Effect2DManager.h"
 

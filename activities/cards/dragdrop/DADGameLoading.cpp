@@ -1,7 +1,7 @@
 // The loading half of DADGameManager: the set's background, music and
 // question side by side, then its containers one after another.
 #include "activities/cards/dragdrop/DADGameManager.h"
-#include "activities/cards/frame/RectMapperHandler.h"
+#include "activities/frame/RectMapperHandler.h"
 
 #include "learning/video/SoundSubtitleManager.h"
 

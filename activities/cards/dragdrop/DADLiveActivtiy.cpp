@@ -1,9 +1,9 @@
 #include "activities/cards/dragdrop/DADLiveActivtiy.h"
 #include "activities/cards/dragdrop/DADActivity.h"
 #include "activities/cards/dragdrop/DADGameManager.h"
-#include "activities/cards/frame/RectMapperHandler.h"
+#include "activities/frame/RectMapperHandler.h"
 
-#include "liveclass/records/LiveGameEntry.h"
+#include "activities/frame/live/LiveGameEntry.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

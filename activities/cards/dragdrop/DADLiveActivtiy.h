@@ -1,7 +1,7 @@
 #pragma once
 #include "activities/cards/dragdrop/RawGameStructure.h"
 
-#include "liveclass/records/LiveGameBehavior.h"
+#include "activities/frame/live/LiveGameBehavior.h"
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"

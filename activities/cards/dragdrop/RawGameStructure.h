@@ -1,6 +1,6 @@
 #pragma once
-#include "activities/cards/frame/RectEvent.h"
-#include "activities/cards/frame/TapSpriteSheet.h"
+#include "activities/frame/RectEvent.h"
+#include "activities/frame/TapToSayType.h"
 
 #include "backend/storage/LearnedData.h"
 

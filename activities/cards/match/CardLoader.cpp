@@ -1,5 +1,5 @@
 #include "activities/cards/match/CardLoader.h"
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 #include "activities/cards/match/CardBoardManager.h"
 
 #include "learning/TrainerCtrl.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "activities/cards/frame/SceneCardActivity.h"
+#include "activities/frame/SceneCardActivity.h"
 
 // The match scene's own activity component: it creates the match template and
 // hands it the activity, in home mode too.

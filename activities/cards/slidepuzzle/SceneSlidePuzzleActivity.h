@@ -1,5 +1,5 @@
 #pragma once
-#include "activities/cards/frame/SceneCardActivity.h"
+#include "activities/frame/SceneCardActivity.h"
 
 // The slide puzzle scene's component: opened from a home cell it passes no
 // activity, and the puzzle finds its game through the cell.

@@ -1,7 +1,7 @@
 #include "activities/cards/slidepuzzle/SlideCardController.h"
 #include "activities/cards/slidepuzzle/SlidePuzzleManager.h"
 
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utility/QuorSafetyAction.h"

@@ -1,7 +1,7 @@
 #include "activities/cards/slidepuzzle/SlidePuzzleActivity.h"
 #include "activities/cards/slidepuzzle/SlidePuzzleManager.h"
 
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 
 #include "learning/ActivityManager.h"
 #include "learning/TrainerCtrl.h"

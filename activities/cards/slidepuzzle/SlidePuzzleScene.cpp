@@ -4,7 +4,7 @@
 #include "activities/cards/slidepuzzle/SlidePuzzleActivity.h"
 #include "activities/cards/slidepuzzle/SlidePuzzleManager.h"
 
-#include "activities/cards/frame/CardGameScene.h"
+#include "activities/frame/CardGameScene.h"
 
 #include "learning/CharacterEvent.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "activities/cards/frame/SceneCardActivity.h"
+#include "activities/frame/SceneCardActivity.h"
 
 // The swipe scene's component: it always hands the activity on.
 class SceneSwipeActivity : public SceneCardActivity {};

@@ -1,7 +1,7 @@
 #include "activities/cards/swipe/SwipeActivity.h"
 #include "activities/cards/swipe/SwipeManager.h"
 
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 
 #include "learning/ActivityDataManager.h"
 #include "learning/ActivityManager.h"

@@ -2,7 +2,7 @@
 #include "activities/cards/swipe/SwipeCardDisplay.h"
 #include "activities/cards/swipe/SwipeSoundManager.h"
 
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 
 #include "learning/TrainerCtrl.h"
 #include "learning/rewards/HomeButton.h"

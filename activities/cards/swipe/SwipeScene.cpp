@@ -7,7 +7,7 @@
 #include "activities/cards/swipe/SwipeManager.h"
 #include "activities/cards/swipe/SwipeSoundManager.h"
 
-#include "activities/cards/frame/CardGameScene.h"
+#include "activities/frame/CardGameScene.h"
 
 #include "foundation/sound/SFXTable.h"
 #include "foundation/ui/UiBuild.h"

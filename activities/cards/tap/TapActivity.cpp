@@ -1,7 +1,7 @@
 #include "activities/cards/tap/TapActivity.h"
-#include "activities/cards/frame/ActivityFrame.h"
-#include "activities/cards/frame/RectMapperHandler.h"
-#include "activities/cards/frame/TTSDADButton.h"
+#include "activities/frame/ActivityFrame.h"
+#include "activities/frame/RectMapperHandler.h"
+#include "activities/frame/TTSDADButton.h"
 
 #include "learning/ActivityManager.h"
 #include "learning/Effect2DManager.h"

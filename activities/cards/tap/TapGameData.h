@@ -1,6 +1,6 @@
 #pragma once
-#include "activities/cards/frame/RawWord.h"
-#include "activities/cards/frame/RectEvent.h"
+#include "activities/frame/RawWord.h"
+#include "activities/frame/RectEvent.h"
 
 #include "backend/storage/LearnedData.h"
 

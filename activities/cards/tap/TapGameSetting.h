@@ -1,5 +1,5 @@
 #pragma once
-#include "activities/cards/frame/GameWord.h"
+#include "activities/frame/GameWord.h"
 
 #include "learning/video/LessonActivity.h"
 

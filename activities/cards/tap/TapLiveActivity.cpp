@@ -1,5 +1,5 @@
 #include "activities/cards/tap/TapLiveActivity.h"
-#include "activities/cards/frame/RectMapperHandler.h"
+#include "activities/frame/RectMapperHandler.h"
 #include "activities/cards/tap/TapActivity.h"
 
 #include "engine/core/Debug.h"

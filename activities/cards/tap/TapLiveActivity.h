@@ -1,5 +1,5 @@
 #pragma once
-#include "activities/cards/frame/LivePictureGame.h"
+#include "activities/frame/LivePictureGame.h"
 
 #include "engine/core/Ref.h"
 

@@ -1,5 +1,5 @@
 #include "activities/cards/tap/TapTemplates.h"
-#include "activities/cards/frame/PictureAnswerScene.h"
+#include "activities/frame/PictureAnswerScene.h"
 #include "activities/cards/tap/TapActivity.h"
 #include "activities/cards/tap/TapLiveActivity.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "activities/cards/frame/SceneCardActivity.h"
+#include "activities/frame/SceneCardActivity.h"
 
 // The scene component of the tap story's scene: it creates the story's
 // template, giving it no activity when the story was opened from a home cell.

@@ -1,5 +1,5 @@
 #include "activities/cards/tapstory/TapStoryManager.h"
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 #include "activities/cards/tapstory/TapStoryClickItem.h"
 
 #include "learning/TrainerCtrl.h"

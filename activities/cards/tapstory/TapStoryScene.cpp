@@ -1,5 +1,5 @@
 #include "activities/cards/tapstory/TapStoryScene.h"
-#include "activities/cards/frame/PictureAnswerScene.h"
+#include "activities/frame/PictureAnswerScene.h"
 #include "activities/cards/tapstory/SceneTapStoryActivity.h"
 #include "activities/cards/tapstory/TapStoryActivity.h"
 #include "activities/cards/tapstory/TapStoryClickItem.h"

@@ -1,7 +1,7 @@
 #include "activities/cards/treasure/Treasure.h"
 #include "activities/cards/treasure/TreasureHint.h"
 #include "activities/cards/treasure/TreasureHunterManager.h"
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 
 #include "speech/tts/TtsManager.h"
 

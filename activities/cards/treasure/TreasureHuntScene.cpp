@@ -1,5 +1,5 @@
 #include "activities/cards/treasure/TreasureHuntScene.h"
-#include "activities/cards/frame/CardGameScene.h"
+#include "activities/frame/CardGameScene.h"
 #include "activities/cards/treasure/CheckObj.h"
 #include "activities/cards/treasure/Treasure.h"
 #include "activities/cards/treasure/TreasureHint.h"

@@ -1,5 +1,5 @@
 #include "activities/cards/treasure/TreasureHunterActivity.h"
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 #include "activities/cards/treasure/TreasureHunterManager.h"
 
 #include "learning/ActivityDataManager.h"
@@ -7,7 +7,7 @@
 #include "learning/TrainerCtrl.h"
 #include "learning/rewards/HomeButton.h"
 
-#include "liveclass/records/LiveGameEntry.h"
+#include "activities/frame/live/LiveGameEntry.h"
 
 #include "backend/net/ValidateData.h"
 #include "foundation/ui/UniversalPause.h"

@@ -1,9 +1,9 @@
 #pragma once
-#include "activities/cards/frame/SceneCardActivity.h"
+#include "activities/frame/SceneCardActivity.h"
 
 #include "learning/ActivityBehaviour.h"
 
-#include "liveclass/records/LiveGameBehavior.h"
+#include "activities/frame/live/LiveGameBehavior.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"

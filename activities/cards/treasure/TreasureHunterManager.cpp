@@ -1,6 +1,6 @@
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 #include "activities/cards/treasure/TreasureHunterManager.h"
-#include "activities/cards/frame/CardGameScene.h"
+#include "activities/frame/CardGameScene.h"
 #include "activities/cards/treasure/CheckObj.h"
 #include "activities/cards/treasure/Treasure.h"
 #include "activities/cards/treasure/TreasureHint.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "activities/cards/frame/SceneCardActivity.h"
+#include "activities/frame/SceneCardActivity.h"
 
 // The whack-a-mole scene's activity component; a game opened from a home cell
 // finds its game through the cell and gets no activity.

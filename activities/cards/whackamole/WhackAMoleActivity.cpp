@@ -1,5 +1,5 @@
 #include "activities/cards/whackamole/WhackAMoleActivity.h"
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 #include "activities/cards/whackamole/WhackAMoleManager.h"
 
 #include "learning/ActivityManager.h"

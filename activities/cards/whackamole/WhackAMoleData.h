@@ -1,5 +1,5 @@
 #pragma once
-#include "activities/cards/frame/TapSpriteSheet.h"
+#include "activities/frame/TapToSayType.h"
 
 #include "backend/storage/LearnedData.h"
 

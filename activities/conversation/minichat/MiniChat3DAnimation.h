@@ -1,6 +1,6 @@
 #pragma once
 #include "playroom/characters/ICharacterAnimationEvent.h"
-#include "playroom/records/CharacterType.h"
+#include "seams/playroom/CharacterType.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"

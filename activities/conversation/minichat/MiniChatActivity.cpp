@@ -1,12 +1,12 @@
 #include "activities/conversation/minichat/MiniChatActivity.h"
 
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 #include "activities/conversation/minichat/MinichatManager.h"
 
 #include "learning/ActivityManager.h"
 #include "learning/TrainerCtrl.h"
 #include "learning/rewards/HomeButton.h"
-#include "school/records/WexaAnalytics.h"
+#include "seams/school/WexaAnalytics.h"
 
 #include "backend/net/ValidateData.h"
 

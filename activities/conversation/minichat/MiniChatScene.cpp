@@ -1,6 +1,6 @@
 #include "activities/conversation/minichat/MiniChatScene.h"
 
-#include "activities/cards/frame/PictureAnswerScene.h"
+#include "activities/frame/PictureAnswerScene.h"
 #include "activities/conversation/minichat/MiniChat3DAnimation.h"
 #include "activities/conversation/minichat/MiniChatActivity.h"
 #include "activities/conversation/minichat/MiniChatCharacterSpawnItem.h"
@@ -10,8 +10,8 @@
 #include "activities/conversation/minichat/MinichatItemManager.h"
 #include "activities/conversation/minichat/MinichatManager.h"
 #include "activities/conversation/minichat/SceneMiniChatActivity.h"
-#include "activities/records/MinichatCharacter.h"
-#include "activities/records/MinichatSelectCharacter.h"
+#include "learning/characters/MinichatCharacter.h"
+#include "learning/characters/MinichatSelectCharacter.h"
 
 #include "learning/ActivitySceneParts.h"
 #include "learning/AnimationController.h"
@@ -21,8 +21,8 @@
 #include "learning/ResultPopups.h"
 #include "learning/video/SubTitleManager.h"
 #include "learning/video/VideoDisplay.h"
-#include "speech/buttons/SpeakButtonTemplates.h"
-#include "speech/buttons/SttButton.h"
+#include "speechscreens/buttons/SpeakButtonTemplates.h"
+#include "speechscreens/buttons/SttButton.h"
 
 #include "foundation/sound/SFXData.h"
 #include "foundation/ui/UIPanelBehaviour.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "activities/cards/frame/TapSpriteSheet.h"
+#include "activities/frame/TapToSayType.h"
 #include "backend/storage/LearnedData.h"
-#include "learning/records/CharacterAnimationTypes.h"
+#include "seams/learning/CharacterAnimationTypes.h"
 
 #include "engine/json/JsonMapping.h"
 #include "engine/text/EnumNames.h"

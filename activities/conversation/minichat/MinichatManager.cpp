@@ -1,11 +1,11 @@
 #include "activities/conversation/minichat/MinichatManager.h"
 
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 
 #include "learning/AnimationController.h"
 #include "learning/CharacterSoundManager.h"
 #include "learning/rewards/HomeButton.h"
-#include "speech/buttons/SttButton.h"
+#include "speechscreens/buttons/SttButton.h"
 
 #include "backend/scenes/LoadingPanel.h"
 #include "backend/scenes/LoadingSceneManager.h"

@@ -1,6 +1,6 @@
 // The steps the dispatched nodes run: the mascot's talk, questions and the
 // scoring of the spoken answer, pictures, videos, sounds, taps and items.
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 #include "activities/conversation/minichat/MiniChatActivity.h"
 #include "activities/conversation/minichat/MinichatImageManager.h"
 #include "activities/conversation/minichat/MinichatItemManager.h"
@@ -11,11 +11,11 @@
 #include "learning/ResultStarReward.h"
 #include "learning/video/SoundSubtitleManager.h"
 #include "learning/video/SubTitleManager.h"
-#include "activities/records/MinichatCharacter.h"
+#include "learning/characters/MinichatCharacter.h"
 
 #include "backend/storage/PlayerDataManager.h"
-#include "school/records/WexaAnalytics.h"
-#include "speech/buttons/SttButton.h"
+#include "seams/school/WexaAnalytics.h"
+#include "speechscreens/buttons/SttButton.h"
 #include "speech/recognition/SttManager.h"
 #include "speech/tts/TtsManager.h"
 

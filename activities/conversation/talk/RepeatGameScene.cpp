@@ -4,8 +4,8 @@
 
 #include "learning/ResultPopups.h"
 #include "learning/rewards/ResultParticleManage.h"
-#include "speech/buttons/SpeakButtonTemplates.h"
-#include "speech/buttons/SttButtonV2.h"
+#include "speechscreens/buttons/SpeakButtonTemplates.h"
+#include "speechscreens/buttons/SttButtonV2.h"
 
 #include "foundation/ui/UiBuild.h"
 

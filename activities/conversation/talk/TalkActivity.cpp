@@ -1,6 +1,6 @@
 #include "activities/conversation/talk/TalkActivity.h"
-#include "activities/cards/frame/ActivityFrame.h"
-#include "activities/cards/frame/RectMapperHandler.h"
+#include "activities/frame/ActivityFrame.h"
+#include "activities/frame/RectMapperHandler.h"
 
 #include "learning/ActivityManager.h"
 #include "learning/ResultStarReward.h"
@@ -8,8 +8,8 @@
 #include "learning/video/LessonActivity.h"
 #include "learning/video/SubTitleManager.h"
 
-#include "school/records/WexaAnalytics.h"
-#include "speech/buttons/SttButton.h"
+#include "seams/school/WexaAnalytics.h"
+#include "speechscreens/buttons/SttButton.h"
 #include "speech/recognition/SttManager.h"
 
 #include "backend/net/ValidateData.h"

@@ -1,6 +1,6 @@
 #include "activities/conversation/talk/TalkGameCharacterControl.h"
 #include "activities/conversation/talk/TalkGameManager.h"
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 
 #include "learning/CoinService.h"
 #include "learning/ResultStarReward.h"

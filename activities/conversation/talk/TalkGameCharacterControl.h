@@ -3,8 +3,8 @@
 #include "activities/conversation/talk/TalkGameSTTControl.h"
 #include "activities/conversation/talk/TalkGameSubCharacterTalk.h"
 
-#include "dictionary/records/DicPhonicsData.h"
-#include "playroom/records/CharacterType.h"
+#include "seams/dictionary/DicPhonicsData.h"
+#include "seams/playroom/CharacterType.h"
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"

@@ -3,7 +3,7 @@
 #include "learning/HomeDataCenter.h"
 #include "learning/video/LessonActivity.h"
 #include "school/WexaNetworkManager.h"
-#include "school/records/WexaAnalytics.h"
+#include "seams/school/WexaAnalytics.h"
 
 #include "backend/localization/StringExtension.h"
 #include "backend/net/ValidateData.h"

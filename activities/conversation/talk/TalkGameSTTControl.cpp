@@ -2,8 +2,8 @@
 
 #include "backend/scenes/SceneName.h"
 #include "learning/WaitExtention.h"
-#include "school/records/WexaAnalytics.h"
-#include "speech/buttons/SttButtonV2.h"
+#include "seams/school/WexaAnalytics.h"
+#include "speechscreens/buttons/SttButtonV2.h"
 #include "speech/recognition/SttManager.h"
 
 #include "foundation/utility/QuorSafetyAction.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "speech/buttons/SttButtonEvent.h"
+#include "speechscreens/buttons/SttButtonEvent.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "dictionary/records/DicPhonicsData.h"
+#include "seams/dictionary/DicPhonicsData.h"
 
 #include <string>
 #include <vector>

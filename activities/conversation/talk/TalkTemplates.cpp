@@ -2,8 +2,8 @@
 #include "activities/conversation/talk/TalkActivity.h"
 
 #include "learning/ResultPopups.h"
-#include "speech/buttons/SpeakButtonTemplates.h"
-#include "speech/buttons/SttButton.h"
+#include "speechscreens/buttons/SpeakButtonTemplates.h"
+#include "speechscreens/buttons/SttButton.h"
 
 #include "foundation/ui/UiBuild.h"
 

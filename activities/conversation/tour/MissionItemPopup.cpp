@@ -1,7 +1,7 @@
 #include "activities/conversation/tour/MissionItemPopup.h"
 
 #include "activities/conversation/tour/TourSound.h"
-#include "activities/records/QuestDataMapper.h"
+#include "seams/activities/QuestDataMapper.h"
 #include "backend/storage/DownloadFuntion.h"
 #include "backend/storage/PlayerDataManager.h"
 #include "foundation/utility/QuorTweenEctensions.h"

@@ -2,7 +2,7 @@
 
 #include "activities/conversation/tour/QuestManager.h"
 #include "activities/conversation/tour/TourSound.h"
-#include "activities/records/QuestDataMapper.h"
+#include "seams/activities/QuestDataMapper.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/startup/GameConfig.h"
 #include "backend/storage/DownloadFuntion.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "activities/records/QuestIconMapper.h"
+#include "seams/activities/QuestIconMapper.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"

@@ -1,7 +1,7 @@
 #include "activities/conversation/tour/QuestManager.h"
 
 #include "activities/conversation/tour/NpcManager.h"
-#include "activities/records/QuestDataMapper.h"
+#include "seams/activities/QuestDataMapper.h"
 #include "backend/net/ValidateData.h"
 #include "backend/net/VorlexNetworkManager.h"
 #include "backend/scenes/LoadingSceneManager.h"

@@ -5,7 +5,7 @@
 #include "activities/conversation/tour/NpcController.h"
 #include "activities/conversation/tour/NpcManager.h"
 #include "activities/conversation/tour/QuestManager.h"
-#include "activities/records/QuestDataMapper.h"
+#include "seams/activities/QuestDataMapper.h"
 #include "backend/analytics/AnalyticsManager.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/storage/LocalDataPlayer.h"

@@ -7,7 +7,7 @@
 #include "activities/conversation/tour/ResultPanelTour.h"
 #include "activities/conversation/tour/TourMemory.h"
 #include "activities/conversation/tour/TourScriptData.h"
-#include "speech/buttons/SttButton.h"
+#include "speechscreens/buttons/SttButton.h"
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"

@@ -19,7 +19,7 @@
 #include "foundation/utility/ConvertExtensions.h"
 #include "learning/ActivityManager.h"
 #include "learning/ResultPopups.h"
-#include "speech/buttons/SpeakButtonTemplates.h"
+#include "speechscreens/buttons/SpeakButtonTemplates.h"
 
 #include "foundation/ui/UiBuild.h"
 

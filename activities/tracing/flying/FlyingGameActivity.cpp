@@ -1,7 +1,7 @@
 #include "activities/tracing/flying/FlyingGameActivity.h"
 #include "activities/tracing/flying/FlyingGameManager.h"
 
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 
 #include "learning/ActivityManager.h"
 #include "learning/rewards/HomeButton.h"

@@ -4,7 +4,7 @@
 #include "activities/tracing/flying/Player.h"
 #include "activities/tracing/flying/ShaderController.h"
 
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 
 #include "learning/CharacterSoundManager.h"
 #include "learning/characters/ChineseGreeting.h"

@@ -3,7 +3,7 @@
 #include "activities/tracing/flying/Player.h"
 #include "activities/tracing/flying/ShaderController.h"
 
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 
 #include "learning/TrainerCtrl.h"
 #include "learning/rewards/HomeButton.h"

@@ -9,7 +9,7 @@
 
 #include "activities/tracing/PresetSounds.h"
 
-#include "activities/cards/frame/CardGameScene.h"
+#include "activities/frame/CardGameScene.h"
 
 #include "learning/CharacterSoundManager.h"
 

@@ -2,7 +2,7 @@
 #include "activities/tracing/flying/FlyingGameManager.h"
 #include "activities/tracing/flying/Item.h"
 
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 
 #include "learning/CharacterSoundManager.h"
 #include "learning/IntroPopUp.h"

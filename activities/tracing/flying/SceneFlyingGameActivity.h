@@ -1,5 +1,5 @@
 #pragma once
-#include "activities/cards/frame/SceneCardActivity.h"
+#include "activities/frame/SceneCardActivity.h"
 
 // The flying game scene's activity component: it creates the game's template
 // and hands it the activity; a game opened from a home cell gets none.

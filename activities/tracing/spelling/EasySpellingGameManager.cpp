@@ -3,8 +3,8 @@
 #include "activities/tracing/spelling/EasySpellingWordHolderController.h"
 #include "activities/tracing/spelling/SPL2GameManager.h"
 
-#include "activities/cards/frame/ActivityFrame.h"
-#include "activities/cards/objectinput/ObjectInputManager.h"
+#include "activities/frame/ActivityFrame.h"
+#include "activities/frame/objectinput/ObjectInputManager.h"
 
 #include "learning/ActivityManager.h"
 #include "learning/TrainerCtrl.h"

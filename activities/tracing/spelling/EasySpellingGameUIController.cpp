@@ -4,8 +4,8 @@
 #include "activities/tracing/spelling/EasySpellingIconController.h"
 #include "activities/tracing/spelling/EasySpellingWordHolderController.h"
 
-#include "activities/cards/frame/ActivityFrame.h"
-#include "activities/cards/objectinput/ObjectInputManager.h"
+#include "activities/frame/ActivityFrame.h"
+#include "activities/frame/objectinput/ObjectInputManager.h"
 
 #include "backend/storage/DownloadFuntion.h"
 #include "foundation/sound/SoundManager.h"

@@ -2,7 +2,7 @@
 #include "activities/tracing/spelling/EasySpellingGameManager.h"
 #include "activities/tracing/spelling/SPL2GameManager.h"
 
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 
 #include "learning/download/VideoDownloader.h"
 

@@ -1,7 +1,7 @@
 #include "activities/tracing/spelling/MixandMatchController.h"
 #include "activities/tracing/spelling/EasySpellingGameManager.h"
 
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 
 #include "learning/ActivityDataManager.h"
 

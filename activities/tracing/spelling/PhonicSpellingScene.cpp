@@ -12,8 +12,8 @@
 
 #include "activities/tracing/PresetSounds.h"
 
-#include "activities/cards/frame/CardGameScene.h"
-#include "activities/cards/objectinput/ObjectInputManager.h"
+#include "activities/frame/CardGameScene.h"
+#include "activities/frame/objectinput/ObjectInputManager.h"
 
 #include "foundation/ui/UiBuild.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "dictionary/records/DicPhonicsData.h"
+#include "seams/dictionary/DicPhonicsData.h"
 
 #include "engine/graphics/Sprite.h"
 #include "engine/text/EnumNames.h"

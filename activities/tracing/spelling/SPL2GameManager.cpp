@@ -5,7 +5,7 @@
 #include "activities/tracing/spelling/SPL2SlotDrop.h"
 #include "activities/tracing/spelling/SPL2UIManager.h"
 
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 
 #include "learning/download/VideoDownloader.h"
 

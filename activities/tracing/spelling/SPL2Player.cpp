@@ -3,7 +3,7 @@
 #include "activities/tracing/spelling/SPL2MapGenerate.h"
 #include "activities/tracing/spelling/SPL2UIManager.h"
 
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 
 #include "learning/RDSoundController.h"
 

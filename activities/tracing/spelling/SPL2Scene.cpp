@@ -11,7 +11,7 @@
 
 #include "activities/tracing/PresetSounds.h"
 
-#include "activities/cards/frame/CardGameScene.h"
+#include "activities/frame/CardGameScene.h"
 
 #include "learning/RDSoundController.h"
 

@@ -3,7 +3,7 @@
 #include "activities/tracing/spelling/WAMCTimer.h"
 #include "activities/tracing/playroomgames/TagWordList.h"
 
-#include "school/records/WexaAnalytics.h"
+#include "seams/school/WexaAnalytics.h"
 
 #include "backend/localization/StringExtension.h"
 #include "backend/net/ValidateData.h"

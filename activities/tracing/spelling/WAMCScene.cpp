@@ -3,7 +3,7 @@
 #include "activities/tracing/spelling/WAMCGameManager.h"
 #include "activities/tracing/spelling/WAMCTimer.h"
 
-#include "activities/cards/frame/CardGameScene.h"
+#include "activities/frame/CardGameScene.h"
 #include "activities/tracing/playroomgames/GameParts.h"
 
 #include "foundation/ui/UiBuild.h"

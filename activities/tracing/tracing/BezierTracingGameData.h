@@ -1,7 +1,7 @@
 #pragma once
 #include "activities/tracing/tracing/BezierConverter.h"
 
-#include "activities/records/TapSpriteSheet.h"
+#include "seams/activities/TapSpriteSheet.h"
 
 #include "backend/storage/LearnedData.h"
 

@@ -1,8 +1,8 @@
 #include "activities/tracing/tracing/DrawActivity.h"
 #include "activities/tracing/tracing/DrawInputHandler.h"
 
-#include "activities/cards/frame/ActivityFrame.h"
-#include "activities/cards/frame/RectMapperHandler.h"
+#include "activities/frame/ActivityFrame.h"
+#include "activities/frame/RectMapperHandler.h"
 
 #include "learning/ActivityManager.h"
 #include "learning/TrainerCtrl.h"

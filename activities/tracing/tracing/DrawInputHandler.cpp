@@ -2,7 +2,7 @@
 #include "activities/tracing/tracing/TraciingRTExtendsion.h"
 #include "activities/tracing/tracing/TracingToolsSetting.h"
 
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 
 #include "learning/Effect2DManager.h"
 #include "learning/rewards/HomeButton.h"

@@ -2,7 +2,7 @@
 #include "activities/tracing/tracing/DrawInputHandler.h"
 #include "activities/tracing/tracing/TraciingRTExtendsion.h"
 
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utility/QuorTweenEctensions.h"

@@ -3,7 +3,7 @@
 #include "activities/tracing/tracing/BezierHandDraw.h"
 #include "activities/tracing/tracing/TracingGameData.h"
 
-#include "activities/cards/frame/ActivityFrame.h"
+#include "activities/frame/ActivityFrame.h"
 
 #include "learning/ActivityManager.h"
 #include "learning/DailyLessonDataManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "activities/tracing/tracing/BezierTracingGameData.h"
 
-#include "activities/records/TapSpriteSheet.h"
+#include "seams/activities/TapSpriteSheet.h"
 
 #include "learning/ActivityBehaviour.h"
 

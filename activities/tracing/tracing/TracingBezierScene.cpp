@@ -8,7 +8,7 @@
 #include "activities/tracing/tracing/TracingBezierBehaviour.h"
 #include "activities/tracing/tracing/TracingScene.h"
 
-#include "activities/cards/frame/CardGameScene.h"
+#include "activities/frame/CardGameScene.h"
 
 #include "learning/Effect2DManager.h"
 

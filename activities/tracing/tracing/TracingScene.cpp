@@ -4,7 +4,7 @@
 #include "activities/tracing/tracing/DrawSceneActivity.h"
 #include "activities/tracing/tracing/TracingToolsSetting.h"
 
-#include "activities/cards/frame/CardGameScene.h"
+#include "activities/frame/CardGameScene.h"
 
 #include "learning/Effect2DManager.h"
 

@@ -2,7 +2,7 @@
 #include "activities/cards/dragcombo/DragComboItem.h"
 #include "activities/cards/dragcombo/DragComboItemGroup.h"
 #include "activities/cards/dragcombo/DragComboManager.h"
-#include "tests/activities/cards/FrameFixture.h"
+#include "tests/activities/frame/FrameFixture.h"
 
 #include "foundation/sound/Audio.h"
 #include "foundation/sound/SoundManager.h"

@@ -4,7 +4,7 @@
 #include "activities/cards/minigames/ScratchGameManager.h"
 #include "activities/cards/minigames/pumpingReward.h"
 
-#include "tests/activities/cards/FingerTap.h"
+#include "tests/activities/frame/FingerTap.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 

@@ -1,4 +1,4 @@
-#include "tests/activities/cards/FrameFixture.h"
+#include "tests/activities/frame/FrameFixture.h"
 #include "tests/speech/tts/LoopbackSynthesis.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include "tests/activities/cards/FrameFixture.h"
+#include "tests/activities/frame/FrameFixture.h"
 
 #include "activities/cards/tapstory/TapStoryActivity.h"
 #include "activities/cards/tapstory/TapStoryClickItem.h"

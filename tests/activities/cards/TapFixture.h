@@ -1,5 +1,5 @@
 #pragma once
-#include "tests/activities/cards/FrameFixture.h"
+#include "tests/activities/frame/FrameFixture.h"
 #include "tests/speech/tts/LoopbackSynthesis.h"
 
 #include "activities/cards/tap/TapActivity.h"

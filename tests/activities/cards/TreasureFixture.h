@@ -2,7 +2,7 @@
 #include "activities/cards/treasure/Treasure.h"
 #include "activities/cards/treasure/TreasureHint.h"
 #include "activities/cards/treasure/TreasureHunterManager.h"
-#include "tests/activities/cards/FrameFixture.h"
+#include "tests/activities/frame/FrameFixture.h"
 
 #include "engine/core/SceneManager.h"
 

@@ -1,7 +1,7 @@
 #include "tests/activities/cards/TreasureFixture.h"
 
 #include "activities/cards/treasure/TreasureHuntScene.h"
-#include "liveclass/records/LiveGameEntry.h"
+#include "activities/frame/live/LiveGameEntry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "activities/cards/camera/WebCamFace.h"
 #include "activities/cards/camera/WebCamFaceTemplate.h"
 
-#include "tests/activities/cards/FingerTap.h"
+#include "tests/activities/frame/FingerTap.h"
 #include "tests/support/EngineFixture.h"
 
 #include "app/AppScenes.h"

@@ -2,10 +2,10 @@
 #include "activities/conversation/minichat/MinichatItem.h"
 #include "activities/conversation/minichat/MinichatItemManager.h"
 #include "activities/conversation/minichat/MinichatManager.h"
-#include "tests/activities/cards/FrameFixture.h"
+#include "tests/activities/frame/FrameFixture.h"
 
-#include "school/records/WexaAnalytics.h"
-#include "speech/buttons/SttButton.h"
+#include "seams/school/WexaAnalytics.h"
+#include "speechscreens/buttons/SttButton.h"
 #include "speech/recognition/SttManager.h"
 
 #include "engine/core/Debug.h"

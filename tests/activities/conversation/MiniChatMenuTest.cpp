@@ -15,7 +15,7 @@
 #include "backend/storage/ChildrenProfile.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/ui/UniversalPause.h"
-#include "tests/activities/cards/FingerTap.h"
+#include "tests/activities/frame/FingerTap.h"
 #include "tests/backend/RequestFixture.h"
 #include "tests/backend/scenes/LoadingFixture.h"
 #include "tests/support/TestFiles.h"

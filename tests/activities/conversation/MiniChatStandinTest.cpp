@@ -6,12 +6,12 @@
 #include "activities/conversation/minichat/MinichatItemManager.h"
 #include "activities/conversation/minichat/MinichatManager.h"
 #include "learning/AnimationController.h"
-#include "tests/activities/cards/FrameFixture.h"
+#include "tests/activities/frame/FrameFixture.h"
 #include "tests/activities/cards/StandinLessonFixture.h"
 #include "tests/speech/SpokenWord.h"
 #include "tests/support/NetworkWait.h"
 
-#include "speech/buttons/SttButton.h"
+#include "speechscreens/buttons/SttButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

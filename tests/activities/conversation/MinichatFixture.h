@@ -1,6 +1,6 @@
 #pragma once
 #include "activities/conversation/minichat/MinichatManager.h"
-#include "activities/records/MinichatCharacter.h"
+#include "learning/characters/MinichatCharacter.h"
 #include "learning/AnimationController.h"
 #include "tests/backend/RequestFixture.h"
 #include "tests/support/LogCapture.h"

@@ -1,6 +1,6 @@
 #include "activities/conversation/minichat/MiniChat3DAnimation.h"
 #include "activities/conversation/minichat/MiniChatCharacterSpawnItem.h"
-#include "activities/records/MinichatSelectCharacter.h"
+#include "learning/characters/MinichatSelectCharacter.h"
 #include "tests/activities/conversation/MinichatFixture.h"
 
 #include "foundation/files/WavFile.h"

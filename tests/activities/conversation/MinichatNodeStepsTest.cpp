@@ -1,10 +1,10 @@
 #include "tests/activities/conversation/MinichatFixture.h"
 
-#include "activities/cards/frame/PictureAnswerScene.h"
-#include "activities/records/MinichatCharacter.h"
-#include "school/records/WexaAnalytics.h"
-#include "speech/buttons/SpeakButtonTemplates.h"
-#include "speech/buttons/SttButton.h"
+#include "activities/frame/PictureAnswerScene.h"
+#include "learning/characters/MinichatCharacter.h"
+#include "seams/school/WexaAnalytics.h"
+#include "speechscreens/buttons/SpeakButtonTemplates.h"
+#include "speechscreens/buttons/SttButton.h"
 
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/PointerEventData.h"

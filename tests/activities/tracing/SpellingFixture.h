@@ -1,7 +1,7 @@
 #pragma once
 #include "tests/activities/cards/CardGameFixture.h"
 
-#include "activities/cards/objectinput/ObjectInputManager.h"
+#include "activities/frame/objectinput/ObjectInputManager.h"
 #include "activities/tracing/spelling/EasySpellingCardController.h"
 #include "activities/tracing/spelling/EasySpellingGameManager.h"
 #include "activities/tracing/spelling/EasySpellingGameUIController.h"

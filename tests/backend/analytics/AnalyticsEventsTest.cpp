@@ -1,6 +1,6 @@
 #include "backend/analytics/AnalyticsManager.h"
 #include "backend/storage/UserData.h"
-#include "liveclass/records/LiveNetworking.h"
+#include "seams/liveclass/LiveNetworking.h"
 #include "tests/backend/RequestFixture.h"
 
 #include "engine/platform/Attribution.h"

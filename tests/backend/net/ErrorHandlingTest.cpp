@@ -5,7 +5,7 @@
 #include "foundation/ui/DialogHandleUI.h"
 #include "foundation/ui/DialogTemplate.h"
 #include "foundation/ui/VorlexDialog.h"
-#include "school/records/UserData.h"
+#include "seams/school/UserData.h"
 #include "tests/backend/RequestFixture.h"
 #include "tests/backend/scenes/LoadingFixture.h"
 

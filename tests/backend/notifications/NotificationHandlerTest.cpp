@@ -1,6 +1,6 @@
 #include "backend/notifications/NotificationHandler.h"
 #include "backend/storage/LocalDataPlayer.h"
-#include "stories/records/MonitoringEventCenter.h"
+#include "backend/notifications/MonitoringEventCenter.h"
 #include "tests/backend/BackendFixture.h"
 #include "tests/support/LoopbackServer.h"
 

@@ -1,7 +1,7 @@
 #include "backend/notifications/FirebaseSolutionCenter.h"
 #include "backend/notifications/ProcessDeepLinkMngr.h"
 #include "backend/notifications/ProcessDeepLinkNotification.h"
-#include "stories/records/MonitoringEventCenter.h"
+#include "backend/notifications/MonitoringEventCenter.h"
 #include "tests/backend/RequestFixture.h"
 #include "tests/support/LogCapture.h"
 

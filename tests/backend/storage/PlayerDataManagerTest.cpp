@@ -1,6 +1,6 @@
 #include "backend/storage/PlayerDataManager.h"
 
-#include "activities/records/QuestDataMapper.h"
+#include "seams/activities/QuestDataMapper.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "backend/storage/ServiceFunction.h"
 #include "tests/backend/BackendFixture.h"

@@ -2,7 +2,7 @@
 #include "home/media/ListCanvasController.h"
 #include "home/media/MediaCollectionItem.h"
 #include "home/media/MediaScene.h"
-#include "school/records/WexaAnalytics.h"
+#include "seams/school/WexaAnalytics.h"
 #include "tests/backend/RequestFixture.h"
 #include "tests/backend/scenes/LoadingFixture.h"
 #include "tests/support/TestFiles.h"

@@ -1,6 +1,6 @@
 #include "home/newhome/CellGroupAnimateController.h"
 #include "learning/download/VideoDownloader.h"
-#include "school/records/WexaAnalytics.h"
+#include "seams/school/WexaAnalytics.h"
 #include "tests/home/page/HomePageFixture.h"
 #include "tests/support/SceneBuilders.h"
 

@@ -26,7 +26,7 @@
 #include "learning/ActivityDataManager.h"
 #include "learning/entry/NewsPopup.h"
 #include "learning/entry/TutorialVideoPopup.h"
-#include "school/records/UserData.h"
+#include "seams/school/UserData.h"
 #include "tests/learning/LearningFixture.h"
 
 #include "engine/app/Application.h"

@@ -4,7 +4,7 @@
 
 #include "backend/storage/PlayerDataManager.h"
 #include "foundation/ui/UiBuild.h"
-#include "school/records/WexaAnalytics.h"
+#include "seams/school/WexaAnalytics.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/json/JsonValue.h"

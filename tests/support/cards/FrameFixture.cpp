@@ -1,4 +1,4 @@
-#include "tests/activities/cards/FrameFixture.h"
+#include "tests/activities/frame/FrameFixture.h"
 
 #include "tests/support/LoopbackMedia.h"
 

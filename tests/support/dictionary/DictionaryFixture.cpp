@@ -1,4 +1,4 @@
-#include "tests/dictionary/DictionaryFixture.h"
+#include "tests/dictionaryscreens/browser/DictionaryFixture.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "tests/speech/lab/LabFixture.h"
+#include "tests/speechscreens/lab/LabFixture.h"
 
 #include "tests/support/LoopbackMedia.h"
 

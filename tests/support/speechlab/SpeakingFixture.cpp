@@ -1,4 +1,4 @@
-#include "tests/dictionary/speechlab/SpeakingFixture.h"
+#include "tests/dictionaryscreens/speechlab/SpeakingFixture.h"
 
 namespace speaking_testing {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "tests/activities/cards/FrameFixture.h"
+#include "tests/activities/frame/FrameFixture.h"
 
 #include "activities/cards/dragdrop/DADActivity.h"
 #include "activities/cards/dragdrop/DADCardEventHandler.h"

@@ -1,14 +1,14 @@
 #pragma once
 #include "activities/conversation/talk/TalkGameCharacterControl.h"
 #include "activities/conversation/talk/TalkGameManager.h"
-#include "tests/activities/cards/FrameFixture.h"
+#include "tests/activities/frame/FrameFixture.h"
 #include "tests/speech/tts/LoopbackSynthesis.h"
 #include "tests/support/LogCapture.h"
 
 #include "backend/scenes/LoadingSceneManager.h"
 #include "learning/HomeDataCenter.h"
 #include "learning/ResultStarReward.h"
-#include "speech/buttons/SttButtonV2.h"
+#include "speechscreens/buttons/SttButtonV2.h"
 
 #include "engine/core/Object.h"
 

@@ -3,7 +3,7 @@
 #include "activities/conversation/talk/TalkTemplates.h"
 #include "learning/rewards/HomeButton.h"
 #include "learning/video/LessonActivity.h"
-#include "school/records/WexaAnalytics.h"
+#include "seams/school/WexaAnalytics.h"
 
 #include "backend/storage/PlayerDataManager.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 #include "activities/conversation/talk/TalkActivity.h"
-#include "tests/activities/cards/FrameFixture.h"
+#include "tests/activities/frame/FrameFixture.h"
 #include "tests/support/LogCapture.h"
 
 #include "foundation/ui/UniversalPause.h"
 #include "learning/ResultStarReward.h"
-#include "speech/buttons/SttButton.h"
+#include "speechscreens/buttons/SttButton.h"
 #include "speech/recognition/SttManager.h"
 
 #include "engine/core/Object.h"

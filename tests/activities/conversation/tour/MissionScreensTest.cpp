@@ -3,7 +3,7 @@
 #include "activities/conversation/tour/MissionPanel.h"
 #include "activities/conversation/tour/ResultPanelTour.h"
 #include "activities/conversation/tour/TourScenes.h"
-#include "activities/records/QuestDataMapper.h"
+#include "seams/activities/QuestDataMapper.h"
 #include "backend/storage/PlayerDataManager.h"
 #include "foundation/ui/UiBuild.h"
 #include "tests/support/EngineFixture.h"

@@ -1,5 +1,5 @@
 #include "activities/conversation/tour/QuestManager.h"
-#include "activities/records/QuestDataMapper.h"
+#include "seams/activities/QuestDataMapper.h"
 #include "backend/storage/PlayerDataManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/SceneBuilders.h"

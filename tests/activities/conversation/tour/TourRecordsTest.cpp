@@ -1,5 +1,5 @@
 #include "activities/conversation/tour/TourScriptData.h"
-#include "activities/records/QuestDataMapper.h"
+#include "seams/activities/QuestDataMapper.h"
 #include "tests/support/EngineFixture.h"
 
 #include "engine/json/JsonUtility.h"

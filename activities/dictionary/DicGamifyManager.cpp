@@ -1,0 +1,177 @@
+#include "activities/dictionary/DicGamifyManager.h"
+
+#include "activities/frame/ActivityFrame.h"
+#include "activities/cards/swipe/SwipeManager.h"
+
+#include "learning/ActivityManager.h"
+#include "learning/TrainerCtrl.h"
+
+#include "speechscreens/buttons/SttButton.h"
+
+#include "backend/net/ValidateData.h"
+#include "backend/scenes/LoadingPanel.h"
+#include "backend/scenes/LoadingSceneManager.h"
+#include "backend/storage/DownloadFuntion.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/ui/UniversalPause.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/media/AudioClip.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace DicGamify {
+
+namespace {
+
+// The pause between a card's sound and the speak button coming up.
+constexpr float kAfterSoundSeconds = 0.3f;
+
+void HideLoading() {
+    if (LoadingPanel* panel = LoadingPanel::Instance()) panel->Hide();
+    if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->Hide();
+}
+
+// What keeps a card from being shown and heard, or nothing.
+std::optional<std::string> CardFault(const DicGamify_Card& card, const std::string& setId) {
+    if (card.text.empty()) return "A card without text in content set " + setId;
+    if (card.img_uri.empty()) return "No picture for " + card.text + " in content set " + setId;
+    if (card.sound_uri.empty()) return "No sound for " + card.text + " in content set " + setId;
+    return std::nullopt;
+}
+
+} // namespace
+
+void DicGamifyManager::Init(ActivityInfo activityInfo) {
+    _activityInfo = std::move(activityInfo);
+    // A game handed over again starts afresh: no card of the one before goes on.
+    StopAllCoroutines();
+    cardIndex = -1;
+    const std::uint32_t play = ++play_;
+    ListenToSwipeGame();
+    if (LoadingPanel* panel = LoadingPanel::Instance()) panel->Show(false, LoadingPanel::Mode::Normal);
+    const std::optional<GameData> game = ActivityFrame::GameToPlay();
+    if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
+    engine::Ref<DicGamifyManager> self(this);
+    ActivityFrame::LoadSets<DicGamify_JsonData>(this, *game, [self, play](std::vector<DicGamify_JsonData> sets) {
+        if (self && self->Current(play)) self->Prepare(sets);
+    });
+}
+
+void DicGamifyManager::ListenToSwipeGame() {
+    if (swipeHeard_) return;
+    SwipeManager* swipe = gameObject()->GetComponentInChildren<SwipeManager>(true);
+    if (!swipe) return;
+    swipeHeard_ = true;
+    swipe_ = swipe;
+    swipeListener_ = swipe->OnEventCompleted.Add([this] { EndFromSwipeGame(); });
+}
+
+void DicGamifyManager::EndFromSwipeGame() {
+    engine::Ref<DicGamifyManager> self(this);
+    TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, [self] {
+        if (!self) return;
+        DownloadFuntion::Instance()->RemoveAssetAll();
+        if (UniversalPause* pause = UniversalPause::Instance())
+            pause->SetEvent(&ValidateData::OpenHome, nullptr, nullptr);
+        if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
+    });
+}
+
+void DicGamifyManager::Prepare(const std::vector<DicGamify_JsonData>& sets) {
+    cardObjs.clear();
+    pictureLinks_.clear();
+    std::vector<std::string> links;
+    for (const DicGamify_JsonData& set : sets) {
+        if (set.cards.empty()) return ActivityFrame::ShowFaultyContent("No card in content set " + set._id);
+        for (const DicGamify_Card& card : set.cards) {
+            if (auto fault = CardFault(card, set._id)) return ActivityFrame::ShowFaultyContent(*fault);
+            cardObjs.push_back({card.text, nullptr, card.sound_uri});
+            pictureLinks_.push_back(card.img_uri);
+        }
+        const std::vector<std::string> own = set.GetURI();
+        links.insert(links.end(), own.begin(), own.end());
+    }
+    engine::Ref<DicGamifyManager> self(this);
+    ValidateData::Instance()->Link(links, [self, play = play_] {
+        if (self && self->Current(play)) self->Download();
+    });
+}
+
+void DicGamifyManager::Download() {
+    clips_.assign(cardObjs.size(), nullptr);
+    failed_ = false;
+    engine::Ref<DicGamifyManager> self(this);
+    const std::uint32_t play = play_;
+    // Every picture and every sound answers once; the first card shows after the last answer.
+    answered_ = ActivityFrame::AfterAll(cardObjs.size() * 2, [self] {
+        if (!self || self->failed_) return;
+        HideLoading();
+        // The pause menu shows once the cards play; its exit leads home.
+        if (UniversalPause* pause = UniversalPause::Instance())
+            pause->SetEvent(&ValidateData::OpenHome, nullptr, nullptr);
+        self->ShowCard(0);
+    });
+    for (std::size_t i = 0; i < cardObjs.size(); ++i) {
+        const std::string sound = cardObjs[i].audioClip;
+        DownloadFuntion::Instance()->LoadSound(sound, [self, play, i, sound](std::shared_ptr<engine::AudioClip> clip) {
+            if (!self || !self->Current(play)) return;
+            if (!clip) return self->Fail("Sound not found: " + sound);
+            self->clips_[i] = std::move(clip);
+            self->answered_();
+        });
+    }
+    for (std::size_t i = 0; i < cardObjs.size(); ++i) {
+        const std::string picture = pictureLinks_[i];
+        DownloadFuntion::Instance()->LoadSprite(picture,
+                                                [self, play, i, picture](std::shared_ptr<engine::Sprite> sprite) {
+                                                    if (!self || !self->Current(play)) return;
+                                                    if (!sprite) return self->Fail("Picture not found: " + picture);
+                                                    self->cardObjs[i].imgSpr = std::move(sprite);
+                                                    self->answered_();
+                                                });
+    }
+}
+
+void DicGamifyManager::Fail(const std::string& what) {
+    if (failed_) return;
+    failed_ = true;
+    ActivityFrame::ShowFaultyContent(what);
+}
+
+void DicGamifyManager::ShowCard(std::size_t index) {
+    cardIndex = static_cast<std::int32_t>(index);
+    const DicGamify_CardObj& card = cardObjs[index];
+    if (cardImage) cardImage->sprite(card.imgSpr);
+    if (cardText) cardText->text(card.word);
+    if (sttButton) sttButton->gameObject()->SetActive(false);
+    const std::shared_ptr<engine::AudioClip>& clip = clips_[index];
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(clip);
+    engine::Ref<DicGamifyManager> self(this);
+    StartCoroutine(ActivityFrame::After(clip->length() + kAfterSoundSeconds, [self] {
+        if (self) self->OfferSpeaking();
+    }));
+}
+
+void DicGamifyManager::OfferSpeaking() {
+    if (!sttButton) return Spoken();
+    if (!spokenHeard_) spokenListener_ = sttButton->OnSpeakFinished.Add([this](std::string) { Spoken(); });
+    spokenHeard_ = true;
+    sttButton->SetReferenceTexts({cardObjs[static_cast<std::size_t>(cardIndex)].word});
+    sttButton->gameObject()->SetActive(true);
+}
+
+void DicGamifyManager::Spoken() {
+    if (sttButton) sttButton->gameObject()->SetActive(false);
+    const std::size_t next = static_cast<std::size_t>(cardIndex) + 1;
+    if (next < cardObjs.size()) return ShowCard(next);
+    OnEventCompleted.Invoke();
+}
+
+void DicGamifyManager::OnDestroy() {
+    if (swipe_) swipe_->OnEventCompleted.Remove(swipeListener_);
+    if (spokenHeard_ && sttButton) sttButton->OnSpeakFinished.Remove(spokenListener_);
+}
+
+} // namespace DicGamify

@@ -1,0 +1,71 @@
+#pragma once
+#include "activities/dictionary/DicGamify_JsonData.h"
+
+#include "activities/cards/swipe/SwipeManager.h"
+
+#include "learning/ActivityBehaviour.h"
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class AudioClip;
+class Image;
+class Text;
+} // namespace engine
+class SttButton;
+
+namespace DicGamify {
+
+// The word-card game of a lesson: fetches the activity's sets, records the words
+// they teach, then shows each card in turn (its picture and word, its sound) and
+// gives the child one try of the speak button for it. After the last card it
+// raises OnEventCompleted. A swipe game held in its template ends the activity
+// when the swipe game ends.
+class DicGamifyManager : public ActivityBehaviour {
+public:
+    engine::Event<> OnEventCompleted;
+    engine::Ref<SttButton> sttButton;     // set in the scene
+    engine::Ref<engine::Image> cardImage; // set in the scene
+    engine::Ref<engine::Text> cardText;   // set in the scene
+
+    std::vector<DicGamify_CardObj> cardObjs; // the cards of the sets, in play order
+    std::int32_t cardIndex = -1;             // the card shown, -1 before the first
+
+    void Init(ActivityInfo activityInfo) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void ListenToSwipeGame();
+    void EndFromSwipeGame();
+    void Prepare(const std::vector<DicGamify_JsonData>& sets);
+    void Download();
+    // Whether a download or request of the play numbered `play` still belongs to the current play.
+    bool Current(std::uint32_t play) const { return play == play_; }
+    void Fail(const std::string& what);
+    void ShowCard(std::size_t index);
+    void OfferSpeaking();
+    void Spoken();
+
+    std::uint32_t play_ = 0; // counts the games handed over
+    std::vector<std::string> pictureLinks_;
+    std::vector<std::shared_ptr<engine::AudioClip>> clips_;
+    std::function<void()> answered_;
+    bool failed_ = false;
+    bool swipeHeard_ = false;
+    engine::Ref<SwipeManager> swipe_;
+    engine::ListenerId swipeListener_ = 0;
+    engine::ListenerId spokenListener_ = 0;
+    bool spokenHeard_ = false;
+};
+
+} // namespace DicGamify

@@ -1,0 +1,163 @@
+#include "activities/frame/FrameTestActivity.h"
+#include "activities/frame/ActivityFrame.h"
+#include "activities/frame/RectMapperHandler.h"
+#include "activities/frame/TTSDADButton.h"
+
+#include "learning/ActivityManager.h"
+#include "learning/Effect2DManager.h"
+#include "learning/rewards/HomeButton.h"
+
+#include "backend/net/ValidateData.h"
+#include "backend/scenes/LoadingSceneManager.h"
+#include "backend/storage/DownloadFuntion.h"
+#include "foundation/files/Services.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/utility/QuorSafetyAction.h"
+
+#include "engine/core/Object.h"
+#include "engine/math/Color.h"
+#include "engine/text/Strings.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+// The music plays under the question and the answers.
+constexpr float kMusicVolume = 0.25f;
+constexpr int kMusicTries = 1;
+constexpr int kMusicTimeOut = 15;
+
+} // namespace
+
+void FrameTestActivity::Init(ActivityInfo) {
+    RectMapperHandler* handler = RectMapperHandler::Instance();
+    handler->ResetRect();
+    handler->is_repeat_able = false;
+    engine::Ref<FrameTestActivity> self(this);
+    handler->InitRepeatButton([self] {
+        if (self) self->AskQuestion();
+    });
+    const std::optional<GameData> game = ActivityFrame::GameToPlay();
+    if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
+    ActivityFrame::LoadSets<FrameTestData>(this, *game, [self, game = *game](std::vector<FrameTestData> sets) {
+        if (!self) return;
+        const FrameTestData set = ActivityFrame::DrawSet(sets, game.sub_id_list);
+        self->ending_effect = game.ending_effect;
+        ValidateData::Instance()->Link(set.GetURI(), [self, set] {
+            if (self) self->Play(set);
+        });
+    });
+}
+
+void FrameTestActivity::Play(const FrameTestData& set) {
+    RectMapperHandler* handler = RectMapperHandler::Instance();
+    if (!listening_) completed_ = handler->OnEventCompleted.Add([this] { CompleteEvent(); });
+    listening_ = true;
+    engine::Ref<FrameTestActivity> self(this);
+    Generate(*handler, set, [self] {
+        if (!self) return;
+        if (auto* loading = LoadingSceneManager::Instance()) loading->Hide();
+        self->AskQuestion();
+        if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Show();
+        RectMapperHandler* shown = RectMapperHandler::Instance();
+        if (!self->set_.is_show) return;
+        for (const auto& button : shown->buttonList)
+            if (button) shown->CreateImageInRect(button->transform(), EffectKey::FingerPoint);
+        shown->isCreateFinger = true;
+    });
+}
+
+bool FrameTestActivity::Generate(RectMapperHandler& handler, const FrameTestData& set, std::function<void()> ready) {
+    set_ = set;
+    if (set.rectEvent.empty()) {
+        ActivityFrame::ShowFaultyContent("No rectangle in content set " + set._id);
+        return false;
+    }
+    std::vector<GameWord> words;
+    for (const RawWord& word : set.objects) words.push_back(word.ToGameWord());
+    handler.isHideObject = set.is_hide;
+    handler.specialCondition = false;
+    if (!handler.LoadingDataSpawn(set.rectEvent, backgroundImage ? backgroundImage->transform() : transform(), true,
+                                  words, 0, 0, 0)) {
+        ActivityFrame::ShowFaultyContent("Fewer objects than rectangles in content set " + set._id);
+        return false;
+    }
+    // The picture, the question and the music load side by side; the last one in releases the game.
+    engine::Ref<RectMapperHandler> owner(&handler);
+    auto pending = std::make_shared<int>(3);
+    auto loaded = [owner, pending] {
+        if (--*pending == 0 && owner) owner->specialCondition = true;
+    };
+    engine::Ref<FrameTestActivity> self(this);
+    if (engine::IsNullOrWhiteSpace(set.img_uri)) {
+        if (backgroundImage) backgroundImage->enabled(false);
+        if (handler.backgroundPanel) handler.backgroundPanel->SetActive(false);
+        loaded();
+    } else {
+        if (backgroundImage) backgroundImage->enabled(true);
+        if (handler.backgroundPanel) handler.backgroundPanel->SetActive(true);
+        DownloadFuntion::Instance()->LoadSprite(set.img_uri, [self, loaded](std::shared_ptr<engine::Sprite> picture) {
+            if (self && self->backgroundImage && picture) {
+                self->backgroundImage->sprite(picture);
+                self->backgroundImage->color(engine::Color::white());
+            }
+            loaded();
+        });
+    }
+    ActivityFrame::LoadQuestionSound(set.sound_uri, loaded);
+    LoadMusic(set.bgm_uri, loaded);
+    handler.WaitForGameReady(std::move(ready));
+    return true;
+}
+
+void FrameTestActivity::LoadMusic(const std::string& link, std::function<void()> done) {
+    // Music is optional: none, or one that does not come, lets the game go on.
+    if (link.empty()) return done();
+    engine::Ref<FrameTestActivity> self(this);
+    Quor::Services::LoadAudioClipParseTypeAsync(link, kMusicTries, kMusicTimeOut,
+                                                [self, done](std::shared_ptr<engine::AudioClip> clip) {
+                                                    if (self && clip) {
+                                                        self->BGM = clip;
+                                                        if (SoundManager* sounds = SoundManager::Instance())
+                                                            sounds->PlayMusic(clip, kMusicVolume);
+                                                    }
+                                                    done();
+                                                });
+}
+
+void FrameTestActivity::AskQuestion() {
+    RectMapperHandler* handler = RectMapperHandler::Instance();
+    if (handler->isSpeaking) return;
+    handler->isQuestionEnd = false;
+    handler->ShowRepeat(false);
+    engine::Ref<RectMapperHandler> owner(handler);
+    ActivityFrame::PlayIntroduction(this, set_.sound_uri, set_.question, set_.voice_name, [owner] {
+        if (!owner) return;
+        owner->is_repeat_able = true;
+        owner->isQuestionEnd = true;
+        owner->ShowRepeat(true);
+    });
+}
+
+void FrameTestActivity::CompleteEvent() {
+    RectMapperHandler* handler = RectMapperHandler::Instance();
+    handler->ShowRepeat(false);
+    handler->isCreateFinger = false;
+    engine::Ref<FrameTestActivity> self(this);
+    ActivityFrame::EndGame(this, ending_effect, endDelay, [self] {
+        if (self) self->EndProcess();
+    });
+}
+
+void FrameTestActivity::EndProcess() {
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->StopAllMusic();
+    if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
+}
+
+void FrameTestActivity::OnDestroy() {
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->StopAllMusic();
+    if (!RectMapperHandler::IsLive()) return;
+    RectMapperHandler* handler = RectMapperHandler::Instance();
+    if (listening_) handler->OnEventCompleted.Remove(completed_);
+    handler->clearGameContent(true);
+    if (handler->backgroundPanel) handler->backgroundPanel->SetActive(false);
+}

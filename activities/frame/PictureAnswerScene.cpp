@@ -1,0 +1,93 @@
+#include "activities/frame/PictureAnswerScene.h"
+#include "activities/frame/FrameTestActivity.h"
+#include "activities/frame/FrameTestLiveActivity.h"
+#include "activities/frame/RectMapperHandler.h"
+
+#include "learning/Effect2DManager.h"
+
+#include "foundation/ui/UiBuild.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace PictureAnswerScene {
+
+namespace {
+
+// The template's own size until placed over its rectangle.
+constexpr engine::Vector2 kButtonSize{100.0f, 100.0f};
+constexpr engine::Vector2 kRepeatSize{120.0f, 120.0f};
+// The repeat button rests this far above the top edge, and shows as far below it.
+constexpr float kRepeatOffset = 70.0f;
+// The test game's picture on the 1280 x 720 lesson layout.
+constexpr engine::Vector2 kPictureSize{1000.0f, 600.0f};
+constexpr engine::Vector2 kLayout{1280.0f, 720.0f};
+// The finger points down at the middle of what it is created in.
+constexpr QuorUI::RectLayout kFinger = QuorUI::At({0.0f, 40.0f}, {64.0f, 64.0f});
+
+engine::GameObject* BuildAnswerButton() {
+    engine::Button* button = QuorUI::MakeButton("RectButton", nullptr, kButtonSize);
+    return button->gameObject();
+}
+
+engine::GameObject* BuildFrameTest() {
+    engine::RectTransform* root = QuorUI::MakeRect("FrameTest", nullptr, kLayout);
+    QuorUI::Stretch(root);
+    auto* picture = QuorUI::MakeWith<engine::Image>("Picture", root, kPictureSize);
+    auto* game = root->gameObject()->AddComponent<FrameTestActivity>();
+    game->backgroundImage = picture;
+    root->gameObject()->AddComponent<FrameTestLiveActivity>()->buttonTemp = AnswerButton();
+    return root->gameObject();
+}
+
+engine::GameObject* BuildFingerPoint() {
+    engine::RectTransform* root = QuorUI::MakeRect("FingerPoint", nullptr, QuorUI::Fill());
+    QuorUI::MakeImage("Finger", root, kFinger)->raycastTarget(false);
+    return root->gameObject();
+}
+
+} // namespace
+
+void BuildEffects() {
+    engine::GameObject* holder = engine::GameObject::Create("Effect2DManager");
+    holder->SetActive(false);
+    auto* effects = holder->AddComponent<Effect2DManager>();
+    effects->Effect2DList.push_back(
+        {EffectKey::FingerPoint, engine::ObjectTemplate::FindOrRegister(kFingerTemplate, BuildFingerPoint)});
+    holder->SetActive(true);
+}
+
+engine::ObjectTemplate AnswerButton() {
+    return engine::ObjectTemplate::FindOrRegister(kButtonTemplate, BuildAnswerButton);
+}
+
+void Build(engine::Transform* canvas) {
+    BuildEffects();
+    auto* panel = QuorUI::MakeWith<engine::Image>("BackgroundPanel", canvas, kLayout);
+    QuorUI::Stretch(panel->rectTransform());
+    panel->raycastTarget(false);
+    panel->gameObject()->SetActive(false);
+    engine::RectTransform* root = QuorUI::MakeRect("RectMapper", canvas, kLayout);
+    QuorUI::Stretch(root);
+    engine::Button* repeat = QuorUI::MakeButton("RepeatButton", root, kRepeatSize);
+    auto* repeatRect = repeat->gameObject()->GetComponent<engine::RectTransform>();
+    repeatRect->anchorMin({0.5f, 1.0f});
+    repeatRect->anchorMax({0.5f, 1.0f});
+    repeatRect->anchoredPosition({0.0f, kRepeatOffset});
+    root->gameObject()->SetActive(false);
+    auto* handler = root->gameObject()->AddComponent<RectMapperHandler>();
+    handler->buttonTemp = AnswerButton();
+    handler->backgroundPanel = panel->gameObject();
+    handler->repeat_Button = repeat;
+    handler->repeat_RectTransform = repeatRect;
+    root->gameObject()->SetActive(true);
+}
+
+void RegisterTemplates() {
+    AnswerButton();
+    engine::ObjectTemplate::FindOrRegister(kFrameTestTemplate, BuildFrameTest);
+}
+
+} // namespace PictureAnswerScene

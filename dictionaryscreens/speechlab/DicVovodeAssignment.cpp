@@ -1,0 +1,148 @@
+// The speaking game's school assignment: its words fetched one after another, and the record
+// of the finished list posted to the school server.
+#include "dictionaryscreens/speechlab/DicVovodeGame.h"
+
+#include "backend/localization/StringExtension.h"
+#include "foundation/ui/VorlexDialog.h"
+#include "school/WexaCanvas.h"
+#include "school/WexaNetworkManager.h"
+#include "school/WexaStorage.h"
+#include "seams/school/WexaAnalytics.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/json/JsonMapping.h"
+#include "engine/json/JsonUtility.h"
+
+namespace DicSpeaking {
+
+namespace {
+
+// The answer of a stored record.
+struct StoredRecord {
+    std::string _id;
+};
+ENGINE_JSON(StoredRecord, _id)
+
+} // namespace
+
+void DicVovodeGame::WexaProcessPhonicGroup() {
+    const auto& assignment = WEXA::WexaDataCenter::selectedAssignment;
+    if (!assignment) return;
+    Overlay(true);
+    engine::Ref<DicVovodeGame> self(this);
+    WexaNetworkManager::Instance()->GetPhonicGroupById(
+        assignment->phonic_group_id,
+        [self](const std::string& text) {
+            if (!self) return;
+            auto group = engine::JsonUtility::FromJson<WEXA::PhonicGroupData>(text);
+            if (!group) {
+                self->AssignmentUnreadable("the phonic group: " + group.error());
+                return;
+            }
+            self->dicSpkPhonicList.clear();
+            self->WexaLoadPhonicData(std::move(group->phonic_ids));
+        },
+        [self](const std::string& error) {
+            if (self) self->AssignmentUnreadable("the phonic group: " + error);
+        });
+}
+
+void DicVovodeGame::WexaLoadPhonicData(std::vector<std::string> ids) {
+    if (dicSpkPhonicList.size() < ids.size()) {
+        engine::Ref<DicVovodeGame> self(this);
+        const std::string id = ids[dicSpkPhonicList.size()];
+        WexaNetworkManager::Instance()->GetPhonicDataById(
+            id,
+            [self, ids = std::move(ids)](const std::string& text) mutable {
+                if (!self) return;
+                auto word = engine::JsonUtility::FromJson<DicPhonicsData>(text);
+                if (!word) {
+                    self->AssignmentUnreadable("a phonic word: " + word.error());
+                    return;
+                }
+                self->dicSpkPhonicList.push_back(std::move(*word));
+                self->WexaLoadPhonicData(std::move(ids));
+            },
+            [self](const std::string& error) {
+                if (self) self->AssignmentUnreadable("a phonic word: " + error);
+            });
+        return;
+    }
+    Overlay(false);
+    if (!gameObject()->activeInHierarchy()) return;
+    if (dicSpkPhonicList.empty()) {
+        VorlexDialogSetup("Cannot find data");
+        return;
+    }
+    ListArrived();
+}
+
+// A group or word that cannot be fetched or read leaves the child on the picker, not under the overlay.
+void DicVovodeGame::AssignmentUnreadable(const std::string& why) {
+    engine::Debug::LogError("DicVovodeGame: cannot read " + why);
+    BackToPicker();
+}
+
+WEXA::StudentAssignment DicVovodeGame::SummaryAssignmentScore() const {
+    WEXA::StudentAssignment record =
+        WEXA::WexaDataCenter::RequestStudentAssignment().value_or(WEXA::StudentAssignment{});
+    record.phonicsRecords.clear();
+    int sum = 0;
+    std::size_t i = 0;
+    for (const auto& [word, data] : wordDict) {
+        WEXA::PhonicsRecord entry;
+        entry.score = data.resultScore;
+        entry.text = data.word;
+        if (const DicPhonicsData* phonic = GetDicPhonicsData(static_cast<int>(i))) entry.phonics_id = phonic->_id;
+        entry.sound_id = WEXA::WexaStorage::GetSoundId(data.word);
+        for (const PhoneDataSlot& slot : data.phoneData) entry.break_down.push_back({slot.phone, slot.quality_score});
+        record.phonicsRecords.push_back(std::move(entry));
+        sum += data.resultScore;
+        ++i;
+    }
+    record.score = record.phonicsRecords.empty() ? 0 : sum / static_cast<int>(record.phonicsRecords.size());
+    return record;
+}
+
+void DicVovodeGame::PostAssignmentRecord(WEXA::StudentAssignment record) {
+    Overlay(true);
+    engine::Ref<DicVovodeGame> self(this);
+    const std::string json = engine::JsonUtility::ToJson(record);
+    WexaNetworkManager::Instance()->PostAssignmentRecord(
+        json,
+        [self, record](const std::string& text) {
+            if (!self) return;
+            self->Overlay(false);
+            const auto stored = engine::JsonUtility::FromJson<StoredRecord>(text);
+            if (!stored || stored->_id.empty()) {
+                engine::Debug::LogError("DicVovodeGame: the assignment record was not stored: " + text);
+                self->AssignmentNotSaved(record);
+                return;
+            }
+            WEXA::WexaStorage::UploadAudioFilesToServer(stored->_id);
+            if (WEXA::WexaCanvas::ShowSummaryFormResult) WEXA::WexaCanvas::ShowSummaryFormResult(record);
+        },
+        [self, record](const std::string& error) {
+            engine::Debug::LogError("DicVovodeGame: the assignment record could not be posted: " + error);
+            if (!self) return;
+            self->Overlay(false);
+            self->AssignmentNotSaved(record);
+        });
+}
+
+// Nothing was saved: the child may send the same record again or leave without it.
+void DicVovodeGame::AssignmentNotSaved(WEXA::StudentAssignment record) {
+    engine::Ref<DicVovodeGame> self(this);
+    VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK, VorlexDialog::Txt::Cancel);
+    VorlexDialog::Show(
+        VorlexDialog::Type::Fail, StringExtension::Translate(kAssignmentNotSaved), VorlexDialog::ButtonType::OKCancel,
+        [self, record] {
+            if (self) self->PostAssignmentRecord(record);
+        },
+        [self] {
+            if (self) self->OnClickBackButton();
+        });
+}
+
+} // namespace DicSpeaking

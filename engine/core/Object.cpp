@@ -34,7 +34,21 @@ std::vector<GameObject*> TreeOf(GameObject* root) {
 Object::Object()
     : instanceId_(nextInstanceId.fetch_add(1)), life_(std::make_shared<bool>(true)), lifeView_(life_) {}
 
-Object::~Object() { *life_ = false; }
+Object::~Object() {
+    *life_ = false;
+    // Taken out first: a released callback's captures may free other objects, or this one's list.
+    const std::vector<std::weak_ptr<internal::OwnedCall>> owned = std::move(owned_);
+    for (const auto& weak : owned)
+        if (const std::shared_ptr<internal::OwnedCall> call = weak.lock()) call->Release();
+}
+
+void Object::Own(std::weak_ptr<internal::OwnedCall> call) const {
+    // Callbacks that are gone leave the list before it grows, so a long-lived owner that binds a
+    // callback for each request keeps a list as long as its pending ones.
+    if (owned_.size() == owned_.capacity())
+        std::erase_if(owned_, [](const std::weak_ptr<internal::OwnedCall>& weak) { return weak.expired(); });
+    owned_.push_back(std::move(call));
+}
 
 void Object::MarkComponent(Component* component) {
     component->MarkDestroyed();

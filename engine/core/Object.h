@@ -6,6 +6,17 @@
 #include <vector>
 
 namespace engine {
+namespace internal {
+// The body of a callback bound to an object (engine/core/OwnerBound.h), which the object releases
+// when it is freed.
+class OwnedCall {
+public:
+    virtual void Release() = 0;
+
+protected:
+    ~OwnedCall() = default;
+};
+} // namespace internal
 
 class Component;
 class GameObject;
@@ -29,6 +40,9 @@ public:
     // False once Destroy or DestroyImmediate was called for it (or its owner).
     bool IsAlive() const { return *life_; }
     const std::shared_ptr<const bool>& lifeFlag() const { return lifeView_; }
+    // Keeps a callback bound to this object (engine/core/OwnerBound.h): released, with what it
+    // captured, when the object is freed.
+    void Own(std::weak_ptr<internal::OwnedCall> call) const;
 
     // Deferred destruction: the object counts as destroyed at once, its
     // OnDisable/OnDestroy run at the end of the frame (or after t seconds of
@@ -83,6 +97,7 @@ private:
     int32_t instanceId_;
     std::shared_ptr<bool> life_;
     std::shared_ptr<const bool> lifeView_;
+    mutable std::vector<std::weak_ptr<internal::OwnedCall>> owned_;
 };
 
 } // namespace engine

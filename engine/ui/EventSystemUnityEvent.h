@@ -21,6 +21,11 @@ public:
     virtual ~UnityEvent() = default;
 
     ListenerId AddListener(std::function<void(Args...)> call) { return event_.Add(std::move(call)); }
+    // A listener that leaves with its owner (see Event::Add).
+    template <typename Owner>
+    ListenerId AddListener(const Owner* owner, std::function<void(Args...)> call) {
+        return event_.Add(owner, std::move(call));
+    }
     void RemoveListener(ListenerId id) { event_.Remove(id); }
     void RemoveAllListeners() { event_.RemoveAll(); }
     int GetListenerCount() const { return static_cast<int>(event_.Count()); }

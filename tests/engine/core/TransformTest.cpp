@@ -1,6 +1,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Transform.h"
+#include "tests/engine/math/MathTestSupport.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/SceneBuilders.h"
 
@@ -13,12 +14,6 @@ namespace {
 using testing_support::Journal;
 using testing_support::MakeObject;
 using ::testing::ElementsAre;
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 class TransformTest : public testing_support::EngineFixture {
 protected:

@@ -127,5 +127,28 @@ TEST_F(SelectableTest, ButtonClicksBySubmitAndReplacingTheEventDropsItsListeners
     EXPECT_EQ(EventSystem::current()->currentSelectedGameObject(), nullptr);
 }
 
+// A listener added with its owner (a panel that closes while its button stays) leaves with it: the
+// click after the owner is gone runs only the button's other listeners, and the owner's captures are
+// freed once it is.
+TEST_F(SelectableTest, AButtonListenerLeavesWithItsOwner) {
+    auto* panel = Add<Image>(MakeRect("Panel", canvas->transform()));
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> watched = held;
+    std::string clicks;
+    button->onClick().AddListener(panel, [&clicks, held = std::move(held)] { clicks += "panel "; });
+    button->onClick().AddListener([&clicks] { clicks += "free "; });
+    Press({200, 200});
+    Release();
+    EXPECT_EQ(button->onClick().GetListenerCount(), 2);
+
+    Object::Destroy(panel->gameObject());
+    EXPECT_EQ(button->onClick().GetListenerCount(), 1);
+    Step();
+    EXPECT_TRUE(watched.expired());
+    Press({200, 200});
+    Release();
+    EXPECT_EQ(clicks, "panel free free ");
+}
+
 } // namespace
 } // namespace engine

@@ -57,7 +57,8 @@ public:
 
     // The listeners that would run: not those whose owner is gone.
     std::size_t Count() const {
-        return static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(), [](const auto& slot) { return slot->Owned(); }));
+        return static_cast<std::size_t>(
+            std::count_if(slots_.begin(), slots_.end(), [](const auto& slot) { return slot->Owned(); }));
     }
     bool Empty() const { return Count() == 0; }
 

@@ -5,10 +5,12 @@
 #include "tests/support/LoopbackServer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <optional>
 
 namespace {
@@ -111,6 +113,33 @@ TEST_F(VorlexNetworkManagerTest, ALocalLoginGoesToTheLoopbackBaseWithTheRawToken
     EXPECT_TRUE(log.Contains("[Network] Data received: \n'POST' uri :" + url));
     for (const char* secret : {"tok-from-server-987", "stored-tok-123", "pw-secret-456"})
         EXPECT_FALSE(log.Contains(secret)) << secret;
+}
+
+// The object that asked is destroyed while its answer is on the way (a scene closed mid-request):
+// neither of its callbacks runs, and what they captured is freed before the answer comes in.
+TEST_F(VorlexNetworkManagerTest, AnAnswerForADestroyedOwnerRunsNoCallbackAndItsCapturesAreFreed) {
+    std::promise<void> gate;
+    std::shared_future<void> opened = gate.get_future().share();
+    server.On("GET", "/api/game", [opened](const testing_support::RecordedRequest&) {
+        opened.wait();
+        return Reply(200, R"({"game":1})");
+    });
+    engine::GameObject* owner = engine::GameObject::Create("Asking");
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> watched = held;
+    int ran = 0;
+    testing_support::LogCapture log;
+    Manager().SendWebRequest(VorlexNetworkManager::QueryRequest("GET", Manager().Address() + "game", Auth::Child),
+                             engine::BindTo(owner, [&ran, held = std::move(held)](std::string) { ++ran; }),
+                             engine::BindTo(owner, [&ran](std::string) { ++ran; }));
+    ASSERT_TRUE(Await([&] { return server.RequestCount() == 1; }));
+    engine::Object::Destroy(owner);
+    Step();
+    EXPECT_TRUE(watched.expired());
+    gate.set_value();
+    ASSERT_TRUE(Await([&] { return log.Contains("[Network] Data received"); }));
+    Step();
+    EXPECT_EQ(ran, 0);
 }
 
 TEST_F(VorlexNetworkManagerTest, LoggedBodiesHideTokenAndPasswordValues) {

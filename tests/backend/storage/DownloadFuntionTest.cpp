@@ -6,6 +6,8 @@
 #include "foundation/files/WavFile.h"
 
 #include "engine/app/BuildSettings.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/json/JsonValue.h"
@@ -17,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 
 namespace {
 
@@ -82,6 +85,31 @@ TEST_F(DownloadFuntionTest, EmptyingTheCacheDuringADownloadStillAnswersButKeepsN
     EXPECT_TRUE(cache->uriToTexture2D.empty());
     EXPECT_TRUE(cache->Queue.empty());
     EXPECT_FALSE(cache->isDownloadingSprite);
+}
+
+// A picture asked for by an object that is destroyed before it arrives: the cache still takes the
+// picture in, the owner's callback never runs, and what it captured is freed with the owner.
+TEST_F(DownloadFuntionTest, APictureForADestroyedOwnerIsCachedWithoutCallingItsOwner) {
+    std::promise<void> gate;
+    std::shared_future<void> opened = gate.get_future().share();
+    server.On("GET", "/images/held.png", [this, opened](const testing_support::RecordedRequest&) {
+        opened.wait();
+        return Reply(200, Body(png));
+    });
+    engine::GameObject* owner = engine::GameObject::Create("Card");
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> watched = held;
+    bool ran = false;
+    const std::string url = server.BaseUrl() + "/images/held.png";
+    DownloadFuntion::Instance()->LoadTexture(
+        url, engine::BindTo(owner, [&ran, held = std::move(held)](auto) { ran = true; }));
+    ASSERT_TRUE(Await([&] { return server.RequestCount() == 1; }));
+    engine::Object::Destroy(owner);
+    Step();
+    EXPECT_TRUE(watched.expired());
+    gate.set_value();
+    ASSERT_TRUE(Await([&] { return DownloadFuntion::Instance()->uriToTexture2D.contains(url); }));
+    EXPECT_FALSE(ran);
 }
 
 TEST_F(DownloadFuntionTest, QueuedPicturesDownloadOneAfterAnotherAndOtherHostsAreNotWritten) {

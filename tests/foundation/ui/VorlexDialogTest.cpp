@@ -7,6 +7,7 @@
 
 #include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/CanvasGroup.h"
@@ -141,6 +142,26 @@ TEST_F(VorlexDialogTest, OneButtonTapPopsOutThenRunsThePositiveCallbackOnceAndRe
 
     TapAndPopOut(View()->positiveBtn);
     EXPECT_EQ(positive, 1) << "the callback is cleared once it ran";
+}
+
+// A dialog opened by an object that is destroyed while the dialog waits (its scene went): the tap
+// closes the dialog as ever, the owner's callbacks do not run, and their captures are freed.
+TEST_F(VorlexDialogTest, ATapAfterItsOwnerIsGoneClosesTheBoxWithoutCallingTheOwner) {
+    engine::GameObject* owner = engine::GameObject::Create("Asking");
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> watched = held;
+    bool ran = false;
+    VorlexDialog::Show(Type::Fail, "text", ButtonType::OKCancel,
+                       engine::BindTo(owner, [&ran, held = std::move(held)] { ran = true; }),
+                       engine::BindTo(owner, [&ran] { ran = true; }));
+    Step(17);
+    engine::Object::Destroy(owner);
+    Step();
+    EXPECT_TRUE(watched.expired());
+    TapAndPopOut(View()->positiveBtn);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(Group()->alpha(), 0.0f);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 TEST_F(VorlexDialogTest, WithOneButtonTheNegativePathRunsThePositiveCallback) {

@@ -71,16 +71,15 @@ bool GameObject::ComputeActiveInHierarchy() const {
 void GameObject::RefreshHierarchyState() {
     if (!IsAlive() || ComputeActiveInHierarchy() == activeInHierarchy_) return;
     ChangeStamp::HierarchyChanged();
-    // Hooks may change the tree while it is walked: work on a snapshot and
-    // recompute each object's state when its turn comes.
-    std::vector<Ref<GameObject>> order;
-    VisitTree(true, [&](GameObject* go) {
-        order.emplace_back(go);
-        return false;
-    });
+    // Depth first, each object's children read when its own turn has come: hooks may change the tree
+    // while it is walked, and an object that an earlier hook created under a later object of the walk
+    // (an OnEnable building a child of its sibling) takes its state with that object. An object whose
+    // state stays leaves its children as they are.
+    std::vector<Ref<GameObject>> todo{Ref<GameObject>(this)};
     std::vector<Ref<Component>> components;
-    for (auto& ref : order) {
-        GameObject* go = ref.get();
+    while (!todo.empty()) {
+        GameObject* go = todo.back().get();
+        todo.pop_back();
         if (!go) continue;
         const bool now = go->ComputeActiveInHierarchy();
         if (now == go->activeInHierarchy_) continue;
@@ -91,6 +90,9 @@ void GameObject::RefreshHierarchyState() {
             if (!c->removed_) components.emplace_back(c.get());
         for (auto& c : components)
             if (c) c->SyncLifeState();
+        if (!go->IsAlive()) continue;
+        const std::vector<Transform*>& children = go->transform_->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) todo.emplace_back((*it)->gameObject());
     }
 }
 

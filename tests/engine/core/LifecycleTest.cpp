@@ -33,6 +33,20 @@ protected:
 
 class LifecycleTest : public testing_support::EngineFixture {};
 
+// Builds a child of another object when it is enabled, as a page builds its rows.
+class BuildOnEnable : public MonoBehaviour {
+public:
+    GameObject* under = nullptr;
+    GameObject* built = nullptr;
+
+protected:
+    void OnEnable() override {
+        if (built) return;
+        built = MakeObject("Built", under->transform());
+        built->AddComponent<LifeRecorder>();
+    }
+};
+
 TEST_F(LifecycleTest, AwakeAndOnEnableRunInsideAddComponentAndStartWaitsForTheFrame) {
     GameObject* a = MakeObject("A");
     a->AddComponent<Recorder>();
@@ -63,6 +77,24 @@ TEST_F(LifecycleTest, InactiveObjectsAndDisabledBehavioursWaitForActivation) {
     d->GetComponent<LifeRecorder>()->enabled(true);
     Step();
     EXPECT_THAT(Journal::Entries(), ElementsAre("C.Awake", "C.OnEnable", "D.OnEnable", "C.Start", "D.Start"));
+}
+
+// An object made while its tree is being activated, under an object the activation has not reached
+// yet (or under the one being enabled), is active with its tree.
+TEST_F(LifecycleTest, ObjectsBuiltInOnEnableDuringAnActivationAreActiveWithTheirTree) {
+    GameObject* root = MakeObject("P", nullptr, false);
+    GameObject* first = MakeObject("First", root->transform());
+    GameObject* later = MakeObject("Later", root->transform());
+    auto* builder = first->AddComponent<BuildOnEnable>();
+    builder->under = later;
+    auto* self = MakeObject("Self", root->transform())->AddComponent<BuildOnEnable>();
+    self->under = self->gameObject();
+
+    root->SetActive(true);
+    ASSERT_TRUE(builder->built && self->built);
+    EXPECT_TRUE(builder->built->activeInHierarchy());
+    EXPECT_TRUE(self->built->activeInHierarchy());
+    EXPECT_THAT(Journal::Entries(), ElementsAre("Built.Awake", "Built.OnEnable", "Built.Awake", "Built.OnEnable"));
 }
 
 TEST_F(LifecycleTest, DeactivationDisablesTheSubtreeAndReactivationDoesNotRepeatAwakeOrStart) {

@@ -69,13 +69,13 @@ void DicGamifyManager::ListenToSwipeGame() {
 }
 
 void DicGamifyManager::EndFromSwipeGame() {
-    TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, engine::BindTo(this, [] {
-                                        DownloadFuntion::Instance()->RemoveAssetAll();
-                                        if (UniversalPause* pause = UniversalPause::Instance())
-                                            pause->SetEvent(&ValidateData::OpenHome, nullptr, nullptr);
-                                        if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>())
-                                            manager->NextActivity(false);
-                                    }));
+    const auto next = engine::BindTo(this, [] {
+        DownloadFuntion::Instance()->RemoveAssetAll();
+        if (UniversalPause* pause = UniversalPause::Instance())
+            pause->SetEvent(&ValidateData::OpenHome, nullptr, nullptr);
+        if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
+    });
+    TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, next);
 }
 
 void DicGamifyManager::Prepare(const std::vector<DicGamify_JsonData>& sets) {
@@ -92,9 +92,10 @@ void DicGamifyManager::Prepare(const std::vector<DicGamify_JsonData>& sets) {
         const std::vector<std::string> own = set.GetURI();
         links.insert(links.end(), own.begin(), own.end());
     }
-    ValidateData::Instance()->Link(links, engine::BindTo(this, [this, play = play_] {
-                                       if (Current(play)) Download();
-                                   }));
+    const auto linked = engine::BindTo(this, [this, play = play_] {
+        if (Current(play)) Download();
+    });
+    ValidateData::Instance()->Link(links, linked);
 }
 
 void DicGamifyManager::Download() {
@@ -102,14 +103,15 @@ void DicGamifyManager::Download() {
     failed_ = false;
     const std::uint32_t play = play_;
     // Every picture and every sound answers once; the first card shows after the last answer.
-    answered_ = ActivityFrame::AfterAll(cardObjs.size() * 2, engine::BindTo(this, [this] {
-                                            if (failed_) return;
-                                            HideLoading();
-                                            // The pause menu shows once the cards play; its exit leads home.
-                                            if (UniversalPause* pause = UniversalPause::Instance())
-                                                pause->SetEvent(&ValidateData::OpenHome, nullptr, nullptr);
-                                            ShowCard(0);
-                                        }));
+    const auto first = engine::BindTo(this, [this] {
+        if (failed_) return;
+        HideLoading();
+        // The pause menu shows once the cards play; its exit leads home.
+        if (UniversalPause* pause = UniversalPause::Instance())
+            pause->SetEvent(&ValidateData::OpenHome, nullptr, nullptr);
+        ShowCard(0);
+    });
+    answered_ = ActivityFrame::AfterAll(cardObjs.size() * 2, first);
     for (std::size_t i = 0; i < cardObjs.size(); ++i) {
         const std::string sound = cardObjs[i].audioClip;
         DownloadFuntion::Instance()->LoadSound(

@@ -40,9 +40,9 @@ void DictionaryGamifyActivityManager::Fetch() {
 }
 
 void DictionaryGamifyActivityManager::End() {
-    TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Awesome, engine::BindTo(this, [] {
-                                        DownloadFuntion::Instance()->RemoveAssetAll();
-                                        if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>())
-                                            manager->NextActivity(false);
-                                    }));
+    const auto next = engine::BindTo(this, [] {
+        DownloadFuntion::Instance()->RemoveAssetAll();
+        if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
+    });
+    TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Awesome, next);
 }

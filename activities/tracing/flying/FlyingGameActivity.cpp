@@ -46,12 +46,12 @@ void FlyingGameActivity::Play(const FlyingGameData& set) {
     FlyingGameManager* manager = FlyingGameManager::Instance();
     const std::string fault = Fault(set, manager->collectSpriteSet.size());
     if (!fault.empty()) return ActivityFrame::ShowFaultyContent(fault);
-    ValidateData::Instance()->Link(set.GetURI(), engine::BindTo(this, [this, set] {
-                                       FlyingGameManager* playing = FlyingGameManager::Instance();
-                                       playing->Initiate(set);
-                                       if (finishListener == 0)
-                                           finishListener = playing->OnGameFinish.Add(this, [this] { OnGameFinish(); });
-                                   }));
+    const auto linked = engine::BindTo(this, [this, set] {
+        FlyingGameManager* playing = FlyingGameManager::Instance();
+        playing->Initiate(set);
+        if (finishListener == 0) finishListener = playing->OnGameFinish.Add(this, [this] { OnGameFinish(); });
+    });
+    ValidateData::Instance()->Link(set.GetURI(), linked);
 }
 
 void FlyingGameActivity::OnGameFinish() {

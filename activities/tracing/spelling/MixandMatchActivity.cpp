@@ -48,22 +48,22 @@ void MixandMatchActivity::Init(ActivityInfo) {
             engine::Debug::Log("ID" + drawn + " Match");
             EasySpellingGameManager::Deck = *found;
             const ::Deck chosen = *found;
-            ValidateData::Instance()->Link(chosen.GetURI(), engine::BindTo(this, [this, chosen] {
-                                               // The words of the deck played are the ones the lesson keeps.
-                                               ActivityFrame::RecordLearnedWords(std::vector<::Deck>{chosen});
-                                               SPL2GameManager::IsVideMode = false;
-                                               const bool runner = DrawGame() >= kRunnerFrom;
-                                               const auto play = engine::BindTo(this, [this, runner] {
-                                                   if (runner && spelling2) {
-                                                       spelling2->SetActive(true);
-                                                   } else if (gameManager) {
-                                                       gameManager->GetData();
-                                                   }
-                                               });
-                                               if (LoadingSceneManager* loading = LoadingSceneManager::Instance())
-                                                   loading->Hide(play);
-                                               else play();
-                                           }));
+            const auto linked = engine::BindTo(this, [this, chosen] {
+                // The words of the deck played are the ones the lesson keeps.
+                ActivityFrame::RecordLearnedWords(std::vector<::Deck>{chosen});
+                SPL2GameManager::IsVideMode = false;
+                const bool runner = DrawGame() >= kRunnerFrom;
+                const auto play = engine::BindTo(this, [this, runner] {
+                    if (runner && spelling2) {
+                        spelling2->SetActive(true);
+                    } else if (gameManager) {
+                        gameManager->GetData();
+                    }
+                });
+                if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->Hide(play);
+                else play();
+            });
+            ValidateData::Instance()->Link(chosen.GetURI(), linked);
         }));
 }
 

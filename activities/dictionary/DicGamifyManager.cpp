@@ -17,6 +17,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/media/AudioClip.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -53,10 +54,10 @@ void DicGamifyManager::Init(ActivityInfo activityInfo) {
     if (LoadingPanel* panel = LoadingPanel::Instance()) panel->Show(false, LoadingPanel::Mode::Normal);
     const std::optional<GameData> game = ActivityFrame::GameToPlay();
     if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
-    engine::Ref<DicGamifyManager> self(this);
-    ActivityFrame::LoadSets<DicGamify_JsonData>(this, *game, [self, play](std::vector<DicGamify_JsonData> sets) {
-        if (self && self->Current(play)) self->Prepare(sets);
-    });
+    ActivityFrame::LoadSets<DicGamify_JsonData>(
+        this, *game, engine::BindTo(this, [this, play](std::vector<DicGamify_JsonData> sets) {
+            if (Current(play)) Prepare(sets);
+        }));
 }
 
 void DicGamifyManager::ListenToSwipeGame() {
@@ -64,19 +65,17 @@ void DicGamifyManager::ListenToSwipeGame() {
     SwipeManager* swipe = gameObject()->GetComponentInChildren<SwipeManager>(true);
     if (!swipe) return;
     swipeHeard_ = true;
-    swipe_ = swipe;
-    swipeListener_ = swipe->OnEventCompleted.Add([this] { EndFromSwipeGame(); });
+    swipe->OnEventCompleted.Add(this, [this] { EndFromSwipeGame(); });
 }
 
 void DicGamifyManager::EndFromSwipeGame() {
-    engine::Ref<DicGamifyManager> self(this);
-    TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, [self] {
-        if (!self) return;
+    const auto next = engine::BindTo(this, [] {
         DownloadFuntion::Instance()->RemoveAssetAll();
         if (UniversalPause* pause = UniversalPause::Instance())
             pause->SetEvent(&ValidateData::OpenHome, nullptr, nullptr);
         if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
     });
+    TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, next);
 }
 
 void DicGamifyManager::Prepare(const std::vector<DicGamify_JsonData>& sets) {
@@ -93,44 +92,45 @@ void DicGamifyManager::Prepare(const std::vector<DicGamify_JsonData>& sets) {
         const std::vector<std::string> own = set.GetURI();
         links.insert(links.end(), own.begin(), own.end());
     }
-    engine::Ref<DicGamifyManager> self(this);
-    ValidateData::Instance()->Link(links, [self, play = play_] {
-        if (self && self->Current(play)) self->Download();
+    const auto linked = engine::BindTo(this, [this, play = play_] {
+        if (Current(play)) Download();
     });
+    ValidateData::Instance()->Link(links, linked);
 }
 
 void DicGamifyManager::Download() {
     clips_.assign(cardObjs.size(), nullptr);
     failed_ = false;
-    engine::Ref<DicGamifyManager> self(this);
     const std::uint32_t play = play_;
     // Every picture and every sound answers once; the first card shows after the last answer.
-    answered_ = ActivityFrame::AfterAll(cardObjs.size() * 2, [self] {
-        if (!self || self->failed_) return;
+    const auto first = engine::BindTo(this, [this] {
+        if (failed_) return;
         HideLoading();
         // The pause menu shows once the cards play; its exit leads home.
         if (UniversalPause* pause = UniversalPause::Instance())
             pause->SetEvent(&ValidateData::OpenHome, nullptr, nullptr);
-        self->ShowCard(0);
+        ShowCard(0);
     });
+    answered_ = ActivityFrame::AfterAll(cardObjs.size() * 2, first);
     for (std::size_t i = 0; i < cardObjs.size(); ++i) {
         const std::string sound = cardObjs[i].audioClip;
-        DownloadFuntion::Instance()->LoadSound(sound, [self, play, i, sound](std::shared_ptr<engine::AudioClip> clip) {
-            if (!self || !self->Current(play)) return;
-            if (!clip) return self->Fail("Sound not found: " + sound);
-            self->clips_[i] = std::move(clip);
-            self->answered_();
-        });
+        DownloadFuntion::Instance()->LoadSound(
+            sound, engine::BindTo(this, [this, play, i, sound](std::shared_ptr<engine::AudioClip> clip) {
+                if (!Current(play)) return;
+                if (!clip) return Fail("Sound not found: " + sound);
+                clips_[i] = std::move(clip);
+                answered_();
+            }));
     }
     for (std::size_t i = 0; i < cardObjs.size(); ++i) {
         const std::string picture = pictureLinks_[i];
-        DownloadFuntion::Instance()->LoadSprite(picture,
-                                                [self, play, i, picture](std::shared_ptr<engine::Sprite> sprite) {
-                                                    if (!self || !self->Current(play)) return;
-                                                    if (!sprite) return self->Fail("Picture not found: " + picture);
-                                                    self->cardObjs[i].imgSpr = std::move(sprite);
-                                                    self->answered_();
-                                                });
+        DownloadFuntion::Instance()->LoadSprite(
+            picture, engine::BindTo(this, [this, play, i, picture](std::shared_ptr<engine::Sprite> sprite) {
+                if (!Current(play)) return;
+                if (!sprite) return Fail("Picture not found: " + picture);
+                cardObjs[i].imgSpr = std::move(sprite);
+                answered_();
+            }));
     }
 }
 
@@ -148,15 +148,13 @@ void DicGamifyManager::ShowCard(std::size_t index) {
     if (sttButton) sttButton->gameObject()->SetActive(false);
     const std::shared_ptr<engine::AudioClip>& clip = clips_[index];
     if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(clip);
-    engine::Ref<DicGamifyManager> self(this);
-    StartCoroutine(ActivityFrame::After(clip->length() + kAfterSoundSeconds, [self] {
-        if (self) self->OfferSpeaking();
-    }));
+    StartCoroutine(
+        ActivityFrame::After(clip->length() + kAfterSoundSeconds, engine::BindTo(this, [this] { OfferSpeaking(); })));
 }
 
 void DicGamifyManager::OfferSpeaking() {
     if (!sttButton) return Spoken();
-    if (!spokenHeard_) spokenListener_ = sttButton->OnSpeakFinished.Add([this](std::string) { Spoken(); });
+    if (!spokenHeard_) sttButton->OnSpeakFinished.Add(this, [this](std::string) { Spoken(); });
     spokenHeard_ = true;
     sttButton->SetReferenceTexts({cardObjs[static_cast<std::size_t>(cardIndex)].word});
     sttButton->gameObject()->SetActive(true);
@@ -167,11 +165,6 @@ void DicGamifyManager::Spoken() {
     const std::size_t next = static_cast<std::size_t>(cardIndex) + 1;
     if (next < cardObjs.size()) return ShowCard(next);
     OnEventCompleted.Invoke();
-}
-
-void DicGamifyManager::OnDestroy() {
-    if (swipe_) swipe_->OnEventCompleted.Remove(swipeListener_);
-    if (spokenHeard_ && sttButton) sttButton->OnSpeakFinished.Remove(spokenListener_);
 }
 
 } // namespace DicGamify

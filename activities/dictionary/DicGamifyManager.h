@@ -1,8 +1,6 @@
 #pragma once
 #include "activities/dictionary/DicGamify_JsonData.h"
 
-#include "activities/cards/swipe/SwipeManager.h"
-
 #include "learning/ActivityBehaviour.h"
 
 #include "engine/core/Event.h"
@@ -41,9 +39,6 @@ public:
 
     void Init(ActivityInfo activityInfo) override;
 
-protected:
-    void OnDestroy() override;
-
 private:
     void ListenToSwipeGame();
     void EndFromSwipeGame();
@@ -62,9 +57,6 @@ private:
     std::function<void()> answered_;
     bool failed_ = false;
     bool swipeHeard_ = false;
-    engine::Ref<SwipeManager> swipe_;
-    engine::ListenerId swipeListener_ = 0;
-    engine::ListenerId spokenListener_ = 0;
     bool spokenHeard_ = false;
 };
 

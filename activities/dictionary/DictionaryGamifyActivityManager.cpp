@@ -11,13 +11,14 @@
 #include "backend/storage/DownloadFuntion.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 
 void DictionaryGamifyActivityManager::Init(ActivityInfo activityInfo) {
     _activityInfo = activityInfo;
     if (!ActivityDataManager::Instance()->isDebugMode) Fetch();
     if (!dicGamifyManager) return;
-    if (!listening_) completed_ = dicGamifyManager->OnEventCompleted.Add([this] { End(); });
+    if (!listening_) dicGamifyManager->OnEventCompleted.Add(this, [this] { End(); });
     listening_ = true;
     dicGamifyManager->Init(std::move(activityInfo));
 }
@@ -27,27 +28,21 @@ void DictionaryGamifyActivityManager::Fetch() {
     const std::optional<GameData> game = ActivityFrame::GameToPlay();
     // A blank type or id is told by the game component, which checks them too: one dialog.
     if (!game || game->game_type.empty() || game->game_id.empty()) return;
-    engine::Ref<DictionaryGamifyActivityManager> self(this);
     VorlexNetworkManager::Instance()->GetGameDataById(
-        game->game_type, game->game_id, [self, ids = game->sub_id_list](std::string reply) {
-            if (!self || ids.empty()) return;
+        game->game_type, game->game_id, engine::BindTo(this, [this, ids = game->sub_id_list](std::string reply) {
+            if (ids.empty()) return;
             const auto sets = engine::JsonUtility::FromJson<std::vector<DicGamify::DicGamify_JsonData>>(reply);
             if (!sets) return;
-            self->countRound = 0;
+            countRound = 0;
             for (const DicGamify::DicGamify_JsonData& set : ActivityFrame::SelectSets(*sets, ids))
-                self->countRound += static_cast<std::int32_t>(set.cards.size());
-        });
+                countRound += static_cast<std::int32_t>(set.cards.size());
+        }));
 }
 
 void DictionaryGamifyActivityManager::End() {
-    engine::Ref<DictionaryGamifyActivityManager> self(this);
-    TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Awesome, [self] {
-        if (!self) return;
+    const auto next = engine::BindTo(this, [] {
         DownloadFuntion::Instance()->RemoveAssetAll();
         if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
     });
-}
-
-void DictionaryGamifyActivityManager::OnDestroy() {
-    if (listening_ && dicGamifyManager) dicGamifyManager->OnEventCompleted.Remove(completed_);
+    TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Awesome, next);
 }

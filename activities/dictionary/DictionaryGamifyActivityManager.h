@@ -3,7 +3,6 @@
 
 #include "learning/ActivityBehaviour.h"
 
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 #include <cstdint>
@@ -18,13 +17,9 @@ public:
 
     void Init(ActivityInfo activityInfo) override;
 
-protected:
-    void OnDestroy() override;
-
 private:
     void Fetch();
     void End();
 
-    engine::ListenerId completed_ = 0;
     bool listening_ = false;
 };

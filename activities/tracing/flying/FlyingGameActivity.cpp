@@ -9,6 +9,7 @@
 #include "foundation/ui/UniversalPause.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 
 #include <algorithm>
 
@@ -18,7 +19,6 @@ using FlyingGame::FlyingGameManager;
 void FlyingGameActivity::Init(ActivityInfo) {
     const std::optional<GameData> game = ActivityFrame::GameToPlay();
     if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
-    engine::Ref<FlyingGameActivity> self(this);
     ActivityFrame::SetReading<FlyingGameData> reading;
     reading.read = [](const std::string& reply) -> std::optional<std::vector<FlyingGameData>> {
         auto list = engine::JsonUtility::FromJson<FlyingGame::FlyingGameDataList>(reply);
@@ -26,10 +26,7 @@ void FlyingGameActivity::Init(ActivityInfo) {
         return std::move(list->flyingGames);
     };
     ActivityFrame::LoadSets<FlyingGameData>(
-        this, *game,
-        [self](std::vector<FlyingGameData> sets) {
-            if (self) self->Play(sets.front());
-        },
+        this, *game, engine::BindTo(this, [this](std::vector<FlyingGameData> sets) { Play(sets.front()); }),
         std::move(reading));
 }
 
@@ -49,16 +46,12 @@ void FlyingGameActivity::Play(const FlyingGameData& set) {
     FlyingGameManager* manager = FlyingGameManager::Instance();
     const std::string fault = Fault(set, manager->collectSpriteSet.size());
     if (!fault.empty()) return ActivityFrame::ShowFaultyContent(fault);
-    engine::Ref<FlyingGameActivity> self(this);
-    ValidateData::Instance()->Link(set.GetURI(), [self, set] {
-        if (!self) return;
+    const auto linked = engine::BindTo(this, [this, set] {
         FlyingGameManager* playing = FlyingGameManager::Instance();
         playing->Initiate(set);
-        if (self->finishListener == 0)
-            self->finishListener = playing->OnGameFinish.Add([self] {
-                if (self) self->OnGameFinish();
-            });
+        if (finishListener == 0) finishListener = playing->OnGameFinish.Add(this, [this] { OnGameFinish(); });
     });
+    ValidateData::Instance()->Link(set.GetURI(), linked);
 }
 
 void FlyingGameActivity::OnGameFinish() {
@@ -68,10 +61,4 @@ void FlyingGameActivity::OnGameFinish() {
         if (auto* pause = UniversalPause::Instance()) pause->Hide();
         if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
     });
-}
-
-void FlyingGameActivity::OnDestroy() {
-    if (finishListener != 0 && FlyingGameManager::IsLive())
-        FlyingGameManager::Instance()->OnGameFinish.Remove(finishListener);
-    finishListener = 0;
 }

@@ -19,9 +19,6 @@ public:
     // `digitSets`, or empty when it can be played.
     static std::string Fault(const FlyingGame::FlyingGameData& set, std::size_t digitSets);
 
-protected:
-    void OnDestroy() override;
-
 private:
     void Play(const FlyingGame::FlyingGameData& set);
     void OnGameFinish();

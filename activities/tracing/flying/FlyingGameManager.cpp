@@ -15,6 +15,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/text/NumberParse.h"
@@ -62,17 +63,9 @@ bool FlyingGameManager::Chinese() { return ChineseGreeting::Applies(); }
 
 void FlyingGameManager::Initiate(FlyingGameData data) {
     if (UniversalPause* pause = UniversalPause::Instance()) {
-        engine::Ref<FlyingGameManager> self(this);
-        pause->SetEvent(
-            [self] {
-                if (self) self->doBackToLearningPath();
-            },
-            [self] {
-                if (self) self->isPause = true;
-            },
-            [self] {
-                if (self) self->isPause = false;
-            });
+        pause->SetEvent(engine::BindTo(this, [this] { doBackToLearningPath(); }),
+                        engine::BindTo(this, [this] { isPause = true; }),
+                        engine::BindTo(this, [this] { isPause = false; }));
         pause->Hide();
     }
     flyingGameData = std::move(data);

@@ -19,6 +19,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/math/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -63,26 +64,23 @@ std::shared_ptr<engine::Sprite> Held(const engine::OrderedMap<std::string, std::
 
 // Phase one: the introduction, the music, the backdrop and its layers.
 void FlyingGameManager::LoadPhaseOne() {
-    engine::Ref<FlyingGameManager> self(this);
     const FlyingGameData& data = flyingGameData;
-    const auto done = ActivityFrame::AfterAll(4, [self] {
-        if (self) self->LoadPhaseTwo();
-    });
-    const auto picture = [self](const std::string& link, std::function<void()> answered) {
-        if (link.empty() || self->imageDict.contains(link)) return answered();
-        DownloadFuntion::Instance()->LoadSprite(link, [self, link, answered](SpriteRef loaded) {
-            if (self && loaded) self->imageDict.try_emplace(link, std::move(loaded));
-            answered();
-        });
+    const auto done = ActivityFrame::AfterAll(4, engine::BindTo(this, [this] { LoadPhaseTwo(); }));
+    const auto picture = [this](const std::string& link, std::function<void()> answered) {
+        if (link.empty() || imageDict.contains(link)) return answered();
+        DownloadFuntion::Instance()->LoadSprite(link, engine::BindTo(this, [this, link, answered](SpriteRef loaded) {
+                                                    if (loaded) imageDict.try_emplace(link, std::move(loaded));
+                                                    answered();
+                                                }));
     };
     ActivityFrame::LoadQuestionSound(data.introduction_voice_uri, done);
     if (data.bgm_uri.empty() || soundDict.contains(data.bgm_uri)) done();
     else
         Quor::Services::LoadAudioClipAsync(data.bgm_uri, engine::AudioType::MPEG, kClipTries, kClipTimeOut,
-                                           [self, link = data.bgm_uri, done](Clip clip) {
-                                               if (self && clip) self->soundDict.try_emplace(link, std::move(clip));
+                                           engine::BindTo(this, [this, link = data.bgm_uri, done](Clip clip) {
+                                               if (clip) soundDict.try_emplace(link, std::move(clip));
                                                done();
-                                           });
+                                           }));
     picture(data.main_background_uri, done);
     const auto layers = ActivityFrame::AfterAll(data.sub_background_list.size(), done);
     for (const ParallaxSubBackground& layer : data.sub_background_list) picture(layer.sub_background_uri, layers);
@@ -116,23 +114,21 @@ void FlyingGameManager::LoadPhaseTwo() {
         song = soundDefault[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(soundDefault.size())))];
     if (song) SoundManager::Instance()->PlayMusic(song, kMusicVolume, true);
 
-    engine::Ref<FlyingGameManager> self(this);
-    const auto done = ActivityFrame::AfterAll(2, [self] {
-        if (self) self->Ready();
-    });
-    const auto clip = [self](const std::string& link, std::function<void()> answered) {
-        if (link.empty() || self->soundDict.contains(link)) return answered();
-        Quor::Services::LoadAudioClipParseTypeAsync(link, kClipTries, kClipTimeOut, [self, link, answered](Clip got) {
-            if (self && got) self->soundDict.try_emplace(link, std::move(got));
-            answered();
-        });
+    const auto done = ActivityFrame::AfterAll(2, engine::BindTo(this, [this] { Ready(); }));
+    const auto clip = [this](const std::string& link, std::function<void()> answered) {
+        if (link.empty() || soundDict.contains(link)) return answered();
+        Quor::Services::LoadAudioClipParseTypeAsync(link, kClipTries, kClipTimeOut,
+                                                    engine::BindTo(this, [this, link, answered](Clip got) {
+                                                        if (got) soundDict.try_emplace(link, std::move(got));
+                                                        answered();
+                                                    }));
     };
-    const auto picture = [self](const std::string& link, std::function<void(SpriteRef)> answered) {
-        if (link.empty() || self->imageDict.contains(link)) return answered(Held(self->imageDict, link));
-        DownloadFuntion::Instance()->LoadSprite(link, [self, link, answered](SpriteRef loaded) {
-            if (self && loaded) self->imageDict.try_emplace(link, loaded);
-            answered(loaded);
-        });
+    const auto picture = [this](const std::string& link, std::function<void(SpriteRef)> answered) {
+        if (link.empty() || imageDict.contains(link)) return answered(Held(imageDict, link));
+        DownloadFuntion::Instance()->LoadSprite(link, engine::BindTo(this, [this, link, answered](SpriteRef loaded) {
+                                                    if (loaded) imageDict.try_emplace(link, loaded);
+                                                    answered(loaded);
+                                                }));
     };
     const PlayerData& character = flyingGameData.player_data;
     const auto characterDone = ActivityFrame::AfterAll(2, done);
@@ -147,10 +143,10 @@ void FlyingGameManager::LoadPhaseTwo() {
     const auto itemsDone = ActivityFrame::AfterAll(2 * flyingGameData.item.size(), done);
     for (const ItemData& entry : flyingGameData.item) {
         const bool target = entry.type == CollectType::Item;
-        picture(entry.image_uri, [self, target, itemsDone](SpriteRef loaded) {
-            if (self && target) self->FillTutorialPicture(loaded);
-            itemsDone();
-        });
+        picture(entry.image_uri, engine::BindTo(this, [this, target, itemsDone](SpriteRef loaded) {
+                    if (target) FillTutorialPicture(loaded);
+                    itemsDone();
+                }));
         clip(entry.hit_audio_uri, itemsDone);
     }
 }
@@ -161,9 +157,8 @@ void FlyingGameManager::Ready() {
     if (tutorialImageGroup)
         for (int child = static_cast<int>(tutorialFilled); child < tutorialImageGroup->childCount(); ++child)
             tutorialImageGroup->GetChild(child)->gameObject()->SetActive(false);
-    StartCoroutine([](engine::Ref<FlyingGameManager> self) -> engine::IEnumerator {
+    StartCoroutine([](FlyingGameManager* self) -> engine::IEnumerator {
         co_await engine::WaitForEndOfFrame();
-        if (!self) co_return;
         if (!self->_playerPosition.empty() && self->_playerPosition.front()) {
             auto* holder = dynamic_cast<engine::RectTransform*>(self->_playerPosition.front()->parent());
             if (holder) self->game_object_size = holder->rect().height;
@@ -172,12 +167,10 @@ void FlyingGameManager::Ready() {
         self->BuildCounters();
         if (self->background) self->background->gameObject()->SetActive(true);
         SetActive(self->laneObj.get(), false);
-        const auto introduce = [self] {
-            if (self) self->OpenTutorial();
-        };
+        const auto introduce = engine::BindTo(self, [self] { self->OpenTutorial(); });
         if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->Hide(introduce);
         else introduce();
-    }(engine::Ref<FlyingGameManager>(this)));
+    }(this));
 }
 
 void FlyingGameManager::BuildCounters() {
@@ -201,34 +194,30 @@ void FlyingGameManager::BuildCounters() {
 // The guide introduces the game, then the tutorial panel slides in over the dimmed game.
 void FlyingGameManager::OpenTutorial() {
     if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Show();
-    engine::Ref<FlyingGameManager> self(this);
-    const auto open = [self] {
-        if (!self) return;
+    const auto open = engine::BindTo(this, [this] {
         if (auto* subtitles = SubTitleManager::Instance()) subtitles->HideSubtitleButton();
-        SetActive(self->tutorialPanel.get(), true);
-        if (self->dimmingLayer) self->dimmingLayer->gameObject()->SetActive(true);
-        self->PlaySfx(SFXKey::PanelIn);
-        if (self->tutorialBoard) {
-            engine::Ref<engine::RectTransform> board = self->tutorialBoard;
+        SetActive(tutorialPanel.get(), true);
+        if (dimmingLayer) dimmingLayer->gameObject()->SetActive(true);
+        PlaySfx(SFXKey::PanelIn);
+        if (tutorialBoard) {
+            // The board is an object of its own, checked at every step of its slide.
+            engine::Ref<engine::RectTransform> board = tutorialBoard;
             const auto slide = [board](engine::Vector2 from, engine::Vector2 to, Easing easing) {
                 return [board, from, to, easing](float t) {
                     if (board) board->anchoredPosition(engine::Vector2::LerpUnclamped(from, to, easing(t)));
                 };
             };
-            self->StartCoroutine(ActivityFrame::Fade(
-                self->timerLimit, slide(self->boardStart, self->boardMiddle, &Quor::QuorEasing::Quadratic::In),
-                [self, slide] {
-                    if (self)
-                        self->StartCoroutine(ActivityFrame::Fade(
-                            kBoardSettle, slide(self->boardMiddle, self->boardEnd, &Quor::QuorEasing::Quadratic::Out),
-                            nullptr));
-                }));
+            StartCoroutine(ActivityFrame::Fade(
+                timerLimit, slide(boardStart, boardMiddle, &Quor::QuorEasing::Quadratic::In),
+                engine::BindTo(this, [this, slide] {
+                    StartCoroutine(ActivityFrame::Fade(
+                        kBoardSettle, slide(boardMiddle, boardEnd, &Quor::QuorEasing::Quadratic::Out), nullptr));
+                })));
         }
-        if (self->panelFade) self->StopCoroutine(*self->panelFade);
-        self->panelFade = self->StartCoroutine(
-            self->FadePanel({self->defaultPanelColor.r, self->defaultPanelColor.g, self->defaultPanelColor.b, 0.0f},
-                            self->defaultPanelColor));
-    };
+        if (panelFade) StopCoroutine(*panelFade);
+        panelFade = StartCoroutine(
+            FadePanel({defaultPanelColor.r, defaultPanelColor.g, defaultPanelColor.b, 0.0f}, defaultPanelColor));
+    });
     const FlyingGameData& data = flyingGameData;
     const std::optional<SoundSubtitleData> intro =
         SoundSubtitleManager::Instance()->GetSubtitleData(data.introduction_voice_uri);
@@ -261,12 +250,10 @@ void FlyingGameManager::doBeginning() {
     isDoneTutorial = true;
     SoundManager::Instance()->PlaySound(std::string("Ok"));
     PlaySfx(SFXKey::PanelOut);
-    engine::Ref<FlyingGameManager> self(this);
-    const auto hidden = [self] {
-        if (!self) return;
-        SetActive(self->tutorialPanel.get(), false);
-        self->StartCoroutine(self->CountDown());
-    };
+    const auto hidden = engine::BindTo(this, [this] {
+        SetActive(tutorialPanel.get(), false);
+        StartCoroutine(CountDown());
+    });
     if (!tutorialBoard) return hidden();
     engine::Ref<engine::RectTransform> board = tutorialBoard;
     StartCoroutine(ActivityFrame::Fade(

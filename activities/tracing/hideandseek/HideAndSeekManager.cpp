@@ -15,6 +15,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/math/Mathf.h"
@@ -64,10 +65,7 @@ engine::Task<void> HideAndSeekManager::InitWord() {
         EndWithoutWords();
         co_return;
     }
-    engine::Ref<HideAndSeekManager> self(this);
-    ValidateData::Instance()->Link(gameData.GetURI(), [self] {
-        if (self) self->DownLoad();
-    });
+    ValidateData::Instance()->Link(gameData.GetURI(), engine::BindTo(this, [this] { DownLoad(); }));
 }
 
 // Every word answers once: at once without a picture link, else when its
@@ -77,14 +75,12 @@ void HideAndSeekManager::DownLoad() {
     wordCountDict = 0;
     for (const DicPhonicsData& word : gameData.word_data) wordCountDict += word.img_uri.empty() ? 1 : 0;
     if (wordCountDict == static_cast<std::int32_t>(gameData.word_data.size())) return WordAnswered({}, nullptr);
-    engine::Ref<HideAndSeekManager> self(this);
     for (const DicPhonicsData& word : gameData.word_data) {
         if (word.img_uri.empty()) continue;
-        DownloadFuntion::Instance()->LoadSprite(word.img_uri, [self, word](SpriteRef picture) {
-            if (!self) return;
-            ++self->wordCountDict;
-            self->WordAnswered(word, std::move(picture));
-        });
+        DownloadFuntion::Instance()->LoadSprite(word.img_uri, engine::BindTo(this, [this, word](SpriteRef picture) {
+                                                    ++wordCountDict;
+                                                    WordAnswered(word, std::move(picture));
+                                                }));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/files/Services.h"
 #include "speech/tts/TtsManager.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/text/Clock.h"
 #include "engine/ui/Button.h"
 
@@ -31,15 +32,13 @@ void HideAndSeekPanel::PlayGame() {
     if (inputBlocker) inputBlocker->SetActive(true);
     if (playButton) playButton->gameObject()->SetActive(false);
     const std::string intro = hideAndSeekManager ? hideAndSeekManager->messageIntro : std::string();
-    engine::Ref<HideAndSeekPanel> self(this);
-    TtsManager::Instance()->Speak(intro, [self] {
-        CountDown::CountdownToStart([self] {
-            if (!self) return;
-            if (self->hideAndSeekManager) self->hideAndSeekManager->StartGame();
-            if (self->hintPanel) self->hintPanel->SetActive(true);
-            if (self->inputBlocker) self->inputBlocker->SetActive(false);
-        });
+    // The countdown runs also when the panel has left; only the start after it is the panel's.
+    const auto start = engine::BindTo(this, [this] {
+        if (hideAndSeekManager) hideAndSeekManager->StartGame();
+        if (hintPanel) hintPanel->SetActive(true);
+        if (inputBlocker) inputBlocker->SetActive(false);
     });
+    TtsManager::Instance()->Speak(intro, [start] { CountDown::CountdownToStart(start); });
 }
 
 void HideAndSeekPanel::SaveHideAndSeekData() {

@@ -9,6 +9,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "speech/tts/TtsManager.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/math/Vector3.h"
@@ -67,16 +68,18 @@ void ItemHideAndSeek::CheckTouch() {
 // The entry smokes and loses its picture, then leaves the strip.
 void ItemHideAndSeek::HintTimeline(engine::Ref<engine::GameObject> entry) {
     engine::Ref<HideAndSeekManager> manager = hideAndSeekManager;
-    engine::Ref<ItemHideAndSeek> self(this);
-    Delay(kHintSmoke, [manager, self, entry] {
+    // The strip's entry goes also when this item has left (the manager and the entry are objects of their
+    // own, checked); only the item's removal from the active list is the item's.
+    const auto removed = engine::BindTo(this, [this] { RemoveItem(wordName); });
+    Delay(kHintSmoke, [manager, removed, entry] {
         if (!manager || !entry) return;
         auto* hint = entry->GetComponent<HintData>();
         manager->PlaySmokeRect(*entry);
         if (hint->imag) hint->imag->gameObject()->SetActive(false);
-        WaitExtention::Wait(manager.get(), kHintGone, [manager, self, entry] {
+        WaitExtention::Wait(manager.get(), kHintGone, [manager, removed, entry] {
             if (!manager || !entry) return;
             std::erase(manager->hintList, entry);
-            if (self) self->RemoveItem(self->wordName);
+            removed();
             if (manager->currentHintItemCount)
                 manager->currentHintItemCount->text(std::to_string(manager->hintList.size()));
             engine::Object::Destroy(entry.get());
@@ -88,6 +91,8 @@ void ItemHideAndSeek::HintTimeline(engine::Ref<engine::GameObject> entry) {
 // hunt ends when this was the last word.
 void ItemHideAndSeek::WordTimeline(engine::Ref<engine::GameObject> entry) {
     engine::Ref<HideAndSeekManager> manager = hideAndSeekManager;
+    // These calls are the manager's: after the word it goes on, or ends the hunt, also when this item has
+    // left, so the item is checked beside the manager.
     engine::Ref<ItemHideAndSeek> self(this);
     Delay(kBeforeWord, [manager, self, entry] {
         if (!manager || !self) return;

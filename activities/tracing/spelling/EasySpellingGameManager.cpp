@@ -26,6 +26,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/math/Random.h"
 #include "engine/media/components/Animator.h"
@@ -53,18 +54,8 @@ std::string Upper(std::string_view text) { return engine::ToUpperInvariant(text)
 } // namespace
 
 void EasySpellingGameManager::Start() {
-    if (ObjectInputManager* objects = ObjectInputManager::instance()) {
-        engine::Ref<EasySpellingGameManager> self(this);
-        recognised = objects->OnRecognise.Add([self](RecogniseData data) {
-            if (self) self->ObjectInput(data);
-        });
-    }
-}
-
-void EasySpellingGameManager::OnDestroy() {
-    if (recognised != 0)
-        if (ObjectInputManager* objects = ObjectInputManager::instance()) objects->OnRecognise.Remove(recognised);
-    Singleton::OnDestroy();
+    if (ObjectInputManager* objects = ObjectInputManager::instance())
+        objects->OnRecognise.Add(this, [this](RecogniseData data) { ObjectInput(data); });
 }
 
 // The choice row holds four cards and one of them is always a wrong letter,
@@ -94,11 +85,9 @@ bool EasySpellingGameManager::TakeDeck(const ::Deck& played) {
 }
 
 std::function<void()> EasySpellingGameManager::IntroduceAfterLoading() {
-    engine::Ref<EasySpellingGameManager> self(this);
-    return [self] {
-        const auto go = [self] {
-            if (self) self->Introduce();
-        };
+    // The loading screen is hidden also when this game has left; only the introduction is its own.
+    const auto go = engine::BindTo(this, [this] { Introduce(); });
+    return [go] {
         if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->Hide(go);
         else go();
     };
@@ -112,14 +101,15 @@ void EasySpellingGameManager::SetDeck(const std::vector<::Deck>& decks) {
 void EasySpellingGameManager::GetData() {
     if (topPanel) topPanel->SetActive(true);
     if (!TakeDeck(Deck)) return;
-    engine::Ref<EasySpellingGameManager> self(this);
     if (UIController) {
         if (deck.background_image_uri.empty()) {
             UIController->SetRandomBgImg(nullptr);
         } else {
-            DownloadFuntion::Instance()->LoadSprite(deck.background_image_uri, [self](SpriteRef picture) {
-                if (self && self->UIController) self->UIController->SetRandomBgImg(std::move(picture));
-            });
+            DownloadFuntion::Instance()->LoadSprite(deck.background_image_uri,
+                                                    engine::BindTo(this, [this](SpriteRef picture) {
+                                                        if (UIController)
+                                                            UIController->SetRandomBgImg(std::move(picture));
+                                                    }));
         }
     }
     std::vector<std::string> sounds;
@@ -152,19 +142,18 @@ void EasySpellingGameManager::GetData() {
 // does not come goes on without one.
 void EasySpellingGameManager::LoadPictures(std::size_t card, std::function<void()> done) {
     if (card >= deck.cards.size()) return done();
-    engine::Ref<EasySpellingGameManager> self(this);
     const std::string link = deck.cards[card].img_uri;
     if (link.empty()) return LoadPictures(card + 1, std::move(done));
-    DownloadFuntion::Instance()->LoadSprite(link, [self, card, done](SpriteRef picture) {
-        if (!self) return;
-        if (picture) {
-            self->deck.cards[card].img = picture;
-            self->testSpr.push_back(picture);
-        } else {
-            engine::Debug::LogError("[EasySpelling] the picture of card " + std::to_string(card) + " did not download");
-        }
-        self->LoadPictures(card + 1, done);
-    });
+    DownloadFuntion::Instance()->LoadSprite(link, engine::BindTo(this, [this, card, done](SpriteRef picture) {
+                                                if (picture) {
+                                                    deck.cards[card].img = picture;
+                                                    testSpr.push_back(picture);
+                                                } else {
+                                                    engine::Debug::LogError("[EasySpelling] the picture of card " +
+                                                                            std::to_string(card) + " did not download");
+                                                }
+                                                LoadPictures(card + 1, done);
+                                            }));
 }
 
 void EasySpellingGameManager::PlayMusic() {
@@ -182,21 +171,17 @@ void EasySpellingGameManager::PlayMusic() {
 }
 
 void EasySpellingGameManager::Introduce() {
-    engine::Ref<EasySpellingGameManager> self(this);
-    const auto ready = [self] {
-        if (self) self->GameReady();
-    };
+    const auto ready = engine::BindTo(this, [this] { GameReady(); });
     const std::optional<SoundSubtitleData> intro =
         SoundSubtitleManager::Instance()->GetSubtitleData(deck.introduction_voice_uri);
     if (intro && intro->audio) {
         if (auto* subtitles = SubTitleManager::Instance(); subtitles && !intro->subtitle.empty())
             subtitles->StartSubTitle(intro->subtitle, nullptr, -1.0f);
-        TrainerCtrl::Instance()->Talk(intro->audio, [self, ready] {
-            if (!self) return;
-            if (auto* subtitles = SubTitleManager::Instance()) subtitles->EndSub();
-            self->PlayMusic();
-            ready();
-        });
+        TrainerCtrl::Instance()->Talk(intro->audio, engine::BindTo(this, [this, ready] {
+                                          if (auto* subtitles = SubTitleManager::Instance()) subtitles->EndSub();
+                                          PlayMusic();
+                                          ready();
+                                      }));
         return;
     }
     PlayMusic();
@@ -265,8 +250,7 @@ void EasySpellingGameManager::ShowWord() {
     state = State::waiting_input;
     nextAsked = false;
     WordCard& card = Card();
-    engine::Ref<EasySpellingGameManager> self(this);
-    const auto frame = [self](const std::string& link, engine::Ref<engine::Image> image, SpriteRef fallback) {
+    const auto frame = [](const std::string& link, engine::Ref<engine::Image> image, SpriteRef fallback) {
         if (!image) return;
         if (link.empty()) return image->sprite(fallback);
         DownloadFuntion::Instance()->LoadSprite(link, [image, fallback](SpriteRef picture) {
@@ -283,9 +267,7 @@ void EasySpellingGameManager::ShowWord() {
     const std::optional<SoundSubtitleData> sound = SoundSubtitleManager::Instance()->GetSubtitleData(card.sound_uri);
     if (sound && sound->audio) {
         SoundManager::Instance()->PlaySound(sound->audio);
-        StartCoroutine(ActivityFrame::After(sound->audio->length(), [self] {
-            if (self) self->AskNextWord();
-        }));
+        StartCoroutine(ActivityFrame::After(sound->audio->length(), engine::BindTo(this, [this] { AskNextWord(); })));
     }
 }
 

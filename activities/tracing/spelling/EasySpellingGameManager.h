@@ -107,7 +107,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     // The deck to play, prepared and checked; false when it cannot be played (the dialog is up).
@@ -127,7 +126,6 @@ private:
     WordCard& Card() { return deck.cards[static_cast<std::size_t>(currenrCardIndex)]; }
 
     bool nextAsked = false;
-    engine::ListenerId recognised = 0;
 };
 
 } // namespace MixAndMatch

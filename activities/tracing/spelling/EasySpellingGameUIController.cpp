@@ -184,10 +184,10 @@ void EasySpellingGameUIController::ClearSlots() {
 
 void EasySpellingGameUIController::NextWord() {
     ClearSlots();
-    StartCoroutine([](engine::Ref<EasySpellingGameUIController> self) -> engine::IEnumerator {
+    StartCoroutine([]() -> engine::IEnumerator {
         co_await engine::WaitForSeconds(kNextWordAfter);
-        if (self) EasySpellingGameManager::Instance()->NextWord();
-    }(engine::Ref<EasySpellingGameUIController>(this)));
+        EasySpellingGameManager::Instance()->NextWord();
+    }());
 }
 
 void EasySpellingGameUIController::CorrectWordEffect() { StartCoroutine(SlotEffects()); }

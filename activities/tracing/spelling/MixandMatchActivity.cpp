@@ -10,6 +10,7 @@
 #include "foundation/ui/UniversalPause.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/PerEngine.h"
 #include "engine/math/Random.h"
 
@@ -38,34 +39,32 @@ void MixandMatchActivity::Init(ActivityInfo) {
     }
     const std::optional<GameData> game = ActivityFrame::GameToPlay();
     if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
-    engine::Ref<MixandMatchActivity> self(this);
-    ActivityFrame::LoadSets<::Deck>(this, *game, [self, ids = game->sub_id_list](std::vector<::Deck> decks) {
-        if (!self) return;
-        const std::string& drawn = ids[static_cast<std::size_t>(ActivityFrame::DrawPosition(ids.size()))];
-        const auto found =
-            std::find_if(decks.begin(), decks.end(), [&](const ::Deck& deck) { return deck._id == drawn; });
-        if (found == decks.end()) return ActivityFrame::ShowFaultyContent("No deck " + drawn + " in the game data");
-        engine::Debug::Log("ID" + drawn + " Match");
-        EasySpellingGameManager::Deck = *found;
-        const ::Deck chosen = *found;
-        ValidateData::Instance()->Link(chosen.GetURI(), [self, chosen] {
-            if (!self) return;
-            // The words of the deck played are the ones the lesson keeps.
-            ActivityFrame::RecordLearnedWords(std::vector<::Deck>{chosen});
-            SPL2GameManager::IsVideMode = false;
-            const bool runner = DrawGame() >= kRunnerFrom;
-            const auto play = [self, runner] {
-                if (!self) return;
-                if (runner && self->spelling2) {
-                    self->spelling2->SetActive(true);
-                } else if (self->gameManager) {
-                    self->gameManager->GetData();
-                }
-            };
-            if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->Hide(play);
-            else play();
-        });
-    });
+    ActivityFrame::LoadSets<::Deck>(
+        this, *game, engine::BindTo(this, [this, ids = game->sub_id_list](std::vector<::Deck> decks) {
+            const std::string& drawn = ids[static_cast<std::size_t>(ActivityFrame::DrawPosition(ids.size()))];
+            const auto found =
+                std::find_if(decks.begin(), decks.end(), [&](const ::Deck& deck) { return deck._id == drawn; });
+            if (found == decks.end()) return ActivityFrame::ShowFaultyContent("No deck " + drawn + " in the game data");
+            engine::Debug::Log("ID" + drawn + " Match");
+            EasySpellingGameManager::Deck = *found;
+            const ::Deck chosen = *found;
+            const auto linked = engine::BindTo(this, [this, chosen] {
+                // The words of the deck played are the ones the lesson keeps.
+                ActivityFrame::RecordLearnedWords(std::vector<::Deck>{chosen});
+                SPL2GameManager::IsVideMode = false;
+                const bool runner = DrawGame() >= kRunnerFrom;
+                const auto play = engine::BindTo(this, [this, runner] {
+                    if (runner && spelling2) {
+                        spelling2->SetActive(true);
+                    } else if (gameManager) {
+                        gameManager->GetData();
+                    }
+                });
+                if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->Hide(play);
+                else play();
+            });
+            ValidateData::Instance()->Link(chosen.GetURI(), linked);
+        }));
 }
 
 void MixandMatchActivity::StartActivity(bool) {

@@ -11,6 +11,7 @@
 #include "foundation/ui/UniversalBack.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 
 #include <string>
@@ -50,18 +51,17 @@ void MixandMatchController::Init() {
     // An activity without a game counts as one with an empty type and id.
     const GameData game = FirstGame().value_or(GameData{});
     if (!ValidateData::ValidateGame_Type_And_ID(game.game_type, game.game_id)) return;
-    engine::Ref<MixandMatchController> self(this);
-    VorlexNetworkManager::Instance()->GetGameDataById(game.game_type, game.game_id, [self](std::string reply) {
-        if (!self) return;
-        engine::Debug::Log(reply);
-        auto decks = engine::JsonUtility::FromJson<std::vector<::Deck>>(reply);
-        if (!decks) return ActivityFrame::ShowFaultyContent("Game data is not a list of decks");
-        if (decks->empty()) return ActivityFrame::ShowFaultyContent("No deck in the game data");
-        const std::vector<std::string> links = decks->front().GetURI();
-        ValidateData::Instance()->Link(links, [self, played = std::move(*decks)] {
-            if (self && self->gameManager) self->gameManager->SetDeck(played);
-        });
-    });
+    VorlexNetworkManager::Instance()->GetGameDataById(
+        game.game_type, game.game_id, engine::BindTo(this, [this](std::string reply) {
+            engine::Debug::Log(reply);
+            auto decks = engine::JsonUtility::FromJson<std::vector<::Deck>>(reply);
+            if (!decks) return ActivityFrame::ShowFaultyContent("Game data is not a list of decks");
+            if (decks->empty()) return ActivityFrame::ShowFaultyContent("No deck in the game data");
+            const std::vector<std::string> links = decks->front().GetURI();
+            ValidateData::Instance()->Link(links, engine::BindTo(this, [this, played = std::move(*decks)] {
+                                               if (gameManager) gameManager->SetDeck(played);
+                                           }));
+        }));
 }
 
 } // namespace MixAndMatch

@@ -24,6 +24,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/Transform.h"
 #include "engine/json/JsonUtility.h"
@@ -56,14 +57,10 @@ void SPL2GameManager::Start() {
     if (IsVideMode) {
         if (LoadingPanel* loading = LoadingPanel::Instance()) loading->Show(true, LoadingPanel::Mode::Progess);
         VideoDownloader* videos = VideoDownloader::Instance();
-        engine::Ref<SPL2GameManager> self(this);
-        progressListener = videos->OnProgress.Add([self](float progress) {
-            if (!self) return;
+        videos->OnProgress.Add(this, [](float progress) {
             if (LoadingPanel* loading = LoadingPanel::Instance()) loading->Progress(progress);
         });
-        videos->LoadVideo([self](bool success) {
-            if (self) self->OnVideoDownloaded(success);
-        });
+        videos->LoadVideo(engine::BindTo(this, [this](bool success) { OnVideoDownloaded(success); }));
         InitWordPhonic(kVideoTag);
         return;
     }
@@ -71,25 +68,17 @@ void SPL2GameManager::Start() {
     DownloadWordSprite();
 }
 
-// The downloader outlives the scene: it stops reporting to this one.
-void SPL2GameManager::OnDestroy() {
-    if (progressListener != 0 && VideoDownloader::IsLive())
-        VideoDownloader::Instance()->OnProgress.Remove(progressListener);
-    Singleton::OnDestroy();
-}
-
 void SPL2GameManager::InitWordPhonic(const std::string& tag) {
     gameData.word_data.clear();
-    engine::Ref<SPL2GameManager> self(this);
-    VorlexNetworkManager::Instance()->GetDicSpkTag(tag, kVideoWords, [self](std::string text) {
-        if (!self) return;
-        auto words = engine::JsonUtility::FromJson<std::vector<DicPhonicsData>>(text);
-        if (!words) return;
-        // One word without blanks and no longer than the shapes go: the others are left out.
-        std::erase_if(*words, [](const DicPhonicsData& word) { return !SPL2WordRow::Playable(word.word); });
-        self->gameData.word_data = std::move(*words);
-        self->DownloadWordSprite();
-    });
+    VorlexNetworkManager::Instance()->GetDicSpkTag(
+        tag, kVideoWords, engine::BindTo(this, [this](std::string text) {
+            auto words = engine::JsonUtility::FromJson<std::vector<DicPhonicsData>>(text);
+            if (!words) return;
+            // One word without blanks and no longer than the shapes go: the others are left out.
+            std::erase_if(*words, [](const DicPhonicsData& word) { return !SPL2WordRow::Playable(word.word); });
+            gameData.word_data = std::move(*words);
+            DownloadWordSprite();
+        }));
 }
 
 std::size_t SPL2GameManager::WordTotal() const { return IsVideMode ? gameData.word_data.size() : deck.cards.size(); }
@@ -100,41 +89,36 @@ void SPL2GameManager::DownloadWordSprite() {
     const std::size_t total = WordTotal();
     if (total == 0) return FailDialog("No Data for Download");
     picturesAnswered = 0;
-    engine::Ref<SPL2GameManager> self(this);
     for (std::size_t i = 0; i < total; ++i) {
         const std::string link = IsVideMode ? gameData.word_data[i].img_uri : deck.cards[i].img_uri;
-        DownloadFuntion::Instance()->LoadSprite(link, [self, link, total](SpriteRef picture) {
-            if (!self) return;
-            if (picture) self->wordSpriteDict.insert_or_assign(link, std::move(picture));
-            if (++self->picturesAnswered == total) self->CheckSoundIntroVoice();
-        });
+        DownloadFuntion::Instance()->LoadSprite(link, engine::BindTo(this, [this, link, total](SpriteRef picture) {
+                                                    if (picture)
+                                                        wordSpriteDict.insert_or_assign(link, std::move(picture));
+                                                    if (++picturesAnswered == total) CheckSoundIntroVoice();
+                                                }));
     }
 }
 
 void SPL2GameManager::CheckSoundIntroVoice() {
     const std::string intro = IsVideMode ? gameData.music_intro_uri : deck.introduction_voice_uri;
-    engine::Ref<SPL2GameManager> self(this);
     if (!intro.empty()) {
-        Quor::Services::LoadAudioClipParseTypeAsync(intro, kSoundTries, kSoundTimeOut, [self](Clip clip) {
-            if (!self) return;
-            if (!clip) return FailDialog("Download Intro_Voice Audio Failed");
-            self->isIntroVoice = true;
-            self->introVoiceSfx = clip;
-            SoundManager::Instance()->PlaySound(clip);
-            self->StartCoroutine(self->WaitIntroAudio(clip->length(), [self] {
-                if (!self) return;
-                self->DownLoadBackgroundMusic();
-                self->StartGame();
+        Quor::Services::LoadAudioClipParseTypeAsync(
+            intro, kSoundTries, kSoundTimeOut, engine::BindTo(this, [this](Clip clip) {
+                if (!clip) return FailDialog("Download Intro_Voice Audio Failed");
+                isIntroVoice = true;
+                introVoiceSfx = clip;
+                SoundManager::Instance()->PlaySound(clip);
+                StartCoroutine(WaitIntroAudio(clip->length(), engine::BindTo(this, [this] {
+                                                  DownLoadBackgroundMusic();
+                                                  StartGame();
+                                              })));
             }));
-        });
         return;
     }
     const std::string text = IsVideMode ? gameData.tts_message : deck.tts_message;
     const std::string voice = IsVideMode ? gameData.voice_name : deck.voice_name;
     DownLoadBackgroundMusic();
-    const auto start = [self] {
-        if (self) self->StartGame();
-    };
+    const auto start = engine::BindTo(this, [this] { StartGame(); });
     if (text.empty()) return start();
     WaitTTSReady([text, voice, start] { TtsManager::Instance()->Speak(text, voice, start); });
 }
@@ -147,22 +131,18 @@ engine::IEnumerator SPL2GameManager::WaitIntroAudio(float seconds, std::function
 // for one, since nothing else may have yet. Without a token the speech
 // fails and its callback still comes.
 void SPL2GameManager::WaitTTSReady(std::function<void()> action) {
-    engine::Ref<SPL2GameManager> self(this);
-    TtsManager::Instance()->speech->Authentication([self, action](bool) {
-        if (self) action();
-    });
+    TtsManager::Instance()->speech->Authentication(engine::BindTo(this, [action](bool) { action(); }));
 }
 
 void SPL2GameManager::DownLoadBackgroundMusic() {
     if (gameData.bgm_uri.empty()) return;
-    engine::Ref<SPL2GameManager> self(this);
-    Quor::Services::LoadAudioClipParseTypeAsync(gameData.bgm_uri, kSoundTries, kSoundTimeOut, [self](Clip clip) {
-        if (!self) return;
-        if (!clip) return FailDialog("Download Audio Failed");
-        self->soundBgm = clip;
-        self->isBGM = true;
-        self->LoadCheckBGM();
-    });
+    Quor::Services::LoadAudioClipParseTypeAsync(gameData.bgm_uri, kSoundTries, kSoundTimeOut,
+                                                engine::BindTo(this, [this](Clip clip) {
+                                                    if (!clip) return FailDialog("Download Audio Failed");
+                                                    soundBgm = clip;
+                                                    isBGM = true;
+                                                    LoadCheckBGM();
+                                                }));
 }
 
 void SPL2GameManager::LoadCheckBGM() {
@@ -260,14 +240,11 @@ void SPL2GameManager::GenerateChar(const SPL2WordRow::Row& row) {
 
 void SPL2GameManager::CheckCharDrop() {
     if (++tempCharLength != charLength) return;
-    engine::Ref<SPL2GameManager> self(this);
     if (uiManager)
-        uiManager->SetAnimateCharPanel(shapeCloneList, [self] {
-            if (self)
-                self->StartCoroutine(ActivityFrame::After(kRunDelay, [self] {
-                    if (self) self->OnWordPresented();
-                }));
-        });
+        uiManager->SetAnimateCharPanel(
+            shapeCloneList, engine::BindTo(this, [this] {
+                StartCoroutine(ActivityFrame::After(kRunDelay, engine::BindTo(this, [this] { OnWordPresented(); })));
+            }));
 }
 
 // In video mode the finish stands beyond the next run once the videos are in.
@@ -333,13 +310,14 @@ void SPL2GameManager::EndGame() {
 void SPL2GameManager::OnVideoDownloaded(bool success) {
     isLoaded = success;
     VorlexDialog::SetButtonLabel("Ok", std::string("Cancel"));
-    engine::Ref<SPL2GameManager> self(this);
+    // The speech stops also when this game has left; only its end is the game's.
+    const auto end = engine::BindTo(this, [this] { EndGame(); });
     VorlexDialog::Show(
         VorlexDialog::Type::System, StringExtension::Translate("message_downloaded"),
         VorlexDialog::ButtonType::OKCancel,
-        [self] {
+        [end] {
             TtsManager::Instance()->Stop();
-            if (self) self->EndGame();
+            end();
         },
         [] {});
 }

@@ -105,7 +105,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     std::size_t WordTotal() const;
@@ -133,5 +132,4 @@ private:
     // A video-mode reload or the end sequence: the first to come wins.
     bool ending = false;
     std::size_t picturesAnswered = 0;
-    engine::ListenerId progressListener = 0;
 };

@@ -10,6 +10,7 @@
 #include "foundation/sound/SoundManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Transform.h"
 #include "engine/media/components/Animator.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -64,18 +65,16 @@ void SPL2Player::Arrived() {
     SetFx(characterFx.get(), false);
     rb->velocity({0.0f, 0.0f});
     rb->constraints(kStanding);
-    engine::Ref<SPL2Player> self(this);
-    SPL2GameManager::Instance()->CheckNextWord([self] {
-        if (!self) return;
-        if (self->mapScripte) {
-            self->mapScripte->GroundGenerate();
-            if (++self->generateRound == kPiecesPerRemoval) {
-                self->mapScripte->RemoveOldest();
-                self->generateRound = 0;
+    SPL2GameManager::Instance()->CheckNextWord(engine::BindTo(this, [this] {
+        if (mapScripte) {
+            mapScripte->GroundGenerate();
+            if (++generateRound == kPiecesPerRemoval) {
+                mapScripte->RemoveOldest();
+                generateRound = 0;
             }
         }
-        self->StartCoroutine(self->CameraMove());
-    });
+        StartCoroutine(CameraMove());
+    }));
 }
 
 engine::IEnumerator SPL2Player::CameraMove() {

@@ -17,6 +17,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Transform.h"
 #include "engine/media/components/ParticleSystem.h"
 #include "engine/ui/Image.h"
@@ -112,10 +113,10 @@ void SPL2UIManager::SetPhonicWord() {
         if (slot && slot->text) slot->text->color(colorWord);
     SPL2GameManager* manager = SPL2GameManager::Instance();
     const std::int32_t word = manager->WordIndex() - 1;
-    engine::Ref<SPL2UIManager> self(this);
-    TtsManager::Instance()->SpeakOnce(manager->GetCurrentWord(word), manager->GetVoiceNameCard(word), 0, [self] {
-        if (self && self->animateCallback) self->animateCallback();
-    });
+    TtsManager::Instance()->SpeakOnce(manager->GetCurrentWord(word), manager->GetVoiceNameCard(word), 0,
+                                      engine::BindTo(this, [this] {
+                                          if (animateCallback) animateCallback();
+                                      }));
 }
 
 void SPL2UIManager::WordImageSheet() {

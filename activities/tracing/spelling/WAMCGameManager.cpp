@@ -18,6 +18,7 @@
 #include "speech/tts/TtsReuse.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/math/Random.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/components/Animator.h"
@@ -65,10 +66,7 @@ std::string WAMCGameManager::CurrentWord() const { return wordText ? wordText->t
 
 engine::Task<void> WAMCGameManager::InitWord() {
     gameData.word_data = co_await TagWordList::LoadWords("easy", amount);
-    engine::Ref<WAMCGameManager> self(this);
-    ValidateData::Instance()->Link(gameData.GetURI(), [self] {
-        if (self) self->DownLoad();
-    });
+    ValidateData::Instance()->Link(gameData.GetURI(), engine::BindTo(this, [this] { DownLoad(); }));
 }
 
 // Starts once every download has answered; only the words whose picture
@@ -93,10 +91,8 @@ void WAMCGameManager::PlayIntroduction() {
     }
     CheckBGM();
     if (gameData.tts_message.empty()) return SetStart();
-    engine::Ref<WAMCGameManager> self(this);
-    TtsReuse::Instance()->Speak(StringExtension::Translate(gameData.tts_message), gameData.voicename, [self] {
-        if (self) self->SetStart();
-    });
+    TtsReuse::Instance()->Speak(StringExtension::Translate(gameData.tts_message), gameData.voicename,
+                                engine::BindTo(this, [this] { SetStart(); }));
 }
 
 engine::IEnumerator WAMCGameManager::WaitSound(float seconds) {

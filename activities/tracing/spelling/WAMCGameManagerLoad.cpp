@@ -7,6 +7,7 @@
 #include "foundation/ui/VorlexDialog.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/math/Random.h"
 
 #include <memory>
@@ -44,17 +45,16 @@ void WAMCGameManager::LoadWordPictures() {
     const auto words = static_cast<std::int32_t>(gameData.word_data.size());
     for (const DicPhonicsData& word : gameData.word_data) wordCountDict += word.img_uri.empty() ? 1 : 0;
     if (wordCountDict == words) return WordsAnswered();
-    engine::Ref<WAMCGameManager> self(this);
     for (const DicPhonicsData& word : gameData.word_data) {
         if (word.img_uri.empty()) continue;
-        DownloadFuntion::Instance()->LoadSprite(word.img_uri, [self, word, words](SpriteRef picture) {
-            if (!self) return;
-            if (picture && !self->wordDict.contains(word.word)) {
-                self->wordDict.insert_or_assign(word.word, std::move(picture));
-                self->sliceSpriteData.word_data.push_back(word);
-            }
-            if (++self->wordCountDict == words) self->WordsAnswered();
-        });
+        DownloadFuntion::Instance()->LoadSprite(word.img_uri,
+                                                engine::BindTo(this, [this, word, words](SpriteRef picture) {
+                                                    if (picture && !wordDict.contains(word.word)) {
+                                                        wordDict.insert_or_assign(word.word, std::move(picture));
+                                                        sliceSpriteData.word_data.push_back(word);
+                                                    }
+                                                    if (++wordCountDict == words) WordsAnswered();
+                                                }));
     }
 }
 
@@ -94,13 +94,11 @@ void WAMCGameManager::LoadBackground() {
         loadBg = true;
         return SetupData();
     }
-    engine::Ref<WAMCGameManager> self(this);
-    DownloadFuntion::Instance()->LoadSprite(link, [self](SpriteRef picture) {
-        if (!self) return;
-        self->mainBgSprite = std::move(picture);
-        self->loadBg = true;
-        self->SetupData();
-    });
+    DownloadFuntion::Instance()->LoadSprite(link, engine::BindTo(this, [this](SpriteRef picture) {
+                                                mainBgSprite = std::move(picture);
+                                                loadBg = true;
+                                                SetupData();
+                                            }));
 }
 
 void WAMCGameManager::LoadMusic(const std::string& link, bool intro) {
@@ -109,11 +107,10 @@ void WAMCGameManager::LoadMusic(const std::string& link, bool intro) {
         loaded = true;
         return SetupData();
     }
-    engine::Ref<WAMCGameManager> self(this);
-    Quor::Services::LoadAudioClipParseTypeAsync(link, kSoundTries, kSoundTimeOut, [self, intro](Clip clip) {
-        if (!self) return;
-        if (clip) (intro ? self->introVoice : self->bgmDefault) = clip;
-        (intro ? self->loadIntroVoice : self->loadBGM) = true;
-        self->SetupData();
-    });
+    Quor::Services::LoadAudioClipParseTypeAsync(link, kSoundTries, kSoundTimeOut,
+                                                engine::BindTo(this, [this, intro](Clip clip) {
+                                                    if (clip) (intro ? introVoice : bgmDefault) = clip;
+                                                    (intro ? loadIntroVoice : loadBGM) = true;
+                                                    SetupData();
+                                                }));
 }

@@ -16,6 +16,7 @@
 #include "foundation/ui/UniversalBack.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 
 namespace {
 
@@ -36,15 +37,11 @@ void DrawActivity::Init(ActivityInfo) {
     const std::optional<GameData> game = ActivityFrame::GameToPlay();
     if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
     if (!ValidateData::ValidateGame_Type_And_ID(game->game_type, game->game_id)) return;
-    engine::Ref<DrawActivity> self(this);
-    VorlexNetworkManager::Instance()->GetGameDataById(game->game_type, game->game_id,
-                                                      [self, played = *game](std::string reply) {
-                                                          if (self) self->Play(reply, played);
-                                                      });
+    VorlexNetworkManager::Instance()->GetGameDataById(
+        game->game_type, game->game_id,
+        engine::BindTo(this, [this, played = *game](std::string reply) { Play(reply, played); }));
     if (tracingObject && finishListener == 0)
-        finishListener = tracingObject->OnGameFinish.Add([self] {
-            if (self) self->OnCompleteEvent();
-        });
+        finishListener = tracingObject->OnGameFinish.Add(this, [this] { OnCompleteEvent(); });
 }
 
 void DrawActivity::Play(const std::string& reply, const GameData& game) {
@@ -69,20 +66,14 @@ void DrawActivity::Play(const std::string& reply, const GameData& game) {
 
 void DrawActivity::OnCompleteEvent() {
     if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Hide();
-    engine::Ref<DrawActivity> self(this);
-    TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, [self] {
-        if (!self) return;
-        LessonActivity* lesson = Lesson();
-        if (self->isHaveVid && self->nextIndex >= 1 && lesson) {
-            lesson->GotoVideoIndex(self->nextIndex, true);
-        } else if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) {
-            manager->NextActivity(false);
-        }
-        if (self->isHaveVid) engine::Object::Destroy(self->gameObject());
-    });
-}
-
-void DrawActivity::OnDestroy() {
-    if (tracingObject && finishListener != 0) tracingObject->OnGameFinish.Remove(finishListener);
-    finishListener = 0;
+    TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, engine::BindTo(this, [this] {
+                                        LessonActivity* lesson = Lesson();
+                                        if (isHaveVid && nextIndex >= 1 && lesson) {
+                                            lesson->GotoVideoIndex(nextIndex, true);
+                                        } else if (auto* manager =
+                                                       engine::Object::FindObjectOfType<ActivityManager>()) {
+                                            manager->NextActivity(false);
+                                        }
+                                        if (isHaveVid) engine::Object::Destroy(gameObject());
+                                    }));
 }

@@ -26,9 +26,6 @@ public:
     void OnStartEvent(std::int32_t) override {}
     void OnEndEvent(std::int32_t) override {}
 
-protected:
-    void OnDestroy() override;
-
 private:
     void Play(const std::string& reply, const GameData& game);
 

@@ -18,6 +18,7 @@
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/math/Mathf.h"
 #include "engine/media/AudioClip.h"
@@ -73,21 +74,18 @@ void DrawInputHandler::Init(std::vector<TracingGameData> letters) {
     finishParticle = FoundByName<engine::ParticleSystem>("FinishParticle");
     finishImg = FoundByName<engine::SpriteRenderer>("FinishImage");
     if (!Letter().SimpleImage.empty()) GuideImage = FoundByName<engine::SpriteRenderer>("ImgHolder");
-    engine::Ref<DrawInputHandler> self(this);
     // The node sound and the music are the first letter's for the whole game.
     if (!Letter().node_sound_uri.empty())
-        LoadClip(Letter().node_sound_uri, [self](std::shared_ptr<engine::AudioClip> clip) {
-            if (self) self->nodeSound = std::move(clip);
-        });
+        LoadClip(Letter().node_sound_uri, engine::BindTo(this, [this](std::shared_ptr<engine::AudioClip> clip) {
+                     nodeSound = std::move(clip);
+                 }));
     if (!Letter().bgm_uri.empty())
-        LoadClip(Letter().bgm_uri, [self](std::shared_ptr<engine::AudioClip> clip) {
-            if (self && clip && SoundManager::Instance()) SoundManager::Instance()->PlayMusic(clip, 1.0f, true);
-        });
+        LoadClip(Letter().bgm_uri, engine::BindTo(this, [](std::shared_ptr<engine::AudioClip> clip) {
+                     if (clip && SoundManager::Instance()) SoundManager::Instance()->PlayMusic(clip, 1.0f, true);
+                 }));
     lineTemp.clear();
     LoadLocalResources();
-    OnLineFinish.Add([self] {
-        if (self) self->GuideDotIndex = self->DotIndex;
-    });
+    OnLineFinish.Add(this, [this] { GuideDotIndex = DotIndex; });
     const auto width = static_cast<float>(engine::Screen::width());
     closeValue = closeValueSetting * width / 100.0f;
     fingerValue = fingerValueSetting * width / 100.0f;
@@ -137,15 +135,12 @@ void DrawInputHandler::LoadLocalResources() {
         LoadSound(letter.question_uri);
     }
     isShowFinishContent = letter.is_popup;
-    engine::Ref<DrawInputHandler> self(this);
     if (letter.finish_audio_uri.find("http") != std::string::npos)
-        LoadClip(letter.finish_audio_uri, [self](std::shared_ptr<engine::AudioClip> clip) {
-            if (self && clip) self->finishAudio = std::move(clip);
-        });
-    StartCoroutine(ActivityFrame::When([self] { return !self || (self->isQuestionReady && self->isImageReady); },
-                                       [self] {
-                                           if (self) self->BeginTracing();
-                                       }));
+        LoadClip(letter.finish_audio_uri, engine::BindTo(this, [this](std::shared_ptr<engine::AudioClip> clip) {
+                     if (clip) finishAudio = std::move(clip);
+                 }));
+    StartCoroutine(ActivityFrame::When(engine::BindTo(this, [this] { return isQuestionReady && isImageReady; }),
+                                       engine::BindTo(this, [this] { BeginTracing(); })));
 }
 
 void DrawInputHandler::CreateByWorldPosition(const TracingContent::Strokes& strokes) {
@@ -173,26 +168,26 @@ void DrawInputHandler::LoadImage(const std::string& start, const std::string& fi
         isImageReady = true;
         return;
     }
-    engine::Ref<DrawInputHandler> self(this);
     const bool finishReusesStart = finish.empty();
-    DownloadFuntion::Instance()->LoadSprite(start, [self, finishReusesStart](std::shared_ptr<engine::Sprite> sprite) {
-        if (!self) return;
-        if (sprite && self->GuideImage) {
-            self->GuideImage->sprite(sprite);
-            self->GuideImage->color(engine::Color::white());
-        }
-        if (sprite && finishReusesStart && self->finishImg) {
-            self->finishImg->sprite(sprite);
-            self->finishImg->color(engine::Color::white());
-        }
-        self->isImageReady = true;
-    });
+    DownloadFuntion::Instance()->LoadSprite(
+        start, engine::BindTo(this, [this, finishReusesStart](std::shared_ptr<engine::Sprite> sprite) {
+            if (sprite && GuideImage) {
+                GuideImage->sprite(sprite);
+                GuideImage->color(engine::Color::white());
+            }
+            if (sprite && finishReusesStart && finishImg) {
+                finishImg->sprite(sprite);
+                finishImg->color(engine::Color::white());
+            }
+            isImageReady = true;
+        }));
     if (finishReusesStart) return;
-    DownloadFuntion::Instance()->LoadSprite(finish, [self](std::shared_ptr<engine::Sprite> sprite) {
-        if (!self || !sprite || !self->finishImg) return;
-        self->finishImg->sprite(sprite);
-        self->finishImg->color(engine::Color::white());
-    });
+    DownloadFuntion::Instance()->LoadSprite(finish,
+                                            engine::BindTo(this, [this](std::shared_ptr<engine::Sprite> sprite) {
+                                                if (!sprite || !finishImg) return;
+                                                finishImg->sprite(sprite);
+                                                finishImg->color(engine::Color::white());
+                                            }));
 }
 
 void DrawInputHandler::LoadSound(const std::string& address) {
@@ -200,21 +195,16 @@ void DrawInputHandler::LoadSound(const std::string& address) {
         isQuestionReady = true;
         return;
     }
-    engine::Ref<DrawInputHandler> self(this);
-    LoadClip(address, [self](std::shared_ptr<engine::AudioClip> clip) {
-        if (!self) return;
-        if (clip) self->question_ac = std::move(clip);
-        self->isQuestionReady = true;
-    });
+    LoadClip(address, engine::BindTo(this, [this](std::shared_ptr<engine::AudioClip> clip) {
+                 if (clip) question_ac = std::move(clip);
+                 isQuestionReady = true;
+             }));
 }
 
 void DrawInputHandler::BeginTracing() {
     if (question_ac) {
         PlayClip(question_ac);
-        engine::Ref<DrawInputHandler> self(this);
-        StartCoroutine(ActivityFrame::After(question_ac->length(), [self] {
-            if (self) self->isCanDrag = true;
-        }));
+        StartCoroutine(ActivityFrame::After(question_ac->length(), engine::BindTo(this, [this] { isCanDrag = true; })));
     } else {
         isCanDrag = true;
     }

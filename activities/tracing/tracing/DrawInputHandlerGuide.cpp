@@ -8,6 +8,7 @@
 #include "foundation/utility/QuorTweenEctensions.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/components/Animator.h"
@@ -25,10 +26,7 @@ constexpr float kGuideDelay = 1.0f;
 
 void DrawInputHandler::ScheduleGuide() {
     CancelGuide();
-    engine::Ref<DrawInputHandler> self(this);
-    scheduledGuide = StartCoroutine(ActivityFrame::After(kGuideDelay, [self] {
-        if (self) self->Guide();
-    }));
+    scheduledGuide = StartCoroutine(ActivityFrame::After(kGuideDelay, engine::BindTo(this, [this] { Guide(); })));
 }
 
 void DrawInputHandler::CancelGuide() {
@@ -53,14 +51,13 @@ void DrawInputHandler::Guide() {
     engine::GameObject* target = DotAt(GuideDotIndex);
     auto* targetRect = target ? target->GetComponent<engine::RectTransform>() : nullptr;
     if (!HintRect || !targetRect) return;
-    engine::Ref<DrawInputHandler> self(this);
-    TraciingRTExtendsion::MovetoTarget(HintRect.get(), targetRect->anchoredPosition(), hintPerDot, 0.0f, [self] {
-        if (!self) return;
-        ++self->GuideDotIndex;
-        if (self->isMouseDown) return;
-        if (self->GuideDotIndex < self->DotCount()) self->Guide();
-        else self->HideGuide();
-    });
+    TraciingRTExtendsion::MovetoTarget(HintRect.get(), targetRect->anchoredPosition(), hintPerDot, 0.0f,
+                                       engine::BindTo(this, [this] {
+                                           ++GuideDotIndex;
+                                           if (isMouseDown) return;
+                                           if (GuideDotIndex < DotCount()) Guide();
+                                           else HideGuide();
+                                       }));
 }
 
 void DrawInputHandler::HideGuide() { StartCoroutine(HidingGuide()); }
@@ -68,12 +65,9 @@ void DrawInputHandler::HideGuide() { StartCoroutine(HidingGuide()); }
 engine::IEnumerator DrawInputHandler::HidingGuide() {
     if (HintAnim) HintAnim->SetBool("isShow", false);
     co_await engine::WaitForEndOfFrame{};
-    engine::Ref<DrawInputHandler> self(this);
-    engine::WaitUntil puffed([self] {
-        return !self || !self->HintAnim || self->HintAnim->GetCurrentAnimatorStateInfo(0).normalizedTime >= 1.0f;
-    });
+    engine::WaitUntil puffed(engine::BindTo(
+        this, [this] { return !HintAnim || HintAnim->GetCurrentAnimatorStateInfo(0).normalizedTime >= 1.0f; }));
     co_await std::move(puffed);
-    if (!self) co_return;
     if (HintRect) HintRect->anchoredPosition({0.0f, 0.0f});
     GuideDotIndex = DotIndex;
 }
@@ -81,11 +75,9 @@ engine::IEnumerator DrawInputHandler::HidingGuide() {
 void DrawInputHandler::OnFinishDrag() {
     if (guideArrow) guideArrow->gameObject()->SetActive(false);
     if (!isShowFinishContent || !finishImg) return OnFinishDrawShowImage();
-    engine::Ref<DrawInputHandler> self(this);
     QuorTweenEctensions::TweenTranfrom(finishImg->transform(), Quor::Ttype::Scale, finishEasing, {0.0f, 0.0f, 0.0f},
-                                       {1.0f, 1.0f, 1.0f}, finishResizeTime, 0.0f, [self] {
-                                           if (self) self->OnFinishDrawShowImage();
-                                       });
+                                       {1.0f, 1.0f, 1.0f}, finishResizeTime, 0.0f,
+                                       engine::BindTo(this, [this] { OnFinishDrawShowImage(); }));
 }
 
 void DrawInputHandler::OnFinishDrawShowImage() {
@@ -93,25 +85,23 @@ void DrawInputHandler::OnFinishDrawShowImage() {
         if (finishAudio && SoundManager::Instance()) SoundManager::Instance()->PlaySound(finishAudio);
         if (finishParticle) finishParticle->Play();
     }
-    engine::Ref<DrawInputHandler> self(this);
-    StartCoroutine(ActivityFrame::After(kLetterPause, [self] {
-        if (!self) return;
-        self->OnAlphabetFinish.Invoke();
-        ++self->alphabetIndex;
-        if (self->alphabetIndex < static_cast<int>(self->GameData.size())) {
-            if (self->finishImg) self->finishImg->transform()->localScale({0.0f, 0.0f, 0.0f});
-            if (self->letterObject) self->letterObject->SetActive(false);
-            self->LineIndex = -1;
-            self->DotIndex = 0;
-            self->isQuestionReady = false;
-            self->isImageReady = false;
-            self->LoadLocalResources();
-            self->Tracing();
-            return;
-        }
-        // The end may take the game away at once: nothing of it is touched after the event.
-        self->isGameFinish = true;
-        if (self->guideArrow) self->guideArrow->gameObject()->SetActive(false);
-        self->OnGameFinish.Invoke();
-    }));
+    StartCoroutine(ActivityFrame::After(kLetterPause, engine::BindTo(this, [this] {
+                                            OnAlphabetFinish.Invoke();
+                                            ++alphabetIndex;
+                                            if (alphabetIndex < static_cast<int>(GameData.size())) {
+                                                if (finishImg) finishImg->transform()->localScale({0.0f, 0.0f, 0.0f});
+                                                if (letterObject) letterObject->SetActive(false);
+                                                LineIndex = -1;
+                                                DotIndex = 0;
+                                                isQuestionReady = false;
+                                                isImageReady = false;
+                                                LoadLocalResources();
+                                                Tracing();
+                                                return;
+                                            }
+                                            // The end may take the game away at once: nothing of it is touched after the event.
+                                            isGameFinish = true;
+                                            if (guideArrow) guideArrow->gameObject()->SetActive(false);
+                                            OnGameFinish.Invoke();
+                                        })));
 }

@@ -30,6 +30,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/components/ParticleSystem.h"
@@ -92,17 +93,10 @@ TracingBezierBehaviour::TracingBezierGameData::From(const BezierTracingAphabet& 
 void TracingBezierBehaviour::Init(ActivityInfo) {
     countRound = 0;
     if (!handDraw) handDraw = engine::Object::FindObjectOfType<BezierHandDraw>();
-    engine::Ref<TracingBezierBehaviour> self(this);
     if (handDraw && finishListener == 0) {
-        finishListener = handDraw->OnFinish.Add([self] {
-            if (self) self->OnCompleteRound();
-        });
-        endLineListener = handDraw->OnEndLine.Add([self] {
-            if (self) self->NodeLine();
-        });
-        stepListener = handDraw->OnDragingStep.Add([self] {
-            if (self) self->NodePathSound();
-        });
+        finishListener = handDraw->OnFinish.Add(this, [this] { OnCompleteRound(); });
+        handDraw->OnEndLine.Add(this, [this] { NodeLine(); });
+        handDraw->OnDragingStep.Add(this, [this] { NodePathSound(); });
     }
     if (!finishParticle) finishParticle = FoundByName<engine::ParticleSystem>("FinishParticle");
     if (!finishImg) finishImg = FoundByName<engine::SpriteRenderer>("FinishImage");
@@ -116,10 +110,9 @@ void TracingBezierBehaviour::Init(ActivityInfo) {
         pause->SetEvent(OpenHome, nullptr, nullptr);
         pause->Show();
     }
-    VorlexNetworkManager::Instance()->GetGameDataById(game->game_type, game->game_id,
-                                                      [self, played = *game](std::string reply) {
-                                                          if (self) self->Play(reply, played);
-                                                      });
+    VorlexNetworkManager::Instance()->GetGameDataById(
+        game->game_type, game->game_id,
+        engine::BindTo(this, [this, played = *game](std::string reply) { Play(reply, played); }));
 }
 
 void TracingBezierBehaviour::Play(const std::string& reply, const GameData& game) {
@@ -134,15 +127,14 @@ void TracingBezierBehaviour::Play(const std::string& reply, const GameData& game
         const std::string fault = BezierContent::Fault(letter);
         if (!fault.empty()) return ActivityFrame::ShowFaultyContent(fault);
     }
-    engine::Ref<TracingBezierBehaviour> self(this);
     for (const BezierTracingAphabet& letter : letters)
-        ValidateData::Instance()->Link(letter.GetURI(), [self, letter] {
-            if (!self) return;
-            DailyLessonDataManager::Instance()->SetLearnedData(letter.learned_words, letter.incidental_words,
-                                                               letter.reward, letter.sentence, letter.phonic);
-            self->gameDataTB.push_back(TracingBezierGameData::From(letter));
-            if (self->gameDataTB.size() == 1) self->PlaySubGame();
-        });
+        ValidateData::Instance()->Link(letter.GetURI(), engine::BindTo(this, [this, letter] {
+                                           DailyLessonDataManager::Instance()->SetLearnedData(
+                                               letter.learned_words, letter.incidental_words, letter.reward,
+                                               letter.sentence, letter.phonic);
+                                           gameDataTB.push_back(TracingBezierGameData::From(letter));
+                                           if (gameDataTB.size() == 1) PlaySubGame();
+                                       }));
 }
 
 void TracingBezierBehaviour::PlaySubGame() {
@@ -151,10 +143,7 @@ void TracingBezierBehaviour::PlaySubGame() {
     isLoadBgmEnd = false;
     isQuestionReady = false;
     isImageReady = false;
-    engine::Ref<TracingBezierBehaviour> self(this);
-    CheckBGM(letter.bgm_uri, [self] {
-        if (self) self->isLoadBgmEnd = true;
-    });
+    CheckBGM(letter.bgm_uri, engine::BindTo(this, [this] { isLoadBgmEnd = true; }));
     std::vector<std::string> sounds;
     for (const std::string* sound : {&letter.node_sound_uri, &letter.finish_audio_uri})
         if (!sound->empty()) sounds.push_back(*sound);
@@ -162,12 +151,11 @@ void TracingBezierBehaviour::PlaySubGame() {
     LoadImg();
     LoadSounds(sounds);
     if (drawer) drawer->Unload();
-    StartCoroutine(WaitforGameReady([self] {
-        if (!self) return;
-        self->isQuestionReady = self->isImageReady = self->isLoadBgmEnd = false;
+    StartCoroutine(WaitforGameReady(engine::BindTo(this, [this] {
+        isQuestionReady = isImageReady = isLoadBgmEnd = false;
         if (auto* loading = LoadingSceneManager::Instance()) loading->Hide();
-        self->StartCoroutine(self->StartDraw());
-    }));
+        StartCoroutine(StartDraw());
+    })));
 }
 
 void TracingBezierBehaviour::CheckBGM(const std::string& address, std::function<void()> callback) {
@@ -185,11 +173,10 @@ void TracingBezierBehaviour::LoadSounds(const std::vector<std::string>& sounds) 
         isQuestionReady = true;
         return;
     }
-    engine::Ref<TracingBezierBehaviour> self(this);
-    SoundSubtitleManager::Instance()->LoadSoundSubtitle(sounds, [self, sounds] {
-        const auto loaded = ActivityFrame::AfterAll(sounds.size(), [self] {
-            if (self) self->isQuestionReady = true;
-        });
+    // The clips are filed with the subtitles also when this game has left; only the readiness is its own.
+    const auto ready = engine::BindTo(this, [this] { isQuestionReady = true; });
+    SoundSubtitleManager::Instance()->LoadSoundSubtitle(sounds, [ready, sounds] {
+        const auto loaded = ActivityFrame::AfterAll(sounds.size(), ready);
         for (const std::string& sound : sounds)
             Quor::Services::LoadAudioClipParseTypeAsync(
                 sound, kSoundTries, kSoundTimeOut, [sound, loaded](std::shared_ptr<engine::AudioClip> clip) {
@@ -201,30 +188,31 @@ void TracingBezierBehaviour::LoadSounds(const std::vector<std::string>& sounds) 
 
 void TracingBezierBehaviour::LoadImg() {
     const TracingBezierGameData& letter = Letter();
-    engine::Ref<TracingBezierBehaviour> self(this);
     if (letter.background_uri.empty()) {
         if (imgBG) imgBG->sprite(sprDefault);
         if (setBgAni) setBgAni->SetActive(true);
     } else {
-        DownloadFuntion::Instance()->LoadSprite(letter.background_uri, [self](std::shared_ptr<engine::Sprite> sprite) {
-            if (!self || !sprite) return;
-            if (self->imgBG) self->imgBG->sprite(sprite);
-            if (self->setBgAni) self->setBgAni->SetActive(false);
-        });
+        DownloadFuntion::Instance()->LoadSprite(letter.background_uri,
+                                                engine::BindTo(this, [this](std::shared_ptr<engine::Sprite> sprite) {
+                                                    if (!sprite) return;
+                                                    if (imgBG) imgBG->sprite(sprite);
+                                                    if (setBgAni) setBgAni->SetActive(false);
+                                                }));
     }
     if (letter.SimpleImage.empty()) {
         if (GuideImage) GuideImage->color({1.0f, 1.0f, 1.0f, 0.0f});
     } else {
-        DownloadFuntion::Instance()->LoadSprite(letter.SimpleImage, [self](std::shared_ptr<engine::Sprite> sprite) {
-            if (!self || !sprite || !self->GuideImage) return;
-            self->GuideImage->sprite(sprite);
-            self->GuideImage->color(engine::Color::white());
-        });
+        DownloadFuntion::Instance()->LoadSprite(letter.SimpleImage,
+                                                engine::BindTo(this, [this](std::shared_ptr<engine::Sprite> sprite) {
+                                                    if (!sprite || !GuideImage) return;
+                                                    GuideImage->sprite(sprite);
+                                                    GuideImage->color(engine::Color::white());
+                                                }));
         if (!letter.finish_image_uri.empty())
-            DownloadFuntion::Instance()->LoadSprite(letter.finish_image_uri,
-                                                    [self, letter](std::shared_ptr<engine::Sprite> sprite) {
-                                                        if (self && sprite) self->ShowFinishPicture(sprite, letter);
-                                                    });
+            DownloadFuntion::Instance()->LoadSprite(
+                letter.finish_image_uri, engine::BindTo(this, [this, letter](std::shared_ptr<engine::Sprite> sprite) {
+                    if (sprite) ShowFinishPicture(sprite, letter);
+                }));
     }
     isImageReady = true;
 }
@@ -255,14 +243,16 @@ engine::IEnumerator TracingBezierBehaviour::StartDraw() {
     if (drawer)
         drawer->Change_LineBg_DrawLine_Size(static_cast<float>(letter.line_bg_size),
                                             static_cast<float>(letter.line_size));
-    engine::Ref<TracingBezierBehaviour> self(this);
+    // Only the mark that the speaking ended is this game's: the trainer's line also sets the pause menu
+    // and ends the subtitles (checked, they may be gone) when this game has left.
+    const auto spoken = engine::BindTo(this, [this] { isEndSpeakStart = true; });
     const std::optional<SoundSubtitleData> question =
         SoundSubtitleManager::Instance()->GetSubtitleData(letter.question_uri);
     if (question && question->audio) {
         SubTitleManager* subtitles = engine::Object::FindObjectOfType<SubTitleManager>();
         if (subtitles && !question->subtitle.empty()) subtitles->StartSubTitle(question->subtitle, nullptr, -1.0f);
         engine::Ref<SubTitleManager> shown(subtitles);
-        TrainerCtrl::Instance()->Talk(question->audio, [self, shown] {
+        TrainerCtrl::Instance()->Talk(question->audio, [spoken, shown] {
             if (UniversalPause* pause = UniversalPause::Instance())
                 pause->SetEvent(
                     [] {
@@ -271,40 +261,40 @@ engine::IEnumerator TracingBezierBehaviour::StartDraw() {
                     },
                     nullptr, nullptr);
             if (shown) shown->EndSub();
-            if (self) self->isEndSpeakStart = true;
+            spoken();
         });
     } else if (letter.tts_message.empty()) {
         isEndSpeakStart = true;
     } else {
-        TtsManager::Instance()->Speak(letter.tts_message, letter.voice_name, [self] {
-            if (self) self->isEndSpeakStart = true;
-        });
+        TtsManager::Instance()->Speak(letter.tts_message, letter.voice_name, spoken);
     }
     while (!isEndSpeakStart) co_await engine::NextFrame{};
     if (!drawer) co_return;
-    drawer->LoadJson(letter.lineDot, [self] {
-        if (!self) return;
-        if (self->handDraw && self->drawer) self->handDraw->Init(self->drawer->GetAllLinePosition());
-        self->isEndSpeakStart = false;
-    });
+    drawer->LoadJson(letter.lineDot, engine::BindTo(this, [this] {
+                         if (handDraw && drawer) handDraw->Init(drawer->GetAllLinePosition());
+                         isEndSpeakStart = false;
+                     }));
 }
 
 void TracingBezierBehaviour::OnCompleteRound() {
     if (drawer) drawer->ClearCreatedLine();
     if (finishParticle) finishParticle->Play();
-    engine::Ref<TracingBezierBehaviour> self(this);
-    StartCoroutine(FinishDrawed(Letter(), [self] {
-        if (!self) return;
-        if (self->countRound + 1 < static_cast<int>(self->gameDataTB.size())) {
-            ++self->countRound;
-            return self->PlaySubGame();
-        }
-        if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Hide();
-        TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, [self] {
-            if (self && self->finishImg) self->finishImg->transform()->localScale({1.0f, 1.0f, 1.0f});
-            if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
-        });
-    }));
+    StartCoroutine(FinishDrawed(Letter(), engine::BindTo(this, [this] {
+                                    if (countRound + 1 < static_cast<int>(gameDataTB.size())) {
+                                        ++countRound;
+                                        return PlaySubGame();
+                                    }
+                                    if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Hide();
+                                    // The lesson moves on also when this game has left; only the picture's scale is its own.
+                                    const auto rescale = engine::BindTo(this, [this] {
+                                        if (finishImg) finishImg->transform()->localScale({1.0f, 1.0f, 1.0f});
+                                    });
+                                    TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, [rescale] {
+                                        rescale();
+                                        if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>())
+                                            manager->NextActivity(false);
+                                    });
+                                })));
 }
 
 engine::IEnumerator TracingBezierBehaviour::FinishDrawed(TracingBezierGameData letter, std::function<void()> callback) {
@@ -345,11 +335,4 @@ void TracingBezierBehaviour::NodePathSound() {
     if (++countNode < kStepsPerPathSound) return;
     countNode = 0;
     NodeLine();
-}
-
-void TracingBezierBehaviour::OnDestroy() {
-    if (!handDraw) return;
-    handDraw->OnFinish.Remove(finishListener);
-    handDraw->OnEndLine.Remove(endLineListener);
-    handDraw->OnDragingStep.Remove(stepListener);
 }

@@ -98,9 +98,6 @@ public:
     void NodeLine();
     void NodePathSound();
 
-protected:
-    void OnDestroy() override;
-
 private:
     const TracingBezierGameData& Letter() const { return gameDataTB[static_cast<std::size_t>(countRound)]; }
     void Play(const std::string& reply, const GameData& game);
@@ -109,6 +106,4 @@ private:
     std::shared_ptr<engine::AudioClip> RecordedClip(const std::string& address) const;
 
     engine::ListenerId finishListener = 0;
-    engine::ListenerId endLineListener = 0;
-    engine::ListenerId stepListener = 0;
 };

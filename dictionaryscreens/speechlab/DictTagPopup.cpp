@@ -14,8 +14,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/OwnerBound.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonMapping.h"
 #include "engine/json/JsonUtility.h"
 

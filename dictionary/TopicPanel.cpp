@@ -4,10 +4,7 @@
 
 void TopicPanel::Start() {
     if (!mainDicBtn) return;
-    engine::Ref<TopicPanel> self(this);
-    mainDicBtn->onClick().AddListener([self] {
-        if (self) self->SoundOnClick();
-    });
+    mainDicBtn->onClick().AddListener(this, [this] { SoundOnClick(); });
 }
 
 void TopicPanel::setupMainTopic(const std::string& txt) {

@@ -35,10 +35,7 @@ TopicTool* TopicTool::Build(engine::Transform* parent) {
 
 void TopicTool::Start() {
     if (!homeBtn) return;
-    engine::Ref<TopicTool> self(this);
-    homeBtn->onClick().AddListener([self] {
-        if (self) self->CallFuntionIndex(0);
-    });
+    homeBtn->onClick().AddListener(this, [this] { CallFuntionIndex(0); });
 }
 
 engine::GameObject* TopicTool::CreateItem() {
@@ -72,10 +69,7 @@ void TopicTool::AddCrumb(const std::string& txt, bool localised, std::function<v
     const int index = static_cast<int>(actions.size());
     actions.push_back(std::move(callback));
     keys.push_back(txt);
-    engine::Ref<TopicTool> self(this);
-    crumb->GetComponent<engine::Button>()->onClick().AddListener([self, index] {
-        if (self) self->CallFuntionIndex(index);
-    });
+    crumb->GetComponent<engine::Button>()->onClick().AddListener(this, [this, index] { CallFuntionIndex(index); });
 }
 
 void TopicTool::CallFuntionIndex(int index) {

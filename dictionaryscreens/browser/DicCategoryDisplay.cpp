@@ -8,30 +8,28 @@
 #include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 
 namespace DicLibrary {
 
 void DicCategoryDisplay::Bind(std::function<void()> click) {
     if (!button) return;
     button->onClick().RemoveAllListeners();
-    button->onClick().AddListener(std::move(click));
+    button->onClick().AddListener(this, std::move(click));
 }
 
 void DicCategoryDisplay::SetupDisplay(const Dic_Category& dic_Category, int slot, bool speechLabTag) {
     category_ = dic_Category;
     slot_ = slot;
     if (label) label->text(dic_Category.category_cn.empty() ? dic_Category.category : dic_Category.category_cn);
-    engine::Ref<DicCategoryDisplay> self(this);
     if (!dic_Category.category_img.empty())
         DownloadFuntion::Instance()->LoadSprite(dic_Category.category_img,
-                                                [self](std::shared_ptr<engine::Sprite> sprite) {
-                                                    if (self && sprite && self->picture)
-                                                        self->picture->sprite(std::move(sprite));
-                                                });
-    Bind([self, speechLabTag] {
-        if (!self) return;
-        if (speechLabTag) self->GoToLabGameByTagCategory();
-        else self->GoToCategoryById();
+                                                engine::BindTo(this, [this](std::shared_ptr<engine::Sprite> sprite) {
+                                                    if (sprite && picture) picture->sprite(std::move(sprite));
+                                                }));
+    Bind([this, speechLabTag] {
+        if (speechLabTag) GoToLabGameByTagCategory();
+        else GoToCategoryById();
     });
 }
 
@@ -50,10 +48,7 @@ void DicCategoryDictDisplay::SetupDisplay(const Dic_Category& dicCategory, bool 
     recordCategory_ = recordCategory;
     if (sCategory != -1) currentSlotCategory = sCategory;
     if (label) label->text(dicCategory.category_cn.empty() ? dicCategory.category : dicCategory.category_cn);
-    engine::Ref<DicCategoryDictDisplay> self(this);
-    Bind([self] {
-        if (self) self->MoveToSpeaking();
-    });
+    Bind([this] { MoveToSpeaking(); });
 }
 
 void DicCategoryDictDisplay::MoveToSpeaking() {
@@ -66,10 +61,7 @@ void DicCategoryDictDisplay::MoveToSpeaking() {
 
 void DicTagButton::Start() {
     if (!button) return;
-    engine::Ref<DicTagButton> self(this);
-    button->onClick().AddListener([self] {
-        if (self) self->OnClick();
-    });
+    button->onClick().AddListener(this, [this] { OnClick(); });
 }
 
 void DicTagButton::SetTag(const std::string& name_en, const std::string& name_cn) {

@@ -16,6 +16,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/text/Strings.h"
 
@@ -44,51 +45,40 @@ void LoadHome() {
 void DicManager::Start() { Init(); }
 
 void DicManager::Init() {
-    engine::Ref<DicManager> self(this);
-    if (goBack)
-        goBack->onClick().AddListener([self] {
-            if (self) self->OnClickBackBtn();
-        });
+    if (goBack) goBack->onClick().AddListener(this, [this] { OnClickBackBtn(); });
     if (topicTool) {
         topicTool->Reset();
-        topicTool->SetTopic("Dictionary", [self] {
-            if (self) self->SwitchPageTo(PageState::Category);
-        });
+        topicTool->SetTopic("Dictionary", engine::BindTo(this, [this] { SwitchPageTo(PageState::Category); }));
     }
     if (input_Search_Btn)
-        input_Search_Btn->onValueChanged().AddListener([self](const std::string& text) {
-            if (self) self->OnSearching(text);
-        });
+        input_Search_Btn->onValueChanged().AddListener(this, [this](const std::string& text) { OnSearching(text); });
     auto* network = VorlexNetworkManager::Instance();
     if (!network) return;
-    network->GetPhonicDictionary([self](std::string body) {
-        if (!self) return;
+    network->GetPhonicDictionary(engine::BindTo(this, [this](std::string body) {
         auto list = engine::JsonUtility::FromJson<std::vector<DicPhonicsData>>(body);
-        if (list && !list->empty()) self->dicPhonicData = std::move(*list);
-    });
-    network->GetDictionaryData([self](std::string body) {
-        if (!self) return;
+        if (list && !list->empty()) dicPhonicData = std::move(*list);
+    }));
+    network->GetDictionaryData(engine::BindTo(this, [this](std::string body) {
         auto list = engine::JsonUtility::FromJson<std::vector<Dic_Category>>(body);
-        if (list) self->dicCategoryList = std::move(*list);
-        for (std::size_t slot = 0; slot < self->dicCategoryList.size(); ++slot) {
-            const Dic_Category& category = self->dicCategoryList[slot];
-            engine::GameObject* object =
-                engine::Object::Instantiate(self->categoryTemplate, self->contentCategoryContener.get());
-            if (!self->categoryObjDict.contains(category.category))
-                self->categoryObjDict.insert_or_assign(category.category, engine::Ref<engine::GameObject>(object));
+        if (list) dicCategoryList = std::move(*list);
+        for (std::size_t slot = 0; slot < dicCategoryList.size(); ++slot) {
+            const Dic_Category& category = dicCategoryList[slot];
+            engine::GameObject* object = engine::Object::Instantiate(categoryTemplate, contentCategoryContener.get());
+            if (!categoryObjDict.contains(category.category))
+                categoryObjDict.insert_or_assign(category.category, engine::Ref<engine::GameObject>(object));
             if (auto* display = object->GetComponent<DicCategoryDisplay>()) {
-                display->dicManager = self;
+                display->dicManager = this;
                 display->SetupDisplay(category, static_cast<int>(slot), false);
             }
         }
         // Back from the speaking game: its category opens again.
         if (!DicCategoryDictDisplay::GetLibID().empty()) {
-            self->ChoiceCategory(DicCategoryDictDisplay::GetSlotCategory(), DicCategoryDictDisplay::GetCategory(),
-                                 DicCategoryDictDisplay::GetLibID());
+            ChoiceCategory(DicCategoryDictDisplay::GetSlotCategory(), DicCategoryDictDisplay::GetCategory(),
+                           DicCategoryDictDisplay::GetLibID());
             DicCategoryDictDisplay::Reset();
         }
         if (auto* loading = LoadingSceneManager::Instance()) loading->Hide();
-    });
+    }));
 }
 
 Dic_Category* DicManager::GetCurrentDict() {
@@ -110,16 +100,15 @@ void DicManager::ChoiceCategory(int slot, const std::string& nameCategory, const
     saveListId.push_back(categoryId);
     auto* network = VorlexNetworkManager::Instance();
     if (!network) return;
-    engine::Ref<DicManager> self(this);
-    network->GetWordsByCategoryId(categoryId, [self, categoryId](std::string stars) {
-        if (!self) return;
-        auto rows = engine::JsonUtility::FromJson<std::vector<Dic_GetStar>>(stars);
-        self->dic_GetStars = rows ? std::move(*rows) : std::vector<Dic_GetStar>{};
-        if (auto* network = VorlexNetworkManager::Instance())
-            network->GetDictionaryIdData(categoryId, [self, categoryId](std::string groups) {
-                if (self) self->StoreGroups(categoryId, groups);
-            });
-    });
+    network->GetWordsByCategoryId(categoryId, engine::BindTo(this, [this, categoryId](std::string stars) {
+                                      auto rows = engine::JsonUtility::FromJson<std::vector<Dic_GetStar>>(stars);
+                                      dic_GetStars = rows ? std::move(*rows) : std::vector<Dic_GetStar>{};
+                                      if (auto* network = VorlexNetworkManager::Instance())
+                                          network->GetDictionaryIdData(
+                                              categoryId, engine::BindTo(this, [this, categoryId](std::string groups) {
+                                                  StoreGroups(categoryId, groups);
+                                              }));
+                                  }));
 }
 
 void DicManager::StoreGroups(const std::string& id, const std::string& body) {
@@ -148,13 +137,12 @@ void DicManager::BuildWords() {
     // The speaking card leads into the speaking game on this category and,
     // on the way back, to this category again.
     if (wordSpeaking) wordSpeaking->SetupDisplay(*category, true, slotCategory);
-    engine::Ref<DicManager> self(this);
-    auto addTag = [this, self](const std::string& name, const std::string& label) {
+    auto addTag = [this](const std::string& name, const std::string& label) {
         engine::GameObject* object = engine::Object::Instantiate(tagTemplate, contentTagContener.get());
         object->name(name);
         object->tag(name);
         auto* tag = object->GetComponent<DicTagButton>();
-        tag->dicManager = self;
+        tag->dicManager = this;
         tag->SetTag(name, label == name ? "" : label);
         tag->UnSelect();
         buttonTagList.emplace_back(tag);

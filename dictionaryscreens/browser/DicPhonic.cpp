@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Time.h"
 #include "engine/text/Strings.h"
 
@@ -65,7 +66,6 @@ void DicPhonic::InitPhonic(const std::string&) {
 
     // The sounds arrive while the row plays; a part whose sound is not there
     // in its turn is spoken instead.
-    engine::Ref<DicPhonic> self(this);
     for (std::size_t k = 0; k < dicPhonic.phonicSound.size() && k < sequencePhonics.size(); ++k) {
         const DicPhoniceWordData& part = dicPhonic.phonicSound[k];
         SequencePhonic& record = sequencePhonics[k];
@@ -75,17 +75,15 @@ void DicPhonic::InitPhonic(const std::string&) {
         record.playWith = part.playWith;
         if (part.soundUri.empty()) continue;
         DownloadFuntion::Instance()->LoadSound(
-            part.soundUri, [self, build, k](std::shared_ptr<engine::AudioClip> clip) {
-                if (self && self->build_ == build && k < self->sequencePhonics.size())
-                    self->sequencePhonics[k].audioClip = std::move(clip);
-            });
+            part.soundUri, engine::BindTo(this, [this, build, k](std::shared_ptr<engine::AudioClip> clip) {
+                if (build_ == build && k < sequencePhonics.size()) sequencePhonics[k].audioClip = std::move(clip);
+            }));
     }
     if (!dicPhonic.soundUri.empty())
-        DownloadFuntion::Instance()->LoadSound(dicPhonic.soundUri,
-                                               [self, build](std::shared_ptr<engine::AudioClip> clip) {
-                                                   if (self && self->build_ == build)
-                                                       self->fullWordSoundClip = std::move(clip);
-                                               });
+        DownloadFuntion::Instance()->LoadSound(
+            dicPhonic.soundUri, engine::BindTo(this, [this, build](std::shared_ptr<engine::AudioClip> clip) {
+                if (build_ == build) fullWordSoundClip = std::move(clip);
+            }));
     StartPhonics();
 }
 
@@ -101,11 +99,9 @@ void DicPhonic::Show() {
     if (!testMode && !isPrefabLearningPath) QuorSafetyAction::SafeInvoke(setPlayPhonic, true);
     gameObject()->SetActive(true);
     playing_ = true;
-    engine::Ref<DicPhonic> self(this);
     QuorTweenEctensions::TweenRectTrans(m_rectTranfrom(), Quor::Rtype::AnchoredPosition, EasingType::EaseInOutQuart,
-                                        kHiddenAt, kShownAt, kSlideInTime, kSlideDelay, [self] {
-                                            if (self) self->RunPhonic();
-                                        });
+                                        kHiddenAt, kShownAt, kSlideInTime, kSlideDelay,
+                                        engine::BindTo(this, [this] { RunPhonic(); }));
 }
 
 void DicPhonic::RunPhonic() {

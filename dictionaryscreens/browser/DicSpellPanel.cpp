@@ -18,12 +18,8 @@ void ScaleTo(engine::Button* button, engine::Vector3 to, float seconds) {
 } // namespace
 
 void DicSpellPanel::Start() {
-    engine::Ref<DicSpellPanel> self(this);
     for (engine::Button* button : {helpBtn.get(), spellBtn.get()})
-        if (button)
-            button->onClick().AddListener([self] {
-                if (self) self->SwitchPanel();
-            });
+        if (button) button->onClick().AddListener(this, [this] { SwitchPanel(); });
 }
 
 void DicSpellPanel::SwitchPanel() {

@@ -13,6 +13,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/text/Strings.h"
 
 #include <algorithm>
@@ -44,23 +45,9 @@ void DicWord::Start() { Subscribe(); }
 
 void DicWord::Subscribe() {
     if (!SpeakButton) return;
-    engine::Ref<DicWord> self(this);
-    listeners_.push_back(SpeakButton->OnSpeakStart.Add([self] {
-        if (self) self->OnStartSpeak();
-    }));
-    listeners_.push_back(SpeakButton->OnSpeakStop.Add([self] {
-        if (self) self->OnSpeakStop();
-    }));
-    listeners_.push_back(SpeakButton->OnSpeakFinished.Add([self](const std::string& text) {
-        if (self) self->OnSpeakEvent({text});
-    }));
-}
-
-void DicWord::OnDestroy() {
-    if (!SpeakButton || listeners_.size() != 3) return;
-    SpeakButton->OnSpeakStart.Remove(listeners_[0]);
-    SpeakButton->OnSpeakStop.Remove(listeners_[1]);
-    SpeakButton->OnSpeakFinished.Remove(listeners_[2]);
+    SpeakButton->OnSpeakStart.Add(this, [this] { OnStartSpeak(); });
+    SpeakButton->OnSpeakStop.Add(this, [this] { OnSpeakStop(); });
+    SpeakButton->OnSpeakFinished.Add(this, [this](const std::string& text) { OnSpeakEvent({text}); });
 }
 
 void DicWord::InitWord(DictionaryCardDisplay& display) {
@@ -74,10 +61,8 @@ void DicWord::InitWord(DictionaryCardDisplay& display) {
     word_id = display.Info()._id;
     Show();
     if (!dictionaryCardDisplay) return;
-    engine::Ref<DicWord> self(this);
-    dictionaryCardDisplay->SetupToShowCardPopup(display, [self](SpriteAnimate* animate) {
-        if (self) self->spriteAdv = animate;
-    });
+    dictionaryCardDisplay->SetupToShowCardPopup(
+        display, engine::BindTo(this, [this](SpriteAnimate* animate) { spriteAdv = animate; }));
 }
 
 void DicWord::Show() {
@@ -97,20 +82,19 @@ void DicWord::Show() {
 void DicWord::Hide(bool isActive, std::function<void()> callback) {
     if (isHide || !gameObject()->activeSelf()) return;
     isHide = true;
-    engine::Ref<DicWord> self(this);
-    Slide(m_rectTranfrom()->anchoredPosition(), kHiddenAt, kSlideOut, EasingType::Linear, [self, isActive, callback] {
-        if (!self) return;
-        self->isClick = false;
-        self->isHide = false;
-        QuorSafetyAction::SafeInvoke(callback);
-        self->gameObject()->SetActive(isActive);
-        if (isActive) return;
-        if (self->orginal) self->orginal->text("");
-        if (self->tran) self->tran->text("");
-        self->dicOrigin = nullptr;
-        self->compareWord.clear();
-        self->word_id.clear();
-    });
+    Slide(m_rectTranfrom()->anchoredPosition(), kHiddenAt, kSlideOut, EasingType::Linear,
+          engine::BindTo(this, [this, isActive, callback] {
+              isClick = false;
+              isHide = false;
+              QuorSafetyAction::SafeInvoke(callback);
+              gameObject()->SetActive(isActive);
+              if (isActive) return;
+              if (orginal) orginal->text("");
+              if (tran) tran->text("");
+              dicOrigin = nullptr;
+              compareWord.clear();
+              word_id.clear();
+          }));
 }
 
 void DicWord::Slide(engine::Vector2 from, engine::Vector2 to, float duration, EasingType easing,
@@ -218,29 +202,27 @@ void DicWord::OnSpeakEvent(const std::vector<std::string>& texts) {
 void DicWord::RaiseStars(int count, int addStar) {
     if (dicOrigin) dicOrigin->SetStar(count, nullptr);
     if (!dicManager) return;
-    engine::Ref<DicWord> self(this);
     const std::string id = word_id;
-    dicManager->PostStarToServer(word_id, compareWord, std::to_string(count), [self, id, count, addStar] {
-        if (!self || !self->dicManager) return;
-        self->dicManager->CompareStarToDicWords(id, count);
-        self->AnimateStars(count, addStar, nullptr);
-    });
+    dicManager->PostStarToServer(word_id, compareWord, std::to_string(count),
+                                 engine::BindTo(this, [this, id, count, addStar] {
+                                     if (!dicManager) return;
+                                     dicManager->CompareStarToDicWords(id, count);
+                                     AnimateStars(count, addStar, nullptr);
+                                 }));
 }
 
 void DicWord::AnimateStars(int count, int addStar, std::function<void()> done) {
     if (!dictionaryCardDisplay) return;
-    engine::Ref<DicWord> self(this);
-    dictionaryCardDisplay->PlayAniStar(addStar, [self, count, done] {
-        if (!self) return;
-        if (count < 3) {
-            self->isPlayingAni = false;
-        } else {
-            QuorUI::PlayNamedSound("Celebrate");
-            if (self->particleSystem) self->particleSystem->Play();
-            self->StartCoroutine(self->ClearAniLater());
-        }
-        QuorSafetyAction::SafeInvoke(done);
-    });
+    dictionaryCardDisplay->PlayAniStar(addStar, engine::BindTo(this, [this, count, done] {
+                                           if (count < 3) {
+                                               isPlayingAni = false;
+                                           } else {
+                                               QuorUI::PlayNamedSound("Celebrate");
+                                               if (particleSystem) particleSystem->Play();
+                                               StartCoroutine(ClearAniLater());
+                                           }
+                                           QuorSafetyAction::SafeInvoke(done);
+                                       }));
 }
 
 engine::IEnumerator DicWord::ClearAniLater() {
@@ -257,26 +239,21 @@ void DicWord::CloseBtn() {
     if (wordCurrentState == WordState::openPhonic) {
         if (isPlayPhonic || !dicPhonic) return;
         samePhonic = true;
-        engine::Ref<DicWord> self(this);
-        dicPhonic->Hide(false, [self] {
-            if (self) self->ChangeDicWordState(WordState::normal);
-        });
+        dicPhonic->Hide(false, engine::BindTo(this, [this] { ChangeDicWordState(WordState::normal); }));
         return;
     }
     if (wordCurrentState != WordState::normal || isSpeaking || isPlayingAni || isPlayPhonic) return;
     if (btnOpenDicPhonic) btnOpenDicPhonic->gameObject()->SetActive(false);
     HideSttButton(false);
-    engine::Ref<DicWord> self(this);
-    Hide(true, [self] {
-        if (!self) return;
-        self->spriteAdv = nullptr;
-        if (auto* sound = SoundManager::Instance()) sound->NormalMusicVolume();
-        self->samePhonic = false;
-        self->wordCurrentState = WordState::none;
-        if (self->dicManager) self->dicManager->EndAnalyticsWord();
-        if (self->dicPhonic) self->dicPhonic->ResetPhonic();
-        if (self->dictionaryCardDisplay) self->dictionaryCardDisplay->ResetPopup();
-    });
+    Hide(true, engine::BindTo(this, [this] {
+             spriteAdv = nullptr;
+             if (auto* sound = SoundManager::Instance()) sound->NormalMusicVolume();
+             samePhonic = false;
+             wordCurrentState = WordState::none;
+             if (dicManager) dicManager->EndAnalyticsWord();
+             if (dicPhonic) dicPhonic->ResetPhonic();
+             if (dictionaryCardDisplay) dictionaryCardDisplay->ResetPopup();
+         }));
 }
 
 void DicWord::PlayAnimationSprite() {

@@ -80,7 +80,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
     // The result raised the word from the card's stars to count.
     virtual void RaiseStars(int count, int addStar);
     // Plays the missing stars on the large card; three stars celebrate. Then runs done.
@@ -104,7 +103,6 @@ protected:
     bool isClick = false;
     bool isHide = false;
     engine::Ref<SpriteAnimate> spriteAdv;
-    std::vector<engine::ListenerId> listeners_;
 };
 
 } // namespace DicLibrary

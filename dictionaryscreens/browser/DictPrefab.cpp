@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/SceneManager.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Canvas.h"
@@ -32,21 +33,17 @@ void DictPrefab::InitWord(SpriteAnimate* spriteAnimate, std::function<void()> ca
         isShow = true;
         Show();
     }
-    engine::Ref<DictPrefab> self(this);
     engine::Ref<SpriteAnimate> animate(spriteAnimate);
-    display->SetupToShowCardPopup([self, animate] {
-        if (self) self->spriteAdv = animate;
-    });
+    display->SetupToShowCardPopup(engine::BindTo(this, [this, animate] { spriteAdv = animate; }));
 }
 
 void DictPrefab::CheckPhonic(const std::string& word) {
     const std::string lower = engine::ToLowerInvariant(word);
     SttManager::Instance()->SetReferenceTexts({lower});
     if (!manager) return;
-    engine::Ref<DictPrefab> self(this);
-    manager->SearchPhonic(lower, [self] {
-        if (self && self->btnOpenDicPhonic) self->btnOpenDicPhonic->gameObject()->SetActive(true);
-    });
+    manager->SearchPhonic(lower, engine::BindTo(this, [this] {
+                              if (btnOpenDicPhonic) btnOpenDicPhonic->gameObject()->SetActive(true);
+                          }));
 }
 
 void DictPrefab::ShowDicPhonic() {
@@ -61,10 +58,7 @@ void DictPrefab::OnStartSpeak() {
 }
 
 void DictPrefab::RaiseStars(int count, int addStar) {
-    engine::Ref<DictPrefab> self(this);
-    AnimateStars(count, addStar, [self] {
-        if (self) self->StartCoroutine(self->EndLater());
-    });
+    AnimateStars(count, addStar, engine::BindTo(this, [this] { StartCoroutine(EndLater()); }));
 }
 
 engine::IEnumerator DictPrefab::EndLater() {
@@ -82,17 +76,15 @@ void DictPrefab::CloseBtn() {
     }
     if (isSpeaking || isPlayingAni || isPlayPhonic || isSpeakingOnLP) return;
     if (btnOpenDicPhonic) btnOpenDicPhonic->gameObject()->SetActive(false);
-    engine::Ref<DictPrefab> self(this);
-    Hide(true, [self] {
-        if (!self) return;
-        self->isShow = false;
-        if (auto* sound = SoundManager::Instance()) sound->NormalMusicVolume();
-        self->samePhonic = false;
-        self->wordCurrentState = WordState::none;
-        if (self->dicPhonic) self->dicPhonic->ResetPhonic();
-        if (self->display) self->display->SetDisableStarImage(3);
-        if (self->manager) self->manager->ClosePrefab();
-    });
+    Hide(true, engine::BindTo(this, [this] {
+             isShow = false;
+             if (auto* sound = SoundManager::Instance()) sound->NormalMusicVolume();
+             samePhonic = false;
+             wordCurrentState = WordState::none;
+             if (dicPhonic) dicPhonic->ResetPhonic();
+             if (display) display->SetDisableStarImage(3);
+             if (manager) manager->ClosePrefab();
+         }));
 }
 
 void DictPrefab::StopAnimationSprite() {
@@ -115,10 +107,11 @@ void DictPrefab::Slide(engine::Vector2 from, engine::Vector2 to, float duration,
         panelBlockForDictPanel = MakeBlocker(canvas->rootCanvas(), kBlockerOrder);
     }
     engine::Ref<DictPrefab> self(this);
-    DicWord::Slide(from, to, duration, easing, [self, done] {
-        QuorSafetyAction::SafeInvoke(done);
-        if (self && self->panelBlockForDictPanel) engine::Object::Destroy(self->panelBlockForDictPanel.get());
-    });
+    DicWord::Slide(from, to, duration, easing, engine::BindTo(this, [this, self, done] {
+                       QuorSafetyAction::SafeInvoke(done);
+                       // What the slide's end does may close this page for good.
+                       if (self && panelBlockForDictPanel) engine::Object::Destroy(panelBlockForDictPanel.get());
+                   }));
 }
 
 } // namespace DicLibrary

@@ -8,6 +8,8 @@
 #include "foundation/utility/QuorSafetyAction.h"
 #include "speech/tts/TtsManager.h"
 
+#include "engine/core/OwnerBound.h"
+
 namespace DicLibrary {
 namespace {
 
@@ -25,36 +27,32 @@ void DictPrefabCardDisplay::SetupToWord(const Dic_WordCard& dataDetail, std::fun
     star = dataDetail.star;
     if (!dataDetail.bg_color.empty()) SetColor(dataDetail.bg_color);
     SetStarSlotActiveImage(star);
-    engine::Ref<DictPrefabCardDisplay> self(this);
-    Bind([self] {
-        if (self) self->PlaySound();
-    });
+    Bind([this] { PlaySound(); });
     speakClip.reset();
     if (!dataDetail.sound_uri.empty())
-        DownloadFuntion::Instance()->LoadSound(dataDetail.sound_uri, [self](std::shared_ptr<engine::AudioClip> clip) {
-            if (!self) return;
-            self->speakClip = std::move(clip);
-            self->isSoundLoaded = true;
-        });
+        DownloadFuntion::Instance()->LoadSound(dataDetail.sound_uri,
+                                               engine::BindTo(this, [this](std::shared_ptr<engine::AudioClip> clip) {
+                                                   speakClip = std::move(clip);
+                                                   isSoundLoaded = true;
+                                               }));
     if (dataDetail.img_uri.empty()) {
         HideOverlay();
         QuorSafetyAction::SafeInvoke(callback, nullptr);
         return;
     }
     DownloadFuntion::Instance()->LoadSprite(
-        dataDetail.img_uri, [self, callback](std::shared_ptr<engine::Sprite> sprite) {
-            if (!self) return;
-            self->isImgLoaded = true;
+        dataDetail.img_uri, engine::BindTo(this, [this, callback](std::shared_ptr<engine::Sprite> sprite) {
+            isImgLoaded = true;
             SpriteAnimate* animate = nullptr;
             // A picture that cannot be fetched leaves the word without it rather than the page waiting.
             if (sprite) {
-                self->ShowPicture(sprite);
-                self->dicImgAni = Dic_Img_Animation::Of(self->info);
-                if (self->dicImgAni.isHasAnimation) animate = self->Animate(*sprite, self->dicImgAni.tapSpriteSheet);
+                ShowPicture(sprite);
+                dicImgAni = Dic_Img_Animation::Of(info);
+                if (dicImgAni.isHasAnimation) animate = Animate(*sprite, dicImgAni.tapSpriteSheet);
             }
             QuorSafetyAction::SafeInvoke(callback, animate);
             HideOverlay();
-        });
+        }));
 }
 
 void DictPrefabCardDisplay::SetupToShowCardPopup(std::function<void()> callback) {
@@ -69,18 +67,15 @@ void DictPrefabCardDisplay::SetupToShowCardPopup(std::function<void()> callback)
 
 void DictPrefabCardDisplay::PlaySound() {
     isSpeaking = true;
-    engine::Ref<DictPrefabCardDisplay> self(this);
     if (speakClip) {
         SoundManager::Instance()->PlaySound(speakClip);
-        StartCoroutine([](engine::Ref<DictPrefabCardDisplay> card, float seconds) -> engine::IEnumerator {
+        StartCoroutine([](DictPrefabCardDisplay* card, float seconds) -> engine::IEnumerator {
             co_await engine::WaitForSeconds(seconds);
-            if (card) card->isSpeaking = false;
-        }(self, speakClip->length()));
+            card->isSpeaking = false;
+        }(this, speakClip->length()));
         return;
     }
-    TtsManager::Instance()->Speak(word_deafult, voice_name, [self] {
-        if (self) self->OnTextToSpeechFinish();
-    });
+    TtsManager::Instance()->Speak(word_deafult, voice_name, engine::BindTo(this, [this] { OnTextToSpeechFinish(); }));
 }
 
 } // namespace DicLibrary

@@ -14,6 +14,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/SceneManager.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/text/Strings.h"
@@ -60,49 +61,45 @@ void DictWordManager::ProgressRedirectData() {
 void DictWordManager::InitPrefab() {
     auto* network = VorlexNetworkManager::Instance();
     if (!network) return;
-    engine::Ref<DictWordManager> self(this);
-    network->GetWordPhonicDictionary(word, [self](std::string body) {
-        if (!self) return;
-        engine::Debug::Log("GetWordPhonicDictionary:\n" + body);
-        auto cards = engine::JsonUtility::FromJson<std::vector<Dic_WordCard>>(body);
-        if (!cards || cards->empty() || !self->dictPrefab || !self->dictPrefab->display) {
-            self->CannotFind();
-            return;
-        }
-        self->dict_WordCard = cards->front();
-        engine::Ref<DictPrefab> page = self->dictPrefab;
-        page->gameObject()->SetActive(true);
-        page->display->SetDisableStarImage(3);
-        auto done = [page] {
-            if (!page) return;
-            page->ResetIsBool();
-            page->CloseBtn();
-            if (auto* activity = engine::Object::FindObjectOfType<ActivityManager>()) activity->NextActivity(false);
-        };
-        page->display->SetupToWord(self->dict_WordCard, [page, done](SpriteAnimate* animation) {
-            if (page) page->InitWord(animation, done);
-        });
-        engine::Debug::Log("Word " + self->dict_WordCard.word);
-    });
+    network->GetWordPhonicDictionary(
+        word, engine::BindTo(this, [this](std::string body) {
+            engine::Debug::Log("GetWordPhonicDictionary:\n" + body);
+            auto cards = engine::JsonUtility::FromJson<std::vector<Dic_WordCard>>(body);
+            if (!cards || cards->empty() || !dictPrefab || !dictPrefab->display) {
+                CannotFind();
+                return;
+            }
+            dict_WordCard = cards->front();
+            DictPrefab* page = dictPrefab.get();
+            page->gameObject()->SetActive(true);
+            page->display->SetDisableStarImage(3);
+            auto done = engine::BindTo(page, [page] {
+                page->ResetIsBool();
+                page->CloseBtn();
+                if (auto* activity = engine::Object::FindObjectOfType<ActivityManager>()) activity->NextActivity(false);
+            });
+            page->display->SetupToWord(dict_WordCard, engine::BindTo(page, [page, done](SpriteAnimate* animation) {
+                                           page->InitWord(animation, done);
+                                       }));
+            engine::Debug::Log("Word " + dict_WordCard.word);
+        }));
 }
 
 void DictWordManager::SearchPhonic(const std::string& wanted, std::function<void()> callback) {
     auto* network = VorlexNetworkManager::Instance();
     if (!network) return;
-    engine::Ref<DictWordManager> self(this);
-    network->GetPhonicDictionary([self, wanted, callback](std::string body) {
-        if (!self) return;
+    network->GetPhonicDictionary(engine::BindTo(this, [this, wanted, callback](std::string body) {
         auto list = engine::JsonUtility::FromJson<std::vector<DicPhonicsData>>(body);
-        if (list && !list->empty()) self->DicPhonicList = std::move(*list);
+        if (list && !list->empty()) DicPhonicList = std::move(*list);
         const std::string lower = engine::ToLowerInvariant(wanted);
-        for (const DicPhonicsData& entry : self->DicPhonicList) {
+        for (const DicPhonicsData& entry : DicPhonicList) {
             if (engine::ToLowerInvariant(entry.word) != lower) continue;
             engine::Debug::Log("match " + wanted + " : " + entry.word);
-            self->phonic_ = entry;
+            phonic_ = entry;
             QuorSafetyAction::SafeInvoke(callback);
             return;
         }
-    });
+    }));
 }
 
 void DictWordManager::ClosePrefab() {

@@ -18,6 +18,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 
 namespace DicLibrary {
 namespace {
@@ -39,20 +40,17 @@ std::shared_ptr<engine::Sprite> DictionaryCardDisplay::StarPicture(int kind) con
 void DictionaryCardDisplay::Bind(std::function<void()> click) {
     if (!buttonSet) return;
     buttonSet->onClick().RemoveAllListeners();
-    buttonSet->onClick().AddListener(std::move(click));
+    buttonSet->onClick().AddListener(this, std::move(click));
 }
 
 void DictionaryCardDisplay::SetupToWord(const Dic_WordCard& dataDetail, const std::string& tagGroup) {
     const std::uint64_t binding = ++binding_;
-    engine::Ref<DictionaryCardDisplay> self(this);
     if (dataDetail.isSpecialType) {
         info = dataDetail;
         if (word_Txt) word_Txt->text(dataDetail.dic_Category.category);
         if (dicManager) ShowPicture(dicManager->pronunciation_center_icon);
         if (bgColorImg) bgColorImg->gameObject()->SetActive(false);
-        Bind([self] {
-            if (self) self->MoveToSpeaking();
-        });
+        Bind([this] { MoveToSpeaking(); });
         return;
     }
     info = dataDetail;
@@ -64,21 +62,19 @@ void DictionaryCardDisplay::SetupToWord(const Dic_WordCard& dataDetail, const st
     if (bgColorImg) bgColorImg->gameObject()->SetActive(true);
     if (!dataDetail.bg_color.empty()) SetColor(dataDetail.bg_color);
     SetStarSlotActiveImage(star);
-    Bind([self] {
-        if (self) self->ShowDetail();
-    });
+    Bind([this] { ShowDetail(); });
     dicImgAni = Dic_Img_Animation::Of(dataDetail);
     // A cell shows no picture of the word it showed before.
     isImgLoaded = dataDetail.img_uri.empty();
     picture_.reset();
     if (spriteImg) spriteImg->gameObject()->SetActive(false);
     if (dataDetail.img_uri.empty()) return;
-    DownloadFuntion::Instance()->LoadSprite(dataDetail.img_uri,
-                                            [self, binding](std::shared_ptr<engine::Sprite> sprite) {
-                                                if (!self || self->binding_ != binding || !sprite) return;
-                                                self->ShowPicture(std::move(sprite));
-                                                self->isImgLoaded = true;
-                                            });
+    DownloadFuntion::Instance()->LoadSprite(
+        dataDetail.img_uri, engine::BindTo(this, [this, binding](std::shared_ptr<engine::Sprite> sprite) {
+            if (binding_ != binding || !sprite) return;
+            ShowPicture(std::move(sprite));
+            isImgLoaded = true;
+        }));
 }
 
 void DictionaryCardDisplay::ShowPicture(std::shared_ptr<engine::Sprite> sprite) {
@@ -103,17 +99,15 @@ void DictionaryCardDisplay::ShowDetail() {
 
 void DictionaryCardDisplay::SetupToShowCardPopup(DictionaryCardDisplay& display,
                                                  std::function<void(SpriteAnimate*)> callback) {
-    engine::Ref<DictionaryCardDisplay> self(this);
     const Dic_Img_Animation& animation = display.DicImgAni();
     ShowPicture(display.Picture());
     if (animation.isHasAnimation && !animation.ani_uri.empty()) {
         const TapSpriteSheet sheet = animation.tapSpriteSheet;
-        DownloadFuntion::Instance()->LoadSprite(animation.ani_uri,
-                                                [self, sheet, callback](std::shared_ptr<engine::Sprite> sprite) {
-                                                    if (!self || !sprite) return;
-                                                    if (SpriteAnimate* animate = self->Animate(*sprite, sheet))
-                                                        QuorSafetyAction::SafeInvoke(callback, animate);
-                                                });
+        DownloadFuntion::Instance()->LoadSprite(
+            animation.ani_uri, engine::BindTo(this, [this, sheet, callback](std::shared_ptr<engine::Sprite> sprite) {
+                if (!sprite) return;
+                if (SpriteAnimate* animate = Animate(*sprite, sheet)) QuorSafetyAction::SafeInvoke(callback, animate);
+            }));
     }
     info = display.Info();
     if (word_Txt) word_Txt->text(info.en);
@@ -142,24 +136,21 @@ void DictionaryCardDisplay::PlaySound() {
         PlayTTS();
         return;
     }
-    engine::Ref<DictionaryCardDisplay> self(this);
-    DownloadFuntion::Instance()->LoadSound(info.sound_uri, [self](std::shared_ptr<engine::AudioClip> clip) {
-        if (!self || !clip) return;
-        self->isSpeaking = true;
-        SoundManager::Instance()->PlaySound(clip);
-        self->StartCoroutine([](engine::Ref<DictionaryCardDisplay> card, float seconds) -> engine::IEnumerator {
-            co_await engine::WaitForSeconds(seconds);
-            if (card) card->isSpeaking = false;
-        }(self, clip->length()));
-    });
+    DownloadFuntion::Instance()->LoadSound(
+        info.sound_uri, engine::BindTo(this, [this](std::shared_ptr<engine::AudioClip> clip) {
+            if (!clip) return;
+            isSpeaking = true;
+            SoundManager::Instance()->PlaySound(clip);
+            StartCoroutine([](DictionaryCardDisplay* card, float seconds) -> engine::IEnumerator {
+                co_await engine::WaitForSeconds(seconds);
+                card->isSpeaking = false;
+            }(this, clip->length()));
+        }));
 }
 
 void DictionaryCardDisplay::PlayTTS() {
     isSpeaking = true;
-    engine::Ref<DictionaryCardDisplay> self(this);
-    auto finished = [self] {
-        if (self) self->OnTextToSpeechFinish();
-    };
+    auto finished = engine::BindTo(this, [this] { OnTextToSpeechFinish(); });
     // A voice name that names no voice speaks with the default voice.
     TtsManager::Instance()->Speak(info.word, voice_name, finished);
 }
@@ -207,36 +198,35 @@ void DictionaryCardDisplay::AnimateNextStar(std::shared_ptr<int> addStar, std::f
     image->sprite(StarPicture(2));
     image->gameObject()->SetActive(true);
     QuorUI::PlayNamedSound("Correct");
-    engine::Ref<DictionaryCardDisplay> self(this);
     engine::Ref<engine::Image> animated(image);
     const engine::Vector3 from{kStarFromScale, kStarFromScale, kStarFromScale};
-    QuorTweenEctensions::TweenTranfrom(
-        image->transform(), Quor::Ttype::Scale, EasingType::Linear, from, engine::Vector3::one(), speedTime, 0.0f,
-        [self, animated, addStar, callback] {
-            if (!self) return;
-            if (animated) animated->sprite(self->StarPicture(0));
-            --*addStar;
-            ++self->star;
-            self->PlayAniImagePopup(static_cast<engine::RectTransform*>(self->transform()), [self, addStar, callback] {
-                if (!self) return;
-                if (*addStar < 1 || self->star > 2) QuorSafetyAction::SafeInvoke(callback);
-                else self->AnimateNextStar(addStar, callback);
-            });
-        });
+    QuorTweenEctensions::TweenTranfrom(image->transform(), Quor::Ttype::Scale, EasingType::Linear, from,
+                                       engine::Vector3::one(), speedTime, 0.0f,
+                                       engine::BindTo(this, [this, animated, addStar, callback] {
+                                           // The star is an object of its own beside this card.
+                                           if (animated) animated->sprite(StarPicture(0));
+                                           --*addStar;
+                                           ++star;
+                                           PlayAniImagePopup(static_cast<engine::RectTransform*>(transform()),
+                                                             engine::BindTo(this, [this, addStar, callback] {
+                                                                 if (*addStar < 1 || star > 2)
+                                                                     QuorSafetyAction::SafeInvoke(callback);
+                                                                 else AnimateNextStar(addStar, callback);
+                                                             }));
+                                       }));
 }
 
 void DictionaryCardDisplay::PlayAniImagePopup(engine::RectTransform* rect, std::function<void()> action) {
-    engine::Ref<engine::RectTransform> target(rect);
     const float half = speedTime * 0.5f;
     const engine::Vector3 pop{kPopScale, kPopScale, 1.0f};
     const engine::Vector3 rest{kRestScale, kRestScale, 1.0f};
     const EasingType ease = easing;
-    QuorTweenEctensions::TweenTranfrom(
-        rect, Quor::Ttype::Scale, ease, rect->localScale(), pop, half, 0.0f, [target, rest, half, action, ease] {
-            if (!target) return;
-            QuorTweenEctensions::TweenTranfrom(target.get(), Quor::Ttype::Scale, ease, target->localScale(), rest, half,
-                                               kPopSecondDelay, action);
-        });
+    QuorTweenEctensions::TweenTranfrom(rect, Quor::Ttype::Scale, ease, rect->localScale(), pop, half, 0.0f,
+                                       engine::BindTo(rect, [rect, rest, half, action, ease] {
+                                           QuorTweenEctensions::TweenTranfrom(rect, Quor::Ttype::Scale, ease,
+                                                                              rect->localScale(), rest, half,
+                                                                              kPopSecondDelay, action);
+                                       }));
 }
 
 void DictionaryCardDisplay::MoveToSpeaking() {

@@ -18,6 +18,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -207,35 +208,23 @@ Page* BuildPage(engine::Transform* canvas, Card*& card) {
     page->dictionaryCardDisplay = card;
     page->orginal = QuorUI::MakeText("Word", root, QuorUI::At(kWordTextAt, kWordText));
     page->tran = QuorUI::MakeText("Translation", root, QuorUI::At(kTranTextAt, kWordText));
-    engine::Ref<DicWord> self(page);
+    DicWord* word = page;
     page->playSoundBtn = QuorUI::MakeButton("PlaySound", root, QuorUI::At(kPlayAt, kPageButton));
-    page->playSoundBtn->onClick().AddListener([self] {
-        if (self) self->PlaySound();
-    });
+    page->playSoundBtn->onClick().AddListener(word, [word] { word->PlaySound(); });
     page->btnOpenDicPhonic = QuorUI::MakeButton("OpenPhonic", root, QuorUI::At(kPhonicAt, kPageButton));
-    page->btnOpenDicPhonic->onClick().AddListener([self] {
-        if (self) self->ShowDicPhonic();
-    });
+    page->btnOpenDicPhonic->onClick().AddListener(word, [word] { word->ShowDicPhonic(); });
     page->btnOpenDicPhonic->gameObject()->SetActive(false);
     page->setCloseBtn = QuorUI::MakeButton("Close", root, QuorUI::At(kCloseAt, kPageButton));
-    page->setCloseBtn->onClick().AddListener([self] {
-        if (self) self->CloseBtn();
-    });
+    page->setCloseBtn->onClick().AddListener(word, [word] { word->CloseBtn(); });
     SttButton* speak = SpeakButtonTemplates::MakeSttButton("SpeakButton", root, kSpeakAt);
     page->SpeakButton = speak;
     page->dicSttBtn = static_cast<engine::RectTransform*>(speak->transform());
     page->particleSystem =
         QuorUI::MakeRect("Particles", root, QuorUI::Fill())->gameObject()->AddComponent<engine::ParticleSystem>();
     DicPhonic* phonic = BuildDicPhonic(root);
-    phonic->playAnimationSprite = [self] {
-        if (self) self->PlayAnimationSprite();
-    };
-    phonic->setPlayPhonic = [self](bool playing) {
-        if (self) self->IsPlayPhonic(playing);
-    };
-    phonic->onEndWord = [self] {
-        if (self) self->StopAnimationSprite();
-    };
+    phonic->playAnimationSprite = engine::BindTo(word, [word] { word->PlayAnimationSprite(); });
+    phonic->setPlayPhonic = engine::BindTo(word, [word](bool playing) { word->IsPlayPhonic(playing); });
+    phonic->onEndWord = engine::BindTo(word, [word] { word->StopAnimationSprite(); });
     page->dicPhonic = phonic;
     page->spellPanel = BuildSpellPanel(root);
     root->gameObject()->SetActive(false);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 
 namespace DicSpeaking {
@@ -22,12 +23,8 @@ void DicJoinWithCode::HidePanel() { gameObject()->SetActive(false); }
 void DicJoinWithCode::JoinBtn() {
     const std::string code = codeInput ? codeInput->text() : std::string();
     if (code.empty()) return;
-    engine::Ref<DicJoinWithCode> self(this);
     VorlexNetworkManager::Instance()->GetSpeechLabDataByCode(
-        code,
-        [self, code](const std::string& text) {
-            if (self) self->Joined(code, text);
-        },
+        code, engine::BindTo(this, [this, code](const std::string& text) { Joined(code, text); }),
         [](const std::string&) { Invalid(); });
 }
 

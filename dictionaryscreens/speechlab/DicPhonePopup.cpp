@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 
 namespace DicSpeaking {
 
@@ -71,9 +72,9 @@ void DicPhonePopup::SetupPopupPhone() {
         return;
     }
     if (percentShown) slides->RunMidToMidLeft(percentPanelRect->gameObject(), kSlideSeconds, kPercentLeftDelay, {});
-    slides->RunInToRightMid(gameObject(), kSlideSeconds, kPopupInDelay, [self = engine::Ref<DicPhonePopup>(this)] {
-        if (self && self->dicGamify) self->dicGamify->AfterSpeakShow();
-    });
+    slides->RunInToRightMid(gameObject(), kSlideSeconds, kPopupInDelay, engine::BindTo(this, [this] {
+                                if (dicGamify) dicGamify->AfterSpeakShow();
+                            }));
 }
 
 void DicPhonePopup::ExitPopup() {

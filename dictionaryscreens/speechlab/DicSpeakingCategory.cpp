@@ -9,6 +9,7 @@
 #include "foundation/ui/UniversalBack.h"
 
 #include "engine/json/JsonUtility.h"
+#include "engine/core/OwnerBound.h"
 
 #include <algorithm>
 
@@ -17,21 +18,19 @@ namespace DicSpeaking {
 void DicSpeakingCategory::Init() {
     VorlexNetworkManager* network = VorlexNetworkManager::Instance();
     if (!network) return;
-    network->GetDictionaryData([self = engine::Ref<DicSpeakingCategory>(this)](const std::string& body) {
-        if (!self) return;
+    network->GetDictionaryData(engine::BindTo(this, [this](const std::string& body) {
         auto list = engine::JsonUtility::FromJson<std::vector<Dic_Category>>(body);
-        if (list) self->dicCategoryList = std::move(*list);
-        for (std::size_t slot = 0; slot < self->dicCategoryList.size() && self->categoryCard; ++slot) {
-            const Dic_Category& category = self->dicCategoryList[slot];
-            engine::GameObject* card =
-                engine::Object::Instantiate(self->categoryCard, self->contentCategoryContener.get());
-            if (!self->categoryObjDict.contains(category.category))
-                self->categoryObjDict.insert_or_assign(category.category, engine::Ref<engine::GameObject>(card));
+        if (list) dicCategoryList = std::move(*list);
+        for (std::size_t slot = 0; slot < dicCategoryList.size() && categoryCard; ++slot) {
+            const Dic_Category& category = dicCategoryList[slot];
+            engine::GameObject* card = engine::Object::Instantiate(categoryCard, contentCategoryContener.get());
+            if (!categoryObjDict.contains(category.category))
+                categoryObjDict.insert_or_assign(category.category, engine::Ref<engine::GameObject>(card));
             if (auto* display = card->GetComponent<DicSpkCard>())
                 display->SetupDisplay(category, static_cast<int>(slot), false);
         }
         if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->Hide();
-    });
+    }));
 }
 
 void DicSpeakingCategory::ChoiceCategory(const std::string& categoryId) {

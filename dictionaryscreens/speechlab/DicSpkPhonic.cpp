@@ -15,6 +15,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Time.h"
 #include "engine/text/Strings.h"
 
@@ -103,36 +104,38 @@ void DicSpkPhonic::SetupGame(const DicPhonicsData& word, std::function<void()> t
     const std::uint64_t build = build_;
     ValidateData::Instance()->Link(
         word.GetURIAll(),
-        [self = engine::Ref<DicSpkPhonic>(this), build, then = std::move(then)]() mutable {
-            if (!self || self->build_ != build) return;
-            const DicPhonicsData& data = self->_dicPhonic;
-            self->_TTSVoiceName = TTSUtility::ParseVoiceName(data.voice_name);
-            std::vector<std::string> addresses{data.soundUri, data.start_word_sfx_uri, data.sound_sfx_uri};
-            for (const DicPhoniceWordData& phonic : data.phonicSound) {
-                if (phonic.phone.empty()) {
-                    self->Error("Cannot find '" + data.word + "' phone in word \n> Fix on Web Tools");
-                    break;
+        engine::BindTo(
+            this,
+            [this, build, then = std::move(then)]() mutable {
+                if (build_ != build) return;
+                const DicPhonicsData& data = _dicPhonic;
+                _TTSVoiceName = TTSUtility::ParseVoiceName(data.voice_name);
+                std::vector<std::string> addresses{data.soundUri, data.start_word_sfx_uri, data.sound_sfx_uri};
+                for (const DicPhoniceWordData& phonic : data.phonicSound) {
+                    if (phonic.phone.empty()) {
+                        Error("Cannot find '" + data.word + "' phone in word \n> Fix on Web Tools");
+                        break;
+                    }
+                    addresses.push_back(phonic.soundUri);
+                    addresses.push_back(phonic.suggest_sound_uri);
                 }
-                addresses.push_back(phonic.soundUri);
-                addresses.push_back(phonic.suggest_sound_uri);
-            }
-            for (const DicPhoniceWordData& phonic : data.phonicSound) {
-                if (phonic.suggest_video_uri.empty()) continue;
-                ++self->downloadVideoCount;
-                DownloadFuntion::Instance()->DownloadVideo(
-                    self->gameObject(), phonic.suggest_video_uri,
-                    [self, build, url = phonic.suggest_video_uri](const std::string& path) {
-                        if (!self || self->build_ != build) return;
-                        if (!path.empty()) self->pathWithUrl[url] = path;
-                        --self->downloadVideoCount;
-                    });
-            }
-            self->LoadSounds(std::move(addresses));
-            self->StartCoroutine(self->Build(std::move(then)));
-        },
-        [self = engine::Ref<DicSpkPhonic>(this), word = word.word](const std::string&) {
-            if (self) self->Error("Data invalid [URL]'" + word + "' \n> Fix on Web Tools");
-        });
+                for (const DicPhoniceWordData& phonic : data.phonicSound) {
+                    if (phonic.suggest_video_uri.empty()) continue;
+                    ++downloadVideoCount;
+                    DownloadFuntion::Instance()->DownloadVideo(
+                        gameObject(), phonic.suggest_video_uri,
+                        engine::BindTo(this, [this, build, url = phonic.suggest_video_uri](const std::string& path) {
+                            if (build_ != build) return;
+                            if (!path.empty()) pathWithUrl[url] = path;
+                            --downloadVideoCount;
+                        }));
+                }
+                LoadSounds(std::move(addresses));
+                StartCoroutine(Build(std::move(then)));
+            }),
+        engine::BindTo(this, [this, word = word.word](const std::string&) {
+            Error("Data invalid [URL]'" + word + "' \n> Fix on Web Tools");
+        }));
 }
 
 void DicSpkPhonic::LoadSounds(std::vector<std::string> addresses) {
@@ -143,9 +146,9 @@ void DicSpkPhonic::LoadSounds(std::vector<std::string> addresses) {
     for (const std::string& address : distinct)
         Quor::Services::LoadAudioClipParseTypeAsync(
             address, kSoundTries, kSoundTryTimeout,
-            [self = engine::Ref<DicSpkPhonic>(this), build, address](std::shared_ptr<engine::AudioClip> clip) {
-                if (self && self->build_ == build) self->keepSound[address] = std::move(clip);
-            });
+            engine::BindTo(this, [this, build, address](std::shared_ptr<engine::AudioClip> clip) {
+                if (build_ == build) keepSound[address] = std::move(clip);
+            }));
 }
 
 std::shared_ptr<engine::AudioClip> DicSpkPhonic::Clip(const std::string& address) const {

@@ -15,14 +15,10 @@ void DicVideoPopup::Awake() {
     if (playBtn) playBtn->onClick().AddListener([this] { PlayBtn(); });
     if (!videoPlayer) return;
     if (!videoPlayer->url().empty()) videoPlayer->Prepare();
-    ended_ = videoPlayer->loopPointReached.Add([this](engine::VideoPlayer* player) {
+    videoPlayer->loopPointReached.Add(this, [this](engine::VideoPlayer* player) {
         Icon(playImg);
         player->Stop();
     });
-}
-
-void DicVideoPopup::OnDestroy() {
-    if (videoPlayer) videoPlayer->loopPointReached.Remove(ended_);
 }
 
 void DicVideoPopup::ActiveVideo(const std::string& resource) {

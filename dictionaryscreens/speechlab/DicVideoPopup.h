@@ -30,12 +30,9 @@ public:
 protected:
     // Wired when first shown, so the popup can be opened in the same frame it is built.
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void Icon(const std::shared_ptr<engine::Sprite>& sprite);
-
-    engine::ListenerId ended_ = 0;
 };
 
 } // namespace DicSpeaking

@@ -11,6 +11,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonMapping.h"
 #include "engine/json/JsonUtility.h"
 
@@ -30,43 +31,38 @@ void DicVovodeGame::WexaProcessPhonicGroup() {
     const auto& assignment = WEXA::WexaDataCenter::selectedAssignment;
     if (!assignment) return;
     Overlay(true);
-    engine::Ref<DicVovodeGame> self(this);
     WexaNetworkManager::Instance()->GetPhonicGroupById(
         assignment->phonic_group_id,
-        [self](const std::string& text) {
-            if (!self) return;
-            auto group = engine::JsonUtility::FromJson<WEXA::PhonicGroupData>(text);
-            if (!group) {
-                self->AssignmentUnreadable("the phonic group: " + group.error());
-                return;
-            }
-            self->dicSpkPhonicList.clear();
-            self->WexaLoadPhonicData(std::move(group->phonic_ids));
-        },
-        [self](const std::string& error) {
-            if (self) self->AssignmentUnreadable("the phonic group: " + error);
-        });
+        engine::BindTo(this,
+                       [this](const std::string& text) {
+                           auto group = engine::JsonUtility::FromJson<WEXA::PhonicGroupData>(text);
+                           if (!group) {
+                               AssignmentUnreadable("the phonic group: " + group.error());
+                               return;
+                           }
+                           dicSpkPhonicList.clear();
+                           WexaLoadPhonicData(std::move(group->phonic_ids));
+                       }),
+        engine::BindTo(this, [this](const std::string& error) { AssignmentUnreadable("the phonic group: " + error); }));
 }
 
 void DicVovodeGame::WexaLoadPhonicData(std::vector<std::string> ids) {
     if (dicSpkPhonicList.size() < ids.size()) {
-        engine::Ref<DicVovodeGame> self(this);
         const std::string id = ids[dicSpkPhonicList.size()];
         WexaNetworkManager::Instance()->GetPhonicDataById(
             id,
-            [self, ids = std::move(ids)](const std::string& text) mutable {
-                if (!self) return;
-                auto word = engine::JsonUtility::FromJson<DicPhonicsData>(text);
-                if (!word) {
-                    self->AssignmentUnreadable("a phonic word: " + word.error());
-                    return;
-                }
-                self->dicSpkPhonicList.push_back(std::move(*word));
-                self->WexaLoadPhonicData(std::move(ids));
-            },
-            [self](const std::string& error) {
-                if (self) self->AssignmentUnreadable("a phonic word: " + error);
-            });
+            engine::BindTo(this,
+                           [this, ids = std::move(ids)](const std::string& text) mutable {
+                               auto word = engine::JsonUtility::FromJson<DicPhonicsData>(text);
+                               if (!word) {
+                                   AssignmentUnreadable("a phonic word: " + word.error());
+                                   return;
+                               }
+                               dicSpkPhonicList.push_back(std::move(*word));
+                               WexaLoadPhonicData(std::move(ids));
+                           }),
+            engine::BindTo(this,
+                           [this](const std::string& error) { AssignmentUnreadable("a phonic word: " + error); }));
         return;
     }
     Overlay(false);
@@ -107,42 +103,39 @@ WEXA::StudentAssignment DicVovodeGame::SummaryAssignmentScore() const {
 
 void DicVovodeGame::PostAssignmentRecord(WEXA::StudentAssignment record) {
     Overlay(true);
-    engine::Ref<DicVovodeGame> self(this);
     const std::string json = engine::JsonUtility::ToJson(record);
+    // A post that fails is logged also when the game has gone meanwhile.
+    auto notPosted = engine::BindTo(this, [this, record] {
+        Overlay(false);
+        AssignmentNotSaved(record);
+    });
     WexaNetworkManager::Instance()->PostAssignmentRecord(
         json,
-        [self, record](const std::string& text) {
-            if (!self) return;
-            self->Overlay(false);
-            const auto stored = engine::JsonUtility::FromJson<StoredRecord>(text);
-            if (!stored || stored->_id.empty()) {
-                engine::Debug::LogError("DicVovodeGame: the assignment record was not stored: " + text);
-                self->AssignmentNotSaved(record);
-                return;
-            }
-            WEXA::WexaStorage::UploadAudioFilesToServer(stored->_id);
-            if (WEXA::WexaCanvas::ShowSummaryFormResult) WEXA::WexaCanvas::ShowSummaryFormResult(record);
-        },
-        [self, record](const std::string& error) {
+        engine::BindTo(this,
+                       [this, record](const std::string& text) {
+                           Overlay(false);
+                           const auto stored = engine::JsonUtility::FromJson<StoredRecord>(text);
+                           if (!stored || stored->_id.empty()) {
+                               engine::Debug::LogError("DicVovodeGame: the assignment record was not stored: " + text);
+                               AssignmentNotSaved(record);
+                               return;
+                           }
+                           WEXA::WexaStorage::UploadAudioFilesToServer(stored->_id);
+                           if (WEXA::WexaCanvas::ShowSummaryFormResult) WEXA::WexaCanvas::ShowSummaryFormResult(record);
+                       }),
+        [notPosted](const std::string& error) {
             engine::Debug::LogError("DicVovodeGame: the assignment record could not be posted: " + error);
-            if (!self) return;
-            self->Overlay(false);
-            self->AssignmentNotSaved(record);
+            notPosted();
         });
 }
 
 // Nothing was saved: the child may send the same record again or leave without it.
 void DicVovodeGame::AssignmentNotSaved(WEXA::StudentAssignment record) {
-    engine::Ref<DicVovodeGame> self(this);
     VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK, VorlexDialog::Txt::Cancel);
-    VorlexDialog::Show(
-        VorlexDialog::Type::Fail, StringExtension::Translate(kAssignmentNotSaved), VorlexDialog::ButtonType::OKCancel,
-        [self, record] {
-            if (self) self->PostAssignmentRecord(record);
-        },
-        [self] {
-            if (self) self->OnClickBackButton();
-        });
+    VorlexDialog::Show(VorlexDialog::Type::Fail, StringExtension::Translate(kAssignmentNotSaved),
+                       VorlexDialog::ButtonType::OKCancel,
+                       engine::BindTo(this, [this, record] { PostAssignmentRecord(record); }),
+                       engine::BindTo(this, [this] { OnClickBackButton(); }));
 }
 
 } // namespace DicSpeaking

@@ -42,6 +42,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonUtility.h"
@@ -165,20 +166,7 @@ DicVovodeGame::PhoneMainData DicVovodeGame::Score(const std::string& display, co
 void DicVovodeGame::Awake() {
     Instance(this);
     Zerezore3V::QuestDataManager::Init();
-    quit_ = engine::Application::quitting.Add([] { TagName.clear(); });
-}
-
-void DicVovodeGame::OnDestroy() {
-    engine::Application::quitting.Remove(quit_);
-    DestroyPrefab();
-}
-
-void DicVovodeGame::DestroyPrefab() {
-    if (!sttButton) return;
-    sttButton->OnSpeakStart.Remove(start_);
-    sttButton->OnSpeakStop.Remove(stop_);
-    sttButton->OnSpeakFinisedArray.Remove(finishedArray_);
-    sttButton->OnSpeakFinished.Remove(finished_);
+    engine::Application::quitting.Add(this, [] { TagName.clear(); });
 }
 
 void DicVovodeGame::Start() {
@@ -191,11 +179,11 @@ void DicVovodeGame::Start() {
     if (wordImageBtn && !LocalDataPlayer::ActiveWexa())
         wordImageBtn->onClick().AddListener([this] { PlayFullWordPhonic(); });
     if (sttButton) {
-        start_ = sttButton->OnSpeakStart.Add([this] { OnStartSpeak(); });
-        stop_ = sttButton->OnSpeakStop.Add([this] { OnSpeakStop(); });
-        finishedArray_ =
-            sttButton->OnSpeakFinisedArray.Add([this](const std::vector<std::string>& texts) { OnSpeakEvent(texts); });
-        finished_ = sttButton->OnSpeakFinished.Add([this](const std::string& text) { OnSpeakFinished(text); });
+        sttButton->OnSpeakStart.Add(this, [this] { OnStartSpeak(); });
+        sttButton->OnSpeakStop.Add(this, [this] { OnSpeakStop(); });
+        sttButton->OnSpeakFinisedArray.Add(this,
+                                           [this](const std::vector<std::string>& texts) { OnSpeakEvent(texts); });
+        sttButton->OnSpeakFinished.Add(this, [this](const std::string& text) { OnSpeakFinished(text); });
         defaultMicDuration = sttButton->Delay();
     }
     Active(nextBtn, true);
@@ -218,9 +206,7 @@ void DicVovodeGame::Start() {
         ChangeStage(StageDictGame::Main);
     }
     if (LoadingSceneManager* loading = LoadingSceneManager::Instance())
-        loading->Hide([self = engine::Ref<DicVovodeGame>(this)] {
-            if (self) self->ChooseFirstList();
-        });
+        loading->Hide(engine::BindTo(this, [this] { ChooseFirstList(); }));
     else ChooseFirstList();
 }
 
@@ -287,28 +273,21 @@ void DicVovodeGame::Overlay(bool show) {
 
 // Closes the end-of-list popup first when it is up, then resets the turn state and sends the request.
 void DicVovodeGame::BeginList(std::function<void()> request) {
-    auto begin = [self = engine::Ref<DicVovodeGame>(this), request = std::move(request)] {
-        if (!self) return;
-        self->dicSpkPhonicList.clear();
-        self->roundCurrent = 0;
-        self->isStartNextRound = false;
+    auto begin = engine::BindTo(this, [this, request = std::move(request)] {
+        dicSpkPhonicList.clear();
+        roundCurrent = 0;
+        isStartNextRound = false;
         if (UniversalBack* back = UniversalBack::Instance()) back->HideButton();
-        self->Overlay(true);
+        Overlay(true);
         request();
-    };
+    });
     if (stageGame == StageDictGame::EndGame && resultPanel) resultPanel->HideResultPopup(begin);
     else begin();
 }
 
 void DicVovodeGame::Request(std::function<void(ReplyCallback, ReplyCallback)> send) {
-    const engine::Ref<DicVovodeGame> self(this);
-    send(
-        [self](const std::string& text) {
-            if (self) self->LoadingData(text);
-        },
-        [self](const std::string&) {
-            if (self) self->BackToPicker();
-        });
+    send(engine::BindTo(this, [this](const std::string& text) { LoadingData(text); }),
+         engine::BindTo(this, [this](const std::string&) { BackToPicker(); }));
 }
 
 // A list that could not be fetched (after the network layer's own dialog) leaves the child on
@@ -415,23 +394,21 @@ void DicVovodeGame::FirstWord() {
     Overlay(true);
     isPlayingPhonic = false;
     if (micHandle) micHandle->ResetPositionBtn();
-    StartRound([self = engine::Ref<DicVovodeGame>(this)] {
-        if (!self) return;
-        self->wordDict.clear();
-        self->ScaleButtons(true);
+    StartRound(engine::BindTo(this, [this] {
+        wordDict.clear();
+        ScaleButtons(true);
         std::vector<std::string> words;
-        for (const DicPhonicsData& word : self->dicSpkPhonicList) words.push_back(word.word);
+        for (const DicPhonicsData& word : dicSpkPhonicList) words.push_back(word.word);
         if (AnalyticsManager* analytics = AnalyticsManager::Instance())
-            analytics->TrackStartSpeechLab(words, self->catagoryTag);
-        self->Overlay(false);
-        auto ready = [self] {
-            if (!self) return;
-            Active(self->inputBlocker, false);
-            self->ChangeStage(StageDictGame::PlayGame);
-        };
+            analytics->TrackStartSpeechLab(words, catagoryTag);
+        Overlay(false);
+        auto ready = engine::BindTo(this, [this] {
+            Active(inputBlocker, false);
+            ChangeStage(StageDictGame::PlayGame);
+        });
         if (LocalDataPlayer::ActiveWexa()) ready();
-        else self->PlayFullWordPhonic(ready);
-    });
+        else PlayFullWordPhonic(ready);
+    }));
 }
 
 void DicVovodeGame::StartRound(std::function<void()> callback) {
@@ -443,30 +420,29 @@ void DicVovodeGame::StartRound(std::function<void()> callback) {
     spriteAdv = nullptr;
     const DicPhonicsData* word = GetDicPhonicsData(roundCurrent);
     if (!word || !dicSpkPhonic) return;
-    dicSpkPhonic->SetupGame(*word, [self = engine::Ref<DicVovodeGame>(this), callback = std::move(callback)] {
-        if (!self) return;
-        const DicPhonicsData* shown = self->GetDicPhonicsData(self->roundCurrent);
+    dicSpkPhonic->SetupGame(*word, engine::BindTo(this, [this, callback = std::move(callback)] {
+        const DicPhonicsData* shown = GetDicPhonicsData(roundCurrent);
         if (!shown) return;
-        self->currentWord = DisplayWord(shown->word);
-        if (self->sttButton) {
-            self->sttButton->SetReferenceTexts({shown->word});
-            self->sttButton->Delay(MicDuration(shown->mic_duration, self->defaultMicDuration));
+        currentWord = DisplayWord(shown->word);
+        if (sttButton) {
+            sttButton->SetReferenceTexts({shown->word});
+            sttButton->Delay(MicDuration(shown->mic_duration, defaultMicDuration));
         }
         // The turn goes on with or without its picture.
-        if (shown->img_uri.empty() || !self->wordImage) {
+        if (shown->img_uri.empty() || !wordImage) {
             QuorSafetyAction::SafeInvoke(callback);
             return;
         }
         // A sprite sheet shows its first frame and moves only while the word is heard or said.
-        SpeechLabAddOn::WordPicture::Load(self->wordImage.get(), *shown,
-                                          [self](bool shownPicture, SpriteAnimate* sheet) {
-                                              if (!self || !shownPicture) return;
-                                              Active(self->wordImage, true);
-                                              self->spriteAdv = sheet;
-                                              self->PauseImgAnimation();
-                                          });
+        SpeechLabAddOn::WordPicture::Load(wordImage.get(), *shown,
+                                          engine::BindTo(this, [this](bool shownPicture, SpriteAnimate* sheet) {
+                                              if (!shownPicture) return;
+                                              Active(wordImage, true);
+                                              spriteAdv = sheet;
+                                              PauseImgAnimation();
+                                          }));
         QuorSafetyAction::SafeInvoke(callback);
-    });
+    }));
 }
 
 void DicVovodeGame::OnStartSpeak() {
@@ -487,11 +463,11 @@ void DicVovodeGame::OnSpeakStop() {
 }
 
 void DicVovodeGame::OnSpeakEvent(const std::vector<std::string>&) {
-    StartCoroutine([](engine::Ref<DicVovodeGame> self) -> engine::IEnumerator {
+    StartCoroutine([](DicVovodeGame* game) -> engine::IEnumerator {
         co_await engine::WaitForSeconds(kButtonsBack);
-        if (self && self->stageGame != StageDictGame::Main)
+        if (game->stageGame != StageDictGame::Main)
             if (UniversalPause* pause = UniversalPause::Instance()) pause->Show();
-    }(engine::Ref<DicVovodeGame>(this)));
+    }(this));
     response = SttManager::IsLive() ? SttManager::Instance()->ResponseData() : std::nullopt;
     if (!wordDict.contains(currentWord)) wordDict.insert_or_assign(currentWord, PhoneMainData{});
     if (!response) {
@@ -562,9 +538,9 @@ engine::IEnumerator DicVovodeGame::AfterSpeaking() {
 
 void DicVovodeGame::AfterSpeakShow() {
     StartCoroutine(ScaleTo(replayBtn, 1.0f, {}));
-    StartCoroutine(ScaleTo(nextBtn, 1.0f, [self = engine::Ref<DicVovodeGame>(this)] {
-        if (self && self->stageGame == StageDictGame::Result) self->CountTime(true);
-    }));
+    StartCoroutine(ScaleTo(nextBtn, 1.0f, engine::BindTo(this, [this] {
+                               if (stageGame == StageDictGame::Result) CountTime(true);
+                           })));
 }
 
 void DicVovodeGame::AfterSpeakHide() {
@@ -695,13 +671,15 @@ void DicVovodeGame::PlayPhonic(std::function<void()> callback) {
     if (dicSpkPhonic->phonicToggle) dicSpkPhonic->phonicToggle->interactable(false);
     ClosePhonePopup();
     ChangeStage(StageDictGame::PhonicsAnimation);
-    dicSpkPhonic->StartPhonics([self = engine::Ref<DicVovodeGame>(this), callback = std::move(callback)] {
+    auto played = engine::BindTo(this, [this] {
+        ChangeStage(StageDictGame::PlayGame);
+        isPlayingPhonic = false;
+        if (dicSpkPhonic && dicSpkPhonic->phonicToggle) dicSpkPhonic->phonicToggle->interactable(true);
+    });
+    // The caller's callback is the caller's: it runs also when the game has gone.
+    dicSpkPhonic->StartPhonics([callback = std::move(callback), played] {
         QuorSafetyAction::SafeInvoke(callback);
-        if (!self) return;
-        self->ChangeStage(StageDictGame::PlayGame);
-        self->isPlayingPhonic = false;
-        if (self->dicSpkPhonic && self->dicSpkPhonic->phonicToggle)
-            self->dicSpkPhonic->phonicToggle->interactable(true);
+        played();
     });
 }
 
@@ -709,8 +687,10 @@ void DicVovodeGame::PlayFullWordPhonic(std::function<void()> callback) {
     if (isPlayingPhonic || !dicSpkPhonic) return;
     Sound("Click");
     isPlayingPhonic = true;
-    dicSpkPhonic->StartFullWordPhonic([self = engine::Ref<DicVovodeGame>(this), callback = std::move(callback)] {
-        if (self) self->isPlayingPhonic = false;
+    auto played = engine::BindTo(this, [this] { isPlayingPhonic = false; });
+    // The caller's callback is the caller's: it runs also when the game has gone.
+    dicSpkPhonic->StartFullWordPhonic([played, callback = std::move(callback)] {
+        played();
         QuorSafetyAction::SafeInvoke(callback);
     });
 }
@@ -761,10 +741,7 @@ void DicVovodeGame::VorlexDialogSetup(const std::string& message) {
     Overlay(false);
     VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
     VorlexDialog::Show(VorlexDialog::Type::System, message, VorlexDialog::ButtonType::SubmitOnly,
-                       [self = engine::Ref<DicVovodeGame>(this)] {
-                           if (self) self->OnClickBackButton();
-                       },
-                       {});
+                       engine::BindTo(this, [this] { OnClickBackButton(); }), {});
 }
 
 void DicVovodeGame::OnClickBackButton() {
@@ -775,12 +752,11 @@ void DicVovodeGame::OnClickBackButton() {
         return;
     }
     if (!FromHomeCell() && stageGame != StageDictGame::Main) {
-        auto toMain = [self = engine::Ref<DicVovodeGame>(this)] {
-            if (!self) return;
-            self->dicSpkPhonicList.clear();
-            self->roundCurrent = 0;
-            self->ChangeStage(StageDictGame::Main);
-        };
+        auto toMain = engine::BindTo(this, [this] {
+            dicSpkPhonicList.clear();
+            roundCurrent = 0;
+            ChangeStage(StageDictGame::Main);
+        });
         if (stageGame == StageDictGame::EndGame && resultPanel) resultPanel->HideResultPopup(toMain);
         else toMain();
         return;

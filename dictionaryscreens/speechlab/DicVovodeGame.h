@@ -165,7 +165,6 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void BeginList(std::function<void()> request);
@@ -183,13 +182,11 @@ private:
     void ChooseFirstList();
     void ScaleButtons(bool show);
     void Overlay(bool show);
-    void DestroyPrefab();
     void WexaLoadPhonicData(std::vector<std::string> ids);
     void AssignmentUnreadable(const std::string& why);
     void AssignmentNotSaved(WEXA::StudentAssignment record);
     void ClosePhonePopup();
 
-    engine::ListenerId start_ = 0, stop_ = 0, finishedArray_ = 0, finished_ = 0, quit_ = 0;
     engine::Coroutine replay_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/math/Random.h"
 
@@ -27,9 +28,11 @@ void DictPanelLv::Start() {
 void DictPanelLv::InitLvPanel() {
     gameObject()->SetActive(true);
     DictTagPopup::Overlay(true);
-    VorlexNetworkManager::Instance()->GetDictionaryData([self = engine::Ref<DictPanelLv>(this)](std::string text) {
+    auto fill = engine::BindTo(this, [this](const std::string& text) { Fill(text); });
+    VorlexNetworkManager::Instance()->GetDictionaryData([fill](std::string text) {
+        // The overlay comes down also when the panel has gone.
         DictTagPopup::Overlay(false);
-        if (self) self->Fill(text);
+        fill(text);
     });
 }
 

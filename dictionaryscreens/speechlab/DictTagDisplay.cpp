@@ -8,6 +8,7 @@
 #include "speechscreens/lab/SpeechLebHeaderBar.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/graphics/Sprite.h"
 
 namespace DicSpeaking {
@@ -38,9 +39,9 @@ void DictTagDisplay::Fill(const std::string& text, const std::string& picture) {
     if (name_txt) name_txt->text(text);
     if (picture.empty() || !spriteImg) return;
     DownloadFuntion::Instance()->LoadSprite(
-        picture, [self = engine::Ref<DictTagDisplay>(this), picture](std::shared_ptr<engine::Sprite> sprite) {
-            if (self) self->ShowPicture(picture, std::move(sprite));
-        });
+        picture, engine::BindTo(this, [this, picture](std::shared_ptr<engine::Sprite> sprite) {
+            ShowPicture(picture, std::move(sprite));
+        }));
 }
 
 void DictTagDisplay::ShowPicture(const std::string& address, std::shared_ptr<engine::Sprite> sprite) {

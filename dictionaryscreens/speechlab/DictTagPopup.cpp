@@ -15,6 +15,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonMapping.h"
 #include "engine/json/JsonUtility.h"
 
@@ -89,9 +90,7 @@ void DictTagPopup::HideTagPanel() {
 
 void DictTagPopup::InitSpeechLabTag() {
     isInit = true;
-    Net()->GetSpeechLabStandard([self = engine::Ref<DictTagPopup>(this)](const std::string& text) {
-        if (self) self->StandardsArrived(text);
-    });
+    Net()->GetSpeechLabStandard(engine::BindTo(this, [this](const std::string& text) { StandardsArrived(text); }));
 }
 
 void DictTagPopup::StandardsArrived(const std::string& text) {
@@ -147,11 +146,12 @@ void DictTagPopup::ChangeMode() {
         if (dictRandom) dictRandom->isRandomDict = true;
         Overlay(true);
         DestroyCards();
-        engine::Ref<DictTagPopup> self(this);
+        auto arrived = engine::BindTo(this, [this](const std::string& text) { TagsArrived(text); });
         Net()->GetSpeechLabTagData(
-            [self](const std::string& text) {
+            [arrived](const std::string& text) {
+                // The overlay comes down also when the popup has gone.
                 Overlay(false);
-                if (self) self->TagsArrived(text);
+                arrived(text);
             },
             [](const std::string&) { Overlay(false); });
         return;
@@ -165,9 +165,7 @@ void DictTagPopup::ChangeMode() {
 void DictTagPopup::TagsArrived(const std::string& text) {
     tagDataList = ListOf<SpeechLab_Tag>(text);
     if (tagDataList.empty()) {
-        EmptyDialog(VorlexDialog::ButtonType::OKCancel, [self = engine::Ref<DictTagPopup>(this)] {
-            if (self) self->HideTagPanel();
-        });
+        EmptyDialog(VorlexDialog::ButtonType::OKCancel, engine::BindTo(this, [this] { HideTagPanel(); }));
         return;
     }
     // A switch back to standard mode before the answer keeps the categories.
@@ -197,21 +195,21 @@ void DictTagPopup::OnSearching(const std::string& word) {
         return;
     }
     for (const engine::Ref<engine::GameObject>& card : categoryObjList) DisableObj(card.get());
-    Net()->SpeechLabSearchWord(word, [self = engine::Ref<DictTagPopup>(this)](const std::string& text) {
-        if (!self) return;
-        self->wordDataList = ListOf<DicPhonicsData>(text);
-        if (!self->wordDataList.empty()) Sound("SFX_Writing");
-        for (const DicPhonicsData& found : self->wordDataList) {
-            engine::GameObject* card = self->NewCard();
-            card->name("Word " + found.word);
-            if (auto* display = card->GetComponent<DictTagDisplay>()) display->SetupDisplay(found);
-            // A later card of the same word takes the earlier one's place.
-            if (const auto earlier = self->wordObjDict.find(found.word);
-                earlier != self->wordObjDict.end() && earlier->second)
-                engine::Object::Destroy(earlier->second.get());
-            self->wordObjDict.insert_or_assign(found.word, engine::Ref<engine::GameObject>(card));
-        }
-    });
+    Net()->SpeechLabSearchWord(word, engine::BindTo(this, [this](const std::string& text) {
+                                   wordDataList = ListOf<DicPhonicsData>(text);
+                                   if (!wordDataList.empty()) Sound("SFX_Writing");
+                                   for (const DicPhonicsData& found : wordDataList) {
+                                       engine::GameObject* card = NewCard();
+                                       card->name("Word " + found.word);
+                                       if (auto* display = card->GetComponent<DictTagDisplay>())
+                                           display->SetupDisplay(found);
+                                       // A later card of the same word takes the earlier one's place.
+                                       if (const auto earlier = wordObjDict.find(found.word);
+                                           earlier != wordObjDict.end() && earlier->second)
+                                           engine::Object::Destroy(earlier->second.get());
+                                       wordObjDict.insert_or_assign(found.word, engine::Ref<engine::GameObject>(card));
+                                   }
+                               }));
 }
 
 void DictTagPopup::EnableAllWords() {

@@ -30,32 +30,21 @@ void SttButton::Start() {
     if (_inputField) _inputField->gameObject()->SetActive(false);
     isWaiting(false);
     SttManager& stt = *SttManager::Instance();
-    listeners_ = {
-        stt.OnSpeechSuccess.Add([this](std::vector<WordResult> results) {
-            if (abandoned_) abandoned_ = false;
-            else OnSpeechToTextFinish(results);
-        }),
-        stt.OnSpeechFail.Add([this](std::string error) {
-            if (abandoned_) abandoned_ = false;
-            else OnSpeechToTextFail(error);
-        }),
-        stt.OnReturnFromServer.Add([this] {
-            if (!abandoned_) OnReturnFromServer();
-        }),
-    };
+    stt.OnSpeechSuccess.Add(this, [this](std::vector<WordResult> results) {
+        if (abandoned_) abandoned_ = false;
+        else OnSpeechToTextFinish(results);
+    });
+    stt.OnSpeechFail.Add(this, [this](std::string error) {
+        if (abandoned_) abandoned_ = false;
+        else OnSpeechToTextFail(error);
+    });
+    stt.OnReturnFromServer.Add(this, [this] {
+        if (!abandoned_) OnReturnFromServer();
+    });
     if (_progressBar) {
         _progressBar->transform()->localScale({0.0f, 1.0f, 1.0f});
         _progressBar->gameObject()->SetActive(_displayProgressBar);
     }
-}
-
-void SttButton::OnDestroy() {
-    if (!SttManager::IsLive() || listeners_.empty()) return;
-    SttManager& stt = *SttManager::Instance();
-    stt.OnSpeechSuccess.Remove(listeners_[0]);
-    stt.OnSpeechFail.Remove(listeners_[1]);
-    stt.OnReturnFromServer.Remove(listeners_[2]);
-    listeners_.clear();
 }
 
 // A recording, or the wait for its answer, is given up with the button: the microphone stops

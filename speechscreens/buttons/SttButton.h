@@ -94,7 +94,6 @@ public:
 protected:
     void Start() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     bool Pressable() const;
@@ -105,7 +104,6 @@ private:
     bool _isWaiting = false;
     MicState _micButtonState = MicState::Normal;
     RunningRoutine running_;
-    std::vector<engine::ListenerId> listeners_;
     // The next answer of the facade answers a recording given up as the button went.
     bool abandoned_ = false;
 };

@@ -35,14 +35,15 @@ void SttButtonEvent::StartListen() {
     AZSpeechRecognition& plugin = *AZSpeechRecognition::Instance();
     Unsubscribe();
     listeners_ = {
-        plugin.RecognitionSuccessEvent.Add([this](std::string text, std::int64_t) { OnRecognitionSuccessEvent(text); }),
+        plugin.RecognitionSuccessEvent.Add(this,
+                                           [this](std::string text, std::int64_t) { OnRecognitionSuccessEvent(text); }),
         plugin.VerificationSuccessEvent.Add(
-            [this](VerificationResponse res, std::int64_t) { OnVerificationSuccessEvent(res); }),
+            this, [this](VerificationResponse res, std::int64_t) { OnVerificationSuccessEvent(res); }),
         plugin.NetworkRequestFailedEvent.Add(
-            [this](std::string error, std::int64_t) { OnNetworkRequestFailedEvent(error); }),
-        plugin.FinishedRecordEvent.Add([this](Clip clip) { OnFinishedRecordEvent(clip); }),
-        plugin.BeginTalkigEvent.Add([this] { BeginTalkigEvent(); }),
-        plugin.EndTalkigEvent.Add([this](Clip clip) { EndTalkingEvent(clip); }),
+            this, [this](std::string error, std::int64_t) { OnNetworkRequestFailedEvent(error); }),
+        plugin.FinishedRecordEvent.Add(this, [this](Clip clip) { OnFinishedRecordEvent(clip); }),
+        plugin.BeginTalkigEvent.Add(this, [this] { BeginTalkigEvent(); }),
+        plugin.EndTalkigEvent.Add(this, [this](Clip clip) { EndTalkingEvent(clip); }),
     };
 }
 
@@ -172,7 +173,6 @@ void SttButtonEvent::OnDisable() {
 }
 
 void SttButtonEvent::OnDestroy() {
-    Unsubscribe();
     isListen = false;
     if (micOnAwake && AZSpeechRecognition::IsLive()) AZSpeechRecognition::Instance()->StopMicrophone();
 }

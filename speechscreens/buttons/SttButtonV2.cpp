@@ -11,6 +11,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Time.h"
 #include "engine/text/NumberFormat.h"
 
@@ -193,18 +194,17 @@ engine::IEnumerator SttButtonV2::StarPopup(float score, std::int32_t starAmount)
     if (starPopup) {
         if (textResult) textResult->text(engine::ToString(score * 100.0f) + "% sound like native speaker");
         if (groupTextResult) groupTextResult->SetActive(true);
-        engine::Ref<SttButtonV2> self = this;
         engine::Ref<engine::Transform> popup = starPopup->transform();
         const engine::Vector3 normal = popupScale_;
         QuorTweenEctensions::TweenTranfrom(popup.get(), Quor::Ttype::Scale, EasingType::Linear, engine::Vector3::zero(),
-                                           normal, kPopupTween, 0.0f, [self, popup, normal] {
+                                           normal, kPopupTween, 0.0f, engine::BindTo(this, [this, popup, normal] {
+                                               // The popup is an object of its own beside this button.
                                                if (!popup) return;
                                                QuorTweenEctensions::TweenTranfrom(
                                                    popup.get(), Quor::Ttype::Scale, EasingType::Linear, normal,
-                                                   engine::Vector3::zero(), kPopupTween, kPopupHold, [self] {
-                                                       if (self) self->SetupScaleStar();
-                                                   });
-                                           });
+                                                   engine::Vector3::zero(), kPopupTween, kPopupHold,
+                                                   engine::BindTo(this, [this] { SetupScaleStar(); }));
+                                           }));
 
         if (starAmount >= 3) {
             for (std::size_t i = 0; i < static_cast<std::size_t>(starAmount); ++i) {

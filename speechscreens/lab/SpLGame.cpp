@@ -17,6 +17,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/text/NumberParse.h"
 #include "engine/ui/RectTransform.h"
 
@@ -55,16 +56,10 @@ void SpLGame::Start() { FindButton(); }
 void SpLGame::FindButton() {
     if (!speakButton) speakButton = engine::Object::FindObjectOfType<SttButtonV2>(true);
     if (!speakButton) return;
-    engine::Ref<SpLGame> self(this);
-    speakButton->OnVerificationSuccess = [self](VerificationResponse res) {
-        if (self) self->OnVerificationSuccess(res);
-    };
-    speakButton->OnNetworkError = [self](std::string error) {
-        if (self) self->OnMicError(error);
-    };
-    speakButton->OnStopRecord = [self] {
-        if (self) self->OnStopRecord();
-    };
+    speakButton->OnVerificationSuccess =
+        engine::BindTo(this, [this](VerificationResponse res) { OnVerificationSuccess(res); });
+    speakButton->OnNetworkError = engine::BindTo(this, [this](std::string error) { OnMicError(error); });
+    speakButton->OnStopRecord = engine::BindTo(this, [this] { OnStopRecord(); });
     if (engine::RectTransform* rect = MicRect(speakButton.get())) oriMicPos = rect->anchoredPosition();
 }
 
@@ -101,46 +96,39 @@ void SpLGame::SetupPhonics(const DicPhonicsData& phonics) {
         withoutPicture();
         return;
     }
-    engine::Ref<SpLGame> self(this);
-    WordPicture::Load(imgCard.get(), phonics, [self, prompt](bool shown, SpriteAnimate* sheet) {
-        if (!self) return;
-        if (!shown) {
-            // A picture that does not arrive leaves the word to be played without one.
-            if (self->imgCard) {
-                self->imgCard->sprite(nullptr);
-                self->imgCard->enabled(false);
-            }
-        }
-        self->spriteAdv = sheet;
-        self->StartChain(prompt);
-    });
+    WordPicture::Load(imgCard.get(), phonics, engine::BindTo(this, [this, prompt](bool shown, SpriteAnimate* sheet) {
+                          if (!shown) {
+                              // A picture that does not arrive leaves the word to be played without one.
+                              if (imgCard) {
+                                  imgCard->sprite(nullptr);
+                                  imgCard->enabled(false);
+                              }
+                          }
+                          spriteAdv = sheet;
+                          StartChain(prompt);
+                      }));
 }
 
 void SpLGame::StartChain(const std::string& prompt) {
-    engine::Ref<SpLGame> self(this);
-    PlaySoundWithTTS(prompt, true, [self] {
-        if (!self) return;
-        self->StartFullWordPhonic([self] {
-            if (!self) return;
-            self->TweenMic(true, [self] {
-                if (!self || !self->speakButton) return;
-                self->recordingWord_ = true;
-                self->speakButton->StartRecord(false);
-            });
-        });
-    });
+    PlaySoundWithTTS(prompt, true, engine::BindTo(this, [this] {
+                         StartFullWordPhonic(engine::BindTo(this, [this] {
+                             TweenMic(true, engine::BindTo(this, [this] {
+                                          if (!speakButton) return;
+                                          recordingWord_ = true;
+                                          speakButton->StartRecord(false);
+                                      }));
+                         }));
+                     }));
 }
 
 void SpLGame::PlaySoundWithTTS(const std::string& word, bool reuse, std::function<void()> callback) {
     PlayImgAnimation(true);
     if (SoundManager* sounds = SoundManager::Instance()) sounds->LowMusicVolume();
-    engine::Ref<SpLGame> self(this);
-    auto done = [self, callback = std::move(callback)] {
-        if (!self) return;
-        self->PlayImgAnimation(false);
+    auto done = engine::BindTo(this, [this, callback = std::move(callback)] {
+        PlayImgAnimation(false);
         if (SoundManager* sounds = SoundManager::Instance()) sounds->NormalMusicVolume();
-        if (self->imgCard) QuorSafetyAction::SafeInvoke(callback);
-    };
+        if (imgCard) QuorSafetyAction::SafeInvoke(callback);
+    });
     const TTSConfig::VoiceName voice = TTSUtility::ParseVoiceName(info.voice_name);
     if (reuse) TtsReuse::Instance()->Speak(word, voice, std::move(done));
     else TtsManager::Instance()->Speak(word, voice, std::move(done));
@@ -158,13 +146,11 @@ void SpLGame::PlaySoundWithClip(Clip clip, std::function<void()> callback) {
         sounds->LowMusicVolume();
         sounds->PlaySound(clip);
     }
-    engine::Ref<SpLGame> self(this);
-    StartCoroutine(WaitTime(clip->length(), [self, callback = std::move(callback)] {
-        if (!self) return;
-        self->PlayImgAnimation(false);
-        if (SoundManager* sounds = SoundManager::Instance()) sounds->NormalMusicVolume();
-        QuorSafetyAction::SafeInvoke(callback);
-    }));
+    StartCoroutine(WaitTime(clip->length(), engine::BindTo(this, [this, callback = std::move(callback)] {
+                                PlayImgAnimation(false);
+                                if (SoundManager* sounds = SoundManager::Instance()) sounds->NormalMusicVolume();
+                                QuorSafetyAction::SafeInvoke(callback);
+                            })));
 }
 
 void SpLGame::StartFullWordPhonic(std::function<void()> callbackOnEnd) {
@@ -223,14 +209,11 @@ void SpLGame::OnVerificationSuccess(const VerificationResponse& res) {
     }
     const SpeechWordResult result = VerificationResult(res);
     if (WEXA::WexaAnalytics::TrackWord) WEXA::WexaAnalytics::TrackWord(kActivityName, false, res, "");
-    engine::Ref<SpLGame> self(this);
-    PlayExtraWordSfx(true, [self, result] {
-        if (!self) return;
-        self->PlayExtraWordSfx(false, [result] { HandResult(result); });
-    });
-    TweenMic(false, [self] {
-        if (self && self->speakButton) self->speakButton->PlayStarAnimation(nullptr);
-    });
+    PlayExtraWordSfx(
+        true, engine::BindTo(this, [this, result] { PlayExtraWordSfx(false, [result] { HandResult(result); }); }));
+    TweenMic(false, engine::BindTo(this, [this] {
+                 if (speakButton) speakButton->PlayStarAnimation(nullptr);
+             }));
 }
 
 void SpLGame::OnMicError(const std::string& error) {
@@ -242,12 +225,10 @@ void SpLGame::OnMicError(const std::string& error) {
 
 void SpLGame::FailTry() {
     const SpeechWordResult result(refWord);
-    engine::Ref<SpLGame> self(this);
-    TweenMic(false, [self, result] {
-        if (!self) return;
-        if (self->speakButton) self->speakButton->PlayStarAnimation(nullptr);
-        HandResult(result);
-    });
+    TweenMic(false, engine::BindTo(this, [this, result] {
+                 if (speakButton) speakButton->PlayStarAnimation(nullptr);
+                 HandResult(result);
+             }));
 }
 
 // Only an answer that comes after this word's recording has ended can be about it: one to an

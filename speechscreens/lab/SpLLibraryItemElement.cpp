@@ -5,6 +5,7 @@
 #include "foundation/ui/UiSound.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/math/Color.h"
 
 namespace SpeechLabAddOn {
@@ -23,14 +24,14 @@ void SpLLibraryItemElement::Setup(const SpeechLab_Tag& value) {
     // A recycled tile shows its own tag's cover or the template's picture, never the tag it showed before.
     if (img) img->texture(defaultCover);
     if (value.cover_image.empty()) return;
-    engine::Ref<SpLLibraryItemElement> self(this);
     const std::string cover = value.cover_image;
-    DownloadFuntion::Instance()->LoadTexture(cover, [self, cover](std::shared_ptr<engine::Texture2D> texture) {
-        // A tile recycled while its cover was on the way keeps the newer tag's picture.
-        if (!self || !self->img || !texture || self->_data.cover_image != cover) return;
-        self->img->color(engine::Color::white());
-        self->img->texture(texture);
-    });
+    DownloadFuntion::Instance()->LoadTexture(
+        cover, engine::BindTo(this, [this, cover](std::shared_ptr<engine::Texture2D> texture) {
+            // A tile recycled while its cover was on the way keeps the newer tag's picture.
+            if (!img || !texture || _data.cover_image != cover) return;
+            img->color(engine::Color::white());
+            img->texture(texture);
+        }));
 }
 
 void SpLLibraryItemElement::GoToLabGameByTagCategory() {

@@ -3,6 +3,7 @@
 #include "backend/net/VorlexNetworkManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 
 #include <algorithm>
@@ -17,26 +18,23 @@ void SpLLibraryPanel::Show() {
 void SpLLibraryPanel::InitSpeechLabTag() {
     if (isInit || requesting_) return;
     requesting_ = true;
-    engine::Ref<SpLLibraryPanel> self(this);
     VorlexNetworkManager::Instance()->GetSpeechLabTagData(
-        [self](std::string answer) {
-            if (!self) return;
-            self->requesting_ = false;
-            auto tags = engine::JsonUtility::FromJson<std::vector<SpeechLab_Tag>>(answer);
-            if (!tags) {
-                engine::Debug::LogError("SpLLibraryPanel: " + tags.error());
-                return;
-            }
-            self->isInit = true;
-            self->tagDataList->clear();
-            std::copy_if(tags->begin(), tags->end(), std::back_inserter(*self->tagDataList),
-                         [](const SpeechLab_Tag& tag) { return !tag.is_hide; });
-            if (self->gridController) self->gridController->Initialize(self->tagDataList);
-        },
-        [self](std::string) {
-            // The next opening asks again.
-            if (self) self->requesting_ = false;
-        });
+        engine::BindTo(this,
+                       [this](std::string answer) {
+                           requesting_ = false;
+                           auto tags = engine::JsonUtility::FromJson<std::vector<SpeechLab_Tag>>(answer);
+                           if (!tags) {
+                               engine::Debug::LogError("SpLLibraryPanel: " + tags.error());
+                               return;
+                           }
+                           isInit = true;
+                           tagDataList->clear();
+                           std::copy_if(tags->begin(), tags->end(), std::back_inserter(*tagDataList),
+                                        [](const SpeechLab_Tag& tag) { return !tag.is_hide; });
+                           if (gridController) gridController->Initialize(tagDataList);
+                       }),
+        // The next opening asks again.
+        engine::BindTo(this, [this](std::string) { requesting_ = false; }));
 }
 
 } // namespace SpeechLabAddOn

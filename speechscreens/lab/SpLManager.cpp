@@ -22,6 +22,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/math/Random.h"
 #include "engine/text/Format.h"
@@ -75,10 +76,7 @@ engine::RectTransform* SpLManager::m_rectTranfrom() const {
 
 void SpLManager::InitGame() {
     if (gamePanel) gamePanel->Clear();
-    engine::Ref<SpLManager> self(this);
-    TweenShow([self] {
-        if (self) self->LoadDataByTag("", -1);
-    });
+    TweenShow(engine::BindTo(this, [this] { LoadDataByTag("", -1); }));
 }
 
 Mode SpLManager::RandomMode() {
@@ -96,10 +94,11 @@ void SpLManager::LoadDataByTag(const std::string& wordTag, int playCount) {
     const std::string tag = wordTag.empty() ? kDefaultTag : wordTag;
     const int count = playCount == -1 ? DefaultPlayCount() : playCount;
     ShowLoading();
-    engine::Ref<SpLManager> self(this);
-    VorlexNetworkManager::Instance()->GetDicSpkTag(tag, count, [self, tag](std::string answer) {
+    auto arrived = engine::BindTo(this, [this, tag](const std::string& answer) { OnWords(tag, answer); });
+    VorlexNetworkManager::Instance()->GetDicSpkTag(tag, count, [arrived](std::string answer) {
+        // The loading cover comes down also when the panel has gone.
         HideLoading();
-        if (self) self->OnWords(tag, answer);
+        arrived(answer);
     });
 }
 
@@ -111,10 +110,7 @@ void SpLManager::OnWords(const std::string& tag, const std::string& answer) {
         return;
     }
     std::vector<DicPhonicsData> received = std::move(*words);
-    engine::Ref<SpLManager> self(this);
-    ValidateLink(received, 0, [self, received] {
-        if (self) self->BuildPlayList(received);
-    });
+    ValidateLink(received, 0, engine::BindTo(this, [this, received] { BuildPlayList(received); }));
 }
 
 void SpLManager::BuildPlayList(std::vector<DicPhonicsData> words) {
@@ -137,10 +133,7 @@ void SpLManager::BuildPlayList(std::vector<DicPhonicsData> words) {
             phonicList.push_back(std::move(quiz));
         }
     }
-    engine::Ref<SpLManager> self(this);
-    StartCoroutine(WaitLoadSound([self] {
-        if (self) self->StartGame();
-    }));
+    StartCoroutine(WaitLoadSound(engine::BindTo(this, [this] { StartGame(); })));
 }
 
 void SpLManager::ValidateLink(std::vector<DicPhonicsData> list, int i, std::function<void()> callback) {
@@ -152,15 +145,14 @@ void SpLManager::ValidateLink(std::vector<DicPhonicsData> list, int i, std::func
     const auto index = static_cast<std::size_t>(i);
     const std::string word = list[index].word;
     const std::vector<std::string> links = list[index].GetURIAll();
-    engine::Ref<SpLManager> self(this);
     ValidateData::Instance()->Link(
         links,
-        [self, list, i, callback] {
-            if (!self) return;
-            engine::Debug::Log("J =" + std::to_string(i + 1));
-            if (static_cast<std::size_t>(i + 1) < list.size()) self->ValidateLink(list, i + 1, callback);
-            else QuorSafetyAction::SafeInvoke(callback);
-        },
+        engine::BindTo(this,
+                       [this, list, i, callback] {
+                           engine::Debug::Log("J =" + std::to_string(i + 1));
+                           if (static_cast<std::size_t>(i + 1) < list.size()) ValidateLink(list, i + 1, callback);
+                           else QuorSafetyAction::SafeInvoke(callback);
+                       }),
         [word](const std::string&) { VorlexDialogSetup("Data invalid [URL]'" + word + "' \n> Fix on Web Tools"); });
 }
 
@@ -245,14 +237,13 @@ void SpLManager::Close() {
     }
     closing_ = true;
     engine::Ref<SpLManager> self(this);
-    TweenHide(false, [self] {
-        if (!self) return;
-        self->OnCloseGame.Invoke();
-        // Those who hear of the closing may have taken the panel's scene down already.
-        if (!self) return;
-        self->Clear();
-        engine::Object::Destroy(self->gameObject());
-    });
+    TweenHide(false, engine::BindTo(this, [this, self] {
+                  OnCloseGame.Invoke();
+                  // Those who hear of the closing may have taken the panel's scene down already.
+                  if (!self) return;
+                  Clear();
+                  engine::Object::Destroy(gameObject());
+              }));
 }
 
 void SpLManager::VorlexDialogSetup(const std::string& dialog) {
@@ -283,12 +274,13 @@ void SpLManager::TweenShow(std::function<void()> callback) {
     engine::Ref<SpLManager> self(this);
     QuorTweenEctensions::TweenRectTrans(rect, Quor::Rtype::AnchoredPosition, EasingType::EaseInOutQuart,
                                         {0.0f, kHidden}, {0.0f, 0.0f}, kShowSeconds, kSlideDelay,
-                                        [self, callback = std::move(callback)] {
+                                        engine::BindTo(this, [this, self, callback = std::move(callback)] {
                                             QuorSafetyAction::SafeInvoke(callback);
+                                            // What the slide's end runs may close this panel.
                                             if (!self) return;
-                                            self->DestroyBlocker();
-                                            self->OnWhenActivePanel(true);
-                                        });
+                                            DestroyBlocker();
+                                            OnWhenActivePanel(true);
+                                        }));
 }
 
 void SpLManager::TweenHide(bool isActive, std::function<void()> callback) {
@@ -298,13 +290,15 @@ void SpLManager::TweenHide(bool isActive, std::function<void()> callback) {
     const engine::Vector2 from = rect->anchoredPosition();
     engine::Ref<SpLManager> self(this);
     QuorTweenEctensions::TweenRectTrans(rect, Quor::Rtype::AnchoredPosition, EasingType::Linear, from, {0.0f, kHidden},
-                                        kHideSeconds, kSlideDelay, [self, isActive, callback = std::move(callback)] {
+                                        kHideSeconds, kSlideDelay,
+                                        engine::BindTo(this, [this, self, isActive, callback = std::move(callback)] {
                                             QuorSafetyAction::SafeInvoke(callback);
+                                            // What the slide's end runs may close this panel.
                                             if (!self) return;
-                                            self->gameObject()->SetActive(isActive);
-                                            self->DestroyBlocker();
-                                            self->OnWhenActivePanel(false);
-                                        });
+                                            gameObject()->SetActive(isActive);
+                                            DestroyBlocker();
+                                            OnWhenActivePanel(false);
+                                        }));
 }
 
 void SpLManager::Clear() {

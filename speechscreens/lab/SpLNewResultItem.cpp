@@ -7,6 +7,7 @@
 #include "foundation/utility/Tween.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/text/Format.h"
 
 namespace {
@@ -32,13 +33,12 @@ void SpLNewResultItem::Setup(const std::string& text, const std::string& phonicT
 
 engine::IEnumerator SpLNewResultItem::UpdateScorePercent() {
     co_await engine::NextFrame{};
-    engine::Ref<SpLNewResultItem> self(this);
-    Quor::Tween::Float(
-        [self](float progress) {
-            if (self && self->score) self->score->text(std::to_string(static_cast<int>(self->targetNumber * progress)));
-        },
-        0.0f, 1.0f, kCountSeconds, 0.0f, EasingType::Linear,
-        [] {
-            if (DicVovodeGame* game = DicVovodeGame::Instance()) game->OnUpdatePercentFinish.Invoke();
-        });
+    Quor::Tween::Float(engine::BindTo(this,
+                                      [this](float progress) {
+                                          if (score)
+                                              score->text(std::to_string(static_cast<int>(targetNumber * progress)));
+                                      }),
+                       0.0f, 1.0f, kCountSeconds, 0.0f, EasingType::Linear, [] {
+                           if (DicVovodeGame* game = DicVovodeGame::Instance()) game->OnUpdatePercentFinish.Invoke();
+                       });
 }

@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Time.h"
 
 #include <numeric>
@@ -64,13 +65,11 @@ void SpLResult::Setup(const SpeechWordResult& result) {
         wordText->gameObject()->SetActive(true);
         wordText->text(result.word);
     }
-    engine::Ref<SpLResult> self(this);
-    ShowResultPopup([self, result] {
-        if (!self) return;
-        if (self->scorePercent) self->scorePercent->PercentValue(result.score);
-        self->StartCoroutine(self->ProcessResultItem(result.phoneData));
-        self->SelectSoundResult(static_cast<int>(result.score));
-    });
+    ShowResultPopup(engine::BindTo(this, [this, result] {
+        if (scorePercent) scorePercent->PercentValue(result.score);
+        StartCoroutine(ProcessResultItem(result.phoneData));
+        SelectSoundResult(static_cast<int>(result.score));
+    }));
     countingLeft = kCountSeconds;
     isFullResult = false;
     if (continueBtn) continueBtn->gameObject()->SetActive(true);
@@ -84,13 +83,11 @@ void SpLResult::Setup(const std::vector<SpeechWordResult>& results) {
     const float sum = std::accumulate(results.begin(), results.end(), 0.0f,
                                       [](float total, const SpeechWordResult& result) { return total + result.score; });
     const float mean = results.empty() ? 0.0f : sum / static_cast<float>(results.size());
-    engine::Ref<SpLResult> self(this);
-    ShowResultPopup([self, results, mean] {
-        if (!self) return;
-        if (self->scorePercent) self->scorePercent->PercentValue(mean);
-        self->StartCoroutine(self->ProcessResultItem(results));
-        self->SelectSoundResult(static_cast<int>(mean));
-    });
+    ShowResultPopup(engine::BindTo(this, [this, results, mean] {
+        if (scorePercent) scorePercent->PercentValue(mean);
+        StartCoroutine(ProcessResultItem(results));
+        SelectSoundResult(static_cast<int>(mean));
+    }));
     isFullResult = true;
     if (continueBtn) continueBtn->gameObject()->SetActive(false);
     if (doneBtn) doneBtn->gameObject()->SetActive(true);

@@ -6,6 +6,7 @@
 #include "foundation/ui/ControlAnimationPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 
 namespace {
 
@@ -52,26 +53,24 @@ void SpeechLabFilter::OnText(bool isOn) {
     if (!picture || !word) return;
     Block(true);
     dicSpkPhonic->IsWaitDisableWordPanel = true;
-    engine::Ref<SpeechLabFilter> self(this);
     const bool phonicsShown = dicSpkPhonic->phonicToggle && dicSpkPhonic->phonicToggle->isOn();
     if (phonicsShown) {
-        Slides().RunOut(picture, kFilterSlideSeconds, 0.0f, [self, picture, word] {
-            Slides().RunInToLeftMid(picture, kFilterSlideSeconds, 0.0f, {});
-            Slides().RunInToRightMid(word, kFilterSlideSeconds, kSecondPanelDelay, [self] {
-                if (!self) return;
-                if (self->imageToggle) self->imageToggle->interactable(true);
-                if (self->dicSpkPhonic) self->dicSpkPhonic->IsWaitDisableWordPanel = false;
-                self->Block(false);
-            });
-        });
+        Slides().RunOut(picture, kFilterSlideSeconds, 0.0f, engine::BindTo(this, [this, picture, word] {
+                            Slides().RunInToLeftMid(picture, kFilterSlideSeconds, 0.0f, {});
+                            Slides().RunInToRightMid(word, kFilterSlideSeconds, kSecondPanelDelay,
+                                                     engine::BindTo(this, [this] {
+                                                         if (imageToggle) imageToggle->interactable(true);
+                                                         if (dicSpkPhonic) dicSpkPhonic->IsWaitDisableWordPanel = false;
+                                                         Block(false);
+                                                     }));
+                        }));
     } else {
         if (imageToggle) imageToggle->interactable(false);
         Slides().RunOut(picture, kFilterSlideSeconds, 0.0f, {});
-        Slides().RunOut(word, kFilterSlideSeconds, kSecondPanelDelay, [self, picture] {
-            Slides().RunInToMid(picture, kFilterSlideSeconds, 0.0f, [self] {
-                if (self) self->Block(false);
-            });
-        });
+        Slides().RunOut(word, kFilterSlideSeconds, kSecondPanelDelay, engine::BindTo(this, [this, picture] {
+                            Slides().RunInToMid(picture, kFilterSlideSeconds, 0.0f,
+                                                engine::BindTo(this, [this] { Block(false); }));
+                        }));
     }
     if (dicSpkPhonic->phonicToggle) dicSpkPhonic->phonicToggle->isOn(isOn);
     dicSpkPhonic->IsDisableText = !isOn;
@@ -83,24 +82,22 @@ void SpeechLabFilter::OnImage(bool isOn) {
     if (!picture || !word) return;
     dicSpkPhonic->IsDisableImage = !isOn;
     Block(true);
-    engine::Ref<SpeechLabFilter> self(this);
     if (isOn) {
         if (textToggle) textToggle->interactable(false);
         Slides().RunOut(picture, kFilterSlideSeconds, 0.0f, {});
-        Slides().RunOut(word, kFilterSlideSeconds, kSecondPanelDelay, [self, word] {
-            Slides().RunInToMid(word, kFilterSlideSeconds, 0.0f, [self] {
-                if (self) self->Block(false);
-            });
-        });
+        Slides().RunOut(word, kFilterSlideSeconds, kSecondPanelDelay, engine::BindTo(this, [this, word] {
+                            Slides().RunInToMid(word, kFilterSlideSeconds, 0.0f,
+                                                engine::BindTo(this, [this] { Block(false); }));
+                        }));
     } else {
-        Slides().RunOut(word, kFilterSlideSeconds, 0.0f, [self, picture, word] {
-            Slides().RunInToLeftMid(picture, kFilterSlideSeconds, 0.0f, {});
-            Slides().RunInToRightMid(word, kFilterSlideSeconds, kSecondPanelDelay, [self] {
-                if (!self) return;
-                if (self->textToggle) self->textToggle->interactable(true);
-                self->Block(false);
-            });
-        });
+        Slides().RunOut(word, kFilterSlideSeconds, 0.0f, engine::BindTo(this, [this, picture, word] {
+                            Slides().RunInToLeftMid(picture, kFilterSlideSeconds, 0.0f, {});
+                            Slides().RunInToRightMid(word, kFilterSlideSeconds, kSecondPanelDelay,
+                                                     engine::BindTo(this, [this] {
+                                                         if (textToggle) textToggle->interactable(true);
+                                                         Block(false);
+                                                     }));
+                        }));
     }
 }
 

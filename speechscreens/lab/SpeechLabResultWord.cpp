@@ -15,6 +15,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/components/Animator.h"
 #include "engine/text/Format.h"
@@ -47,12 +48,8 @@ void SpeechLabResultWord::Start() {
         repeatSpeakBtnEng->onClick().AddListener([] {
             if (DicVovodeGame* game = DicVovodeGame::Instance()) game->PlayRecordPlayerSound();
         });
-    game_ = DicVovodeGame::Instance();
-    if (game_) finished_ = game_->OnUpdatePercentFinish.Add([this] { UpdateItemPercentFinish(); });
-}
-
-void SpeechLabResultWord::OnDestroy() {
-    if (game_) game_->OnUpdatePercentFinish.Remove(finished_);
+    if (DicVovodeGame* game = DicVovodeGame::Instance())
+        game->OnUpdatePercentFinish.Add(this, [this] { UpdateItemPercentFinish(); });
 }
 
 engine::Task<void> SpeechLabResultWord::Setup(PhoneMainData data, std::string catagoryName) {
@@ -139,35 +136,33 @@ void SpeechLabResultWord::Build(const PhoneMainData& data) {
 void SpeechLabResultWord::SlideIn(int resultScore) {
     ControlAnimationPanel* slides = ControlAnimationPanel::Instance();
     if (!slides || !leftPanel) return;
-    engine::Ref<SpeechLabResultWord> self(this);
-    slides->RunInToMid(leftPanel->gameObject(), kWordSlideSeconds, kFirstSlideDelay, [self, resultScore] {
-        if (!self) return;
-        if (self->startAnim) {
-            self->startAnim->SetFloat("value", static_cast<float>(resultScore) / 100.0f);
-            self->startAnim->SetTrigger("Start");
-        }
-        Quor::Tween::Float(
-            [self, resultScore](float progress) {
-                if (!self) return;
-                SetText(self->scoreTxt,
-                        engine::Format("{0}%", static_cast<int>(static_cast<float>(resultScore) * progress)));
-                if (self->piScoreImg) self->piScoreImg->fillAmount(static_cast<float>(resultScore) * progress / 100.0f);
-            },
-            0.0f, 1.0f, kCountSeconds, 0.0f, EasingType::Linear, {});
-        ControlAnimationPanel* panels = ControlAnimationPanel::Instance();
-        panels->RunMidToMidLeft(self->leftPanel->gameObject(), kWordSlideSeconds, kToLeftDelay, {});
-        if (!self->rightPanel) return;
-        panels->RunInToRightMid(self->rightPanel->gameObject(), kWordSlideSeconds, kRightPanelDelay, [] {
-            if (DicVovodeGame* game = DicVovodeGame::Instance()) game->AfterSpeakShow();
-        });
-    });
+    slides->RunInToMid(
+        leftPanel->gameObject(), kWordSlideSeconds, kFirstSlideDelay, engine::BindTo(this, [this, resultScore] {
+            if (startAnim) {
+                startAnim->SetFloat("value", static_cast<float>(resultScore) / 100.0f);
+                startAnim->SetTrigger("Start");
+            }
+            Quor::Tween::Float(
+                engine::BindTo(this,
+                               [this, resultScore](float progress) {
+                                   SetText(scoreTxt,
+                                           engine::Format(
+                                               "{0}%", static_cast<int>(static_cast<float>(resultScore) * progress)));
+                                   if (piScoreImg)
+                                       piScoreImg->fillAmount(static_cast<float>(resultScore) * progress / 100.0f);
+                               }),
+                0.0f, 1.0f, kCountSeconds, 0.0f, EasingType::Linear, {});
+            ControlAnimationPanel* panels = ControlAnimationPanel::Instance();
+            panels->RunMidToMidLeft(leftPanel->gameObject(), kWordSlideSeconds, kToLeftDelay, {});
+            if (!rightPanel) return;
+            panels->RunInToRightMid(rightPanel->gameObject(), kWordSlideSeconds, kRightPanelDelay, [] {
+                if (DicVovodeGame* game = DicVovodeGame::Instance()) game->AfterSpeakShow();
+            });
+        }));
 }
 
 void SpeechLabResultWord::Hide() {
-    engine::Ref<SpeechLabResultWord> self(this);
-    auto deactivate = [self] {
-        if (self) self->gameObject()->SetActive(false);
-    };
+    const Quor::Tweener::Callback deactivate = engine::BindTo(this, [this] { gameObject()->SetActive(false); });
     std::vector<engine::GameObject*> sliding;
     for (const auto& panel : {leftPanel, rightPanel})
         if (panel && panel->gameObject()->activeInHierarchy()) sliding.push_back(panel->gameObject());

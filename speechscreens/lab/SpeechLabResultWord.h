@@ -57,13 +57,9 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Task<void> UploadAndBuild(PhoneMainData data, std::string catagoryName);
     void Build(const PhoneMainData& data);
     void SlideIn(int resultScore);
-
-    engine::Ref<DicVovodeGame> game_;
-    engine::ListenerId finished_ = 0;
 };

@@ -11,14 +11,10 @@
 namespace SpeechLeb {
 
 void SpeechLebHeaderBar::Start() {
-    game_ = DicVovodeGame::Instance();
-    if (!game_) return;
-    stages_ = game_->OnStageChange.Add([this](DicVovodeGame::StageDictGame stage) { OnStageChange(stage); });
-    OnStageChange(game_->stageGame);
-}
-
-void SpeechLebHeaderBar::OnDestroy() {
-    if (game_) game_->OnStageChange.Remove(stages_);
+    DicVovodeGame* game = DicVovodeGame::Instance();
+    if (!game) return;
+    game->OnStageChange.Add(this, [this](DicVovodeGame::StageDictGame stage) { OnStageChange(stage); });
+    OnStageChange(game->stageGame);
 }
 
 void SpeechLebHeaderBar::OnStageChange(DicVovodeGame::StageDictGame stage) {

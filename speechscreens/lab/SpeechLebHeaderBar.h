@@ -31,13 +31,9 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void Shown(bool value);
-
-    engine::Ref<DicVovodeGame> game_;
-    engine::ListenerId stages_ = 0;
 };
 
 // The set's title bar: the tag's name, or the translated "random" text without one; the

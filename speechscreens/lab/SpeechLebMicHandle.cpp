@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -19,15 +20,14 @@ const char* Spelled(bool value) { return value ? "True" : "False"; }
 } // namespace
 
 void SpeechLebMicHandle::Start() {
-    engine::Ref<SpeechLebMicHandle> self(this);
     if (phonicWordBtn)
-        phonicWordBtn->onClick().AddListener([self] {
+        phonicWordBtn->onClick().AddListener(this, [this] {
             DicVovodeGame* game = DicVovodeGame::Instance();
-            if (!self || !game) return;
-            if (self->blockPanel) self->blockPanel->SetActive(true);
-            game->PlayPhonic([self] {
-                if (self && self->blockPanel) self->blockPanel->SetActive(false);
-            });
+            if (!game) return;
+            if (blockPanel) blockPanel->SetActive(true);
+            game->PlayPhonic(engine::BindTo(this, [this] {
+                if (blockPanel) blockPanel->SetActive(false);
+            }));
         });
     if (phonicFullWordBtn)
         phonicFullWordBtn->onClick().AddListener([] {

@@ -15,6 +15,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/text/Format.h"
 
 namespace SpeechLeb {
@@ -69,10 +70,7 @@ void SpeechLebResultPanel::SetupResultPopup() {
     if (const DicVovodeGame* game = DicVovodeGame::Instance())
         if (topictxt) topictxt->text(game->tagName);
     tempWordList.clear();
-    engine::Ref<SpeechLebResultPanel> self(this);
-    ShowResultPopup([self] {
-        if (self) self->Fill();
-    });
+    ShowResultPopup(engine::BindTo(this, [this] { Fill(); }));
 }
 
 void SpeechLebResultPanel::Fill() {
@@ -116,13 +114,11 @@ void SpeechLebResultPanel::ShowResultPopup(std::function<void()> then) {
 }
 
 void SpeechLebResultPanel::HideResultPopup(std::function<void()> then) {
-    engine::Ref<SpeechLebResultPanel> self(this);
-    auto finish = [self, then] {
-        if (!self) return;
-        if (self->resultPanel) self->resultPanel->anchoredPosition(self->posOffScreen());
-        self->gameObject()->SetActive(false);
+    const Quor::Tweener::Callback finish = engine::BindTo(this, [this, then] {
+        if (resultPanel) resultPanel->anchoredPosition(posOffScreen());
+        gameObject()->SetActive(false);
         QuorSafetyAction::SafeInvoke(then);
-    };
+    });
     if (!resultPanel || !resultPanel->gameObject()->activeInHierarchy()) return finish();
     QuorTweenEctensions::TweenRectTrans(resultPanel.get(), Quor::Rtype::Scale, EasingType::EaseInSine, {1.0f, 1.0f},
                                         {0.0f, 0.0f}, kScaleSeconds, 0.0f, finish);

@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/AudioDecoder.h"
@@ -45,19 +46,19 @@ void WordRecorder::Start() {
 
 void WordRecorder::WordRepeat() {
     if (soundUri.empty()) return;
-    engine::Ref<WordRecorder> self(this);
-    Quor::Loader::DownloadAsync(soundUri, [self](std::shared_ptr<engine::DownloadHandler> download) {
-        if (!self || !download) return;
-        // Decoded in memory: the address names no file of the device.
-        auto clip = engine::AudioDecoder::Decode(download->data(), engine::AudioType::WAV, "voice");
-        if (!clip) {
-            engine::Debug::LogWarning("[WordRecorder] not a recording: " + self->soundUri);
-            return;
-        }
-        self->voice = clip;
-        if (SoundManager* sound = SoundManager::Instance())
-            sound->PlaySound(SttManager::AudioClipVolumeBooster(*clip, kReplayBoost));
-    });
+    Quor::Loader::DownloadAsync(
+        soundUri, engine::BindTo(this, [this](std::shared_ptr<engine::DownloadHandler> download) {
+            if (!download) return;
+            // Decoded in memory: the address names no file of the device.
+            auto clip = engine::AudioDecoder::Decode(download->data(), engine::AudioType::WAV, "voice");
+            if (!clip) {
+                engine::Debug::LogWarning("[WordRecorder] not a recording: " + soundUri);
+                return;
+            }
+            voice = clip;
+            if (SoundManager* sound = SoundManager::Instance())
+                sound->PlaySound(SttManager::AudioClipVolumeBooster(*clip, kReplayBoost));
+        }));
 }
 
 WordRecordManager* WordRecordManager::Open(engine::Transform* parent) {
@@ -90,10 +91,7 @@ void WordRecordManager::ClosePanel() {
 }
 
 void WordRecordManager::CloneRecordObj() {
-    engine::Ref<WordRecordManager> self(this);
-    WordAnalytic::Instance()->GetWordReport([self](std::string answer) {
-        if (self) self->ShowReport(answer);
-    });
+    WordAnalytic::Instance()->GetWordReport(engine::BindTo(this, [this](std::string answer) { ShowReport(answer); }));
 }
 
 void WordRecordManager::ShowReport(const std::string& answer) {
@@ -116,13 +114,9 @@ void WordRecordManager::ShowReport(const std::string& answer) {
 
 void WordRecordManager::CloneWordRecordObj(int page) {
     if (lastPage_) return;
-    engine::Ref<WordRecordManager> self(this);
     // The wanted page goes to the server as the query's `page`.
     WordAnalytic::Instance()->GetAllWordReport(
-        [self, page](std::string answer) {
-            if (self) self->ShowWords(page, answer);
-        },
-        page);
+        engine::BindTo(this, [this, page](std::string answer) { ShowWords(page, answer); }), page);
 }
 
 void WordRecordManager::LoadMore() { CloneWordRecordObj(currentPage + 1); }

@@ -15,6 +15,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/math/Color.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Image.h"
@@ -32,38 +33,31 @@ void FrameTestActivity::Init(ActivityInfo) {
     RectMapperHandler* handler = RectMapperHandler::Instance();
     handler->ResetRect();
     handler->is_repeat_able = false;
-    engine::Ref<FrameTestActivity> self(this);
-    handler->InitRepeatButton([self] {
-        if (self) self->AskQuestion();
-    });
+    handler->InitRepeatButton(engine::BindTo(this, [this] { AskQuestion(); }));
     const std::optional<GameData> game = ActivityFrame::GameToPlay();
     if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
-    ActivityFrame::LoadSets<FrameTestData>(this, *game, [self, game = *game](std::vector<FrameTestData> sets) {
-        if (!self) return;
-        const FrameTestData set = ActivityFrame::DrawSet(sets, game.sub_id_list);
-        self->ending_effect = game.ending_effect;
-        ValidateData::Instance()->Link(set.GetURI(), [self, set] {
-            if (self) self->Play(set);
-        });
-    });
+    ActivityFrame::LoadSets<FrameTestData>(
+        this, *game, engine::BindTo(this, [this, game = *game](std::vector<FrameTestData> sets) {
+            const FrameTestData set = ActivityFrame::DrawSet(sets, game.sub_id_list);
+            ending_effect = game.ending_effect;
+            ValidateData::Instance()->Link(set.GetURI(), engine::BindTo(this, [this, set] { Play(set); }));
+        }));
 }
 
 void FrameTestActivity::Play(const FrameTestData& set) {
     RectMapperHandler* handler = RectMapperHandler::Instance();
-    if (!listening_) completed_ = handler->OnEventCompleted.Add([this] { CompleteEvent(); });
+    if (!listening_) handler->OnEventCompleted.Add(this, [this] { CompleteEvent(); });
     listening_ = true;
-    engine::Ref<FrameTestActivity> self(this);
-    Generate(*handler, set, [self] {
-        if (!self) return;
+    Generate(*handler, set, engine::BindTo(this, [this] {
         if (auto* loading = LoadingSceneManager::Instance()) loading->Hide();
-        self->AskQuestion();
+        AskQuestion();
         if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Show();
         RectMapperHandler* shown = RectMapperHandler::Instance();
-        if (!self->set_.is_show) return;
+        if (!set_.is_show) return;
         for (const auto& button : shown->buttonList)
             if (button) shown->CreateImageInRect(button->transform(), EffectKey::FingerPoint);
         shown->isCreateFinger = true;
-    });
+    }));
 }
 
 bool FrameTestActivity::Generate(RectMapperHandler& handler, const FrameTestData& set, std::function<void()> ready) {
@@ -82,12 +76,10 @@ bool FrameTestActivity::Generate(RectMapperHandler& handler, const FrameTestData
         return false;
     }
     // The picture, the question and the music load side by side; the last one in releases the game.
-    engine::Ref<RectMapperHandler> owner(&handler);
     auto pending = std::make_shared<int>(3);
-    auto loaded = [owner, pending] {
-        if (--*pending == 0 && owner) owner->specialCondition = true;
-    };
-    engine::Ref<FrameTestActivity> self(this);
+    auto loaded = engine::BindTo(&handler, [&handler, pending] {
+        if (--*pending == 0) handler.specialCondition = true;
+    });
     if (engine::IsNullOrWhiteSpace(set.img_uri)) {
         if (backgroundImage) backgroundImage->enabled(false);
         if (handler.backgroundPanel) handler.backgroundPanel->SetActive(false);
@@ -95,13 +87,14 @@ bool FrameTestActivity::Generate(RectMapperHandler& handler, const FrameTestData
     } else {
         if (backgroundImage) backgroundImage->enabled(true);
         if (handler.backgroundPanel) handler.backgroundPanel->SetActive(true);
-        DownloadFuntion::Instance()->LoadSprite(set.img_uri, [self, loaded](std::shared_ptr<engine::Sprite> picture) {
-            if (self && self->backgroundImage && picture) {
-                self->backgroundImage->sprite(picture);
-                self->backgroundImage->color(engine::Color::white());
-            }
-            loaded();
-        });
+        DownloadFuntion::Instance()->LoadSprite(
+            set.img_uri, engine::BindTo(this, [this, loaded](std::shared_ptr<engine::Sprite> picture) {
+                if (backgroundImage && picture) {
+                    backgroundImage->sprite(picture);
+                    backgroundImage->color(engine::Color::white());
+                }
+                loaded();
+            }));
     }
     ActivityFrame::LoadQuestionSound(set.sound_uri, loaded);
     LoadMusic(set.bgm_uri, loaded);
@@ -112,16 +105,14 @@ bool FrameTestActivity::Generate(RectMapperHandler& handler, const FrameTestData
 void FrameTestActivity::LoadMusic(const std::string& link, std::function<void()> done) {
     // Music is optional: none, or one that does not come, lets the game go on.
     if (link.empty()) return done();
-    engine::Ref<FrameTestActivity> self(this);
-    Quor::Services::LoadAudioClipParseTypeAsync(link, kMusicTries, kMusicTimeOut,
-                                                [self, done](std::shared_ptr<engine::AudioClip> clip) {
-                                                    if (self && clip) {
-                                                        self->BGM = clip;
-                                                        if (SoundManager* sounds = SoundManager::Instance())
-                                                            sounds->PlayMusic(clip, kMusicVolume);
-                                                    }
-                                                    done();
-                                                });
+    Quor::Services::LoadAudioClipParseTypeAsync(
+        link, kMusicTries, kMusicTimeOut, engine::BindTo(this, [this, done](std::shared_ptr<engine::AudioClip> clip) {
+            if (clip) {
+                BGM = clip;
+                if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayMusic(clip, kMusicVolume);
+            }
+            done();
+        }));
 }
 
 void FrameTestActivity::AskQuestion() {
@@ -129,23 +120,19 @@ void FrameTestActivity::AskQuestion() {
     if (handler->isSpeaking) return;
     handler->isQuestionEnd = false;
     handler->ShowRepeat(false);
-    engine::Ref<RectMapperHandler> owner(handler);
-    ActivityFrame::PlayIntroduction(this, set_.sound_uri, set_.question, set_.voice_name, [owner] {
-        if (!owner) return;
-        owner->is_repeat_able = true;
-        owner->isQuestionEnd = true;
-        owner->ShowRepeat(true);
-    });
+    ActivityFrame::PlayIntroduction(this, set_.sound_uri, set_.question, set_.voice_name,
+                                    engine::BindTo(handler, [handler] {
+                                        handler->is_repeat_able = true;
+                                        handler->isQuestionEnd = true;
+                                        handler->ShowRepeat(true);
+                                    }));
 }
 
 void FrameTestActivity::CompleteEvent() {
     RectMapperHandler* handler = RectMapperHandler::Instance();
     handler->ShowRepeat(false);
     handler->isCreateFinger = false;
-    engine::Ref<FrameTestActivity> self(this);
-    ActivityFrame::EndGame(this, ending_effect, endDelay, [self] {
-        if (self) self->EndProcess();
-    });
+    ActivityFrame::EndGame(this, ending_effect, endDelay, engine::BindTo(this, [this] { EndProcess(); }));
 }
 
 void FrameTestActivity::EndProcess() {
@@ -157,7 +144,6 @@ void FrameTestActivity::OnDestroy() {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->StopAllMusic();
     if (!RectMapperHandler::IsLive()) return;
     RectMapperHandler* handler = RectMapperHandler::Instance();
-    if (listening_) handler->OnEventCompleted.Remove(completed_);
     handler->clearGameContent(true);
     if (handler->backgroundPanel) handler->backgroundPanel->SetActive(false);
 }

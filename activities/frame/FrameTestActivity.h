@@ -3,7 +3,6 @@
 
 #include "learning/ActivityBehaviour.h"
 
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 #include <functional>
@@ -44,6 +43,5 @@ private:
     void EndProcess();
 
     FrameTestData set_;
-    engine::ListenerId completed_ = 0;
     bool listening_ = false;
 };

@@ -21,10 +21,7 @@ void LivePictureGame::StartCountdown() {
         TimeAtkManager& timer = *entry->timeAtkManager;
         timer.StartTime(gameData.game_duration);
         timer.OnOverTimeAtk.RemoveAll();
-        engine::Ref<LivePictureGame> self(this);
-        overTime_ = timer.OnOverTimeAtk.Add([self] {
-            if (self) self->ForceCompleteEvent();
-        });
+        timer.OnOverTimeAtk.Add(this, [this] { ForceCompleteEvent(); });
     }
     if (!_rectMapperHandler) return;
     _rectMapperHandler->OnEventCompleted.RemoveAll();
@@ -53,9 +50,4 @@ void LivePictureGame::ForceCompleteEvent() {
 
 void LivePictureGame::EndEvent() {
     if (LiveClass::LiveGameEntry* entry = LiveClass::LiveGameEntry::Instance()) entry->ShowResult();
-}
-
-void LivePictureGame::OnDestroy() {
-    LiveClass::LiveGameEntry* entry = LiveClass::LiveGameEntry::Instance();
-    if (entry && entry->timeAtkManager) entry->timeAtkManager->OnOverTimeAtk.Remove(overTime_);
 }

@@ -2,7 +2,6 @@
 #include "activities/frame/live/LiveGameBehavior.h"
 
 #include "engine/core/Coroutine.h"
-#include "engine/core/Event.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
 
@@ -27,7 +26,6 @@ protected:
     // Starts the class countdown, whose end forces the result, and makes the
     // handler's completion this game's only one.
     void StartCountdown();
-    void OnDestroy() override;
 
     engine::Ref<RectMapperHandler> _rectMapperHandler;
 
@@ -35,5 +33,4 @@ private:
     engine::IEnumerator EndAfterDelay();
 
     engine::Coroutine endRoutine_;
-    engine::ListenerId overTime_ = 0;
 };

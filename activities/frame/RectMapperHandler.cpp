@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -56,7 +57,7 @@ void RectMapperHandler::Awake() {
     // The lesson sits at a root of the handler's scene, which may still be building.
     for (engine::GameObject* root : gameObject()->scene().GetRootObjects())
         if (!lessonActivity && root->name() == kLessonObject) lessonActivity = root->GetComponent<LessonActivity>();
-    checking_ = OnChecking.Add([this] { CheckComplete(); });
+    OnChecking.Add(this, [this] { CheckComplete(); });
     if (repeat_RectTransform) {
         const engine::Vector2 at = repeat_RectTransform->anchoredPosition();
         show_repeat_position = {at.x, -std::fabs(at.y)};
@@ -64,10 +65,7 @@ void RectMapperHandler::Awake() {
     }
 }
 
-void RectMapperHandler::OnDestroy() {
-    OnChecking.Remove(checking_);
-    Singleton<RectMapperHandler>::OnDestroy();
-}
+void RectMapperHandler::OnDestroy() { Singleton<RectMapperHandler>::OnDestroy(); }
 
 bool RectMapperHandler::LoadingDataSpawn(const std::vector<RectEvent>& rectList, engine::Transform* parentTransform,
                                          bool enableClick, const std::optional<std::vector<GameWord>>& wordList,
@@ -129,33 +127,29 @@ void RectMapperHandler::SpawnWhenLoaded(const std::shared_ptr<Marks>& marks) {
 void RectMapperHandler::LoadPicture(const std::string& link, bool isSheet, const TapSpriteSheet& sheet,
                                     std::function<void()> done) {
     if (link.empty() || (isSheet ? _sheetDict.contains(link) : _imageDict.contains(link))) return done();
-    engine::Ref<RectMapperHandler> self(this);
     DownloadFuntion::Instance()->LoadSprite(
-        link, [self, link, isSheet, sheet, done](std::shared_ptr<engine::Sprite> picture) {
-            if (!self) return;
-            if (picture && isSheet && !self->_sheetDict.contains(link))
-                self->_sheetDict.insert_or_assign(link, SpriteSlice::Slice(*picture, sheet.column, sheet.row, 0, 0, 0));
-            else if (picture && !isSheet && !self->_imageDict.contains(link))
-                self->_imageDict.insert_or_assign(link, picture);
+        link, engine::BindTo(this, [this, link, isSheet, sheet, done](std::shared_ptr<engine::Sprite> picture) {
+            if (picture && isSheet && !_sheetDict.contains(link))
+                _sheetDict.insert_or_assign(link, SpriteSlice::Slice(*picture, sheet.column, sheet.row, 0, 0, 0));
+            else if (picture && !isSheet && !_imageDict.contains(link)) _imageDict.insert_or_assign(link, picture);
             // A picture that does not come counts as answered: the button shows without it.
             done();
-        });
+        }));
 }
 
 void RectMapperHandler::LoadSound(const std::string& link, std::function<void()> done) {
     if (link.empty() || _audioDict.contains(link)) return done();
     engine::GameObject* loader = engine::GameObject::Create("audioLoader");
     loader->transform()->SetParent(transform(), false);
-    engine::Ref<RectMapperHandler> self(this);
+    // The loader is a child of the handler's object, so it goes with it; the check is for the loader.
     engine::Ref<engine::GameObject> carrier(loader);
-    Quor::Services::LoadAudioClipParseType(loader, link, 1, 300,
-                                           [self, carrier, link, done](std::shared_ptr<engine::AudioClip> clip) {
-                                               if (carrier) engine::Object::Destroy(carrier.get());
-                                               if (!self) return;
-                                               if (clip && !self->_audioDict.contains(link))
-                                                   self->_audioDict.insert_or_assign(link, clip);
-                                               done();
-                                           });
+    Quor::Services::LoadAudioClipParseType(
+        loader, link, 1, 300,
+        engine::BindTo(this, [this, carrier, link, done](std::shared_ptr<engine::AudioClip> clip) {
+            if (carrier) engine::Object::Destroy(carrier.get());
+            if (clip && !_audioDict.contains(link)) _audioDict.insert_or_assign(link, clip);
+            done();
+        }));
 }
 
 void RectMapperHandler::SpawnRectButton(CreateButtonData data) {

@@ -131,5 +131,4 @@ private:
     engine::OrderedMap<std::string, std::shared_ptr<engine::Sprite>> _imageDict;
     engine::OrderedMap<std::string, Sprites> _sheetDict;
     engine::OrderedMap<std::string, std::shared_ptr<engine::AudioClip>> _audioDict;
-    engine::ListenerId checking_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/math/Color.h"
 #include "engine/media/AudioClip.h"
 #include "engine/text/NumberParse.h"
@@ -210,10 +211,7 @@ void TTSDADButton::Speak(bool correct, float delay, std::size_t index) {
     RectMapperHandler& handler = *rectMapperHandler;
     const GameWord& word = createButtonData->gameWord;
     const MediaData& item = word.MultipleMediaList[index];
-    engine::Ref<TTSDADButton> self(this);
-    auto afterTalk = [self, index, delay, correct] {
-        if (self) self->AfterTalk(index, delay, correct);
-    };
+    auto afterTalk = engine::BindTo(this, [this, index, delay, correct] { AfterTalk(index, delay, correct); });
     if (correct && delay == clickDelay) return afterTalk();
     SoundManager* sounds = SoundManager::Instance();
     const auto held = handler.audioDict().find(item.audio_uri);
@@ -236,21 +234,19 @@ void TTSDADButton::Speak(bool correct, float delay, std::size_t index) {
 void TTSDADButton::AfterTalk(std::size_t index, float delay, bool correct) {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->NormalMusicVolume();
     if (!rectMapperHandler) return;
-    engine::Ref<TTSDADButton> self(this);
     if (delay == clickDelay) {
         // The item waits for the next tap, which replays it with its sound.
-        rectMapperHandler->Delay(kTapPauseSeconds, [self] {
-            if (!self || !self->rectMapperHandler) return;
-            self->rectMapperHandler->isSpeaking = false;
-            self->SetTappable(true);
-        });
+        rectMapperHandler->Delay(kTapPauseSeconds, engine::BindTo(this, [this] {
+                                     if (!rectMapperHandler) return;
+                                     rectMapperHandler->isSpeaking = false;
+                                     SetTappable(true);
+                                 }));
         return;
     }
     const auto count = static_cast<std::int32_t>(createButtonData->gameWord.MultipleMediaList.size());
     multiple_media_current_index = std::min(multiple_media_current_index + 1, count);
-    rectMapperHandler->Delay(index == 0 ? 0.0f : delay, [self, correct] {
-        if (self) self->SequenceStep(correct);
-    });
+    rectMapperHandler->Delay(index == 0 ? 0.0f : delay,
+                             engine::BindTo(this, [this, correct] { SequenceStep(correct); }));
 }
 
 void TTSDADButton::EndStep(bool correct) {

@@ -2,6 +2,7 @@
 
 #include "foundation/ui/SetRectFeature.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/graphics/Texture2D.h"
@@ -95,10 +96,8 @@ void WebCamFace::UpdateCameraFullScreen(bool mouthDetect, std::vector<engine::Re
         if (script->arImgData->ar_position == ArPosition::Mouth) {
             if (mouthScript) mouthScript->actionSendBackSpr = nullptr;
             mouthScript = script;
-            engine::Ref<WebCamFace> self = this;
-            script->actionSendBackSpr = [self](std::shared_ptr<engine::Sprite> sprite) {
-                if (self) self->SetSprToArMouth(sprite);
-            };
+            script->actionSendBackSpr =
+                engine::BindTo(this, [this](std::shared_ptr<engine::Sprite> sprite) { SetSprToArMouth(sprite); });
         }
     }
 

@@ -9,6 +9,7 @@
 #include "backend/net/ValidateData.h"
 #include "foundation/ui/UniversalPause.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -32,24 +33,19 @@ void DragComboActivity::Init(ActivityInfo activityInfo) {
         return ActivityFrame::ShowFaultyContent("Empty game_type or game_id ");
     ActivityFrame::SetReading<DragComboData> reading;
     reading.checkTypeAndId = false;
-    engine::Ref<DragComboActivity> self(this);
     ActivityFrame::LoadSets<DragComboData>(
         this, *game,
-        [self](std::vector<DragComboData> sets) {
-            if (!self) return;
-            for (const DragComboData& set : sets) engine::Debug::Log("data : " + set._id);
-            const DragComboData set = sets.front();
-            ValidateData::Instance()->Link(set.GetURI(), [self, set] {
-                if (!self) return;
-                DragComboManager* manager = ManagerOf(self->gameObject());
-                if (!manager) return;
-                manager->Initiate(set);
-                self->manager_ = manager;
-                self->finished_ = manager->OnGameFinish.Add([self] {
-                    if (self) self->OnFinish();
-                });
-            });
-        },
+        engine::BindTo(this,
+                       [this](std::vector<DragComboData> sets) {
+                           for (const DragComboData& set : sets) engine::Debug::Log("data : " + set._id);
+                           const DragComboData set = sets.front();
+                           ValidateData::Instance()->Link(set.GetURI(), engine::BindTo(this, [this, set] {
+                                                              DragComboManager* manager = ManagerOf(gameObject());
+                                                              if (!manager) return;
+                                                              manager->Initiate(set);
+                                                              manager->OnGameFinish.Add(this, [this] { OnFinish(); });
+                                                          }));
+                       }),
         std::move(reading));
 }
 
@@ -60,11 +56,6 @@ void DragComboActivity::OnFinish() {
         if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
     });
     engine::Debug::Log("Event End");
-}
-
-void DragComboActivity::OnDestroy() {
-    if (manager_) manager_->OnGameFinish.Remove(finished_);
-    LessonActivity::OnDestroy();
 }
 
 } // namespace DragCombo

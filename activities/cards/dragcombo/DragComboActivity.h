@@ -3,9 +3,6 @@
 
 #include "learning/video/LessonActivity.h"
 
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
-
 namespace DragCombo {
 
 // The wrapper of the drag-combo scene: it always passes the activity on.
@@ -18,13 +15,8 @@ class DragComboActivity : public LessonActivity {
 public:
     void Init(ActivityInfo activityInfo) override;
 
-protected:
-    void OnDestroy() override;
-
 private:
     void OnFinish();
-    engine::Ref<class DragComboManager> manager_;
-    engine::ListenerId finished_ = 0;
 };
 
 } // namespace DragCombo

@@ -10,6 +10,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/SpriteAnimate.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
@@ -106,18 +107,17 @@ void DragComboItem::SetupContainer(const ComboNode::Container& data, float glide
         if (image) image->color(engine::Color::white());
     }
     translateTime = glide;
-    engine::Ref<DragComboItem> self(this);
     if (move_) StopCoroutine(move_);
-    move_ = StartCoroutine(RectSet(data, [self, hex, callback] {
-        if (!self) return;
-        self->FitCollider();
-        self->pressBound_ = true;
-        self->dragBound_ = false;
-        if (!hex.empty() && self->outline) self->outline->effectColor(DragComboManager::ConvertHex(hex));
-        if (callback) callback();
-        DragComboManager::Instance()->BlockSetup(false);
-        self->isUse = true;
-    }));
+    move_ = StartCoroutine(RectSet(data, engine::BindTo(this, [this, hex, callback] {
+                                       FitCollider();
+                                       pressBound_ = true;
+                                       dragBound_ = false;
+                                       if (!hex.empty() && outline)
+                                           outline->effectColor(DragComboManager::ConvertHex(hex));
+                                       if (callback) callback();
+                                       DragComboManager::Instance()->BlockSetup(false);
+                                       isUse = true;
+                                   })));
 }
 
 void DragComboItem::Setup(const ComboNode::Choice& data) {
@@ -126,14 +126,12 @@ void DragComboItem::Setup(const ComboNode::Choice& data) {
     type = DragComboType::Choice;
     SetupChoiceImage(false);
     translateTime = 0.0f;
-    engine::Ref<DragComboItem> self(this);
     if (move_) StopCoroutine(move_);
-    move_ = StartCoroutine(RectSet(data, [self] {
-        if (!self) return;
-        self->FitCollider();
-        self->pressBound_ = true;
-        self->dragBound_ = true;
-    }));
+    move_ = StartCoroutine(RectSet(data, engine::BindTo(this, [this] {
+                                       FitCollider();
+                                       pressBound_ = true;
+                                       dragBound_ = true;
+                                   })));
     isUse = true;
 }
 
@@ -208,18 +206,17 @@ void DragComboItem::OnPointerUp(engine::PointerEventData&) {
     manager->PlaySmoke(static_cast<ParticleType>(choiceData.type), transform()->position());
     if (isCorrect) {
         manager->BlockSetup(true);
-        engine::Ref<DragComboItem> self(this);
-        DoPlayCorrectSheet([self] {
-            if (!self) return;
-            engine::Ref<DragComboItemGroup> group = self->m_DragComboItemGroup;
-            const ComboNode::SubContainer change = self->choiceData.container_change;
-            self->ForceHide();
+        DoPlayCorrectSheet(engine::BindTo(this, [this] {
+            // What follows the hiding keeps to locals; the group is checked apart from this item.
+            engine::Ref<DragComboItemGroup> group = m_DragComboItemGroup;
+            const ComboNode::SubContainer change = choiceData.container_change;
+            ForceHide();
             if (!group) return;
             group->SetNewContainerData(change, [group] {
                 if (group) group->Correct();
                 DragComboManager::Instance()->BlockSetup(false);
             });
-        });
+        }));
         return;
     }
     if (isEnterContainer)

@@ -14,6 +14,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/SpriteSlice.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -77,21 +78,18 @@ void DragComboManager::Initiate(DragComboData data) {
 
 // The four loads run side by side; a failed answer counts as answered and stays absent.
 void DragComboManager::LoadAll() {
-    engine::Ref<DragComboManager> self(this);
-    auto loaded = ActivityFrame::AfterAll(4, [self] {
-        if (self) self->SetupItem();
-    });
+    auto loaded = ActivityFrame::AfterAll(4, engine::BindTo(this, [this] { SetupItem(); }));
     auto sprites = ActivityFrame::AfterAll(spriteLinks_.size(), loaded);
     for (const std::string& link : spriteLinks_) {
         if (spriteDict.contains(link)) {
             sprites();
             continue;
         }
-        DownloadFuntion::Instance()->LoadSprite(link, [self, link, sprites](std::shared_ptr<engine::Sprite> sprite) {
-            if (!self) return;
-            self->spriteDict.insert_or_assign(link, std::move(sprite));
-            sprites();
-        });
+        DownloadFuntion::Instance()->LoadSprite(
+            link, engine::BindTo(this, [this, link, sprites](std::shared_ptr<engine::Sprite> sprite) {
+                spriteDict.insert_or_assign(link, std::move(sprite));
+                sprites();
+            }));
     }
     auto sheets = ActivityFrame::AfterAll(sheetLinks_.size(), loaded);
     for (const SheetLink& entry : sheetLinks_) {
@@ -100,13 +98,12 @@ void DragComboManager::LoadAll() {
             continue;
         }
         DownloadFuntion::Instance()->LoadSprite(
-            entry.link, [self, entry, sheets](std::shared_ptr<engine::Sprite> sheet) {
-                if (!self) return;
-                if (sheet && !self->sheetDict.contains(entry.link))
-                    self->sheetDict.insert_or_assign(
+            entry.link, engine::BindTo(this, [this, entry, sheets](std::shared_ptr<engine::Sprite> sheet) {
+                if (sheet && !sheetDict.contains(entry.link))
+                    sheetDict.insert_or_assign(
                         entry.link, SpriteSlice::Slice(*sheet, entry.sheet.column, entry.sheet.row, 0, 0, 0));
                 sheets();
-            });
+            }));
     }
     auto audio = ActivityFrame::AfterAll(audioLinks_.size(), loaded);
     for (const std::string& link : audioLinks_) {
@@ -114,24 +111,24 @@ void DragComboManager::LoadAll() {
             audio();
             continue;
         }
-        Quor::Services::LoadAudioClipParseTypeAsync(link, kAudioTries, kAudioTimeOut,
-                                                    [self, link, audio](std::shared_ptr<engine::AudioClip> clip) {
-                                                        if (!self) return;
-                                                        self->audioclipDict.insert_or_assign(link, std::move(clip));
-                                                        audio();
-                                                    });
+        Quor::Services::LoadAudioClipParseTypeAsync(
+            link, kAudioTries, kAudioTimeOut,
+            engine::BindTo(this, [this, link, audio](std::shared_ptr<engine::AudioClip> clip) {
+                audioclipDict.insert_or_assign(link, std::move(clip));
+                audio();
+            }));
     }
     if (subtitleLinks_.empty()) return loaded();
-    SoundSubtitleManager::Instance()->LoadSoundSubtitle(subtitleLinks_, [self, loaded] {
-        if (!self) return;
-        auto clips = ActivityFrame::AfterAll(self->subtitleLinks_.size(), loaded);
-        for (const std::string& link : self->subtitleLinks_)
-            Quor::Services::LoadAudioClipParseTypeAsync(
-                link, kSubtitleTries, kSubtitleTimeOut, [link, clips](std::shared_ptr<engine::AudioClip> clip) {
-                    if (clip) SoundSubtitleManager::Instance()->AssignAudioClip(link, clip);
-                    clips();
-                });
-    });
+    SoundSubtitleManager::Instance()->LoadSoundSubtitle(
+        subtitleLinks_, engine::BindTo(this, [this, loaded] {
+            auto clips = ActivityFrame::AfterAll(subtitleLinks_.size(), loaded);
+            for (const std::string& link : subtitleLinks_)
+                Quor::Services::LoadAudioClipParseTypeAsync(
+                    link, kSubtitleTries, kSubtitleTimeOut, [link, clips](std::shared_ptr<engine::AudioClip> clip) {
+                        if (clip) SoundSubtitleManager::Instance()->AssignAudioClip(link, clip);
+                        clips();
+                    });
+        }));
 }
 
 void DragComboManager::SetupItem() {
@@ -156,10 +153,7 @@ void DragComboManager::SetupItem() {
         }
         if (auto* group = copy->GetComponent<DragComboItemGroup>()) group->StartCoroutine(group->Setup(set));
     }
-    engine::Ref<DragComboManager> self(this);
-    LoadingSceneManager::Instance()->Hide([self] {
-        if (self) self->StartCoroutine(self->StartGame());
-    });
+    LoadingSceneManager::Instance()->Hide(engine::BindTo(this, [this] { StartCoroutine(StartGame()); }));
 }
 
 engine::IEnumerator DragComboManager::StartGame() {
@@ -169,6 +163,7 @@ engine::IEnumerator DragComboManager::StartGame() {
     ShowBlock();
     engine::Ref<DragComboManager> self(this);
     engine::Ref<SubTitleManager> subtitles(engine::Object::FindObjectOfType<SubTitleManager>());
+    // Free: the subtitles' button hides also when the game is gone; the block is the game's.
     auto done = [self, subtitles] {
         if (subtitles) subtitles->HideSubtitleButton();
         if (self) self->HideBlock();

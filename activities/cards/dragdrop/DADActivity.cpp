@@ -14,6 +14,7 @@
 #include "foundation/ui/VorlexDialog.h"
 #include "foundation/utility/QuorSafetyAction.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -51,26 +52,21 @@ void DADActivity::Init(ActivityInfo) {
     if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
     engine::Debug::Log("ActivityInfo " + game->game_type);
     if (!ValidateData::ValidateGame_Type_And_ID(game->game_type, game->game_id)) return;
-    engine::Ref<DADActivity> self(this);
     VorlexNetworkManager::Instance()->GetGameDataById(
-        game->game_type, game->game_id, [self, game = *game](std::string reply) {
-            if (!self) return;
+        game->game_type, game->game_id, engine::BindTo(this, [this, game = *game](std::string reply) {
             const auto sets = engine::JsonUtility::FromJson<std::vector<RawGameStructure>>(reply);
             if (!sets) return ActivityFrame::ShowFaultyContent("Game data is not a list of content sets");
             if (sets->empty()) return ActivityFrame::ShowFaultyContent("No content set in the game data");
-            self->gamedata = *sets;
-            self->ending_effect = game.ending_effect;
-            self->Play(ChooseSet(self->gamedata, game.sub_id_list));
-        });
+            gamedata = *sets;
+            ending_effect = game.ending_effect;
+            Play(ChooseSet(gamedata, game.sub_id_list));
+        }));
 }
 
 void DADActivity::Play(const RawGameStructure& set) {
     DailyLessonDataManager::Instance()->SetLearnedData(set.learned_words, set.incidental_words, set.reward,
                                                        set.sentence, set.phonic);
-    engine::Ref<DADActivity> self(this);
-    ValidateData::Instance()->Link(set.GetURI(), [self, set] {
-        if (self) self->StartGame(set);
-    });
+    ValidateData::Instance()->Link(set.GetURI(), engine::BindTo(this, [this, set] { StartGame(set); }));
 }
 
 void DADActivity::StartGame(const RawGameStructure& set) {
@@ -79,14 +75,9 @@ void DADActivity::StartGame(const RawGameStructure& set) {
     engine::Debug::Log("DAD sets: " + std::to_string(gamedata.size()));
     rect->isCreateFinger = false;
     rect->is_repeat_able = false;
-    engine::Ref<DADActivity> self(this);
-    rect->InitRepeatButton([self] {
-        if (self) self->RepeatQuestion();
-    });
+    rect->InitRepeatButton(engine::BindTo(this, [this] { RepeatQuestion(); }));
     GameReady();
-    DADManager->OnFinishEvent.Add([self] {
-        if (self) self->CompleteEvent();
-    });
+    DADManager->OnFinishEvent.Add(this, [this] { CompleteEvent(); });
     if (set.rectEvent.empty()) {
         VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
         VorlexDialog::Show(VorlexDialog::Type::System, "Please assign rectEvent", VorlexDialog::ButtonType::SubmitOnly,
@@ -150,28 +141,22 @@ void DADActivity::ConverttoOldStruc(const RawGameStructure& rawData,
 void DADActivity::GameReady() {
     if (readySubscribed_) return;
     readySubscribed_ = true;
-    engine::Ref<DADActivity> self(this);
-    ready_ = DADManager->OnGameReady.Add([self] {
-        if (self) self->BuildBoard();
-    });
+    DADManager->OnGameReady.Add(this, [this] { BuildBoard(); });
 }
 
 void DADActivity::BuildBoard() {
     if (isCreatedRect || !rect) return;
-    engine::Ref<DADActivity> self(this);
-    DADManager->CreateObjectsOnTarget(tempData, rect->GetButtonList(), [self] {
-        if (!self) return;
-        self->DADManager->CreateHint();
-        self->isCreatedRect = true;
-        if (auto* loading = LoadingSceneManager::Instance()) loading->Hide();
-        if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Show();
-        engine::Ref<RectMapperHandler> handler = self->rect;
-        self->AskQuestion([handler] {
-            if (!handler) return;
-            handler->is_repeat_able = true;
-            handler->ShowRepeat(true);
-        });
-    });
+    DADManager->CreateObjectsOnTarget(tempData, rect->GetButtonList(), engine::BindTo(this, [this] {
+                                          DADManager->CreateHint();
+                                          isCreatedRect = true;
+                                          if (auto* loading = LoadingSceneManager::Instance()) loading->Hide();
+                                          if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Show();
+                                          RectMapperHandler* handler = rect.get();
+                                          AskQuestion(engine::BindTo(handler, [handler] {
+                                              handler->is_repeat_able = true;
+                                              handler->ShowRepeat(true);
+                                          }));
+                                      }));
 }
 
 bool DADActivity::AskQuestion(std::function<void()> done) {
@@ -186,18 +171,13 @@ bool DADActivity::AskQuestion(std::function<void()> done) {
 void DADActivity::RepeatQuestion() {
     if (!rect) return;
     rect->ShowRepeat(false);
-    engine::Ref<RectMapperHandler> handler = rect;
-    auto shown = [handler] {
-        if (handler) handler->ShowRepeat(true);
-    };
+    RectMapperHandler* handler = rect.get();
+    auto shown = engine::BindTo(handler, [handler] { handler->ShowRepeat(true); });
     if (!AskQuestion(shown)) shown();
 }
 
 void DADActivity::CompleteEvent() {
-    engine::Ref<DADActivity> self(this);
-    ActivityFrame::EndGame(this, ending_effect, endDelay, [self] {
-        if (self) self->EndProcess();
-    });
+    ActivityFrame::EndGame(this, ending_effect, endDelay, engine::BindTo(this, [this] { EndProcess(); }));
 }
 
 void DADActivity::EndProcess() {
@@ -222,7 +202,6 @@ void DADActivity::OnEndEvent(std::int32_t) {
 }
 
 void DADActivity::OnDestroy() {
-    if (DADManager && readySubscribed_) DADManager->OnGameReady.Remove(ready_);
     // The lesson's handler outlives the game: its slots and the repeat button go with it.
     if (rect && rect->gameObject() != gameObject()) {
         rect->ShowRepeat(false);

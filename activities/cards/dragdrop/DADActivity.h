@@ -6,7 +6,6 @@
 #include "learning/ActivityBehaviour.h"
 #include "learning/IActivity.h"
 
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 #include <functional>
@@ -61,6 +60,5 @@ private:
     bool AskQuestion(std::function<void()> done);
     void EndProcess();
 
-    engine::ListenerId ready_ = 0;
     bool readySubscribed_ = false;
 };

@@ -13,6 +13,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 #include "foundation/utility/QuorShuffleListExtensions.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/JsonUtility.h"
@@ -75,16 +76,14 @@ void DADGameManager::LoadBackground() {
     }
     if (panel) panel->SetActive(true);
     if (gameBackground) gameBackground->gameObject()->SetActive(true);
-    engine::Ref<DADGameManager> self(this);
-    DownloadFuntion::Instance()->LoadSprite(link, [self](std::shared_ptr<engine::Sprite> sprite) {
-        if (!self) return;
-        if (self->gameBackground && sprite) {
-            self->gameBackground->sprite(sprite);
-            self->gameBackground->color(engine::Color::white());
-        }
-        self->backgroundReady_ = true;
-        self->ReadyCheck();
-    });
+    DownloadFuntion::Instance()->LoadSprite(link, engine::BindTo(this, [this](std::shared_ptr<engine::Sprite> sprite) {
+                                                if (gameBackground && sprite) {
+                                                    gameBackground->sprite(sprite);
+                                                    gameBackground->color(engine::Color::white());
+                                                }
+                                                backgroundReady_ = true;
+                                                ReadyCheck();
+                                            }));
 }
 
 void DADGameManager::LoadMusic() {
@@ -96,18 +95,16 @@ void DADGameManager::LoadMusic() {
         musicReady_ = true;
         return ReadyCheck();
     }
-    engine::Ref<DADGameManager> self(this);
     Quor::Loader::LoadAudioClipAsync(link, engine::AudioType::MPEG, kMusicTries, kMusicTimeOut,
-                                     [self](std::shared_ptr<engine::AudioClip> clip) {
-                                         if (!self) return;
+                                     engine::BindTo(this, [this](std::shared_ptr<engine::AudioClip> clip) {
                                          if (clip) {
-                                             self->BGM = clip;
+                                             BGM = clip;
                                              if (SoundManager* music = SoundManager::Instance())
                                                  music->PlayMusic(clip, kMusicVolume, true);
                                          }
-                                         self->musicReady_ = true;
-                                         self->ReadyCheck();
-                                     });
+                                         musicReady_ = true;
+                                         ReadyCheck();
+                                     }));
 }
 
 void DADGameManager::LoadQuestion() {
@@ -117,6 +114,7 @@ void DADGameManager::LoadQuestion() {
         return ReadyCheck();
     }
     engine::Ref<DADGameManager> self(this);
+    // Free: the clip goes to the subtitle service also when the game is gone; only the readiness is the game's.
     SoundSubtitleManager::Instance()->LoadSoundSubtitle({link}, [self, link] {
         Quor::Services::LoadAudioClipParseTypeAsync(
             link, kSoundTries, kSoundTimeOut, [self, link](std::shared_ptr<engine::AudioClip> clip) {
@@ -187,7 +185,6 @@ void DADGameManager::DownloadGameContent(std::size_t index) {
 
 void DADGameManager::LoadContainerPictures(std::size_t index, const std::shared_ptr<ContainerLoad>& load) {
     const DADRawDropAreaResource& raw = dadRawGameData.DropAreaList[index];
-    engine::Ref<DADGameManager> self(this);
     for (std::size_t k = 0; k < raw.Img_uri.size(); ++k) {
         const std::string link = raw.Img_uri[k];
         if (link.empty() || Cached(link)) {
@@ -197,18 +194,16 @@ void DADGameManager::LoadContainerPictures(std::size_t index, const std::shared_
         }
         const bool sheet = At(raw.is_container_sprite_sheet_data, k).value_or(false);
         const std::optional<TapSpriteSheet> layout = At(raw.container_sprite_sheet_data, k);
-        DownloadFuntion::Instance()->LoadSprite(
-            link, [self, index, load, k, link, sheet, layout](std::shared_ptr<engine::Sprite> sprite) {
-                if (!self) return;
-                load->pictures[k] = self->SetupSpriteDict(link, sprite, sheet, layout);
-                self->DataDownloadCheck(index, load);
-            });
+        DownloadFuntion::Instance()->LoadSprite(link, engine::BindTo(this, [this, index, load, k, link, sheet, layout](
+                                                                               std::shared_ptr<engine::Sprite> sprite) {
+                                                    load->pictures[k] = SetupSpriteDict(link, sprite, sheet, layout);
+                                                    DataDownloadCheck(index, load);
+                                                }));
     }
 }
 
 void DADGameManager::LoadContainerSounds(std::size_t index, const std::shared_ptr<ContainerLoad>& load) {
     const DADRawDropAreaResource& raw = dadRawGameData.DropAreaList[index];
-    engine::Ref<DADGameManager> self(this);
     for (std::size_t k = 0; k < raw.Sound_uri.size(); ++k) {
         const std::string link = raw.Sound_uri[k];
         if (link.empty()) {
@@ -216,13 +211,13 @@ void DADGameManager::LoadContainerSounds(std::size_t index, const std::shared_pt
             continue;
         }
         Quor::Services::LoadAudioClipParseTypeAsync(
-            link, kSoundTries, kSoundTimeOut, [self, index, load, k, link](std::shared_ptr<engine::AudioClip> clip) {
-                if (!self) return;
-                if (!self->cardSoundDict.contains(link)) self->cardSoundDict.insert_or_assign(link, clip);
-                self->loading_->DropAreaList[index].CorrectSounds[k] = clip;
+            link, kSoundTries, kSoundTimeOut,
+            engine::BindTo(this, [this, index, load, k, link](std::shared_ptr<engine::AudioClip> clip) {
+                if (!cardSoundDict.contains(link)) cardSoundDict.insert_or_assign(link, clip);
+                loading_->DropAreaList[index].CorrectSounds[k] = clip;
                 if (!clip) engine::Debug::LogWarning("Error load sound [" + link + "]");
-                self->DataDownloadCheck(index, load);
-            });
+                DataDownloadCheck(index, load);
+            }));
     }
 }
 
@@ -249,17 +244,15 @@ void DADGameManager::LoadCard(std::size_t index, std::size_t card, const std::sh
         CardAudioLoader(index, card, load);
         return;
     }
-    engine::Ref<DADGameManager> self(this);
-    DownloadFuntion::Instance()->LoadSprite(link, [self, index, card, load,
-                                                   link](std::shared_ptr<engine::Sprite> sprite) {
-        if (!self) return;
-        DADCardResource& arrived = self->loading_->DropAreaList[index].CardList[card];
-        if (sprite)
-            arrived.CardImage = self->SetupSpriteDict(link, sprite, arrived.is_sprite_sheet, arrived.sprite_sheet_data);
-        self->DataDownloadCheck(index, load);
-        self->DragCardLoader(index, card, load);
-        self->CardAudioLoader(index, card, load);
-    });
+    DownloadFuntion::Instance()->LoadSprite(
+        link, engine::BindTo(this, [this, index, card, load, link](std::shared_ptr<engine::Sprite> sprite) {
+            DADCardResource& arrived = loading_->DropAreaList[index].CardList[card];
+            if (sprite)
+                arrived.CardImage = SetupSpriteDict(link, sprite, arrived.is_sprite_sheet, arrived.sprite_sheet_data);
+            DataDownloadCheck(index, load);
+            DragCardLoader(index, card, load);
+            CardAudioLoader(index, card, load);
+        }));
 }
 
 void DADGameManager::DragCardLoader(std::size_t index, std::size_t card, const std::shared_ptr<ContainerLoad>& load) {
@@ -270,22 +263,19 @@ void DADGameManager::DragCardLoader(std::size_t index, std::size_t card, const s
         loaded.drag_img_uri = *cached;
         return DataDownloadCheck(index, load);
     }
-    engine::Ref<DADGameManager> self(this);
     DownloadFuntion::Instance()->LoadSprite(
-        link, [self, index, card, load, link](std::shared_ptr<engine::Sprite> sprite) {
-            if (!self) return;
-            DADCardResource& arrived = self->loading_->DropAreaList[index].CardList[card];
+        link, engine::BindTo(this, [this, index, card, load, link](std::shared_ptr<engine::Sprite> sprite) {
+            DADCardResource& arrived = loading_->DropAreaList[index].CardList[card];
             if (sprite)
                 arrived.drag_img_uri =
-                    self->SetupSpriteDict(link, sprite, arrived.is_drag_sprite_sheet, arrived.drag_sprite_sheet_data);
-            self->DataDownloadCheck(index, load);
-        });
+                    SetupSpriteDict(link, sprite, arrived.is_drag_sprite_sheet, arrived.drag_sprite_sheet_data);
+            DataDownloadCheck(index, load);
+        }));
 }
 
 void DADGameManager::CardAudioLoader(std::size_t index, std::size_t card, const std::shared_ptr<ContainerLoad>& load) {
     const DADRawCardResource& raw = dadRawGameData.DropAreaList[index].CardList[card];
     DADCardResource& loaded = loading_->DropAreaList[index].CardList[card];
-    engine::Ref<DADGameManager> self(this);
     const std::string pickUp = raw.CardSoundURL;
     if (pickUp.empty() || cardSoundDict.contains(pickUp)) {
         if (!pickUp.empty()) loaded.CardSound = cardSoundDict.find(pickUp)->second;
@@ -297,15 +287,14 @@ void DADGameManager::CardAudioLoader(std::size_t index, std::size_t card, const 
     } else {
         Quor::Services::LoadAudioClipParseTypeAsync(
             pickUp, kSoundTries, kSoundTimeOut,
-            [self, index, card, load, pickUp](std::shared_ptr<engine::AudioClip> clip) {
-                if (!self) return;
+            engine::BindTo(this, [this, index, card, load, pickUp](std::shared_ptr<engine::AudioClip> clip) {
                 if (clip) {
-                    if (!self->cardSoundDict.contains(pickUp)) self->cardSoundDict.insert_or_assign(pickUp, clip);
-                    self->loading_->DropAreaList[index].CardList[card].CardSound = clip;
-                    self->acList.push_back(clip);
+                    if (!cardSoundDict.contains(pickUp)) cardSoundDict.insert_or_assign(pickUp, clip);
+                    loading_->DropAreaList[index].CardList[card].CardSound = clip;
+                    acList.push_back(clip);
                 }
-                self->DataDownloadCheck(index, load);
-            });
+                DataDownloadCheck(index, load);
+            }));
     }
     const std::string correctSound = raw.correct_sfx_uri;
     if (correctSound.empty() || cardSoundDict.contains(correctSound)) {
@@ -317,12 +306,10 @@ void DADGameManager::CardAudioLoader(std::size_t index, std::size_t card, const 
     }
     Quor::Services::LoadAudioClipParseTypeAsync(
         correctSound, kSoundTries, kSoundTimeOut,
-        [self, index, load, correctSound](std::shared_ptr<engine::AudioClip> clip) {
-            if (!self) return;
-            if (clip && !self->cardSoundDict.contains(correctSound))
-                self->cardSoundDict.insert_or_assign(correctSound, clip);
-            self->DataDownloadCheck(index, load);
-        });
+        engine::BindTo(this, [this, index, load, correctSound](std::shared_ptr<engine::AudioClip> clip) {
+            if (clip && !cardSoundDict.contains(correctSound)) cardSoundDict.insert_or_assign(correctSound, clip);
+            DataDownloadCheck(index, load);
+        }));
 }
 
 void DADGameManager::DataDownloadCheck(std::size_t index, const std::shared_ptr<ContainerLoad>& load) {

@@ -11,6 +11,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 #include "foundation/utility/QuorTweenEctensions.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -183,12 +184,10 @@ void DADGameManager::NextDropImageIndex() {
     if (!text || text->empty()) return CorrectChecker();
     isContainerSoundEnd_ = false;
     const std::string* voice = Entry(area.voice_name, k);
-    engine::Ref<DADGameManager> self(this);
-    TtsManager::Instance()->Speak(*text, voice ? *voice : std::string(), [self] {
-        if (!self) return;
-        self->isContainerSoundEnd_ = true;
-        self->CorrectChecker();
-    });
+    TtsManager::Instance()->Speak(*text, voice ? *voice : std::string(), engine::BindTo(this, [this] {
+        isContainerSoundEnd_ = true;
+        CorrectChecker();
+    }));
 }
 
 engine::IEnumerator DADGameManager::SoundCountdown() {

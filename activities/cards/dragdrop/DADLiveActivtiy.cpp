@@ -5,6 +5,7 @@
 
 #include "activities/frame/live/LiveGameEntry.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/JsonUtility.h"
@@ -39,27 +40,21 @@ void DADLiveActivtiy::Init(LiveGameData liveData) {
     }
     gamedata = *set;
     _dadActivity->rect = _rectMapperHandler;
-    engine::Ref<DADLiveActivtiy> self(this);
-    _dadActivity->ConverttoOldStruc(gamedata, [self](DADRawGameData converted) {
-        if (!self) return;
-        self->DADManager->Init();
-        self->_dadActivity->GameReady();
-        self->DADManager->OnFinishEvent.Add([self] {
-            if (self) self->CompleteEvent();
-        });
-        self->_rectMapperHandler->LoadingDataSpawn(
-            self->gamedata.rectEvent,
-            self->DADManager->cardParent ? self->DADManager->cardParent->transform() : self->transform(), false,
-            std::nullopt, 0, 0, 0);
-        self->DADManager->PrepareData(false, engine::JsonUtility::ToJson(converted));
-        if (TimeAtkManager* timer = Countdown()) {
-            timer->StartTime(self->gameData.game_duration);
-            timer->OnOverTimeAtk.RemoveAll();
-            self->overTime_ = timer->OnOverTimeAtk.Add([self] {
-                if (self) self->ForceCompleteEvent();
-            });
-        }
-    });
+    _dadActivity->ConverttoOldStruc(gamedata, engine::BindTo(this, [this](DADRawGameData converted) {
+                                        DADManager->Init();
+                                        _dadActivity->GameReady();
+                                        DADManager->OnFinishEvent.Add(this, [this] { CompleteEvent(); });
+                                        _rectMapperHandler->LoadingDataSpawn(
+                                            gamedata.rectEvent,
+                                            DADManager->cardParent ? DADManager->cardParent->transform() : transform(),
+                                            false, std::nullopt, 0, 0, 0);
+                                        DADManager->PrepareData(false, engine::JsonUtility::ToJson(converted));
+                                        if (TimeAtkManager* timer = Countdown()) {
+                                            timer->StartTime(gameData.game_duration);
+                                            timer->OnOverTimeAtk.RemoveAll();
+                                            timer->OnOverTimeAtk.Add(this, [this] { ForceCompleteEvent(); });
+                                        }
+                                    }));
 }
 
 void DADLiveActivtiy::StopEndRoutine() {
@@ -91,8 +86,4 @@ void DADLiveActivtiy::ForceCompleteEvent() {
     engine::Ref<RectMapperHandler> handler = _rectMapperHandler;
     ShowResult();
     if (handler) handler->clearGameContent(true);
-}
-
-void DADLiveActivtiy::OnDestroy() {
-    if (TimeAtkManager* timer = Countdown()) timer->OnOverTimeAtk.Remove(overTime_);
 }

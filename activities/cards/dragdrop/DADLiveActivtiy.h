@@ -4,7 +4,6 @@
 #include "activities/frame/live/LiveGameBehavior.h"
 
 #include "engine/core/Coroutine.h"
-#include "engine/core/Event.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
 
@@ -25,9 +24,6 @@ public:
     void CompleteEvent();
     void ForceCompleteEvent();
 
-protected:
-    void OnDestroy() override;
-
 private:
     engine::IEnumerator EndRoutine();
     void StopEndRoutine();
@@ -35,5 +31,4 @@ private:
     engine::Ref<DADActivity> _dadActivity;
     engine::Ref<RectMapperHandler> _rectMapperHandler;
     engine::Coroutine endCoroutine;
-    engine::ListenerId overTime_ = 0;
 };

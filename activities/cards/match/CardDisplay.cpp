@@ -14,6 +14,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/math/Random.h"
 #include "engine/media/components/Animator.h"
 #include "engine/media/components/ParticleSystem.h"
@@ -56,21 +57,9 @@ SpriteAnimate* CardDisplay::ImageSpriteAnimate() {
 void CardDisplay::Start() {
     if (!cnDragDrop) cnDragDrop = GetComponent<ConnectNodeDragDrop>();
     rect = GetComponent<engine::RectTransform>();
-    engine::Ref<CardDisplay> self(this);
-    handleClick_ = CardBoardManager::Instance()->OnHandleClick.Add([self] {
-        if (self) self->SetIsTap();
-    });
-    tapCard_ = CardLoader::Instance()->OnTapCard.Add([self](const std::string& name) {
-        if (self) self->SetFingerMatchCard(name);
-    });
-    listening_ = true;
+    CardBoardManager::Instance()->OnHandleClick.Add(this, [this] { SetIsTap(); });
+    CardLoader::Instance()->OnTapCard.Add(this, [this](const std::string& name) { SetFingerMatchCard(name); });
     if (MatchManager::Instance()->GameModeType() == GameModeType::MatchCard && bgImg) bgImg->enabled(false);
-}
-
-void CardDisplay::OnDestroy() {
-    if (!listening_) return;
-    if (CardBoardManager::IsLive()) CardBoardManager::Instance()->OnHandleClick.Remove(handleClick_);
-    if (CardLoader::IsLive()) CardLoader::Instance()->OnTapCard.Remove(tapCard_);
 }
 
 void CardDisplay::SetupMatchCard(const Match::CardData& mcCard, DataTypeImageAndSound cardDataType) {
@@ -83,30 +72,26 @@ void CardDisplay::SetupMatchCard(const Match::CardData& mcCard, DataTypeImageAnd
     matchKey = mcCard.match_key;
     if (cardObj) cardObj->localScale({0.0f, 0.0f, 1.0f});
     if (buttonComponent) {
-        engine::Ref<CardDisplay> self(this);
-        buttonComponent->onClick().AddListener([self] {
-            if (self) self->HandleClick();
-        });
+        buttonComponent->onClick().AddListener(this, [this] { HandleClick(); });
     }
 }
 
 void CardDisplay::SetSpriteItemMC(const Match::CardData& mcCard) {
     if (mcCard.img_uri.empty()) return;
-    engine::Ref<CardDisplay> self(this);
     const MCSpriteSheetData sheet = mcCard.sprite_sheet_data;
     const bool animated = mcCard.is_sprite_sheet;
     DownloadFuntion::Instance()->LoadSprite(
-        mcCard.img_uri, [self, sheet, animated](std::shared_ptr<engine::Sprite> sprite) {
-            // A picture that arrives after the card is gone, or arrives empty, is dropped.
-            if (!self || !sprite) return;
-            if (!animated) return self->SetupSprite(sprite);
-            self->isSpriteSheet = true;
+        mcCard.img_uri, engine::BindTo(this, [this, sheet, animated](std::shared_ptr<engine::Sprite> sprite) {
+            // A picture that arrives after the card is gone (the binding drops it), or arrives empty, is dropped.
+            if (!sprite) return;
+            if (!animated) return SetupSprite(sprite);
+            isSpriteSheet = true;
             auto frames = SpriteSlice::Slice(*sprite, sheet.column, sheet.row, 0, 0, 0);
             if (frames.empty()) return;
-            self->SetupSprite(frames.front());
+            SetupSprite(frames.front());
             // The frames take no touches of their own: a tap on the picture is the card's.
-            self->ImageSpriteAnimate()->Setup(std::move(frames), sheet.frame_ms, sheet.loop_count, false, false);
-        });
+            ImageSpriteAnimate()->Setup(std::move(frames), sheet.frame_ms, sheet.loop_count, false, false);
+        }));
 }
 
 void CardDisplay::SetupConnectNodeCard(const Match::CardData& cnCard, DataTypeImageAndSound cardDataType,

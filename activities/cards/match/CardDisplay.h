@@ -1,7 +1,6 @@
 #pragma once
 #include "activities/cards/match/MatchData.h"
 
-#include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/media/AnimatorController.h"
@@ -100,7 +99,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     engine::IEnumerator CheckEndFlipAnim();
@@ -108,6 +106,4 @@ private:
     void Speak();
 
     engine::Ref<SpriteAnimate> imageSpriteAnimate_;
-    engine::ListenerId handleClick_ = 0, tapCard_ = 0;
-    bool listening_ = false;
 };

@@ -20,6 +20,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/graphics/SpriteAtlas.h"
 #include "engine/math/Random.h"
 #include "engine/ui/Image.h"
@@ -85,17 +86,17 @@ DataTypeImageAndSound CardLoader::SetupCardSound(CardDisplay* card, const Match:
     const DataTypeImageAndSound kind = TypeOf(data.type);
     if (kind == DataTypeImageAndSound::image_sound && !data.sound_uri.empty()) {
         ++cardSoundUnload;
-        engine::Ref<CardLoader> self(this);
         engine::Ref<CardDisplay> target(card);
-        Quor::Services::LoadAudioClipParseTypeAsync(data.sound_uri, kSoundTries, kSoundTimeOut,
-                                                    [self, target, keepClip](std::shared_ptr<engine::AudioClip> clip) {
-                                                        if (!self) return;
-                                                        if (clip && target) {
-                                                            target->SetupSound(clip);
-                                                            if (keepClip) self->soundclipList.push_back(clip);
-                                                        }
-                                                        --self->cardSoundUnload;
-                                                    });
+        // Bound to the loader, which counts the answer; the card may be gone meanwhile.
+        Quor::Services::LoadAudioClipParseTypeAsync(
+            data.sound_uri, kSoundTries, kSoundTimeOut,
+            engine::BindTo(this, [this, target, keepClip](std::shared_ptr<engine::AudioClip> clip) {
+                if (clip && target) {
+                    target->SetupSound(clip);
+                    if (keepClip) soundclipList.push_back(clip);
+                }
+                --cardSoundUnload;
+            }));
     }
     if (!data.tts_message.empty()) card->SetupTTSSound(data.tts_message, data.voice_name);
     return kind;
@@ -196,10 +197,7 @@ void CardLoader::SetupIntroSound(const std::string& introSound) {
         isIntroSound = true;
         return;
     }
-    engine::Ref<CardLoader> self(this);
-    ActivityFrame::LoadQuestionSound(introSound, [self] {
-        if (self) self->isIntroSound = true;
-    });
+    ActivityFrame::LoadQuestionSound(introSound, engine::BindTo(this, [this] { isIntroSound = true; }));
 }
 
 engine::IEnumerator CardLoader::CheckImgAndSoundEnd() {
@@ -208,10 +206,7 @@ engine::IEnumerator CardLoader::CheckImgAndSoundEnd() {
     if (manager->charaterIn)
         if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(manager->charaterIn);
     co_await engine::WaitForSeconds(kBeforeLoadingHides);
-    engine::Ref<CardLoader> self(this);
-    auto begin = [self] {
-        if (self) self->BeginAfterLoading();
-    };
+    auto begin = engine::BindTo(this, [this] { BeginAfterLoading(); });
     if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->Hide(begin);
     else begin();
 }
@@ -221,19 +216,16 @@ void CardLoader::BeginAfterLoading() {
     const std::string& introduction = nodes ? cnNodeDeck.introduction_voice_uri : matchDeck.introduction_voice_uri;
     const std::string& tts_message = nodes ? cnNodeDeck.tts_message : matchDeck.tts_message;
     const std::string& voice_name = nodes ? cnNodeDeck.voice_name : matchDeck.voice_name;
-    engine::Ref<CardLoader> self(this);
-    Introduce(
-        introduction, tts_message, voice_name,
-        [self, nodes] {
-            if (!self) return;
-            if (nodes) self->CheckCNBgMusic();
-            else self->CheckMCBgMusic();
-        },
-        [self, nodes] {
-            if (!self) return;
-            if (nodes) self->ConnectNodeAfterNPCSpeak();
-            else self->MatctGameAfterNPCSpeak();
-        });
+    Introduce(introduction, tts_message, voice_name,
+              engine::BindTo(this,
+                             [this, nodes] {
+                                 if (nodes) CheckCNBgMusic();
+                                 else CheckMCBgMusic();
+                             }),
+              engine::BindTo(this, [this, nodes] {
+                  if (nodes) ConnectNodeAfterNPCSpeak();
+                  else MatctGameAfterNPCSpeak();
+              }));
 }
 
 void CardLoader::Introduce(const std::string& introduction, const std::string& tts_message,
@@ -268,13 +260,12 @@ void CardLoader::PlayMusic(const std::string& bgm_uri, const std::vector<std::sh
         return;
     }
     // Music that does not come leaves the game silent: there is no fall-back.
-    engine::Ref<CardLoader> self(this);
     Quor::Loader::LoadAudioClipAsync(bgm_uri, engine::AudioType::MPEG, kMusicTries, kMusicTimeOut,
-                                     [self, fetchedVolume](std::shared_ptr<engine::AudioClip> clip) {
-                                         if (!self || !clip) return;
+                                     engine::BindTo(this, [fetchedVolume](std::shared_ptr<engine::AudioClip> clip) {
+                                         if (!clip) return;
                                          if (SoundManager* sounds = SoundManager::Instance())
                                              sounds->PlayMusic(clip, fetchedVolume);
-                                     });
+                                     }));
 }
 
 void CardLoader::CheckMCBgMusic() { PlayMusic(matchDeck.bgm_uri, soundMCDefault, kMCMusicVolume); }
@@ -295,13 +286,11 @@ void CardLoader::MatctGameAfterNPCSpeak() {
 void CardLoader::ConnectNodeAfterNPCSpeak() {
     SetPauseExit();
     if (tempConnectNode && tempConnectNode->fingerObject) tempConnectNode->fingerObject->SetActive(true);
-    engine::Ref<CardLoader> self(this);
-    WaitExtention::Wait(this, kDragHint, [self] {
-        if (!self) return;
-        if (self->tempConnectNode && self->tempConnectNode->fingerObject)
-            self->tempConnectNode->fingerObject->SetActive(false);
-        MatchManager::Instance()->isDrag = true;
-    });
+    WaitExtention::Wait(this, kDragHint, engine::BindTo(this, [this] {
+                            if (tempConnectNode && tempConnectNode->fingerObject)
+                                tempConnectNode->fingerObject->SetActive(false);
+                            MatchManager::Instance()->isDrag = true;
+                        }));
 }
 
 void CardLoader::SetBG() {

@@ -7,6 +7,7 @@
 #include "foundation/utility/QuorTweenEctensions.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/media/components/ParticleSystem.h"
@@ -93,11 +94,8 @@ void ConnectNodeDragDrop::OnEndDrag(engine::PointerEventData&) {
             tempStart = childCard->anchoredPosition();
         }
         isRight = !cardDrag->isRightCard;
-        engine::Ref<ConnectNodeDragDrop> self(this);
         StartCoroutine(LerpRec(cardBoardManager->cardStart ? cardBoardManager->cardStart->cardObj : childCard,
-                               partner->cardObj, [self](std::string text) {
-                                   if (self) self->EndAni(text);
-                               }));
+                               partner->cardObj, engine::BindTo(this, [this](std::string text) { EndAni(text); })));
     } else {
         // A miss: the picture slides home and the next drag may begin.
         childCard->SetParent(transform());

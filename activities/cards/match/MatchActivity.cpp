@@ -14,6 +14,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 
 #include <algorithm>
@@ -42,11 +43,9 @@ void MatchActivity::Init(ActivityInfo) {
     const std::optional<GameData> game = ActivityFrame::GameToPlay();
     if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
     if (!ValidateData::ValidateGame_Type_And_ID(game->game_type, game->game_id)) return;
-    engine::Ref<MatchActivity> self(this);
-    VorlexNetworkManager::Instance()->GetGameDataById(game->game_type, game->game_id,
-                                                      [self, data = *game](std::string reply) {
-                                                          if (self) self->LoadData(reply, data);
-                                                      });
+    VorlexNetworkManager::Instance()->GetGameDataById(
+        game->game_type, game->game_id,
+        engine::BindTo(this, [this, data = *game](std::string reply) { LoadData(reply, data); }));
 }
 
 void MatchActivity::LoadData(const std::string& rawData, const GameData& gameData) {
@@ -66,10 +65,7 @@ void MatchActivity::LoadData(const std::string& rawData, const GameData& gameDat
     if (!started) return;
     CardLoader::Instance()->SetBG();
     if (!listening_) {
-        engine::Ref<MatchActivity> self(this);
-        completed_ = manager->OnEventCompleted.Add([self] {
-            if (self) self->OnEnd();
-        });
+        manager->OnEventCompleted.Add(this, [this] { OnEnd(); });
         listening_ = true;
     }
 }
@@ -90,10 +86,8 @@ bool MatchActivity::LoadMatchCard(const std::string& rawData, const GameData& ga
     RecordWords(*picked);
     MatchDeck deck = *picked;
     deck.cards = CardLoader::RandomCard(deck.cards);
-    engine::Ref<MatchActivity> self(this);
-    ValidateData::Instance()->Link(deck.GetURI(), [self, deck] {
-        if (self) MatchManager::Instance()->MatchMcAlready(deck);
-    });
+    ValidateData::Instance()->Link(deck.GetURI(),
+                                   engine::BindTo(this, [deck] { MatchManager::Instance()->MatchMcAlready(deck); }));
     return true;
 }
 
@@ -118,10 +112,9 @@ bool MatchActivity::LoadConnectNode(const std::string& rawData, const GameData& 
     std::vector<Match::CardData> right = node.right_nodes;
     MatchDeck holder;
     holder.cards = CardLoader::RandomAddCardSide(left, right);
-    engine::Ref<MatchActivity> self(this);
-    ValidateData::Instance()->Link(node.GetURI(), [self, holder, node] {
-        if (self) MatchManager::Instance()->MatchCnAlready(holder, node);
-    });
+    ValidateData::Instance()->Link(node.GetURI(), engine::BindTo(this, [holder, node] {
+                                       MatchManager::Instance()->MatchCnAlready(holder, node);
+                                   }));
     return true;
 }
 
@@ -132,8 +125,4 @@ void MatchActivity::OnEnd() {
         if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
     });
     engine::Debug::Log("Event End");
-}
-
-void MatchActivity::OnDestroy() {
-    if (listening_ && MatchManager::IsLive()) MatchManager::Instance()->OnEventCompleted.Remove(completed_);
 }

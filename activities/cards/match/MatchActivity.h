@@ -2,8 +2,6 @@
 #include "learning/ActivityBehaviour.h"
 #include "learning/UnitInfo.h"
 
-#include "engine/core/Event.h"
-
 #include <cstdint>
 #include <string>
 
@@ -19,14 +17,10 @@ public:
     // shows the faulty-content dialog.
     void LoadData(const std::string& rawData, const GameData& gameData);
 
-protected:
-    void OnDestroy() override;
-
 private:
     bool LoadMatchCard(const std::string& rawData, const GameData& gameData);
     bool LoadConnectNode(const std::string& rawData, const GameData& gameData);
     void OnEnd();
 
-    engine::ListenerId completed_ = 0;
     bool listening_ = false;
 };

@@ -11,6 +11,7 @@
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Time.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RectTransform.h"
@@ -77,18 +78,17 @@ void MatchCardCorrect::CorrectItemToCenter(CardDisplay* cardLeft, CardDisplay* c
     const engine::Vector2 leftOffset = GoToCenter(cardLeft);
     left->localEulerAngles({0.0f, 0.0f, kTilt});
     right->localEulerAngles({0.0f, 0.0f, -kTilt});
-    engine::Ref<MatchCardCorrect> self(this);
     const bool sheets = cardLeft->isSpriteSheet && cardRight->isSpriteSheet;
     engine::Ref<CardDisplay> leftCard(cardLeft), rightCard(cardRight);
-    Spread(left.get(), leftOffset, right.get(), rightOffset, [self, left, right, sheets, leftCard, rightCard] {
-        if (!self) return;
-        if (!sheets) return self->CardAniCallback(left, right);
-        if (leftCard) leftCard->PlaySpriteSheet();
-        if (rightCard) rightCard->PlaySpriteSheet();
-        WaitExtention::Wait(self.get(), kSheetShow, [self, left, right] {
-            if (self) self->CardAniCallback(left, right);
-        });
-    });
+    // The cards are checked apart from this owner: either may be gone by the end of the spread.
+    Spread(left.get(), leftOffset, right.get(), rightOffset,
+           engine::BindTo(this, [this, left, right, sheets, leftCard, rightCard] {
+               if (!sheets) return CardAniCallback(left, right);
+               if (leftCard) leftCard->PlaySpriteSheet();
+               if (rightCard) rightCard->PlaySpriteSheet();
+               WaitExtention::Wait(this, kSheetShow,
+                                   engine::BindTo(this, [this, left, right] { CardAniCallback(left, right); }));
+           }));
 }
 
 engine::Vector2 MatchCardCorrect::GoToCenter(CardDisplay* card) {
@@ -112,15 +112,15 @@ engine::Vector2 MatchCardCorrect::GoToBottom(engine::RectTransform* card) {
 
 void MatchCardCorrect::CardAniCallback(engine::Ref<engine::RectTransform> cardLeft,
                                        engine::Ref<engine::RectTransform> cardRight) {
-    engine::Ref<MatchCardCorrect> self(this);
-    WaitExtention::Wait(this, kCenterShow, [self, cardLeft, cardRight] {
-        if (!self || !cardLeft || !cardRight) return;
-        const engine::Vector2 rightOffset = self->GoToBottom(cardRight.get());
-        const engine::Vector2 leftOffset = self->GoToBottom(cardLeft.get());
-        Spread(cardLeft.get(), leftOffset, cardRight.get(), rightOffset, [] {
-            if (MatchManager::IsLive()) MatchManager::Instance()->CheckEndGame();
-        });
-    });
+    WaitExtention::Wait(this, kCenterShow, engine::BindTo(this, [this, cardLeft, cardRight] {
+                            // The cards' pictures are other objects, which may be gone.
+                            if (!cardLeft || !cardRight) return;
+                            const engine::Vector2 rightOffset = GoToBottom(cardRight.get());
+                            const engine::Vector2 leftOffset = GoToBottom(cardLeft.get());
+                            Spread(cardLeft.get(), leftOffset, cardRight.get(), rightOffset, [] {
+                                if (MatchManager::IsLive()) MatchManager::Instance()->CheckEndGame();
+                            });
+                        }));
 }
 
 engine::IEnumerator MatchCardCorrect::LerpObjectCenter(engine::Ref<engine::RectTransform> rec, float size,

@@ -10,6 +10,7 @@
 #include "learning/WaitExtention.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/ui/Image.h"
 
 #include <algorithm>
@@ -68,10 +69,7 @@ void MatchManager::CheckEndGame() {
     if (CountCorrectMatching != MatchCardCount) return;
     if (charaterOut)
         if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(charaterOut);
-    engine::Ref<MatchManager> self(this);
-    WaitExtention::Wait(this, kEndDelay, [self] {
-        if (self) self->EndGame();
-    });
+    WaitExtention::Wait(this, kEndDelay, engine::BindTo(this, [this] { EndGame(); }));
 }
 
 void MatchManager::EndGame() {

@@ -6,6 +6,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utility/QuorSafetyAction.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/media/components/Animator.h"
@@ -37,11 +38,7 @@ void PumpingGameController::OnPointerDown(engine::PointerEventData&) {
     countDown = kHoldSeconds;
     if (!currentPump || currentPump->FillAmount() < 1.0f || itemsInfo.empty()) return;
     if (index >= static_cast<int>(itemsInfo.size())) index = 0;
-    engine::Ref<PumpingGameController> self = this;
-    if (reward)
-        reward->Animate(itemsInfo[static_cast<std::size_t>(index)], [self] {
-            if (self) ++self->index;
-        });
+    if (reward) reward->Animate(itemsInfo[static_cast<std::size_t>(index)], engine::BindTo(this, [this] { ++index; }));
     OnFilledPipe();
 }
 
@@ -62,11 +59,7 @@ void PumpingGameController::ShowButtonNextGame(std::function<void()> callback) {
     if (slider) slider->SetActive(false);
     if (text) text->SetActive(false);
     if (confirmNextBtn) confirmNextBtn->gameObject()->SetActive(true);
-    engine::Ref<PumpingGameController> self = this;
-    if (currentPump)
-        currentPump->OnPumpingPipe = [self] {
-            if (self) self->Bounce();
-        };
+    if (currentPump) currentPump->OnPumpingPipe = engine::BindTo(this, [this] { Bounce(); });
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("ClickGo");
     QuorSafetyAction::SafeInvoke(callback);
 }

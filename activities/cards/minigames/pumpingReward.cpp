@@ -14,6 +14,7 @@ void pumpingReward::Animate(const PumpingItemInfo& info, std::function<void()> c
     if (particle)
         for (int i = 0; i < kParticles; ++i) engine::Object::Instantiate(particle, transform());
     if (!target) return;
+    // Free: the caller's callback runs also when the reward is gone; the hiding is the reward's.
     engine::Ref<pumpingReward> self = this;
     QuorTweenEctensions::TweenRectTrans(target.get(), Quor::Rtype::Scale, EasingType::EaseOutBack, {0.0f, 0.0f},
                                         {1.0f, 1.0f}, duration, 0.0f, [self, callback] {

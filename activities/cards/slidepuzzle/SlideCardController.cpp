@@ -7,6 +7,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 #include "foundation/utility/QuorTweenEctensions.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/media/AudioClip.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -74,10 +75,7 @@ void SlideCardController::SwapCard(bool isSmoothMove) {
     if (SoundManager* sounds = SoundManager::Instance())
         tap ? (void)sounds->PlaySound(tap) : sounds->PlaySound("Correct");
     blank->MoveTo(own, nullptr);
-    engine::Ref<SlideCardController> self(this);
-    MoveTo(blankAt, [self] {
-        if (self) self->FinishSwap();
-    });
+    MoveTo(blankAt, engine::BindTo(this, [this] { FinishSwap(); }));
 }
 
 void SlideCardController::FinishSwap() {

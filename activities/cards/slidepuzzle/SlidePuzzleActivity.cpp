@@ -13,6 +13,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 
 namespace {
@@ -29,43 +30,33 @@ void SlidePuzzleActivity::Init(ActivityInfo info) {
     if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
     engine::Debug::Log("ActivityInfo : " + game->game_type);
     engine::Debug::Log("listId : " + engine::JsonUtility::ToJson(game->sub_id_list));
-    engine::Ref<SlidePuzzleActivity> self(this);
-    ActivityFrame::LoadSets<SlidePuzzle::SlidePuzzleData>(this, *game,
-                                                          [self](std::vector<SlidePuzzle::SlidePuzzleData> sets) {
-                                                              if (self) self->Play(sets.front());
-                                                          });
+    ActivityFrame::LoadSets<SlidePuzzle::SlidePuzzleData>(
+        this, *game,
+        engine::BindTo(this, [this](std::vector<SlidePuzzle::SlidePuzzleData> sets) { Play(sets.front()); }));
 }
 
 void SlidePuzzleActivity::Play(const SlidePuzzle::SlidePuzzleData& set) {
     // Without a picture, or without a board to cut it into, there is no puzzle to play.
     if (!set.card) return ActivityFrame::ShowFaultyContent("No card in content set " + set._id);
     if (set.size < 1) return ActivityFrame::ShowFaultyContent("No board size in content set " + set._id);
-    engine::Ref<SlidePuzzleActivity> self(this);
-    ValidateData::Instance()->Link(set.GetURI(), [self, set] {
-        if (!self) return;
-        SlidePuzzle::SlidePuzzleManager* manager = SlidePuzzle::SlidePuzzleManager::Instance();
-        manager->Init(set);
-        if (self->listening_) return;
-        self->listening_ = true;
-        self->completed_ = manager->OnEventComplete.Add([] {
-            if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Hide();
-            TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, [] {
-                HidePause();
-                if (auto* activities = engine::Object::FindObjectOfType<ActivityManager>())
-                    activities->NextActivity(false);
+    ValidateData::Instance()->Link(
+        set.GetURI(), engine::BindTo(this, [this, set] {
+            SlidePuzzle::SlidePuzzleManager* manager = SlidePuzzle::SlidePuzzleManager::Instance();
+            manager->Init(set);
+            if (listening_) return;
+            listening_ = true;
+            manager->OnEventComplete.Add(this, [] {
+                if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Hide();
+                TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, [] {
+                    HidePause();
+                    if (auto* activities = engine::Object::FindObjectOfType<ActivityManager>())
+                        activities->NextActivity(false);
+                });
             });
-        });
-        self->exited_ = manager->OnEventExit.Add([] {
-            if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound("Select");
-            HidePause();
-            ValidateData::OpenHome();
-        });
-    });
-}
-
-void SlidePuzzleActivity::OnDestroy() {
-    if (!listening_ || !SlidePuzzle::SlidePuzzleManager::IsLive()) return;
-    SlidePuzzle::SlidePuzzleManager* manager = SlidePuzzle::SlidePuzzleManager::Instance();
-    manager->OnEventComplete.Remove(completed_);
-    manager->OnEventExit.Remove(exited_);
+            manager->OnEventExit.Add(this, [] {
+                if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound("Select");
+                HidePause();
+                ValidateData::OpenHome();
+            });
+        }));
 }

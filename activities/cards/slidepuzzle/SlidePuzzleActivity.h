@@ -3,8 +3,6 @@
 
 #include "learning/ActivityBehaviour.h"
 
-#include "engine/core/Event.h"
-
 // The slide puzzle's component on its template: fetches the game's sets, plays
 // the first of its sub_id_list and ends the activity once the picture is whole.
 class SlidePuzzleActivity : public ActivityBehaviour {
@@ -13,13 +11,8 @@ public:
 
     void Init(ActivityInfo info) override;
 
-protected:
-    void OnDestroy() override;
-
 private:
     void Play(const SlidePuzzle::SlidePuzzleData& set);
 
-    engine::ListenerId completed_ = 0;
-    engine::ListenerId exited_ = 0;
     bool listening_ = false;
 };

@@ -21,6 +21,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Object.h"
 #include "engine/math/Random.h"
 #include "engine/media/AudioClip.h"
@@ -87,10 +88,8 @@ void SlidePuzzleManager::Init(const SlidePuzzleData& data) {
     }
     inputSwitch = GetComponent<engine::GraphicRaycaster>();
     if (gridEvent) {
-        engine::Ref<SlidePuzzleManager> self(this);
-        gridListener_ = gridEvent->OnEvent.Add([self](std::string text) {
-            if (!self) return;
-            if (text == "EndEffect") return self->EndEffect();
+        gridEvent->OnEvent.Add(this, [this](std::string text) {
+            if (text == "EndEffect") return EndEffect();
             engine::Debug::Log("<color=red>" + text + " : not handler</color>");
         });
     }
@@ -121,31 +120,29 @@ void SlidePuzzleManager::LoadMedia() {
     }
     AddOnce(subtitled, gameData.introduction_voice_uri);
     listsPending_ = 3;
-    engine::Ref<SlidePuzzleManager> self(this);
-    auto listLoaded = [self] {
-        if (self) self->MediaLoaded();
-    };
+    auto listLoaded = engine::BindTo(this, [this] { MediaLoaded(); });
     LoadAll(
         pictures,
-        [self](const std::string& link, std::function<void()> answered) {
-            if (self && self->spriteDict.contains(link)) return answered();
-            DownloadFuntion::Instance()->LoadSprite(link,
-                                                    [self, link, answered](std::shared_ptr<engine::Sprite> sprite) {
-                                                        if (self) self->spriteDict.insert_or_assign(link, sprite);
-                                                        answered();
-                                                    });
+        [this](const std::string& link, std::function<void()> answered) {
+            if (spriteDict.contains(link)) return answered();
+            DownloadFuntion::Instance()->LoadSprite(
+                link, engine::BindTo(this, [this, link, answered](std::shared_ptr<engine::Sprite> sprite) {
+                    spriteDict.insert_or_assign(link, sprite);
+                    answered();
+                }));
         },
         listLoaded);
     LoadAll(
         sounds,
-        [self](const std::string& link, std::function<void()> answered) {
-            if (self && self->audioclipDict.contains(link)) return answered();
+        [this](const std::string& link, std::function<void()> answered) {
+            if (audioclipDict.contains(link)) return answered();
             // Decoded as the link's kind says (MPEG for ".mp3"), so that recorded WAV words play too.
             Quor::Services::LoadAudioClipParseTypeAsync(
-                link, kSoundTries, kSoundTimeOut, [self, link, answered](std::shared_ptr<engine::AudioClip> clip) {
-                    if (self) self->audioclipDict.insert_or_assign(link, clip);
+                link, kSoundTries, kSoundTimeOut,
+                engine::BindTo(this, [this, link, answered](std::shared_ptr<engine::AudioClip> clip) {
+                    audioclipDict.insert_or_assign(link, clip);
                     answered();
-                });
+                }));
         },
         listLoaded);
     if (subtitled.empty()) return listLoaded();
@@ -212,25 +209,22 @@ void SlidePuzzleManager::CreateCard() {
     }
     if (gridLayout) gridLayout->cellSize({cell, cell});
 
-    engine::Ref<SlidePuzzleManager> self(this);
-    StartCoroutine(ActivityFrame::After(0.0f, [self] {
-        if (!self) return;
-        // The layout has placed the tiles in home order; from now on they are moved by hand.
-        if (self->gridLayout) {
-            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(self->grid->GetComponent<engine::RectTransform>());
-            self->gridLayout->enabled(false);
-        }
-        if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->Hide();
-        self->Introduction();
-    }));
+    StartCoroutine(ActivityFrame::After(0.0f, engine::BindTo(this, [this] {
+                                            // The layout has placed the tiles in home order; from now on they are moved by hand.
+                                            if (gridLayout) {
+                                                engine::LayoutRebuilder::ForceRebuildLayoutImmediate(
+                                                    grid->GetComponent<engine::RectTransform>());
+                                                gridLayout->enabled(false);
+                                            }
+                                            if (LoadingSceneManager* loading = LoadingSceneManager::Instance())
+                                                loading->Hide();
+                                            Introduction();
+                                        })));
 }
 
 void SlidePuzzleManager::Introduction() {
     if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Show();
-    engine::Ref<SlidePuzzleManager> self(this);
-    auto shuffle = [self] {
-        if (self) self->GenerateGame();
-    };
+    auto shuffle = engine::BindTo(this, [this] { GenerateGame(); });
     const std::optional<SoundSubtitleData> data =
         SoundSubtitleManager::Instance()->GetSubtitleData(gameData.introduction_voice_uri);
     if (data && data->audio) {
@@ -271,13 +265,8 @@ void SlidePuzzleManager::GenerateGame() {
 void SlidePuzzleManager::StartGame() {
     tableSlideCardControllerBase = tableSlideCardController;
     SetClickAble(true);
-    engine::Ref<SlidePuzzleManager> self(this);
     if (UniversalPause* pause = UniversalPause::Instance())
-        pause->SetEvent(
-            [self] {
-                if (self) self->OnEventExit.Invoke();
-            },
-            nullptr, nullptr);
+        pause->SetEvent(engine::BindTo(this, [this] { OnEventExit.Invoke(); }), nullptr, nullptr);
 }
 
 SlidePuzzleManager::IndexMap SlidePuzzleManager::GetIndexMap() const {
@@ -387,11 +376,10 @@ void SlidePuzzleManager::ShowResult() {
     for (const auto& row : tableSlideCardController)
         for (const auto& tile : row)
             if (tile && tile->m_Image) tile->m_Image->color(whiteClear);
-    engine::Ref<SlidePuzzleManager> self(this);
     if (!blankObjectSlideCardController) return;
-    blankObjectSlideCardController->ShowImage([self] {
-        if (self && self->gridAnimator) self->gridAnimator->SetTrigger("OnEnd");
-    });
+    blankObjectSlideCardController->ShowImage(engine::BindTo(this, [this] {
+        if (gridAnimator) gridAnimator->SetTrigger("OnEnd");
+    }));
 }
 
 void SlidePuzzleManager::EndEffect() {
@@ -401,15 +389,12 @@ void SlidePuzzleManager::EndEffect() {
         baseImage->sprite(m_Image ? m_Image->sprite() : nullptr);
         baseImage->color(engine::Color::white());
     }
-    engine::Ref<SlidePuzzleManager> self(this);
-    StartCoroutine(ActivityFrame::Fade(
-        kFadeSeconds,
-        [self](float t) {
-            if (self && self->gridGroup) self->gridGroup->alpha(1.0f - t);
-        },
-        [self] {
-            if (self) self->SayWord();
-        }));
+    StartCoroutine(ActivityFrame::Fade(kFadeSeconds,
+                                       engine::BindTo(this,
+                                                      [this](float t) {
+                                                          if (gridGroup) gridGroup->alpha(1.0f - t);
+                                                      }),
+                                       engine::BindTo(this, [this] { SayWord(); })));
 }
 
 void SlidePuzzleManager::SayWord() {
@@ -422,15 +407,9 @@ void SlidePuzzleManager::SayWord() {
         TtsManager::Instance()->Speak(card.tts_message, card.voice_name, nullptr);
         wait = kSpokenWordSeconds;
     }
-    engine::Ref<SlidePuzzleManager> self(this);
-    StartCoroutine(ActivityFrame::After(wait, [self] {
-        if (self) self->OnEventComplete.Invoke();
-    }));
+    StartCoroutine(ActivityFrame::After(wait, engine::BindTo(this, [this] { OnEventComplete.Invoke(); })));
 }
 
-void SlidePuzzleManager::OnDestroy() {
-    if (gridEvent) gridEvent->OnEvent.Remove(gridListener_);
-    Singleton<SlidePuzzleManager>::OnDestroy();
-}
+void SlidePuzzleManager::OnDestroy() { Singleton<SlidePuzzleManager>::OnDestroy(); }
 
 } // namespace SlidePuzzle

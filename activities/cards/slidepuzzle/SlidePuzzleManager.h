@@ -100,7 +100,6 @@ private:
     std::vector<engine::Ref<SlideCardController>> TilesNextToBlank() const;
 
     std::int32_t listsPending_ = 0;
-    engine::ListenerId gridListener_ = 0;
 };
 
 } // namespace SlidePuzzle

@@ -22,6 +22,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Object.h"
 #include "engine/math/Random.h"
 #include "engine/media/AudioClip.h"
@@ -85,13 +86,11 @@ void SwipeManager::LoadDataToObj(const SwipeJsonList& set) {
     if (set.background_image_uri.empty()) {
         RandomBackground();
     } else {
-        engine::Ref<SwipeManager> self(this);
         DownloadFuntion::Instance()->LoadSprite(set.background_image_uri,
-                                                [self](std::shared_ptr<engine::Sprite> picture) {
-                                                    if (!self) return;
-                                                    if (!picture) return self->RandomBackground();
-                                                    if (self->bgImg) self->bgImg->sprite(picture);
-                                                });
+                                                engine::BindTo(this, [this](std::shared_ptr<engine::Sprite> picture) {
+                                                    if (!picture) return RandomBackground();
+                                                    if (bgImg) bgImg->sprite(picture);
+                                                }));
     }
 
     std::vector<std::string> pictures;
@@ -125,17 +124,16 @@ void SwipeManager::LoadDataToObj(const SwipeJsonList& set) {
     }
 
     // The downloads start once every question exists, so an answer that comes at once finds its turn.
-    engine::Ref<SwipeManager> self(this);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         if (pictures[i].empty()) {
             PictureAnswered();
             continue;
         }
-        DownloadFuntion::Instance()->LoadSprite(pictures[i], [self, i](std::shared_ptr<engine::Sprite> picture) {
-            if (!self) return;
-            if (picture && i < self->swipeQuizDisplayList.size()) self->swipeQuizDisplayList[i].img_Spr = picture;
-            self->PictureAnswered();
-        });
+        DownloadFuntion::Instance()->LoadSprite(
+            pictures[i], engine::BindTo(this, [this, i](std::shared_ptr<engine::Sprite> picture) {
+                if (picture && i < swipeQuizDisplayList.size()) swipeQuizDisplayList[i].img_Spr = picture;
+                PictureAnswered();
+            }));
     }
 }
 
@@ -150,16 +148,17 @@ void SwipeManager::LoadFace(const std::string& link, engine::Ref<engine::Image> 
         if (face) face->sprite(fallback);
         return;
     }
-    engine::Ref<SwipeManager> self(this);
-    DownloadFuntion::Instance()->LoadSprite(link, [self, face](std::shared_ptr<engine::Sprite> picture) {
-        if (self && face && picture) face->sprite(picture);
-    });
+    // The face is checked apart from this owner: the image may be gone.
+    DownloadFuntion::Instance()->LoadSprite(link, engine::BindTo(this, [face](std::shared_ptr<engine::Sprite> picture) {
+                                                if (face && picture) face->sprite(picture);
+                                            }));
 }
 
 void SwipeManager::LoadSounds(const std::vector<std::string>& links) {
     soundsReady = links.empty();
     if (soundsReady) return;
     engine::Ref<SwipeManager> self(this);
+    // Free: the clips go to the subtitle service also when the game is gone; only the count is the game's.
     SoundSubtitleManager::Instance()->LoadSoundSubtitle(links, [self, links] {
         auto pending = std::make_shared<std::size_t>(links.size());
         for (const std::string& link : links)
@@ -178,28 +177,19 @@ void SwipeManager::PictureAnswered() {
 }
 
 void SwipeManager::CheckStart(const SwipeJsonList& set) {
-    engine::Ref<SwipeManager> self(this);
-    StartCoroutine(ActivityFrame::When([self] { return !self || self->soundsReady; },
-                                       [self, set] {
-                                           if (!self) return;
-                                           if (LoadingSceneManager* loading = LoadingSceneManager::Instance())
-                                               loading->Hide([self, set] {
-                                                   if (self) self->Introduce(set);
-                                               });
-                                           else self->Introduce(set);
-                                       }));
+    StartCoroutine(
+        ActivityFrame::When(engine::BindTo(this, [this] { return soundsReady; }), engine::BindTo(this, [this, set] {
+                                if (LoadingSceneManager* loading = LoadingSceneManager::Instance())
+                                    loading->Hide(engine::BindTo(this, [this, set] { Introduce(set); }));
+                                else Introduce(set);
+                            })));
 }
 
 void SwipeManager::Introduce(const SwipeJsonList& set) {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound("Open_Game");
-    engine::Ref<SwipeManager> self(this);
-    StartCoroutine(ActivityFrame::After(kOpeningSeconds, [self] {
-        if (self) self->sfxStart = true;
-    }));
+    StartCoroutine(ActivityFrame::After(kOpeningSeconds, engine::BindTo(this, [this] { sfxStart = true; })));
     if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Show();
-    auto next = [self] {
-        if (self) self->SwipeAfterSpeak();
-    };
+    auto next = engine::BindTo(this, [this] { SwipeAfterSpeak(); });
     if (std::shared_ptr<engine::AudioClip> clip = HeldClip(set.introduction_voice_uri)) {
         const std::optional<SoundSubtitleData> data =
             SoundSubtitleManager::Instance()->GetSubtitleData(set.introduction_voice_uri);
@@ -239,20 +229,17 @@ void SwipeManager::PlayQuiz() {
         if (!others.empty()) picture = others[static_cast<std::size_t>(ActivityFrame::DrawPosition(others.size()))];
     }
     dragObj->Img_Spr(picture);
-    engine::Ref<SwipeManager> self(this);
     StartCoroutine(ActivityFrame::When(
-        [self] { return !self || self->sfxStart; },
-        [self] {
-            if (!self) return;
-            const SwipeCard& shown = self->swipeQuizDisplayList[static_cast<std::size_t>(self->countQuiz)];
-            self->Flip();
-            if (self->titleQuizTxt && self->titleQuizTxt->enabled())
-                self->titleQuizTxt->text(std::string(TITLE_TEXT) + " " + shown.article + " " + shown.text + " ?");
-            if (self->blockUI) self->blockUI->SetActive(false);
-            self->CardTakesHits(true);
-            self->isDraging = false;
-            ActivityFrame::PlayIntroduction(self.get(), shown.sound_uri, shown.tts_word, shown.voice_name, nullptr);
-        }));
+        engine::BindTo(this, [this] { return sfxStart; }), engine::BindTo(this, [this] {
+            const SwipeCard& shown = swipeQuizDisplayList[static_cast<std::size_t>(countQuiz)];
+            Flip();
+            if (titleQuizTxt && titleQuizTxt->enabled())
+                titleQuizTxt->text(std::string(TITLE_TEXT) + " " + shown.article + " " + shown.text + " ?");
+            if (blockUI) blockUI->SetActive(false);
+            CardTakesHits(true);
+            isDraging = false;
+            ActivityFrame::PlayIntroduction(this, shown.sound_uri, shown.tts_word, shown.voice_name, nullptr);
+        })));
 }
 
 void SwipeManager::SetIsFliped() {
@@ -261,13 +248,11 @@ void SwipeManager::SetIsFliped() {
         return;
     }
     if (fingerObj) fingerObj->SetActive(true);
-    engine::Ref<SwipeManager> self(this);
-    StartCoroutine(ActivityFrame::After(kFingerSeconds, [self] {
-        if (!self) return;
-        if (self->fingerObj) self->fingerObj->SetActive(false);
-        self->isFingered = true;
-        self->isFliped = true;
-    }));
+    StartCoroutine(ActivityFrame::After(kFingerSeconds, engine::BindTo(this, [this] {
+                                            if (fingerObj) fingerObj->SetActive(false);
+                                            isFingered = true;
+                                            isFliped = true;
+                                        })));
 }
 
 void SwipeManager::SetFlip() { isFliped = false; }
@@ -290,13 +275,11 @@ void SwipeManager::CardTakesHits(bool takesHits) {
 void SwipeManager::CorrectAnswer(bool answer, const std::string&) {
     GoToCenterCard(answer);
     const SwipeCard& card = swipeQuizDisplayList[static_cast<std::size_t>(countQuiz)];
-    engine::Ref<SwipeManager> self(this);
     if (!card.answer_uri.empty() && !HeldClip(card.answer_uri)) {
         isEndSpeakCorrect = true;
     } else {
-        ActivityFrame::PlayIntroduction(this, card.answer_uri, card.answer_tts, card.answer_voice_name, [self] {
-            if (self) self->isEndSpeakCorrect = true;
-        });
+        ActivityFrame::PlayIntroduction(this, card.answer_uri, card.answer_tts, card.answer_voice_name,
+                                        engine::BindTo(this, [this] { isEndSpeakCorrect = true; }));
     }
     if (swipeSoundManager) swipeSoundManager->PlaySoundEffect(SoundEffectType::correct, 1.0f);
 }
@@ -313,34 +296,27 @@ void SwipeManager::GoToCenterCard(bool check) {
 
 void SwipeManager::CallBackFromAnim() {
     if (!dragObj) return;
-    engine::Ref<SwipeManager> self(this);
     engine::RectTransform* card = dragObj->GetCardRect();
-    QuorTweenEctensions::TweenRectTrans(card, Quor::Rtype::AnchoredPosition, EasingType::Linear,
-                                        card->anchoredPosition(), centerRectPosition, kCentreSeconds, 0.0f, [self] {
-                                            if (!self) return;
-                                            if (self->swipeAnimator)
-                                                self->swipeAnimator->SetTrigger(
-                                                    self->checkEvent ? "IsCorrectAnswer" : "IsCorrectWrongAnswer");
-                                            self->StartCoroutine(ActivityFrame::After(kCelebrationSeconds, [self] {
-                                                if (!self) return;
-                                                if (self->swipeSoundManager)
-                                                    self->swipeSoundManager->PlaySoundEffect(SoundEffectType::Fx, 1.0f);
-                                                if (self->correctFx) self->correctFx->Play();
-                                            }));
-                                        });
+    QuorTweenEctensions::TweenRectTrans(
+        card, Quor::Rtype::AnchoredPosition, EasingType::Linear, card->anchoredPosition(), centerRectPosition,
+        kCentreSeconds, 0.0f, engine::BindTo(this, [this] {
+            if (swipeAnimator) swipeAnimator->SetTrigger(checkEvent ? "IsCorrectAnswer" : "IsCorrectWrongAnswer");
+            StartCoroutine(ActivityFrame::After(kCelebrationSeconds, engine::BindTo(this, [this] {
+                                                    if (swipeSoundManager)
+                                                        swipeSoundManager->PlaySoundEffect(SoundEffectType::Fx, 1.0f);
+                                                    if (correctFx) correctFx->Play();
+                                                })));
+        }));
 }
 
 void SwipeManager::CallbackFromEventswipeAnimator() {
-    engine::Ref<SwipeManager> self(this);
-    StartCoroutine(ActivityFrame::When([self] { return !self || self->isEndSpeakCorrect; },
-                                       [self] {
-                                           if (!self) return;
-                                           self->StartCoroutine(ActivityFrame::After(SETUP_TIME_WAIT_END_QUIZ, [self] {
-                                               if (!self) return;
-                                               self->isEndSpeakCorrect = false;
-                                               self->EndRound();
-                                           }));
-                                       }));
+    StartCoroutine(ActivityFrame::When(
+        engine::BindTo(this, [this] { return isEndSpeakCorrect; }), engine::BindTo(this, [this] {
+            StartCoroutine(ActivityFrame::After(SETUP_TIME_WAIT_END_QUIZ, engine::BindTo(this, [this] {
+                                                    isEndSpeakCorrect = false;
+                                                    EndRound();
+                                                })));
+        })));
 }
 
 void SwipeManager::CheckGoBackCenterCard() {
@@ -375,10 +351,7 @@ void SwipeManager::EndRound() {
     engine::Debug::Log("isDrag EndRound");
     if (static_cast<std::size_t>(countQuiz) < swipeQuizDisplayList.size()) {
         BackFlip();
-        engine::Ref<SwipeManager> self(this);
-        StartCoroutine(ActivityFrame::After(kNextCardSeconds, [self] {
-            if (self) self->PlayQuiz();
-        }));
+        StartCoroutine(ActivityFrame::After(kNextCardSeconds, engine::BindTo(this, [this] { PlayQuiz(); })));
         return;
     }
     for (const engine::Ref<engine::GameObject>& hidden : {cardDrag, correctObj, wrongObj})
@@ -387,10 +360,7 @@ void SwipeManager::EndRound() {
 }
 
 void SwipeManager::EndGame() {
-    engine::Ref<SwipeManager> self(this);
-    StartCoroutine(ActivityFrame::After(SETUP_TIME_WAIT_ENDGAME, [self] {
-        if (self) self->EndActivity();
-    }));
+    StartCoroutine(ActivityFrame::After(SETUP_TIME_WAIT_ENDGAME, engine::BindTo(this, [this] { EndActivity(); })));
 }
 
 void SwipeManager::EndActivity() {

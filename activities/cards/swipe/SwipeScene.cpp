@@ -135,10 +135,7 @@ DropZone* BuildZone(const std::string& name, engine::Transform* root, const Quor
     zone->fxCorrect = QuorUI::MakeRect("Fx", button->transform(), QuorUI::Fill())
                           ->gameObject()
                           ->AddComponent<engine::ParticleSystem>();
-    engine::Ref<DropZone> self(zone);
-    button->onClick().AddListener([self] {
-        if (self) self->ClickButton();
-    });
+    button->onClick().AddListener(zone, [zone] { zone->ClickButton(); });
     return zone;
 }
 

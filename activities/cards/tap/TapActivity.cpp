@@ -18,6 +18,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/math/Color.h"
 #include "engine/math/Random.h"
 #include "engine/text/NumberParse.h"
@@ -43,26 +44,21 @@ void TapActivity::Init(ActivityInfo) {
     handler->isQuestionEnd = false;
     handler->is_repeat_able = false;
     handler->specialCondition = false;
-    engine::Ref<TapActivity> self(this);
-    handler->InitRepeatButton([self] {
-        if (self) self->RepeatQuestion();
-    });
+    handler->InitRepeatButton(engine::BindTo(this, [this] { RepeatQuestion(); }));
     const std::optional<GameData> game = ActivityFrame::GameToPlay();
     if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
     if (!ValidateData::ValidateGame_Type_And_ID(game->game_type, game->game_id)) return;
     const std::int32_t nextIndex = game->video_data.empty() ? -1 : game->video_data.front().nextIndex;
-    ActivityFrame::LoadSets<TapGameData>(this, *game, [self, game = *game, nextIndex](std::vector<TapGameData> sets) {
-        if (!self) return;
-        const TapGameData set = ActivityFrame::DrawSet(sets, game.sub_id_list);
-        self->ending_effect = game.ending_effect;
-        ValidateData::Instance()->Link(set.GetURI(), [self, set, nextIndex] {
-            if (self) self->Play(set, nextIndex);
-        });
-    });
+    ActivityFrame::LoadSets<TapGameData>(
+        this, *game, engine::BindTo(this, [this, game = *game, nextIndex](std::vector<TapGameData> sets) {
+            const TapGameData set = ActivityFrame::DrawSet(sets, game.sub_id_list);
+            ending_effect = game.ending_effect;
+            ValidateData::Instance()->Link(set.GetURI(),
+                                           engine::BindTo(this, [this, set, nextIndex] { Play(set, nextIndex); }));
+        }));
     if (handler->lessonActivity) {
-        handler->lessonActivity->OnVideoStart = [self](std::int32_t index) {
-            if (self) self->OnStartVideo(index);
-        };
+        handler->lessonActivity->OnVideoStart =
+            engine::BindTo(this, [this](std::int32_t index) { OnStartVideo(index); });
         watchingVideo_ = true;
     }
 }
@@ -73,11 +69,8 @@ void TapActivity::Play(const TapGameData& set, std::int32_t nextIndex) {
     if (set.objects.size() < set.rectEvent.size())
         return ActivityFrame::ShowFaultyContent("Fewer objects than rectangles in content set " + set._id);
     ConverttoOldStruc(set, nextIndex);
-    engine::Ref<TapActivity> self(this);
-    LoadQuestion(false, [self, set] {
-        if (self) self->RectEventCheck(set);
-    });
-    if (!completing_) completed_ = rectMapperHandler->OnEventCompleted.Add([this] { CompleteEvent(); });
+    LoadQuestion(false, engine::BindTo(this, [this, set] { RectEventCheck(set); }));
+    if (!completing_) rectMapperHandler->OnEventCompleted.Add(this, [this] { CompleteEvent(); });
     completing_ = true;
     MainEventSet();
     Generate(set);
@@ -101,13 +94,13 @@ void TapActivity::ConverttoOldStruc(const TapGameData& set, std::int32_t nextInd
 
 void TapActivity::LoadQuestion(bool, std::function<void()> callback) {
     // The picture, the question and the music load side by side; the last one in releases the game.
-    engine::Ref<RectMapperHandler> handler = rectMapperHandler;
+    RectMapperHandler* handler = rectMapperHandler.get();
     auto pending = std::make_shared<int>(3);
-    auto loaded = [handler, pending, callback] {
-        if (--*pending != 0 || !handler) return;
+    auto loaded = engine::BindTo(handler, [handler, pending, callback] {
+        if (--*pending != 0) return;
         handler->specialCondition = true;
         QuorSafetyAction::SafeInvoke(callback);
-    };
+    });
     LoadBackground(loaded);
     LoadSpokenOrRecordedQuestion(loaded);
     LoadMusic(loaded);
@@ -118,15 +111,14 @@ void TapActivity::LoadBackground(std::function<void()> done) {
     if (backgroundImage) backgroundImage->enabled(shown);
     if (rectMapperHandler && rectMapperHandler->backgroundPanel) rectMapperHandler->backgroundPanel->SetActive(shown);
     if (!shown) return done();
-    engine::Ref<TapActivity> self(this);
     DownloadFuntion::Instance()->LoadSprite(_gameSetting.background_uri,
-                                            [self, done](std::shared_ptr<engine::Sprite> picture) {
-                                                if (self && self->backgroundImage && picture) {
-                                                    self->backgroundImage->sprite(picture);
-                                                    self->backgroundImage->color(engine::Color::white());
+                                            engine::BindTo(this, [this, done](std::shared_ptr<engine::Sprite> picture) {
+                                                if (backgroundImage && picture) {
+                                                    backgroundImage->sprite(picture);
+                                                    backgroundImage->color(engine::Color::white());
                                                 }
                                                 done();
-                                            });
+                                            }));
 }
 
 void TapActivity::LoadSpokenOrRecordedQuestion(std::function<void()> done) {
@@ -146,18 +138,16 @@ void TapActivity::LoadMusic(std::function<void()> done) {
         }
         return done();
     }
-    engine::Ref<TapActivity> self(this);
     // Music that does not come counts as loaded: the game plays without it.
-    Quor::Services::LoadAudioClipParseTypeAsync(DownloadFuntion::ReplaceCoundsFrontSound(_gameSetting.bgm_uri),
-                                                kMusicTries, kMusicTimeOut,
-                                                [self, done](std::shared_ptr<engine::AudioClip> clip) {
-                                                    if (self && clip) {
-                                                        self->BGM = clip;
-                                                        if (SoundManager* music = SoundManager::Instance())
-                                                            music->PlayMusic(clip, kMusicVolume, true);
-                                                    }
-                                                    done();
-                                                });
+    Quor::Services::LoadAudioClipParseTypeAsync(
+        DownloadFuntion::ReplaceCoundsFrontSound(_gameSetting.bgm_uri), kMusicTries, kMusicTimeOut,
+        engine::BindTo(this, [this, done](std::shared_ptr<engine::AudioClip> clip) {
+            if (clip) {
+                BGM = clip;
+                if (SoundManager* music = SoundManager::Instance()) music->PlayMusic(clip, kMusicVolume, true);
+            }
+            done();
+        }));
 }
 
 void TapActivity::RectEventCheck(const TapGameData& set) {
@@ -170,29 +160,27 @@ void TapActivity::RectEventCheck(const TapGameData& set) {
 
 void TapActivity::MainEventSet() {
     if (clicking_ || !rectMapperHandler) return;
-    clicked_ = rectMapperHandler->OnClickButton.Add([this] { OnClickButton(); });
+    rectMapperHandler->OnClickButton.Add(this, [this] { OnClickButton(); });
     clicking_ = true;
 }
 
 void TapActivity::Generate(const TapGameData& set) {
-    engine::Ref<TapActivity> self(this);
     const bool fingers = set.is_show;
-    rectMapperHandler->WaitForGameReady([self, fingers] {
-        if (!self || !self->rectMapperHandler) return;
-        RectMapperHandler& handler = *self->rectMapperHandler;
+    rectMapperHandler->WaitForGameReady(engine::BindTo(this, [this, fingers] {
+        if (!rectMapperHandler) return;
+        RectMapperHandler& handler = *rectMapperHandler;
         if (auto* loading = LoadingSceneManager::Instance()) loading->Hide();
-        self->soundSubtitleData = SoundSubtitleManager::Instance()->GetSubtitleData(self->_gameSetting.Question_ac);
+        soundSubtitleData = SoundSubtitleManager::Instance()->GetSubtitleData(_gameSetting.Question_ac);
         // Only a recorded question is heard now; a spoken one was said while loading.
-        engine::Ref<RectMapperHandler> asked(&handler);
-        ActivityFrame::PlayIntroduction(self.get(), self->_gameSetting.Question_ac, "", "", [asked] {
-            if (asked) QuestionAsked(*asked);
-        });
+        RectMapperHandler* asked = &handler;
+        ActivityFrame::PlayIntroduction(this, _gameSetting.Question_ac, "", "",
+                                        engine::BindTo(asked, [asked] { QuestionAsked(*asked); }));
         if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Show();
         if (!fingers) return;
         for (const auto& button : handler.buttonList)
             if (button) handler.CreateImageInRect(button->transform(), EffectKey::FingerPoint);
         handler.isCreateFinger = true;
-    });
+    }));
 }
 
 void TapActivity::QuestionAsked(RectMapperHandler& handler) {
@@ -206,21 +194,20 @@ void TapActivity::RepeatQuestion() {
     RectMapperHandler& handler = *rectMapperHandler;
     handler.isQuestionEnd = false;
     handler.ShowRepeat(false);
-    engine::Ref<RectMapperHandler> asked(&handler);
-    ActivityFrame::PlayIntroduction(this, _gameSetting.Question_ac, _gameSetting.Question, "", [asked] {
-        if (asked) QuestionAsked(*asked);
-    });
+    RectMapperHandler* asked = &handler;
+    ActivityFrame::PlayIntroduction(this, _gameSetting.Question_ac, _gameSetting.Question, "",
+                                    engine::BindTo(asked, [asked] { QuestionAsked(*asked); }));
 }
 
 void TapActivity::OnStartVideo(std::int32_t index) {
     if (index != 0 || !rectMapperHandler) return;
     rectMapperHandler->OnChecking.Invoke();
-    engine::Ref<RectMapperHandler> handler = rectMapperHandler;
-    Delay(kButtonsBackSeconds, [handler] {
-        if (!handler || handler->isTapRequireMet()) return;
-        handler->ActiveButton(true);
-        handler->ShowRepeat(true);
-    });
+    RectMapperHandler* handler = rectMapperHandler.get();
+    Delay(kButtonsBackSeconds, engine::BindTo(handler, [handler] {
+              if (handler->isTapRequireMet()) return;
+              handler->ActiveButton(true);
+              handler->ShowRepeat(true);
+          }));
 }
 
 void TapActivity::OnClickButton() { StopAllCoroutines(); }
@@ -232,10 +219,7 @@ void TapActivity::CompleteEvent() {
         sounds->PlaySound(soundComplete, false);
     handler.ActivityTargetIndex = _gameSetting.CorrectIndex;
     handler.isCreateFinger = false;
-    engine::Ref<TapActivity> self(this);
-    ActivityFrame::EndGame(this, ending_effect, endDelay, [self] {
-        if (self) self->EndProcess();
-    });
+    ActivityFrame::EndGame(this, ending_effect, endDelay, engine::BindTo(this, [this] { EndProcess(); }));
 }
 
 void TapActivity::EndProcess() {
@@ -264,8 +248,6 @@ void TapActivity::OnDestroy() {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->StopAllMusic();
     if (!rectMapperHandler) return;
     RectMapperHandler& handler = *rectMapperHandler;
-    if (completing_) handler.OnEventCompleted.Remove(completed_);
-    if (clicking_) handler.OnClickButton.Remove(clicked_);
     handler.clearGameContent(true);
     if (watchingVideo_ && handler.lessonActivity) handler.lessonActivity->OnVideoStart = nullptr;
     if (handler.backgroundPanel) handler.backgroundPanel->SetActive(false);

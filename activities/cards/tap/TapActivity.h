@@ -6,7 +6,6 @@
 #include "learning/video/SoundSubtitleManager.h"
 
 #include "engine/core/Coroutine.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 #include <cstdint>
@@ -74,8 +73,6 @@ private:
     // Marks the question as asked: taps count and the repeat button comes in.
     static void QuestionAsked(RectMapperHandler& handler);
 
-    engine::ListenerId completed_ = 0;
-    engine::ListenerId clicked_ = 0;
     bool completing_ = false;
     bool clicking_ = false;
     bool watchingVideo_ = false;

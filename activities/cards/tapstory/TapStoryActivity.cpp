@@ -8,23 +8,20 @@
 
 #include "foundation/ui/UniversalPause.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Object.h"
 
 void TapStoryActivity::Init(ActivityInfo activityInfo) {
     _activityInfo = std::move(activityInfo);
     const std::optional<GameData> game = ActivityFrame::GameToPlay();
     if (!game) return TapStory::TapStoryManager::Instance()->Initiate(std::nullopt);
-    engine::Ref<TapStoryActivity> self(this);
-    ActivityFrame::LoadSets<TapStory::TapStoryData>(this, *game, [self](std::vector<TapStory::TapStoryData> sets) {
-        if (!self) return;
-        TapStory::TapStoryManager* page = TapStory::TapStoryManager::Instance();
-        if (!self->listening_)
-            self->finished_ = page->OnGameFinish.Add([self] {
-                if (self) self->OnGameFinish();
-            });
-        self->listening_ = true;
-        page->Initiate(sets.front());
-    });
+    ActivityFrame::LoadSets<TapStory::TapStoryData>(
+        this, *game, engine::BindTo(this, [this](std::vector<TapStory::TapStoryData> sets) {
+            TapStory::TapStoryManager* page = TapStory::TapStoryManager::Instance();
+            if (!listening_) page->OnGameFinish.Add(this, [this] { OnGameFinish(); });
+            listening_ = true;
+            page->Initiate(sets.front());
+        }));
 }
 
 void TapStoryActivity::OnGameFinish() {
@@ -35,8 +32,4 @@ void TapStoryActivity::OnGameFinish() {
     });
 }
 
-void TapStoryActivity::OnDestroy() {
-    if (listening_ && TapStory::TapStoryManager::IsLive())
-        TapStory::TapStoryManager::Instance()->OnGameFinish.Remove(finished_);
-    LessonActivity::OnDestroy();
-}
+void TapStoryActivity::OnDestroy() { LessonActivity::OnDestroy(); }

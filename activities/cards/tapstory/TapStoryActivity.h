@@ -1,8 +1,6 @@
 #pragma once
 #include "learning/video/LessonActivity.h"
 
-#include "engine/core/Event.h"
-
 // Loads a tap story into the scene's page: the first set of the game's
 // sub_id_list goes to TapStory::TapStoryManager, and once the story is complete
 // the trainer celebrates and the lesson goes on. The lesson part only brings
@@ -18,6 +16,5 @@ protected:
 private:
     void OnGameFinish();
 
-    engine::ListenerId finished_ = 0;
     bool listening_ = false;
 };

@@ -6,6 +6,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utility/QuorSafetyAction.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/media/AudioClip.h"
@@ -61,10 +62,7 @@ void TapStoryClickItem::Init() {
     const TapStoryImageData* first = CurrentState();
     isClickAble = first && first->is_click;
     SetImage(nullptr);
-    engine::Ref<TapStoryClickItem> self(this);
-    AddImageListener(engine::EventTriggerType::PointerClick, [self] {
-        if (self) self->ImagePointerClick();
-    });
+    AddImageListener(engine::EventTriggerType::PointerClick, engine::BindTo(this, [this] { ImagePointerClick(); }));
 }
 
 void TapStoryClickItem::SetImage(std::function<void()> callback) {

@@ -15,6 +15,7 @@
 #include "foundation/ui/UniversalPause.h"
 #include "foundation/utility/QuorSafetyAction.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -73,21 +74,22 @@ void TapStoryManager::LoadData() {
     const bool introduction = !data.introduction_voice_uri.empty();
     pendingLoads_ = static_cast<std::int32_t>(pictures.size() + sounds.size()) + (introduction ? 1 : 0);
     if (pendingLoads_ == 0) return OnLoaded();
-    engine::Ref<TapStoryManager> self(this);
-    auto answered = [self] {
-        if (self && --self->pendingLoads_ == 0) self->OnLoaded();
-    };
+    auto answered = engine::BindTo(this, [this] {
+        if (--pendingLoads_ == 0) OnLoaded();
+    });
     for (const std::string& link : pictures)
-        DownloadFuntion::Instance()->LoadSprite(link, [self, link, answered](std::shared_ptr<engine::Sprite> picture) {
-            if (self) Keep(self->_imageDict, link, std::move(picture));
-            answered();
-        });
+        DownloadFuntion::Instance()->LoadSprite(
+            link, engine::BindTo(this, [this, link, answered](std::shared_ptr<engine::Sprite> picture) {
+                Keep(_imageDict, link, std::move(picture));
+                answered();
+            }));
     for (const std::string& link : sounds)
-        Quor::Services::LoadAudioClipParseTypeAsync(link, kSoundTries, kSoundTimeOut,
-                                                    [self, link, answered](std::shared_ptr<engine::AudioClip> clip) {
-                                                        if (self) Keep(self->_soundDict, link, std::move(clip));
-                                                        answered();
-                                                    });
+        Quor::Services::LoadAudioClipParseTypeAsync(
+            link, kSoundTries, kSoundTimeOut,
+            engine::BindTo(this, [this, link, answered](std::shared_ptr<engine::AudioClip> clip) {
+                Keep(_soundDict, link, std::move(clip));
+                answered();
+            }));
     if (introduction) ActivityFrame::LoadQuestionSound(data.introduction_voice_uri, answered);
 }
 
@@ -138,20 +140,18 @@ engine::IEnumerator TapStoryManager::doStartGame() {
     if (introduction && introduction->audio) {
         if (subtitles && introduction->subtitle.empty()) subtitles->HideSubtitleButton();
         else if (subtitles) subtitles->StartSubTitle(introduction->subtitle, nullptr, -1.0f);
-        TrainerCtrl::Instance()->Talk(introduction->audio, [self, shown] {
-            if (!self) return;
-            UniversalPause::Instance()->SetEvent(
-                [self] {
-                    if (self) self->BackToLearningPath();
-                },
-                nullptr, nullptr);
-            if (shown) {
-                shown->EndSub();
-                shown->HideSubtitleButton();
-            }
-            self->OpenPage();
-        });
+        TrainerCtrl::Instance()->Talk(introduction->audio, engine::BindTo(this, [this, shown] {
+                                          UniversalPause::Instance()->SetEvent(
+                                              engine::BindTo(this, [this] { BackToLearningPath(); }), nullptr, nullptr);
+                                          // The subtitles are another object, which may be gone.
+                                          if (shown) {
+                                              shown->EndSub();
+                                              shown->HideSubtitleButton();
+                                          }
+                                          OpenPage();
+                                      }));
     } else if (!m_TapStoryData->tts_message.empty()) {
+        // Free: the subtitles' button hides also when the story is gone; the page is the story's.
         TrainerCtrl::Instance()->Talk(m_TapStoryData->tts_message, m_TapStoryData->voice_name, [self, shown] {
             if (shown) shown->HideSubtitleButton();
             if (self) self->OpenPage();

@@ -13,6 +13,7 @@
 #include "foundation/utility/QuorTweenEctensions.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/components/Animator.h"
 #include "engine/media/components/ParticleSystem.h"
@@ -51,22 +52,19 @@ void Treasure::Initiate() {
         if (effect) effect->Stop();
     transform()->localScale(engine::Vector3::one());
     transform()->localPosition(engine::Vector3::zero());
-    engine::Ref<Treasure> self(this);
     if (!engine::IsNullOrWhiteSpace(data.treasureSecondSpriteUri)) {
         DownloadFuntion::Instance()->LoadSprite(
-            data.treasureSecondSpriteUri, [self](std::shared_ptr<engine::Sprite> picture) {
-                if (!self || !picture) return;
-                const TapSpriteSheet& sheet = self->data.treasureSpriteSheetData;
-                self->secondImg = self->data.treasureIsSpriteSheet
-                                      ? SpriteSlice::Slice(*picture, sheet.column, sheet.row, 0, 0, 0)
-                                      : std::vector{picture};
-            });
+            data.treasureSecondSpriteUri, engine::BindTo(this, [this](std::shared_ptr<engine::Sprite> picture) {
+                if (!picture) return;
+                const TapSpriteSheet& sheet = data.treasureSpriteSheetData;
+                secondImg = data.treasureIsSpriteSheet ? SpriteSlice::Slice(*picture, sheet.column, sheet.row, 0, 0, 0)
+                                                       : std::vector{picture};
+            }));
     }
     if (!engine::IsNullOrWhiteSpace(data.treasureSecondSoundUri)) {
-        Quor::Services::LoadAudioClipParseTypeAsync(data.treasureSecondSoundUri, kSoundTries, kSoundTimeOut,
-                                                    [self](std::shared_ptr<engine::AudioClip> clip) {
-                                                        if (self) self->secondAudio = std::move(clip);
-                                                    });
+        Quor::Services::LoadAudioClipParseTypeAsync(
+            data.treasureSecondSoundUri, kSoundTries, kSoundTimeOut,
+            engine::BindTo(this, [this](std::shared_ptr<engine::AudioClip> clip) { secondAudio = std::move(clip); }));
     }
     xMin = ActivityFrame::Percent(data.cardRectEvent.startX);
     yMin = ActivityFrame::Percent(data.cardRectEvent.startY);
@@ -95,10 +93,7 @@ void Treasure::OnPointerClick(engine::PointerEventData&) {
     if (!tabAble && !isSpeak && secondAudio) {
         if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(secondAudio);
         isSpeak = true;
-        engine::Ref<Treasure> self(this);
-        manager->Delay(secondAudio->length(), [self] {
-            if (self) self->isSpeak = false;
-        });
+        manager->Delay(secondAudio->length(), engine::BindTo(this, [this] { isSpeak = false; }));
         return;
     }
     if (!manager->IsStart || !tabAble || !data.clickAble) return;
@@ -113,12 +108,9 @@ void Treasure::OnPointerClick(engine::PointerEventData&) {
     }
     auto* rect = gameObject()->GetComponent<engine::RectTransform>();
     const engine::Vector3 scale = transform()->localScale();
-    engine::Ref<Treasure> self(this);
     QuorTweenEctensions::TweenRectTrans(rect, Quor::Rtype::Scale, EasingType::EaseInBack, {scale.x, scale.y},
                                         {scale.x * bounceValue, scale.y * bounceValue}, bounceTime / kBounceShare, 0.0f,
-                                        [self] {
-                                            if (self) self->StartCoroutine(self->ShowDelay());
-                                        });
+                                        engine::BindTo(this, [this] { StartCoroutine(ShowDelay()); }));
     tabAble = false;
     transform()->SetAsLastSibling();
 }
@@ -150,13 +142,11 @@ void Treasure::Settle() {
     auto* rect = gameObject()->GetComponent<engine::RectTransform>();
     const engine::Vector3 scale = transform()->localScale();
     const float size = data.treasureSecondSpriteSize;
-    engine::Ref<Treasure> self(this);
     QuorTweenEctensions::TweenRectTrans(rect, Quor::Rtype::Scale, EasingType::EaseInCubic, {scale.x, scale.y},
-                                        {size, size}, kSettleSeconds, 0.0f, [self] {
-                                            if (!self) return;
+                                        {size, size}, kSettleSeconds, 0.0f, engine::BindTo(this, [this] {
                                             TreasureHunterManager::Instance()->ResetFinger();
-                                            self->StartCoroutine(self->FadeAndDestroy(self->destroyFade));
-                                        });
+                                            StartCoroutine(FadeAndDestroy(destroyFade));
+                                        }));
 }
 
 engine::IEnumerator Treasure::FadeAndDestroy(float waitTime) {

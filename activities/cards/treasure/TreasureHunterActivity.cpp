@@ -15,6 +15,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 
 namespace {
@@ -31,11 +32,7 @@ void TreasureHunterActivity::Init(ActivityInfo) {
     engine::Debug::Log("ActivityInfo : " + (game ? game->game_type : std::string()));
     TreasureHunterManager* manager = ManagerOf(gameObject());
     if (!manager) return;
-    manager_ = manager;
-    engine::Ref<TreasureHunterActivity> self(this);
-    completed_ = manager->OnEventCompleted.Add([self] {
-        if (self) self->OnCompleted();
-    });
+    manager->OnEventCompleted.Add(this, [this] { OnCompleted(); });
     if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
     ActivityFrame::SetReading<CardLabel> reading;
     reading.read = [](const std::string& reply) -> std::optional<std::vector<CardLabel>> {
@@ -43,17 +40,18 @@ void TreasureHunterActivity::Init(ActivityInfo) {
         if (!data) return std::nullopt;
         return data->label_sets;
     };
-    ActivityFrame::LoadSets<CardLabel>(
-        this, *game,
-        [self](std::vector<CardLabel> sets) {
-            if (!self) return;
-            const CardLabel set = sets.back();
-            ValidateData::Instance()->Link(set.GetURI(), [self, set] {
-                if (!self) return;
-                if (TreasureHunterManager* shown = ManagerOf(self->gameObject())) shown->LoadDataToObj(set);
-            });
-        },
-        std::move(reading));
+    ActivityFrame::LoadSets<CardLabel>(this, *game,
+                                       engine::BindTo(this,
+                                                      [this](std::vector<CardLabel> sets) {
+                                                          const CardLabel set = sets.back();
+                                                          ValidateData::Instance()->Link(
+                                                              set.GetURI(), engine::BindTo(this, [this, set] {
+                                                                  if (TreasureHunterManager* shown =
+                                                                          ManagerOf(gameObject()))
+                                                                      shown->LoadDataToObj(set);
+                                                              }));
+                                                      }),
+                                       std::move(reading));
 }
 
 void TreasureHunterActivity::OnCompleted() {
@@ -65,10 +63,6 @@ void TreasureHunterActivity::OnCompleted() {
     engine::Debug::Log("Event End");
 }
 
-void TreasureHunterActivity::OnDestroy() {
-    if (manager_) manager_->OnEventCompleted.Remove(completed_);
-}
-
 void TreasureHunterLiveActivity::Init(LiveGameData data) {
     gameData = std::move(data);
     TreasureHunterManager* manager = ManagerOf(gameObject());
@@ -78,30 +72,21 @@ void TreasureHunterLiveActivity::Init(LiveGameData data) {
         return;
     }
     manager->LoadDataToObj(*set);
-    engine::Ref<TreasureHunterLiveActivity> self(this);
     LiveClass::LiveGameEntry* entry = LiveClass::LiveGameEntry::Instance();
     if (entry && entry->timeAtkManager) {
         TimeAtkManager& timer = *entry->timeAtkManager;
         timer.StartTime(gameData.game_duration);
         timer.OnOverTimeAtk.RemoveAll();
-        overTime_ = timer.OnOverTimeAtk.Add([self] {
-            if (self) self->EndEvent();
-        });
+        timer.OnOverTimeAtk.Add(this, [this] { EndEvent(); });
     }
     manager->OnEventCompleted.RemoveAll();
-    manager->OnEventCompleted.Add([self] {
-        if (!self) return;
+    manager->OnEventCompleted.Add(this, [this] {
         LiveClass::LiveGameEntry* host = LiveClass::LiveGameEntry::Instance();
         if (host && host->timeAtkManager) host->timeAtkManager->StopTimeAtk();
-        self->EndEvent();
+        EndEvent();
     });
 }
 
 void TreasureHunterLiveActivity::EndEvent() {
     if (LiveClass::LiveGameEntry* entry = LiveClass::LiveGameEntry::Instance()) entry->ShowResult();
-}
-
-void TreasureHunterLiveActivity::OnDestroy() {
-    LiveClass::LiveGameEntry* entry = LiveClass::LiveGameEntry::Instance();
-    if (entry && entry->timeAtkManager) entry->timeAtkManager->OnOverTimeAtk.Remove(overTime_);
 }

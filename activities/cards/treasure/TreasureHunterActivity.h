@@ -5,9 +5,6 @@
 
 #include "activities/frame/live/LiveGameBehavior.h"
 
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
-
 // The wrapper of the treasure-hunt scene; opened from a home cell it gives
 // its game no activity.
 class SceneTreasureActivity : public SceneCardActivity {
@@ -21,13 +18,8 @@ class TreasureHunterActivity : public ActivityBehaviour {
 public:
     void Init(ActivityInfo activityInfo) override;
 
-protected:
-    void OnDestroy() override;
-
 private:
     void OnCompleted();
-    engine::Ref<class TreasureHunterManager> manager_;
-    engine::ListenerId completed_ = 0;
 };
 
 // The treasure hunt in a live class: one set against the class countdown;
@@ -36,10 +28,4 @@ class TreasureHunterLiveActivity : public LiveGameBehavior {
 public:
     void Init(LiveGameData data) override;
     void EndEvent();
-
-protected:
-    void OnDestroy() override;
-
-private:
-    engine::ListenerId overTime_ = 0;
 };

@@ -24,6 +24,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 #include "foundation/utility/QuorTweenEctensions.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -95,40 +96,38 @@ void TreasureHunterManager::HorizontalScroll(bool on) {
 
 void TreasureHunterManager::LoadBG() {
     const CardLabel& set = treasureHunterJsonList;
-    engine::Ref<TreasureHunterManager> self(this);
     // The pictures, the music and the introduction load side by side.
-    auto loaded = ActivityFrame::AfterAll(3, [self] {
-        if (self) self->LoadSprite();
-    });
+    auto loaded = ActivityFrame::AfterAll(3, engine::BindTo(this, [this] { LoadSprite(); }));
 
     if (set.introduction_voice_uri.empty()) {
         loaded();
     } else {
         const std::string link = set.introduction_voice_uri;
-        SoundSubtitleManager::Instance()->LoadSoundSubtitle({link}, [self, link, loaded] {
+        SoundSubtitleManager::Instance()->LoadSoundSubtitle({link}, [this, link, loaded] {
             Quor::Services::LoadAudioClipParseTypeAsync(
-                link, kClipTries, kClipTimeOut, [self, link, loaded](std::shared_ptr<engine::AudioClip> clip) {
-                    if (self && clip) {
+                link, kClipTries, kClipTimeOut,
+                engine::BindTo(this, [this, link, loaded](std::shared_ptr<engine::AudioClip> clip) {
+                    if (clip) {
                         SoundSubtitleManager::Instance()->AssignAudioClip(link, clip);
-                        self->intro_voice = clip;
+                        intro_voice = clip;
                     }
                     loaded();
-                });
+                }));
         });
     }
 
     if (MultiplePages()) {
         LoadPages(loaded);
     } else if (!set.background_uri.empty()) {
-        DownloadFuntion::Instance()->LoadSprite(set.background_uri, [self, loaded](std::shared_ptr<engine::Sprite> bg) {
-            if (!self) return;
-            if (self->bgImage) {
-                if (bg) self->bgImage->sprite(bg);
-                self->bgImage->gameObject()->SetActive(true);
-            }
-            self->HorizontalScroll(false);
-            loaded();
-        });
+        DownloadFuntion::Instance()->LoadSprite(
+            set.background_uri, engine::BindTo(this, [this, loaded](std::shared_ptr<engine::Sprite> bg) {
+                if (bgImage) {
+                    if (bg) bgImage->sprite(bg);
+                    bgImage->gameObject()->SetActive(true);
+                }
+                HorizontalScroll(false);
+                loaded();
+            }));
     } else {
         loaded();
     }
@@ -136,14 +135,13 @@ void TreasureHunterManager::LoadBG() {
     if (set.bgm_uri.empty()) {
         loaded();
     } else {
-        Quor::Services::LoadAudioClipParseTypeAsync(set.bgm_uri, kMusicTries, kMusicTimeOut,
-                                                    [self, loaded](std::shared_ptr<engine::AudioClip> clip) {
-                                                        if (!self) return;
-                                                        self->BGM = clip;
-                                                        if (clip && SoundManager::Instance())
-                                                            SoundManager::Instance()->PlayMusic(clip, 1.0f, true);
-                                                        loaded();
-                                                    });
+        Quor::Services::LoadAudioClipParseTypeAsync(
+            set.bgm_uri, kMusicTries, kMusicTimeOut,
+            engine::BindTo(this, [this, loaded](std::shared_ptr<engine::AudioClip> clip) {
+                BGM = clip;
+                if (clip && SoundManager::Instance()) SoundManager::Instance()->PlayMusic(clip, 1.0f, true);
+                loaded();
+            }));
     }
 }
 
@@ -153,23 +151,21 @@ void TreasureHunterManager::LoadBG() {
 void TreasureHunterManager::LoadPages(std::function<void()> done) {
     const std::vector<std::string>& pages = treasureHunterJsonList.background_multi_uri;
     multipleBg.assign(pages.size(), nullptr);
-    engine::Ref<TreasureHunterManager> self(this);
-    auto arrived = ActivityFrame::AfterAll(pages.size(), [self, done] {
-        if (!self) return;
-        self->SetUpBG();
-        self->HorizontalScroll(false);
-        done();
-    });
+    auto arrived = ActivityFrame::AfterAll(pages.size(), engine::BindTo(this, [this, done] {
+                                               SetUpBG();
+                                               HorizontalScroll(false);
+                                               done();
+                                           }));
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (pages[i].empty()) {
             arrived();
             continue;
         }
-        DownloadFuntion::Instance()->LoadSprite(pages[i], [self, i, arrived](std::shared_ptr<engine::Sprite> page) {
-            if (!self) return;
-            self->multipleBg[i] = std::move(page);
-            arrived();
-        });
+        DownloadFuntion::Instance()->LoadSprite(
+            pages[i], engine::BindTo(this, [this, i, arrived](std::shared_ptr<engine::Sprite> page) {
+                multipleBg[i] = std::move(page);
+                arrived();
+            }));
     }
 }
 
@@ -190,10 +186,7 @@ void TreasureHunterManager::SetUpBG() {
 void TreasureHunterManager::LoadSprite() {
     hintCount = 0;
     const std::size_t cards = treasureHunterJsonList.cards.size();
-    engine::Ref<TreasureHunterManager> self(this);
-    auto cardDone = ActivityFrame::AfterAll(cards, [self] {
-        if (self) self->SetItemSprite();
-    });
+    auto cardDone = ActivityFrame::AfterAll(cards, engine::BindTo(this, [this] { SetItemSprite(); }));
     for (std::size_t i = 0; i < cards; ++i) LoadCard(i, cardDone);
 }
 
@@ -202,30 +195,27 @@ void TreasureHunterManager::LoadSprite() {
 void TreasureHunterManager::LoadCard(std::size_t index, std::function<void()> done) {
     const Card& card = treasureHunterJsonList.cards[index];
     if (engine::IsNullOrWhiteSpace(card.image_holder_uri)) return done();
-    engine::Ref<TreasureHunterManager> self(this);
     DownloadFuntion::Instance()->LoadSprite(
-        card.image_holder_uri, [self, index, done](std::shared_ptr<engine::Sprite> holder) {
-            if (!self) return;
+        card.image_holder_uri, engine::BindTo(this, [this, index, done](std::shared_ptr<engine::Sprite> holder) {
             if (!holder) return done();
-            const Card& card = self->treasureHunterJsonList.cards[index];
+            const Card& card = treasureHunterJsonList.cards[index];
             auto record = std::make_shared<HiddenPictureData>();
             record->_id = card._id;
             record->name = card.name;
             record->treasureFirstSprite = holder;
             record->clickAble = card.clickable;
-            const auto& rects = self->treasureHunterJsonList.rectEvent;
+            const auto& rects = treasureHunterJsonList.rectEvent;
             if (index < rects.size()) record->cardRectEvent = rects[index];
             record->treasureSecondSpriteSize = engine::TryParseFloat(card.image_colour_size).value_or(1.0f);
             record->treasureSecondSpriteUri = card.image_colour_uri;
             record->treasureSecondSoundUri = card.image_colour_sound_uri;
             record->treasureIsSpriteSheet = card.is_sprite_sheet;
             record->treasureSpriteSheetData = card.sprite_sheet_data;
-            if (card.clickable) ++self->hintCount;
-            auto both = ActivityFrame::AfterAll(2, [self, record, done] {
-                if (!self) return;
-                self->hiddenPictureDataList.push_back(*record);
-                done();
-            });
+            if (card.clickable) ++hintCount;
+            auto both = ActivityFrame::AfterAll(2, engine::BindTo(this, [this, record, done] {
+                                                    hiddenPictureDataList.push_back(*record);
+                                                    done();
+                                                }));
             if (!engine::IsNullOrWhiteSpace(card.sound_uri)) {
                 Quor::Services::LoadAudioClipParseTypeAsync(card.sound_uri, kClipTries, kClipTimeOut,
                                                             [record, both](std::shared_ptr<engine::AudioClip> clip) {
@@ -248,7 +238,7 @@ void TreasureHunterManager::LoadCard(std::size_t index, std::function<void()> do
             } else {
                 both();
             }
-        });
+        }));
 }
 
 engine::Vector3 TreasureHunterManager::HintScale(int width, int height, std::size_t pictures, bool liveClass) {
@@ -297,10 +287,7 @@ void TreasureHunterManager::SetItemSprite() {
     StartSetHintCount();
     for (const engine::Ref<engine::Image>& image : themeObj)
         if (image) image->color(themeColor);
-    engine::Ref<TreasureHunterManager> self(this);
-    LoadingSceneManager::Instance()->Hide([self] {
-        if (self) self->Introduction();
-    });
+    LoadingSceneManager::Instance()->Hide(engine::BindTo(this, [this] { Introduction(); }));
 }
 
 void TreasureHunterManager::SpawnTreasureHint(const HiddenPictureData& data, engine::Ref<TreasureHint>& hint) {
@@ -337,21 +324,17 @@ void TreasureHunterManager::SpawnLine() {
 void TreasureHunterManager::Introduction() {
     if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Show();
     const CardLabel& set = treasureHunterJsonList;
-    engine::Ref<TreasureHunterManager> self(this);
     if (!set.introduction_voice_uri.empty()) {
-        Delay(intro_voice ? intro_voice->length() : 0.0f, [self] {
-            if (self) self->HorizontalScroll(true);
-        });
+        Delay(intro_voice ? intro_voice->length() : 0.0f, engine::BindTo(this, [this] { HorizontalScroll(true); }));
     } else if (MultiplePages()) {
         HorizontalScroll(true);
     }
     SoundManager* sounds = SoundManager::Instance();
     if (sounds) sounds->LowMusicVolume();
-    auto start = [self] {
-        if (!self) return;
+    auto start = engine::BindTo(this, [this] {
         if (SoundManager* music = SoundManager::Instance()) music->NormalMusicVolume();
-        self->GameStart();
-    };
+        GameStart();
+    });
     const std::optional<SoundSubtitleData> intro =
         set.introduction_voice_uri.empty()
             ? std::nullopt
@@ -400,10 +383,7 @@ void TreasureHunterManager::Delay(float delay, std::function<void()> callback) {
 }
 
 void TreasureHunterManager::EndContent() {
-    engine::Ref<TreasureHunterManager> self(this);
-    WaitExtention::Wait(this, kScrollOffDelay, [self] {
-        if (self) self->HorizontalScroll(false);
-    });
+    WaitExtention::Wait(this, kScrollOffDelay, engine::BindTo(this, [this] { HorizontalScroll(false); }));
     countAble = false;
     OnEventCompleted.Invoke();
 }

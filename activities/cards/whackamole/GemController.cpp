@@ -4,6 +4,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utility/QuorTweenEctensions.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -31,13 +32,11 @@ void GemController::AddGemPart() {
 void GemController::ShowGem() {
     if (gems.empty()) return CompleteGem();
     const auto slot = static_cast<std::size_t>(std::min<std::int32_t>(_currentGemPartCount, gems.size()) - 1);
-    engine::Ref<GemController> self(this);
     QuorTweenEctensions::TweenRectTrans(gems[slot].get(), Quor::Rtype::Scale, EasingType::EaseInQuad, {0.0f, 0.0f},
-                                        {1.0f, 1.0f}, kPartPop, 0.0f, [self] {
-                                            if (self && self->_currentGemPartCount >=
-                                                            static_cast<std::int32_t>(self->gems.size()))
-                                                self->CompleteGem();
-                                        });
+                                        {1.0f, 1.0f}, kPartPop, 0.0f, engine::BindTo(this, [this] {
+                                            if (_currentGemPartCount >= static_cast<std::int32_t>(gems.size()))
+                                                CompleteGem();
+                                        }));
 }
 
 void GemController::CompleteGem() {

@@ -66,7 +66,7 @@ void MoleController::Init() {
     }
 
     if (!listening_ && m_CharacterEvent) {
-        hitListener_ = m_CharacterEvent->OnEvent.Add([this](const std::string& event) {
+        m_CharacterEvent->OnEvent.Add(this, [this](const std::string& event) {
             if (event == "hit" && m_HoleController) m_HoleController->doCooldown();
         });
         listening_ = true;
@@ -133,10 +133,6 @@ void MoleController::AddListener(engine::EventTriggerType type, std::function<vo
     std::vector<engine::EventTrigger::Entry> entries;
     entries.push_back(std::move(entry));
     tap_area_Trigger->triggers(std::move(entries));
-}
-
-void MoleController::OnDestroy() {
-    if (listening_ && m_CharacterEvent) m_CharacterEvent->OnEvent.Remove(hitListener_);
 }
 
 } // namespace WhackAMole

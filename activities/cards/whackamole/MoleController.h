@@ -1,7 +1,6 @@
 #pragma once
 #include "activities/cards/whackamole/WhackAMoleData.h"
 
-#include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventTrigger.h"
@@ -50,9 +49,6 @@ public:
     // Replaces the tap area's entries by one of the type that runs the callback.
     void AddListener(engine::EventTriggerType type, std::function<void()> callback);
 
-protected:
-    void OnDestroy() override;
-
 private:
     // The content mole at this position, or none.
     const MoleData* Content() const;
@@ -61,7 +57,6 @@ private:
     std::shared_ptr<engine::AudioClip> ChooseSound(const std::string& soundLink, const std::string& text,
                                                    const std::string& voice, const std::string& effect) const;
 
-    engine::ListenerId hitListener_ = 0;
     bool listening_ = false;
 };
 

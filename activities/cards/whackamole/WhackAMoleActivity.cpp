@@ -7,6 +7,7 @@
 
 #include "foundation/ui/UniversalPause.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Object.h"
 
 namespace WhackAMole {
@@ -16,19 +17,15 @@ void WhackAMoleActivity::Init(ActivityInfo) {
     if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
     engine::Debug::Log("ActivityInfo : " + game->game_type);
     engine::Debug::Log("listId : " + engine::JsonUtility::ToJson(game->sub_id_list));
-    engine::Ref<WhackAMoleActivity> self(this);
-    ActivityFrame::LoadSets<WhackAMoleData>(this, *game, [self](std::vector<WhackAMoleData> sets) {
-        if (!self) return;
-        const WhackAMoleData set = sets.front();
-        ValidateData::Instance()->Link(set.GetURI(), [self, set] {
-            if (!self) return;
-            WhackAMoleManager* manager = WhackAMoleManager::Instance();
-            manager->LoadData(set);
-            manager->EndGameAction = [self] {
-                if (self) self->EndGame();
-            };
-        });
-    });
+    ActivityFrame::LoadSets<WhackAMoleData>(
+        this, *game, engine::BindTo(this, [this](std::vector<WhackAMoleData> sets) {
+            const WhackAMoleData set = sets.front();
+            ValidateData::Instance()->Link(set.GetURI(), engine::BindTo(this, [this, set] {
+                                               WhackAMoleManager* manager = WhackAMoleManager::Instance();
+                                               manager->LoadData(set);
+                                               manager->EndGameAction = engine::BindTo(this, [this] { EndGame(); });
+                                           }));
+        }));
 }
 
 void WhackAMoleActivity::EndGame() {

@@ -16,6 +16,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utility/QuorSafetyAction.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -92,10 +93,7 @@ void WhackAMoleManager::DataSetting() {
 
 void WhackAMoleManager::PlayIntroduction() {
     if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Show();
-    engine::Ref<WhackAMoleManager> self(this);
-    auto countDown = [self] {
-        if (self) self->StartCountDown([self] { self->timer_limit = self->ParsedTimerLimit(); });
-    };
+    auto countDown = engine::BindTo(this, [this] { StartCountDown([this] { timer_limit = ParsedTimerLimit(); }); });
     const std::optional<SoundSubtitleData> intro =
         SoundSubtitleManager::Instance()->GetSubtitleData(gameData.introduction_voice_uri);
     if (intro && intro->audio) {
@@ -103,25 +101,23 @@ void WhackAMoleManager::PlayIntroduction() {
             if (intro->subtitle.empty()) subtitles->HideSubtitleButton();
             else subtitles->StartSubTitle(intro->subtitle, nullptr, -1.0f);
         }
-        TrainerCtrl::Instance()->Talk(intro->audio, [self, countDown] {
-            if (!self) return;
-            self->SetExitToHome();
-            HideSubtitleButton();
-            if (auto* subtitles = SubTitleManager::Instance()) subtitles->EndSub();
-            countDown();
-        });
+        TrainerCtrl::Instance()->Talk(intro->audio, engine::BindTo(this, [this, countDown] {
+                                          SetExitToHome();
+                                          HideSubtitleButton();
+                                          if (auto* subtitles = SubTitleManager::Instance()) subtitles->EndSub();
+                                          countDown();
+                                      }));
         return;
     }
     if (gameData.tts_message.empty()) {
         HideSubtitleButton();
         return countDown();
     }
-    TrainerCtrl::Instance()->Talk(gameData.tts_message, gameData.voice_name, [self, countDown] {
-        if (!self) return;
-        self->SetExitToHome();
-        HideSubtitleButton();
-        countDown();
-    });
+    TrainerCtrl::Instance()->Talk(gameData.tts_message, gameData.voice_name, engine::BindTo(this, [this, countDown] {
+                                      SetExitToHome();
+                                      HideSubtitleButton();
+                                      countDown();
+                                  }));
 }
 
 // The content's time limit; one that is not a decimal number of seconds keeps the current limit.
@@ -137,13 +133,12 @@ float WhackAMoleManager::ParsedTimerLimit() const {
 }
 
 void WhackAMoleManager::StartCountDown(Action started) {
-    engine::Ref<WhackAMoleManager> self(this);
-    CountDownPanel::Instance()->StartCountDown(CountDownPanel::CountSFX::WhackAMole, [self, started] {
-        if (!self) return;
-        self->current_gem_rate = self->start_gem_rate;
-        QuorSafetyAction::SafeInvoke(started);
-        self->isStart = true;
-    });
+    CountDownPanel::Instance()->StartCountDown(CountDownPanel::CountSFX::WhackAMole,
+                                               engine::BindTo(this, [this, started] {
+                                                   current_gem_rate = start_gem_rate;
+                                                   QuorSafetyAction::SafeInvoke(started);
+                                                   isStart = true;
+                                               }));
 }
 
 void WhackAMoleManager::Init() {

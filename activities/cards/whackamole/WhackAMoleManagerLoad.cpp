@@ -8,6 +8,7 @@
 #include "foundation/ui/SpriteSlice.h"
 #include "foundation/ui/UniversalPause.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/core/GameObject.h"
 #include "engine/media/components/Animator.h"
 
@@ -77,29 +78,27 @@ void WhackAMoleManager::LoadMedia(std::function<void()> loaded) {
 
     auto pending = std::make_shared<std::size_t>(pictures.size() + sheets.size() + sounds.size() + subtitles.size());
     if (*pending == 0) return loaded();
-    engine::Ref<WhackAMoleManager> self(this);
-    auto answered = [self, pending, loaded] {
-        if (--*pending == 0 && self) loaded();
-    };
+    auto answered = engine::BindTo(this, [pending, loaded] {
+        if (--*pending == 0) loaded();
+    });
     for (const std::string& link : pictures)
-        DownloadFuntion::Instance()->LoadSprite(link, [self, link, answered](SpriteRef picture) {
-            if (self) self->imageDict.try_emplace(link, std::move(picture));
-            answered();
-        });
+        DownloadFuntion::Instance()->LoadSprite(link, engine::BindTo(this, [this, link, answered](SpriteRef picture) {
+                                                    imageDict.try_emplace(link, std::move(picture));
+                                                    answered();
+                                                }));
     for (const auto& [link, sheet] : sheets)
-        DownloadFuntion::Instance()->LoadSprite(link, [self, link, sheet, answered](SpriteRef picture) {
-            if (self)
-                self->sheetDict.try_emplace(link, picture
-                                                      ? SpriteSlice::Slice(*picture, sheet.column, sheet.row, 0, 0, 0)
-                                                      : std::vector<SpriteRef>{});
-            answered();
-        });
+        DownloadFuntion::Instance()->LoadSprite(
+            link, engine::BindTo(this, [this, link, sheet, answered](SpriteRef picture) {
+                sheetDict.try_emplace(link, picture ? SpriteSlice::Slice(*picture, sheet.column, sheet.row, 0, 0, 0)
+                                                    : std::vector<SpriteRef>{});
+                answered();
+            }));
     for (const std::string& link : sounds)
         Quor::Services::LoadAudioClipParseTypeAsync(link, kSoundTries, kSoundTimeOut,
-                                                    [self, link, answered](Clip clip) {
-                                                        if (self) self->soundDict.try_emplace(link, std::move(clip));
+                                                    engine::BindTo(this, [this, link, answered](Clip clip) {
+                                                        soundDict.try_emplace(link, std::move(clip));
                                                         answered();
-                                                    });
+                                                    }));
     if (subtitles.empty()) return;
     SoundSubtitleManager::Instance()->LoadSoundSubtitle(subtitles, [subtitles, answered] {
         for (const std::string& link : subtitles)

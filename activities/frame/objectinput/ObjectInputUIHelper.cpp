@@ -35,15 +35,11 @@ void Bind(const engine::Ref<engine::Button>& button, std::function<void()> actio
 void ObjectInputUIHelper::Start() {
     if (ObjectInputManager* manager = ObjectInputManager::instance()) {
         // A weak match is not shown: only recognised objects are.
-        recogniseListener_ = manager->OnRecognise.Add([this](RecogniseData data) { Instance_OnRecognise(data); });
+        manager->OnRecognise.Add(this, [this](RecogniseData data) { Instance_OnRecognise(data); });
         SAVENAME = ObjectInputManager::SAVENAME;
     }
     SyncBTNs();
     ToggleShowMessage();
-}
-
-void ObjectInputUIHelper::OnDestroy() {
-    if (ObjectInputManager* manager = ObjectInputManager::instance()) manager->OnRecognise.Remove(recogniseListener_);
 }
 
 void ObjectInputUIHelper::SyncBTNs() {

@@ -1,7 +1,6 @@
 #pragma once
 #include "activities/frame/objectinput/RecogniseData.h"
 
-#include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
@@ -47,12 +46,9 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void SyncBTNs();
     void ClearCell();
     void Instance_OnRecognise(const RecogniseData& data);
-
-    engine::ListenerId recogniseListener_ = 0;
 };

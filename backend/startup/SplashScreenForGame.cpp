@@ -146,17 +146,17 @@ void SplashScreenForGame::ServerAnswer(ServerStatus status, const VorlexVersions
     }
     if (!Contains(data.version, engine::Application::version())) {
         const std::string store = data.link_download_app;
-        StartCoroutine(Refuse("message_UpdateVersion", engine::BindTo(this, [this, store] {
-                                  // A passed gate opens the store even when the splash is gone by then; only the retry
-                                  // needs the splash.
-                                  auto afterGate = [retry = engine::BindTo(this, [this] { Retry(); }),
-                                                    store](bool passed) {
-                                      if (passed) engine::Application::OpenURL(store);
-                                      retry();
-                                  };
-                                  if (parentGate) parentGate(true, afterGate);
-                                  else afterGate(false);
-                              })));
+        // The gate and a passed gate's store link come whether or not the splash is still there;
+        // only the retry needs it.
+        auto retry = engine::BindTo(this, [this] { Retry(); });
+        StartCoroutine(Refuse("message_UpdateVersion", [retry, store] {
+            auto afterGate = [retry, store](bool passed) {
+                if (passed) engine::Application::OpenURL(store);
+                retry();
+            };
+            if (parentGate) parentGate(true, afterGate);
+            else afterGate(false);
+        }));
         return;
     }
     StartCoroutine(WaitProcess());

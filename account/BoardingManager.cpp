@@ -17,6 +17,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/core/Debug.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Task.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/math/Random.h"
@@ -98,23 +99,20 @@ void BoardingManager::CheckFlow() {
 }
 
 void BoardingManager::AddInvitationCode() {
-    engine::Ref<BoardingManager> self(this);
-    auto refused = [self] {
+    auto refused = [this] {
         PageFeedback::ShowMessage(VorlexDialog::Type::System, "message_AddInvitationCodeFail");
-        if (self) self->SwitchPage(Page::WelcomePage);
+        SwitchPage(Page::WelcomePage);
     };
-    VorlexNetworkManager::Instance()->AddInvitationCode([self, refused](std::string answer) {
-        if (!self) return;
+    VorlexNetworkManager::Instance()->AddInvitationCode(engine::BindTo(this, [this, refused](std::string answer) {
         if (answer.find("Success") == std::string::npos) return refused();
-        VorlexNetworkManager::Instance()->GetUserData([self, refused](std::string) {
-            if (!self) return;
+        VorlexNetworkManager::Instance()->GetUserData(engine::BindTo(this, [this, refused](std::string) {
             // An account fetched again still without its code would be asked
             // for one for ever: it counts as refused.
             const auto account = LocalDataPlayer::UserData();
             if (!account || account->invitation_code.empty()) return refused();
-            self->CheckFlow();
-        });
-    });
+            CheckFlow();
+        }));
+    }));
 }
 
 PageBehaviour* BoardingManager::PageOf(Page page) const {
@@ -172,13 +170,14 @@ void BoardingManager::SelectChild() {
         engine::Debug::LogWarning("BoardingManager: no child picker to open");
         return;
     }
-    engine::Ref<BoardingManager> self(this);
-    openChildPicker([self] {
+    // The loading cover is shown and hidden whether or not the manager is still there.
+    auto checkFlow = engine::BindTo(this, [this] { CheckFlow(); });
+    openChildPicker([checkFlow] {
         ShowLoading();
-        LoadLearningPath(true, [self](bool loaded) {
+        LoadLearningPath(true, [checkFlow](bool loaded) {
             if (!loaded) return;
             HideLoading();
-            if (self) self->CheckFlow();
+            checkFlow();
         });
     });
 }

@@ -38,10 +38,7 @@ void NumberItem::Reset() {
 void NumberItem::Start() {
     m_toggle = GetComponent<engine::Toggle>();
     if (m_toggle) {
-        engine::Ref<NumberItem> self(this);
-        m_toggle->onValueChanged.AddListener([self](bool) {
-            if (self) self->Colour();
-        });
+        m_toggle->onValueChanged.AddListener(this, [this](bool) { Colour(); });
     }
     Colour();
 }

@@ -11,6 +11,7 @@
 #include "foundation/utility/QuorTweenEctensions.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/text/Format.h"
@@ -195,14 +196,16 @@ void ParentVerify::Hide() {
     Prepare();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("SFX_ClickCancel");
     auto* group = QuorFunction::GetComponentExtensions<engine::CanvasGroup>(panel.get(), true);
-    engine::Ref<ParentVerify> self(this);
-    QuorTweenEctensions::TweenAlpha(group, 1.0f, 0.0f, kFadeSeconds, 0.0f, EasingType::Linear, [self] {
-        if (!self) return;
-        self->panel->SetActive(false);
-        Callback callback = std::exchange(self->_callbackSuccess, nullptr);
-        QuorSafetyAction::SafeInvoke(callback, self->isSuccess);
-        if (self->isSuccess) self->delayTime = engine::Time::realtimeSinceStartup() + kGraceSeconds;
-    });
+    QuorTweenEctensions::TweenAlpha(group, 1.0f, 0.0f, kFadeSeconds, 0.0f, EasingType::Linear,
+                                    engine::BindTo(this, [this] {
+                                        panel->SetActive(false);
+                                        Callback callback = std::exchange(_callbackSuccess, nullptr);
+                                        // The caller's answer may destroy the gate (it may load another scene).
+                                        engine::Ref<ParentVerify> self(this);
+                                        QuorSafetyAction::SafeInvoke(callback, isSuccess);
+                                        if (self && isSuccess)
+                                            delayTime = engine::Time::realtimeSinceStartup() + kGraceSeconds;
+                                    }));
 }
 
 void ParentVerify::OnSliderChanged(float value) {

@@ -21,8 +21,5 @@ void DevCheck::Start() {
 
 void TestDeepLink::Start() {
     if (!button) return;
-    engine::Ref<TestDeepLink> self(this);
-    button->onClick().AddListener([self] {
-        if (self) engine::Application::OpenURL(self->url);
-    });
+    button->onClick().AddListener(this, [this] { engine::Application::OpenURL(url); });
 }

@@ -25,22 +25,18 @@ constexpr int32_t kStartVoice = static_cast<int32_t>(VoiceName::zhCNXiaoyouNeura
 } // namespace
 
 void TTSTestSend::Start() {
-    engine::Ref<TTSTestSend> self(this);
     if (dropdown) {
         std::vector<engine::Dropdown::OptionData> options;
         for (VoiceName voice : engine::EnumValues<VoiceName>()) options.push_back({engine::EnumName(voice), nullptr});
         dropdown->options(std::move(options));
         dropdown->value(kStartVoice);
     }
-    if (slider) slider->onValueChanged().AddListener([self](float value) {
-        if (self && self->inputPitch) self->inputPitch->text(std::to_string(static_cast<int>(value)));
-    });
-    if (sendBtn) sendBtn->onClick().AddListener([self] {
-        if (self) self->Send();
-    });
-    if (nextBtn) nextBtn->onClick().AddListener([self] {
-        if (self) self->Next();
-    });
+    if (slider)
+        slider->onValueChanged().AddListener(this, [this](float value) {
+            if (inputPitch) inputPitch->text(std::to_string(static_cast<int>(value)));
+        });
+    if (sendBtn) sendBtn->onClick().AddListener(this, [this] { Send(); });
+    if (nextBtn) nextBtn->onClick().AddListener(this, [this] { Next(); });
 }
 
 void TTSTestSend::Send() {

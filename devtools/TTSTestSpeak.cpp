@@ -4,6 +4,7 @@
 #include "speechscreens/buttons/SttButtonV2.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/ui/InputField.h"
 
 namespace {
@@ -18,24 +19,21 @@ std::string TTSTestSpeak::Word() const {
 }
 
 void TTSTestSpeak::Start() {
-    engine::Ref<TTSTestSpeak> self(this);
     if (starButton) {
         starButton->Init(SttButtonEvent::Mode::Verification, std::vector<std::string>{Word()});
         // The word typed since is the one the next recording is assessed against.
-        starButton->OnStartRecord = [self] {
-            if (self && self->starButton)
-                self->starButton->Init(SttButtonEvent::Mode::Verification, std::vector<std::string>{self->Word()});
-        };
-        starButton->OnVerificationSuccess = [self](SttButtonEvent::VerificationResponse) {
-            if (!self || !self->starButton) return;
-            engine::Debug::Log("[TTSTest] " + std::to_string(self->starButton->resultStar) + " stars for " +
-                               self->Word());
-            self->starButton->PlayStarAnimation(nullptr);
-        };
+        starButton->OnStartRecord = engine::BindTo(this, [this] {
+            if (starButton) starButton->Init(SttButtonEvent::Mode::Verification, std::vector<std::string>{Word()});
+        });
+        starButton->OnVerificationSuccess = engine::BindTo(this, [this](SttButtonEvent::VerificationResponse) {
+            if (!starButton) return;
+            engine::Debug::Log("[TTSTest] " + std::to_string(starButton->resultStar) + " stars for " + Word());
+            starButton->PlayStarAnimation(nullptr);
+        });
     }
     if (wordButton) {
-        wordButton->OnSpeakStart.Add([self] {
-            if (self && self->wordButton) self->wordButton->SetReferenceTexts({self->Word()});
+        wordButton->OnSpeakStart.Add(this, [this] {
+            if (wordButton) wordButton->SetReferenceTexts({Word()});
         });
         wordButton->OnSpeakFinished.Add([](std::string word) { engine::Debug::Log("[TTSTest] heard " + word); });
     }

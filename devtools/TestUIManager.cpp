@@ -5,10 +5,7 @@
 
 void TestUIManager::Start() {
     if (!steeringToggle) return;
-    engine::Ref<TestUIManager> self(this);
-    steeringToggle->onValueChanged.AddListener([self](bool isOn) {
-        if (self) self->OnSteeringChanged(isOn);
-    });
+    steeringToggle->onValueChanged.AddListener(this, [this](bool isOn) { OnSteeringChanged(isOn); });
 }
 
 void TestUIManager::OnSteeringChanged(bool isOn) {

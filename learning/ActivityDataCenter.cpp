@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 
 #include <algorithm>
@@ -29,24 +30,24 @@ void ActivityDataCenter::LoadLearningPathData(std::int32_t levelIndex, bool isRe
     }
     const auto& mapping = mappings[static_cast<std::size_t>(levelIndex)];
     ++loadingCount;
-    engine::Ref<ActivityDataCenter> self = this;
-    net->GetMasterLearningPathByRange(
-        mapping.startIndex, mapping.endIndex - mapping.startIndex, [self, levelIndex, callback](std::string answer) {
-            if (!self) return;
-            --self->loadingCount;
-            auto units = engine::JsonUtility::FromJson<std::vector<UnitInfo>>(answer);
-            if (!units) {
-                engine::Debug::LogError("LoadMaster LearningPath: " + units.error());
-                return;
-            }
-            engine::Debug::Log("LoadMaster LearningPath:" + std::to_string(units->size()));
-            std::int32_t sequence = 0;
-            for (auto& unit : *units)
-                for (auto& lesson : unit.lessons)
-                    for (auto& activity : lesson.activities) activity.sequenceIndex = sequence++;
-            self->learningPathDatas.insert_or_assign(levelIndex, std::move(*units));
-            QuorSafetyAction::SafeInvoke(callback);
-        });
+    net->GetMasterLearningPathByRange(mapping.startIndex, mapping.endIndex - mapping.startIndex,
+                                      engine::BindTo(this, [this, levelIndex, callback](std::string answer) {
+                                          --loadingCount;
+                                          auto units = engine::JsonUtility::FromJson<std::vector<UnitInfo>>(answer);
+                                          if (!units) {
+                                              engine::Debug::LogError("LoadMaster LearningPath: " + units.error());
+                                              return;
+                                          }
+                                          engine::Debug::Log("LoadMaster LearningPath:" +
+                                                             std::to_string(units->size()));
+                                          std::int32_t sequence = 0;
+                                          for (auto& unit : *units)
+                                              for (auto& lesson : unit.lessons)
+                                                  for (auto& activity : lesson.activities)
+                                                      activity.sequenceIndex = sequence++;
+                                          learningPathDatas.insert_or_assign(levelIndex, std::move(*units));
+                                          QuorSafetyAction::SafeInvoke(callback);
+                                      }));
 }
 
 std::vector<UnitInfo>* ActivityDataCenter::GetLearningPathData(std::int32_t levelIndex) {

@@ -19,6 +19,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/BuildSettings.h"
 #include "engine/core/Debug.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/files/Files.h"
 #include "engine/core/Object.h"
 #include "engine/json/JsonUtility.h"
@@ -203,12 +204,11 @@ engine::Task<void> ActivityDataManager::LoadLevel(std::int32_t levelIndex, std::
     _activeLevelIndex = std::min(_activeLevelIndex, Count(_levelMappings) - 1);
     const LevelMapping& mapping = _levelMappings[static_cast<std::size_t>(_activeLevelIndex)];
     if (mapping.endIndex - mapping.startIndex < 1) co_return;
-    engine::Ref<ActivityDataManager> self = this;
-    ActivityDataCenter::Instance()->LoadLearningPathData(_activeLevelIndex, false, [self, callback] {
-        if (!self) return;
-        self->MappingMasterLearningPath();
-        QuorSafetyAction::SafeInvoke(callback, Count(self->_levelMappings));
-    });
+    ActivityDataCenter::Instance()->LoadLearningPathData(
+        _activeLevelIndex, false, engine::BindTo(this, [this, callback] {
+            MappingMasterLearningPath();
+            QuorSafetyAction::SafeInvoke(callback, Count(_levelMappings));
+        }));
 }
 
 void ActivityDataManager::MappingMasterLearningPath() {
@@ -425,13 +425,12 @@ bool ActivityDataManager::isVideoDownloadAbleLink(const std::string& videoLink) 
 
 void ActivityDataManager::CheckLoadCloudfront() {
     if (!cloudfront_streaming.empty() || !cloudfront_download.empty()) return;
-    engine::Ref<ActivityDataManager> self = this;
-    VorlexVersions::Instance()->GetServerStatus([self](ServerStatus, VorlexVersions::VersionData data) {
-        if (!self) return;
-        self->cloudfront_streaming = data.cloudfront_streaming;
-        self->cloudfront_download = data.cloudfront_download;
-        if (!data.s3_video_links_replace_cloudfront.empty()) self->s3VideoLinks = data.s3_video_links_replace_cloudfront;
-    });
+    VorlexVersions::Instance()->GetServerStatus(
+        engine::BindTo(this, [this](ServerStatus, VorlexVersions::VersionData data) {
+            cloudfront_streaming = data.cloudfront_streaming;
+            cloudfront_download = data.cloudfront_download;
+            if (!data.s3_video_links_replace_cloudfront.empty()) s3VideoLinks = data.s3_video_links_replace_cloudfront;
+        }));
 }
 
 std::string ActivityDataManager::GetCloudFrontLink(const std::string& uri) const {

@@ -16,6 +16,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/SceneManager.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Strings.h"
@@ -89,15 +90,14 @@ void ActivityManager::StartHomeCell(bool isStay) {
     case HCellType::LpActivity: {
         const auto payload = cell.MapData<HLpActivity>();
         if (!payload) return;
-        engine::Ref<ActivityManager> self = this;
         VideoSubtitleManager::Instance()->LoadSubtitle(
-            [self, cell, activity = payload->activity_info, isStay] {
-                if (!self) return;
-                if (auto* panel = LoadingPanel::Instance()) panel->Hide();
-                if (const GameData* game = GameAt(activity, cell.run_index))
-                    ReportStart(GameConfig::Instance()->GetLoadSceneName(game->game_type), cell);
-                self->ChooseScene(activity, cell.run_index, isStay);
-            },
+            engine::BindTo(this,
+                           [this, cell, activity = payload->activity_info, isStay] {
+                               if (auto* panel = LoadingPanel::Instance()) panel->Hide();
+                               if (const GameData* game = GameAt(activity, cell.run_index))
+                                   ReportStart(GameConfig::Instance()->GetLoadSceneName(game->game_type), cell);
+                               ChooseScene(activity, cell.run_index, isStay);
+                           }),
             payload->activity_info);
         return;
     }
@@ -172,12 +172,10 @@ void ActivityManager::StartActivity(bool isStay) {
         return;
     }
     if (auto* panel = LoadingPanel::Instance()) panel->Show(false, LoadingPanel::Mode::Normal);
-    engine::Ref<ActivityManager> self = this;
-    auto chooseScene = [self, activity = std::move(*activity), index, isStay] {
-        if (!self) return;
+    auto chooseScene = engine::BindTo(this, [this, activity = std::move(*activity), index, isStay] {
         if (auto* panel = LoadingPanel::Instance()) panel->Hide();
-        self->ChooseScene(activity, index.gameIndex, isStay);
-    };
+        ChooseScene(activity, index.gameIndex, isStay);
+    });
     SendStartEvents(index);
     if (loadSubtitle)
         loadSubtitle(chooseScene);
@@ -272,10 +270,7 @@ void ActivityManager::NextActivity(bool skipActivity) {
         return;
     }
     auto* store = ActivityDataManager::Instance();
-    engine::Ref<ActivityManager> self = this;
-    auto startNext = [self](bool isStay) {
-        if (self) self->StartActivity(isStay);
-    };
+    auto startNext = engine::BindTo(this, [this](bool isStay) { StartActivity(isStay); });
     if (PlayerDataManager::Instance()->unitInfoType == ActivityDataManager::UnitInfoType::ONE_CLICK) {
         if (!advanceOneClick) {
             engine::Debug::LogWarning("NextActivity: nothing moves the one-click activity on");

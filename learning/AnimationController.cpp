@@ -14,6 +14,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/math/Random.h"
 #include "engine/media/components/Animator.h"
 #include "engine/media/components/AudioSource.h"
@@ -82,16 +83,13 @@ void AnimationController::ListenToModel(engine::GameObject* model) {
     if (modelEvents_) modelEvents_->OnEvent.Remove(modelListener_);
     modelEvents_ = model ? model->GetComponent<CharacterEvent>() : nullptr;
     if (!modelEvents_) return;
-    modelListener_ = modelEvents_->OnEvent.Add([this](const std::string& key) {
+    modelListener_ = modelEvents_->OnEvent.Add(this, [this](const std::string& key) {
         if (key == "RandomIdle") RandomIdle();
         else PlayCharacterSound(key);
     });
 }
 
-void AnimationController::OnDestroy() {
-    if (modelEvents_) modelEvents_->OnEvent.Remove(modelListener_);
-    Singleton::OnDestroy();
-}
+void AnimationController::OnDestroy() { Singleton::OnDestroy(); }
 
 void AnimationController::SetCharacterSize(CharacterSize size) {
     currentSsize = size;
@@ -140,10 +138,9 @@ void AnimationController::PlayAnimation(State state, float delay, Callback callb
     }
     StartState(state, isLoop);
     if (MinichatLesson* lesson = MinichatLesson::Running()) {
-        engine::Ref<AnimationController> self = this;
-        lesson->Delay(kLessonSettleDelay, [self, delay, callback = std::move(callback)] {
-            if (self) self->StartCoroutine(self->WaitForCompletion(delay, callback));
-        });
+        lesson->Delay(kLessonSettleDelay, engine::BindTo(this, [this, delay, callback = std::move(callback)] {
+                          StartCoroutine(WaitForCompletion(delay, callback));
+                      }));
         return;
     }
     StartCoroutine(WaitForCompletion(delay, std::move(callback)));

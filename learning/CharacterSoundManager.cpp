@@ -50,14 +50,9 @@ void CharacterSoundManager::Start() {
     if (!isAutoAddListener) return;
     CharacterEvent* relay = gameObject()->GetComponentInChildren<CharacterEvent>(true);
     if (!relay) return;
-    listened_ = relay;
-    listener_ = relay->OnEvent.Add([this](const std::string& key) {
+    relay->OnEvent.Add(this, [this](const std::string& key) {
         auto it = _soundDict.find(key);
         if (it == _soundDict.end() || !it->second) return;
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(it->second, kEventVolume);
     });
-}
-
-void CharacterSoundManager::OnDestroy() {
-    if (listened_) listened_->OnEvent.Remove(listener_);
 }

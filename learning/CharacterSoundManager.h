@@ -40,11 +40,7 @@ protected:
     // Plays, at volume 0.25, the clip of each event key of the character's
     // animation clips; a key the table lacks plays nothing.
     void Start() override;
-    void OnDestroy() override;
 
 private:
     std::vector<const SFXData::Data*> RowsContaining(const std::string& audioName) const;
-
-    engine::Ref<CharacterEvent> listened_;
-    engine::ListenerId listener_{};
 };

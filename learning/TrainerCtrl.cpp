@@ -12,6 +12,7 @@
 
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/math/Random.h"
 #include "engine/media/components/MediaPlayer.h"
 #include "engine/media/components/PlaylistMediaPlayer.h"
@@ -79,9 +80,7 @@ void TrainerCtrl::Result(ResultType, std::function<void()> callback) {
     LowMusicVolume();
     if (sound) sound->StopAllMusic();
     panel->GetComponent<PaperShootCelebrate>()->Show(
-        TopCanvas::Closer(canvas->gameObject(), [self = engine::Ref<TrainerCtrl>(this)] {
-            if (self) self->ResumeMusicVolume();
-        }));
+        TopCanvas::Closer(canvas->gameObject(), engine::BindTo(this, [this] { ResumeMusicVolume(); })));
     QuorSafetyAction::SafeInvoke(callback);
 }
 

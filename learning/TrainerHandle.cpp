@@ -9,6 +9,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/math/Random.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
@@ -90,9 +91,7 @@ void TrainerHandle::NextCommand() {
         // leaving it ducked.
         if (SoundManager* sound = SoundManager::Instance()) sound->LowMusicVolume();
         TtsManager::Instance()->Speak(PayloadOr<std::string>(command, {}), command.voice_name,
-                                      [self = engine::Ref<TrainerHandle>(this)] {
-                                          if (self) self->ForceCommandSelf();
-                                      });
+                                      engine::BindTo(this, [this] { ForceCommandSelf(); }));
         break;
     }
     case AnimCmdType::WaitTime:

@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 
 #include <algorithm>
@@ -40,18 +41,16 @@ void Wallet::Initial() {
 void Wallet::GetAllCurrency() {
     auto* net = VorlexNetworkManager::Instance();
     if (!net) return;
-    engine::Ref<Wallet> self = this;
-    net->GetAllCurrency([self](std::string answer) {
-        if (!self) return;
+    net->GetAllCurrency(engine::BindTo(this, [this](std::string answer) {
         auto currency = engine::JsonUtility::FromJson<Currency>(answer);
         if (!currency) {
             // A count the field cannot hold is refused rather than wrapped.
             engine::Debug::LogError("Wallet: unreadable currency answer: " + currency.error());
             return;
         }
-        self->_currency = *currency;
-        self->OnUpdateWallet.Invoke();
-    });
+        _currency = *currency;
+        OnUpdateWallet.Invoke();
+    }));
 }
 
 void Wallet::IncreaseTicket(std::uint32_t value) { ChangeTicket(&VorlexNetworkManager::IncreaseCurrency, value); }
@@ -60,10 +59,7 @@ void Wallet::DecreaseTicket(std::uint32_t value) { ChangeTicket(&VorlexNetworkMa
 void Wallet::ChangeTicket(TicketChange change, std::uint32_t value) {
     auto* net = VorlexNetworkManager::Instance();
     if (!net) return;
-    engine::Ref<Wallet> self = this;
-    (net->*change)(kTicket, value, [self](std::string) {
-        if (self) self->GetAllCurrency();
-    });
+    (net->*change)(kTicket, value, engine::BindTo(this, [this](std::string) { GetAllCurrency(); }));
 }
 
 std::int32_t Wallet::IncreaseTicketByType(const std::string& type) {

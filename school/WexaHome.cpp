@@ -12,6 +12,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -57,11 +58,12 @@ void WexaHome::Start() {
             Load(SceneName::newLearningPath);
         });
     Overlay(true);
-    engine::Ref<WexaHome> self(this);
+    // The overlay goes whether or not the home is still there.
+    auto setup = engine::BindTo(this, [this](const std::string& json) { Setup(json); });
     WexaNetworkManager::Instance()->GetAssignments(
-        [self](const std::string& json) {
+        [setup](const std::string& json) {
             Overlay(false);
-            if (self) self->Setup(json);
+            setup(json);
         },
         [](const std::string&) { Overlay(false); });
 }
@@ -81,10 +83,7 @@ void WexaHome::AddAssignment(const AssignmentData& data) {
     engine::Button* card = QuorUI::MakeButton(kCardPrefix + data.assignment_name, row.get(), kCardSize, {x, 0.0f});
     QuorUI::MakeText("Title", card->transform(), kCardTitle, data.assignment_name);
     assignments_.push_back(data);
-    engine::Ref<WexaHome> self(this);
-    card->onClick().AddListener([self, data] {
-        if (self) self->LoadAssignment(data);
-    });
+    card->onClick().AddListener(this, [this, data] { LoadAssignment(data); });
 }
 
 void WexaHome::LoadAssignment(const AssignmentData& data) {

@@ -23,10 +23,7 @@ void AgePage::Start() {
             QuorEngineEventExtensions::EventTrigger(target, engine::EventTriggerType::PointerClick,
                                                     [this](engine::BaseEventData&) { CallDatePicker(); });
     if (datePicker) {
-        engine::Ref<AgePage> self(this);
-        datePicker->OnSubmit.Add([self](engine::DateTime date) {
-            if (self) self->SubmitData(date);
-        });
+        datePicker->OnSubmit.Add(this, [this](engine::DateTime date) { SubmitData(date); });
     }
 }
 

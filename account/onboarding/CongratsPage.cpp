@@ -9,6 +9,7 @@
 #include "engine/bundles/AssetBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,13 +23,8 @@ void CongratsPage::Start() {
         OnClick(nextBtn.get(), nullptr);
     }
     GetBundleImage();
-    engine::Ref<CongratsPage> self(this);
-    languageListener_.Subscribe([self] {
-        if (self) self->GetBundleImage();
-    });
+    languageListener_.Subscribe(this, [this] { GetBundleImage(); });
 }
-
-void CongratsPage::OnDestroy() { languageListener_.Unsubscribe(); }
 
 void CongratsPage::OnClickNextPage() { BoardingManager::Instance()->SwitchPage(Page::VideoPage); }
 
@@ -38,11 +34,11 @@ void CongratsPage::Show() {
 }
 
 void CongratsPage::GetBundleImage() {
-    engine::Ref<CongratsPage> self(this);
-    BundleManager::Instance()->GetBundle(BundleName::onboarding, [self](std::shared_ptr<engine::AssetBundle> bundle) {
-        if (!self || !bundle || !self->gameObject()->activeInHierarchy()) return;
-        self->StartCoroutine(self->ShowPicture(std::move(bundle)));
-    });
+    BundleManager::Instance()->GetBundle(BundleName::onboarding,
+                                         engine::BindTo(this, [this](std::shared_ptr<engine::AssetBundle> bundle) {
+                                             if (!bundle || !gameObject()->activeInHierarchy()) return;
+                                             StartCoroutine(ShowPicture(std::move(bundle)));
+                                         }));
 }
 
 engine::IEnumerator CongratsPage::ShowPicture(std::shared_ptr<engine::AssetBundle> bundle) {

@@ -34,7 +34,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::IEnumerator ShowPicture(std::shared_ptr<engine::AssetBundle> bundle);

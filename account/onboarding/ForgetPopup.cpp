@@ -8,6 +8,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -86,20 +87,22 @@ void ForgetPassword::SendForgotPass() {
     const std::string email = TextOf(email_Input);
     if (email.empty()) return;
     Onboarding::PageFeedback::ShowLoading();
-    engine::Ref<ForgetPassword> self(this);
+    // The answer is logged and the loading cover goes whether or not the popup is still there.
+    auto sent = engine::BindTo(this, [this] {
+        if (forgetPopupManager) forgetPopupManager->ShowSentPass();
+        ShowLine(title_text.get(), normal, false);
+    });
+    auto failed = engine::BindTo(this, [this] { ShowLine(title_text.get(), retry, true); });
     VorlexNetworkManager::Instance()->ForgetPassword(
         email,
-        [self](std::string answer) {
+        [sent](std::string answer) {
             engine::Debug::Log("rawData: " + answer);
-            if (self) {
-                if (self->forgetPopupManager) self->forgetPopupManager->ShowSentPass();
-                ShowLine(self->title_text.get(), self->normal, false);
-            }
+            sent();
             Onboarding::PageFeedback::HideLoading();
         },
-        [self](std::string error) {
+        [failed](std::string error) {
             engine::Debug::Log("!" + error);
-            if (self) ShowLine(self->title_text.get(), self->retry, true);
+            failed();
             Onboarding::PageFeedback::HideLoading();
         });
 }
@@ -122,16 +125,20 @@ void ForgetUsername::SendForgotUser() {
     const std::string email = TextOf(email_text);
     if (email.empty()) return;
     Onboarding::PageFeedback::ShowLoading();
-    engine::Ref<ForgetUsername> self(this);
+    // As for the password: the loading cover goes whether or not the popup is still there.
+    auto sent = engine::BindTo(this, [this] {
+        if (forgetPopupManager) forgetPopupManager->ShowSentUser();
+    });
+    auto failed = engine::BindTo(this, [this] { ShowLine(detail_text.get(), retry, true); });
     VorlexNetworkManager::Instance()->ForgetUsername(
         email,
-        [self](std::string answer) {
+        [sent](std::string answer) {
             engine::Debug::Log("rawData: " + answer);
-            if (self && self->forgetPopupManager) self->forgetPopupManager->ShowSentUser();
+            sent();
             Onboarding::PageFeedback::HideLoading();
         },
-        [self](std::string) {
-            if (self) ShowLine(self->detail_text.get(), self->retry, true);
+        [failed](std::string) {
+            failed();
             Onboarding::PageFeedback::HideLoading();
         });
 }

@@ -5,6 +5,7 @@
 #include "foundation/utility/QuorFunction.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 
@@ -21,15 +22,14 @@ void ForgotPasswordPage::SetRefInput(const std::string& account) {
 
 void ForgotPasswordPage::Process() {
     PageFeedback::ShowLoading();
-    engine::Ref<ForgotPasswordPage> self(this);
+    // The answer is shown whether or not the page is still there; its OK closes a page that is.
+    auto close = engine::BindTo(this, [this] { Hide(); });
     VorlexNetworkManager::Instance()->ForgetPassword(
         input ? input->text() : std::string(),
-        [self](std::string answer) {
+        [close](std::string answer) {
             PageFeedback::HideLoading();
             engine::Debug::Log("rawData: " + answer);
-            PageFeedback::ShowMessage(VorlexDialog::Type::Success, "ForgotPass_SendPassEmail", [self] {
-                if (self) self->Hide();
-            });
+            PageFeedback::ShowMessage(VorlexDialog::Type::Success, "ForgotPass_SendPassEmail", close);
         },
         [](std::string error) {
             PageFeedback::HideLoading();

@@ -13,10 +13,7 @@ namespace Onboarding {
 void ItemListPanel::Start() {
     auto* own = gameObject()->GetComponent<engine::Button>();
     if (!own) own = gameObject()->AddComponent<engine::Button>();
-    engine::Ref<ItemListPanel> self(this);
-    own->onClick().AddListener([self] {
-        if (self) self->Hide();
-    });
+    own->onClick().AddListener(this, [this] { Hide(); });
 }
 
 engine::GameObject* ItemListPanel::BuildItem(const std::string& name, const std::string& label) {
@@ -26,13 +23,13 @@ engine::GameObject* ItemListPanel::BuildItem(const std::string& name, const std:
     item->name(name);
     if (auto* text = item->GetComponentInChildren<engine::Text>(true)) text->text(label);
     if (auto* button = item->GetComponent<engine::Button>()) {
-        engine::Ref<ItemListPanel> self(this);
         engine::Ref<engine::GameObject> chosen(item);
-        button->onClick().AddListener([self, chosen] {
-            if (!self || !chosen) return;
-            self->SoundClick();
-            self->Set(chosen.get(), true);
-            self->Hide();
+        button->onClick().AddListener(this, [this, chosen] {
+            // The item is an object of its own, destroyed when the list is made again.
+            if (!chosen) return;
+            SoundClick();
+            Set(chosen.get(), true);
+            Hide();
         });
     }
     items.emplace_back(item);

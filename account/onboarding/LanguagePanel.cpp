@@ -5,6 +5,7 @@
 #include "backend/storage/LocalDataPlayer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/text/Utf16.h"
 #include "engine/ui/Text.h"
 
@@ -29,20 +30,19 @@ void LanguagePanel::Start() {
 }
 
 void LanguagePanel::Create() {
-    engine::Ref<LanguagePanel> self(this);
-    VorlexVersions::Instance()->GetServerStatus([self](ServerStatus, VorlexVersions::VersionData data) {
-        if (!self) return;
-        auto files = data.localized_files;
-        std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
-        const std::string stored = LocalDataPlayer::Localization();
-        for (const auto& file : files) {
-            engine::GameObject* item = self->BuildItem(file.name, file.display);
-            if (!item) continue;
-            if (engine::ContainsThai(file.display) && self->lamonFont)
-                if (auto* text = item->GetComponentInChildren<engine::Text>(true)) text->font(self->lamonFont);
-            if (!self->currentItem && SameIgnoringCase(file.name, stored)) self->Set(item, true);
-        }
-    });
+    VorlexVersions::Instance()->GetServerStatus(
+        engine::BindTo(this, [this](ServerStatus, VorlexVersions::VersionData data) {
+            auto files = data.localized_files;
+            std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+            const std::string stored = LocalDataPlayer::Localization();
+            for (const auto& file : files) {
+                engine::GameObject* item = BuildItem(file.name, file.display);
+                if (!item) continue;
+                if (engine::ContainsThai(file.display) && lamonFont)
+                    if (auto* text = item->GetComponentInChildren<engine::Text>(true)) text->font(lamonFont);
+                if (!currentItem && SameIgnoringCase(file.name, stored)) Set(item, true);
+            }
+        }));
 }
 
 void LanguagePanel::Set(engine::GameObject* item, bool sendCallback) {

@@ -10,6 +10,7 @@
 #include "backend/storage/LocalDataPlayer.h"
 #include "learning/Wallet.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -51,15 +52,9 @@ void LoginPage::OnClickLogin() {
     if (const std::string warning = ValidateField(username, password); !warning.empty())
         return PageFeedback::ShowFieldWarning(warning);
     PageFeedback::ShowLoading();
-    engine::Ref<LoginPage> self(this);
     VorlexNetworkManager::Instance()->Login(
-        username, password,
-        [self](std::string report) {
-            if (self) self->CallBackLogin(report);
-        },
-        [self](std::string report) {
-            if (self) self->CallbackError(report);
-        });
+        username, password, engine::BindTo(this, [this](std::string report) { CallBackLogin(report); }),
+        engine::BindTo(this, [this](std::string report) { CallbackError(report); }));
     // The parent token carries the login; the password is never kept.
     LocalDataPlayer::Username(username);
 }

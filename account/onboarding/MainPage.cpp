@@ -15,10 +15,7 @@ void MainPage::Start() {
 }
 
 void MainPage::OnEnable() {
-    engine::Ref<MainPage> self(this);
-    languageListener_.Subscribe([self] {
-        if (self) self->OnChangeLocalization();
-    });
+    languageListener_.Subscribe(this, [this] { OnChangeLocalization(); });
     OnChangeLocalization();
 }
 

@@ -7,10 +7,10 @@
 
 namespace Onboarding::PageLanguage {
 
-void Listener::Subscribe(std::function<void()> action) {
+void Listener::Subscribe(const engine::Object* owner, std::function<void()> action) {
     Unsubscribe();
     if (auto* service = Localization::LocalizationService::Instance())
-        id_ = service->OnChangeLocalization.Add(std::move(action));
+        id_ = service->OnChangeLocalization.Add(owner, std::move(action));
 }
 
 void Listener::Unsubscribe() {

@@ -8,6 +8,7 @@
 
 namespace engine {
 class AssetBundle;
+class Object;
 class Sprite;
 } // namespace engine
 
@@ -20,7 +21,8 @@ class Listener {
 public:
     // Runs `action` after every language switch from now on (creating the
     // localisation service when there is none yet).
-    void Subscribe(std::function<void()> action);
+    // The subscription ends with its owner.
+    void Subscribe(const engine::Object* owner, std::function<void()> action);
     // Stops it; a service that is already gone is left alone.
     void Unsubscribe();
 

@@ -15,6 +15,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -68,10 +69,11 @@ void PreLogin::CheckAccount() {
     Account = inputField ? inputField->text() : std::string();
     if (!RegexQuick::IsValidMinMaxChar(Account)) return PageFeedback::ShowFieldWarning(kTooShort);
     PageFeedback::ShowLoading();
-    engine::Ref<PreLogin> self(this);
-    VorlexNetworkManager::Instance()->CheckUserByUsernameOrEmail(Account, [self](std::string report) {
+    // The loading cover goes whether or not the page is still there.
+    auto checked = engine::BindTo(this, [this](std::string report) { CallbackCheckUser(report); });
+    VorlexNetworkManager::Instance()->CheckUserByUsernameOrEmail(Account, [checked](std::string report) {
         PageFeedback::HideLoading();
-        if (self) self->CallbackCheckUser(report);
+        checked(report);
     });
 }
 
@@ -85,14 +87,9 @@ void PreLogin::CallbackCheckUser(const std::string& report) {
 }
 
 void PreLogin::LoginWithFacebook() {
-    engine::Ref<PreLogin> self(this);
     FacebookManager* social = FacebookManager::Instance();
-    social->CallBackSuccess = [self](std::string report) {
-        if (self) self->CallBackLogin(report);
-    };
-    social->CallbackError = [self](std::string report) {
-        if (self) self->CallbackError(report);
-    };
+    social->CallBackSuccess = engine::BindTo(this, [this](std::string report) { CallBackLogin(report); });
+    social->CallbackError = engine::BindTo(this, [this](std::string report) { CallbackError(report); });
     social->LoginWithFacebook();
 }
 

@@ -8,6 +8,7 @@
 #include "backend/net/VorlexNetworkManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -60,15 +61,10 @@ void RegisterPage::OnConfirmEdit() {
     if (const std::string warning = FirstFailedRule(); !warning.empty())
         return PageFeedback::ShowFieldWarning(warning);
     PageFeedback::ShowLoading();
-    engine::Ref<RegisterPage> self(this);
     VorlexNetworkManager::Instance()->Register(
         TextOf(accountField), TextOf(passwordField),
-        [self](std::string report) {
-            if (self) self->CallBack(report);
-        },
-        [self](std::string report) {
-            if (self) self->CallbackError(report);
-        });
+        engine::BindTo(this, [this](std::string report) { CallBack(report); }),
+        engine::BindTo(this, [this](std::string report) { CallbackError(report); }));
 }
 
 void RegisterPage::CallBack(const std::string&) {

@@ -6,6 +6,7 @@
 #include "backend/net/VorlexNetworkManager.h"
 #include "foundation/utility/QuorFunction.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -25,15 +26,18 @@ void TermsPage::Show() {
 
 void TermsPage::LoadContent() {
     PageFeedback::ShowLoading();
-    engine::Ref<TermsPage> self(this);
-    VorlexNetworkManager::Instance()->GetTermsAndConditions([self](std::string answer) {
-        PageFeedback::HideLoading();
-        if (!self || !self->text) return;
+    // The loading cover goes whether or not the page is still there.
+    auto show = engine::BindTo(this, [this](const std::string& answer) {
+        if (!text) return;
         std::optional<std::string> content;
         if (auto parsed = engine::JsonUtility::Parse(answer); parsed && parsed->is_object() &&
                                                               (*parsed)["content"].is_string())
             content = (*parsed)["content"].get<std::string>();
-        self->text->text(StringExtension::ParceNewLine(content));
+        text->text(StringExtension::ParceNewLine(content));
+    });
+    VorlexNetworkManager::Instance()->GetTermsAndConditions([show](std::string answer) {
+        PageFeedback::HideLoading();
+        show(answer);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/utility/QuorFunction.h"
 #include "foundation/utility/QuorTweenEctensions.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -15,18 +16,14 @@ engine::CanvasGroup* TweenAlphaPage::Group() {
 
 void TweenAlphaPage::Show(float delay) {
     PageBehaviour::Show();
-    engine::Ref<TweenAlphaPage> self(this);
-    QuorTweenEctensions::TweenAlpha(Group(), 0.0f, 1.0f, duration, delay, EasingType::Linear, [self] {
-        if (self) self->OnShowStay(true);
-    });
+    QuorTweenEctensions::TweenAlpha(Group(), 0.0f, 1.0f, duration, delay, EasingType::Linear,
+                                    engine::BindTo(this, [this] { OnShowStay(true); }));
 }
 
 void TweenAlphaPage::Hide(float delay) {
     OnShowStay(false);
-    engine::Ref<TweenAlphaPage> self(this);
-    QuorTweenEctensions::TweenAlpha(Group(), 1.0f, 0.0f, duration, delay, EasingType::Linear, [self] {
-        if (self) self->PageBehaviour::Hide();
-    });
+    QuorTweenEctensions::TweenAlpha(Group(), 1.0f, 0.0f, duration, delay, EasingType::Linear,
+                                    engine::BindTo(this, [this] { PageBehaviour::Hide(); }));
 }
 
 void TweenAlphaPage::OnShowStay(bool isShow) {

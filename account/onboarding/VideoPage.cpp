@@ -27,10 +27,7 @@ std::string AddressFor(const VideoMap& videos, const std::string& key) {
 } // namespace
 
 void VideoPage::Start() {
-    engine::Ref<VideoPage> self(this);
-    if (videoAddOn) videoAddOn->onEndVideo.Add([self] {
-        if (self) self->Hide();
-    });
+    if (videoAddOn) videoAddOn->onEndVideo.Add(this, [this] { Hide(); });
     OnClick(skipBtn.get(), [this] {
         if (videoAddOn) videoAddOn->PauseVideo();
         Hide();
@@ -43,9 +40,9 @@ void VideoPage::Start() {
             videos.contains("HongKong") && itemListPanel) {
             itemListPanel->Show();
             itemListPanel->CreateItem({"Taiwan", "HongKong"});
-            itemListPanel->OnSelectItem.Add([self, videos](const std::string& region) {
+            itemListPanel->OnSelectItem.Add(this, [this, videos](const std::string& region) {
                 const std::string link = AddressFor(videos, region);
-                if (self && !link.empty()) self->SteemingVideo(link);
+                if (!link.empty()) SteemingVideo(link);
             });
             return;
         }
@@ -60,10 +57,7 @@ void VideoPage::SteemingVideo(const std::string& videoLink) {
     if (!videoAddOn) return;
     if (!listening_) {
         listening_ = true;
-        engine::Ref<VideoPage> self(this);
-        videoAddOn->onPlayVideo.Add([self](bool isPlaying) {
-            if (self) self->OnPlay(isPlaying);
-        });
+        videoAddOn->onPlayVideo.Add(this, [this](bool isPlaying) { OnPlay(isPlaying); });
     }
     videoAddOn->SetLink(videoLink);
     videoAddOn->PlayVideo();

@@ -8,6 +8,7 @@
 #include "foundation/utility/QuorTweenEctensions.h"
 
 #include "engine/bundles/AssetBundle.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -32,20 +33,12 @@ void WelcomePage::Start() {
     for (auto& image : list)
         if (image) SetAlpha(image.get(), 0.0f);
     if (scrollRectSnap) {
-        engine::Ref<WelcomePage> self(this);
-        scrollRectSnap->OnSnapped.AddListener([self] {
-            if (self) self->UpdateBullets();
-        });
+        scrollRectSnap->OnSnapped.AddListener(this, [this] { UpdateBullets(); });
     }
     UpdateBullets();
     GetBundleImage();
-    engine::Ref<WelcomePage> self(this);
-    languageListener_.Subscribe([self] {
-        if (self) self->GetBundleImage();
-    });
+    languageListener_.Subscribe(this, [this] { GetBundleImage(); });
 }
-
-void WelcomePage::OnDestroy() { languageListener_.Unsubscribe(); }
 
 void WelcomePage::OnNext() {
     if (scrollRectSnap && scrollRectSnap->Index() + 1 < scrollRectSnap->steps()) {
@@ -63,12 +56,11 @@ void WelcomePage::UpdateBullets() {
 
 void WelcomePage::GetBundleImage() {
     PageFeedback::ShowLoading();
-    engine::Ref<WelcomePage> self(this);
-    BundleManager::Instance()->GetBundle(BundleName::onboarding, [self](std::shared_ptr<engine::AssetBundle> bundle) {
-        PageFeedback::HideLoading();
-        if (!self || !bundle) return;
-        for (int i = 0; i < static_cast<int>(self->list.size()); ++i) {
-            engine::Image* image = self->list[i].get();
+    // The loading cover goes whether or not the page is still there.
+    auto show = engine::BindTo(this, [this](const std::shared_ptr<engine::AssetBundle>& bundle) {
+        if (!bundle) return;
+        for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+            engine::Image* image = list[i].get();
             if (!image) continue;
             auto sprite = PageLanguage::Picture(*bundle, "_Welcome" + std::to_string(i));
             if (!sprite) continue;
@@ -80,6 +72,10 @@ void WelcomePage::GetBundleImage() {
                                               },
                                               nullptr);
         }
+    });
+    BundleManager::Instance()->GetBundle(BundleName::onboarding, [show](std::shared_ptr<engine::AssetBundle> bundle) {
+        PageFeedback::HideLoading();
+        show(bundle);
     });
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -108,7 +109,6 @@ void ProfilePanel::OnSelectedAvatar(int32_t index) {
 }
 
 void ProfilePanel::Start() {
-    engine::Ref<ProfilePanel> self(this);
     copyCode->interactable(false);
     auto account = LocalDataPlayer::UserData();
     if (account && !account->invitation_code.empty()) {
@@ -119,11 +119,10 @@ void ProfilePanel::Start() {
             engine::Clipboard::systemCopyBuffer(copyInput->text());
         });
     }
-    selectAvatarBtn->onClick().AddListener([this, self] {
+    selectAvatarBtn->onClick().AddListener([this] {
         SoundClick("SFX_ClickSelect");
-        QuorSafetyAction::SafeInvoke(showAvatarPicker, info ? info->avatarIndex : 0, [self](int32_t index) {
-            if (self) self->OnSelectedAvatar(index);
-        });
+        QuorSafetyAction::SafeInvoke(showAvatarPicker, info ? info->avatarIndex : 0,
+                                     engine::BindTo(this, [this](int32_t index) { OnSelectedAvatar(index); }));
     });
     closeBtn->onClick().AddListener([this] {
         SoundClick("SFX_ClickCancel");
@@ -138,11 +137,10 @@ void ProfilePanel::Start() {
         SoundClick("SFX_ClickApply");
         Save();
     });
-    editAgeBtn->onClick().AddListener([this, self] {
+    editAgeBtn->onClick().AddListener([this] {
         SoundClick("SFX_Writing");
-        QuorSafetyAction::SafeInvoke(showDatePicker, [self](engine::DateTime date) {
-            if (self) self->OnSubmitDate(date);
-        });
+        QuorSafetyAction::SafeInvoke(showDatePicker,
+                                     engine::BindTo(this, [this](engine::DateTime date) { OnSubmitDate(date); }));
     });
     deleteAccount->onClick().AddListener([this] {
         SoundClick("SFX_ClickSelect");
@@ -177,12 +175,10 @@ void ProfilePanel::Save() {
     info->avatarIndex = avatarIndex;
     VorlexNetworkManager* network = VorlexNetworkManager::Instance();
     if (!network) return;
-    engine::Ref<ProfilePanel> self(this);
-    auto saved = [self](std::string) {
-        if (!self) return;
-        self->Hide();
-        self->OnUpdateData.Invoke();
-    };
+    auto saved = engine::BindTo(this, [this](std::string) {
+        Hide();
+        OnUpdateData.Invoke();
+    });
     if (mode == Mode::Update)
         network->UpdateChild(*info, saved);
     else

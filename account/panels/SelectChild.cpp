@@ -19,6 +19,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -85,7 +86,7 @@ engine::GameObject* BuildSelectChild() {
 
 void ChildHandle::Start() {
     if (LocalizationService* service = LocalizationService::Existing())
-        languageListener_ = service->OnChangeLocalization.Add([this] { SetText(); });
+        service->OnChangeLocalization.Add(this, [this] { SetText(); });
     myButton->onClick().AddListener([this] {
         QuorUI::PlayNamedSound("Click");
         if (isDefault()) {
@@ -104,12 +105,6 @@ void ChildHandle::Start() {
     });
 }
 
-void ChildHandle::OnDestroy() {
-    LocalizationService* service = LocalizationService::Existing();
-    if (service && languageListener_) service->OnChangeLocalization.Remove(*languageListener_);
-    languageListener_.reset();
-}
-
 void ChildHandle::ConfirmDelete() {
     if (!info) return;
     engine::Ref<Account::SelectChild> picker = SelectChild;
@@ -119,9 +114,9 @@ void ChildHandle::ConfirmDelete() {
                        [picker, id] {
                            VorlexNetworkManager* network = VorlexNetworkManager::Instance();
                            if (!network) return;
-                           network->DeleteChild(id, [picker](std::string) {
-                               if (picker) picker->GetChildren();
-                           });
+                           Account::SelectChild* owner = picker.get();
+                           network->DeleteChild(id,
+                                                engine::BindTo(owner, [owner](std::string) { owner->GetChildren(); }));
                        },
                        nullptr);
 }
@@ -156,14 +151,9 @@ SelectChild* SelectChild::Create() {
 }
 
 void SelectChild::Start() {
-    engine::Ref<SelectChild> self(this);
-    if (profilePanel) profilePanel->OnUpdateData.Add([self] {
-        if (self) self->GetChildren();
-    });
+    if (profilePanel) profilePanel->OnUpdateData.Add(this, [this] { GetChildren(); });
     for (const auto& handle : childHandles)
-        handle->OnClick.Add([self](const std::string& json) {
-            if (self) self->OnConfirmChild(json);
-        });
+        handle->OnClick.Add(this, [this](const std::string& json) { OnConfirmChild(json); });
     if (auto* button = modeText->GetComponent<engine::Button>())
         button->onClick().AddListener([this] {
             QuorUI::PlayNamedSound("Click");
@@ -184,20 +174,20 @@ void SelectChild::GetChildren() {
     VorlexNetworkManager* network = VorlexNetworkManager::Instance();
     if (!network) return;
     if (LoadingPanel* loading = LoadingPanel::Instance()) loading->Show(false, LoadingPanel::Mode::Normal);
-    engine::Ref<SelectChild> self(this);
     network->GetChildren(
         LocalDataPlayer::ParentID(),
-        [self](std::string answer) {
-            if (!self) return;
-            auto children = engine::JsonUtility::FromJson<std::vector<ChildrenProfile>>(answer);
-            if (!children) engine::Debug::LogError("Can't read the children: " + children.error());
-            const size_t count = children ? children->size() : 0;
-            for (size_t i = 0; i < self->childHandles.size(); ++i)
-                self->childHandles[i]->Setup(i < count ? std::make_shared<ChildrenProfile>((*children)[i]) : nullptr);
-            if (LoadingPanel* loading = LoadingPanel::Instance()) loading->Hide();
-            if (count == 0 && self->tutorialCreateChild) self->tutorialCreateChild->Show();
-            self->modeText->gameObject()->SetActive(!self->childHandles.empty());
-        },
+        engine::BindTo(this,
+                       [this](std::string answer) {
+                           auto children = engine::JsonUtility::FromJson<std::vector<ChildrenProfile>>(answer);
+                           if (!children) engine::Debug::LogError("Can't read the children: " + children.error());
+                           const size_t count = children ? children->size() : 0;
+                           for (size_t i = 0; i < childHandles.size(); ++i)
+                               childHandles[i]->Setup(i < count ? std::make_shared<ChildrenProfile>((*children)[i])
+                                                                : nullptr);
+                           if (LoadingPanel* loading = LoadingPanel::Instance()) loading->Hide();
+                           if (count == 0 && tutorialCreateChild) tutorialCreateChild->Show();
+                           modeText->gameObject()->SetActive(!childHandles.empty());
+                       }),
         {});
 }
 
@@ -214,10 +204,8 @@ void SelectChild::OnConfirmChild(const std::string& jsonChild) {
     VorlexNetworkManager* network = VorlexNetworkManager::Instance();
     if (!child || !network) return;
     ActivityDataManager::Instance()->ClearSaveData();
-    engine::Ref<SelectChild> self(this);
-    network->GetChildToken(child->_id, [self](std::string) {
-        if (self) QuorSafetyAction::SafeInvoke(self->onSuccess);
-    });
+    network->GetChildToken(child->_id,
+                           engine::BindTo(this, [this](std::string) { QuorSafetyAction::SafeInvoke(onSuccess); }));
 }
 
 std::shared_ptr<engine::Sprite> SelectChild::GetSprite(int32_t avatarIndex) {

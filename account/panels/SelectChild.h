@@ -61,12 +61,9 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void ConfirmDelete();
-
-    std::optional<engine::ListenerId> languageListener_;
 };
 
 // The screen on which a parent chooses which child plays, adds a child,

@@ -17,6 +17,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -124,10 +125,9 @@ void SettingPanel::Start() {
     if (LocalDataPlayer::ActiveWexa() || LocalDataPlayer::ChangeMode()) parentSettingButton->gameObject()->SetActive(false);
 
     ShowTesterSwitches(LocalDataPlayer::Server() != kProduction);
-    engine::Ref<SettingPanel> self(this);
-    VorlexVersions::Instance()->DebugMode([self](bool isDebug) {
-        if (self && isDebug) self->ShowTesterSwitches(true);
-    });
+    VorlexVersions::Instance()->DebugMode(engine::BindTo(this, [this](bool isDebug) {
+        if (isDebug) ShowTesterSwitches(true);
+    }));
 }
 
 void SettingPanel::ShowTesterSwitches(bool shown) {
@@ -162,16 +162,10 @@ void SettingPanel::Hide() {
 }
 
 void SettingPanel::AskRestart(const char* message) {
-    engine::Ref<SettingPanel> self(this);
     VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK, VorlexDialog::Txt::Cancel);
-    VorlexDialog::Show(
-        VorlexDialog::Type::System, message, VorlexDialog::ButtonType::OKCancel,
-        [self] {
-            if (self) self->SaveAndRestart();
-        },
-        [self] {
-            if (self) self->UIPanelBehaviour::Hide();
-        });
+    VorlexDialog::Show(VorlexDialog::Type::System, message, VorlexDialog::ButtonType::OKCancel,
+                       engine::BindTo(this, [this] { SaveAndRestart(); }),
+                       engine::BindTo(this, [this] { UIPanelBehaviour::Hide(); }));
 }
 
 void SettingPanel::SaveAndRestart() {

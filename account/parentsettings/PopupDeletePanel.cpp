@@ -11,6 +11,7 @@
 #include "foundation/ui/UiSound.h"
 #include "foundation/utility/QuorSafetyAction.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonValue.h"
 #include "engine/text/Clock.h"
 #include "engine/text/Strings.h"
@@ -69,15 +70,14 @@ void PopupDeletePanel::Start() {
 void PopupDeletePanel::SoundClick(const std::string& name) { QuorUI::PlayNamedSound(name); }
 
 void PopupDeletePanel::DeletionAccount() {
-    engine::Ref<PopupDeletePanel> self(this);
-    ParentVerify::Show(true, [self](bool passed) {
-        if (!passed || !self) return;
-        self->panelDeletion->SetActive(true);
-        if (self->profilePanel) self->profilePanel->SetActive(false);
-        self->deleteText->text(StringExtension::Translate(kAskKey));
-        SetShown(self->delBtn, true);
-        SetShown(self->cancelBtn, true);
-    });
+    ParentVerify::Show(true, engine::BindTo(this, [this](bool passed) {
+                           if (!passed) return;
+                           panelDeletion->SetActive(true);
+                           if (profilePanel) profilePanel->SetActive(false);
+                           deleteText->text(StringExtension::Translate(kAskKey));
+                           SetShown(delBtn, true);
+                           SetShown(cancelBtn, true);
+                       }));
 }
 
 void PopupDeletePanel::SetActivePopupDel() {
@@ -93,10 +93,7 @@ void PopupDeletePanel::SendDeletionTime(const std::string& value) {
     VorlexNetworkManager* network = VorlexNetworkManager::Instance();
     if (!network) return;
     ShowLoading();
-    engine::Ref<PopupDeletePanel> self(this);
-    network->UpdateUser({{"deletion_time", value}}, [self](const std::string&) {
-        if (self) self->OnCallback();
-    });
+    network->UpdateUser({{"deletion_time", value}}, engine::BindTo(this, [this](const std::string&) { OnCallback(); }));
 }
 
 void PopupDeletePanel::OnCallback() {
@@ -125,10 +122,11 @@ void PopupDeletePanel::DeleteAccountNow() {
     VorlexNetworkManager* network = VorlexNetworkManager::Instance();
     if (!network) return;
     ShowLoading();
-    engine::Ref<PopupDeletePanel> self(this);
-    network->DeleteUser(LocalDataPlayer::ParentID(), [self](const std::string&) {
+    // The loading cover goes whether or not the panel is still there.
+    auto logOut = engine::BindTo(this, [this] { LogOut(); });
+    network->DeleteUser(LocalDataPlayer::ParentID(), [logOut](const std::string&) {
         HideLoading();
-        if (self) self->LogOut();
+        logOut();
     });
 }
 

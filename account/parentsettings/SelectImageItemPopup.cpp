@@ -100,11 +100,10 @@ void SelectImageItemPopup::Create(const Sprites& sprites, const std::vector<std:
         if (group) entry->targer->group(group);
         // Destroyed items leave the row at the end of the frame; by the time
         // an item is tapped its position among the row's children is i.
-        engine::Ref<engine::GameObject> self(copy);
-        entry->targer->onValueChanged.AddListener([this, self](bool isOn) {
-            if (!isOn || !self) return;
+        entry->targer->onValueChanged.AddListener(copy, [this, copy](bool isOn) {
+            if (!isOn) return;
             SoundClick("SFX_ClickApply");
-            OnSelection.Invoke(self->transform()->GetSiblingIndex());
+            OnSelection.Invoke(copy->transform()->GetSiblingIndex());
             Hide();
         });
         entry->Setup(sprites[i], i < texts.size() ? texts[i] : std::string());

@@ -8,6 +8,7 @@
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 
@@ -40,21 +41,21 @@ void SelectLanguagePopup::Init() {
 
 void SelectLanguagePopup::Create(const Sprites& sprites, const std::vector<std::string>& texts) {
     SelectImageItemPopup::Create(sprites, texts);
-    engine::Ref<SelectLanguagePopup> self(this);
-    VorlexVersions::Instance()->GetServerStatus([self](ServerStatus, VorlexVersions::VersionData version) {
-        if (!self) return;
+    VorlexVersions::Instance()->GetServerStatus(engine::BindTo(this, [this](ServerStatus,
+                                                                            VorlexVersions::VersionData version) {
         const auto* service = Localization::LocalizationService::Existing();
-        for (size_t i = 0; i < self->list.size() && i < self->data.size(); ++i) {
-            ToggleImageItem* entry = self->list[i].get();
+        for (size_t i = 0; i < list.size() && i < data.size(); ++i) {
+            ToggleImageItem* entry = list[i].get();
             if (!entry) continue;
-            const std::string& name = self->data[i].name;
+            const std::string& name = data[i].name;
             const bool listed = std::any_of(version.localized_files.begin(), version.localized_files.end(),
                                             [&](const auto& file) { return file.name == name; });
             const bool available = service && service->AvalibleLanguage(name) && listed;
-            if (entry->img) entry->img->color(available ? engine::Color::white() : engine::Color(kGrey, kGrey, kGrey, 1));
+            if (entry->img)
+                entry->img->color(available ? engine::Color::white() : engine::Color(kGrey, kGrey, kGrey, 1));
             entry->targer->interactable(available);
         }
-    });
+    }));
 }
 
 void SelectLanguagePopup::SetDefaultIndex(int32_t chosen) {

@@ -4,6 +4,7 @@
 #include "foundation/utility/Tween.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -25,12 +26,8 @@ void ToggleImageItem::OnDisable() {
 void ToggleImageItem::OnValueChanged(bool isOn) {
     if (pointer) pointer->SetActive(isOn);
     if (!background) return;
-    engine::Ref<ToggleImageItem> self(this);
-    Quor::Tween::Color(
-        [self](engine::Color color) {
-            if (self) self->AnimateColor(color);
-        },
-        background->color(), isOn ? actColor : engine::Color::white(), kColorTime, 0.0f, EasingType::Linear, {});
+    Quor::Tween::Color(engine::BindTo(this, [this](engine::Color color) { AnimateColor(color); }), background->color(),
+                       isOn ? actColor : engine::Color::white(), kColorTime, 0.0f, EasingType::Linear, {});
 }
 
 void ToggleImageItem::AnimateColor(engine::Color color) {

@@ -8,6 +8,7 @@
 #include "backend/net/VorlexNetworkManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 
@@ -20,13 +21,8 @@ std::string TextOf(const engine::Ref<engine::InputField>& field) { return field 
 void ChangePasswordPopup::Start() {
     for (engine::InputField* field : {passwordField.get(), confirmPassField.get()})
         if (field) UILocalizationExtension::ProcessText(field->textComponent(), Localization::FontType::A);
-    engine::Ref<ChangePasswordPopup> self(this);
-    if (closeBtn) closeBtn->onClick().AddListener([self] {
-        if (self) self->Hide();
-    });
-    if (confirmBtn) confirmBtn->onClick().AddListener([self] {
-        if (self) self->Confirm();
-    });
+    if (closeBtn) closeBtn->onClick().AddListener(this, [this] { Hide(); });
+    if (confirmBtn) confirmBtn->onClick().AddListener(this, [this] { Confirm(); });
 }
 
 void ChangePasswordPopup::Hide() {
@@ -50,11 +46,10 @@ void ChangePasswordPopup::Confirm() {
     }
     engine::Debug::Log("Success");
     Onboarding::PageFeedback::ShowLoading();
-    engine::Ref<ChangePasswordPopup> self(this);
-    VorlexNetworkManager::Instance()->UpdatePassword(TextOf(passwordField), [self](const std::string&) {
+    // The answer is shown whether or not the popup is still there; its OK closes a popup that is.
+    auto close = engine::BindTo(this, [this] { Hide(); });
+    VorlexNetworkManager::Instance()->UpdatePassword(TextOf(passwordField), [close](const std::string&) {
         Onboarding::PageFeedback::HideLoading();
-        Onboarding::PageFeedback::ShowMessage(VorlexDialog::Type::Success, "System_UpdatePasswordComplete", [self] {
-            if (self) self->Hide();
-        });
+        Onboarding::PageFeedback::ShowMessage(VorlexDialog::Type::Success, "System_UpdatePasswordComplete", close);
     });
 }

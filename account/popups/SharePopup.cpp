@@ -8,6 +8,7 @@
 #include "backend/storage/UserData.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/platform/ShareSheet.h"
 #include "engine/ui/Button.h"
 
@@ -24,13 +25,8 @@ std::string ReplaceAll(std::string text, const std::string& placeholder, const s
 } // namespace
 
 void SharePopup::Start() {
-    engine::Ref<SharePopup> self(this);
-    if (close) close->onClick().AddListener([self] {
-        if (self) self->Hide();
-    });
-    if (btn) btn->onClick().AddListener([self] {
-        if (self) self->OnShare();
-    });
+    if (close) close->onClick().AddListener(this, [this] { Hide(); });
+    if (btn) btn->onClick().AddListener(this, [this] { OnShare(); });
 }
 
 void SharePopup::Show() {
@@ -53,15 +49,15 @@ SharePopup::Invitation SharePopup::Compose() const {
 
 void SharePopup::OnShare() {
     SoundClick("SFX_ClickOk");
-    engine::Ref<SharePopup> self(this);
-    ParentVerify::Show(true, [self](bool passed) {
-        if (!passed || !self) return;
-        const Invitation invitation = self->Compose();
-        engine::ShareSheet::Share({invitation.title, invitation.text, invitation.url},
-                                  [](engine::ShareSheet::Result result, const std::string& target) {
-                                      const std::string name = engine::ShareSheet::ResultName(result);
-                                      engine::Debug::Log("Share result: " + name + ", selected app: " + target);
-                                      AnalyticsManager::Instance()->TrackCloseShare(target, name);
-                                  });
-    });
+    ParentVerify::Show(true, engine::BindTo(this, [this](bool passed) {
+                           if (!passed) return;
+                           const Invitation invitation = Compose();
+                           engine::ShareSheet::Share(
+                               {invitation.title, invitation.text, invitation.url},
+                               [](engine::ShareSheet::Result result, const std::string& target) {
+                                   const std::string name = engine::ShareSheet::ResultName(result);
+                                   engine::Debug::Log("Share result: " + name + ", selected app: " + target);
+                                   AnalyticsManager::Instance()->TrackCloseShare(target, name);
+                               });
+                       }));
 }

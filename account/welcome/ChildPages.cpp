@@ -5,6 +5,7 @@
 #include "backend/scenes/LoadingSceneManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
@@ -53,12 +54,10 @@ bool SelectGuide::GetValue() const { return dovoToggle && dovoToggle->isOn(); }
 engine::ToggleGroup* SelectGuide::toggleGroup() const { return dovoToggle ? dovoToggle->group() : nullptr; }
 
 void SelectGuide::ValidateData() {
-    engine::Ref<SelectGuide> self(this);
-    WelcomeManager::Instance()->CreateFirstChild([self] {
-        if (!self) return;
-        if (self->source) self->source->Stop();
+    WelcomeManager::Instance()->CreateFirstChild(engine::BindTo(this, [this] {
+        if (source) source->Stop();
         WelcomeManager::Instance()->SwitchPage(Page::HelpChildPage);
-    });
+    }));
 }
 
 void HelpChildPage::Start() {

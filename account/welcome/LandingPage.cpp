@@ -16,6 +16,7 @@
 
 #include "engine/bundles/AssetBundle.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/media/components/Animator.h"
 #include "engine/ui/Button.h"
@@ -39,7 +40,7 @@ bool SignedIn() {
 void LandingPage::Start() {
     if (coverVideo) coverVideo->transform()->SetAsFirstSibling();
     if (auto* localization = Localization::LocalizationService::Existing())
-        localizationListener = localization->OnChangeLocalization.Add([this] { TextUpdate(); });
+        localization->OnChangeLocalization.Add(this, [this] { TextUpdate(); });
     OnClick(loginBtn.get(), [this] {
         if (SignedIn()) Logout();
         else WelcomeManager::Instance()->SwitchPage(Page::LoginPage);
@@ -50,11 +51,6 @@ void LandingPage::Start() {
         DeviceConfig* device = DeviceConfig::Instance();
         if (!device->ChooseLanguageFirst()) device->ChooseLanguageFirst(true);
     }
-}
-
-void LandingPage::OnDestroy() {
-    auto* localization = Localization::LocalizationService::Existing();
-    if (localization && localizationListener) localization->OnChangeLocalization.Remove(*localizationListener);
 }
 
 void LandingPage::TweenShow(bool direction) {
@@ -71,12 +67,11 @@ void LandingPage::TextUpdate() {
             loginText->text(StringExtension::Translate("Login"));
         UILocalizationExtension::ProcessText(loginText.get(), Localization::FontType::A);
     }
-    engine::Ref<LandingPage> self(this);
-    BundleManager::Instance()->GetBundle("welcomeasset", [self](std::shared_ptr<engine::AssetBundle> bundle) {
-        if (!self) return;
-        const std::string name = "promo_" + Localization::LocalizationService::Localization();
-        self->ShowPromotion(bundle ? bundle->LoadAsset<engine::Sprite>(name) : nullptr);
-    });
+    BundleManager::Instance()->GetBundle(
+        "welcomeasset", engine::BindTo(this, [this](std::shared_ptr<engine::AssetBundle> bundle) {
+            const std::string name = "promo_" + Localization::LocalizationService::Localization();
+            ShowPromotion(bundle ? bundle->LoadAsset<engine::Sprite>(name) : nullptr);
+        }));
 }
 
 void LandingPage::ShowPromotion(std::shared_ptr<engine::Sprite> sprite) {

@@ -41,12 +41,9 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void ShowPromotion(std::shared_ptr<engine::Sprite> sprite);
-
-    std::optional<engine::ListenerId> localizationListener;
 };
 
 } // namespace newUI::Welcome

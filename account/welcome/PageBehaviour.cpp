@@ -7,6 +7,7 @@
 #include "foundation/utility/Tweener.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
@@ -29,18 +30,12 @@ void PageBehaviour::OnEnable() {
 
 void PageBehaviour::TweenShow(bool direction) {
     Show();
-    engine::Ref<PageBehaviour> self(this);
-    FromDirection(direction, [self] {
-        if (self) self->OnShowStay(true);
-    });
+    FromDirection(direction, engine::BindTo(this, [this] { OnShowStay(true); }));
 }
 
 void PageBehaviour::TweenHide(bool direction) {
     OnShowStay(false);
-    engine::Ref<PageBehaviour> self(this);
-    TODirection(direction, [self] {
-        if (self) self->Hide();
-    });
+    TODirection(direction, engine::BindTo(this, [this] { Hide(); }));
 }
 
 void PageBehaviour::Show() {
@@ -92,19 +87,13 @@ void PageBehaviour::SoundClick() { PlaySound("Click"); }
 void PageBehaviour::OnClick(engine::Button* button, Action action) {
     if (!button) return;
     if (action) button->onClick().AddListener(std::move(action));
-    engine::Ref<PageBehaviour> self(this);
-    button->onClick().AddListener([self] {
-        if (self) self->SoundClick();
-    });
+    button->onClick().AddListener(this, [this] { SoundClick(); });
 }
 
 void PageBehaviour::ClickSound(engine::GameObject* control) {
     if (!control) return;
-    engine::Ref<PageBehaviour> self(this);
     QuorEngineEventExtensions::EventTrigger(control->transform(), engine::EventTriggerType::PointerClick,
-                                            [self](engine::BaseEventData&) {
-                                                if (self) self->SoundClick();
-                                            });
+                                            engine::BindTo(this, [this](engine::BaseEventData&) { SoundClick(); }));
 }
 
 } // namespace newUI::Welcome

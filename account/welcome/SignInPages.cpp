@@ -18,6 +18,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -40,23 +41,17 @@ void Empty(const engine::Ref<engine::Text>& label) {
 } // namespace
 
 void SignInPage::Start() {
-    engine::Ref<SignInPage> self(this);
     OnClick(contactBtn.get(), [] {
         ParentVerify::Show(true, [](bool passed) {
             if (passed) engine::Application::OpenURL(GameConfig::LINK_SUPPORT_URL());
         });
     });
-    OnClick(facebookBtn.get(), [self] {
-        if (!self) return;
-        FacebookManager* social = FacebookManager::Instance();
-        social->CallBackSuccess = [self](std::string reply) {
-            if (self) self->CallBackLogin(reply);
-        };
-        social->CallbackError = [self](std::string report) {
-            if (self) self->CallbackError(report);
-        };
-        social->LoginWithFacebook();
-    });
+    OnClick(facebookBtn.get(), engine::BindTo(this, [this] {
+                FacebookManager* social = FacebookManager::Instance();
+                social->CallBackSuccess = engine::BindTo(this, [this](std::string reply) { CallBackLogin(reply); });
+                social->CallbackError = engine::BindTo(this, [this](std::string report) { CallbackError(report); });
+                social->LoginWithFacebook();
+            }));
     if (appleBtn) appleBtn->gameObject()->SetActive(false);
     OnClick(backBtn.get(), [] { WelcomeManager::Instance()->SwitchPage(Page::LandingPage); });
     WireField(userField.get());
@@ -89,7 +84,7 @@ void SignInPage::CallbackError(const std::string& report) { Onboarding::PageFeed
 void LoginPage::Start() {
     SignInPage::Start();
     if (auto* localization = Localization::LocalizationService::Existing())
-        localizationListener = localization->OnChangeLocalization.Add([this] { OnChangeLocalization(); });
+        localization->OnChangeLocalization.Add(this, [this] { OnChangeLocalization(); });
     if (coverVideo) coverVideo->transform()->SetAsFirstSibling();
     OnClick(loginBtn.get(), [this] { OnClickLogin(); });
     OnClick(forgetPassBtn.get(), [this] {
@@ -98,11 +93,6 @@ void LoginPage::Start() {
     OnClick(forgetUserBtn.get(), [this] {
         if (forgetPopupManager) forgetPopupManager->InitPopupForgetUsername();
     });
-}
-
-void LoginPage::OnDestroy() {
-    auto* localization = Localization::LocalizationService::Existing();
-    if (localization && localizationListener) localization->OnChangeLocalization.Remove(*localizationListener);
 }
 
 void LoginPage::TweenShow(bool direction) {
@@ -125,15 +115,9 @@ void LoginPage::OnClickLogin() {
     if (const std::string warning = ValidateField(username, password); !warning.empty())
         return Onboarding::PageFeedback::ShowFieldWarning(warning);
     ShowLoading();
-    engine::Ref<LoginPage> self(this);
     VorlexNetworkManager::Instance()->Login(
-        username, password,
-        [self](std::string reply) {
-            if (self) self->CallBackLogin(reply);
-        },
-        [self](std::string report) {
-            if (self) self->CallbackError(report);
-        });
+        username, password, engine::BindTo(this, [this](std::string reply) { CallBackLogin(reply); }),
+        engine::BindTo(this, [this](std::string report) { CallbackError(report); }));
     // The parent token carries the login; the password is never kept.
     LocalDataPlayer::Username(username);
 }
@@ -178,30 +162,27 @@ void RegisterPage::OnConfirmEdit() {
     if (warning.empty() && !RegexQuick::IsValidEmail(email)) warning = "message_emailInvalid";
     if (!warning.empty()) return Onboarding::PageFeedback::ShowFieldWarning(warning);
     ShowLoading();
-    engine::Ref<RegisterPage> self(this);
     VorlexNetworkManager::Instance()->Register(
-        username, password, email,
-        [self](std::string reply) {
-            if (self) self->RegisterSuccess(reply);
-        },
-        [self](std::string report) {
-            if (self) self->CallbackError(report);
-        });
+        username, password, email, engine::BindTo(this, [this](std::string reply) { RegisterSuccess(reply); }),
+        engine::BindTo(this, [this](std::string report) { CallbackError(report); }));
 }
 
 void RegisterPage::RegisterSuccess(const std::string&) {
     engine::Debug::LogWarning("RegisterSuccess");
-    engine::Ref<RegisterPage> self(this);
-    VorlexVersions::Instance()->CheckPolicyVersion([self](VorlexVersions::UserType state) {
+    // The loading cover goes and the flow goes on whether or not the page is still there; the terms
+    // are shown beside a page that is.
+    auto showTerms = engine::BindTo(this, [this](VorlexVersions::UserType state) {
+        auto* terms = TermAndPrivacyPanel::Build(transform()->parent());
+        terms->TermInit(state, [] {
+            if (WelcomeManager* manager = WelcomeManager::Instance()) manager->CheckFlow();
+        });
+    });
+    VorlexVersions::Instance()->CheckPolicyVersion([showTerms](VorlexVersions::UserType state) {
         HideLoading();
         if (state == VorlexVersions::UserType::Readed) return WelcomeManager::Instance()->CheckFlow();
         engine::Debug::Log(">>>Show");
         // The new or changed terms must be accepted before the flow goes on.
-        if (!self) return;
-        auto* terms = TermAndPrivacyPanel::Build(self->transform()->parent());
-        terms->TermInit(state, [] {
-            if (WelcomeManager* manager = WelcomeManager::Instance()) manager->CheckFlow();
-        });
+        showTerms(state);
     });
     Onboarding::PageFeedback::SendSignupEnd();
 }

@@ -64,10 +64,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    std::optional<engine::ListenerId> localizationListener;
 };
 
 // Opens a new parent account.

@@ -139,9 +139,8 @@ ChildNamePage* BuildChildName(engine::Transform* parent) {
 // on to the guide page.
 PageBehaviour* BuildChildOld(engine::Transform* parent) {
     auto* page = MakePage<PageBehaviour>("ChildOldPage", parent);
-    engine::Ref<PageBehaviour> self(page);
-    MakeLabelledButton("Next", page->transform(), kSingleFieldButton)->onClick().AddListener([self] {
-        if (self) self->SoundClick();
+    MakeLabelledButton("Next", page->transform(), kSingleFieldButton)->onClick().AddListener(page, [page] {
+        page->SoundClick();
         WelcomeManager::Instance()->SwitchPage(Page::SelectGuide);
     });
     return page;

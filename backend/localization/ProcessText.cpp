@@ -41,7 +41,7 @@ void ProcessText::Process() {
 void UILocalizationProcessText::Initialize() {
     ProcessText::Initialize();
     if (LocalizationService* service = LocalizationService::Instance())
-        subscription_ = service->OnChangeLocalization.Add([this] { OnChangeLocalization(); });
+        service->OnChangeLocalization.Add(this, [this] { OnChangeLocalization(); });
 }
 
 void UILocalizationProcessText::ReadLanguage() {
@@ -73,13 +73,6 @@ void UILocalizationProcessText::Type(FontType value) {
 std::shared_ptr<engine::Font> UILocalizationProcessText::GetFontByType(FontType type) {
     LocalizationService* service = LocalizationService::Existing();
     return service ? service->GetFontByType(type) : nullptr;
-}
-
-void UILocalizationProcessText::OnDestroy() {
-    ProcessText::OnDestroy();
-    LocalizationService* service = LocalizationService::Existing();
-    if (service && subscription_) service->OnChangeLocalization.Remove(*subscription_);
-    subscription_.reset();
 }
 
 } // namespace Localization

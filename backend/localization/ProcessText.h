@@ -44,12 +44,9 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void ReadLanguage();
-
-    std::optional<engine::ListenerId> subscription_;
 };
 
 } // namespace Localization

@@ -21,7 +21,7 @@ void UILocalization::Start() {
 
 void UILocalization::Initialize() {
     if (LocalizationService* service = LocalizationService::Instance())
-        subscription_ = service->OnChangeLocalization.Add([this] { OnChangeLocalization(); });
+        service->OnChangeLocalization.Add(this, [this] { OnChangeLocalization(); });
     _textObject = std::make_unique<TextObject>(gameObject());
 }
 
@@ -52,9 +52,6 @@ bool UILocalization::IsHasTextObject() const { return static_cast<bool>(_textObj
 void UILocalization::OnDestroy() {
     if (_textObject) _textObject->Delete();
     _textObject.reset();
-    LocalizationService* service = LocalizationService::Existing();
-    if (service && subscription_) service->OnChangeLocalization.Remove(*subscription_);
-    subscription_.reset();
 }
 
 void UILocalizationKeys::Localize() {

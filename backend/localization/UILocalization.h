@@ -6,7 +6,6 @@
 #include "engine/core/MonoBehaviour.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,9 +34,6 @@ protected:
     void OnDestroy() override;
 
     std::unique_ptr<TextObject> _textObject;
-
-private:
-    std::optional<engine::ListenerId> subscription_;
 };
 
 // Key is a format text with places "{0}", "{1}", ...; each entry of Keys is

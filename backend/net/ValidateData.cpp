@@ -7,7 +7,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/Ref.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Strings.h"
 #include "engine/core/PerEngine.h"
@@ -60,11 +60,9 @@ void ValidateData::Link(const std::vector<std::string>& urls, std::function<void
 
 void ValidateData::Link(const std::vector<std::string>& urls, std::function<void()> callbackSuccess,
                         UrlCallback callbackError) {
-    engine::Ref<ValidateData> self(this);
-    VorlexVersions::Instance()->DebugMode([self, urls, callbackSuccess, callbackError](bool testMode) {
-        if (!testMode) return QuorSafetyAction::SafeInvoke(callbackSuccess);
-        // The scene that asked is gone, and its game with it.
-        if (!self) return;
+    // Outside test mode the success is the caller's and is handed on regardless; the checks need the
+    // validator, which is gone with the scene that asked, and its game with it.
+    auto check = engine::BindTo(this, [this, urls, callbackSuccess, callbackError] {
         std::vector<std::string> distinct;
         std::unordered_set<std::string> listed;
         for (const std::string& url : urls)
@@ -75,7 +73,11 @@ void ValidateData::Link(const std::vector<std::string>& urls, std::function<void
             if (callbackError) return callbackError(url);
             ShowSystemDialog(message, callbackSuccess);
         };
-        self->ValidateURL(std::move(distinct), callbackSuccess, std::move(report));
+        ValidateURL(std::move(distinct), callbackSuccess, std::move(report));
+    });
+    VorlexVersions::Instance()->DebugMode([check, callbackSuccess](bool testMode) {
+        if (!testMode) return QuorSafetyAction::SafeInvoke(callbackSuccess);
+        check();
     });
 }
 

@@ -107,12 +107,9 @@ void VorlexNetworkManager::Awake() {
     SharedInstance() = this;
     engine::Object::DontDestroyOnLoad(gameObject());
     serverAddress = static_cast<ServerAddress>(LocalDataPlayer::Server());
-    photoFailures_ = Quor::Loader::photoAttemptFailed.Add(
-        [](const std::string& address, const std::string& error) { LogKeeper::Instance()->Log(address, error); });
-}
-
-void VorlexNetworkManager::OnDestroy() {
-    if (photoFailures_) Quor::Loader::photoAttemptFailed.Remove(photoFailures_);
+    // The shared instance hands failed picture downloads to the client log.
+    Quor::Loader::photoAttemptFailed.Add(
+        this, [](const std::string& address, const std::string& error) { LogKeeper::Instance()->Log(address, error); });
 }
 
 std::string VorlexNetworkManager::PARENTTOKEN() { return LocalDataPlayer::ParentToken(); }

@@ -425,7 +425,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     // Address + path, then a JSON request of the given method and the stored token.
@@ -438,7 +437,4 @@ private:
 
     engine::IEnumerator CheckConnection(std::function<void(bool)> callback);
     engine::IEnumerator SumFileSizes(std::vector<FileEntry> entries, std::function<void(std::int64_t)> callback);
-
-    // The shared instance's listener that hands failed picture downloads to the client log.
-    engine::ListenerId photoFailures_ = 0;
 };

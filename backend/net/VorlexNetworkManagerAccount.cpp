@@ -10,7 +10,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Ref.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/text/Strings.h"
 
@@ -293,11 +293,13 @@ void VorlexNetworkManager::DeleteChild(const std::string& children_id, TextCallb
 }
 
 void VorlexNetworkManager::GetChildToken(const std::string& child_id, TextCallback callback) {
-    engine::Ref<VorlexNetworkManager> self(this);
-    auto chosen = [self, callback = std::move(callback)](std::string answer) {
+    // The answer is the caller's: it is read and handed on even when the manager is gone; only the
+    // follow-up request needs the manager.
+    auto gameData = engine::BindTo(this, [this] { GetChildGameData(TextCallback()); });
+    auto chosen = [gameData, callback = std::move(callback)](std::string answer) {
         MapChildData(answer);
         QuorSafetyAction::SafeInvoke(callback, answer);
-        if (self) self->GetChildGameData(TextCallback());
+        gameData();
     };
     SendWebRequest(FormRequest(Url(route.CHILDREN_TOKEN), {{"id", child_id}}, Auth::Parent), std::move(chosen),
                    TextCallback());

@@ -20,13 +20,8 @@ void ProcessDeepLinkMngr::Awake() {
     SharedDeepLinkMngr() = this;
     const std::string launchLink = engine::Application::absoluteURL();
     engine::Debug::Log("[ProcessDeepLinkMngr] process dl UIL :" + launchLink);
-    linkListener_ =
-        engine::Application::deepLinkActivated.Add([this](const std::string& url) { onDeepLinkActivated(url); });
+    engine::Application::deepLinkActivated.Add(this, [this](const std::string& url) { onDeepLinkActivated(url); });
     if (!launchLink.empty()) onDeepLinkActivated(launchLink);
-}
-
-void ProcessDeepLinkMngr::OnDestroy() {
-    if (linkListener_) engine::Application::deepLinkActivated.Remove(linkListener_);
 }
 
 void ProcessDeepLinkMngr::onDeepLinkActivated(const std::string& url) {

@@ -20,8 +20,4 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
-
-private:
-    engine::ListenerId linkListener_ = 0;
 };

@@ -5,17 +5,12 @@
 #include "foundation/utility/QuorSafetyAction.h"
 #include "backend/notifications/MonitoringEventCenter.h"
 
-#include "engine/core/Ref.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/PerEngine.h"
 
 void ProcessDeepLinkNotification::Start() {
-    messageListener_ = FirebaseSolutionCenter::Instance()->OnEventMessageReceived.Add([this] { OnMessageReceived(); });
+    FirebaseSolutionCenter::Instance()->OnEventMessageReceived.Add(this, [this] { OnMessageReceived(); });
     OnMessageReceived();
-}
-
-void ProcessDeepLinkNotification::OnDestroy() {
-    if (!messageListener_) return;
-    if (auto* center = FirebaseSolutionCenter::Instance()) center->OnEventMessageReceived.Remove(messageListener_);
 }
 
 void ProcessDeepLinkNotification::OnMessageReceived() {
@@ -30,10 +25,8 @@ void ProcessDeepLinkNotification::OnMessageReceived() {
             // An empty text is consumed like an unknown message.
             const std::string& text = data.at("inbox_text");
             if (text.empty()) continue;
-            engine::Ref<ProcessDeepLinkNotification> self(this);
-            MonitoringEventCenter::SendPrivateMessageAsAdmin(text, false, [self] {
-                if (self) self->OnMessageReceived();
-            });
+            MonitoringEventCenter::SendPrivateMessageAsAdmin(text, false,
+                                                             engine::BindTo(this, [this] { OnMessageReceived(); }));
             MonitoringEventCenter::UpdateChatEvent();
             isOpenChat = true;
             return;

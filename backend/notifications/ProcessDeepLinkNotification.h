@@ -33,8 +33,4 @@ public:
 protected:
     // Listens to the push centre, then handles what arrived before the home scene opened.
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    engine::ListenerId messageListener_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/math/Random.h"
 #include "engine/ui/RectTransform.h"
@@ -109,14 +110,13 @@ void GraphicLoading::SetIconScene(const std::string& sceneName) {
 void GraphicLoading::LoadIconScene(const std::string& uri) {
     if (uri.empty()) return;
     if (displayIcon) displayIcon->color(kClear);
-    engine::Ref<GraphicLoading> self = this;
-    DownloadFuntion::DownLoadTexture(uri, [self](std::shared_ptr<engine::Texture2D> texture) {
-        if (!self || !self->displayIcon || !texture) return;
-        self->displayIcon->color(kWhite);
-        self->displayIcon->texture(texture);
-        Quor::UIExtension::SizeToParent(self->displayIcon.get(), 0.0f);
-        self->useIconDownload = true;
-    });
+    DownloadFuntion::DownLoadTexture(uri, engine::BindTo(this, [this](std::shared_ptr<engine::Texture2D> texture) {
+                                         if (!displayIcon || !texture) return;
+                                         displayIcon->color(kWhite);
+                                         displayIcon->texture(texture);
+                                         Quor::UIExtension::SizeToParent(displayIcon.get(), 0.0f);
+                                         useIconDownload = true;
+                                     }));
 }
 
 } // namespace LoadingScreen

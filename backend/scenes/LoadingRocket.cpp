@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/ui/CanvasRenderer.h"
 
 #include <algorithm>
@@ -13,11 +14,8 @@ void LoadingRocket::SmokeBehaviour::Awake() { img = GetComponent<engine::Image>(
 
 void LoadingRocket::SmokeBehaviour::Setup(KeepBackCallback callback) {
     keepBack = std::move(callback);
-    engine::Ref<SmokeBehaviour> self(this);
     QuorTweenEctensions::TweenTranfrom(transform(), Quor::Ttype::Scale, EasingType::Linear, engine::Vector3::one(),
-                                       engine::Vector3::zero(), 2.0f, 0.0f, [self] {
-                                           if (self) self->EndJob();
-                                       });
+                                       engine::Vector3::zero(), 2.0f, 0.0f, engine::BindTo(this, [this] { EndJob(); }));
     if (img) {
         img->canvasRenderer()->SetAlpha(1.0f);
         img->CrossFadeAlpha(0.0f, 2.0f, true);
@@ -30,10 +28,7 @@ void LoadingRocket::Release() {
     SmokeBehaviour* puff = GetSmoke();
     puff->gameObject()->SetActive(true);
     if (target) puff->transform()->position(target->position());
-    engine::Ref<LoadingRocket> self(this);
-    puff->Setup([self](SmokeBehaviour* done) {
-        if (self) self->KeepBack(done);
-    });
+    puff->Setup(engine::BindTo(this, [this](SmokeBehaviour* done) { KeepBack(done); }));
 }
 
 LoadingRocket::SmokeBehaviour* LoadingRocket::GetSmoke() {

@@ -8,7 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Font.h"
 #include "engine/text/Format.h"
@@ -39,10 +39,7 @@ const char* ServerLetter(ServerAddress kind) {
 } // namespace
 
 void DevTools::Start() {
-    engine::Ref<DevTools> self(this);
-    VorlexVersions::Instance()->DebugMode([self](bool isDebug) {
-        if (self) self->OnDebug(isDebug);
-    });
+    VorlexVersions::Instance()->DebugMode(engine::BindTo(this, [this](bool isDebug) { OnDebug(isDebug); }));
     TextVersion();
 }
 

@@ -21,6 +21,7 @@
 #include "engine/app/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/media/components/VideoPlayer.h"
@@ -59,10 +60,6 @@ void SplashScreenForGame::Awake() { RegisterInvoke("ResetInit", [this] { ResetIn
 
 void SplashScreenForGame::Start() { StartTask(StartAsync()); }
 
-void SplashScreenForGame::OnDestroy() {
-    if (videoEnd_ && videoPlayer) videoPlayer->loopPointReached.Remove(videoEnd_);
-}
-
 engine::Task<void> SplashScreenForGame::StartAsync() {
     // Whether master data arrived or not, the start-up goes on.
     co_await VorlexMaster::Init();
@@ -78,10 +75,7 @@ void SplashScreenForGame::AfterMaster() {
     if (!videoPlayer || !videoPlayer->clip()) {
         NextFadeScene();
     } else {
-        engine::Ref<SplashScreenForGame> self(this);
-        videoEnd_ = videoPlayer->loopPointReached.Add([self](engine::VideoPlayer* source) {
-            if (self) self->EndReached(source);
-        });
+        videoPlayer->loopPointReached.Add(this, [this](engine::VideoPlayer* source) { EndReached(source); });
         videoPlayer->Play();
     }
     OnProgressProcess.Add([](const std::string& text) { engine::Debug::Log(text); });
@@ -104,17 +98,16 @@ void SplashScreenForGame::NextFadeScene() {
         NextFadeScene();
         return;
     }
-    engine::Ref<SplashScreenForGame> self(this);
-    QuorTweenEctensions::TweenAlpha(logo.get(), 0.0f, 1.0f, tween, 0.0f, EasingType::Linear, [self, logo] {
-        if (!self || !logo) return;
-        if (auto* transition = logo->gameObject()->GetComponent<LoadingScreen::SoundTransition>())
-            if (auto clip = transition->RandomSound())
-                if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(clip);
-        QuorTweenEctensions::TweenAlpha(logo.get(), 1.0f, 0.0f, self->tween, self->duration, EasingType::Linear,
-                                        [self] {
-                                            if (self) self->NextFadeScene();
-                                        });
-    });
+    QuorTweenEctensions::TweenAlpha(
+        logo.get(), 0.0f, 1.0f, tween, 0.0f, EasingType::Linear, engine::BindTo(this, [this, logo] {
+            // The logo is a second object, which may be gone before the splash.
+            if (!logo) return;
+            if (auto* transition = logo->gameObject()->GetComponent<LoadingScreen::SoundTransition>())
+                if (auto clip = transition->RandomSound())
+                    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(clip);
+            QuorTweenEctensions::TweenAlpha(logo.get(), 1.0f, 0.0f, tween, duration, EasingType::Linear,
+                                            engine::BindTo(this, [this] { NextFadeScene(); }));
+        }));
 }
 
 void SplashScreenForGame::Process() {
@@ -132,42 +125,34 @@ void SplashScreenForGame::Process() {
         engine::Debug::LogError("SplashScreenForGame: no VorlexNetworkManager to check the connection");
         return;
     }
-    engine::Ref<SplashScreenForGame> self(this);
-    network->IsConnected([self](bool connected) {
-        if (self) self->Connected(connected);
-    });
+    network->IsConnected(engine::BindTo(this, [this](bool connected) { Connected(connected); }));
 }
 
 void SplashScreenForGame::Connected(bool connected) {
     if (!connected) {
         Progress("Connect failed");
-        engine::Ref<SplashScreenForGame> self(this);
-        ShowSystemDialog(kNoConnection, [self] {
-            if (self) self->Retry();
-        });
+        ShowSystemDialog(kNoConnection, engine::BindTo(this, [this] { Retry(); }));
         return;
     }
     Progress("Connecting server status");
-    engine::Ref<SplashScreenForGame> self(this);
-    VorlexVersions::Instance()->GetServerStatus([self](ServerStatus status, VorlexVersions::VersionData data) {
-        if (self) self->ServerAnswer(status, data);
-    });
+    VorlexVersions::Instance()->GetServerStatus(engine::BindTo(
+        this, [this](ServerStatus status, VorlexVersions::VersionData data) { ServerAnswer(status, data); }));
 }
 
 void SplashScreenForGame::ServerAnswer(ServerStatus status, const VorlexVersions::VersionData& data) {
-    engine::Ref<SplashScreenForGame> self(this);
     if (status != ServerStatus::On) {
-        StartCoroutine(Refuse("message_MaintenanceServer", [self] {
-            if (self) self->Retry();
-        }));
+        StartCoroutine(Refuse("message_MaintenanceServer", engine::BindTo(this, [this] { Retry(); })));
         return;
     }
     if (!Contains(data.version, engine::Application::version())) {
         const std::string store = data.link_download_app;
-        StartCoroutine(Refuse("message_UpdateVersion", [self, store] {
-            auto afterGate = [self, store](bool passed) {
+        // The gate and a passed gate's store link come whether or not the splash is still there;
+        // only the retry needs it.
+        auto retry = engine::BindTo(this, [this] { Retry(); });
+        StartCoroutine(Refuse("message_UpdateVersion", [retry, store] {
+            auto afterGate = [retry, store](bool passed) {
                 if (passed) engine::Application::OpenURL(store);
-                if (self) self->Retry();
+                retry();
             };
             if (parentGate) parentGate(true, afterGate);
             else afterGate(false);
@@ -175,9 +160,7 @@ void SplashScreenForGame::ServerAnswer(ServerStatus status, const VorlexVersions
         return;
     }
     StartCoroutine(WaitProcess());
-    StartCoroutine(WaitLoadBundle([self] {
-        if (self) self->Complete();
-    }));
+    StartCoroutine(WaitLoadBundle(engine::BindTo(this, [this] { Complete(); })));
     Invoke("ResetInit", kWatchdogSeconds);
 }
 

@@ -68,7 +68,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Task<void> StartAsync();
@@ -81,6 +80,4 @@ private:
     engine::IEnumerator Refuse(std::string key, std::function<void()> onOk);
     void Retry();
     void Complete();
-
-    engine::ListenerId videoEnd_ = 0;
 };

@@ -74,12 +74,12 @@ void Dropdown::Show() {
         item->transform()->SetParent(templateRect, false);
         auto* toggle = item->AddComponent<Toggle>();
         toggle->SetIsOnWithoutNotify(static_cast<int32_t>(i) == value_);
-        Ref<Dropdown> self(this);
         int32_t index = static_cast<int32_t>(i);
-        toggle->onValueChanged.AddListener([self, index](bool) {
-            if (!self) return;
-            self->value(index);
-            self->Hide();
+        toggle->onValueChanged.AddListener(this, [this, index](bool) {
+            // The dropdown's own listeners, which value() runs, may destroy it.
+            Ref<Dropdown> self(this);
+            value(index);
+            if (self) Hide();
         });
         items_.emplace_back(toggle);
     }

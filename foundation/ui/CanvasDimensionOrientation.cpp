@@ -11,9 +11,8 @@ void CanvasDimensionOrientation::Start() {
     if (canvasScaler && oriDimension == engine::Vector2{}) oriDimension = canvasScaler->referenceResolution();
     DeviceChange* watcher = DeviceChange::Instance();
     if (!watcher) return;
-    listener_ = watcher->OnOrientationChange.AddListener(
-        [this](engine::DeviceOrientation orientation) { OnOrientationChange(orientation); });
-    isAddEvent = true;
+    watcher->OnOrientationChange.AddListener(
+        this, [this](engine::DeviceOrientation orientation) { OnOrientationChange(orientation); });
     OnOrientationChange(watcher->orientation);
 }
 
@@ -28,8 +27,4 @@ void CanvasDimensionOrientation::OnOrientationChange(engine::DeviceOrientation o
     case engine::DeviceOrientation::LandscapeRight: canvasScaler->referenceResolution({large, small}); break;
     default: break;
     }
-}
-
-void CanvasDimensionOrientation::OnDestroy() {
-    if (isAddEvent && DeviceChange::IsLive()) DeviceChange::Instance()->OnOrientationChange.RemoveListener(listener_);
 }

@@ -16,14 +16,9 @@ public:
     // The design resolution; (0, 0) takes the scaler's at start.
     engine::Vector2 oriDimension;
     engine::Ref<engine::CanvasScaler> canvasScaler;
-    bool isAddEvent = false;
 
     void OnOrientationChange(engine::DeviceOrientation orientation);
 
 protected:
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    engine::ListenerId listener_ = 0;
 };

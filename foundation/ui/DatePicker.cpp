@@ -66,12 +66,11 @@ void DatePicker::SnapDateNow() {
 }
 
 void DatePicker::RegisterEvent() {
-    engine::Ref<DatePicker> self = this;
-    monthSnapScript->OnSnapped.AddListener([self] {
-        if (self && self->monthSnapScript) Highlight(self->monthTexts, *self->monthSnapScript, self->lastIndexMonth);
+    monthSnapScript->OnSnapped.AddListener(this, [this] {
+        if (monthSnapScript) Highlight(monthTexts, *monthSnapScript, lastIndexMonth);
     });
-    yearSnapScript->OnSnapped.AddListener([self] {
-        if (self && self->yearSnapScript) Highlight(self->yearTexts, *self->yearSnapScript, self->lastIndexYear);
+    yearSnapScript->OnSnapped.AddListener(this, [this] {
+        if (yearSnapScript) Highlight(yearTexts, *yearSnapScript, lastIndexYear);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/utility/QuorTweenEctensions.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutUtility.h"
@@ -32,10 +33,7 @@ void DialogHandleUI::Awake() {
 
 void DialogHandleUI::Start() {
     if (!DialogTexts::listenLanguageChange) return;
-    engine::Ref<DialogHandleUI> self(this);
-    languageListener_ = DialogTexts::listenLanguageChange([self] {
-        if (self) self->OnChangeLanguage();
-    });
+    languageListener_ = DialogTexts::listenLanguageChange(engine::BindTo(this, [this] { OnChangeLanguage(); }));
 }
 
 void DialogHandleUI::OnDestroy() {
@@ -72,13 +70,13 @@ void DialogHandleUI::SetDelegate(Callback onPositive, Callback onNegative) {
 
 void DialogHandleUI::WireButton(engine::Button* button, Callback callback, const char* sound) {
     if (!button) return;
-    engine::Ref<DialogHandleUI> self(this);
-    button->onClick().AddListener([self, callback = std::move(callback), sound] {
-        if (!self) return;
-        self->FadeOut([self, callback] {
+    button->onClick().AddListener(this, [this, callback = std::move(callback), sound] {
+        FadeOut(engine::BindTo(this, [this, callback] {
+            // The answer may destroy the dialog (a reset of the app): only a dialog still there is dismissed.
+            engine::Ref<DialogHandleUI> self(this);
             QuorSafetyAction::SafeInvoke(callback, std::string());
-            if (self) self->Dismiss();
-        });
+            if (self) Dismiss();
+        }));
         QuorUI::PlayNamedSound(sound);
     });
 }

@@ -15,13 +15,8 @@ void OverlayCanvas::Awake() {
     }
     instance_ = this;
     engine::Object::DontDestroyOnLoad(gameObject());
-    sceneLoadedListener_ =
-        engine::SceneManager::sceneLoaded().Add([](engine::Scene, engine::LoadSceneMode) { OnSceneLoaded(); });
-}
-
-void OverlayCanvas::OnDestroy() {
-    // Only the shared overlay registered the hook; its hook lasts as long as it does.
-    if (sceneLoadedListener_ != 0) engine::SceneManager::sceneLoaded().Remove(sceneLoadedListener_);
+    // Only the shared overlay registers the hook; its hook lasts as long as it does.
+    engine::SceneManager::sceneLoaded().Add(this, [](engine::Scene, engine::LoadSceneMode) { OnSceneLoaded(); });
 }
 
 void OverlayCanvas::OnSceneLoaded() {

@@ -30,11 +30,9 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     static void OnSceneLoaded();
 
     static inline engine::Ref<OverlayCanvas> instance_;
-    engine::ListenerId sceneLoadedListener_ = 0;
 };

@@ -144,7 +144,7 @@ protected:
     void Awake() override {
         _elementsPool = std::make_unique<Pool<TElement>>(Template, transform(), ElementsPoolCapacity);
         ScrollRect = GetComponent<engine::ScrollRect>();
-        _scrollListener = ScrollRect->onValueChanged().AddListener([this](engine::Vector2 delta) { ScrollMoved(delta); });
+        ScrollRect->onValueChanged().AddListener(this, [this](engine::Vector2 delta) { ScrollMoved(delta); });
         // The template's extent is read from one of its copies.
         TElement* probe = _elementsPool->GetNext();
         engine::Rect rect = probe->RectTransform()->rect();
@@ -153,7 +153,6 @@ protected:
     }
     void Start() override { Initialize(); }
     void OnDestroy() override {
-        if (ScrollRect) ScrollRect->onValueChanged().RemoveListener(_scrollListener);
         ReturnActiveElements();
         if (_elementsPool) _elementsPool->Dispose();
     }
@@ -247,7 +246,6 @@ private:
     }
 
     std::unique_ptr<Pool<TElement>> _elementsPool;
-    engine::ListenerId _scrollListener = 0;
 };
 
 } // namespace Assets::Scripts::PooledScrollList

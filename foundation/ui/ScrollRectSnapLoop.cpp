@@ -20,12 +20,7 @@ float ScrollRectSnapLoop::currentPosition() const {
 
 void ScrollRectSnapLoop::Awake() {
     scrollRect = GetComponent<engine::ScrollRect>();
-    if (scrollRect)
-        valueListener_ = scrollRect->onValueChanged().AddListener([this](engine::Vector2) { OnPositionChanged(); });
-}
-
-void ScrollRectSnapLoop::OnDestroy() {
-    if (scrollRect && valueListener_) scrollRect->onValueChanged().RemoveListener(valueListener_);
+    if (scrollRect) scrollRect->onValueChanged().AddListener(this, [this](engine::Vector2) { OnPositionChanged(); });
 }
 
 void ScrollRectSnapLoop::Reset() {

@@ -57,7 +57,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnPositionChanged();
@@ -66,7 +65,6 @@ private:
     engine::IEnumerator SpinRoutine(int32_t targetIndex, int32_t round, float velocity, std::function<void()> callback);
 
     engine::Coroutine routine_;
-    engine::ListenerId valueListener_ = 0;
 };
 
 // Turns its object continuously about one axis, 100 degrees a second at speed 1.

@@ -10,11 +10,7 @@ void ScrollRectStep::Setup() {
 void ScrollRectStep::Awake() {
     Setup();
     if (engine::ScrollRect* view = scrollRect())
-        valueListener_ = view->onValueChanged().AddListener([this](engine::Vector2) { OnValueChanged(); });
-}
-
-void ScrollRectStep::OnDestroy() {
-    if (engine::ScrollRect* view = scrollRect(); view && valueListener_) view->onValueChanged().RemoveListener(valueListener_);
+        view->onValueChanged().AddListener(this, [this](engine::Vector2) { OnValueChanged(); });
 }
 
 void ScrollRectStep::OnValueChanged() {
@@ -24,34 +20,22 @@ void ScrollRectStep::OnValueChanged() {
     OnNextStep.Invoke();
 }
 
-ScrollRectSync::Link ScrollRectSync::Follow(ScrollRectSnap* leader, engine::Ref<ScrollRectSnap> follower) {
+// The two views are objects of their own, either of which may be gone before the sync.
+void ScrollRectSync::Follow(ScrollRectSnap* leader, engine::Ref<ScrollRectSnap> follower) {
     engine::Ref<ScrollRectSnap> lead = leader;
-    Link link;
-    link.dragging = leader->OnDraggingEvent.AddListener([lead, follower] {
+    leader->OnDraggingEvent.AddListener(this, [lead, follower] {
         if (lead && follower && follower->scrollRect())
             follower->scrollRect()->normalizedPosition(lead->scrollRect()->normalizedPosition());
     });
-    link.endDrag = leader->OnEndDragEvent.AddListener([lead, follower] {
+    leader->OnEndDragEvent.AddListener(this, [lead, follower] {
         if (lead && follower) follower->SnapIndex(lead->m_index, -1.0f, nullptr);
     });
-    return link;
-}
-
-void ScrollRectSync::Unfollow(ScrollRectSnap* leader, const Link& link) {
-    if (!leader) return;
-    leader->OnDraggingEvent.RemoveListener(link.dragging);
-    leader->OnEndDragEvent.RemoveListener(link.endDrag);
 }
 
 void ScrollRectSync::Start() {
     sc2->scrollRect()->normalizedPosition(sc1->scrollRect()->normalizedPosition());
-    link1_ = Follow(sc1.get(), sc2);
-    link2_ = Follow(sc2.get(), sc1);
-}
-
-void ScrollRectSync::OnDestroy() {
-    Unfollow(sc1.get(), link1_);
-    Unfollow(sc2.get(), link2_);
+    Follow(sc1.get(), sc2);
+    Follow(sc2.get(), sc1);
 }
 
 } // namespace Quor::Core::Component

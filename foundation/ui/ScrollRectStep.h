@@ -18,11 +18,9 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnValueChanged();
-    engine::ListenerId valueListener_ = 0;
 };
 
 // Keeps two snapping scroll views in step: a drag of one moves the other
@@ -34,16 +32,9 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    struct Link {
-        engine::ListenerId dragging = 0;
-        engine::ListenerId endDrag = 0;
-    };
-    static Link Follow(ScrollRectSnap* leader, engine::Ref<ScrollRectSnap> follower);
-    static void Unfollow(ScrollRectSnap* leader, const Link& link);
-    Link link1_, link2_;
+    void Follow(ScrollRectSnap* leader, engine::Ref<ScrollRectSnap> follower);
 };
 
 } // namespace Quor::Core::Component

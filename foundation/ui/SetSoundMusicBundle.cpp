@@ -6,7 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/PerEngine.h"
 
 #include <stdexcept>
@@ -19,12 +19,11 @@ void SetSoundMusicBundle::Start() {
         engine::Debug::LogException(error);
         return;
     }
-    engine::Ref<SetSoundMusicBundle> self = this;
-    QuorSafetyAction::SafeInvoke(getSound, name, ClipCallback([self](std::shared_ptr<engine::AudioClip> clip) {
-                                     if (!self) return;
-                                     SoundManager::Current().PlayMusic(std::move(clip), self->musicVolume, self->isLoop);
-                                     if (self->isDestroy) Destroy(self->gameObject());
-                                 }));
+    QuorSafetyAction::SafeInvoke(getSound, name,
+                                 ClipCallback(engine::BindTo(this, [this](std::shared_ptr<engine::AudioClip> clip) {
+                                     SoundManager::Current().PlayMusic(std::move(clip), musicVolume, isLoop);
+                                     if (isDestroy) Destroy(gameObject());
+                                 })));
 }
 
 namespace {

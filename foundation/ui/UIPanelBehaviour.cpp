@@ -6,6 +6,7 @@
 #include "foundation/utility/QuorUIExtensions.h"
 
 #include "engine/core/LayerMask.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -43,13 +44,12 @@ void UIPanelBehaviour::Show() {
     QuorUI::PlayNamedSound("SFX_SlideIn");
     TweenBlockScreen(blockScreen.get(), 0.0f, 0.0f);
     m_rectTranfrom()->anchoredPosition({0.0f, -h});
-    engine::Ref<UIPanelBehaviour> self(this);
     QuorTweenEctensions::TweenRectTrans(m_rectTranfrom(), Quor::Rtype::AnchoredPosition, EasingType::EaseInOutQuart,
-                                        {0.0f, -h}, {0.0f, 0.0f}, kSlideInTime, kSlideDelay, [self] {
-                                            if (!self) return;
-                                            TweenBlockScreen(self->blockScreen.get(), 1.0f, kShadeFadeTime);
-                                            self->OnWhenActivePanel(true);
-                                        });
+                                        {0.0f, -h}, {0.0f, 0.0f}, kSlideInTime, kSlideDelay,
+                                        engine::BindTo(this, [this] {
+                                            TweenBlockScreen(blockScreen.get(), 1.0f, kShadeFadeTime);
+                                            OnWhenActivePanel(true);
+                                        }));
 }
 
 void UIPanelBehaviour::Hide() { Hide(false, nullptr); }
@@ -60,15 +60,16 @@ void UIPanelBehaviour::Hide(bool isActive, std::function<void()> callback) {
     const float h = CanvasHeight();
     RaiseBlocker();
     TweenBlockScreen(blockScreen.get(), 0.0f, 0.0f);
-    engine::Ref<UIPanelBehaviour> self(this);
     QuorTweenEctensions::TweenRectTrans(m_rectTranfrom(), Quor::Rtype::AnchoredPosition, EasingType::Linear,
-                                        m_rectTranfrom()->anchoredPosition(), {0.0f, -h}, kSlideOutTime,
-                                        kSlideDelay, [self, isActive, callback = std::move(callback)] {
+                                        m_rectTranfrom()->anchoredPosition(), {0.0f, -h}, kSlideOutTime, kSlideDelay,
+                                        engine::BindTo(this, [this, isActive, callback = std::move(callback)] {
+                                            // The caller's callback may destroy the panel.
+                                            engine::Ref<UIPanelBehaviour> self(this);
                                             QuorSafetyAction::SafeInvoke(callback);
                                             if (!self) return;
-                                            self->gameObject()->SetActive(isActive);
-                                            self->OnWhenActivePanel(false);
-                                        });
+                                            gameObject()->SetActive(isActive);
+                                            OnWhenActivePanel(false);
+                                        }));
 }
 
 engine::GameObject* UIPanelBehaviour::CreateBlocker(engine::Canvas* rootCanvas, int32_t orderLayer) {

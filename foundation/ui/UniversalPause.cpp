@@ -44,10 +44,7 @@ void UniversalPause::Init() {
 
 void UniversalPause::OnButton(engine::Button* button, std::function<void(UniversalPause&)> onClick) {
     if (!button) return;
-    engine::Ref<UniversalPause> self(this);
-    button->onClick().AddListener([self, onClick = std::move(onClick)] {
-        if (self) onClick(*self);
-    });
+    button->onClick().AddListener(this, [this, onClick = std::move(onClick)] { onClick(*this); });
 }
 
 void UniversalPause::SetEvent(Action onExit, Action onPause, Action onResume) {

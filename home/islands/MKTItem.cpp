@@ -3,6 +3,7 @@
 #include "backend/storage/DownloadFuntion.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/ui/RawImage.h"
 
@@ -16,12 +17,12 @@ void MKTItem::Setup(const MKTInfo& info) {
     Data = info;
     gameObject()->SetActive(true);
     url = info.url;
-    engine::Ref<MKTItem> self = this;
     const std::string asked = url;
-    DownloadFuntion::Instance()->LoadTexture(asked, [self, asked](std::shared_ptr<engine::Texture2D> texture) {
-        // A picture that arrives after the item moved on to another address is dropped.
-        if (self && texture && self->url == asked) self->SetSprite(std::move(texture));
-    });
+    DownloadFuntion::Instance()->LoadTexture(
+        asked, engine::BindTo(this, [this, asked](std::shared_ptr<engine::Texture2D> texture) {
+            // A picture that arrives after the item moved on to another address is dropped.
+            if (texture && url == asked) SetSprite(std::move(texture));
+        }));
 }
 
 void MKTItem::Reset() {

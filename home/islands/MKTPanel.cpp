@@ -7,6 +7,7 @@
 #include "backend/storage/LocalDataPlayer.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 
 #include <memory>
@@ -20,10 +21,9 @@ void MKTPanel::Start() {
         return;
     }
     if (LoadingPanel* loading = LoadingPanel::Instance()) loading->Show(false, LoadingPanel::Mode::Normal);
-    engine::Ref<MKTPanel> self = this;
-    net->GetMarketingPage(LocalDataPlayer::Localization(), [self](std::string text) {
-        if (LoadingPanel* loading = LoadingPanel::Instance()) loading->Hide();
-        if (!self || !self->layoutControl) return;
+    // The loading cover goes whether or not the panel is still there.
+    auto show = engine::BindTo(this, [this](const std::string& text) {
+        if (!layoutControl) return;
         auto urls = engine::JsonUtility::FromJson<std::vector<std::string>>(text);
         if (!urls) {
             engine::Debug::LogError("Marketing pictures are not a list of addresses: " + text);
@@ -31,7 +31,11 @@ void MKTPanel::Start() {
         }
         auto infos = std::make_shared<std::vector<MKTInfo>>();
         for (std::string& url : *urls) infos->push_back(MKTInfo{std::move(url)});
-        self->layoutControl->Initialize(infos);
+        layoutControl->Initialize(infos);
+    });
+    net->GetMarketingPage(LocalDataPlayer::Localization(), [show](std::string text) {
+        if (LoadingPanel* loading = LoadingPanel::Instance()) loading->Hide();
+        show(text);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "home/scene/GameManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -29,12 +30,12 @@ void NavCheckPointItem::Setup(const HomeGroupData& group) {
     if (titleText) titleText->text(group.title);
     if (bubble) bubble->SetActive(false);
     if (!group.img_uri.empty()) {
-        engine::Ref<NavCheckPointItem> self = this;
-        DownloadFuntion::Instance()->LoadSprite(group.img_uri, [self](std::shared_ptr<engine::Sprite> sprite) {
-            if (!self || !sprite || !self->icon) return;
-            if (self->bubble) self->bubble->SetActive(true);
-            self->icon->sprite(sprite);
-        });
+        DownloadFuntion::Instance()->LoadSprite(group.img_uri,
+                                                engine::BindTo(this, [this](std::shared_ptr<engine::Sprite> sprite) {
+                                                    if (!sprite || !icon) return;
+                                                    if (bubble) bubble->SetActive(true);
+                                                    icon->sprite(sprite);
+                                                }));
     }
     AnimSetStage(group.percentComplete < HomeDataCenter::PERCENT_PASS_STANDARD ? Stage::active : Stage::complete);
     if (btn) btn->onClick().AddListener([this] { OnTap(); });
@@ -56,17 +57,15 @@ void NavCheckPointItem::AnimSetStage(Stage stage) {
 }
 
 void NavCheckPointItem::AnimChanceStage(Stage stage) {
-    engine::Ref<NavCheckPointItem> self = this;
-    TweenScale(transform(), 1.0f, 0.0f, 0.0f, [self, stage] {
-        if (!self) return;
-        self->ShowStage(stage);
-        if (stage == Stage::active && self->effect) {
-            self->effect->SetActive(true);
-            self->effect->transform()->localScale(engine::Vector3::zero());
-            TweenScale(self->effect->transform(), 0.0f, 1.0f, kEffectDelay);
-        }
-        TweenScale(self->transform(), 0.0f, 1.0f, 0.0f);
-    });
+    TweenScale(transform(), 1.0f, 0.0f, 0.0f, engine::BindTo(this, [this, stage] {
+                   ShowStage(stage);
+                   if (stage == Stage::active && effect) {
+                       effect->SetActive(true);
+                       effect->transform()->localScale(engine::Vector3::zero());
+                       TweenScale(effect->transform(), 0.0f, 1.0f, kEffectDelay);
+                   }
+                   TweenScale(transform(), 0.0f, 1.0f, 0.0f);
+               }));
 }
 
 void NavCheckPointItem::Hide() { transform()->localScale(engine::Vector3::zero()); }

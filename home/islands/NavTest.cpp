@@ -7,17 +7,19 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/OwnerBound.h"
+
 void NavTest::Start() {
-    engine::Ref<NavTest> self = this;
     HomeDataCenter::Instance()->Init(
-        [self] {
-            if (!self || !self->LayoutController) return;
-            const auto& list = HomeDataCenter::Instance()->TopicList();
-            self->LayoutController->Initialize(std::make_shared<std::vector<TopicGroupData>>(
-                list ? ToTopicGroupData(*list) : std::vector<TopicGroupData>{}));
-            self->LayoutController->Snap(0);
-            self->isInit = true;
-        },
+        engine::BindTo(this,
+                       [this] {
+                           if (!LayoutController) return;
+                           const auto& list = HomeDataCenter::Instance()->TopicList();
+                           LayoutController->Initialize(std::make_shared<std::vector<TopicGroupData>>(
+                               list ? ToTopicGroupData(*list) : std::vector<TopicGroupData>{}));
+                           LayoutController->Snap(0);
+                           isInit = true;
+                       }),
         false);
 }
 

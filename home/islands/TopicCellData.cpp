@@ -8,6 +8,7 @@
 #include "learning/HomeDataCenter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -50,14 +51,14 @@ void TopicCellData::SetupCell(const HomeGroupData& groupData, std::int32_t group
     }
     if (!groupData.img_uri.empty()) {
         if (aspectRatio) aspectRatio->aspectMode(engine::AspectRatioFitter::AspectMode::EnvelopeParent);
-        engine::Ref<TopicCellData> self = this;
-        DownloadFuntion::Instance()->LoadTexture(groupData.img_uri, [self](std::shared_ptr<engine::Texture2D> texture) {
-            if (!self || !texture || !self->img) return;
-            self->img->texture(texture);
-            if (self->aspectRatio)
-                self->aspectRatio->aspectRatio(static_cast<float>(texture->width()) /
-                                               static_cast<float>(texture->height()));
-        });
+        DownloadFuntion::Instance()->LoadTexture(
+            groupData.img_uri, engine::BindTo(this, [this](std::shared_ptr<engine::Texture2D> texture) {
+                if (!texture || !img) return;
+                img->texture(texture);
+                if (aspectRatio)
+                    aspectRatio->aspectRatio(static_cast<float>(texture->width()) /
+                                             static_cast<float>(texture->height()));
+            }));
     }
 }
 

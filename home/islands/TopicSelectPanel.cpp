@@ -31,7 +31,7 @@ const std::vector<HomeTopicData>& TopicSelectPanel::Topics() {
 
 void TopicSelectPanel::Start() {
     if (TemplayoutController)
-        visibleListener_ = TemplayoutController->OnIndexVisible.Add([this](int index) { UpdateNextPreviousButton(index); });
+        TemplayoutController->OnIndexVisible.Add(this, [this](int index) { UpdateNextPreviousButton(index); });
     topicCount = static_cast<std::int32_t>(Topics().size());
     if (auto* button = previousObj ? previousObj->GetComponent<engine::Button>() : nullptr)
         button->onClick().AddListener([this] { PreviousIndex(); });
@@ -65,10 +65,6 @@ void TopicSelectPanel::OnEnable() {
     TemplayoutController->Initialize(shown);
     HomeDataCenter::Instance()->CalculatePercentComplete(-1);
     TemplayoutController->Snap(currentIndex, CalculateGroupData(Topics()));
-}
-
-void TopicSelectPanel::OnDestroy() {
-    if (TemplayoutController) TemplayoutController->OnIndexVisible.Remove(visibleListener_);
 }
 
 void TopicSelectPanel::ProcessTopicsData() {

@@ -65,11 +65,9 @@ public:
 protected:
     void Start() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
     static const std::vector<HomeTopicData>& Topics();
 
     static inline engine::Ref<TopicSelectPanel> instance_;
-    std::uint64_t visibleListener_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 
 #include <utility>
 
@@ -16,14 +17,14 @@ void FrameComponent::SetUp(MediaInfo value) {
         engine::Debug::LogWarning("Video " + info.title + " is no cover");
         return;
     }
-    engine::Ref<FrameComponent> self = this;
-    DownloadFuntion::Instance()->LoadSprite(info.img_uri, [self](std::shared_ptr<engine::Sprite> sprite) {
-        if (!self || !self->coverImg) return;
-        self->cover = sprite;
-        self->coverImg->sprite(std::move(sprite));
-        if (self->titleText) self->titleText->text(self->info.title);
-        if (self->loadingObj) self->loadingObj->SetActive(false);
-    });
+    DownloadFuntion::Instance()->LoadSprite(info.img_uri,
+                                            engine::BindTo(this, [this](std::shared_ptr<engine::Sprite> sprite) {
+                                                if (!coverImg) return;
+                                                cover = sprite;
+                                                coverImg->sprite(std::move(sprite));
+                                                if (titleText) titleText->text(info.title);
+                                                if (loadingObj) loadingObj->SetActive(false);
+                                            }));
 }
 
 void FrameComponent::Start() {

@@ -21,6 +21,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/math/Vector2.h"
 #include "engine/text/NumberFormat.h"
@@ -75,13 +76,11 @@ void ListCanvasController::Process() {
         PlayRedirectCell();
         return;
     }
-    engine::Ref<ListCanvasController> self = this;
-    MediaDataManager::Instance()->LoadData([self] {
-        if (!self) return;
-        self->categoryInfo = MediaDataManager::Instance()->GetData();
-        self->CloneMediaItem();
+    MediaDataManager::Instance()->LoadData(engine::BindTo(this, [this] {
+        categoryInfo = MediaDataManager::Instance()->GetData();
+        CloneMediaItem();
         HideSceneLoading();
-    });
+    }));
 }
 
 void ListCanvasController::PlayRedirectCell() {
@@ -92,18 +91,17 @@ void ListCanvasController::PlayRedirectCell() {
         return;
     }
     if (game->game_id.empty() || !ValidateData::ValidateGame_Type_And_ID("VIDEO", game->game_id)) return;
-    engine::Ref<ListCanvasController> self = this;
-    VorlexNetworkManager::Instance()->GetGameDataById("VIDEO", game->game_id, [self](const std::string& text) {
-        if (!self) return;
-        auto info = engine::JsonUtility::FromJson<MediaInfo>(text);
-        if (!info) {
-            engine::Debug::LogError("ListCanvasController: " + info.error());
-            return;
-        }
-        HideSceneLoading();
-        HomeButton::Instance()->Show();
-        self->PlayVideoFromUri(*info);
-    });
+    VorlexNetworkManager::Instance()->GetGameDataById(
+        "VIDEO", game->game_id, engine::BindTo(this, [this](const std::string& text) {
+            auto info = engine::JsonUtility::FromJson<MediaInfo>(text);
+            if (!info) {
+                engine::Debug::LogError("ListCanvasController: " + info.error());
+                return;
+            }
+            HideSceneLoading();
+            HomeButton::Instance()->Show();
+            PlayVideoFromUri(*info);
+        }));
 }
 
 void ListCanvasController::CloneMediaItem() {
@@ -116,17 +114,19 @@ void ListCanvasController::CloneMediaItem() {
             HideLoadingOverlay();
             return;
         }
-        engine::Ref<ListCanvasController> self = this;
-        VorlexNetworkManager::Instance()->GetGameDataById("MEDIA", category, [self, category](const std::string& text) {
-            HideLoadingOverlay();
-            if (!self) return;
+        // The loading overlay goes whether or not the list is still there.
+        auto show = engine::BindTo(this, [this, category](const std::string& text) {
             auto answer = engine::JsonUtility::FromJson<MediaCategoryVideos>(text);
             if (!answer) {
                 engine::Debug::LogError("ListCanvasController: " + answer.error());
                 return;
             }
-            self->mediaData.insert_or_assign(category, std::move(answer->videos));
-            self->CloneMediaItem();
+            mediaData.insert_or_assign(category, std::move(answer->videos));
+            CloneMediaItem();
+        });
+        VorlexNetworkManager::Instance()->GetGameDataById("MEDIA", category, [show](const std::string& text) {
+            HideLoadingOverlay();
+            show(text);
         });
         return;
     }
@@ -158,12 +158,11 @@ std::int32_t ListCanvasController::RowIndex(const engine::GameObject* row) const
 void ListCanvasController::ShowDescription(std::int32_t rowIndex, MediaInfo info, std::shared_ptr<engine::Sprite> cover,
                                            std::function<void()> callback) {
     if (IsShow) {
-        engine::Ref<ListCanvasController> self = this;
-        HideDescription([self, rowIndex, info = std::move(info), cover = std::move(cover),
-                         callback = std::move(callback)]() mutable {
-            if (self && self->selectInfo._id != info._id)
-                self->ShowDescription(rowIndex, std::move(info), std::move(cover), std::move(callback));
-        });
+        HideDescription(engine::BindTo(this, [this, rowIndex, info = std::move(info), cover = std::move(cover),
+                                              callback = std::move(callback)]() mutable {
+            if (selectInfo._id != info._id)
+                ShowDescription(rowIndex, std::move(info), std::move(cover), std::move(callback));
+        }));
         return;
     }
     QuorUI::PlayNamedSound("Select");
@@ -182,16 +181,14 @@ void ListCanvasController::ShowDescription(std::int32_t rowIndex, MediaInfo info
 }
 
 void ListCanvasController::HideDescription(std::function<void()> callback) {
-    engine::Ref<ListCanvasController> self = this;
-    TweenBubble(false, [self, callback = std::move(callback)] {
-        if (!self) return;
-        if (self->descriptionBubble) {
-            self->descriptionBubble->transform()->SetAsLastSibling();
-            self->descriptionBubble->gameObject()->SetActive(false);
-        }
-        self->IsShow = false;
-        QuorSafetyAction::SafeInvoke(callback);
-    });
+    TweenBubble(false, engine::BindTo(this, [this, callback = std::move(callback)] {
+                    if (descriptionBubble) {
+                        descriptionBubble->transform()->SetAsLastSibling();
+                        descriptionBubble->gameObject()->SetActive(false);
+                    }
+                    IsShow = false;
+                    QuorSafetyAction::SafeInvoke(callback);
+                }));
 }
 
 void ListCanvasController::TweenBubble(bool open, std::function<void()> done) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 
 namespace {
 
@@ -20,14 +21,14 @@ void MediaCollectionItem::SetUp(const std::string& id, const std::string& catego
     if (_loadingImg) _loadingImg->gameObject()->SetActive(true);
     if (img) img->gameObject()->SetActive(false);
     gameObject()->name(category);
-    engine::Ref<MediaCollectionItem> self = this;
-    DownloadFuntion::Instance()->LoadSprite(url, [self, category](std::shared_ptr<engine::Sprite> sprite) {
-        if (!self || !self->img) return;
-        self->img->sprite(std::move(sprite));
-        self->img->gameObject()->SetActive(true);
-        if (self->_loadingImg) self->_loadingImg->gameObject()->SetActive(false);
-        if (self->text) self->text->text(category);
-    });
+    DownloadFuntion::Instance()->LoadSprite(
+        url, engine::BindTo(this, [this, category](std::shared_ptr<engine::Sprite> sprite) {
+            if (!img) return;
+            img->sprite(std::move(sprite));
+            img->gameObject()->SetActive(true);
+            if (_loadingImg) _loadingImg->gameObject()->SetActive(false);
+            if (text) text->text(category);
+        }));
 }
 
 void MediaCollectionItem::Select() {

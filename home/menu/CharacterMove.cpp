@@ -12,15 +12,9 @@ namespace MenuFancy {
 
 void CharacterMove::Start() {
     if (!scrollView) return;
-    draggingListener_ = scrollView->onDragging.Add([this](bool dragging) { isDragging = dragging; });
-    selectionListener_ = scrollView->onSelectionChanged.Add(
-        [this](int32_t selected, engine::curved::MovementDirection) { OnSelectionChanged(selected); });
-}
-
-void CharacterMove::OnDestroy() {
-    if (!scrollView) return;
-    if (draggingListener_) scrollView->onDragging.Remove(*draggingListener_);
-    if (selectionListener_) scrollView->onSelectionChanged.Remove(*selectionListener_);
+    scrollView->onDragging.Add(this, [this](bool dragging) { isDragging = dragging; });
+    scrollView->onSelectionChanged.Add(
+        this, [this](int32_t selected, engine::curved::MovementDirection) { OnSelectionChanged(selected); });
 }
 
 void CharacterMove::OnSelectionChanged(int32_t selected) {

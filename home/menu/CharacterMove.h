@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 namespace MenuFancy {
 
@@ -33,13 +32,9 @@ public:
 protected:
     void Start() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
     void OnSelectionChanged(int32_t selected);
-
-    std::optional<engine::ListenerId> draggingListener_;
-    std::optional<engine::ListenerId> selectionListener_;
 };
 
 } // namespace MenuFancy

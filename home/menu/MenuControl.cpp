@@ -19,15 +19,12 @@ void MenuControl::Start() {
         if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::newLearningPath);
     });
     RefreshGemText();
-    selectionListener_ = scrollView->onSelectionChanged.Add(
-        [this](int32_t index, engine::curved::MovementDirection direction) { OnSelectionChanged(index, direction); });
+    scrollView->onSelectionChanged.Add(this, [this](int32_t index, engine::curved::MovementDirection direction) {
+        OnSelectionChanged(index, direction);
+    });
     if (currentIndex >= static_cast<int32_t>(HomeMenuDatas.size())) currentIndex = 0;
     scrollView->UpdateData(HomeMenuDatas);
     scrollView->SelectCell(currentIndex);
-}
-
-void MenuControl::OnDestroy() {
-    if (scrollView && selectionListener_) scrollView->onSelectionChanged.Remove(*selectionListener_);
 }
 
 void MenuControl::OnSelectionChanged(int32_t index, engine::curved::MovementDirection) { currentIndex = index; }

@@ -6,7 +6,6 @@
 #include "engine/ui/curved/Scroller.h"
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace engine {
@@ -37,10 +36,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    std::optional<engine::ListenerId> selectionListener_;
 };
 
 } // namespace MenuFancy

@@ -2,6 +2,7 @@
 
 #include "home/menu/CharacterMove.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -10,11 +11,9 @@ namespace MenuFancy {
 
 void ScrollView::Initialize() {
     Context().OnCellClicked = [this](int32_t index) { SelectCell(index); };
-    engine::Ref<ScrollView> self(this);
     if (characterMove)
-        characterMove->SetupFollowAngles([self] {
-            return self && self->currentCell ? self->currentCell->eulerAngles() : engine::Vector3{};
-        });
+        characterMove->SetupFollowAngles(
+            engine::BindTo(this, [this] { return currentCell ? currentCell->eulerAngles() : engine::Vector3{}; }));
     scroller->OnValueChanged([this](float position) { OnValueChanged(position); });
     scroller->OnSelectionChanged([this](int32_t index) { UpdateSelection(index); });
 }

@@ -13,6 +13,7 @@
 #include "foundation/ui/UniversalPause.h"
 #include "foundation/utility/QuorSafetyAction.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/core/PerEngine.h"
 
 #include <algorithm>
@@ -49,10 +50,8 @@ void MiniChatPanel::Initiate() {
     ShowLoading(true);
     VorlexNetworkManager* net = VorlexNetworkManager::Instance();
     if (!net) return;
-    engine::Ref<MiniChatPanel> self(this);
-    net->GetUserStoryGame([self](std::optional<std::string> reply) {
-        if (self) self->StartTask(self->OnUserStoryGame(std::move(reply)));
-    });
+    net->GetUserStoryGame(engine::BindTo(
+        this, [this](std::optional<std::string> reply) { StartTask(OnUserStoryGame(std::move(reply))); }));
 }
 
 engine::Task<void> MiniChatPanel::OnUserStoryGame(std::optional<std::string> reply) {
@@ -81,11 +80,7 @@ void MiniChatPanel::PrepareData() {
 
 void MiniChatPanel::LessonSetup() {
     QuorSafetyAction::SafeInvoke(resetTopics);
-    engine::Ref<MiniChatPanel> self(this);
-    if (setTopic)
-        setTopic("MiniChat", [self] {
-            if (self) self->BackToLessons();
-        });
+    if (setTopic) setTopic("MiniChat", engine::BindTo(this, [this] { BackToLessons(); }));
     if (!lessonGridController) return;
     lessonGridController->Show();
     lessonGridController->Initialize(lessonInfoGameList);

@@ -2,6 +2,7 @@
 
 #include "foundation/utility/Tween.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/media/components/Animator.h"
 
 void AnimationFill::Awake() {
@@ -15,12 +16,8 @@ void AnimationFill::UpdateProgressFill(float normalized) {
 }
 
 void AnimationFill::AnimateFill(float start, float end, float duration) {
-    engine::Ref<AnimationFill> self(this);
-    Quor::Tween::Float(
-        [self](float value) {
-            if (self) self->UpdateProgressFill(value);
-        },
-        start, end, duration, 0.0f, EasingType::Linear, nullptr);
+    Quor::Tween::Float(engine::BindTo(this, [this](float value) { UpdateProgressFill(value); }), start, end, duration,
+                       0.0f, EasingType::Linear, nullptr);
 }
 
 void AnimationFill::SetSpeedWave(float speed) {

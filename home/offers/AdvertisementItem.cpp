@@ -12,18 +12,13 @@ namespace Welcome::UI {
 
 void AdvertisementItem::Start() {
     if (Localization::LocalizationService* service = Localization::LocalizationService::Existing())
-        languageListener_ = service->OnChangeLocalization.Add([this] { OnChangeLocalization(); });
+        service->OnChangeLocalization.Add(this, [this] { OnChangeLocalization(); });
     button->onClick().AddListener([this] {
         if (ItemContext* context = Context()) QuorSafetyAction::SafeInvoke(context->OnCellClicked, Index());
     });
 }
 
-void AdvertisementItem::OnDestroy() {
-    info = {};
-    Localization::LocalizationService* service = Localization::LocalizationService::Existing();
-    if (service && languageListener_) service->OnChangeLocalization.Remove(*languageListener_);
-    languageListener_.reset();
-}
+void AdvertisementItem::OnDestroy() { info = {}; }
 
 void AdvertisementItem::UpdateContent(const ItemData& itemData) {
     info = itemData;

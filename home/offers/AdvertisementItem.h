@@ -43,9 +43,6 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
-
-private:
-    std::optional<engine::ListenerId> languageListener_;
 };
 
 } // namespace Welcome::UI

@@ -10,6 +10,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/text/Clock.h"
 #include "engine/ui/Button.h"
@@ -123,14 +124,13 @@ void OfferPopups::SelectPage(int32_t i) {
     const OfferPopupData& offer = lists[static_cast<size_t>(i)];
     img->color({1.0f, 1.0f, 1.0f, 0.0f});
     isLoading = true;
-    engine::Ref<OfferPopups> self(this);
-    DownloadFuntion::Instance()->LoadSprite(offer.image_url, [self](std::shared_ptr<engine::Sprite> sprite) {
-        if (!self) return;
-        self->isLoading = false;
-        if (!self->img) return;
-        self->img->color({1.0f, 1.0f, 1.0f, 1.0f});
-        self->img->sprite(std::move(sprite));
-    });
+    DownloadFuntion::Instance()->LoadSprite(offer.image_url,
+                                            engine::BindTo(this, [this](std::shared_ptr<engine::Sprite> sprite) {
+                                                isLoading = false;
+                                                if (!img) return;
+                                                img->color({1.0f, 1.0f, 1.0f, 1.0f});
+                                                img->sprite(std::move(sprite));
+                                            }));
     deepLinkBtn->gameObject()->SetActive(!offer.cmd_deep_link.empty());
     nextBtn->gameObject()->SetActive(currentIndex + 1 < count);
     prevBtn->gameObject()->SetActive(currentIndex > 0);

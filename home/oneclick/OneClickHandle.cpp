@@ -13,6 +13,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/ui/Button.h"
 
@@ -28,20 +29,14 @@ void OneClickHandle::Start() {
         return;
     }
     if (auto* button = GetComponent<engine::Button>()) {
-        engine::Ref<OneClickHandle> self = this;
-        button->onClick().AddListener([self] {
-            if (self) self->OnClick();
-        });
+        button->onClick().AddListener(this, [this] { OnClick(); });
     }
 }
 
 void OneClickHandle::OnClick() {
     if (auto* loading = LoadingPanel::Instance()) loading->Show(false, LoadingPanel::Mode::Normal);
     if (auto* sound = SoundManager::Instance()) sound->PlaySound("SFX_ClickOk");
-    engine::Ref<OneClickHandle> self = this;
-    auto answer = [self](std::string json) {
-        if (self) self->ProcessJson(json);
-    };
+    auto answer = engine::BindTo(this, [this](std::string json) { ProcessJson(json); });
     if (isDebug && !debugLessonId.empty()) {
         engine::Debug::LogWarning("in");
         VorlexNetworkManager::Instance()->GetRandomGameData(debugLessonId, answer);
@@ -68,10 +63,7 @@ void OneClickHandle::ProcessJson(const std::string& json) {
         ProcessActivity(activity);
         return;
     }
-    engine::Ref<OneClickHandle> self = this;
-    UIWaitLoadVideo::Instance()->OneClick(links, [self, activity] {
-        if (self) self->ProcessActivity(activity);
-    });
+    UIWaitLoadVideo::Instance()->OneClick(links, engine::BindTo(this, [this, activity] { ProcessActivity(activity); }));
 }
 
 std::vector<std::string> OneClickHandle::GetAvaliableGameVideoLinks(const std::optional<GameData>& gameData) {

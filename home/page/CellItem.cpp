@@ -15,6 +15,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/media/components/Animator.h"
 #include "engine/ui/Button.h"
@@ -73,12 +74,12 @@ void CellItem::LoadPicture(bool dimUnlinked) {
     if (img && !aspectRatio) aspectRatio = img->GetComponent<engine::AspectRatioFitter>();
     if (cellData.img_uri.empty()) return;
     if (aspectRatio) aspectRatio->aspectMode(engine::AspectRatioFitter::AspectMode::EnvelopeParent);
-    engine::Ref<CellItem> self = this;
-    DownloadFuntion::Instance()->LoadTexture(cellData.img_uri, [self](std::shared_ptr<engine::Texture2D> texture) {
-        if (!self || !self->img || !texture) return;
-        self->img->texture(texture);
-        if (self->aspectRatio) self->aspectRatio->aspectRatio(Quor::UIExtension::GetRatio(texture.get()));
-    });
+    DownloadFuntion::Instance()->LoadTexture(
+        cellData.img_uri, engine::BindTo(this, [this](std::shared_ptr<engine::Texture2D> texture) {
+            if (!img || !texture) return;
+            img->texture(texture);
+            if (aspectRatio) aspectRatio->aspectRatio(Quor::UIExtension::GetRatio(texture.get()));
+        }));
     if (dimUnlinked && cellData.unlinked && img) img->CrossFadeAlpha(0.5f, 0.5f, false);
 }
 

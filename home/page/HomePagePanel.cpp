@@ -7,6 +7,7 @@
 #include "learning/HomeDataCenter.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/OwnerBound.h"
 
 #include <algorithm>
 #include <numeric>
@@ -53,8 +54,7 @@ bool IsHalf(F format) { return format == F::Cell1x2 || format == F::Cell2x1; }
 void HomePagePanel::Start() {
     HomeDataCenter* home = HomeDataCenter::Instance();
     home->IsActive(true);
-    engine::Ref<HomePagePanel> self = this;
-    home->Init([self] { if (self) self->ProcessData(); }, false);
+    home->Init(engine::BindTo(this, [this] { ProcessData(); }), false);
 }
 
 void HomePagePanel::ProcessData() {
@@ -143,10 +143,8 @@ void HomePagePanel::SetProcess() {
 }
 
 void HomePagePanel::ReloadGroup(bool fromLeft) {
-    engine::Ref<HomePagePanel> self = this;
-    auto reload = [self] {
-        if (self) HomeDataCenter::Instance()->Init([self] { if (self) self->ProcessData(); }, true);
-    };
+    auto reload = engine::BindTo(
+        this, [this] { HomeDataCenter::Instance()->Init(engine::BindTo(this, [this] { ProcessData(); }), true); });
     LayoutController::ChangeGroupAnimation(false, fromLeft, reload, true);
 }
 

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/OwnerBound.h"
+
 void LayoutController::Initialize(std::vector<GroupData> pages) {
     MeasureElements(pages, [this](const GroupData& page) { return GetSize(page); });
     PooledVariableLayoutController::Initialize(std::make_shared<std::vector<GroupData>>(std::move(pages)));
@@ -67,8 +69,7 @@ void LayoutController::Snap(int index) {
 }
 
 void LayoutController::AnimateSnapLastIndex() {
-    engine::Ref<LayoutController> self = this;
-    Quor::Tween::Float([self](float value) { if (self) self->TweenNormalized(value); },
+    Quor::Tween::Float(engine::BindTo(this, [this](float value) { TweenNormalized(value); }),
                        ScrollRect->horizontalNormalizedPosition(), 1.0f, 0.5f, 0.0f, EasingType::Linear, nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "learning/ActivityDataManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,12 +29,10 @@ void ChatRoomItem::Setup(ActivityInfo activity, std::int32_t unit, std::int32_t 
     if (playImage)
         playImage->enabled(ActivityDataManager::Instance()->GetAvaliableVideoLinks(unit, lesson, activityIndex).empty());
 
-    engine::Ref<ChatRoomItem> self(this);
-    ShowDownloadBadge([self] {
-        if (!self) return;
-        if (self->playImage) self->playImage->enabled(true);
-        if (self->m_btn) self->m_btn->interactable(true);
-    });
+    ShowDownloadBadge(engine::BindTo(this, [this] {
+        if (playImage) playImage->enabled(true);
+        if (m_btn) m_btn->interactable(true);
+    }));
     LoadIcon();
 
     if (played_icon) {

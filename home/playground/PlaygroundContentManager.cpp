@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/graphics/SpriteAtlas.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/math/ColorUtility.h"
@@ -28,10 +29,7 @@ void PlaygroundContentManager::Initiate() {
     if (LoadingPanel* loading = LoadingPanel::Instance()) loading->Show(false, LoadingPanel::Mode::Normal);
     VorlexNetworkManager* net = VorlexNetworkManager::Instance();
     if (!net) return;
-    engine::Ref<PlaygroundContentManager> self(this);
-    net->GetPlaygroundData("", [self](const std::string& reply) {
-        if (self) self->OnPlaygroundData(reply);
-    });
+    net->GetPlaygroundData("", engine::BindTo(this, [this](const std::string& reply) { OnPlaygroundData(reply); }));
 }
 
 void PlaygroundContentManager::OnPlaygroundData(const std::string& reply) {
@@ -54,10 +52,9 @@ void PlaygroundContentManager::BuildPage() {
     // Media-library cards wait for the media categories, which name their covers.
     auto pending = std::make_shared<std::size_t>(cards.size());
     auto shown = std::make_shared<const std::vector<Playground::CardData>>(std::move(cards));
-    engine::Ref<PlaygroundContentManager> self(this);
-    auto countDown = [self, pending, shown] {
-        if (--*pending == 0 && self) self->InsertCards(*shown);
-    };
+    auto countDown = engine::BindTo(this, [this, pending, shown] {
+        if (--*pending == 0) InsertCards(*shown);
+    });
     for (const Playground::CardData& card : *shown) {
         if (card.game_type == kMediaLibrary)
             MediaDataManager::Instance()->LoadData(countDown);

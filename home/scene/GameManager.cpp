@@ -33,6 +33,7 @@
 #include "backend/notifications/MonitoringEventCenter.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Clock.h"
@@ -65,10 +66,7 @@ void GameManager::Start() {
     QuorSafetyAction::SafeInvoke(HomePanels::registerInboxNotification);
     MonitoringEventCenter::UpdateChatEvent();
     if (HomePanels::subscribeNewMessage) {
-        engine::Ref<GameManager> self(this);
-        unsubscribeNewMessage_ = HomePanels::subscribeNewMessage([self] {
-            if (self) self->OnHaveNewMessage();
-        });
+        unsubscribeNewMessage_ = HomePanels::subscribeNewMessage(engine::BindTo(this, [this] { OnHaveNewMessage(); }));
     }
 
     AnalyticsManager::Instance()->LearingPath();
@@ -115,11 +113,8 @@ engine::Task<void> GameManager::LoadActivityData() {
     const Page page = lastPage;
     if (tabGroup) tabGroup->SetSelectIndex(static_cast<int>(page));
     OnChangePage(page);
-    engine::Ref<GameManager> self(this);
     if (LoadingSceneManager* loading = LoadingSceneManager::Instance())
-        loading->Hide([self] {
-            if (self) self->ProcessDisplayPopup();
-        });
+        loading->Hide(engine::BindTo(this, [this] { ProcessDisplayPopup(); }));
 }
 
 void GameManager::OnChangePage(Page page) {
@@ -202,12 +197,10 @@ void GameManager::ProcessFistTime() {
 void GameManager::ProcessCelebrateTrophy() {
     const std::optional<UnitInfo>& ended = ActivityDataManager::Instance()->EndedUnit();
     if (!ended) return;
-    engine::Ref<GameManager> self(this);
-    auto show = [self, name = ended->name](std::shared_ptr<engine::Texture2D> texture) {
-        if (!self) return;
-        engine::GameObject* trophy = engine::Object::Instantiate(CelebrateTrophy::Template(), self->PopupCanvas());
+    auto show = engine::BindTo(this, [this, name = ended->name](std::shared_ptr<engine::Texture2D> texture) {
+        engine::GameObject* trophy = engine::Object::Instantiate(CelebrateTrophy::Template(), PopupCanvas());
         if (auto* celebrate = trophy->GetComponent<CelebrateTrophy>()) celebrate->Setup(name, std::move(texture));
-    };
+    });
     if (engine::IsNullOrWhiteSpace(ended->img_uri)) show(nullptr);
     else DownloadFuntion::Instance()->LoadTexture(ended->img_uri, show);
 }
@@ -221,16 +214,15 @@ void GameManager::OnHaveNewMessage() {
 }
 
 void GameManager::OpenChat() {
-    engine::Ref<GameManager> self(this);
-    ParentVerify::Show(true, [self](bool passed) {
-        if (!passed || !self) return;
-        if (self->m_InboxScript) HomePanels::inbox.Open(*self->m_InboxScript);
-        if (self->isNewMessage_) self->OnNewMessage.Invoke(false);
-        self->isNewMessage_ = false;
-        QuorSafetyAction::SafeInvoke(HomePanels::markInboxRead);
-        AnalyticsManager::Instance()->TrackViewPostBox();
-        if (self->inboxNoti) self->inboxNoti->SetActive(false);
-    });
+    ParentVerify::Show(true, engine::BindTo(this, [this](bool passed) {
+                           if (!passed) return;
+                           if (m_InboxScript) HomePanels::inbox.Open(*m_InboxScript);
+                           if (isNewMessage_) OnNewMessage.Invoke(false);
+                           isNewMessage_ = false;
+                           QuorSafetyAction::SafeInvoke(HomePanels::markInboxRead);
+                           AnalyticsManager::Instance()->TrackViewPostBox();
+                           if (inboxNoti) inboxNoti->SetActive(false);
+                       }));
 }
 
 void GameManager::CloseChat() {

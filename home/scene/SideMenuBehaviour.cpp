@@ -18,6 +18,7 @@
 #include "learning/ActivityDataManager.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/media/components/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -90,10 +91,7 @@ void SideMenuBehaviour::TweenIn() {
     QuorUI::PlayNamedSound("SFX_SlideIn");
     MenuCanvas(gameObject())->sortingOrder(kOpenOrder);
     if (!GetComponent<engine::GraphicRaycaster>()) gameObject()->AddComponent<engine::GraphicRaycaster>();
-    engine::Ref<SideMenuBehaviour> self(this);
-    blocker = CreateBlocker(transform()->root(), kBlockerOrder, [self] {
-        if (self) self->TweenOut();
-    });
+    blocker = CreateBlocker(transform()->root(), kBlockerOrder, engine::BindTo(this, [this] { TweenOut(); }));
     auto* shade = blocker->GetComponent<engine::Image>();
     shade->CrossFadeAlpha(0.0f, 0.0f, false);
     shade->CrossFadeAlpha(1.0f, kFadeInTime, false);
@@ -128,12 +126,10 @@ engine::GameObject* SideMenuBehaviour::CreateBlocker(engine::Transform* rootCanv
 
 void SideMenuBehaviour::Press(bool gated, std::function<void()> action) {
     QuorUI::PlayNamedSound("SFX_ClickSelect");
-    engine::Ref<SideMenuBehaviour> self(this);
-    auto run = [self, action = std::move(action)] {
-        if (!self) return;
+    auto run = engine::BindTo(this, [this, action = std::move(action)] {
         if (action) action();
-        self->TweenOut();
-    };
+        TweenOut();
+    });
     if (!gated) {
         run();
         return;
@@ -145,29 +141,26 @@ void SideMenuBehaviour::Press(bool gated, std::function<void()> action) {
 
 void SideMenuBehaviour::WireButton(const engine::Ref<engine::Button>& button, bool gated, std::function<void()> action) {
     if (!button) return;
-    engine::Ref<SideMenuBehaviour> self(this);
-    button->onClick().AddListener([self, gated, action = std::move(action)] {
-        if (self) self->Press(gated, action);
-    });
+    button->onClick().AddListener(this, [this, gated, action = std::move(action)] { Press(gated, action); });
 }
 
 void SideMenuBehaviour::WireLogout() {
     if (!logoutBtn) return;
-    engine::Ref<SideMenuBehaviour> self(this);
-    logoutBtn->onClick().AddListener([self] {
+    logoutBtn->onClick().AddListener(this, [this] {
         QuorUI::PlayNamedSound("SFX_ClickSelect");
-        ParentVerify::Show(true, [self](bool passed) {
-            if (!passed || !self) return;
-            VorlexDialog::SetButtonLabel(VorlexDialog::Txt::Confirm, VorlexDialog::Txt::Cancel);
-            VorlexDialog::Show(VorlexDialog::Type::System, StringExtension::Translate("message_confirmLogout"),
-                               VorlexDialog::ButtonType::OKCancel,
-                               [self] {
-                                   if (!self) return;
-                                   self->OnLogout();
-                                   self->TweenOut();
-                               },
-                               {});
-        });
+        ParentVerify::Show(true, engine::BindTo(this, [this](bool passed) {
+                               if (!passed) return;
+                               VorlexDialog::SetButtonLabel(VorlexDialog::Txt::Confirm, VorlexDialog::Txt::Cancel);
+                               VorlexDialog::Show(VorlexDialog::Type::System,
+                                                  StringExtension::Translate("message_confirmLogout"),
+                                                  VorlexDialog::ButtonType::OKCancel,
+                                                  engine::BindTo(this,
+                                                                 [this] {
+                                                                     OnLogout();
+                                                                     TweenOut();
+                                                                 }),
+                                                  {});
+                           }));
     });
 }
 
@@ -182,10 +175,9 @@ void SideMenuBehaviour::WireProfileButtons(const engine::Ref<engine::Button>& pr
         });
     }
     if (profileNameBtn) {
-        engine::Ref<SideMenuBehaviour> self(this);
         // In the school edition and its mode switch the name does nothing at all, sound included.
-        profileNameBtn->onClick().AddListener([self, showProfile = std::move(showProfile)] {
-            if (self && !SchoolEdition()) self->Press(true, showProfile);
+        profileNameBtn->onClick().AddListener(this, [this, showProfile = std::move(showProfile)] {
+            if (!SchoolEdition()) Press(true, showProfile);
         });
     }
     WireButton(inviteBtn, true, std::move(sharePopupShow));
@@ -204,10 +196,10 @@ void SideMenuBehaviour::SetupChildHeader(bool schoolAvatar) {
         if (childImage) childImage->sprite(Avatar::GetSprByAvatarEnum(AvatarIcon::Boy));
         return;
     }
-    engine::Ref<SideMenuBehaviour> self(this);
-    DownloadFuntion::Instance()->LoadSprite(address, [self](std::shared_ptr<engine::Sprite> sprite) {
-        if (self && sprite) self->SetAvatarImage(std::move(sprite));
-    });
+    DownloadFuntion::Instance()->LoadSprite(address,
+                                            engine::BindTo(this, [this](std::shared_ptr<engine::Sprite> sprite) {
+                                                if (sprite) SetAvatarImage(std::move(sprite));
+                                            }));
 }
 
 void SideMenuBehaviour::OnLogout() { SignOut(); }

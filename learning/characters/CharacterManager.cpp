@@ -3,6 +3,7 @@
 #include "learning/characters/ChineseGreeting.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/math/Random.h"
 
@@ -23,9 +24,7 @@ void CharacterManager::Start() {
     _AnimController->SetCharacterSize(characterSize);
     StartCoroutine(WelcomeSoon());
     if (_AnimController->characterEventTrigger) _AnimController->characterEventTrigger->enabled(true);
-    _AnimController->EventTriggerAddListener([self = engine::Ref<CharacterManager>(this)] {
-        if (self) self->OnTap();
-    });
+    _AnimController->EventTriggerAddListener(engine::BindTo(this, [this] { OnTap(); }));
 }
 
 engine::IEnumerator CharacterManager::WelcomeSoon() {
@@ -58,9 +57,9 @@ void CharacterManager::SpeakWtihTTSReuse(const std::string& message, TTSConfig::
 }
 
 std::function<void()> CharacterManager::ResetAfter() {
-    return [self = engine::Ref<CharacterManager>(this)] {
-        if (self && self->_AnimController) self->_AnimController->ResetAnimState();
-    };
+    return engine::BindTo(this, [this] {
+        if (_AnimController) _AnimController->ResetAnimState();
+    });
 }
 
 void CharacterManager::PlayAnimation(State stateIn) {
@@ -78,7 +77,6 @@ void CharacterManager::SetActive(bool isActive) { gameObject()->SetActive(isActi
 void CharacterManager::OnTap() {
     if (playingAnim || stateInteract.empty() || !_AnimController) return;
     playingAnim = true;
-    _AnimController->PlayAnimation(PickOne(stateInteract), 1.0f, [self = engine::Ref<CharacterManager>(this)] {
-        if (self) self->playingAnim = false;
-    }, false);
+    _AnimController->PlayAnimation(PickOne(stateInteract), 1.0f, engine::BindTo(this, [this] { playingAnim = false; }),
+                                   false);
 }

@@ -10,6 +10,7 @@
 #include "foundation/sound/SoundManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/math/Random.h"
 #include "engine/media/components/Animator.h"
 #include "engine/ui/Button.h"
@@ -31,9 +32,7 @@ SpeechLabCharacter::SpeechLabCharacter() {
 
 void SpeechLabCharacter::Start() {
     StartCoroutine(WelcomeSoon());
-    if (interactButton) interactButton->onClick().AddListener([self = engine::Ref<SpeechLabCharacter>(this)] {
-        if (self) self->OnTap();
-    });
+    if (interactButton) interactButton->onClick().AddListener(this, [this] { OnTap(); });
 }
 
 engine::IEnumerator SpeechLabCharacter::WelcomeSoon() {
@@ -67,10 +66,12 @@ void SpeechLabCharacter::SpeakWithAudioClip(Clip audio) {
 void SpeechLabCharacter::SpeakWithTTSReuse(const std::string& message, TTSConfig::VoiceName voiceName, int pitch) {
     Talk(true);
     SoundManager::Current().LowMusicVolume();
-    TtsReuse::Instance()->Speak(message, voiceName, pitch, [self = engine::Ref<SpeechLabCharacter>(this)] {
+    // The music comes back whether or not the character is still there.
+    auto quiet = engine::BindTo(this, [this] { Talk(false); });
+    TtsReuse::Instance()->Speak(message, voiceName, pitch, [quiet] {
         SoundManager::Current().NormalMusicVolume();
         engine::Debug::Log("TTS finish");
-        if (self) self->Talk(false);
+        quiet();
     });
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/app/Screen.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/files/Files.h"
 #include "engine/files/Resources.h"
 #include "engine/math/Random.h"
@@ -45,19 +46,20 @@ void UIWaitLoadVideo::OneClick(std::vector<std::string> videoUriList, std::funct
 
     if (auto* sound = SoundManager::Instance()) sound->PlaySound("ClickGo");
     if (auto* loading = LoadingPanel::Instance()) loading->Show(false, LoadingPanel::Mode::Normal);
-    engine::Ref<UIWaitLoadVideo> self = this;
-    downloader->GetFilesSizeFromLink(list, [self, key, list, callback = std::move(callback)](std::int64_t size) {
-        if (!self || !ActivityDataDownloader::IsLive()) return;
-        if (auto* loading = LoadingPanel::Instance()) loading->Hide();
-        ActivityDataDownloader::Instance()->RegisterDownload(key.mode, key.level, key.unit, key.lesson, key.activity,
-                                                             list, size);
-        self->Show();
-        self->callbackSuccess = [self, callback](bool success) {
-            if (self) self->Hide();
-            if (success) QuorSafetyAction::SafeInvoke(callback);
-        };
-        self->StartCoroutine(self->WaitDownload(key));
-    });
+    downloader->GetFilesSizeFromLink(
+        list, engine::BindTo(this, [this, key, list, callback = std::move(callback)](std::int64_t size) {
+            if (!ActivityDataDownloader::IsLive()) return;
+            if (auto* loading = LoadingPanel::Instance()) loading->Hide();
+            ActivityDataDownloader::Instance()->RegisterDownload(key.mode, key.level, key.unit, key.lesson,
+                                                                 key.activity, list, size);
+            Show();
+            // Kept by this screen and run by it alone (its download wait or its back button).
+            callbackSuccess = [this, callback](bool success) {
+                Hide();
+                if (success) QuorSafetyAction::SafeInvoke(callback);
+            };
+            StartCoroutine(WaitDownload(key));
+        }));
 }
 
 engine::IEnumerator UIWaitLoadVideo::WaitDownload(ActivityDataDownloader::DownloadKey key) {
@@ -94,10 +96,7 @@ void UIWaitLoadVideo::Show() {
 }
 
 void UIWaitLoadVideo::AddBackButton() {
-    engine::Ref<UIWaitLoadVideo> self = this;
-    UniversalBack::Instance()->ShowButton([self] {
-        if (self) self->Back();
-    });
+    UniversalBack::Instance()->ShowButton(engine::BindTo(this, [this] { Back(); }));
 }
 
 void UIWaitLoadVideo::Back() {
@@ -134,13 +133,11 @@ engine::IEnumerator UIWaitLoadVideo::LoopVideo() {
     while (checkShowLoading && videoP1) {
         const std::string clip = "Loading_video_" + std::to_string(engine::Random::Range(1, 3)) + ".mp4";
         videoP1->url((engine::Resources::Root() / "Video" / "Loading" / clip).string());
-        engine::Ref<UIWaitLoadVideo> self = this;
-        const auto frameListener = videoP1->frameReady.Add([self](engine::VideoPlayer*, std::int64_t) {
-            if (self && self->prepareImg) self->prepareImg->SetActive(false);
+        const auto frameListener = videoP1->frameReady.Add(this, [this](engine::VideoPlayer*, std::int64_t) {
+            if (prepareImg) prepareImg->SetActive(false);
         });
-        const auto endListener = videoP1->loopPointReached.Add([self](engine::VideoPlayer*) {
-            if (self) self->isCheckOver = true;
-        });
+        const auto endListener =
+            videoP1->loopPointReached.Add(this, [this](engine::VideoPlayer*) { isCheckOver = true; });
         videoP1->sendFrameReadyEvents(true);
         videoP1->Prepare();
         co_await engine::WaitUntil([this] { return !videoP1 || (videoP1->isPrepared() && isEndGold); });

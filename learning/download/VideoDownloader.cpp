@@ -7,6 +7,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 
 #include <utility>
 
@@ -52,17 +53,17 @@ void VideoDownloader::LoadVideo(std::function<void(bool)> callback) {
     callbackSuccess = std::move(callback);
     registered.clear();
     auto* downloader = ActivityDataDownloader::Instance();
-    engine::Ref<VideoDownloader> self = this;
     for (const auto& [key, list] : videosLink.value_or(VideoLinks{})) {
         if (list.empty()) continue;
         // A list whose size cannot be measured is still fetched: its saved
         // files tell its progress.
-        downloader->GetFilesSizeFromLink(list, [self, key, list](std::int64_t size) {
-            if (!self || !ActivityDataDownloader::IsLive()) return;
-            ActivityDataDownloader::Instance()->RegisterDownload(UnitInfoType::LEARNING_PATH, key.level, key.unit,
-                                                                 key.lesson, key.activity, list, size);
-            self->registered.insert(key);
-        });
+        downloader->GetFilesSizeFromLink(list, engine::BindTo(this, [this, key, list](std::int64_t size) {
+                                             if (!ActivityDataDownloader::IsLive()) return;
+                                             ActivityDataDownloader::Instance()->RegisterDownload(
+                                                 UnitInfoType::LEARNING_PATH, key.level, key.unit, key.lesson,
+                                                 key.activity, list, size);
+                                             registered.insert(key);
+                                         }));
     }
     engine::Screen::sleepTimeout(engine::SleepTimeout::NeverSleep);
     StartCoroutine(TrackProgress());

@@ -47,16 +47,14 @@ bool VideoProgressTracker::IsDownloading() const {
 void VideoProgressTracker::Start() {
     started = true;
     if (IsDownloading()) StartTracking();
-    engine::Ref<VideoProgressTracker> self = this;
-    registerListener = ActivityDataDownloader::Instance()->OnRegisterDownloader.Add(
-        [self](ActivityDataDownloader::UnitInfoType type, std::int32_t unit, std::int32_t lesson,
-               std::int32_t activity) {
-            if (!self || unit != self->unitIndex || lesson != self->lessonIndex || activity != self->activityIndex)
-                return;
+    ActivityDataDownloader::Instance()->OnRegisterDownloader.Add(
+        this, [this](ActivityDataDownloader::UnitInfoType type, std::int32_t unit, std::int32_t lesson,
+                     std::int32_t activity) {
+            if (unit != unitIndex || lesson != lessonIndex || activity != activityIndex) return;
             engine::Debug::Log("=====================OnRegisterDownloader:type:" +
                                engine::EnumName(type) + "U" + std::to_string(unit) +
                                "Les" + std::to_string(lesson) + "A" + std::to_string(activity));
-            self->StartTracking();
+            StartTracking();
         });
 }
 
@@ -67,11 +65,6 @@ void VideoProgressTracker::OnEnable() {
 void VideoProgressTracker::OnDisable() {
     // Deactivation stops the routine itself; the handle is only forgotten here.
     tracking = {};
-}
-
-void VideoProgressTracker::OnDestroy() {
-    if (registerListener != 0 && ActivityDataDownloader::IsLive())
-        ActivityDataDownloader::Instance()->OnRegisterDownloader.Remove(registerListener);
 }
 
 void VideoProgressTracker::StartTracking() {

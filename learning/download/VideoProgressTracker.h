@@ -35,7 +35,6 @@ protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     bool IsDownloading() const;
@@ -44,6 +43,5 @@ private:
     void RemoveBadge();
 
     engine::Coroutine tracking;
-    engine::ListenerId registerListener = 0;
     bool started = false;
 };

@@ -15,6 +15,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/ui/RectTransform.h"
@@ -33,21 +34,12 @@ constexpr float kBadgeDrop = 10.0f;
 
 void ActivityItem::Awake() {
     if (!m_btn) return;
-    engine::Ref<ActivityItem> self = this;
-    m_btn->onClick().AddListener([self] {
-        if (self) self->OnClickActivityItem();
-    });
+    m_btn->onClick().AddListener(this, [this] { OnClickActivityItem(); });
 }
 
 void ActivityItem::Start() {
     if (Localization::LocalizationService* service = Localization::LocalizationService::Existing())
-        languageListener_ = service->OnChangeLocalization.Add([this] { OnChangeLocalization(); });
-}
-
-void ActivityItem::OnDestroy() {
-    Localization::LocalizationService* service = Localization::LocalizationService::Existing();
-    if (service && languageListener_) service->OnChangeLocalization.Remove(*languageListener_);
-    languageListener_.reset();
+        service->OnChangeLocalization.Add(this, [this] { OnChangeLocalization(); });
 }
 
 void ActivityItem::ShowDownloadBadge(std::function<void()> onFinish) {
@@ -114,13 +106,14 @@ void ActivityItem::OnClickActivityItem() {
     }
     QuorUI::PlayNamedSound("ClickGo");
     if (LoadingPanel* loading = LoadingPanel::Instance()) loading->Show(false, LoadingPanel::Mode::Normal);
-    engine::Ref<ActivityItem> self = this;
-    downloader->GetFilesSizeFromLink(missing, [self, missing](std::int64_t size) {
+    // The loading cover goes whether or not the item is still there.
+    auto download = engine::BindTo(this, [this, missing](std::int64_t size) {
+        ActivityDataDownloader::Instance()->RegisterDownload(unitIndex, lessonIndex, activityIndex, missing, size);
+        DownloadVideo();
+    });
+    downloader->GetFilesSizeFromLink(missing, [download](std::int64_t size) {
         if (LoadingPanel* loading = LoadingPanel::Instance()) loading->Hide();
-        if (!self) return;
-        ActivityDataDownloader::Instance()->RegisterDownload(self->unitIndex, self->lessonIndex, self->activityIndex,
-                                                             missing, size);
-        self->DownloadVideo();
+        download(size);
     });
 }
 

@@ -50,8 +50,4 @@ protected:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    std::optional<engine::ListenerId> languageListener_;
 };

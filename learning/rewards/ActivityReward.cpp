@@ -13,6 +13,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 
 #include <algorithm>
 
@@ -85,10 +86,9 @@ void NextHomeCell(ActivityManager& manager) {
     home->LastCellIdPlayed(cell->_id);
     switch (cell->type) {
     case HCellType::LpActivity: {
-        engine::Ref<ActivityManager> self = &manager;
-        const bool ended = home->AdvaceActivity([self](bool isStay) {
-            if (self) self->StartActivity(isStay);
-        });
+        ActivityManager* owner = &manager;
+        const bool ended =
+            home->AdvaceActivity(engine::BindTo(owner, [owner](bool isStay) { owner->StartActivity(isStay); }));
         if (ended) Reward();
         return;
     }

@@ -17,10 +17,7 @@ void LoadHome() {
 void HomeButton::Awake() {
     if (skipButton) {
         skipButton->onClick().RemoveAllListeners();
-        engine::Ref<HomeButton> self = this;
-        skipButton->onClick().AddListener([self] {
-            if (self) self->OnSkipClick();
-        });
+        skipButton->onClick().AddListener(this, [this] { OnSkipClick(); });
     }
     Hide();
 }

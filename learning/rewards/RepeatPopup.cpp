@@ -55,10 +55,7 @@ engine::ObjectTemplate RepeatPopup::Template() {
 
 void RepeatPopup::Bind(engine::Button* button, void (RepeatPopup::*handler)()) {
     if (!button) return;
-    engine::Ref<RepeatPopup> self = this;
-    button->onClick().AddListener([self, handler] {
-        if (self) (self.get()->*handler)();
-    });
+    button->onClick().AddListener(this, [this, handler] { (this->*handler)(); });
 }
 
 void RepeatPopup::ShowPopup(bool firstEndLesson, std::int32_t unitIndex, std::int32_t lessonIndex,

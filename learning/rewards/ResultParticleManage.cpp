@@ -15,6 +15,7 @@
 #include "foundation/utility/QuorTweenEctensions.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/SceneManager.h"
 #include "engine/text/EnumNames.h"
 #include "engine/core/PerEngine.h"
@@ -130,20 +131,17 @@ void ResultParticleManage::Start() {
 }
 
 void ResultParticleManage::UpdateCoin(Callback callback) {
-    engine::Ref<ResultParticleManage> self = this;
-    Wallet::Instance()->Jewel([self, callback = std::move(callback)](std::uint32_t balance) {
-        if (!self) return;
-        if (self->coinShowText) self->coinShowText->text(std::to_string(balance));
-        if (self->coinParent) self->coinParent->SetActive(true);
+    Wallet::Instance()->Jewel(engine::BindTo(this, [this, callback = std::move(callback)](std::uint32_t balance) {
+        if (coinShowText) coinShowText->text(std::to_string(balance));
+        if (coinParent) coinParent->SetActive(true);
         QuorSafetyAction::SafeInvoke(callback);
-    });
+    }));
 }
 
 void ResultParticleManage::RefreshGem() {
-    engine::Ref<ResultParticleManage> self = this;
-    Wallet::Instance()->Jewel([self](std::uint32_t balance) {
-        if (self && self->coinShowText) self->coinShowText->text(std::to_string(balance));
-    });
+    Wallet::Instance()->Jewel(engine::BindTo(this, [this](std::uint32_t balance) {
+        if (coinShowText) coinShowText->text(std::to_string(balance));
+    }));
 }
 
 void ResultParticleManage::SetActiveCanvasCoin(bool isActive) {
@@ -181,11 +179,10 @@ void ResultParticleManage::InitCoin(std::int32_t coinCount, Callback callback) {
     textObjectList.clear();
     StartCoroutine(Opening());
     if (coinNextButton) {
-        engine::Ref<ResultParticleManage> self = this;
-        coinNextButton->onClick().AddListener([self] {
-            if (!self || self->isPlayCoin) return;
-            self->isPlayCoin = true;
-            self->PlayCoin();
+        coinNextButton->onClick().AddListener(this, [this] {
+            if (isPlayCoin) return;
+            isPlayCoin = true;
+            PlayCoin();
         });
     }
 }
@@ -234,26 +231,21 @@ void ResultParticleManage::ShowCoin(float positon_x, float positon_y, std::int32
         QuorUI::PlayNamedSound("Explode");
         Grow(card->transform());
     }
-    engine::Ref<ResultParticleManage> self = this;
-    StartCoroutine(After(kShowCoinDelay, [self] {
-        if (!self) return;
-        QuorUI::PlayNamedSound("coinUpSfx");
-        self->FlyCoins([self] {
-            if (!self) return;
-            self->StartCoroutine(self->After(kFinishDelay, [self] {
-                if (!self) return;
-                self->ResetValue();
-                QuorSafetyAction::SafeInvoke(self->OnFinish);
-            }));
-        });
-    }));
+    StartCoroutine(After(kShowCoinDelay, engine::BindTo(this, [this] {
+                             QuorUI::PlayNamedSound("coinUpSfx");
+                             FlyCoins(engine::BindTo(this, [this] {
+                                 StartCoroutine(After(kFinishDelay, engine::BindTo(this, [this] {
+                                                          ResetValue();
+                                                          QuorSafetyAction::SafeInvoke(OnFinish);
+                                                      })));
+                             }));
+                         })));
 }
 
 void ResultParticleManage::FlyCoins(const Callback& stepCallback) {
     if (!coinObject) return;
     const auto [coins, share, lastShare] = GetLoopMax10(coinValue);
     const engine::Vector3 target = coinShowPosition ? coinShowPosition->position() : engine::Vector3::zero();
-    engine::Ref<ResultParticleManage> self = this;
     for (std::int32_t i = 0; i < coins; ++i) {
         const float delay = kCoinGap * static_cast<float>(i);
         const std::int32_t coinShare = i == 9 ? lastShare : share;
@@ -265,12 +257,10 @@ void ResultParticleManage::FlyCoins(const Callback& stepCallback) {
                                            coin->transform()->localScale(), engine::Vector3::zero(), kShrinkSeconds,
                                            delay + kArrival, nullptr);
         if (coinShowPanelText)
-            StartCoroutine(After(delay, [self, coinShare] {
-                if (self) self->CountDownCard(coinShare);
-            }));
-        StartCoroutine(After(delay + kArrival, [self, coinShare, stepCallback] {
-            if (self) self->CounterStep(coinShare, stepCallback);
-        }));
+            StartCoroutine(After(delay, engine::BindTo(this, [this, coinShare] { CountDownCard(coinShare); })));
+        StartCoroutine(After(delay + kArrival, engine::BindTo(this, [this, coinShare, stepCallback] {
+                                 CounterStep(coinShare, stepCallback);
+                             })));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Time.h"
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/math/Quaternion.h"
@@ -52,10 +53,7 @@ void NewSlotRewardToBag::Update() {
         return;
     }
     isPercent = false;
-    engine::Ref<NewSlotRewardToBag> self = this;
-    WaitExtention::Wait(this, kEndDelay, [self] {
-        if (self) QuorSafetyAction::SafeInvoke(self->OnEndShow);
-    });
+    WaitExtention::Wait(this, kEndDelay, engine::BindTo(this, [this] { QuorSafetyAction::SafeInvoke(OnEndShow); }));
 }
 
 void NewSlotRewardToBag::CloneFx() {

@@ -37,10 +37,7 @@ void SlotReward::Awake() { transform()->root()->position(kRootPosition); }
 
 void SlotReward::Start() {
     if (skipBtn) {
-        engine::Ref<SlotReward> self = this;
-        skipBtn->onClick().AddListener([self] {
-            if (self) self->OnClickSkip();
-        });
+        skipBtn->onClick().AddListener(this, [this] { OnClickSkip(); });
     }
     if (UniversalPause* pause = UniversalPause::Instance()) pause->Hide();
     if (SubTitleManager* subtitles = SubTitleManager::Instance()) subtitles->HideSubtitleButton();

@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/math/Quaternion.h"
 
 #include <algorithm>
@@ -83,10 +84,7 @@ engine::IEnumerator SlotRewardToBag::Fly(std::size_t index) {
     image->color(clear);
     if (coinPrefab) engine::Object::Instantiate(coinPrefab, image->transform());
     if (index < kReelHide.size()) {
-        engine::Ref<SlotRewardToBag> self = this;
-        WaitExtention::Wait(this, kReelHide[index], [self, index] {
-            if (self) self->HideReelResult(index);
-        });
+        WaitExtention::Wait(this, kReelHide[index], engine::BindTo(this, [this, index] { HideReelResult(index); }));
     }
 
     engine::Transform* moving = image->transform();
@@ -114,10 +112,9 @@ engine::IEnumerator SlotRewardToBag::Fly(std::size_t index) {
 
 void SlotRewardToBag::Report(float delay) {
     if (++count != static_cast<std::int32_t>(slotList.size())) return;
-    engine::Ref<SlotRewardToBag> self = this;
-    WaitExtention::Wait(this, delay, [self] {
-        if (self && self->slotReward) QuorSafetyAction::SafeInvoke(self->slotReward->OnEndShow);
-    });
+    WaitExtention::Wait(this, delay, engine::BindTo(this, [this] {
+                            if (slotReward) QuorSafetyAction::SafeInvoke(slotReward->OnEndShow);
+                        }));
 }
 
 void SlotRewardToBag::HideReelResult(std::size_t reel) {

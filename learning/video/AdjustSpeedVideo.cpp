@@ -14,15 +14,12 @@ std::string AdjustSpeedVideo::SpeedLabel(float speed) {
 }
 
 void AdjustSpeedVideo::Awake() {
-    engine::Ref<AdjustSpeedVideo> self = this;
-    if (m_btn) m_btn->onClick().AddListener([self] {
-        if (!self) return;
-        if (self->slider) self->slider->gameObject()->SetActive(true);
-        self->countTime = self->coolDown;
-    });
-    if (slider) slider->onValueChanged().AddListener([self](float step) {
-        if (self) self->OnStep(step);
-    });
+    if (m_btn)
+        m_btn->onClick().AddListener(this, [this] {
+            if (slider) slider->gameObject()->SetActive(true);
+            countTime = coolDown;
+        });
+    if (slider) slider->onValueChanged().AddListener(this, [this](float step) { OnStep(step); });
 }
 
 void AdjustSpeedVideo::OnStep(float step) {

@@ -21,6 +21,7 @@
 #include "engine/app/Screen.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Strings.h"
@@ -192,10 +193,7 @@ std::int32_t LessonActivity::GameOffset() {
 
 void LessonActivity::Start() {
     if (fadeImg) fadeImg->transform()->SetAsLastSibling();
-    engine::Ref<LessonActivity> self = this;
-    if (skipBtn) skipBtn->onClick().AddListener([self] {
-        if (self) self->SkipMovie();
-    });
+    if (skipBtn) skipBtn->onClick().AddListener(this, [this] { SkipMovie(); });
     if (auto activity = GetActiveActivityInfo()) skip_activity = activity->skip_activity;
     if (_displayVideoLoading) {
         _displayVideoLoading = false;
@@ -209,25 +207,29 @@ void LessonActivity::Start() {
     playlist = SharedPlaylist();
     if (playlist) {
         if (display) display->CurrentMediaPlayer(playlist.get());
-        playerListener = playlist->Events().Add([self](engine::MediaPlayer* player, auto event, auto error) {
-            if (self) self->OnVideoEvents(player, event, error);
-        });
+        playlist->Events().Add(
+            this, [this](engine::MediaPlayer* player, auto event, auto error) { OnVideoEvents(player, event, error); });
     }
     isCanplayVideo = GetCanPlayVideo() && playlist && playlist->CurrentPlayer() &&
                      !playlist->CurrentPlayer()->MediaPath().empty();
     ConnectRecordingPauses();
 
+    // The time scale follows the pause menu whether or not the lesson is still there.
+    auto pause = engine::BindTo(this, [this] {
+        if (playlist) playlist->Pause();
+    });
+    auto play = engine::BindTo(this, [this] {
+        if (playlist) playlist->Play();
+    });
     UniversalPause::Instance()->SetEvent(
-        [self] {
-            if (self) self->ExitFromPlay();
-        },
-        [self] {
+        engine::BindTo(this, [this] { ExitFromPlay(); }),
+        [pause] {
             engine::Time::timeScale(0.0f);
-            if (self && self->playlist) self->playlist->Pause();
+            pause();
         },
-        [self] {
+        [play] {
             engine::Time::timeScale(1.0f);
-            if (self && self->playlist) self->playlist->Play();
+            play();
         });
 
     _screenSleepMode = engine::Screen::sleepTimeout();
@@ -236,28 +238,22 @@ void LessonActivity::Start() {
 
 void LessonActivity::ConnectRecordingPauses() {
     if (!isCanplayVideo) return;
-    engine::Ref<LessonActivity> self = this;
-    auto pause = [self] {
-        if (self && self->playlist) self->playlist->Pause();
+    auto pause = [this] {
+        if (playlist) playlist->Pause();
     };
-    auto play = [self] {
-        if (self && self->playlist) self->playlist->Play();
+    auto play = [this] {
+        if (playlist) playlist->Play();
     };
     SttManager* stt = SttManager::Instance();
-    stt->OnBeforeStartRecord.Add(pause);
-    stt->OnAfterStartRecord.Add(play);
-    stt->OnBeforeStopRecord.Add(pause);
-    stt->OnAfterStopRecord.Add(play);
+    stt->OnBeforeStartRecord.Add(this, pause);
+    stt->OnAfterStartRecord.Add(this, play);
+    stt->OnBeforeStopRecord.Add(this, pause);
+    stt->OnAfterStopRecord.Add(this, play);
 }
 
 void LessonActivity::OnDisable() {
     if (_screenSleepMode) engine::Screen::sleepTimeout(*_screenSleepMode);
     _screenSleepMode.reset();
-}
-
-void LessonActivity::OnDestroy() {
-    if (playerListener && playlist) playlist->Events().Remove(*playerListener);
-    playerListener.reset();
 }
 
 void LessonActivity::StartActivity(bool) {
@@ -274,14 +270,12 @@ void LessonActivity::SetupVideo(std::int32_t videoIndex) {
     engine::PlaylistMediaPlayer* player = SharedPlaylist();
     if (!player || item >= static_cast<std::int32_t>(player->Playlist().Items.size())) LoadAllVideoActivity();
 
-    engine::Ref<LessonActivity> self = this;
-    auto start = [self, item] {
-        if (!self) return;
+    auto start = engine::BindTo(this, [this, item] {
         if (auto* loading = LoadingSceneManager::Instance()) loading->Hide();
-        self->_endVideoCount = 0;
+        _endVideoCount = 0;
         if (engine::PlaylistMediaPlayer* shared = SharedPlaylist()) shared->JumpToItem(item);
-        QuorSafetyAction::SafeInvoke(self->OnVideoStart, self->_videoIndex);
-    };
+        QuorSafetyAction::SafeInvoke(OnVideoStart, _videoIndex);
+    });
     const std::string uri = videoIndex >= 0 && videoIndex < static_cast<std::int32_t>(game->video_data.size())
                                 ? game->video_data[static_cast<std::size_t>(videoIndex)].video_uri
                                 : std::string();

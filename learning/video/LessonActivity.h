@@ -82,7 +82,6 @@ public:
 protected:
     void Start() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     // The clips of a game that the playlist holds: address set and not a bad link.
@@ -99,5 +98,4 @@ private:
     std::int32_t _videoIndex = 0;
     std::int32_t _endVideoCount = 0;
     std::optional<int> _screenSleepMode;
-    std::optional<engine::ListenerId> playerListener;
 };

@@ -8,7 +8,7 @@
 void SubTitleHandleText::Initialize() {
     ProcessText::Initialize();
     if (SubTitleManager* manager = SubTitleManager::Instance())
-        subscription = manager->OnSubTitleChange.Add([this] { OnSubTitleChange(); });
+        manager->OnSubTitleChange.Add(this, [this] { OnSubTitleChange(); });
 }
 
 void SubTitleHandleText::Start() { OnSubTitleChange(); }
@@ -30,11 +30,4 @@ void SubTitleHandleText::OnSubTitleChange() {
 std::shared_ptr<engine::Font> SubTitleHandleText::GetFontByType(Localization::FontType type) {
     SubTitleManager* manager = SubTitleManager::Instance();
     return manager ? manager->GetFontByType(type) : nullptr;
-}
-
-void SubTitleHandleText::OnDestroy() {
-    ProcessText::OnDestroy();
-    if (subscription)
-        if (SubTitleManager* manager = SubTitleManager::Instance()) manager->OnSubTitleChange.Remove(*subscription);
-    subscription.reset();
 }

@@ -4,7 +4,6 @@
 #include "engine/core/Event.h"
 
 #include <memory>
-#include <optional>
 
 // Gives the subtitle line the font of the subtitle language, following every
 // change of that language on the scene's subtitle manager.
@@ -16,8 +15,4 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    std::optional<engine::ListenerId> subscription;
 };

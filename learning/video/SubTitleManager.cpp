@@ -14,6 +14,7 @@
 #include "engine/bundles/AssetBundle.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Debug.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/files/Files.h"
 #include "engine/media/FileUrl.h"
 #include "engine/net/WebRequest.h"
@@ -44,30 +45,23 @@ void SubTitleManager::Stage(SubTitleStage stage) {
 
 void SubTitleManager::Awake() {
     if (!instance) instance = this;
-    engine::Ref<SubTitleManager> self = this;
     if (menu)
-        menu->Setup(static_cast<std::int32_t>(Stage()), LocalDataPlayer::Localization(), [self](std::int32_t stage) {
-            if (self) self->OnValueChanged(static_cast<SubTitleStage>(stage));
-        });
+        menu->Setup(
+            static_cast<std::int32_t>(Stage()), LocalDataPlayer::Localization(),
+            engine::BindTo(this, [this](std::int32_t stage) { OnValueChanged(static_cast<SubTitleStage>(stage)); }));
     if (subtitleButton)
-        subtitleButton->onClick().AddListener([self] {
-            if (self && self->menu) self->menu->Show();
+        subtitleButton->onClick().AddListener(this, [this] {
+            if (menu) menu->Show();
         });
     if (groupBtn) groupBtn->SetActive(false);
     if (subtitleButton) subtitleButton->gameObject()->SetActive(true);
     if (LocalDataPlayer::ActiveWexa() || LocalDataPlayer::ChangeMode()) Stage(SubTitleStage::Other);
-    if (btnOn) btnOn->onClick().AddListener([self] {
-        if (self) self->SubtitleOn();
-    });
-    if (btnOff) btnOff->onClick().AddListener([self] {
-        if (self) self->SubtitleOff();
-    });
+    if (btnOn) btnOn->onClick().AddListener(this, [this] { SubtitleOn(); });
+    if (btnOff) btnOff->onClick().AddListener(this, [this] { SubtitleOff(); });
     ButtonLook(Stage());
 }
 
 void SubTitleManager::OnDestroy() {
-    if (lineListener && linePlayer) linePlayer->Events().Remove(*lineListener);
-    lineListener.reset();
     if (instance.get() == this) instance.reset();
 }
 
@@ -91,10 +85,9 @@ void SubTitleManager::FollowLines(engine::MediaPlayer* player) {
     lineListener.reset();
     linePlayer = player;
     if (!player) return;
-    engine::Ref<SubTitleManager> self = this;
-    lineListener = player->Events().Add([self](engine::MediaPlayer* from, auto type, auto) {
-        if (self && self->subTxt && type == engine::MediaPlayerEvent::EventType::SubtitleChange)
-            self->subTxt->text(from->GetSubtitleText());
+    lineListener = player->Events().Add(this, [this](engine::MediaPlayer* from, auto type, auto) {
+        if (subTxt && type == engine::MediaPlayerEvent::EventType::SubtitleChange)
+            subTxt->text(from->GetSubtitleText());
     });
 }
 
@@ -153,17 +146,18 @@ void SubTitleManager::LoadTrack(engine::MediaPlayer* player, const std::string& 
     player->DisableSubtitles();
     auto request = engine::WebRequest::Get(file);
     request->timeout(20);
-    engine::Ref<SubTitleManager> self = this;
     engine::Ref<engine::MediaPlayer> target = player;
-    request->SendWebRequest()->completed.Add([self, target, request, file, number](engine::AsyncOperation&) {
-        if (!self || !target || number != self->trackNumber) return;
+    request->SendWebRequest()->completed.Add(this, [this, target, request, file, number](engine::AsyncOperation&) {
+        // The player is an object of its own, which may be gone before the subtitles.
+        if (!target || number != trackNumber) return;
         if (request->result() != engine::WebRequest::Result::Success) {
             engine::Debug::LogWarning("SubTitleManager: cannot load subtitles " + file + ": " + request->error());
             return;
         }
         const std::filesystem::path local = SubtitleCacheFile(file);
         engine::Files::CreateFolder(local.parent_path());
-        if (engine::Files::WriteText(local, request->downloadHandler()->text())) target->EnableSubtitles(local.string());
+        if (engine::Files::WriteText(local, request->downloadHandler()->text()))
+            target->EnableSubtitles(local.string());
     });
 }
 
@@ -196,10 +190,7 @@ void SubTitleManager::ApplyStage(SubTitleStage stage) {
                                                  : Localization::LocalizationService::Localization());
     VideoSubtitleManager* videos = VideoSubtitleManager::Instance();
     videos->languageSelect = subTitleLanguage;
-    engine::Ref<SubTitleManager> self = this;
-    videos->LoadSubtitle([self] {
-        if (self) self->AssignSubtitleVideo();
-    });
+    videos->LoadSubtitle(engine::BindTo(this, [this] { AssignSubtitleVideo(); }));
 }
 
 void SubTitleManager::ShowPanel(bool show) {

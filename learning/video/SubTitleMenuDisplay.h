@@ -30,16 +30,15 @@ public:
     void Setup(std::int32_t current, const std::string& otherName, std::function<void(std::int32_t)> callback) {
         if (otherLabel) otherLabel->text(otherName);
         chosen_ = std::move(callback);
-        engine::Ref<MenuDisplay> self(this);
         for (std::size_t i = 0; i < toggles.size(); ++i) {
             engine::Toggle* toggle = toggles[i].get();
             if (!toggle) continue;
             toggle->SetIsOnWithoutNotify(static_cast<std::int32_t>(i) == current);
             toggle->onValueChanged.RemoveAllListeners();
-            toggle->onValueChanged.AddListener([self, i](bool on) {
-                if (!self || !on) return;
-                self->Hide();
-                if (self->chosen_) self->chosen_(static_cast<std::int32_t>(i));
+            toggle->onValueChanged.AddListener(this, [this, i](bool on) {
+                if (!on) return;
+                Hide();
+                if (chosen_) chosen_(static_cast<std::int32_t>(i));
             });
         }
     }

@@ -19,20 +19,14 @@ void VideoAddOnComponent::Awake() {
         source->targetTexture(texture);
     }
     playBtn = source->GetComponentInChildren<engine::Button>(true);
-    engine::Ref<VideoAddOnComponent> self = this;
-    if (playBtn) playBtn->onClick().AddListener([self] {
-        if (self) self->TogglePlay();
-    });
+    if (playBtn) playBtn->onClick().AddListener(this, [this] { TogglePlay(); });
 }
 
 void VideoAddOnComponent::OnEnable() {
     if (!source) return;
-    engine::Ref<VideoAddOnComponent> self = this;
-    startedListener = source->started.Add([self](engine::VideoPlayer*) {
-        if (self) self->OnWhenPlayVideo(true);
-    });
-    endListener = source->loopPointReached.Add([self](engine::VideoPlayer* player) {
-        if (self && !player->isLooping()) self->OnWhenPlayVideo(false);
+    startedListener = source->started.Add(this, [this](engine::VideoPlayer*) { OnWhenPlayVideo(true); });
+    endListener = source->loopPointReached.Add(this, [this](engine::VideoPlayer* player) {
+        if (!player->isLooping()) OnWhenPlayVideo(false);
     });
 }
 

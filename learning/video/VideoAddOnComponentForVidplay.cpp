@@ -14,18 +14,13 @@ void VideoAddOnComponentForVidplay::Awake() {
         return;
     }
     display->CurrentMediaPlayer(source.get());
-    engine::Ref<VideoAddOnComponentForVidplay> self = this;
-    if (playBtn) playBtn->onClick().AddListener([self] {
-        if (self) self->TogglePlay();
-    });
+    if (playBtn) playBtn->onClick().AddListener(this, [this] { TogglePlay(); });
 }
 
 void VideoAddOnComponentForVidplay::OnEnable() {
     if (!source) return;
-    engine::Ref<VideoAddOnComponentForVidplay> self = this;
-    listener = source->Events().Add([self](engine::MediaPlayer* player, auto event, auto error) {
-        if (self) self->OnPlayerEvent(player, event, error);
-    });
+    listener = source->Events().Add(
+        this, [this](engine::MediaPlayer* player, auto event, auto error) { OnPlayerEvent(player, event, error); });
 }
 
 void VideoAddOnComponentForVidplay::OnDisable() {

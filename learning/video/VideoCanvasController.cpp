@@ -18,6 +18,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/EventTrigger.h"
@@ -50,19 +51,16 @@ engine::MediaPlayer* VideoCanvasController::Player() const {
 void VideoCanvasController::Start() {
     if (!m_Animator) m_Animator = GetComponent<engine::Animator>();
     BindPlayer();
-    engine::Ref<VideoCanvasController> self = this;
-    if (playAndPauseButton) playAndPauseButton->onValueChanged.AddListener([self](bool paused) {
-        if (self) self->OnToggle(paused);
-    });
-    if (adjustSpeed) adjustSpeed->onValueChanged.Add([self](float speed) {
-        if (self && self->Player()) self->Player()->PlaybackRate(speed);
-    });
+    if (playAndPauseButton)
+        playAndPauseButton->onValueChanged.AddListener(this, [this](bool paused) { OnToggle(paused); });
+    if (adjustSpeed)
+        adjustSpeed->onValueChanged.Add(this, [this](float speed) {
+            if (Player()) Player()->PlaybackRate(speed);
+        });
     if (slider) {
         using Type = engine::EventTriggerType;
-        auto on = [self](void (VideoCanvasController::*handler)()) {
-            return [self, handler](engine::BaseEventData&) {
-                if (self) (self.get()->*handler)();
-            };
+        auto on = [this](void (VideoCanvasController::*handler)()) {
+            return engine::BindTo(this, [this, handler](engine::BaseEventData&) { (this->*handler)(); });
         };
         QuorEngineEventExtensions::EventTrigger(slider.get(), Type::BeginDrag, on(&VideoCanvasController::OnBeginDrag));
         QuorEngineEventExtensions::EventTrigger(slider.get(), Type::Drag, on(&VideoCanvasController::OnDrag));
@@ -74,10 +72,8 @@ void VideoCanvasController::BindPlayer() {
     if (!mediaPlayer || mediaPlayer == boundPlayer) return;
     boundPlayer = mediaPlayer;
     if (display) display->CurrentMediaPlayer(mediaPlayer.get());
-    engine::Ref<VideoCanvasController> self = this;
-    mediaPlayer->Events().Add([self](engine::MediaPlayer* player, auto event, auto error) {
-        if (self && self->boundPlayer && player == self->boundPlayer->CurrentPlayer())
-            self->OnPlayerEvent(player, event, error);
+    mediaPlayer->Events().Add(this, [this](engine::MediaPlayer* player, auto event, auto error) {
+        if (boundPlayer && player == boundPlayer->CurrentPlayer()) OnPlayerEvent(player, event, error);
     });
 }
 
@@ -101,19 +97,13 @@ void VideoCanvasController::Show() {
     UniversalBack* back = UniversalBack::Instance();
     isUniversalBackActive = back->IsActive;
     if (isUniversalBackActive) back->Hide();
-    engine::Ref<VideoCanvasController> self = this;
-    UniversalPause::Instance()->SetEvent(
-        [self] {
-            if (!self) return;
-            self->Stop();
-            self->onExitEvent.Invoke();
-        },
-        [self] {
-            if (self) self->Pause();
-        },
-        [self] {
-            if (self) self->Play(true);
-        });
+    UniversalPause::Instance()->SetEvent(engine::BindTo(this,
+                                                        [this] {
+                                                            Stop();
+                                                            onExitEvent.Invoke();
+                                                        }),
+                                         engine::BindTo(this, [this] { Pause(); }),
+                                         engine::BindTo(this, [this] { Play(true); }));
 }
 
 void VideoCanvasController::OnPlayerEvent(engine::MediaPlayer* player, engine::MediaPlayerEvent::EventType event,

@@ -8,6 +8,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 
 #include <vector>
@@ -34,18 +35,16 @@ void VideoSubtitleManager::LoadSubtitle(std::function<void()> callback, std::opt
     const std::string language =
         languageSelect.empty() ? Localization::LocalizationService::Localization() : languageSelect;
 
-    engine::Ref<VideoSubtitleManager> self = this;
-    VorlexNetworkManager::Instance()->GetSubTitleMedia(addresses, language, [self, number](std::string text) {
-        if (!self || number != self->loadNumber) return;
-        if (!text.empty()) {
-            auto map = engine::JsonUtility::FromJson<engine::OrderedMap<std::string, std::string>>(text);
-            if (map)
-                self->videoDictionary = std::move(*map);
-            else
-                engine::Debug::LogWarning("VideoSubtitleManager: unreadable subtitle list " + text);
-        }
-        QuorSafetyAction::SafeInvoke(self->_callback);
-    });
+    VorlexNetworkManager::Instance()->GetSubTitleMedia(
+        addresses, language, engine::BindTo(this, [this, number](std::string text) {
+            if (number != loadNumber) return;
+            if (!text.empty()) {
+                auto map = engine::JsonUtility::FromJson<engine::OrderedMap<std::string, std::string>>(text);
+                if (map) videoDictionary = std::move(*map);
+                else engine::Debug::LogWarning("VideoSubtitleManager: unreadable subtitle list " + text);
+            }
+            QuorSafetyAction::SafeInvoke(_callback);
+        }));
 }
 
 std::string VideoSubtitleManager::GetSubtitleFileByLink(const std::string& videoUri) const {

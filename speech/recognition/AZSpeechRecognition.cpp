@@ -23,23 +23,19 @@ void AZSpeechRecognition::Init() {
     _speechVerificationManager = &_serviceLocator->Get<ISpeechVerificationManager>();
 
     ISpeechVerificationManager& client = *_speechVerificationManager;
-    clientListeners_ = {
-        client.VerificationSuccessEvent.Add([this](VerificationResponse result, std::int64_t index) {
-            VerificationSuccessEvent.Invoke(result, index);
-        }),
-        client.RecognitionSuccessEvent.Add(
-            [this](std::string text, std::int64_t index) { RecognitionSuccessEvent.Invoke(text, index); }),
-        client.NetworkRequestFailedEvent.Add(
-            [this](std::string error, std::int64_t index) { NetworkRequestFailedEvent.Invoke(error, index); }),
-    };
+    client.VerificationSuccessEvent.Add(this, [this](VerificationResponse result, std::int64_t index) {
+        VerificationSuccessEvent.Invoke(result, index);
+    });
+    client.RecognitionSuccessEvent.Add(
+        this, [this](std::string text, std::int64_t index) { RecognitionSuccessEvent.Invoke(text, index); });
+    client.NetworkRequestFailedEvent.Add(
+        this, [this](std::string error, std::int64_t index) { NetworkRequestFailedEvent.Invoke(error, index); });
     IMediaManager& recorder = *_mediaManager;
-    recorderListeners_ = {
-        recorder.StartedRecordEvent.Add([this] { StartedRecordEvent.Invoke(); }),
-        recorder.FinishedRecordEvent.Add([this](IMediaManager::Clip clip) { FinishedRecordEventHandler(clip); }),
-        recorder.RecordFailedEvent.Add([this] { RecordFailedEvent.Invoke(); }),
-        recorder.BeginTalkigEvent.Add([this] { BeginTalkigEvent.Invoke(); }),
-        recorder.EndTalkigEvent.Add([this](IMediaManager::Clip clip) { EndTalkigEventHandler(clip); }),
-    };
+    recorder.StartedRecordEvent.Add(this, [this] { StartedRecordEvent.Invoke(); });
+    recorder.FinishedRecordEvent.Add(this, [this](IMediaManager::Clip clip) { FinishedRecordEventHandler(clip); });
+    recorder.RecordFailedEvent.Add(this, [this] { RecordFailedEvent.Invoke(); });
+    recorder.BeginTalkigEvent.Add(this, [this] { BeginTalkigEvent.Invoke(); });
+    recorder.EndTalkigEvent.Add(this, [this](IMediaManager::Clip clip) { EndTalkigEventHandler(clip); });
 }
 
 void AZSpeechRecognition::SetReferenceTexts(std::vector<std::string> textList) { _referenceList = std::move(textList); }
@@ -72,14 +68,6 @@ void AZSpeechRecognition::Update() {
 void AZSpeechRecognition::OnDestroy() {
     Singleton::OnDestroy();
     if (!_serviceLocator) return;
-    _speechVerificationManager->VerificationSuccessEvent.Remove(clientListeners_[0]);
-    _speechVerificationManager->RecognitionSuccessEvent.Remove(clientListeners_[1]);
-    _speechVerificationManager->NetworkRequestFailedEvent.Remove(clientListeners_[2]);
-    _mediaManager->StartedRecordEvent.Remove(recorderListeners_[0]);
-    _mediaManager->FinishedRecordEvent.Remove(recorderListeners_[1]);
-    _mediaManager->RecordFailedEvent.Remove(recorderListeners_[2]);
-    _mediaManager->BeginTalkigEvent.Remove(recorderListeners_[3]);
-    _mediaManager->EndTalkigEvent.Remove(recorderListeners_[4]);
     // The recorder ends the microphone here, so leaving the scene never leaves it open.
     _serviceLocator->Dispose();
 }

@@ -65,8 +65,6 @@ private:
     std::unique_ptr<AZServiceLocator> _serviceLocator;
     IMediaManager* _mediaManager = nullptr;
     ISpeechVerificationManager* _speechVerificationManager = nullptr;
-    std::vector<engine::ListenerId> clientListeners_;
-    std::vector<engine::ListenerId> recorderListeners_;
 };
 
 } // namespace TarnDevelopment::Plugins::AZSpeechRecognition

@@ -56,8 +56,6 @@ private:
     std::unique_ptr<SBServiceLocator> _serviceLocator;
     AZSpeechRecognition::IMediaManager* _mediaManager = nullptr;
     ISpeechVerificationManager* _speechVerificationManager = nullptr;
-    std::vector<engine::ListenerId> clientListeners_;
-    std::vector<engine::ListenerId> recorderListeners_;
 };
 
 } // namespace TarnDevelopment::Plugins::SBSpeechRecognition

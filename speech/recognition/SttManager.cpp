@@ -37,28 +37,22 @@ void SttManager::OnEnable() {
 
 void SttManager::Start() {
     AZSpeechRecognition& plugin = *AZSpeechRecognition::Instance();
-    listeners_ = {
-        plugin.NetworkRequestFailedEvent.Add(
-            [this](std::string error, std::int64_t) { SpeechRecognizedFailedEventHandler(error); }),
-        plugin.VerificationSuccessEvent.Add(
-            [this](VerificationResponse response, std::int64_t) { OnVerificationSuccess(response); }),
-        plugin.FinishedRecordEvent.Add([this](Clip clip) { OnFinishedRecordEvent(clip); }),
-        // An answer without assessment is no score: the caller waiting behind the overlay is told it failed.
-        plugin.RecognitionSuccessEvent.Add([this](std::string, std::int64_t) {
-            SpeechRecognizedFailedEventHandler("the answer holds no assessment");
-        }),
-    };
+    started_ = true;
+    plugin.NetworkRequestFailedEvent.Add(
+        this, [this](std::string error, std::int64_t) { SpeechRecognizedFailedEventHandler(error); });
+    plugin.VerificationSuccessEvent.Add(
+        this, [this](VerificationResponse response, std::int64_t) { OnVerificationSuccess(response); });
+    plugin.FinishedRecordEvent.Add(this, [this](Clip clip) { OnFinishedRecordEvent(clip); });
+    // An answer without assessment is no score: the caller waiting behind the overlay is told it failed.
+    plugin.RecognitionSuccessEvent.Add(this, [this](std::string, std::int64_t) {
+        SpeechRecognizedFailedEventHandler("the answer holds no assessment");
+    });
 }
 
 void SttManager::OnDestroy() {
     Singleton::OnDestroy();
-    if (!AZSpeechRecognition::IsLive() || listeners_.empty()) return;
-    AZSpeechRecognition& plugin = *AZSpeechRecognition::Instance();
-    plugin.NetworkRequestFailedEvent.Remove(listeners_[0]);
-    plugin.VerificationSuccessEvent.Remove(listeners_[1]);
-    plugin.FinishedRecordEvent.Remove(listeners_[2]);
-    plugin.RecognitionSuccessEvent.Remove(listeners_[3]);
-    plugin.StopMicrophone();
+    if (!AZSpeechRecognition::IsLive() || !started_) return;
+    AZSpeechRecognition::Instance()->StopMicrophone();
 }
 
 void SttManager::SetReferenceTexts(std::vector<std::string> refTexts) {

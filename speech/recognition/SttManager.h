@@ -91,5 +91,6 @@ private:
     engine::AudioSource& EnsurePlayer();
 
     engine::Ref<engine::AudioSource> audioSource_;
-    std::vector<engine::ListenerId> listeners_;
+    // Whether Start listened to the recognizer: only then does leaving stop its microphone.
+    bool started_ = false;
 };

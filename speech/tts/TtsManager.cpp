@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 
 #include <utility>
 
@@ -20,17 +21,13 @@ void TtsManager::Awake() {
     engine::Object::DontDestroyOnLoad(gameObject());
     speech = gameObject()->GetComponent<SpeechManager>();
     if (!speech) speech = gameObject()->AddComponent<SpeechManager>();
-    completeListener_ = speech->OnSpeakComplete.Add([this] { OnSpeakComplete(); });
-    startListener_ = speech->OnSpeakStart.Add([this](std::shared_ptr<engine::AudioClip> clip) { OnSpeakStart(clip); });
+    speech->OnSpeakComplete.Add(this, [this] { OnSpeakComplete(); });
+    speech->OnSpeakStart.Add(this, [this](std::shared_ptr<engine::AudioClip> clip) { OnSpeakStart(clip); });
 }
 
 void TtsManager::OnDestroy() {
     if (duplicate_) return;
     Singleton::OnDestroy();
-    if (speech) {
-        speech->OnSpeakComplete.Remove(completeListener_);
-        speech->OnSpeakStart.Remove(startListener_);
-    }
 }
 
 void TtsManager::Speak(const std::string& message, const std::string& voiceName, EngineAction callback) {
@@ -65,15 +62,13 @@ void TtsManager::Speak(const std::string& message, TTSConfig::VoiceName voiceNam
     onSpeakFinish = std::move(callback);
     const std::uint64_t utterance = ++utterance_;
     speech->UseMainAudio(speakOnce);
-    engine::Ref<TtsManager> self(this);
-    auto finished = [self, utterance] {
-        if (self) self->Finished(utterance);
-    };
-    speech->Authentication([self, message, voiceName, voicePitch, start, finished](bool authenticated) {
-        if (!self || !self->speech) return;
-        if (authenticated) self->speech->SpeakWithRESTAPI(message, voiceName, voicePitch, start, finished);
-        else self->speech->SpeakFailed(finished);
-    });
+    auto finished = engine::BindTo(this, [this, utterance] { Finished(utterance); });
+    speech->Authentication(
+        engine::BindTo(this, [this, message, voiceName, voicePitch, start, finished](bool authenticated) {
+            if (!speech) return;
+            if (authenticated) speech->SpeakWithRESTAPI(message, voiceName, voicePitch, start, finished);
+            else speech->SpeakFailed(finished);
+        }));
 }
 
 void TtsManager::Stop() {

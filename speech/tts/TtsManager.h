@@ -72,6 +72,4 @@ private:
     bool isSpeaking_ = false;
     bool duplicate_ = false;
     std::uint64_t utterance_ = 0; // the number of the utterance that holds onSpeakFinish
-    engine::ListenerId completeListener_ = 0;
-    engine::ListenerId startListener_ = 0;
 };

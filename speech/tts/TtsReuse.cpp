@@ -10,6 +10,7 @@
 #include "foundation/utility/Converters.h"
 #include "foundation/utility/QuorSafetyAction.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/media/AudioClip.h"
 #include "engine/text/EnumNames.h"
 
@@ -76,11 +77,9 @@ void TtsReuse::Speak(const std::string& message, TTSConfig::VoiceName voiceName,
         Invoke(kReuseCompleteEvent, clip->length());
         return;
     }
-    engine::Ref<TtsReuse> self(this);
-    TtsManager::Instance()->Speak(message, voiceName, voicePitch, std::move(callback),
-                                  [self, key](std::shared_ptr<engine::AudioClip> spoken) {
-                                      if (self) self->Store(key, spoken);
-                                  });
+    TtsManager::Instance()->Speak(
+        message, voiceName, voicePitch, std::move(callback),
+        engine::BindTo(this, [this, key](std::shared_ptr<engine::AudioClip> spoken) { Store(key, spoken); }));
 }
 
 void TtsReuse::Store(const std::string& key, const std::shared_ptr<engine::AudioClip>& clip) {

@@ -93,8 +93,7 @@ void QuestManager::LoadQuestData() {
         read(ReadDebugText(kQuestListName).value_or(""));
         return;
     }
-    VorlexNetworkManager::Instance()->GetGameCategory(VORLEX_CHAT,
-                                                      engine::BindTo(this, [read](std::string text) { read(text); }));
+    VorlexNetworkManager::Instance()->GetGameCategory(VORLEX_CHAT, engine::BindTo(this, read));
 }
 
 void QuestManager::LoadQuestListFromServer() {

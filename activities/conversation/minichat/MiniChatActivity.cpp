@@ -13,8 +13,8 @@
 #include "foundation/ui/UniversalPause.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/OwnerBound.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 
 using MinichatContentData::GameSetting;

@@ -6,8 +6,8 @@
 #include "foundation/ui/SpriteAnimate.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/OwnerBound.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Transform.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/ui/Image.h"

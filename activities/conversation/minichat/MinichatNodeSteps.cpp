@@ -27,9 +27,9 @@
 
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/Debug.h"
-#include "engine/core/OwnerBound.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/math/Random.h"
 #include "engine/media/AudioClip.h"

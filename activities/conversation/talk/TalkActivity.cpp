@@ -125,12 +125,13 @@ void TalkActivity::LoadBackground(const std::string& link) {
         isBackgroundImageReady = true;
         return;
     }
-    DownloadFuntion::Instance()->LoadSprite(link, engine::BindTo(this, [this](std::shared_ptr<engine::Sprite> picture) {
-                                                isBackgroundImageReady = true;
-                                                if (!picture || !backgroundImage) return;
-                                                backgroundImage->transform()->parent()->gameObject()->SetActive(true);
-                                                backgroundImage->sprite(picture);
-                                            }));
+    const auto shown = engine::BindTo(this, [this](std::shared_ptr<engine::Sprite> picture) {
+        isBackgroundImageReady = true;
+        if (!picture || !backgroundImage) return;
+        backgroundImage->transform()->parent()->gameObject()->SetActive(true);
+        backgroundImage->sprite(picture);
+    });
+    DownloadFuntion::Instance()->LoadSprite(link, shown);
 }
 
 void TalkActivity::LoadQuestionImage(const std::string& link) {
@@ -138,18 +139,19 @@ void TalkActivity::LoadQuestionImage(const std::string& link) {
         isImageReady = true;
         return;
     }
-    DownloadFuntion::Instance()->LoadSprite(link, engine::BindTo(this, [this](std::shared_ptr<engine::Sprite> picture) {
-                                                if (!questionImage) return;
-                                                // A picture that does not come counts as loaded; the game goes on without it.
-                                                isImageReady = true;
-                                                if (!picture) return;
-                                                engine::Image& image = *questionImage;
-                                                image.sprite(picture);
-                                                image.preserveAspect(true);
-                                                image.color(engine::Color::white());
-                                                image.enabled(true);
-                                                pictureShown_ = true;
-                                            }));
+    const auto shown = engine::BindTo(this, [this](std::shared_ptr<engine::Sprite> picture) {
+        if (!questionImage) return;
+        // A picture that does not come counts as loaded; the game goes on without it.
+        isImageReady = true;
+        if (!picture) return;
+        engine::Image& image = *questionImage;
+        image.sprite(picture);
+        image.preserveAspect(true);
+        image.color(engine::Color::white());
+        image.enabled(true);
+        pictureShown_ = true;
+    });
+    DownloadFuntion::Instance()->LoadSprite(link, shown);
 }
 
 void TalkActivity::OnGameReady() {

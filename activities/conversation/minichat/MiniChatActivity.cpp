@@ -14,6 +14,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 
 using MinichatContentData::GameSetting;
@@ -28,7 +29,6 @@ void MiniChatActivity::Init(ActivityInfo activityInfo) {
     if (!gameData) return ActivityFrame::ShowFaultyContent("No game to play");
     videoData = gameData->video_data;
     engine::Debug::Log("ActivityInfo : " + gameData->game_type);
-    engine::Ref<MiniChatActivity> self(this);
     ActivityFrame::SetReading<GameSetting> reading;
     reading.read = [](const std::string& reply) -> std::optional<std::vector<GameSetting>> {
         auto data = engine::JsonUtility::FromJson<MiniChatData>(reply);
@@ -38,21 +38,24 @@ void MiniChatActivity::Init(ActivityInfo activityInfo) {
     reading.askFirstSubId = true;
     ActivityFrame::LoadSets<GameSetting>(
         this, *gameData,
-        [self](std::vector<GameSetting> scripts) {
-            if (!self) return;
-            engine::Debug::Log("listId : " + engine::JsonUtility::ToJson(self->gameData->sub_id_list));
-            if (!self->videoData.empty())
-                engine::Debug::Log("listVideoData : " + engine::JsonUtility::ToJson(self->videoData));
-            MinichatManager* player = self->gameObject()->GetComponentInChildren<MinichatManager>(true);
-            if (!player) return ActivityFrame::ShowFaultyContent("No mini-chat player in the game");
-            // A review build tries every link of the chosen scripts before they play.
-            MiniChatData chosen;
-            chosen.minichats = scripts;
-            engine::Ref<MinichatManager> playing(player);
-            ValidateData::Instance()->Link(chosen.GetURI(), [self, playing, scripts = std::move(scripts)]() mutable {
-                if (self && playing) self->Play(*playing, std::move(scripts));
-            });
-        },
+        engine::BindTo(this,
+                       [this](std::vector<GameSetting> scripts) {
+                           engine::Debug::Log("listId : " + engine::JsonUtility::ToJson(gameData->sub_id_list));
+                           if (!videoData.empty())
+                               engine::Debug::Log("listVideoData : " + engine::JsonUtility::ToJson(videoData));
+                           MinichatManager* player = gameObject()->GetComponentInChildren<MinichatManager>(true);
+                           if (!player) return ActivityFrame::ShowFaultyContent("No mini-chat player in the game");
+                           // A review build tries every link of the chosen scripts before they play.
+                           MiniChatData chosen;
+                           chosen.minichats = scripts;
+                           engine::Ref<MinichatManager> playing(player);
+                           ValidateData::Instance()->Link(
+                               chosen.GetURI(),
+                               engine::BindTo(this, [this, playing, scripts = std::move(scripts)]() mutable {
+                                   // The player is a second object, which may be gone by the answer.
+                                   if (playing) Play(*playing, std::move(scripts));
+                               }));
+                       }),
         std::move(reading));
 }
 
@@ -65,13 +68,8 @@ void MiniChatActivity::Play(MinichatManager& player, std::vector<GameSetting> sc
     player.Init(std::move(chosen));
     if (attached_) return;
     attached_ = true;
-    engine::Ref<MiniChatActivity> self(this);
-    player.OnGameFinish.Add([self] {
-        if (self) self->OnGameFinish();
-    });
-    player.OnGameExit.Add([self] {
-        if (self) self->ExitFromPlay();
-    });
+    player.OnGameFinish.Add(this, [this] { OnGameFinish(); });
+    player.OnGameExit.Add(this, [this] { ExitFromPlay(); });
 }
 
 void MiniChatActivity::OnGameFinish() {

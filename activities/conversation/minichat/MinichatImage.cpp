@@ -7,6 +7,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Transform.h"
 #include "engine/media/components/Animator.h"
 #include "engine/ui/Image.h"
@@ -82,12 +83,9 @@ void MinichatImage::ShowCard(bool isShowBGEffect) {
     PlaySound(kSmokeStar);
     if (image_) image_->enabled(false);
     if (isShowBGEffect) StartCoroutine(GlowIn());
-    engine::Ref<MinichatImage> self(this);
-    UIAnimationHandler::UIAnimation::PopupAnimationScaling(cardRect_.get(), imgInDuration, 0.0f,
-                                                           [self, isShowBGEffect] {
-                                                               if (self)
-                                                                   self->StartCoroutine(self->Reveal(isShowBGEffect));
-                                                           });
+    UIAnimationHandler::UIAnimation::PopupAnimationScaling(
+        cardRect_.get(), imgInDuration, 0.0f,
+        engine::BindTo(this, [this, isShowBGEffect] { StartCoroutine(Reveal(isShowBGEffect)); }));
 }
 
 engine::IEnumerator MinichatImage::GlowIn() {
@@ -105,11 +103,9 @@ engine::IEnumerator MinichatImage::Reveal(bool isShowBGEffect) {
     if (cardAnim_) cardAnim_->SetBool(OnFlip, true);
     PlaySound(OnFlip + (isShowBGEffect ? sfxOnFlipEx : sfxOnFlipNormal));
     if (isShowBGEffect && bgEffect_) {
-        engine::Ref<engine::Image> glow = bgEffect_;
+        engine::Image* glow = bgEffect_.get();
         if (MinichatManager* player = MinichatManager::Live())
-            player->FadeImage(glow.get(), kClearWhite, showImgDelay, [glow] {
-                if (glow) glow->enabled(false);
-            });
+            player->FadeImage(glow, kClearWhite, showImgDelay, engine::BindTo(glow, [glow] { glow->enabled(false); }));
     }
     co_await engine::WaitForSeconds(showImgDelay);
     if (showing != showing_ || !isShow_) co_return;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Transform.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/ui/Image.h"
@@ -54,39 +55,39 @@ void MinichatImageManager::ShowAllImage(const Node& node) {
         std::ranges::count_if(node.image_uri, [](const std::string& uri) { return !uri.empty(); }));
     const UIPosition position = node.image_position;
     const std::uint64_t showing = ++showing_;
-    engine::Ref<MinichatImageManager> self(this);
-    HideAllImage([self, node, count, position, showing] {
-        if (!self || showing != self->showing_) return;
-        self->Layout(position, count);
+    HideAllImage(engine::BindTo(this, [this, node, count, position, showing] {
+        if (showing != showing_) return;
+        Layout(position, count);
         const bool centre = position != UIPosition::Left && position != UIPosition::Right;
-        if (count == 1 && centre && !self->minichatImageObjList.empty()) {
+        if (count == 1 && centre && !minichatImageObjList.empty()) {
             const auto first =
                 std::ranges::find_if(node.image_uri, [](const std::string& uri) { return !uri.empty(); });
-            MinichatImage* card = self->minichatImageObjList.front().get();
+            MinichatImage* card = minichatImageObjList.front().get();
             if (!card) return;
             card->gameObject()->SetActive(true);
             engine::Debug::Log("node : " + engine::JsonUtility::ToJson(node));
-            self->SetUp(*card, node, static_cast<std::size_t>(first - node.image_uri.begin()));
+            SetUp(*card, node, static_cast<std::size_t>(first - node.image_uri.begin()));
             card->ShowCard(true);
             return;
         }
         std::size_t entry = 0;
-        for (std::size_t place = 0; place < self->minichatImageObjList.size(); ++place) {
+        for (std::size_t place = 0; place < minichatImageObjList.size(); ++place) {
             while (entry < node.image_uri.size() && node.image_uri[entry].empty()) ++entry;
             if (entry >= node.image_uri.size()) break;
-            engine::Ref<MinichatImage> card = self->minichatImageObjList[place];
+            engine::Ref<MinichatImage> card = minichatImageObjList[place];
             if (!card) continue;
             card->gameObject()->SetActive(true);
-            self->SetUp(*card, node, entry++);
+            SetUp(*card, node, entry++);
             MinichatManager* player = MinichatManager::Live();
             const float wait = kRowDelay * static_cast<float>(place + 1);
-            const auto show = [card, self, showing] {
-                if (card && self && showing == self->showing_) card->ShowCard(false);
-            };
+            const auto show = engine::BindTo(this, [this, card, showing] {
+                // The card is a second object, which may be gone by the delay's end.
+                if (card && showing == showing_) card->ShowCard(false);
+            });
             if (player) player->Delay(wait, show);
             else show();
         }
-    });
+    }));
 }
 
 void MinichatImageManager::Layout(UIPosition position, std::int32_t count) {

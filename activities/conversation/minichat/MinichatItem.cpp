@@ -13,6 +13,7 @@
 #include "foundation/utility/QuorTweenEctensions.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/graphics/Camera.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/components/Animator.h"
@@ -70,11 +71,9 @@ void MinichatItem::Init(std::function<void()> arrived) {
     Play(kSmokeStar, 1.0f);
     if (effect_) effect_->SetTrigger(kSmokeStar);
     ImageSetup();
-    engine::Ref<MinichatItem> self(this);
-    UIAnimationHandler::UIAnimation::PopupAnimationScaling(static_cast<engine::RectTransform*>(transform()), kPopUp,
-                                                           0.0f, [self, arrived = std::move(arrived)] {
-                                                               if (self) self->StartCoroutine(self->Settle(arrived));
-                                                           });
+    UIAnimationHandler::UIAnimation::PopupAnimationScaling(
+        static_cast<engine::RectTransform*>(transform()), kPopUp, 0.0f,
+        engine::BindTo(this, [this, arrived = std::move(arrived)] { StartCoroutine(Settle(arrived)); }));
 }
 
 engine::IEnumerator MinichatItem::Settle(std::function<void()> arrived) {
@@ -96,15 +95,14 @@ void MinichatItem::RopeInit(engine::Transform* destination, std::function<void()
     }
     ImageSetup();
     Play(OnItemMove, sfxVol);
-    engine::Ref<MinichatItem> self(this);
     QuorTweenEctensions::TweenTranfrom(transform(), Quor::Ttype::Position, EasingType::EaseOutCubic, spawn,
-                                       itemObjplace, kFlight, 0.0f, [self, arrived = std::move(arrived)] {
-                                           if (!self) return;
-                                           self->itemPlace = self->transform()->position();
-                                           self->ItemSettingbyType();
-                                           if (self->image_) self->image_->raycastTarget(true);
+                                       itemObjplace, kFlight, 0.0f,
+                                       engine::BindTo(this, [this, arrived = std::move(arrived)] {
+                                           itemPlace = transform()->position();
+                                           ItemSettingbyType();
+                                           if (image_) image_->raycastTarget(true);
                                            QuorSafetyAction::SafeInvoke(arrived);
-                                       });
+                                       }));
 }
 
 void MinichatItem::ImageSetup() {
@@ -185,10 +183,7 @@ void MinichatItem::OnRelease() {
     if (!entered) {
         Play(OnItemDrop, sfxVol);
         isDragAble = false;
-        engine::Ref<MinichatItem> self(this);
-        Respawn([self] {
-            if (self) self->isDragAble = true;
-        });
+        Respawn(engine::BindTo(this, [this] { isDragAble = true; }));
         return;
     }
     HideItem();
@@ -207,30 +202,25 @@ void MinichatItem::OnRelease() {
 }
 
 void MinichatItem::Respawn(std::function<void()> done) {
-    engine::Ref<MinichatItem> self(this);
     const engine::Vector3 scale = transform()->localScale();
-    QuorTweenEctensions::TweenTranfrom(transform(), Quor::Ttype::Scale, EasingType::EaseInCubic, scale,
-                                       engine::Vector3::zero(), kShrink, 0.0f, [self, done = std::move(done)] {
-                                           if (!self) return;
-                                           if (self->particleRespawn)
-                                               engine::Object::Instantiate(self->particleRespawn, self->transform());
-                                           self->transform()->position(self->itemPlace);
-                                           self->Play(self->OnItemRespawn, self->sfxVol);
-                                           if (self->isHideRope) {
-                                               self->Play(kSmokeStar, self->sfxVol);
-                                               if (self->effect_) self->effect_->SetTrigger(kSmokeStar);
-                                           }
-                                           QuorTweenEctensions::TweenTranfrom(
-                                               self->transform(), Quor::Ttype::Scale, EasingType::EaseInCubic,
+    QuorTweenEctensions::TweenTranfrom(
+        transform(), Quor::Ttype::Scale, EasingType::EaseInCubic, scale, engine::Vector3::zero(), kShrink, 0.0f,
+        engine::BindTo(this, [this, done = std::move(done)] {
+            if (particleRespawn) engine::Object::Instantiate(particleRespawn, transform());
+            transform()->position(itemPlace);
+            Play(OnItemRespawn, sfxVol);
+            if (isHideRope) {
+                Play(kSmokeStar, sfxVol);
+                if (effect_) effect_->SetTrigger(kSmokeStar);
+            }
+            QuorTweenEctensions::TweenTranfrom(transform(), Quor::Ttype::Scale, EasingType::EaseInCubic,
                                                engine::Vector3::zero(), engine::Vector3::one(), kGrow, 0.0f,
-                                               [self, done] {
-                                                   if (!self) return;
-                                                   if (self->base_parent)
-                                                       self->transform()->SetParent(self->base_parent.get(), true);
+                                               engine::BindTo(this, [this, done] {
+                                                   if (base_parent) transform()->SetParent(base_parent.get(), true);
                                                    if (MinichatManager* player = MinichatManager::Live())
                                                        player->Delay(kDraggableAgain, done);
-                                               });
-                                       });
+                                               }));
+        }));
 }
 
 void MinichatItem::OnPointerClick(engine::PointerEventData&) {
@@ -269,7 +259,8 @@ void MinichatItem::OnClick() {
     else if (sound) sound->PlaySound(right ? "Correct" : "Wrong");
     if (right) Celebrate();
     const float wait = clip ? clip->length() : right ? 0.0f : kWrongWait;
-    // The item is hidden: the wait is the player's.
+    // The item is hidden: the wait is the player's, and its flag is cleared even when the item is gone by
+    // then, so the item is checked for its own part only.
     engine::Ref<MinichatItem> self(this);
     const auto after = [self] {
         if (MinichatManager* live = MinichatManager::Live()) live->IsGameClickImage = false;

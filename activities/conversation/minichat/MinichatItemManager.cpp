@@ -9,6 +9,7 @@
 #include "foundation/utility/QuorTweenEctensions.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -59,7 +60,6 @@ void MinichatItemManager::ShowNormal() {
     const std::vector<engine::Transform*> places = Places();
     MinichatManager* player = MinichatManager::Live();
     const std::uint64_t showing = showing_;
-    engine::Ref<MinichatItemManager> self(this);
     auto arrivals = std::make_shared<int>(0);
     for (int i = 0; i < allItemCount; ++i) {
         if (static_cast<std::size_t>(i) >= places.size() || !itemTemplate) break;
@@ -71,18 +71,18 @@ void MinichatItemManager::ShowNormal() {
         engine::Ref<MinichatItem> kept(item);
         const MinichatContentData::Item record = current_item_node.item[static_cast<std::size_t>(i)];
         const NodeType type = current_item_node.type;
-        const auto begin = [self, kept, record, type, showing, arrivals] {
-            if (!self || !kept || showing != self->showing_) return;
+        const auto begin = engine::BindTo(this, [this, kept, record, type, showing, arrivals] {
+            // The item is a second object, which may be gone by the delay's end.
+            if (!kept || showing != showing_) return;
             kept->m_item = record;
             kept->currentNodeType = type;
-            kept->manager = self.get();
-            kept->movingItemParent = self->movingItemParent;
-            kept->cameraDistance = self->cameraDistance;
-            kept->Init([self, showing, arrivals] {
-                if (self && showing == self->showing_ && ++*arrivals == static_cast<int>(self->minichatItemList.size()))
-                    self->OnLastArrived();
-            });
-        };
+            kept->manager = this;
+            kept->movingItemParent = movingItemParent;
+            kept->cameraDistance = cameraDistance;
+            kept->Init(engine::BindTo(this, [this, showing, arrivals] {
+                if (showing == showing_ && ++*arrivals == static_cast<int>(minichatItemList.size())) OnLastArrived();
+            }));
+        });
         if (player) player->Delay(kItemApart * static_cast<float>(i), begin);
         else begin();
     }
@@ -98,60 +98,62 @@ void MinichatItemManager::ShowOnRope() {
         });
     }
     const std::uint64_t showing = showing_;
-    engine::Ref<MinichatItemManager> self(this);
-    MoveRope(RopeHide.get(), RopeMiddle.get(), ropeMoveDuration, EasingType::EaseInCubic, [self, showing] {
-        if (!self || showing != self->showing_) return;
-        self->MoveRope(
-            self->RopeMiddle.get(), self->RopeShow.get(), self->ropeShakeDuration, EasingType::EaseOutCubic,
-            [self, showing] {
-                if (!self || showing != self->showing_) return;
-                const std::vector<engine::Transform*> places = self->Places();
-                auto arrivals = std::make_shared<int>(0);
-                const int expected =
-                    static_cast<int>(std::ranges::count_if(self->current_item_node.item, [](const auto& item) {
-                        return MinichatContentData::IsRemote(item.image_uri);
-                    }));
-                if (expected == 0) {
-                    // Nothing the child can hand over: the node ends as after the last item.
-                    if (MinichatManager* live = MinichatManager::Live())
-                        live->Delay(kFinishAfter, [] {
-                            if (MinichatManager* again = MinichatManager::Live()) again->OnItemFinish();
-                        });
-                }
-                for (int i = 0; i < self->allItemCount; ++i) {
-                    if (!self->ropeItemTemplate) break;
-                    engine::Transform* spawn =
-                        self->RopeItemSpawnPosition ? self->RopeItemSpawnPosition.get() : self->transform();
-                    engine::GameObject* made = engine::Object::Instantiate(self->ropeItemTemplate, spawn);
-                    auto* item = made->GetComponent<MinichatItem>();
-                    if (!item) continue;
-                    self->minichatItemList.emplace_back(item);
-                    engine::Ref<MinichatItem> kept(item);
-                    engine::Ref<engine::Transform> place =
-                        static_cast<std::size_t>(i) < places.size() ? places[static_cast<std::size_t>(i)] : nullptr;
-                    const MinichatContentData::Item record = self->current_item_node.item[static_cast<std::size_t>(i)];
-                    const auto begin = [self, kept, record, place, showing, arrivals, expected, spawn] {
-                        if (!self || !kept || showing != self->showing_) return;
+    MoveRope(
+        RopeHide.get(), RopeMiddle.get(), ropeMoveDuration, EasingType::EaseInCubic,
+        engine::BindTo(this, [this, showing] {
+            if (showing != showing_) return;
+            MoveRope(
+                RopeMiddle.get(), RopeShow.get(), ropeShakeDuration, EasingType::EaseOutCubic,
+                engine::BindTo(this, [this, showing] {
+                    if (showing != showing_) return;
+                    const std::vector<engine::Transform*> places = Places();
+                    auto arrivals = std::make_shared<int>(0);
+                    const int expected =
+                        static_cast<int>(std::ranges::count_if(current_item_node.item, [](const auto& item) {
+                            return MinichatContentData::IsRemote(item.image_uri);
+                        }));
+                    if (expected == 0) {
+                        // Nothing the child can hand over: the node ends as after the last item.
                         if (MinichatManager* live = MinichatManager::Live())
-                            live->PlayLessonSound("OnItemSpawn", self->sfxVol);
-                        kept->m_item = record;
-                        kept->spawnParent = spawn;
-                        kept->currentNodeType = self->current_item_node.type;
-                        kept->manager = self.get();
-                        kept->movingItemParent = self->movingItemParent;
-                        kept->cameraDistance = self->cameraDistance;
-                        kept->base_parent = place ? place.get() : spawn;
-                        if (!place) return;
-                        kept->RopeInit(place.get(), [self, showing, arrivals, expected] {
-                            if (self && showing == self->showing_ && ++*arrivals == expected) self->OnLastArrived();
-                        });
-                    };
-                    if (MinichatManager* live = MinichatManager::Live())
-                        live->Delay(kItemApart * static_cast<float>(i), begin);
-                    else begin();
-                }
-            });
-    });
+                            live->Delay(kFinishAfter, [] {
+                                if (MinichatManager* again = MinichatManager::Live()) again->OnItemFinish();
+                            });
+                    }
+                    for (int i = 0; i < allItemCount; ++i) {
+                        if (!ropeItemTemplate) break;
+                        engine::Transform* spawn = RopeItemSpawnPosition ? RopeItemSpawnPosition.get() : transform();
+                        engine::GameObject* made = engine::Object::Instantiate(ropeItemTemplate, spawn);
+                        auto* item = made->GetComponent<MinichatItem>();
+                        if (!item) continue;
+                        minichatItemList.emplace_back(item);
+                        engine::Ref<MinichatItem> kept(item);
+                        engine::Ref<engine::Transform> place =
+                            static_cast<std::size_t>(i) < places.size() ? places[static_cast<std::size_t>(i)] : nullptr;
+                        const MinichatContentData::Item record = current_item_node.item[static_cast<std::size_t>(i)];
+                        const auto begin =
+                            engine::BindTo(this, [this, kept, record, place, showing, arrivals, expected, spawn] {
+                                // The item is a second object, which may be gone by the delay's end.
+                                if (!kept || showing != showing_) return;
+                                if (MinichatManager* live = MinichatManager::Live())
+                                    live->PlayLessonSound("OnItemSpawn", sfxVol);
+                                kept->m_item = record;
+                                kept->spawnParent = spawn;
+                                kept->currentNodeType = current_item_node.type;
+                                kept->manager = this;
+                                kept->movingItemParent = movingItemParent;
+                                kept->cameraDistance = cameraDistance;
+                                kept->base_parent = place ? place.get() : spawn;
+                                if (!place) return;
+                                kept->RopeInit(place.get(), engine::BindTo(this, [this, showing, arrivals, expected] {
+                                                   if (showing == showing_ && ++*arrivals == expected) OnLastArrived();
+                                               }));
+                            });
+                        if (MinichatManager* live = MinichatManager::Live())
+                            live->Delay(kItemApart * static_cast<float>(i), begin);
+                        else begin();
+                    }
+                }));
+        }));
     if (!Places().empty()) gameObject()->SetActive(true);
 }
 
@@ -193,10 +195,7 @@ void MinichatItemManager::OnItemUsed(MinichatItem& item) {
             player->OnCorrectCardFinish();
             return;
         }
-        engine::Ref<MinichatItemManager> self(this);
-        player->Delay(kReenableAfter, [self] {
-            if (self) self->doEnableAllItem();
-        });
+        player->Delay(kReenableAfter, engine::BindTo(this, [this] { doEnableAllItem(); }));
         return;
     }
     if (ItemLeftCheck()) doEnableAllItem();
@@ -238,13 +237,15 @@ void MinichatItemManager::HideAllItem(std::function<void()> callback) {
         return;
     }
     if (MinichatManager* player = MinichatManager::Live()) player->PlayLessonSound(OnRopeUp, sfxVol);
-    engine::Ref<MinichatItemManager> self(this);
-    MoveRope(RopeShow.get(), RopeMiddle.get(), ropeShakeDuration, EasingType::EaseOutCubic, [self, callback] {
-        if (!self) return;
-        self->MoveRope(self->RopeMiddle.get(), self->RopeHide.get(), self->ropeMoveDuration, EasingType::EaseInCubic,
-                       [self, callback] {
-                           if (self) self->DestroyItems();
-                           QuorSafetyAction::SafeInvoke(callback);
-                       });
-    });
+    MoveRope(RopeShow.get(), RopeMiddle.get(), ropeShakeDuration, EasingType::EaseOutCubic,
+             engine::BindTo(this, [this, callback] {
+                 // The caller's callback runs once the rope is up even when the manager is gone by then: the
+                 // manager is checked for its own part.
+                 engine::Ref<MinichatItemManager> self(this);
+                 MoveRope(RopeMiddle.get(), RopeHide.get(), ropeMoveDuration, EasingType::EaseInCubic,
+                          [self, callback] {
+                              if (self) self->DestroyItems();
+                              QuorSafetyAction::SafeInvoke(callback);
+                          });
+             }));
 }

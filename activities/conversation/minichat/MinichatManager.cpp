@@ -17,6 +17,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/math/Mathf.h"
@@ -75,14 +76,8 @@ void MinichatManager::Init(std::optional<MinichatContentData::MiniChatData> data
     currentMinichatGameSetting = minichatData.minichats[static_cast<std::size_t>(currentGameIndex)];
     if (!attached_) {
         attached_ = true;
-        engine::Ref<MinichatManager> self(this);
-        OnGameFinish.Add([self] {
-            if (self) self->GameFinish();
-        });
-        if (mic)
-            mic->OnSpeakFinisedArray.Add([self](std::vector<std::string> texts) {
-                if (self) self->OnSpeakFinish(texts);
-            });
+        OnGameFinish.Add(this, [this] { GameFinish(); });
+        if (mic) mic->OnSpeakFinisedArray.Add(this, [this](std::vector<std::string> texts) { OnSpeakFinish(texts); });
     }
     if (videoObj) videoObj->color(kClearVideo);
     if (minichatMicManager) minichatMicManager->Hide(true, nullptr);
@@ -116,15 +111,14 @@ void MinichatManager::OnScriptMediaReady(std::uint64_t run) {
     if (run != run_ || !scriptMedia_.talk || !scriptMedia_.background || !scriptMedia_.music) return;
     scriptMedia_ = {}; // once per script
     DownloadNextNode(currentNode ? &*currentNode : nullptr);
-    engine::Ref<MinichatManager> self(this);
-    OnGameReady(nextload, false, [self, run] {
-        if (!self || run != self->run_) return;
-        if (LoadingSceneManager* loading = LoadingSceneManager::Instance())
-            loading->Hide([self, run] {
-                if (self && run == self->run_) self->StartScript();
-            });
-        else self->StartScript();
-    });
+    OnGameReady(nextload, false, engine::BindTo(this, [this, run] {
+                    if (run != run_) return;
+                    if (LoadingSceneManager* loading = LoadingSceneManager::Instance())
+                        loading->Hide(engine::BindTo(this, [this, run] {
+                            if (run == run_) StartScript();
+                        }));
+                    else StartScript();
+                }));
 }
 
 void MinichatManager::StartScript() {
@@ -135,11 +129,11 @@ void MinichatManager::StartScript() {
         AnimController->SetCharacterSize(currentMinichatGameSetting.size);
         AnimController->SetCharacterPosition(currentMinichatGameSetting.position);
     }
+    // The pause and resume set the time scale even when the manager is gone by then: the manager is
+    // checked for its own part.
     engine::Ref<MinichatManager> self(this);
     UniversalPause::Instance()->SetEvent(
-        [self] {
-            if (self) self->ErrorForceBack();
-        },
+        engine::BindTo(this, [this] { ErrorForceBack(); }),
         [self] {
             engine::Time::timeScale(0.0f);
             if (self && self->AnimController) self->AnimController->PauseSound();
@@ -202,11 +196,8 @@ void MinichatManager::ShowFaultyScript(const std::string& what) const {
 
 void MinichatManager::Dispatch(const Node& node) {
     const float d = getDelay(&node);
-    engine::Ref<MinichatManager> self(this);
     const auto afterDelay = [&](void (MinichatManager::*step)(const Node&)) {
-        Delay(d, [self, node, step] {
-            if (self) (self.get()->*step)(node);
-        });
+        Delay(d, engine::BindTo(this, [this, node, step] { (this->*step)(node); }));
     };
     switch (node.type) {
     case NodeType::Animation: doAnimationNode(node); return;
@@ -235,10 +226,7 @@ void MinichatManager::NextNode(bool isPlayCurrentAnim) {
             AnimController->ResetAnimState();
         previousNode = currentNode;
         currentNode = nextNode;
-        engine::Ref<MinichatManager> self(this);
-        OnGameReady(nextload, true, [self] {
-            if (self) self->PlayNode();
-        });
+        OnGameReady(nextload, true, engine::BindTo(this, [this] { PlayNode(); }));
         return;
     }
     if (currentGameIndex + 1 >= static_cast<std::int32_t>(minichatData.minichats.size())) {
@@ -276,15 +264,13 @@ void MinichatManager::ErrorForceBack() {
 }
 
 void MinichatManager::GameFinish() {
-    engine::Ref<MinichatManager> self(this);
-    Delay(kFinishDelay, [self] {
-        if (!self) return;
-        if (self->AnimController) self->AnimController->ResetAnimState();
-        if (self->videoObj) self->videoObj->color(kClearVideo);
-        if (self->minichatMicManager) self->minichatMicManager->Hide(true, nullptr);
-        UniversalPause::Instance()->Hide();
-        self->Delay(kPauseButtonBack, [] { UniversalPause::Instance()->Show(); });
-    });
+    Delay(kFinishDelay, engine::BindTo(this, [this] {
+              if (AnimController) AnimController->ResetAnimState();
+              if (videoObj) videoObj->color(kClearVideo);
+              if (minichatMicManager) minichatMicManager->Hide(true, nullptr);
+              UniversalPause::Instance()->Hide();
+              Delay(kPauseButtonBack, [] { UniversalPause::Instance()->Show(); });
+          }));
 }
 
 void MinichatManager::Delay(float seconds, Callback callback) {

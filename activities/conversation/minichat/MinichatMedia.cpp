@@ -12,6 +12,7 @@
 #include "foundation/utility/TextColor.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/media/AudioClip.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -53,58 +54,55 @@ void MinichatManager::LoadTalkSounds(std::uint64_t run) {
     for (const Node& node : currentMinichatGameSetting.node_list)
         if (!engine::Trim(node.audio_uri).empty() && listed.insert(node.audio_uri).second)
             addresses.push_back(node.audio_uri);
-    engine::Ref<MinichatManager> self(this);
-    const auto ready = [self, run] {
-        if (!self || run != self->run_) return;
-        self->scriptMedia_.talk = true;
-        self->OnScriptMediaReady(run);
-    };
-    if (addresses.empty()) return ready();
-    SoundSubtitleManager::Instance()->LoadSoundSubtitle(addresses, [self, run, addresses, ready] {
-        if (!self || run != self->run_) return;
-        auto arrivals = std::make_shared<Arrivals>();
-        arrivals->ready = ready;
-        for (const std::string& uri : addresses) {
-            if (self->soundDict.contains(uri)) continue;
-            const auto arrived = Arrivals::Expect(arrivals);
-            const auto keep = [self, uri, arrived](std::shared_ptr<engine::AudioClip> clip) {
-                if (!self) return;
-                if (clip) SoundSubtitleManager::Instance()->AssignAudioClip(uri, clip);
-                // A sound that never came leaves an empty entry: the node goes on without it.
-                if (!self->soundDict.contains(uri) || clip) self->soundDict.insert_or_assign(uri, clip);
-                arrived();
-            };
-            if (IsRemote(uri))
-                Quor::Services::LoadAudioClipParseTypeAsync(uri, kTalkSoundTries, kTalkSoundTimeOut, keep);
-            else keep(nullptr);
-        }
-        Arrivals::Arrive(arrivals);
+    const auto ready = engine::BindTo(this, [this, run] {
+        if (run != run_) return;
+        scriptMedia_.talk = true;
+        OnScriptMediaReady(run);
     });
+    if (addresses.empty()) return ready();
+    SoundSubtitleManager::Instance()->LoadSoundSubtitle(
+        addresses, engine::BindTo(this, [this, run, addresses, ready] {
+            if (run != run_) return;
+            auto arrivals = std::make_shared<Arrivals>();
+            arrivals->ready = ready;
+            for (const std::string& uri : addresses) {
+                if (soundDict.contains(uri)) continue;
+                const auto arrived = Arrivals::Expect(arrivals);
+                const auto keep = engine::BindTo(this, [this, uri, arrived](std::shared_ptr<engine::AudioClip> clip) {
+                    if (clip) SoundSubtitleManager::Instance()->AssignAudioClip(uri, clip);
+                    // A sound that never came leaves an empty entry: the node goes on without it.
+                    if (!soundDict.contains(uri) || clip) soundDict.insert_or_assign(uri, clip);
+                    arrived();
+                });
+                if (IsRemote(uri))
+                    Quor::Services::LoadAudioClipParseTypeAsync(uri, kTalkSoundTries, kTalkSoundTimeOut, keep);
+                else keep(nullptr);
+            }
+            Arrivals::Arrive(arrivals);
+        }));
 }
 
 void MinichatManager::LoadBackground(std::uint64_t run) {
-    engine::Ref<MinichatManager> self(this);
-    const auto ready = [self, run] {
-        if (!self || run != self->run_) return;
-        self->scriptMedia_.background = true;
-        self->OnScriptMediaReady(run);
-    };
+    const auto ready = engine::BindTo(this, [this, run] {
+        if (run != run_) return;
+        scriptMedia_.background = true;
+        OnScriptMediaReady(run);
+    });
     const std::string uri = currentMinichatGameSetting.background_uri;
     if ((uri.empty() && currentMinichatGameSetting.bgm_uri.empty()) || !IsRemote(uri)) return ready();
-    LoadPicture(uri, std::nullopt, [self, uri, ready] {
-        if (self) self->ShowBackground(uri);
-        ready();
-    });
+    LoadPicture(uri, std::nullopt, engine::BindTo(this, [this, uri, ready] {
+                    ShowBackground(uri);
+                    ready();
+                }));
 }
 
 void MinichatManager::LoadMusic(std::uint64_t run) {
-    engine::Ref<MinichatManager> self(this);
-    const auto ready = [self, run](std::shared_ptr<engine::AudioClip> clip) {
-        if (!self || run != self->run_) return;
-        self->BGM = std::move(clip);
-        self->scriptMedia_.music = true;
-        self->OnScriptMediaReady(run);
-    };
+    const auto ready = engine::BindTo(this, [this, run](std::shared_ptr<engine::AudioClip> clip) {
+        if (run != run_) return;
+        BGM = std::move(clip);
+        scriptMedia_.music = true;
+        OnScriptMediaReady(run);
+    });
     const std::string uri = currentMinichatGameSetting.bgm_uri;
     if (!IsRemote(uri)) return ready(nullptr);
     Quor::Services::LoadAudioClipAsync(uri, engine::AudioType::MPEG, kMusicTries, kMusicTimeOut, ready);
@@ -145,13 +143,12 @@ void MinichatManager::DownloadNextNodes(std::vector<const Node*> nodes) {
 void MinichatManager::FetchNodeMedia(const Node& node) {
     const std::string name = node.node_name;
     engine::Debug::Log(TextColor::LoadingColorLog(name));
-    engine::Ref<MinichatManager> self(this);
     const std::uint64_t run = run_;
     auto arrivals = std::make_shared<Arrivals>();
-    arrivals->ready = [self, run, name] {
-        if (!self || run != self->run_ || !self->loaded.insert(name).second) return;
+    arrivals->ready = engine::BindTo(this, [this, run, name] {
+        if (run != run_ || !loaded.insert(name).second) return;
         engine::Debug::Log(TextColor::LoadedColorLog(name));
-    };
+    });
     if (node.type == NodeType::Answer) return Arrivals::Arrive(arrivals);
     if (node.type == NodeType::ImageNode || node.type == NodeType::ImagePopup) {
         const std::size_t count = node.image_uri.size();
@@ -188,38 +185,37 @@ void MinichatManager::FetchNodeMedia(const Node& node) {
 
 void MinichatManager::LoadPicture(const std::string& uri, std::optional<TapSpriteSheet> sheet, Callback done) {
     if (sheet ? sheetDict.contains(uri) : ImageDict.contains(uri)) return done();
-    engine::Ref<MinichatManager> self(this);
-    DownloadFuntion::Instance()->LoadSprite(uri, [self, uri, sheet, done](std::shared_ptr<engine::Sprite> picture) {
-        if (self && picture) {
-            if (sheet)
-                self->sheetDict.insert_or_assign(uri, SpriteSlice::Slice(*picture, sheet->column, sheet->row, 0, 0, 0));
-            else self->ImageDict.insert_or_assign(uri, picture);
-        }
-        done();
-    });
+    DownloadFuntion::Instance()->LoadSprite(
+        uri, engine::BindTo(this, [this, uri, sheet, done](std::shared_ptr<engine::Sprite> picture) {
+            if (picture) {
+                if (sheet)
+                    sheetDict.insert_or_assign(uri, SpriteSlice::Slice(*picture, sheet->column, sheet->row, 0, 0, 0));
+                else ImageDict.insert_or_assign(uri, picture);
+            }
+            done();
+        }));
 }
 
 void MinichatManager::LoadCardFace(const std::string& uri, bool back, const std::string& name, std::size_t index,
                                    Callback done) {
     (back ? BackCardList : FrontCardList)[name][index] = back ? defaultCardBack : defaultCardFront;
     if (!IsRemote(uri)) return done();
-    engine::Ref<MinichatManager> self(this);
-    DownloadFuntion::Instance()->LoadSprite(uri, [self, back, name, index, done](std::shared_ptr<engine::Sprite> face) {
-        // A face that does not come leaves the scene's default in its place.
-        if (self && face) {
-            std::vector<Sprite>& faces = (back ? self->BackCardList : self->FrontCardList)[name];
-            if (index < faces.size()) faces[index] = face;
-        }
-        done();
-    });
+    DownloadFuntion::Instance()->LoadSprite(
+        uri, engine::BindTo(this, [this, back, name, index, done](std::shared_ptr<engine::Sprite> face) {
+            // A face that does not come leaves the scene's default in its place.
+            if (face) {
+                std::vector<Sprite>& faces = (back ? BackCardList : FrontCardList)[name];
+                if (index < faces.size()) faces[index] = face;
+            }
+            done();
+        }));
 }
 
 void MinichatManager::LoadItemSound(const std::string& uri, Callback done) {
     if (soundDict.contains(uri)) return done();
-    engine::Ref<MinichatManager> self(this);
     Quor::Services::LoadAudioClipAsync(uri, engine::AudioType::MPEG, kMusicTries, kMusicTimeOut,
-                                       [self, uri, done](std::shared_ptr<engine::AudioClip> clip) {
-                                           if (self && clip) self->soundDict.insert_or_assign(uri, clip);
+                                       engine::BindTo(this, [this, uri, done](std::shared_ptr<engine::AudioClip> clip) {
+                                           if (clip) soundDict.insert_or_assign(uri, clip);
                                            done();
-                                       });
+                                       }));
 }

@@ -29,6 +29,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/math/Random.h"
 #include "engine/media/AudioClip.h"
@@ -92,20 +93,15 @@ void MinichatManager::doAnimationNode(const Node& node) {
     const float d = getDelay(&node);
     currentQuestionNode = node;
     PrepareNextNode(node);
-    engine::Ref<MinichatManager> self(this);
-    const auto next = [self](bool talk) {
-        if (self) self->NextNode(talk);
-    };
-    const auto endThen = [self, node](float wait, std::function<void()> then) {
-        if (!self) return;
-        if (!self->AnimController) return then();
-        self->AnimController->PlayAnimation(node.end_animation, wait, std::move(then), false);
-    };
-    const auto start = [self, node, d](std::function<void()> then) {
-        if (!self) return;
-        if (!self->AnimController) return then();
-        self->AnimController->PlayAnimation(node.start_animation, d, std::move(then), false);
-    };
+    const auto next = engine::BindTo(this, [this](bool talk) { NextNode(talk); });
+    const auto endThen = engine::BindTo(this, [this, node](float wait, std::function<void()> then) {
+        if (!AnimController) return then();
+        AnimController->PlayAnimation(node.end_animation, wait, std::move(then), false);
+    });
+    const auto start = engine::BindTo(this, [this, node, d](std::function<void()> then) {
+        if (!AnimController) return then();
+        AnimController->PlayAnimation(node.start_animation, d, std::move(then), false);
+    });
 
     if (!currentMinichatGameSetting.skip_legacy_process) {
         if (node.type == NodeType::ImageNode && minichatImageManager) {
@@ -118,42 +114,38 @@ void MinichatManager::doAnimationNode(const Node& node) {
         }
         const bool talkNext = nextNode && CheckNodeHasWord(*nextNode);
         const bool byClip = MinichatContentData::IsRemote(node.audio_uri);
-        start([self, node, d, talkNext, byClip, next, endThen] {
-            if (!self) return;
-            self->Talk(node, [d, talkNext, byClip, next, endThen](bool said) {
+        start(engine::BindTo(this, [this, node, d, talkNext, byClip, next, endThen] {
+            Talk(node, [d, talkNext, byClip, next, endThen](bool said) {
                 endThen(said && byClip ? 0.0f : d, [next, said, talkNext] { next(said && talkNext); });
             });
-        });
+        }));
         return;
     }
 
     const bool talkNext = CharacterAnimation::AnimationController::IsNoAnimation(node.end_animation) && nextNode &&
                           isContinueTalk(*nextNode);
-    start([self, node, d, talkNext, next, endThen] {
-        if (!self) return;
-        const auto end = [self, d, next, endThen](bool talk) {
-            if (!self) return;
+    start(engine::BindTo(this, [this, node, d, talkNext, next, endThen] {
+        const auto end = engine::BindTo(this, [this, d, next, endThen](bool talk) {
             if (SubTitleManager* subtitle = SubTitleManager::Instance()) subtitle->EndSub();
-            if (!talk && self->AnimController) self->AnimController->ResetAnimState();
+            if (!talk && AnimController) AnimController->ResetAnimState();
             endThen(d, [next] { next(false); });
-        };
+        });
         const std::optional<SoundSubtitleData> subtitle =
             SoundSubtitleManager::Instance()->GetSubtitleData(node.audio_uri);
         if (subtitle && subtitle->audio) {
             if (!subtitle->subtitle.empty())
                 if (SubTitleManager* shown = SubTitleManager::Instance())
                     shown->StartSubTitle(subtitle->subtitle, nullptr, -1.0f);
-            if (self->AnimController)
-                self->AnimController->SpeakWithAudioClip(subtitle->audio, [end, talkNext] { end(talkNext); });
+            if (AnimController) AnimController->SpeakWithAudioClip(subtitle->audio, [end, talkNext] { end(talkNext); });
             else end(talkNext);
             return;
         }
-        if (!IsNullOrEmptyStringArray(&node.word) && self->AnimController) {
-            self->AnimController->SpeakWtihTTS(RandomWord(node), node.voice_name, [end, talkNext] { end(talkNext); });
+        if (!IsNullOrEmptyStringArray(&node.word) && AnimController) {
+            AnimController->SpeakWtihTTS(RandomWord(node), node.voice_name, [end, talkNext] { end(talkNext); });
             return;
         }
         end(false);
-    });
+    }));
 }
 
 // --- questions ----------------------------------------------------------
@@ -180,16 +172,12 @@ void MinichatManager::doQuestionNode(const Node& node) {
     }
     currentQuestionNode = node;
     currentHideStarState = node.hide_correct_star;
-    engine::Ref<MinichatManager> self(this);
-    const auto speak = [self, node] {
-        if (!self) return;
-        const auto listen = [self, node] {
-            if (self) self->Listen(node);
-        };
-        const auto clip = self->soundDict.find(node.audio_uri);
-        if (MinichatContentData::IsRemote(node.audio_uri) && clip != self->soundDict.end() && clip->second &&
-            self->AnimController) {
-            self->AnimController->SpeakWithAudioClip(clip->second, listen);
+    const auto speak = engine::BindTo(this, [this, node] {
+        const auto listen = engine::BindTo(this, [this, node] { Listen(node); });
+        const auto clip = soundDict.find(node.audio_uri);
+        if (MinichatContentData::IsRemote(node.audio_uri) && clip != soundDict.end() && clip->second &&
+            AnimController) {
+            AnimController->SpeakWithAudioClip(clip->second, listen);
             return;
         }
         if (!node.word.empty() && !node.word.front().empty()) {
@@ -197,7 +185,7 @@ void MinichatManager::doQuestionNode(const Node& node) {
             return;
         }
         listen();
-    };
+    });
     if (AnimController) AnimController->PlayAnimation(node.start_animation, 0.0f, speak, false);
     else speak();
 }
@@ -273,27 +261,20 @@ void MinichatManager::ShowStarPanel(float best, float d) {
         return;
     }
     isSkipStopSound = true;
-    engine::Ref<MinichatManager> self(this);
-    panel->Show(best, [self, d](bool) {
-        if (!self) return;
-        self->isSkipStopSound = false;
-        self->CloseQuestion(0.0f, d);
-    });
+    panel->Show(best, engine::BindTo(this, [this, d](bool) {
+                    isSkipStopSound = false;
+                    CloseQuestion(0.0f, d);
+                }));
 }
 
 void MinichatManager::CloseQuestion(float wait, float d) {
     if (!InLiveClass()) UniversalPause::Instance()->Show();
     const std::optional<Node> question = currentNode;
-    engine::Ref<MinichatManager> self(this);
-    Delay(wait, [self, question, d] {
-        if (!self) return;
-        const auto next = [self] {
-            if (self) self->NextNode(false);
-        };
-        if (self->AnimController && question)
-            self->AnimController->PlayAnimation(question->end_animation, d, next, false);
-        else next();
-    });
+    Delay(wait, engine::BindTo(this, [this, question, d] {
+              const auto next = engine::BindTo(this, [this] { NextNode(false); });
+              if (AnimController && question) AnimController->PlayAnimation(question->end_animation, d, next, false);
+              else next();
+          }));
 }
 
 void MinichatManager::MusicBack() {
@@ -320,13 +301,12 @@ void MinichatManager::doVideoNode(const Node& node) {
     }
     if (AnimController) AnimController->PlayAnimation(State::Hide, 0.0f, nullptr, false);
     FadeVolume(musicVolumeVideo, 0.75f * fadeDelay);
-    engine::Ref<MinichatManager> self(this);
-    FadeImage(Background.get(), transparentWhite, fadeDelay, [self, index, wait = node.wait_video_end] {
-        if (!self) return;
-        if (self->videoObj) self->videoObj->color(kOpaqueWhite);
-        if (self->minichatActivity) self->minichatActivity->GotoVideoIndex(index, false);
-        if (!wait) self->OnVideoFinish();
-    });
+    FadeImage(Background.get(), transparentWhite, fadeDelay,
+              engine::BindTo(this, [this, index, wait = node.wait_video_end] {
+                  if (videoObj) videoObj->color(kOpaqueWhite);
+                  if (minichatActivity) minichatActivity->GotoVideoIndex(index, false);
+                  if (!wait) OnVideoFinish();
+              }));
 }
 
 void MinichatManager::OnVideoFinish() {
@@ -335,10 +315,7 @@ void MinichatManager::OnVideoFinish() {
     if (!v) return;
     const bool current = currentNode && currentNode->node_name == v->node_name;
     if (current) PrepareNextNode(*v);
-    engine::Ref<MinichatManager> self(this);
-    const auto next = [self] {
-        if (self) self->NextNode(false);
-    };
+    const auto next = engine::BindTo(this, [this] { NextNode(false); });
     const bool popup = currentNode && currentNode->type == NodeType::QuestionPopup;
     const float musicAfter = popup ? musicVolumeQuestion : musicVolumeNormal;
     if (v->video_uri.empty() && v->close_video_in_the_end) {
@@ -394,10 +371,7 @@ void MinichatManager::doSoundNode(const Node& node) {
                 shown->StartSubTitle(subtitle->subtitle, nullptr, -1.0f);
         if (AnimController) AnimController->PlaySoundNode(subtitle->audio, 1.0f, false);
         if (node.wait_sound_end) {
-            engine::Ref<MinichatManager> self(this);
-            Delay(d + subtitle->audio->length(), [self] {
-                if (self) self->OnSoundFinish();
-            });
+            Delay(d + subtitle->audio->length(), engine::BindTo(this, [this] { OnSoundFinish(); }));
             return;
         }
     }
@@ -437,27 +411,25 @@ void MinichatManager::doInteractNode(const Node& node) {
     SetTapArea(true);
     tapCount_ = 0;
     if (!AnimController) return;
-    engine::Ref<MinichatManager> self(this);
     const State tapAnimation = node.tap_animation;
-    AnimController->EventTriggerAddListener([self, tapAnimation] {
-        if (!self) return;
-        ++self->tapCount_;
-        self->RemoveFinger();
-        self->PlayLessonSound(kTapSound, kTapSoundVolume);
-        if (self->tapReset_) self->StopCoroutine(*self->tapReset_);
-        self->tapReset_.reset();
-        if (!self->AnimController) return;
-        self->AnimController->SetInteractTabCount(self->tapCount_);
-        self->tapAnimationEnded_ = false;
-        const int tap = self->tapCount_;
-        self->AnimController->PlayAnimation(
-            tapAnimation, 0.0f,
-            [self, tap] {
-                if (self && tap == self->tapCount_) self->tapAnimationEnded_ = true;
-            },
-            false);
-        self->tapReset_ = self->StartCoroutine(self->TapReset());
-    });
+    AnimController->EventTriggerAddListener(engine::BindTo(this, [this, tapAnimation] {
+        ++tapCount_;
+        RemoveFinger();
+        PlayLessonSound(kTapSound, kTapSoundVolume);
+        if (tapReset_) StopCoroutine(*tapReset_);
+        tapReset_.reset();
+        if (!AnimController) return;
+        AnimController->SetInteractTabCount(tapCount_);
+        tapAnimationEnded_ = false;
+        const int tap = tapCount_;
+        AnimController->PlayAnimation(tapAnimation, 0.0f,
+                                      engine::BindTo(this,
+                                                     [this, tap] {
+                                                         if (tap == tapCount_) tapAnimationEnded_ = true;
+                                                     }),
+                                      false);
+        tapReset_ = StartCoroutine(TapReset());
+    }));
 }
 
 engine::IEnumerator MinichatManager::TapWindow(float seconds) {
@@ -487,10 +459,7 @@ void MinichatManager::doItemNode(const Node& node) {
 }
 
 void MinichatManager::OnItemFinish() {
-    engine::Ref<MinichatManager> self(this);
-    const auto finish = [self] {
-        if (self) self->OnInteractFinish();
-    };
+    const auto finish = engine::BindTo(this, [this] { OnInteractFinish(); });
     if (minichatItemManager) minichatItemManager->HideAllItem(finish);
     else finish();
 }
@@ -502,10 +471,7 @@ void MinichatManager::doCorrectCardNode(const Node& node) {
 }
 
 void MinichatManager::OnCorrectCardFinish() {
-    engine::Ref<MinichatManager> self(this);
-    const auto next = [self] {
-        if (self) self->NextNode(false);
-    };
+    const auto next = engine::BindTo(this, [this] { NextNode(false); });
     if (minichatItemManager) minichatItemManager->HideAllItem(next);
     else next();
 }

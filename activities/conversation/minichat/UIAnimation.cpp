@@ -3,7 +3,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 #include "foundation/utility/QuorTweenEctensions.h"
 
-#include "engine/core/Ref.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/ui/RectTransform.h"
 
 namespace UIAnimationHandler {
@@ -26,15 +26,13 @@ void UIAnimation::PopupAnimationScaling(engine::RectTransform* rect, float durat
         return;
     }
     const float half = duration / 2.0f;
-    engine::Ref<engine::RectTransform> target(rect);
     QuorTweenEctensions::TweenRectTrans(
         rect, Quor::Rtype::Scale, EasingType::EaseOutCubic, Scale(rect), {kOvershoot, kOvershoot}, half, 0.0f,
-        [target, half, delay, callback = std::move(callback)] {
-            if (!target) return;
-            QuorTweenEctensions::TweenRectTrans(target.get(), Quor::Rtype::Scale, EasingType::EaseOutCirc,
+        engine::BindTo(rect, [rect, half, delay, callback = std::move(callback)] {
+            QuorTweenEctensions::TweenRectTrans(rect, Quor::Rtype::Scale, EasingType::EaseOutCirc,
                                                 {kOvershoot, kOvershoot}, {1.0f, 1.0f}, half, delay,
                                                 [callback] { QuorSafetyAction::SafeInvoke(callback); });
-        });
+        }));
 }
 
 void UIAnimation::PopoutAnimationScaling(engine::RectTransform* rect, float duration, float delay,

@@ -28,6 +28,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/math/Color.h"
 #include "engine/media/AudioClip.h"
@@ -66,19 +67,14 @@ void TalkActivity::Init(ActivityInfo) {
     if (SpeakButton) {
         sttBtn = SpeakButton->rectTransform();
         listeners_ = {SpeakButton->OnSpeakFinisedArray.Add(
-                          [this](const std::vector<std::string>& texts) { OnSpeakEvent(texts); }),
-                      SpeakButton->OnSpeakStart.Add([this] { OnStartSpeak(); }),
-                      SpeakButton->OnSpeakStop.Add([this] { OnFinishSpeak(); })};
+                          this, [this](const std::vector<std::string>& texts) { OnSpeakEvent(texts); }),
+                      SpeakButton->OnSpeakStart.Add(this, [this] { OnStartSpeak(); }),
+                      SpeakButton->OnSpeakStop.Add(this, [this] { OnFinishSpeak(); })};
     }
-    engine::Ref<TalkActivity> self(this);
-    if (LessonActivity* lesson = Lesson())
-        lesson->OnExitScene = [self] {
-            if (self) self->DestroyPrefab();
-        };
-    VorlexNetworkManager::Instance()->GetGameDataById(game->game_type, game->game_id,
-                                                      [self, ids = game->sub_id_list](std::string reply) {
-                                                          if (self) self->OnGameData(reply, ids);
-                                                      });
+    if (LessonActivity* lesson = Lesson()) lesson->OnExitScene = engine::BindTo(this, [this] { DestroyPrefab(); });
+    VorlexNetworkManager::Instance()->GetGameDataById(
+        game->game_type, game->game_id,
+        engine::BindTo(this, [this, ids = game->sub_id_list](std::string reply) { OnGameData(reply, ids); }));
 }
 
 const MicPopData& TalkActivity::ChooseSet(const std::vector<MicPopData>& sets, const std::vector<std::string>& ids) {
@@ -95,12 +91,10 @@ void TalkActivity::OnGameData(const std::string& reply, const std::vector<std::s
     if (ids.empty()) return ActivityFrame::ShowFaultyContent("Empty sub_id_list");
     const MicPopData set = ChooseSet(*sets, ids);
     ActivityFrame::RecordLearnedWords(std::vector<MicPopData>{set});
-    engine::Ref<TalkActivity> self(this);
-    ValidateData::Instance()->Link(set.GetURI(), [self, set, reply] {
-        if (!self) return;
-        engine::Debug::Log(reply);
-        self->Prepare(set);
-    });
+    ValidateData::Instance()->Link(set.GetURI(), engine::BindTo(this, [this, set, reply] {
+                                       engine::Debug::Log(reply);
+                                       Prepare(set);
+                                   }));
 }
 
 void TalkActivity::Prepare(const MicPopData& set) {
@@ -110,16 +104,11 @@ void TalkActivity::Prepare(const MicPopData& set) {
     SttManager::Instance()->SetReferenceTexts({CompareWord});
     if (set.nextIndex != 0) nextIndex = set.nextIndex;
     soundUri_ = set.sound_uri;
-    engine::Ref<TalkActivity> self(this);
     // A question sound that does not load counts as ready: the microphone opens without it.
-    ActivityFrame::LoadQuestionSound(set.sound_uri, [self] {
-        if (self) self->isQuestionReady = true;
-    });
+    ActivityFrame::LoadQuestionSound(set.sound_uri, engine::BindTo(this, [this] { isQuestionReady = true; }));
     LoadQuestionImage(set.img_uri);
-    StartCoroutine(ActivityFrame::When([self] { return !self || self->isGameReady(); },
-                                       [self] {
-                                           if (self) self->OnGameReady();
-                                       }));
+    StartCoroutine(ActivityFrame::When(engine::BindTo(this, [this] { return isGameReady(); }),
+                                       engine::BindTo(this, [this] { OnGameReady(); })));
 }
 
 void TalkActivity::LoadMusic(const std::string& link) {
@@ -136,14 +125,13 @@ void TalkActivity::LoadBackground(const std::string& link) {
         isBackgroundImageReady = true;
         return;
     }
-    engine::Ref<TalkActivity> self(this);
-    DownloadFuntion::Instance()->LoadSprite(link, [self](std::shared_ptr<engine::Sprite> picture) {
-        if (!self) return;
-        self->isBackgroundImageReady = true;
-        if (!picture || !self->backgroundImage) return;
-        self->backgroundImage->transform()->parent()->gameObject()->SetActive(true);
-        self->backgroundImage->sprite(picture);
+    const auto shown = engine::BindTo(this, [this](std::shared_ptr<engine::Sprite> picture) {
+        isBackgroundImageReady = true;
+        if (!picture || !backgroundImage) return;
+        backgroundImage->transform()->parent()->gameObject()->SetActive(true);
+        backgroundImage->sprite(picture);
     });
+    DownloadFuntion::Instance()->LoadSprite(link, shown);
 }
 
 void TalkActivity::LoadQuestionImage(const std::string& link) {
@@ -151,39 +139,34 @@ void TalkActivity::LoadQuestionImage(const std::string& link) {
         isImageReady = true;
         return;
     }
-    engine::Ref<TalkActivity> self(this);
-    DownloadFuntion::Instance()->LoadSprite(link, [self](std::shared_ptr<engine::Sprite> picture) {
-        if (!self || !self->questionImage) return;
+    const auto shown = engine::BindTo(this, [this](std::shared_ptr<engine::Sprite> picture) {
+        if (!questionImage) return;
         // A picture that does not come counts as loaded; the game goes on without it.
-        self->isImageReady = true;
+        isImageReady = true;
         if (!picture) return;
-        engine::Image& image = *self->questionImage;
+        engine::Image& image = *questionImage;
         image.sprite(picture);
         image.preserveAspect(true);
         image.color(engine::Color::white());
         image.enabled(true);
-        self->pictureShown_ = true;
+        pictureShown_ = true;
     });
+    DownloadFuntion::Instance()->LoadSprite(link, shown);
 }
 
 void TalkActivity::OnGameReady() {
     if (auto* loading = LoadingSceneManager::Instance()) loading->Hide();
     if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Show();
     if (!pictureShown_) return CheckSoundAndSub(soundUri_);
-    engine::Ref<TalkActivity> self(this);
     QuorTweenEctensions::TweenRectTrans(questionImage->rectTransform(), Quor::Rtype::Scale,
                                         EasingType::EaseInOutElastic, {0.0f, 0.0f}, {1.0f, 1.0f}, kPictureGrowSeconds,
-                                        0.0f, [self] {
-                                            if (self) self->CheckSoundAndSub(self->soundUri_);
-                                        });
+                                        0.0f, engine::BindTo(this, [this] { CheckSoundAndSub(soundUri_); }));
 }
 
 void TalkActivity::CheckSoundAndSub(const std::string& soundUri) {
     soundSubtitleData = SoundSubtitleManager::Instance()->GetSubtitleData(soundUri).value_or(SoundSubtitleData{});
-    engine::Ref<TalkActivity> self(this);
-    ActivityFrame::PlayIntroduction(this, soundUri, "", "", [self] {
-        if (self) self->StartCoroutine(self->OnSpeakingDelay());
-    });
+    ActivityFrame::PlayIntroduction(this, soundUri, "", "",
+                                    engine::BindTo(this, [this] { StartCoroutine(OnSpeakingDelay()); }));
 }
 
 engine::IEnumerator TalkActivity::OnSpeakingDelay() {
@@ -215,14 +198,12 @@ void TalkActivity::MoveDirection(engine::RectTransform* rect, engine::Vector2 ta
     const engine::Rect size = rect->rect();
     const engine::Vector2 to{target.x * (size.width + MicOffest.x),
                              target.y * (size.height + kButtonMargin + MicOffest.y)};
-    engine::Ref<TalkActivity> self(this);
     QuorTweenEctensions::TweenRectTrans(rect, Quor::Rtype::AnchoredPosition, EasingType::EaseInElastic,
                                         rect->anchoredPosition(), to, kButtonSlideSeconds, 0.0f,
-                                        [self, isShow, callback] {
-                                            if (!self) return;
-                                            self->isShowBtn = isShow;
+                                        engine::BindTo(this, [this, isShow, callback] {
+                                            isShowBtn = isShow;
                                             QuorSafetyAction::SafeInvoke(callback);
-                                        });
+                                        }));
 }
 
 void TalkActivity::OnSpeakEvent(const std::vector<std::string>&) {
@@ -239,10 +220,7 @@ void TalkActivity::OnSpeakEvent(const std::vector<std::string>&) {
     HideBtn();
     // Without the popup the answer goes on as the popup would have let it.
     if (!stars) return AfterStars(ResultStarReward::GetStarCount(score) == 0);
-    engine::Ref<TalkActivity> self(this);
-    stars->Show(score, [self](bool keepRetry) {
-        if (self) self->AfterStars(keepRetry);
-    });
+    stars->Show(score, engine::BindTo(this, [this](bool keepRetry) { AfterStars(keepRetry); }));
 }
 
 void TalkActivity::AfterStars(bool keepRetry) {
@@ -260,19 +238,15 @@ void TalkActivity::AfterStars(bool keepRetry) {
 }
 
 void TalkActivity::RepeatQuestion() {
-    engine::Ref<TalkActivity> self(this);
-    HideBtn([self] {
-        if (!self) return;
-        const SoundSubtitleData& asked = self->soundSubtitleData;
+    HideBtn(engine::BindTo(this, [this] {
+        const SoundSubtitleData& asked = soundSubtitleData;
         // The subtitle stays up while the child speaks.
         if (auto* subtitles = engine::Object::FindObjectOfType<SubTitleManager>(); subtitles && !asked.subtitle.empty())
             subtitles->StartSubTitle(asked.subtitle, nullptr, -1.0f);
-        if (!asked.audio) return self->OpenMicrophone();
+        if (!asked.audio) return OpenMicrophone();
         if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(asked.audio);
-        self->StartCoroutine(ActivityFrame::After(asked.audio->length(), [self] {
-            if (self) self->OpenMicrophone();
-        }));
-    });
+        StartCoroutine(ActivityFrame::After(asked.audio->length(), engine::BindTo(this, [this] { OpenMicrophone(); })));
+    }));
 }
 
 void TalkActivity::OnStartSpeak() { engine::Debug::Log("Start Speak"); }
@@ -292,8 +266,6 @@ void TalkActivity::Unsubscribe() {
     }
     listeners_.clear();
 }
-
-void TalkActivity::OnDestroy() { Unsubscribe(); }
 
 bool TalkActivity::InLiveClass() {
     const PlayerDataManager* player = PlayerDataManager::Instance();

@@ -73,9 +73,6 @@ public:
     // the first set; sets is not empty.
     static const MicPopData& ChooseSet(const std::vector<MicPopData>& sets, const std::vector<std::string>& ids);
 
-protected:
-    void OnDestroy() override;
-
 private:
     void OnGameData(const std::string& reply, const std::vector<std::string>& ids);
     void Prepare(const MicPopData& set);

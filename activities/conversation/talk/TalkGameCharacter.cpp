@@ -10,6 +10,8 @@
 #include "foundation/utility/HelperExtension.h"
 #include "foundation/utility/QuorSafetyAction.h"
 
+#include "engine/core/OwnerBound.h"
+
 namespace {
 
 constexpr int kBlends = 3;
@@ -36,12 +38,10 @@ void Talk(engine::Animator* animator, const std::string& text, const std::string
 void TalkGameCharacter::RunInAnimation(std::function<void()> then) {
     if (animator) animator->SetTrigger("runIn");
     SFXRun();
-    engine::Ref<TalkGameCharacter> self(this);
-    WaitAnimation(timeStartAnimation, [self, then] {
-        if (!self) return;
-        self->ShowShadow(true);
-        QuorSafetyAction::SafeInvoke(then);
-    });
+    WaitAnimation(timeStartAnimation, engine::BindTo(this, [this, then] {
+                      ShowShadow(true);
+                      QuorSafetyAction::SafeInvoke(then);
+                  }));
 }
 
 void TalkGameCharacter::Talk(const std::string& text, std::function<void()> then) {
@@ -60,18 +60,15 @@ void TalkGameCharacter::Talk(const std::string& text, std::function<void()> then
 }
 
 void TalkGameCharacter::TalkEnd(const std::string& text, std::function<void()> then) {
-    engine::Ref<TalkGameCharacter> self(this);
-    Speak(text, [self, then] {
-        if (!self) return;
-        if (self->animator) self->animator->SetTrigger("runOut");
-        self->ShowShadow(false);
-        self->WaitAnimation(kZoomInAfterRunOut, [self, then] {
-            if (!self) return;
-            if (TalkGameCamera* cameras = TalkGameManager::Instance()->Camera())
-                cameras->SwitchCamera(cameras->cameraZoomIn.get());
-            self->WaitAnimation(kTurnAfterZoom, then);
-        });
-    });
+    Speak(text, engine::BindTo(this, [this, then] {
+              if (animator) animator->SetTrigger("runOut");
+              ShowShadow(false);
+              WaitAnimation(kZoomInAfterRunOut, engine::BindTo(this, [this, then] {
+                                if (TalkGameCamera* cameras = TalkGameManager::Instance()->Camera())
+                                    cameras->SwitchCamera(cameras->cameraZoomIn.get());
+                                WaitAnimation(kTurnAfterZoom, then);
+                            }));
+          }));
 }
 
 void TalkGameCharacter::WaitAnimation(float seconds, std::function<void()> then) {

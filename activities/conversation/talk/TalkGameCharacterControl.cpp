@@ -20,6 +20,7 @@
 
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/text/EnumNames.h"
 
 namespace {
@@ -39,10 +40,7 @@ void TalkGameCharacterControl::Start() {
             mainCharacter = entry.characterScript;
     if (nextButton) {
         nextButton->gameObject()->SetActive(false);
-        engine::Ref<TalkGameCharacterControl> self(this);
-        nextButton->onClick().AddListener([self] {
-            if (self) self->OnNextButton();
-        });
+        nextButton->onClick().AddListener(this, [this] { OnNextButton(); });
     }
     StartCoroutine(WaitWordData());
 }
@@ -53,31 +51,23 @@ engine::IEnumerator TalkGameCharacterControl::WaitWordData() {
     if (!mainCharacter) co_return;
     mainCharacter->gameObject()->SetActive(true);
     Manager()->LoadImage();
-    engine::Ref<TalkGameCharacterControl> self(this);
-    mainCharacter->RunInAnimation([self] {
-        if (self) self->IntroWord();
-    });
+    mainCharacter->RunInAnimation(engine::BindTo(this, [this] { IntroWord(); }));
 }
 
 void TalkGameCharacterControl::IntroWord() {
     wordData = Manager()->WordData();
     gameCount = static_cast<std::int32_t>(wordData.size());
-    engine::Ref<TalkGameCharacterControl> self(this);
-    mainCharacter->Talk(StringExtension::Translate(Manager()->Intro_word()), [self] {
-        if (self) self->WaitForSecond(kBeforeFirstWord, [self] { self->NextWord(); });
-    });
+    mainCharacter->Talk(StringExtension::Translate(Manager()->Intro_word()),
+                        engine::BindTo(this, [this] { WaitForSecond(kBeforeFirstWord, [this] { NextWord(); }); }));
 }
 
 void TalkGameCharacterControl::NextWord() {
     if (currentGameCount >= gameCount) return;
     const DicPhonicsData word = wordData[static_cast<std::size_t>(currentGameCount)];
-    engine::Ref<TalkGameCharacterControl> self(this);
     // The turn waits for its picture's answer; one that failed shows the word alone.
     const std::int32_t turn = currentGameCount;
     StartCoroutine(ActivityFrame::When([turn] { return Manager() && Manager()->imageCount > turn; },
-                                       [self, word] {
-                                           if (self) self->ShowWord(word);
-                                       }));
+                                       engine::BindTo(this, [this, word] { ShowWord(word); })));
 }
 
 void TalkGameCharacterControl::ShowWord(const DicPhonicsData& word) {
@@ -92,26 +82,22 @@ void TalkGameCharacterControl::ShowWord(const DicPhonicsData& word) {
     if (frameShow)
         QuorTweenEctensions::TweenRectTrans(frameShow.get(), Quor::Rtype::Scale, EasingType::EaseOutBounce,
                                             {0.0f, 0.0f}, {kCardScale, kCardScale}, kCardSeconds, 0.0f, nullptr);
-    engine::Ref<TalkGameCharacterControl> self(this);
     const std::string text = word.word;
-    mainCharacter->Talk(text, [self, text] {
-        if (!self) return;
-        self->subCharacter->Talk(text, [self, text] {
-            if (!self) return;
-            self->mainCharacter->TalkEnd(StringExtension::Translate(Manager()->Talk_end()), [self, text] {
-                if (!self) return;
-                self->subCharacter->PlayAnimationListen();
-                self->PlayStt(text);
-            });
-        });
-    });
+    mainCharacter->Talk(text, engine::BindTo(this, [this, text] {
+                            subCharacter->Talk(text, engine::BindTo(this, [this, text] {
+                                                   mainCharacter->TalkEnd(
+                                                       StringExtension::Translate(Manager()->Talk_end()),
+                                                       engine::BindTo(this, [this, text] {
+                                                           subCharacter->PlayAnimationListen();
+                                                           PlayStt(text);
+                                                       }));
+                                               }));
+                        }));
 }
 
 void TalkGameCharacterControl::PlayStt(const std::string& word) {
-    engine::Ref<TalkGameCharacterControl> self(this);
-    sttControl->StartMicGame(SttButtonEvent::Mode::Verification, {word}, [self, word](float percent) {
-        if (self) self->OnResult(word, percent);
-    });
+    sttControl->StartMicGame(SttButtonEvent::Mode::Verification, {word},
+                             engine::BindTo(this, [this, word](float percent) { OnResult(word, percent); }));
 }
 
 void TalkGameCharacterControl::OnResult(const std::string& word, float percent) {
@@ -132,16 +118,12 @@ void TalkGameCharacterControl::OnResult(const std::string& word, float percent) 
         PlayEffect("InCorrect");
         subCharacter->PlayAnimationInCorrect();
     }
-    engine::Ref<TalkGameCharacterControl> self(this);
-    auto closed = [self, correct, word](bool) {
-        if (!self) return;
-        self->WaitForSecond(kAfterStars, [self, correct, word] {
-            if (correct) return self->CheckGameCount();
-            self->subCharacter->Talk(word, [self] {
-                if (self) self->CheckGameCount();
-            });
+    auto closed = engine::BindTo(this, [this, correct, word](bool) {
+        WaitForSecond(kAfterStars, [this, correct, word] {
+            if (correct) return CheckGameCount();
+            subCharacter->Talk(word, engine::BindTo(this, [this] { CheckGameCount(); }));
         });
-    };
+    });
     ResultStarReward* stars = nullptr;
     if (const auto popup = engine::Resources::Load<engine::ObjectTemplate>(kRewardStarPopup))
         if (engine::GameObject* made = engine::Object::Instantiate(popup, uiPanel.get()))
@@ -184,10 +166,7 @@ void TalkGameCharacterControl::OnNextButton() {
     subCharacter->ResetPosition();
     if (nextButton) nextButton->gameObject()->SetActive(false);
     if (TalkGameCamera* cameras = Manager()->Camera()) cameras->SwitchCamera(cameras->cameraZoomOut.get());
-    engine::Ref<TalkGameCharacterControl> self(this);
-    mainCharacter->RunInAnimation([self] {
-        if (self) self->NextWord();
-    });
+    mainCharacter->RunInAnimation(engine::BindTo(this, [this] { NextWord(); }));
 }
 
 void TalkGameCharacterControl::WaitForSecond(float seconds, std::function<void()> then) {

@@ -20,6 +20,7 @@
 #include "foundation/ui/VorlexDialog.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/math/Random.h"
 #include "engine/text/EnumNames.h"
@@ -51,10 +52,9 @@ void TalkGameManager::Start() {
     wordDict.clear();
     QuorUI::PlayNamedSound("Open_Game");
     if (backButton) {
-        engine::Ref<TalkGameManager> self(this);
-        backButton->onClick().AddListener([self] {
+        backButton->onClick().AddListener(this, [this] {
             QuorUI::PlayNamedSound("Switch");
-            if (self) self->Leave();
+            Leave();
         });
     }
     ChooseSource();
@@ -103,10 +103,8 @@ void TalkGameManager::ChooseSource() {
 
 void TalkGameManager::GetRepeatGameDataByID(const std::string& gameId) {
     if (!ValidateData::ValidateGame_Type_And_ID(kGameKey, gameId)) return;
-    engine::Ref<TalkGameManager> self(this);
-    VorlexNetworkManager::Instance()->GetGameDataById(kGameKey, gameId, [self](std::string reply) {
-        if (self) self->OnGameData(reply);
-    });
+    VorlexNetworkManager::Instance()->GetGameDataById(
+        kGameKey, gameId, engine::BindTo(this, [this](std::string reply) { OnGameData(reply); }));
 }
 
 void TalkGameManager::OnGameData(const std::string& reply) {
@@ -120,18 +118,16 @@ void TalkGameManager::OnGameData(const std::string& reply) {
 
 void TalkGameManager::DownLoadBackGroundImage() {
     if (talkGameData.background_uri.empty()) return;
-    engine::Ref<TalkGameManager> self(this);
     DownloadFuntion::Instance()->LoadSprite(talkGameData.background_uri,
-                                            [self](std::shared_ptr<engine::Sprite> picture) {
-                                                if (!self) return;
+                                            engine::BindTo(this, [this](std::shared_ptr<engine::Sprite> picture) {
                                                 if (!picture)
                                                     return ShowDialog(StringExtension::Translate("Sprite Null!"), [] {
                                                         if (LoadingPanel* panel = LoadingPanel::Instance())
                                                             panel->Hide();
                                                         GoTo(SceneName::newLearningPath);
                                                     });
-                                                if (self->backGround) self->backGround->sprite(picture);
-                                            });
+                                                if (backGround) backGround->sprite(picture);
+                                            }));
 }
 
 void TalkGameManager::LoadBGM(const std::string& link, float volume) {
@@ -150,16 +146,14 @@ void TalkGameManager::Fetch(int fetched) {
         OnStart = true;
         return;
     }
-    engine::Ref<TalkGameManager> self(this);
-    LoadDicData(kWordTag, kFetchAmount, [self, fetched](std::vector<DicPhonicsData> words) {
-        if (!self) return;
-        std::vector<DicPhonicsData>& list = self->talkGameData.word_data;
-        for (DicPhonicsData& word : words) {
-            if (list.size() >= kWordCount) break;
-            list.push_back(std::move(word));
-        }
-        self->Fetch(fetched + 1);
-    });
+    LoadDicData(kWordTag, kFetchAmount, engine::BindTo(this, [this, fetched](std::vector<DicPhonicsData> words) {
+                    std::vector<DicPhonicsData>& list = talkGameData.word_data;
+                    for (DicPhonicsData& word : words) {
+                        if (list.size() >= kWordCount) break;
+                        list.push_back(std::move(word));
+                    }
+                    Fetch(fetched + 1);
+                }));
 }
 
 void TalkGameManager::LoadDicData(const std::string& tag, std::int32_t amount,
@@ -179,19 +173,18 @@ void TalkGameManager::LoadImage() {
     if (word.img_uri.empty())
         return ShowDialog(StringExtension::Translate("Word : " + word.word + " img_uri Null!!"),
                           [] { GoTo(SceneName::ZereZore3V); });
-    engine::Ref<TalkGameManager> self(this);
-    DownloadFuntion::Instance()->LoadSprite(word.img_uri, [self, word](std::shared_ptr<engine::Sprite> picture) {
-        if (!self) return;
-        // A picture that does not come still answers: its word is shown without one.
-        if (picture) {
-            ++self->wordDictCount;
-            if (word.is_Sprite_Sheet) {
-                const auto frames = SpriteSlice::Slice(*picture, kSheetSide, kSheetSide, 0, 0, 0);
-                if (!frames.empty()) picture = frames.front();
+    DownloadFuntion::Instance()->LoadSprite(
+        word.img_uri, engine::BindTo(this, [this, word](std::shared_ptr<engine::Sprite> picture) {
+            // A picture that does not come still answers: its word is shown without one.
+            if (picture) {
+                ++wordDictCount;
+                if (word.is_Sprite_Sheet) {
+                    const auto frames = SpriteSlice::Slice(*picture, kSheetSide, kSheetSide, 0, 0, 0);
+                    if (!frames.empty()) picture = frames.front();
+                }
+                wordDict.try_emplace(word.word, picture);
             }
-            self->wordDict.try_emplace(word.word, picture);
-        }
-        ++self->imageCount;
-        if (self->sttV2Object) self->sttV2Object->SetActive(true);
-    });
+            ++imageCount;
+            if (sttV2Object) sttV2Object->SetActive(true);
+        }));
 }

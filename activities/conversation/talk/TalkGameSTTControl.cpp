@@ -9,6 +9,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 #include "foundation/utility/QuorTweenEctensions.h"
 
+#include "engine/core/OwnerBound.h"
 #include "engine/text/EnumNames.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/RectTransform.h"
@@ -18,22 +19,19 @@ void TalkGameSTTControl::StartMicGame(SttButtonEvent::Mode mode, std::vector<std
     currentWord = std::move(word);
     OnGetPercentWord = std::move(percent);
     if (!sttButton) return;
-    engine::Ref<TalkGameSTTControl> self(this);
-    sttButton->OnVerificationSuccess = [self](SttButtonEvent::VerificationResponse response) {
-        if (self) self->OnVerified(response);
-    };
+    sttButton->OnVerificationSuccess =
+        engine::BindTo(this, [this](SttButtonEvent::VerificationResponse response) { OnVerified(response); });
     sttButton->Init(mode, currentWord);
     MicPopup(kSlideSeconds);
 }
 
 void TalkGameSTTControl::MicPopup(float moveDuration) {
-    engine::Ref<TalkGameSTTControl> self(this);
     QuorTweenEctensions::TweenRectTrans(sttButton->GetComponent<engine::RectTransform>(), Quor::Rtype::AnchoredPosition,
                                         EasingType::EaseOutQuart, {0.0f, kHiddenY}, {0.0f, kShownY}, moveDuration, 0.0f,
                                         nullptr);
-    WaitExtention::Wait(this, moveDuration + kRecordAfter, [self] {
-        if (self && self->sttButton) self->sttButton->StartRecord(false);
-    });
+    WaitExtention::Wait(this, moveDuration + kRecordAfter, engine::BindTo(this, [this] {
+                            if (sttButton) sttButton->StartRecord(false);
+                        }));
 }
 
 void TalkGameSTTControl::EndMicPopup(std::function<void()> then) {

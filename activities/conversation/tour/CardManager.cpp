@@ -4,6 +4,7 @@
 #include "backend/storage/DownloadFuntion.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 
 #include <memory>
 
@@ -33,12 +34,11 @@ void CardManager::GetSprite(std::function<void()> callback) {
     auto pending = std::make_shared<int>(ScriptImage::kLayers * cardAmount);
     cardSprites.assign(static_cast<std::size_t>(cardAmount), CardSprite{});
     const bool big = cardAmount == 1 && (!imageURLs[0].imgLayers[1].empty() || !imageURLs[0].imgLayers[2].empty());
-    engine::Ref<CardManager> self(this);
-    auto countDown = [self, pending, big, callback] {
-        if (--*pending != 0 || !self) return;
-        self->CloneCards(big);
+    auto countDown = engine::BindTo(this, [this, pending, big, callback] {
+        if (--*pending != 0) return;
+        CloneCards(big);
         if (callback) callback();
-    };
+    });
     if (*pending == 0) {
         CloneCards(big);
         if (callback) callback();
@@ -53,11 +53,10 @@ void CardManager::GetSprite(std::function<void()> callback) {
                 continue;
             }
             DownloadFuntion::Instance()->LoadSprite(
-                address, [self, i, layer, countDown](std::shared_ptr<engine::Sprite> sprite) {
-                    if (!self) return;
-                    if (sprite) self->SetSprite(i, layer, std::move(sprite));
+                address, engine::BindTo(this, [this, i, layer, countDown](std::shared_ptr<engine::Sprite> sprite) {
+                    if (sprite) SetSprite(i, layer, std::move(sprite));
                     countDown();
-                });
+                }));
         }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 
@@ -91,10 +92,11 @@ void MissionItemPopup::LoadStart() {
     Status(SectionIndex < highSection ? EStatus::Passed : EStatus::Active);
     Title(quest ? quest->name : std::string());
     if (quest && !quest->image.empty() && _playButton) {
-        engine::Ref<engine::Image> icon = _playButton->GetComponent<engine::Image>();
-        DownloadFuntion::Instance()->LoadSprite(quest->image, [icon](std::shared_ptr<engine::Sprite> sprite) {
-            if (icon && sprite) icon->sprite(std::move(sprite));
-        });
+        engine::Image* icon = _playButton->GetComponent<engine::Image>();
+        DownloadFuntion::Instance()->LoadSprite(quest->image,
+                                                engine::BindTo(icon, [icon](std::shared_ptr<engine::Sprite> sprite) {
+                                                    if (sprite) icon->sprite(std::move(sprite));
+                                                }));
     }
     std::vector<bool> lit(static_cast<std::size_t>(SectionCount(SectionIndex)));
     for (std::size_t i = 0; i < lit.size(); ++i)
@@ -115,10 +117,7 @@ void MissionItemPopup::Slide(float y, float seconds, std::function<void()> callb
 
 void MissionItemPopup::DisplayStar(std::function<void()> callback) {
     LoadStart();
-    engine::Ref<MissionItemPopup> self(this);
-    Slide(kShownY, kSlideIn, [self] {
-        if (self) TourSound::Play(self->_missionPopdown);
-    });
+    Slide(kShownY, kSlideIn, engine::BindTo(this, [this] { TourSound::Play(_missionPopdown); }));
     StartCoroutine([](MissionItemPopup* popup, std::function<void()> done) -> engine::IEnumerator {
         co_await engine::WaitForSeconds(kStayAtStart);
         popup->Slide(kHiddenY, kSlideAwayAtStart, std::move(done));
@@ -126,26 +125,25 @@ void MissionItemPopup::DisplayStar(std::function<void()> callback) {
 }
 
 void MissionItemPopup::AdvanceStar(std::function<void()> callback) {
-    engine::Ref<MissionItemPopup> self(this);
-    Slide(kShownY, kSlideIn, [self, callback] {
-        if (!self) return;
-        self->StartCoroutine([](MissionItemPopup* popup, std::function<void()> done) -> engine::IEnumerator {
-            co_await engine::WaitForSeconds(kLightAfter);
-            const std::int32_t count = popup->SectionCount(popup->SectionIndex);
-            std::vector<bool> lit(static_cast<std::size_t>(count), true);
-            if (popup->_subIndex + 1 < count && HighestPlayable().first == popup->SectionIndex) {
-                for (std::size_t i = 0; i < lit.size(); ++i) lit[i] = static_cast<std::int32_t>(i) <= popup->_subIndex;
-                TourSound::Play(popup->_blinkingClip);
-            } else {
-                popup->Status(EStatus::Passed);
-            }
-            popup->SetupSubMission(lit, popup->_subIndex);
-            const QuestInfoMapper* quest =
-                Mapper().GetCurrentQuestInfo(Mapper().GetProgressIndex(popup->SectionIndex, popup->_subIndex));
-            popup->Title(quest ? quest->name : std::string());
-            if (done) done();
-            co_await engine::WaitForSeconds(kStayAtEnd);
-            popup->Slide(kHiddenY, kSlideAwayAtEnd, nullptr);
-        }(self.get(), callback));
-    });
+    Slide(kShownY, kSlideIn, engine::BindTo(this, [this, callback] {
+              StartCoroutine([](MissionItemPopup* popup, std::function<void()> done) -> engine::IEnumerator {
+                  co_await engine::WaitForSeconds(kLightAfter);
+                  const std::int32_t count = popup->SectionCount(popup->SectionIndex);
+                  std::vector<bool> lit(static_cast<std::size_t>(count), true);
+                  if (popup->_subIndex + 1 < count && HighestPlayable().first == popup->SectionIndex) {
+                      for (std::size_t i = 0; i < lit.size(); ++i)
+                          lit[i] = static_cast<std::int32_t>(i) <= popup->_subIndex;
+                      TourSound::Play(popup->_blinkingClip);
+                  } else {
+                      popup->Status(EStatus::Passed);
+                  }
+                  popup->SetupSubMission(lit, popup->_subIndex);
+                  const QuestInfoMapper* quest =
+                      Mapper().GetCurrentQuestInfo(Mapper().GetProgressIndex(popup->SectionIndex, popup->_subIndex));
+                  popup->Title(quest ? quest->name : std::string());
+                  if (done) done();
+                  co_await engine::WaitForSeconds(kStayAtEnd);
+                  popup->Slide(kHiddenY, kSlideAwayAtEnd, nullptr);
+              }(this, callback));
+          }));
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Transform.h"
 
 using EStatus = MissionItem::EStatus;
@@ -56,10 +57,7 @@ void LoadTourScene() {
 
 void QuestItem::Start() {
     if (!_button) return;
-    engine::Ref<QuestItem> self(this);
-    _button->onClick().AddListener([self] {
-        if (self) self->OnButtonClick();
-    });
+    _button->onClick().AddListener(this, [this] { OnButtonClick(); });
 }
 
 void QuestItem::Setup(std::int32_t sectionIndex, std::int32_t questIndex, const MissionQuestData& data) {
@@ -79,10 +77,11 @@ void QuestItem::Setup(std::int32_t sectionIndex, std::int32_t questIndex, const 
         _background->color(colour);
     }
     if (!data.link.empty() && _icon) {
-        engine::Ref<engine::Image> icon = _icon;
-        DownloadFuntion::Instance()->LoadSprite(data.link, [icon](std::shared_ptr<engine::Sprite> sprite) {
-            if (icon && sprite) icon->sprite(std::move(sprite));
-        });
+        engine::Image* icon = _icon.get();
+        DownloadFuntion::Instance()->LoadSprite(data.link,
+                                                engine::BindTo(icon, [icon](std::shared_ptr<engine::Sprite> sprite) {
+                                                    if (sprite) icon->sprite(std::move(sprite));
+                                                }));
     }
     if (_lock) _lock->gameObject()->SetActive(locked);
 }
@@ -107,10 +106,8 @@ void MissionItemNew::SetupStatus(const std::vector<QuestItem::MissionQuestData>&
 }
 
 void MissionPanel::Start() {
-    engine::Ref<MissionPanel> self(this);
-    QuestManager::Instance()->OnQuestDataReady.Add([self] {
-        if (self) self->CreateMission(QuestDataMapper::Instance()->_questList);
-    });
+    QuestManager::Instance()->OnQuestDataReady.Add(this,
+                                                   [this] { CreateMission(QuestDataMapper::Instance()->_questList); });
 }
 
 void MissionPanel::CreateMission(const std::vector<QuestIconMapper>& sections) {

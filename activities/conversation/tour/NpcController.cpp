@@ -14,10 +14,7 @@ namespace {
 void NpcController::Start() {
     _navAgent = GetComponent<NavAgentController>();
     if (_navAgent) {
-        engine::Ref<NpcController> self(this);
-        _navAgent->OnReachTarget.Add([self](engine::GameObject*) {
-            if (self) self->Advance();
-        });
+        _navAgent->OnReachTarget.Add(this, [this](engine::GameObject*) { Advance(); });
     }
     if (!_isInitial) {
         _isInitial = true;

@@ -11,6 +11,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/files/Files.h"
 #include "engine/files/Resources.h"
 #include "engine/json/JsonUtility.h"
@@ -92,10 +93,7 @@ void QuestManager::LoadQuestData() {
         read(ReadDebugText(kQuestListName).value_or(""));
         return;
     }
-    engine::Ref<QuestManager> self(this);
-    VorlexNetworkManager::Instance()->GetGameCategory(VORLEX_CHAT, [self, read](std::string text) {
-        if (self) read(text);
-    });
+    VorlexNetworkManager::Instance()->GetGameCategory(VORLEX_CHAT, engine::BindTo(this, read));
 }
 
 void QuestManager::LoadQuestListFromServer() {
@@ -113,12 +111,11 @@ engine::IEnumerator QuestManager::LoadQuestRoutine(float sec) {
         if (auto text = ReadDebugText(missionId)) ParseScript(*text);
         isDataReady = true;
     } else if (ValidateData::ValidateGame_Type_And_ID(VORLEX_CHAT, missionId)) {
-        engine::Ref<QuestManager> self(this);
-        VorlexNetworkManager::Instance()->GetGameDataById(VORLEX_CHAT, missionId, [self](std::string text) {
-            if (!self) return;
-            if (!text.empty()) self->ParseScript(text);
-            self->isDataReady = true;
-        });
+        VorlexNetworkManager::Instance()->GetGameDataById(VORLEX_CHAT, missionId,
+                                                          engine::BindTo(this, [this](std::string text) {
+                                                              if (!text.empty()) ParseScript(text);
+                                                              isDataReady = true;
+                                                          }));
     }
     co_await engine::WaitUntil([this] { return isDataReady; });
     StartCoroutine(WaitforStartQuest(sec));

@@ -23,6 +23,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -117,36 +118,27 @@ void TalkingMessagePanel::Awake() {
     if (_backgroundImage && !_backgrounds.empty())
         _backgroundImage->sprite(
             _backgrounds[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(_backgrounds.size())))]);
-    engine::Ref<TalkingMessagePanel> self(this);
-    _fetchListener = Quests().OnFetchQuestData.Add(
-        [self](const OutputData* output, const InputData* input, const std::vector<NpcType>& characters, bool clear) {
-            if (!self) return;
-            self->StartStep(output ? std::optional(*output) : std::nullopt,
-                            input ? std::optional(*input) : std::nullopt, characters, clear);
-        });
+    Quests().OnFetchQuestData.Add(this, [this](const OutputData* output, const InputData* input,
+                                               const std::vector<NpcType>& characters, bool clear) {
+        StartStep(output ? std::optional(*output) : std::nullopt, input ? std::optional(*input) : std::nullopt,
+                  characters, clear);
+    });
 }
 
 void TalkingMessagePanel::Start() {
     PanelBehaviour::Start();
     TourSound::LowMusic(false);
     if (!_sttButton) return;
-    engine::Ref<TalkingMessagePanel> self(this);
-    _sttButton->OnSpeakFinisedArray.Add([self](std::vector<std::string> results) {
-        if (self) self->OnSpeechToTextFinish(results);
+    _sttButton->OnSpeakFinisedArray.Add(this,
+                                        [this](std::vector<std::string> results) { OnSpeechToTextFinish(results); });
+    _sttButton->OnSpeakStart.Add(this, [this] {
+        if (_nTalking) _nTalking->StartListen();
     });
-    _sttButton->OnSpeakStart.Add([self] {
-        if (self && self->_nTalking) self->_nTalking->StartListen();
+    _sttButton->OnSpeakStop.Add(this, [this] {
+        if (!_nTalking) return;
+        _nTalking->StopListen();
+        _nTalking->StartDoubt();
     });
-    _sttButton->OnSpeakStop.Add([self] {
-        if (!self || !self->_nTalking) return;
-        self->_nTalking->StopListen();
-        self->_nTalking->StartDoubt();
-    });
-}
-
-void TalkingMessagePanel::OnDestroy() {
-    if (QuestManager::IsLive()) Quests().OnFetchQuestData.Remove(_fetchListener);
-    PanelBehaviour::OnDestroy();
 }
 
 void TalkingMessagePanel::Update() {
@@ -166,10 +158,7 @@ void TalkingMessagePanel::StartStep(std::optional<OutputData> output, std::optio
     const auto [title, name] = ActiveQuestNames();
     AnalyticsManager::Instance()->StartFreeplayVorlexChat(title, name);
     if (!_mission) return RunAction(isClearMemory);
-    engine::Ref<TalkingMessagePanel> self(this);
-    _mission->DisplayStar([self, isClearMemory] {
-        if (self) self->RunAction(isClearMemory);
-    });
+    _mission->DisplayStar(engine::BindTo(this, [this, isClearMemory] { RunAction(isClearMemory); }));
 }
 
 void TalkingMessagePanel::RunAction(bool isClearMemory) {
@@ -181,10 +170,7 @@ void TalkingMessagePanel::RunAction(bool isClearMemory) {
     };
     if (!actor) return show();
     if (CardManager* cards = Cards()) cards->SetChoiceImageURL({}, nullptr);
-    engine::Ref<TalkingMessagePanel> self(this);
-    actor->ProcessAction(_output ? _output->action : std::string(), [self, show] {
-        if (self) show();
-    });
+    actor->ProcessAction(_output ? _output->action : std::string(), engine::BindTo(this, show));
 }
 
 void TalkingMessagePanel::PopupPanel(bool isShow, const OutputData* output, const InputData* input,
@@ -214,14 +200,12 @@ void TalkingMessagePanel::PopupPanel(bool isShow, const OutputData* output, cons
         if (cards) cards->SetChoiceImageURL({}, nullptr);
     } else if (!_images.empty()) {
         if (_nTalking) _nTalking->StartDoubt();
-        engine::Ref<TalkingMessagePanel> self(this);
         const bool isLoud = output->txtData.isLoud;
-        const auto built = [self, text, isLoud] {
-            if (!self) return;
+        const auto built = engine::BindTo(this, [this, text, isLoud] {
             ConverState = State::Speaking;
-            self->NpcStartSpeak(text, false, isLoud);
-            TourSound::Play(self->_cardDropClip);
-        };
+            NpcStartSpeak(text, false, isLoud);
+            TourSound::Play(_cardDropClip);
+        });
         if (cards && cards->SetChoiceImageURL(_images, nullptr)) return cards->GetSprite(built);
     }
     ConverState = State::Speaking;
@@ -251,10 +235,7 @@ void TalkingMessagePanel::NpcStartSpeak(const std::string& message, bool isSad, 
     const std::string spoken = WithoutTags(message);
     auto* animated = dynamic_cast<NpcAnimationController*>(_nTalking.get());
     const std::string voice = animated ? animated->VoiceName : std::string();
-    engine::Ref<TalkingMessagePanel> self(this);
-    auto done = [self] {
-        if (self) self->OnTextToSpeechFinish();
-    };
+    auto done = engine::BindTo(this, [this] { OnTextToSpeechFinish(); });
     if (speak) speak(spoken, voice, done);
     else TtsManager::Instance()->Speak(spoken, voice, done);
 }
@@ -264,10 +245,7 @@ void TalkingMessagePanel::OnTextToSpeechFinish() {
     if (_nTalking) _nTalking->StopTalk();
     StartCoroutine([](TalkingMessagePanel* panel) -> engine::IEnumerator {
         co_await engine::WaitForSeconds(kBubbleWait);
-        engine::Ref<TalkingMessagePanel> self(panel);
-        auto next = [self] {
-            if (self) self->AfterBubble();
-        };
+        auto next = engine::BindTo(panel, [panel] { panel->AfterBubble(); });
         if (panel->_messagePanel) panel->_messagePanel->Popdown(next);
         else next();
     }(this));
@@ -304,15 +282,16 @@ void TalkingMessagePanel::SetMicrophone(bool isShow) {
     auto* rect = _sttButton ? _sttButton->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect) return;
     const engine::Vector2 from = rect->anchoredPosition();
-    engine::Ref<SttButton> button = _sttButton;
+    SttButton* button = _sttButton.get();
     std::vector<std::string> references = isShow ? ReferenceTexts() : std::vector<std::string>{};
-    QuorTweenEctensions::TweenRectTrans(
-        rect, Quor::Rtype::AnchoredPosition, EasingType::Linear, from, {from.x, isShow ? kMicShownY : kMicHiddenY},
-        isShow ? kMicShowSeconds : kMicHideSeconds, 0.0f, [button, isShow, references = std::move(references)] {
-            if (!isShow || !button) return;
-            button->SetReferenceTexts(references);
-            button->PrepareRecord();
-        });
+    QuorTweenEctensions::TweenRectTrans(rect, Quor::Rtype::AnchoredPosition, EasingType::Linear, from,
+                                        {from.x, isShow ? kMicShownY : kMicHiddenY},
+                                        isShow ? kMicShowSeconds : kMicHideSeconds, 0.0f,
+                                        engine::BindTo(button, [button, isShow, references = std::move(references)] {
+                                            if (!isShow) return;
+                                            button->SetReferenceTexts(references);
+                                            button->PrepareRecord();
+                                        }));
 }
 
 std::vector<std::string> TalkingMessagePanel::ReferenceTexts() {
@@ -524,10 +503,9 @@ void TalkingMessagePanel::Reply(const std::string& reply, bool isSad, float scor
     if (score >= kStarScore && star) {
         engine::GameObject* popup = engine::Object::Instantiate(star, transform()->parent());
         if (ResultStar* result = popup->GetComponent<ResultStar>()) {
-            engine::Ref<TalkingMessagePanel> self(this);
-            result->Show(score, [self, reply, isSad] {
-                if (self) self->StartCoroutine(self->SayAfter(kReplyWait, reply, isSad));
-            });
+            result->Show(score, engine::BindTo(this, [this, reply, isSad] {
+                             StartCoroutine(SayAfter(kReplyWait, reply, isSad));
+                         }));
             return;
         }
     }
@@ -545,13 +523,12 @@ void TalkingMessagePanel::GotoNextStep() {
 }
 
 void TalkingMessagePanel::OnConversationEnd() {
-    engine::Ref<TalkingMessagePanel> self(this);
     engine::Ref<NpcBehaviour> speaker = _nTalking;
-    const bool lastPassed = Quests().FinishTalk([self, speaker](bool more) {
-        if (!self || more) return;
-        self->BackFromTalking();
+    const bool lastPassed = Quests().FinishTalk(engine::BindTo(this, [this, speaker](bool more) {
+        if (more) return;
+        BackFromTalking();
         if (auto* animated = dynamic_cast<NpcAnimationController*>(speaker.get())) animated->StartHappy();
-    });
+    }));
     if (lastPassed && dynamic_cast<NpcAnimationController*>(speaker.get())) {
         speaker->StartSuccess();
         TourSound::Play(_gameWinClip);
@@ -577,13 +554,11 @@ void TalkingMessagePanel::BackFromTalking() {
         Quests().AdvanceStep();
         _speakCount = 0;
         if (CardManager* cards = Cards()) cards->Reset();
-        engine::Ref<TalkingMessagePanel> self(this);
-        const auto leave = [self] {
-            if (!self) return;
-            if (self->_resultPanel) self->_resultPanel->Popup(false);
+        const auto leave = engine::BindTo(this, [this] {
+            if (_resultPanel) _resultPanel->Popup(false);
             ConverState = State::None;
-            self->StartCoroutine(self->BackToOffice(kLeaveSeconds));
-        };
+            StartCoroutine(BackToOffice(kLeaveSeconds));
+        });
         if (_mission) _mission->AdvanceStar(leave);
         else leave();
     }

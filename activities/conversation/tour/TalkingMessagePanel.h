@@ -99,7 +99,6 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void StartStep(std::optional<OutputData> output, std::optional<InputData> input, std::vector<NpcType> nTalking,
@@ -127,5 +126,4 @@ private:
     // The step being shown, kept while its action runs.
     std::optional<OutputData> _output;
     std::vector<NpcType> _characters;
-    std::size_t _fetchListener = 0;
 };

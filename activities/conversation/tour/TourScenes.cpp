@@ -25,6 +25,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Transform.h"
 #include "engine/files/Resources.h"
 #include "engine/graphics/Camera.h"
@@ -272,10 +273,8 @@ void BuildCardRow() {
 // server names this build a test build.
 QuestManager* AddQuests(engine::GameObject& object) {
     auto* quests = object.AddComponent<QuestManager>();
-    engine::Ref<QuestManager> held(quests);
-    VorlexVersions::Instance()->DebugMode([held](bool isDebug) {
-        if (held) held->IsDebugMode(isDebug);
-    });
+    VorlexVersions::Instance()->DebugMode(
+        engine::BindTo(quests, [quests](bool isDebug) { quests->IsDebugMode(isDebug); }));
     return quests;
 }
 
@@ -375,10 +374,7 @@ void BuildTown(engine::Scene) {
     panel->_wrongAnswerClip = NamedClip("Wrong");
     panel->_gameWinClip = NamedClip("SoundSuccess");
     engine::Button* exit = QuorUI::MakeButton("Exit", root, kExit);
-    engine::Ref<TalkingMessagePanel> talking(panel);
-    exit->onClick().AddListener([talking] {
-        if (talking) talking->ExitFromChat();
-    });
+    exit->onClick().AddListener(panel, [panel] { panel->ExitFromChat(); });
 
     // The activity starts once every scene object is there.
     engine::GameObject* activity = engine::GameObject::Create("Activity");
@@ -400,12 +396,11 @@ void BuildOffice(engine::Scene) {
     missions->missionParent = sections;
     missions->tempMissionItem = engine::ObjectTemplate::Find(kMissionItem);
     missions->scrollbar = QuorUI::MakeWith<engine::Scrollbar>("Scrollbar", root, kScroll);
-    engine::Ref<MissionPanel> panel(missions);
-    QuorUI::MakeButton("Menu", root, kMenuButton)->onClick().AddListener([panel] {
-        if (panel) panel->BacktoMenu();
+    QuorUI::MakeButton("Menu", root, kMenuButton)->onClick().AddListener(missions, [missions] {
+        missions->BacktoMenu();
     });
-    QuorUI::MakeButton("Reset", root, kResetButton)->onClick().AddListener([panel] {
-        if (panel) panel->ResetData();
+    QuorUI::MakeButton("Reset", root, kResetButton)->onClick().AddListener(missions, [missions] {
+        missions->ResetData();
     });
     AddQuests(*engine::GameObject::Create("Quests"));
 }

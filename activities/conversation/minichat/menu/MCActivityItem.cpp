@@ -3,6 +3,7 @@
 #include "activities/conversation/minichat/menu/MiniChatPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/ui/Button.h"
 
 #include <utility>
@@ -22,10 +23,8 @@ void MCActivityItem::Setup(ActivityInfo activity, std::int32_t unit, std::int32_
     Reset();
     ActivityItem::Setup(std::move(activity), unit, lesson, activityPos);
     if (lockObj) lockObj->SetActive(false);
-    engine::Ref<engine::Button> button = m_btn;
-    ShowDownloadBadge([button] {
-        if (button) button->interactable(true);
-    });
+    engine::Button* button = m_btn.get();
+    ShowDownloadBadge(engine::BindTo(button, [button] { button->interactable(true); }));
     LoadIcon();
     if (played_icon) played_icon->SetActive(MiniChatPanel::IsPlayed(info.Id()));
 }

@@ -16,6 +16,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/PerEngine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
@@ -75,17 +76,12 @@ void MiniChatPanel::Start() {
     }
     Initiate();
     if (IsActivePanel()) Show();
-    engine::Ref<MiniChatPanel> self(this);
-    if (backButton)
-        backButton->onClick().AddListener([self] {
-            if (self) self->BackToHomePage();
-        });
+    if (backButton) backButton->onClick().AddListener(this, [this] { BackToHomePage(); });
     if (switchButton)
-        switchButton->onClick().AddListener([self] {
-            if (!self) return;
+        switchButton->onClick().AddListener(this, [this] {
             QuorUI::PlayNamedSound("SFX_ClickSelect");
-            if (IsActivePanel()) self->Hide();
-            else self->Show();
+            if (IsActivePanel()) Hide();
+            else Show();
         });
 }
 
@@ -93,10 +89,8 @@ void MiniChatPanel::Initiate() {
     if (lessonInfoGameList) return;
     ActivityDataManager::Instance()->StoryType(ActivityDataManager::PlaygroundStoryType::GAME);
     ShowLoading(true);
-    engine::Ref<MiniChatPanel> self(this);
-    VorlexNetworkManager::Instance()->GetUserStoryGame([self](std::optional<std::string> reply) {
-        if (self) self->StartTask(self->OnUserStoryGame(std::move(reply)));
-    });
+    VorlexNetworkManager::Instance()->GetUserStoryGame(engine::BindTo(
+        this, [this](std::optional<std::string> reply) { StartTask(OnUserStoryGame(std::move(reply))); }));
 }
 
 engine::Task<void> MiniChatPanel::OnUserStoryGame(std::optional<std::string> reply) {
@@ -162,10 +156,7 @@ void MiniChatPanel::Show() {
     if (!GetComponent<engine::GraphicRaycaster>()) gameObject()->AddComponent<engine::GraphicRaycaster>();
 
     if (blocker) engine::Object::Destroy(blocker.get());
-    engine::Ref<MiniChatPanel> self(this);
-    blocker = CreateBlocker(transform()->root(), kPanelOrder - 1, [self] {
-        if (self) self->Hide();
-    });
+    blocker = CreateBlocker(transform()->root(), kPanelOrder - 1, engine::BindTo(this, [this] { Hide(); }));
     auto* shade = blocker->GetComponent<engine::Image>();
     shade->CrossFadeAlpha(0.0f, 0.0f, false);
     shade->CrossFadeAlpha(1.0f, durationAnim, false);
@@ -173,15 +164,13 @@ void MiniChatPanel::Show() {
 
 void MiniChatPanel::Hide() {
     QuorUI::PlayNamedSound("SFX_SlideIn");
-    engine::Ref<MiniChatPanel> self(this);
     if (panelTrf)
         QuorTweenEctensions::TweenRectTrans(panelTrf.get(), Quor::Rtype::AnchoredPosition, EasingType::Linear,
                                             panelTrf->anchoredPosition(), {oriPos.x, oriPos.y}, durationAnim, 0.0f,
-                                            [self] {
-                                                if (!self) return;
-                                                if (self->bgObject) self->bgObject->SetActive(false);
-                                                SetArrow(self->arrow.get(), 1.0f);
-                                            });
+                                            engine::BindTo(this, [this] {
+                                                if (bgObject) bgObject->SetActive(false);
+                                                SetArrow(arrow.get(), 1.0f);
+                                            }));
     IsActivePanel(false);
     if (!blocker) return;
     blocker->GetComponent<engine::Button>()->onClick().RemoveAllListeners();

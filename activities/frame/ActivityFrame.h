@@ -10,6 +10,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Debug.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Ref.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/text/NumberParse.h"
@@ -97,22 +98,21 @@ template <typename Set>
 void LoadSets(engine::MonoBehaviour* host, const GameData& game, std::function<void(std::vector<Set>)> play,
               SetReading<Set> reading = SetReading<Set>()) {
     if (reading.checkTypeAndId && !ValidateData::ValidateGame_Type_And_ID(game.game_type, game.game_id)) return;
-    engine::Ref<engine::MonoBehaviour> owner(host);
-    auto answered = [owner, ids = game.sub_id_list, play, read = std::move(reading.read)](std::string reply) {
-        if (!owner) return;
-        std::optional<std::vector<Set>> sets;
-        if (read) sets = read(reply);
-        else if (auto list = engine::JsonUtility::FromJson<std::vector<Set>>(reply)) sets = std::move(*list);
-        if (!sets) return ShowFaultyContent("Game data is not a list of content sets");
-        if (ids.empty()) return ShowFaultyContent("Empty sub_id_list");
-        const std::unordered_map<std::string, std::size_t> positions = FirstPositions(ids);
-        std::vector<Set> listed;
-        for (const Set& set : *sets)
-            if (positions.contains(set._id)) listed.push_back(set);
-        if (listed.empty()) return ShowFaultyContent("No content set of sub_id_list in the game data");
-        if constexpr (std::is_base_of_v<LearnedData, Set>) RecordLearnedWords(listed);
-        play(SelectSets(listed, ids));
-    };
+    auto answered =
+        engine::BindTo(host, [ids = game.sub_id_list, play, read = std::move(reading.read)](std::string reply) {
+            std::optional<std::vector<Set>> sets;
+            if (read) sets = read(reply);
+            else if (auto list = engine::JsonUtility::FromJson<std::vector<Set>>(reply)) sets = std::move(*list);
+            if (!sets) return ShowFaultyContent("Game data is not a list of content sets");
+            if (ids.empty()) return ShowFaultyContent("Empty sub_id_list");
+            const std::unordered_map<std::string, std::size_t> positions = FirstPositions(ids);
+            std::vector<Set> listed;
+            for (const Set& set : *sets)
+                if (positions.contains(set._id)) listed.push_back(set);
+            if (listed.empty()) return ShowFaultyContent("No content set of sub_id_list in the game data");
+            if constexpr (std::is_base_of_v<LearnedData, Set>) RecordLearnedWords(listed);
+            play(SelectSets(listed, ids));
+        });
     VorlexNetworkManager* network = VorlexNetworkManager::Instance();
     if (reading.askFirstSubId && !game.sub_id_list.empty())
         network->GetGameDataById(game.game_type, game.game_id, game.sub_id_list.front(), std::move(answered));

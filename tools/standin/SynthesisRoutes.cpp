@@ -96,7 +96,8 @@ void Server::SynthesisRoutes() {
         const auto utterance = ReadSsml(request.body);
         if (!utterance) return Reply::Error(response, 400, "the body is no SSML document of one voice");
         const auto samples =
-            synthesiser->Speak(utterance->text, utterance->locale, utterance->voiceName, utterance->pitch);
+            synthesiser->Speak(utterance->text, utterance->locale,
+                               SpeechSynthesiser::VoiceFor(utterance->voiceName, utterance->pitch));
         if (!samples) return Reply::Error(response, 400, "nothing to say in " + utterance->locale);
         response.set_content(SpeechSynthesiser::Wav(*samples), "audio/x-wav");
     });

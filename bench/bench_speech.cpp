@@ -111,13 +111,11 @@ Tally Measure(SpeechSynthesiser& synthesiser, const SpeechSynthesiser::Voice& vo
         const auto samples = SpeechSynthesiser::Resample(*spoken, SpeechSynthesiser::kSampleRate, kRate);
         ++tally.items;
         const auto heard = recogniser.Recognise(samples, {});
-        if (heard.words == item.words || phonesOf(heard.words) == phonesOf(item.words))
-            ++tally.recognised;
+        if (heard.words == item.words || phonesOf(heard.words) == phonesOf(item.words)) ++tally.recognised;
         else
-            tally.missed.push_back(item.text + " -> " + std::accumulate(heard.words.begin(), heard.words.end(),
-                                                                        std::string(), [](std::string a, const std::string& b) {
-                                                                            return a + b + " ";
-                                                                        }));
+            tally.missed.push_back(item.text + " -> " +
+                                   std::accumulate(heard.words.begin(), heard.words.end(), std::string(),
+                                                   [](std::string a, const std::string& b) { return a + b + " "; }));
         const auto start = std::chrono::steady_clock::now();
         const auto own = recogniser.Recognise(samples, item.words);
         tally.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -161,11 +159,13 @@ int main() {
         std::ifstream dict(STANDIN_SPEECH_MODEL "/cmudict-en-us.dict");
         for (std::string line; std::getline(dict, line);) {
             const auto space = line.find(' ');
-            if (space != std::string::npos && line.find('(') > space) pronunciations[line.substr(0, space)] = line.substr(space + 1);
+            if (space != std::string::npos && line.find('(') > space)
+                pronunciations[line.substr(0, space)] = line.substr(space + 1);
         }
     }
     // Three variants the model was not adapted on beside the plain voice, at two speeds.
-    const std::vector<SpeechSynthesiser::Voice> voices = {{"", 175, 50}, {"f3", 175, 50}, {"m1", 140, 50}, {"klatt2", 200, 50}};
+    const std::vector<SpeechSynthesiser::Voice> voices = {
+        {"", 175, 50}, {"f3", 175, 50}, {"m1", 140, 50}, {"klatt2", 200, 50}};
     SpeechSynthesiser synthesiser;
     std::vector<std::future<Tally>> runs;
     for (const auto& voice : voices)
@@ -193,7 +193,8 @@ int main() {
         std::sort(values.begin(), values.end());
         const double median = values.size() % 2 ? values[values.size() / 2]
                                                 : (values[values.size() / 2 - 1] + values[values.size() / 2]) / 2;
-        std::printf("result\t%s\t%.3g\t%.3g\t%.3g\t%s\t%s\n", measure, median, values.front(), values.back(), unit, target);
+        std::printf("result\t%s\t%.3g\t%.3g\t%.3g\t%s\t%s\n", measure, median, values.front(), values.back(), unit,
+                    target);
     };
     row("speech: recognised as itself (per voice)", recognised, "%", ">= 97");
     row("speech: passing against its own reference", own, "%", ">= 97");

@@ -19,7 +19,8 @@ namespace {
 
 using standin::SpeechSynthesiser;
 
-constexpr const char* kHearingRoute = "/southeastasia/speech/recognition/conversation/cognitiveservices/v1?language=en-US";
+constexpr const char* kHearingRoute =
+    "/southeastasia/speech/recognition/conversation/cognitiveservices/v1?language=en-US";
 // The service marks a word said right from this accuracy on.
 constexpr double kSaidRight = 60;
 
@@ -91,9 +92,9 @@ TEST_P(StandinHearingTest, TheReferenceScoresHighForTheWordSaidAndLowForAnother)
         bool right;
         std::size_t phonemes;
     } cases[] = {
-        {"cat", "cat", true, 3},       {"cat", "hat", false, 3},      {"cat", "table", false, 5},
-        {"sheep", "sheep", true, 3},   {"sheep", "sleep", false, 4},  {"three", "three", true, 3},
-        {"three", "tree", false, 3},   {"hello", "goodbye", false, 5},
+        {"cat", "cat", true, 3},     {"cat", "hat", false, 3},       {"cat", "table", false, 5},
+        {"sheep", "sheep", true, 3}, {"sheep", "sleep", false, 4},   {"three", "three", true, 3},
+        {"three", "tree", false, 3}, {"hello", "goodbye", false, 5},
     };
     for (const auto& c : cases) {
         const auto answer = Hear(c.said, c.reference);
@@ -129,8 +130,10 @@ TEST_P(StandinHearingTest, AWordLeftOutOfAPhraseIsAnOmission) {
 
 // espeak-ng's plain voice and three of its variants (two female, one male), at three speeds.
 INSTANTIATE_TEST_SUITE_P(Voices, StandinHearingTest,
-                         ::testing::Values(SpeechSynthesiser::Voice{"", 175, 50}, SpeechSynthesiser::Voice{"f1", 140, 50},
-                                           SpeechSynthesiser::Voice{"f5", 140, 50}, SpeechSynthesiser::Voice{"m1", 200, 50}),
+                         ::testing::Values(SpeechSynthesiser::Voice{"", 175, 50},
+                                           SpeechSynthesiser::Voice{"f1", 140, 50},
+                                           SpeechSynthesiser::Voice{"f5", 140, 50},
+                                           SpeechSynthesiser::Voice{"m1", 200, 50}),
                          [](const ::testing::TestParamInfo<SpeechSynthesiser::Voice>& info) {
                              return (info.param.variant.empty() ? std::string("plain") : info.param.variant) +
                                     std::to_string(info.param.rate);

@@ -26,9 +26,9 @@ namespace {
 
 // The phonemes of the dictionary; each is also a word of its own ("ph_ae"), from which the
 // alignment to the reference is built, so that it reports where each phoneme lies.
-constexpr const char* kPhonemes[] = {"AA", "AE", "AH", "AO", "AW", "AY", "B",  "CH", "D",  "DH", "EH", "ER", "EY",
-                                     "F",  "G",  "HH", "IH", "IY", "JH", "K",  "L",  "M",  "N",  "NG", "OW", "OY",
-                                     "P",  "R",  "S",  "SH", "T",  "TH", "UH", "UW", "V",  "W",  "Y",  "Z",  "ZH"};
+constexpr const char* kPhonemes[] = {"AA", "AE", "AH", "AO", "AW", "AY", "B",  "CH", "D", "DH", "EH", "ER", "EY",
+                                     "F",  "G",  "HH", "IH", "IY", "JH", "K",  "L",  "M", "N",  "NG", "OW", "OY",
+                                     "P",  "R",  "S",  "SH", "T",  "TH", "UH", "UW", "V", "W",  "Y",  "Z",  "ZH"};
 constexpr const char* kPhonemeWord = "ph_";
 
 // The score gap per 10 ms frame (the reference's alignment below that of what was heard) at
@@ -204,12 +204,12 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
     for (std::size_t i = 0; i < reference.size(); ++i) {
         ReferenceWord entry{reference[i], 0.0, false, {}};
         const auto& wanted = phones[i];
-        entry.heard = !wanted.empty() && next + wanted.size() <= alignedPhonemes.size() &&
-                      std::equal(wanted.begin(), wanted.end(),
-                                 alignedPhonemes.begin() + static_cast<std::ptrdiff_t>(next),
-                                 [](const std::string& phone, const AlignedPhoneme& aligned) {
-                                     return aligned.word == kPhonemeWord + phone;
-                                 });
+        entry.heard =
+            !wanted.empty() && next + wanted.size() <= alignedPhonemes.size() &&
+            std::equal(wanted.begin(), wanted.end(), alignedPhonemes.begin() + static_cast<std::ptrdiff_t>(next),
+                       [](const std::string& phone, const AlignedPhoneme& aligned) {
+                           return aligned.word == kPhonemeWord + phone;
+                       });
         double logFit = 0.0;
         for (std::size_t p = 0; p < wanted.size(); ++p) {
             double fit = 0.0;

@@ -58,7 +58,8 @@ int Weights(const std::string& sendump, const std::string& output) {
         for (std::uint32_t d = 0; d < densities; ++d) {
             in.read(reinterpret_cast<char*>(row.data()), senones);
             for (std::uint32_t s = 0; s < senones; ++s)
-                weights[(std::size_t{s} * static_cast<std::size_t>(features) + static_cast<std::size_t>(f)) * densities +
+                weights[(std::size_t{s} * static_cast<std::size_t>(features) + static_cast<std::size_t>(f)) *
+                            densities +
                         d] = static_cast<float>(std::pow(1.0001, -static_cast<double>(row[s] << shift)));
         }
     if (!in) return std::cerr << "cut short: " << sendump << "\n", 1;
@@ -66,8 +67,8 @@ int Weights(const std::string& sendump, const std::string& output) {
     // The header ends on a 4-byte boundary, then the byte order mark and the array's shape.
     out << "s3\nversion 1.0\n  endhdr\n";
     WriteU32(out, 0x11223344u);
-    for (std::uint32_t n : {senones, static_cast<std::uint32_t>(features), densities,
-                            static_cast<std::uint32_t>(weights.size())})
+    for (std::uint32_t n :
+         {senones, static_cast<std::uint32_t>(features), densities, static_cast<std::uint32_t>(weights.size())})
         WriteU32(out, n);
     out.write(reinterpret_cast<const char*>(weights.data()), static_cast<std::streamsize>(weights.size() * 4));
     return out ? 0 : 1;
@@ -100,8 +101,8 @@ int Speak(const std::string& dictionary, const std::string& heldOut, const std::
             const auto samples = synthesiser.Speak(word, "en-US", {variant, kPaces[i % 2], 50});
             if (!samples) continue;
             std::vector<std::int16_t> heard(kQuiet, 0);
-            const auto said =
-                standin::SpeechSynthesiser::Resample(*samples, standin::SpeechSynthesiser::kSampleRate, kRecognitionRate);
+            const auto said = standin::SpeechSynthesiser::Resample(*samples, standin::SpeechSynthesiser::kSampleRate,
+                                                                   kRecognitionRate);
             heard.insert(heard.end(), said.begin(), said.end());
             heard.resize(heard.size() + kQuiet, 0);
             const std::string id = "u" + std::to_string(n++);

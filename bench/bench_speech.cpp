@@ -108,7 +108,11 @@ Tally Measure(SpeechSynthesiser& synthesiser, const SpeechSynthesiser::Voice& vo
         const Item& item = items[i];
         const auto spoken = synthesiser.Speak(item.text, "en-US", voice);
         if (!spoken) continue;
-        const auto samples = SpeechSynthesiser::Resample(*spoken, SpeechSynthesiser::kSampleRate, kRate);
+        // A quarter of a second of silence before and after, as the microphone hears around a word.
+        std::vector<std::int16_t> samples(kRate / 4, 0);
+        const auto said = SpeechSynthesiser::Resample(*spoken, SpeechSynthesiser::kSampleRate, kRate);
+        samples.insert(samples.end(), said.begin(), said.end());
+        samples.resize(samples.size() + kRate / 4, 0);
         ++tally.items;
         const auto heard = recogniser.Recognise(samples, {});
         if (heard.words == item.words || phonesOf(heard.words) == phonesOf(item.words)) ++tally.recognised;

@@ -164,8 +164,9 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
         // Made on the first request, so a stand-in that hears nothing never loads the model.
         auto decoder = std::make_unique<Decoder>();
         const std::string dict = dictionaryFolder_ + "/cmudict-en-us.dict";
+        // Beams narrower than pocketsphinx's own: as many words are heard, in half the time.
         decoder->config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", acousticModel_.c_str(), "-dict", dict.c_str(),
-                                      "-logfn", "/dev/null", nullptr);
+                                      "-beam", "1e-30", "-pbeam", "1e-30", "-logfn", "/dev/null", nullptr);
         if (decoder->config) decoder->ps = ps_init(decoder->config);
         const std::string lm = dictionaryFolder_ + "/en-us.lm.bin";
         bool ready = decoder->ps && ps_set_lm_file(decoder->ps, "free", lm.c_str()) >= 0;
@@ -210,7 +211,7 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
                        [](const std::string& phone, const AlignedPhoneme& aligned) {
                            return aligned.word == kPhonemeWord + phone;
                        });
-        double logFit = 0.0;
+        double logFit = 0.0, leastFit = 1.0;
         for (std::size_t p = 0; p < wanted.size(); ++p) {
             double fit = 0.0;
             if (entry.heard) {
@@ -220,6 +221,7 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
                 const double other = heard.empty() ? own : ScoreOver(heard, phoneme.from, phoneme.last);
                 fit = std::max(kLeastFit, std::exp(-std::max(0.0, other - own) / frames / kGapPerFrameScale));
                 logFit += std::log(fit);
+                leastFit = std::min(leastFit, fit);
                 spoken += frames;
                 if (firstFrame < 0) firstFrame = phoneme.from;
                 lastFrame = phoneme.last;
@@ -227,8 +229,9 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
             entry.phonemes.push_back({wanted[p], std::round(100.0 * fit)});
         }
         if (entry.heard) {
-            // Every phoneme must be right for the word to be: the geometric mean of their fits.
-            const double fit = std::exp(logFit / static_cast<double>(wanted.size()));
+            // Every phoneme must be right for the word to be: the geometric mean of their fits,
+            // taken again with the worst one, so that one phoneme said as another is not outweighed.
+            const double fit = std::sqrt(std::exp(logFit / static_cast<double>(wanted.size())) * leastFit);
             entry.score = std::round(100.0 * fit);
             fitSum += fit;
             next += wanted.size();

@@ -16,6 +16,7 @@ int Collect(short* wav, int count, espeak_EVENT* events) {
 // espeak-ng's voice of the service's locale.
 std::optional<std::string> Language(const std::string& locale) {
     if (locale == "en-US") return "en-us";
+    if (locale == "en-GB") return "en";
     if (locale == "zh-CN") return "cmn";
     return std::nullopt;
 }

@@ -8,7 +8,7 @@
 namespace standin {
 
 // Text-to-speech for the stand-in of the cloud speech service, on libespeak-ng: a text spoken
-// in a locale ("en-US", "zh-CN"), in one of espeak-ng's variants at a speaking rate and pitch,
+// in a locale ("en-US", "en-GB", "zh-CN"), in one of espeak-ng's variants at a speaking rate and pitch,
 // as 24 kHz 16-bit mono samples. Safe from any thread (espeak-ng serves one text at a time).
 class SpeechSynthesiser {
 public:

@@ -88,17 +88,20 @@ int Speak(const std::string& dictionary, const std::string& heldOut, const std::
         if (++plain % kEveryNth == 0 && !excluded.contains(word)) words.push_back(word);
     }
     if (words.empty()) return std::cerr << "no words in " << dictionary << "\n", 1;
-    // The plain voice, the five female variants the synthesiser speaks in, two male and two
-    // Klatt variants; each word at a slow or a quick pace, in turn.
-    const std::vector<std::string> variants = {"", "f1", "f2", "f3", "f4", "f5", "m1", "m3", "klatt2", "klatt4"};
+    // The plain US and British voices (the tests' child says its words in the British one), the
+    // five female variants the synthesiser speaks in, two male and two Klatt variants; each word
+    // at a slow or a quick pace, in turn.
+    const std::vector<std::pair<std::string, std::string>> voices = {
+        {"en-US", ""},   {"en-GB", ""},   {"en-US", "f1"}, {"en-US", "f2"},     {"en-US", "f3"},    {"en-US", "f4"},
+        {"en-US", "f5"}, {"en-US", "m1"}, {"en-US", "m3"}, {"en-US", "klatt2"}, {"en-US", "klatt4"}};
     constexpr int kPaces[] = {140, 190};
     standin::SpeechSynthesiser synthesiser;
     std::ofstream ids(folder + "/adapt.fileids"), transcript(folder + "/adapt.transcription");
     int n = 0;
-    for (const std::string& variant : variants)
+    for (const auto& [locale, variant] : voices)
         for (std::size_t i = 0; i < words.size(); ++i) {
             const std::string& word = words[i];
-            const auto samples = synthesiser.Speak(word, "en-US", {variant, kPaces[i % 2], 50});
+            const auto samples = synthesiser.Speak(word, locale, {variant, kPaces[i % 2], 50});
             if (!samples) continue;
             std::vector<std::int16_t> heard(kQuiet, 0);
             const auto said = standin::SpeechSynthesiser::Resample(*samples, standin::SpeechSynthesiser::kSampleRate,

@@ -37,6 +37,8 @@ add_custom_command(
           -mapvarfn ${adapted}/variances -mapmixwfn ${adapted}/mixture_weights
           -maptmatfn ${adapted}/transition_matrices > ${adapt_dir}/map.log 2>&1
   COMMAND ${CMAKE_COMMAND} -E copy ${debian_model}/feat.params ${debian_model}/mdef ${debian_model}/noisedict ${adapted}/
+  # The spoken words and their features (some 200 MB) are kept only while a step fails, with its log.
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${adapt_dir}
   DEPENDS speech-adapt ${held_out_words}
   COMMENT "Adapting the stand-in's acoustic model to espeak-ng's voices"
   VERBATIM)

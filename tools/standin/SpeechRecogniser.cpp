@@ -106,6 +106,20 @@ std::vector<Segment> Align(ps_decoder_t* ps, const std::vector<std::vector<std::
     return Decode(ps, "alignment", samples);
 }
 
+// Whether the path's segment that covers most of frames first..last is the phoneme word.
+bool SameThere(const std::vector<Segment>& path, const std::string& word, int first, int last) {
+    int most = 0;
+    const Segment* covering = nullptr;
+    for (const Segment& segment : path) {
+        const int overlap = std::min(last, segment.last) - std::max(first, segment.first) + 1;
+        if (overlap > most) {
+            most = overlap;
+            covering = &segment;
+        }
+    }
+    return covering && covering->name == word;
+}
+
 // A path's score over frames first..last, each of its segments counted for the share of its
 // frames that lie there.
 double ScoreOver(const std::vector<Segment>& path, int first, int last) {
@@ -117,10 +131,11 @@ double ScoreOver(const std::vector<Segment>& path, int first, int last) {
     return score;
 }
 
-// An aligned phoneme, from the first frame of the silence or filler before it.
+// An aligned phoneme: its frames, and the first frame of the silence or filler before it.
 struct AlignedPhoneme {
     std::string word;
     int from = 0;
+    int first = 0;
     int last = 0;
 };
 
@@ -130,17 +145,23 @@ std::vector<AlignedPhoneme> Phonemes(const std::vector<Segment>& aligned) {
     for (const Segment& segment : aligned) {
         if (from < 0) from = segment.first;
         if (!segment.name.starts_with(kPhonemeWord)) continue;
-        phonemes.push_back({segment.name, from, segment.last});
+        phonemes.push_back({segment.name, from, segment.first, segment.last});
         from = -1;
     }
     return phonemes;
 }
 
-// The samples with one step of noise added or taken off at random, the same for every request: a
-// recording's digital silence otherwise has no spectrum at all, which the model never heard (its
-// adaptation's features were dithered so too).
-std::vector<std::int16_t> Dithered(std::span<const std::int16_t> samples) {
-    std::vector<std::int16_t> out(samples.begin(), samples.end());
+// A quarter of a second of silence put before and after every recording: the model hears a
+// word's first sound only after some silence, as its adaptation's words had around them.
+constexpr std::size_t kQuiet = 16000 / 4;
+
+// The recording inside that silence, with one step of noise added or taken off at random, the
+// same for every request: digital silence otherwise has no spectrum at all, which the model
+// never heard (its adaptation's features were dithered so too).
+std::vector<std::int16_t> Prepared(std::span<const std::int16_t> recording) {
+    std::vector<std::int16_t> out(kQuiet, 0);
+    out.insert(out.end(), recording.begin(), recording.end());
+    out.resize(out.size() + kQuiet, 0);
     std::uint32_t state = 12345u;
     for (std::int16_t& sample : out) {
         state = state * 1103515245u + 12345u;
@@ -179,8 +200,8 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
         decoder_ = std::move(decoder);
     }
     ps_decoder_t* ps = decoder_->ps;
-    const std::vector<std::int16_t> dithered = Dithered(recording);
-    const std::span<const std::int16_t> samples(dithered);
+    const std::vector<std::int16_t> prepared = Prepared(recording);
+    const std::span<const std::int16_t> samples(prepared);
 
     Result result;
     for (const Segment& word : Decode(ps, "free", samples))
@@ -211,15 +232,19 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
                        [](const std::string& phone, const AlignedPhoneme& aligned) {
                            return aligned.word == kPhonemeWord + phone;
                        });
+        // How far the reference falls below what was heard over a phoneme's frames; nothing where
+        // what was heard holds the same phoneme there, however the two alignments place it.
+        const auto gap = [&](const AlignedPhoneme& phoneme) {
+            if (heard.empty() || SameThere(heard, phoneme.word, phoneme.first, phoneme.last)) return 0.0;
+            return std::max(0.0, ScoreOver(heard, phoneme.from, phoneme.last) - ScoreOver(aligned, phoneme.from, phoneme.last));
+        };
         double logFit = 0.0, leastFit = 1.0;
         for (std::size_t p = 0; p < wanted.size(); ++p) {
             double fit = 0.0;
             if (entry.heard) {
                 const AlignedPhoneme& phoneme = alignedPhonemes[next + p];
                 const int frames = phoneme.last - phoneme.from + 1;
-                const double own = ScoreOver(aligned, phoneme.from, phoneme.last);
-                const double other = heard.empty() ? own : ScoreOver(heard, phoneme.from, phoneme.last);
-                fit = std::max(kLeastFit, std::exp(-std::max(0.0, other - own) / frames / kGapPerFrameScale));
+                fit = std::max(kLeastFit, std::exp(-gap(phoneme) / frames / kGapPerFrameScale));
                 logFit += std::log(fit);
                 leastFit = std::min(leastFit, fit);
                 spoken += frames;

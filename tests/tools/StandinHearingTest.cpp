@@ -94,8 +94,8 @@ TEST_P(StandinHearingTest, TheReferenceScoresHighForTheWordSaidAndLowForAnother)
         std::size_t phonemes;
     } cases[] = {
         // three/tree is not yet told apart (the accuracy table lists it).
-        {"cat", "cat", true, 3},     {"cat", "hat", false, 3},     {"cat", "table", false, 5},
-        {"sheep", "sheep", true, 3}, {"sheep", "sleep", false, 4}, {"three", "three", true, 3},
+        {"cat", "cat", true, 3},        {"cat", "hat", false, 3},     {"cat", "table", false, 5},
+        {"sheep", "sheep", true, 3},    {"sheep", "sleep", false, 4}, {"three", "three", true, 3},
         {"hello", "goodbye", false, 5},
     };
     for (const auto& c : cases) {

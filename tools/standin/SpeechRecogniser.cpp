@@ -236,7 +236,8 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
         // what was heard holds the same phoneme there, however the two alignments place it.
         const auto gap = [&](const AlignedPhoneme& phoneme) {
             if (heard.empty() || SameThere(heard, phoneme.word, phoneme.first, phoneme.last)) return 0.0;
-            return std::max(0.0, ScoreOver(heard, phoneme.from, phoneme.last) - ScoreOver(aligned, phoneme.from, phoneme.last));
+            return std::max(0.0, ScoreOver(heard, phoneme.from, phoneme.last) -
+                                     ScoreOver(aligned, phoneme.from, phoneme.last));
         };
         double logFit = 0.0, leastFit = 1.0;
         for (std::size_t p = 0; p < wanted.size(); ++p) {

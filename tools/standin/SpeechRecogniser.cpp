@@ -24,41 +24,51 @@ struct SpeechRecogniser::Decoder {
 
 namespace {
 
-// Recognised words, and the path score of the recording under the grammar.
-struct Decoded {
-    bool ok = false;
-    std::vector<std::string> words;
+// The phonemes of the dictionary; each is also a word of its own ("ph_ae"), from which the
+// alignment to the reference is built, so that it reports where each phoneme lies.
+constexpr const char* kPhonemes[] = {"AA", "AE", "AH", "AO", "AW", "AY", "B",  "CH", "D", "DH", "EH", "ER", "EY",
+                                     "F",  "G",  "HH", "IH", "IY", "JH", "K",  "L",  "M", "N",  "NG", "OW", "OY",
+                                     "P",  "R",  "S",  "SH", "T",  "TH", "UH", "UW", "V", "W",  "Y",  "Z",  "ZH"};
+constexpr const char* kPhonemeWord = "ph_";
+
+// The score gap per 10 ms frame (the reference's alignment below that of what was heard) at
+// which a phoneme's fit falls to 1/e.
+constexpr double kGapPerFrameScale = 5.0;
+// The least fit a phoneme keeps, so that one phoneme does not take a word's score to nothing.
+constexpr double kLeastFit = 0.01;
+
+// A stretch of the recording: a word, phoneme or filler, its first and last 10 ms frame, and its
+// share of the path's score (acoustic and language).
+struct Segment {
+    std::string name;
+    int first = 0;
+    int last = 0;
     std::int32_t score = 0;
 };
 
-// The score difference per 10 ms frame at which the fit falls to 1/e.
-constexpr double kScorePerFrameScale = 8.0;
-// The share of its score a phoneme keeps when the recognised words do not hold it.
-constexpr double kMissedPhoneme = 0.3;
+bool IsFiller(const std::string& word) {
+    // Silences, fillers and empty segments ("<sil>", "[NOISE]", "(NULL)").
+    return word.empty() || word[0] == '<' || word[0] == '[' || word[0] == '(';
+}
 
-Decoded Decode(ps_decoder_t* ps, const std::string& grammar, std::span<const std::int16_t> samples) {
-    Decoded decoded;
-    if (ps_set_jsgf_string(ps, "utterance", grammar.c_str()) < 0 || ps_set_search(ps, "utterance") < 0) return decoded;
+std::vector<Segment> Decode(ps_decoder_t* ps, const char* search, std::span<const std::int16_t> samples) {
+    std::vector<Segment> segments;
+    if (ps_set_search(ps, search) < 0) return segments;
     ps_start_utt(ps);
     ps_process_raw(ps, samples.data(), samples.size(), FALSE, TRUE);
     ps_end_utt(ps);
-    const char* hyp = ps_get_hyp(ps, &decoded.score);
-    if (!hyp || !*hyp) return decoded;
-    decoded.ok = true;
+    std::int32_t score = 0;
+    const char* hyp = ps_get_hyp(ps, &score);
+    if (!hyp) return segments;
     for (ps_seg_t* seg = ps_seg_iter(ps); seg; seg = ps_seg_next(seg)) {
-        std::string word = ps_seg_word(seg);
-        // Silences, fillers and empty segments ("<sil>", "[NOISE]", "(NULL)") are no words;
-        // "apple(2)" is a variant of "apple".
-        if (word.empty() || word[0] == '<' || word[0] == '[' || word[0] == '(') continue;
-        decoded.words.push_back(word.substr(0, word.find('(')));
+        Segment segment{ps_seg_word(seg)};
+        ps_seg_frames(seg, &segment.first, &segment.last);
+        std::int32_t acoustic = 0, language = 0, back = 0;
+        ps_seg_prob(seg, &acoustic, &language, &back);
+        segment.score = acoustic + language;
+        if (segment.last >= segment.first) segments.push_back(std::move(segment));
     }
-    return decoded;
-}
-
-std::string Grammar(const std::vector<std::string>& words, bool inOrder) {
-    std::string rule;
-    for (const std::string& word : words) rule += (rule.empty() ? "" : inOrder ? " " : " | ") + word;
-    return "#JSGF V1.0;\ngrammar utterance;\npublic <utterance> = " + (inOrder ? rule : "( " + rule + " )+") + ";\n";
+    return segments;
 }
 
 std::vector<std::string> Phones(ps_decoder_t* ps, const std::string& word) {
@@ -74,94 +84,188 @@ std::vector<std::string> Phones(ps_decoder_t* ps, const std::string& word) {
     return phones;
 }
 
-// Which entries of `reference` a longest common subsequence with `heard` keeps.
-std::vector<bool> Matched(const std::vector<std::string>& reference, const std::vector<std::string>& heard) {
-    const std::size_t n = reference.size(), m = heard.size();
-    std::vector<std::vector<int>> lcs(n + 1, std::vector<int>(m + 1, 0));
-    for (std::size_t i = n; i-- > 0;)
-        for (std::size_t j = m; j-- > 0;)
-            lcs[i][j] = reference[i] == heard[j] ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
-    std::vector<bool> matched(n, false);
-    for (std::size_t i = 0, j = 0; i < n && j < m;) {
-        if (reference[i] == heard[j]) {
-            matched[i++] = true;
-            ++j;
-        } else if (lcs[i + 1][j] >= lcs[i][j + 1]) {
-            ++i;
-        } else {
-            ++j;
+// Words in order, each made of its phoneme words; optional ones may be left out.
+std::string AlignmentGrammar(const std::vector<std::vector<std::string>>& words, bool optional) {
+    std::string rule, rules;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i].empty()) continue;
+        const std::string name = "<w" + std::to_string(i) + ">";
+        rule += optional ? " [ " + name + " ]" : " " + name;
+        rules += name + " =";
+        for (const std::string& phone : words[i]) rules += " " + std::string(kPhonemeWord) + phone;
+        rules += ";\n";
+    }
+    return "#JSGF V1.0;\ngrammar alignment;\npublic <alignment> =" + rule + ";\n" + rules;
+}
+
+std::vector<Segment> Align(ps_decoder_t* ps, const std::vector<std::vector<std::string>>& words, bool optional,
+                           std::span<const std::int16_t> samples) {
+    if (std::all_of(words.begin(), words.end(), [](const auto& phones) { return phones.empty(); }) ||
+        ps_set_jsgf_string(ps, "alignment", AlignmentGrammar(words, optional).c_str()) < 0)
+        return {};
+    return Decode(ps, "alignment", samples);
+}
+
+// Whether the path's segment that covers most of frames first..last is the phoneme word.
+bool SameThere(const std::vector<Segment>& path, const std::string& word, int first, int last) {
+    int most = 0;
+    const Segment* covering = nullptr;
+    for (const Segment& segment : path) {
+        const int overlap = std::min(last, segment.last) - std::max(first, segment.first) + 1;
+        if (overlap > most) {
+            most = overlap;
+            covering = &segment;
         }
     }
-    return matched;
+    return covering && covering->name == word;
+}
+
+// A path's score over frames first..last, each of its segments counted for the share of its
+// frames that lie there.
+double ScoreOver(const std::vector<Segment>& path, int first, int last) {
+    double score = 0.0;
+    for (const Segment& segment : path) {
+        const int overlap = std::min(last, segment.last) - std::max(first, segment.first) + 1;
+        if (overlap > 0) score += segment.score * static_cast<double>(overlap) / (segment.last - segment.first + 1);
+    }
+    return score;
+}
+
+// An aligned phoneme: its frames, and the first frame of the silence or filler before it.
+struct AlignedPhoneme {
+    std::string word;
+    int from = 0;
+    int first = 0;
+    int last = 0;
+};
+
+std::vector<AlignedPhoneme> Phonemes(const std::vector<Segment>& aligned) {
+    std::vector<AlignedPhoneme> phonemes;
+    int from = -1;
+    for (const Segment& segment : aligned) {
+        if (from < 0) from = segment.first;
+        if (!segment.name.starts_with(kPhonemeWord)) continue;
+        phonemes.push_back({segment.name, from, segment.first, segment.last});
+        from = -1;
+    }
+    return phonemes;
+}
+
+// A quarter of a second of silence put before and after every recording: the model hears a
+// word's first sound only after some silence, as its adaptation's words had around them.
+constexpr std::size_t kQuiet = 16000 / 4;
+
+// The recording inside that silence, with one step of noise added or taken off at random, the
+// same for every request: digital silence otherwise has no spectrum at all, which the model
+// never heard (its adaptation's features were dithered so too).
+std::vector<std::int16_t> Prepared(std::span<const std::int16_t> recording) {
+    std::vector<std::int16_t> out(kQuiet, 0);
+    out.insert(out.end(), recording.begin(), recording.end());
+    out.resize(out.size() + kQuiet, 0);
+    std::uint32_t state = 12345u;
+    for (std::int16_t& sample : out) {
+        state = state * 1103515245u + 12345u;
+        const int step = static_cast<int>(state >> 16 & 3u) % 3 - 1;
+        sample = static_cast<std::int16_t>(std::clamp(sample + step, -32768, 32767));
+    }
+    return out;
 }
 
 } // namespace
 
-SpeechRecogniser::SpeechRecogniser(std::string modelFolder, std::vector<std::string> vocabulary)
-    : modelFolder_(std::move(modelFolder)), vocabulary_(std::move(vocabulary)) {}
+SpeechRecogniser::SpeechRecogniser(std::string dictionaryFolder, std::string acousticModel)
+    : dictionaryFolder_(std::move(dictionaryFolder)), acousticModel_(std::move(acousticModel)) {}
 
 SpeechRecogniser::~SpeechRecogniser() = default;
 
-SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_t> samples,
+SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_t> recording,
                                                      const std::vector<std::string>& reference) {
     std::lock_guard lock(mutex_);
     if (!decoder_) {
         // Made on the first request, so a stand-in that hears nothing never loads the model.
         auto decoder = std::make_unique<Decoder>();
-        const std::string hmm = modelFolder_ + "/en-us", dict = modelFolder_ + "/cmudict-en-us.dict";
-        decoder->config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.c_str(), "-dict", dict.c_str(), "-logfn",
-                                      "/dev/null", nullptr);
+        const std::string dict = dictionaryFolder_ + "/cmudict-en-us.dict";
+        // Beams narrower than pocketsphinx's own: as many words are heard, in half the time.
+        decoder->config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", acousticModel_.c_str(), "-dict", dict.c_str(),
+                                      "-beam", "1e-30", "-pbeam", "1e-30", "-logfn", "/dev/null", nullptr);
         if (decoder->config) decoder->ps = ps_init(decoder->config);
-        if (!decoder->ps) throw std::runtime_error("the speech model in " + modelFolder_ + " does not load");
+        const std::string lm = dictionaryFolder_ + "/en-us.lm.bin";
+        bool ready = decoder->ps && ps_set_lm_file(decoder->ps, "free", lm.c_str()) >= 0;
+        for (const char* phone : kPhonemes) {
+            std::string word = std::string(kPhonemeWord) + phone;
+            std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+            ready = ready && ps_add_word(decoder->ps, word.c_str(), phone, FALSE) >= 0;
+        }
+        if (!ready) throw std::runtime_error("the speech model in " + acousticModel_ + " does not load");
         decoder_ = std::move(decoder);
     }
     ps_decoder_t* ps = decoder_->ps;
+    const std::vector<std::int16_t> prepared = Prepared(recording);
+    const std::span<const std::int16_t> samples(prepared);
 
-    std::vector<std::string> known; // of the vocabulary and the reference, the words the dictionary holds
-    for (const std::vector<std::string>* list : {&std::as_const(vocabulary_), &reference})
-        for (const std::string& word : *list)
-            if (std::find(known.begin(), known.end(), word) == known.end() && !Phones(ps, word).empty())
-                known.push_back(word);
     Result result;
-    if (known.empty()) return result;
-    const Decoded best = Decode(ps, Grammar(known, false), samples);
-    result.words = best.words;
-    if (reference.empty() || !best.ok) return result;
+    for (const Segment& word : Decode(ps, "free", samples))
+        if (!IsFiller(word.name)) result.words.push_back(word.name.substr(0, word.name.find('(')));
+    if (reference.empty() || result.words.empty()) return result;
 
-    std::vector<std::string> aligned;
-    for (const std::string& word : reference)
-        if (std::find(known.begin(), known.end(), word) != known.end()) aligned.push_back(word);
-    const Decoded forced = aligned.empty() ? Decoded{} : Decode(ps, Grammar(aligned, true), samples);
-    if (forced.ok) {
-        // Path scores fall as the fit worsens; the aligned one is at most as good as the best.
-        const double frames = std::max<double>(1.0, static_cast<double>(samples.size()) / 160.0);
-        const double gap = std::max(0.0, static_cast<double>(best.score - forced.score)) / frames;
-        result.confidence = std::exp(-gap / kScorePerFrameScale);
-        // The reference explains the recording at least as well as any other words: it was said.
-        if (forced.score >= best.score) result.words = forced.words;
-    }
+    // The recording aligned to the reference, and to what the free search heard: the same kind of
+    // search over the same frames, so their scores compare. Where the reference fits worse than
+    // what was heard, it was not what was said.
+    std::vector<std::vector<std::string>> phones, heardPhones;
+    for (const std::string& word : reference) phones.push_back(Phones(ps, word));
+    for (const std::string& word : result.words) heardPhones.push_back(Phones(ps, word));
+    const std::vector<Segment> aligned = Align(ps, phones, true, samples);
+    const std::vector<Segment> heard = aligned.empty() ? aligned : Align(ps, heardPhones, false, samples);
+    const std::vector<AlignedPhoneme> alignedPhonemes = Phonemes(aligned);
 
-    std::vector<std::string> referencePhones, heardPhones;
-    for (const std::string& word : reference)
-        for (std::string& phone : Phones(ps, word)) referencePhones.push_back(std::move(phone));
-    for (const std::string& word : result.words)
-        for (std::string& phone : Phones(ps, word)) heardPhones.push_back(std::move(phone));
-    const std::vector<bool> matched = Matched(referencePhones, heardPhones);
-
+    // The aligned phonemes, matched to the reference words in order: a word is there when its
+    // phonemes come next.
     std::size_t next = 0;
-    for (const std::string& word : reference) {
-        ReferenceWord entry{word, 0.0, forced.ok && !Phones(ps, word).empty(), {}};
-        for (std::string& phone : Phones(ps, word)) {
-            const double fit = entry.heard ? result.confidence * (matched[next] ? 1.0 : kMissedPhoneme) : 0.0;
-            entry.phonemes.push_back({std::move(phone), std::round(100.0 * fit)});
-            ++next;
+    double fitSum = 0.0;
+    int firstFrame = -1, lastFrame = -1, spoken = 0;
+    for (std::size_t i = 0; i < reference.size(); ++i) {
+        ReferenceWord entry{reference[i], 0.0, false, {}};
+        const auto& wanted = phones[i];
+        entry.heard =
+            !wanted.empty() && next + wanted.size() <= alignedPhonemes.size() &&
+            std::equal(wanted.begin(), wanted.end(), alignedPhonemes.begin() + static_cast<std::ptrdiff_t>(next),
+                       [](const std::string& phone, const AlignedPhoneme& aligned) {
+                           return aligned.word == kPhonemeWord + phone;
+                       });
+        // How far the reference falls below what was heard over a phoneme's frames; nothing where
+        // what was heard holds the same phoneme there, however the two alignments place it.
+        const auto gap = [&](const AlignedPhoneme& phoneme) {
+            if (heard.empty() || SameThere(heard, phoneme.word, phoneme.first, phoneme.last)) return 0.0;
+            return std::max(0.0, ScoreOver(heard, phoneme.from, phoneme.last) -
+                                     ScoreOver(aligned, phoneme.from, phoneme.last));
+        };
+        double logFit = 0.0, leastFit = 1.0;
+        for (std::size_t p = 0; p < wanted.size(); ++p) {
+            double fit = 0.0;
+            if (entry.heard) {
+                const AlignedPhoneme& phoneme = alignedPhonemes[next + p];
+                const int frames = phoneme.last - phoneme.from + 1;
+                fit = std::max(kLeastFit, std::exp(-gap(phoneme) / frames / kGapPerFrameScale));
+                logFit += std::log(fit);
+                leastFit = std::min(leastFit, fit);
+                spoken += frames;
+                if (firstFrame < 0) firstFrame = phoneme.from;
+                lastFrame = phoneme.last;
+            }
+            entry.phonemes.push_back({wanted[p], std::round(100.0 * fit)});
         }
-        if (!entry.phonemes.empty())
-            entry.score = std::round(std::accumulate(entry.phonemes.begin(), entry.phonemes.end(), 0.0,
-                                                     [](double sum, const Phoneme& p) { return sum + p.score; }) /
-                                     static_cast<double>(entry.phonemes.size()));
+        if (entry.heard) {
+            // Every phoneme must be right for the word to be: the geometric mean of their fits,
+            // taken again with the worst one, so that one phoneme said as another is not outweighed.
+            const double fit = std::sqrt(std::exp(logFit / static_cast<double>(wanted.size())) * leastFit);
+            entry.score = std::round(100.0 * fit);
+            fitSum += fit;
+            next += wanted.size();
+        }
         result.reference.push_back(std::move(entry));
     }
+    result.confidence = fitSum / static_cast<double>(reference.size());
+    result.fluency = lastFrame < firstFrame ? 0.0 : std::round(100.0 * spoken / (lastFrame - firstFrame + 1));
     return result;
 }
 

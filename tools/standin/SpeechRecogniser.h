@@ -8,12 +8,16 @@
 
 namespace standin {
 
-// Speech-to-text for the stand-in of the cloud speech service, on pocketsphinx with Debian's
-// US English model. It recognises words of a vocabulary (the content's spoken words and the
-// reference words), so a child's word of the lessons is heard as itself; and it scores each
-// reference word by how well the recording fits it: the acoustic score of the recording
-// aligned to the reference against that of the best recognition, and, phoneme by phoneme,
-// whether the recognised words' pronunciation holds the reference word's phonemes in order.
+// Speech-to-text for the stand-in of the cloud speech service, on pocketsphinx: Debian's US
+// English pronouncing dictionary and language model, with its acoustic model adapted to
+// espeak-ng's voices (speech_model.cmake).
+//
+// What it reports as heard comes from a free search over the whole language model: the
+// reference words play no part in it. Each reference word is scored on its own: the recording is
+// aligned to the reference's phonemes (each word may be left out), and each phoneme's acoustic
+// score in that alignment is set against that of a free phoneme loop over the same frames (the
+// goodness of its pronunciation). A phoneme said as another one scores low, and so does the word
+// that holds it; a word the alignment leaves out is omitted.
 // Safe from any thread (one decoder, used by one request at a time).
 class SpeechRecogniser {
 public:
@@ -24,16 +28,19 @@ public:
     struct ReferenceWord {
         std::string word;
         double score = 0.0;
-        bool heard = false; // false: the recording cannot be aligned to it at all
+        bool heard = false; // false: left out of the recording (or unknown to the dictionary)
         std::vector<Phoneme> phonemes;
     };
     struct Result {
         std::vector<std::string> words; // recognised; empty when nothing was said
         double confidence = 0.0;        // 0 to 1: how well the recording fits the reference
+        double fluency = 0.0;           // 0 to 100: the share of the reference's span spent in its words
         std::vector<ReferenceWord> reference;
     };
 
-    SpeechRecogniser(std::string modelFolder, std::vector<std::string> vocabulary);
+    // `dictionaryFolder` holds the pronouncing dictionary and the language models; `acousticModel`
+    // the acoustic model's folder.
+    SpeechRecogniser(std::string dictionaryFolder, std::string acousticModel);
     ~SpeechRecogniser();
     SpeechRecogniser(const SpeechRecogniser&) = delete;
     SpeechRecogniser& operator=(const SpeechRecogniser&) = delete;
@@ -45,8 +52,8 @@ private:
     struct Decoder;
     std::mutex mutex_;
     std::unique_ptr<Decoder> decoder_;
-    std::string modelFolder_;
-    std::vector<std::string> vocabulary_;
+    std::string dictionaryFolder_;
+    std::string acousticModel_;
 };
 
 } // namespace standin

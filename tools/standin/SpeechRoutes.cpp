@@ -165,7 +165,7 @@ Json Assessment(const SpeechRecogniser::Result& result) {
         words.push_back(WordScores(word));
     }
     const double accuracyScore = Mean(accuracy);
-    const double fluency = std::round(100.0 * result.confidence);
+    const double fluency = result.fluency;
     const double completeness = result.reference.empty() ? 0.0 : std::round(100.0 * complete / result.reference.size());
     const std::string lexical = Join(result.words);
     return {{"Confidence", result.confidence},
@@ -183,17 +183,7 @@ Json Assessment(const SpeechRecogniser::Result& result) {
 } // namespace
 
 void Server::SpeechRoutes() {
-    // The words the recogniser knows: those the content speaks, and each request's reference words.
-    std::vector<std::string> vocabulary;
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(content_.Folder() / "media" / "sounds", ignored)) {
-        const std::string word = entry.path().stem().string();
-        // Only a file named as one lower-case word can go into the recogniser's grammar.
-        if (entry.path().extension() == ".wav" && Words(word) == std::vector<std::string>{word})
-            vocabulary.push_back(word);
-    }
-    std::sort(vocabulary.begin(), vocabulary.end());
-    auto recogniser = std::make_shared<SpeechRecogniser>(STANDIN_SPEECH_MODEL, std::move(vocabulary));
+    auto recogniser = std::make_shared<SpeechRecogniser>(STANDIN_SPEECH_MODEL, STANDIN_ACOUSTIC_MODEL);
     const std::string key = SpeechKey(content_.DataFolder());
 
     http_->Post("/[^/]+/speech/recognition/conversation/cognitiveservices/v1", [recogniser, key](const Request& request,

@@ -95,8 +95,8 @@ void Server::SynthesisRoutes() {
             return Reply::Error(response, 400, "only riff-24khz-16bit-mono-pcm is made here");
         const auto utterance = ReadSsml(request.body);
         if (!utterance) return Reply::Error(response, 400, "the body is no SSML document of one voice");
-        const auto samples =
-            synthesiser->Speak(utterance->text, utterance->locale, utterance->voiceName, utterance->pitch);
+        const auto samples = synthesiser->Speak(utterance->text, utterance->locale,
+                                                SpeechSynthesiser::VoiceFor(utterance->voiceName, utterance->pitch));
         if (!samples) return Reply::Error(response, 400, "nothing to say in " + utterance->locale);
         response.set_content(SpeechSynthesiser::Wav(*samples), "audio/x-wav");
     });

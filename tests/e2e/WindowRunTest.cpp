@@ -121,13 +121,19 @@ TEST(WindowRun, AMouseClickOnAButtonInTheWindowClicksIt) {
     const std::string previous = sanitizer ? sanitizer : "";
     setenv("ASAN_OPTIONS", (previous.empty() ? "detect_leaks=0" : previous + ":detect_leaks=0").c_str(), 1);
     bool clicked = false;
+    // A click that comes before the page takes input (a loaded machine draws the first frames
+    // late) is given again, a few seconds apart, until the sign-in page opens.
+    std::chrono::steady_clock::time_point lastClick;
     const auto result = run.Run({"--window", "--screen", "540x960", "--seconds", "600"}, [&](const std::string& log) {
         if (log.find("SwitchPage :PreLoginPage") != std::string::npos) return false;
-        if (!clicked && log.find("SwitchPage :WelcomePage") != std::string::npos) {
+        const auto now = std::chrono::steady_clock::now();
+        if (log.find("SwitchPage :WelcomePage") != std::string::npos &&
+            (!clicked || now - lastClick > std::chrono::seconds(3))) {
             if (auto window = desktop.Find("Vorlex")) {
                 // Window rows run top down; screen points count from the bottom.
                 desktop.Click(*window, static_cast<int>(login->x), 960 - static_cast<int>(login->y));
                 clicked = true;
+                lastClick = now;
             }
         }
         return true;

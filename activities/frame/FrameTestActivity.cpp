@@ -3,12 +3,9 @@
 #include "activities/frame/RectMapperHandler.h"
 #include "activities/frame/TTSDADButton.h"
 
-#include "learning/ActivityManager.h"
 #include "learning/Effect2DManager.h"
-#include "learning/rewards/HomeButton.h"
 
 #include "backend/net/ValidateData.h"
-#include "backend/scenes/LoadingSceneManager.h"
 #include "backend/storage/DownloadFuntion.h"
 #include "foundation/files/Services.h"
 #include "foundation/sound/SoundManager.h"
@@ -29,29 +26,25 @@ constexpr int kMusicTimeOut = 15;
 
 } // namespace
 
-void FrameTestActivity::Init(ActivityInfo) {
+void FrameTestActivity::Prepare() {
     RectMapperHandler* handler = RectMapperHandler::Instance();
     handler->ResetRect();
     handler->is_repeat_able = false;
     handler->InitRepeatButton(engine::BindTo(this, [this] { AskQuestion(); }));
-    const std::optional<GameData> game = ActivityFrame::GameToPlay();
-    if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
-    ActivityFrame::LoadSets<FrameTestData>(
-        this, *game, engine::BindTo(this, [this, game = *game](std::vector<FrameTestData> sets) {
-            const FrameTestData set = ActivityFrame::DrawSet(sets, game.sub_id_list);
-            ending_effect = game.ending_effect;
-            ValidateData::Instance()->Link(set.GetURI(), engine::BindTo(this, [this, set] { Play(set); }));
-        }));
 }
 
-void FrameTestActivity::Play(const FrameTestData& set) {
+void FrameTestActivity::Play(std::vector<FrameTestData> sets) {
+    const FrameTestData set = ActivityFrame::DrawSet(sets, Game().sub_id_list);
+    ValidateData::Instance()->Link(set.GetURI(), engine::BindTo(this, [this, set] { PlaySet(set); }));
+}
+
+void FrameTestActivity::PlaySet(const FrameTestData& set) {
     RectMapperHandler* handler = RectMapperHandler::Instance();
     if (!listening_) handler->OnEventCompleted.Add(this, [this] { CompleteEvent(); });
     listening_ = true;
     Generate(*handler, set, engine::BindTo(this, [this] {
-        if (auto* loading = LoadingSceneManager::Instance()) loading->Hide();
+        ShowBoard();
         AskQuestion();
-        if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Show();
         RectMapperHandler* shown = RectMapperHandler::Instance();
         if (!set_.is_show) return;
         for (const auto& button : shown->buttonList)
@@ -132,12 +125,11 @@ void FrameTestActivity::CompleteEvent() {
     RectMapperHandler* handler = RectMapperHandler::Instance();
     handler->ShowRepeat(false);
     handler->isCreateFinger = false;
-    ActivityFrame::EndGame(this, ending_effect, endDelay, engine::BindTo(this, [this] { EndProcess(); }));
+    Finish();
 }
 
-void FrameTestActivity::EndProcess() {
+void FrameTestActivity::OnEnd() {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->StopAllMusic();
-    if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
 }
 
 void FrameTestActivity::OnDestroy() {

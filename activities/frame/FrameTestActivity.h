@@ -1,7 +1,7 @@
 #pragma once
 #include "activities/frame/FrameTestData.h"
 
-#include "learning/ActivityBehaviour.h"
+#include "activities/frame/GameActivity.h"
 
 #include "engine/core/Ref.h"
 
@@ -17,14 +17,10 @@ class RectMapperHandler;
 // The frame's test game, played inside a video lesson: a picture with answer
 // buttons over its rectangles asks its question; once every correct answer has
 // been spoken it ends as the frame ends tap games.
-class FrameTestActivity : public ActivityBehaviour {
+class FrameTestActivity : public ActivityFrame::GameActivity<FrameTestData> {
 public:
     engine::Ref<engine::Image> backgroundImage; // set on the template; the buttons lie over it
-    float endDelay = 3.0f;
-    bool ending_effect = false;
     std::shared_ptr<engine::AudioClip> BGM;
-
-    void Init(ActivityInfo activityInfo) override;
 
     // Loads the set's picture, question and music (then the handler's
     // specialCondition) and spawns its answers; then `ready` once all are in.
@@ -36,11 +32,13 @@ public:
 
 protected:
     void OnDestroy() override;
+    void Prepare() override;
+    void Play(std::vector<FrameTestData> sets) override;
+    void OnEnd() override;
 
 private:
-    void Play(const FrameTestData& set);
+    void PlaySet(const FrameTestData& set);
     void LoadMusic(const std::string& link, std::function<void()> done);
-    void EndProcess();
 
     FrameTestData set_;
     bool listening_ = false;

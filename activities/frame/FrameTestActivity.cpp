@@ -33,6 +33,17 @@ void FrameTestActivity::Prepare() {
     handler->InitRepeatButton(engine::BindTo(this, [this] { AskQuestion(); }));
 }
 
+std::optional<std::string> FrameTestActivity::RectangleFault(const FrameTestData& set) {
+    if (set.rectEvent.empty()) return "No rectangle in content set " + set._id;
+    return std::nullopt;
+}
+
+std::optional<std::string> FrameTestActivity::Faulty(const std::vector<FrameTestData>& sets) const {
+    for (const FrameTestData& set : sets)
+        if (auto fault = RectangleFault(set)) return fault;
+    return std::nullopt;
+}
+
 void FrameTestActivity::Play(std::vector<FrameTestData> sets) {
     const FrameTestData set = ActivityFrame::DrawSet(sets, Game().sub_id_list);
     ValidateData::Instance()->Link(set.GetURI(), engine::BindTo(this, [this, set] { PlaySet(set); }));
@@ -55,8 +66,8 @@ void FrameTestActivity::PlaySet(const FrameTestData& set) {
 
 bool FrameTestActivity::Generate(RectMapperHandler& handler, const FrameTestData& set, std::function<void()> ready) {
     set_ = set;
-    if (set.rectEvent.empty()) {
-        ActivityFrame::ShowFaultyContent("No rectangle in content set " + set._id);
+    if (const auto fault = RectangleFault(set)) {
+        ActivityFrame::ShowFaultyContent(*fault);
         return false;
     }
     std::vector<GameWord> words;

@@ -33,10 +33,13 @@ public:
 protected:
     void OnDestroy() override;
     void Prepare() override;
+    std::optional<std::string> Faulty(const std::vector<FrameTestData>& sets) const override;
     void Play(std::vector<FrameTestData> sets) override;
     void OnEnd() override;
 
 private:
+    // What keeps a set from being played: a set without rectangles has no answer to tap.
+    static std::optional<std::string> RectangleFault(const FrameTestData& set);
     void PlaySet(const FrameTestData& set);
     void LoadMusic(const std::string& link, std::function<void()> done);
 

@@ -5,9 +5,11 @@
 
 #include "learning/Effect2DManager.h"
 
+#include "backend/scenes/SceneName.h"
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -88,6 +90,15 @@ void Build(engine::Transform* canvas) {
 void RegisterTemplates() {
     AnswerButton();
     engine::ObjectTemplate::FindOrRegister(kFrameTestTemplate, BuildFrameTest);
+}
+
+GameModule Module() {
+    return {.name = "FrameTest",
+            .scene = engine::EnumName(SceneName::MovieGame),
+            .gameTypes = {"FRAME_TEST"},
+            .templates = {kFrameTestTemplate},
+            .registerTemplates = &RegisterTemplates,
+            .liveTemplate = kFrameTestTemplate};
 }
 
 } // namespace PictureAnswerScene

@@ -1,4 +1,6 @@
 #pragma once
+#include "learning/GameModule.h"
+
 #include "engine/core/ObjectTemplate.h"
 
 namespace engine {
@@ -25,5 +27,8 @@ void Build(engine::Transform* canvas);
 
 // Registers the templates of the frame's games under their names.
 void RegisterTemplates();
+
+// The frame's test game "FRAME_TEST": played inside a video lesson and in a live class.
+GameModule Module();
 
 } // namespace PictureAnswerScene

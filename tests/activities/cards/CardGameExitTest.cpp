@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { return engine::Object::FindObjectOfType<SwipeManager>() && SwipeManager::Instance()->isFliped; }},
         ExitCase{"slide_puzzle", "SLIDE_PUZZLE", "SLIDE_PUZZLE/apple-puzzle.json",
                  [] {
-                     return SlidePuzzle::SlidePuzzleManager::IsLive() &&
+                     return engine::Object::FindObjectOfType<SlidePuzzle::SlidePuzzleManager>() &&
                             !SlidePuzzle::SlidePuzzleManager::Instance()->tableSlideCardControllerBase.empty();
                  }}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -46,7 +46,7 @@ engine::GameObject* BuildItem() {
 engine::GameObject* BuildStory() {
     engine::RectTransform* root = QuorUI::MakeRect("TapStory", nullptr, kLayout);
     QuorUI::Stretch(root);
-    // The story first: the lesson's scene component hands its activity to the template's first game component.
+    // The story first: the scene's activity component hands the activity to the template's first one.
     root->gameObject()->AddComponent<TapStoryActivity>();
     // The lesson part: the pause menu with the lesson's exit, the skip button, the screen that never dims.
     root->gameObject()->AddComponent<LessonActivity>();

@@ -34,6 +34,7 @@ constexpr float kButtonsBackSeconds = 1.0f;
 
 } // namespace
 
+// The handler is reset for a new question and the lesson's clips are followed.
 void TapActivity::Prepare() {
     RectMapperHandler* handler = RectMapperHandler::Instance();
     rectMapperHandler = handler;

@@ -63,7 +63,7 @@ void DicGamifyManager::OnEnd() {
 // The words of the sets are recorded before their cards are checked: a faulty card
 // still leaves the lesson's words taught.
 void DicGamifyManager::Play(std::vector<DicGamify_JsonData> sets) {
-    // An answer of an earlier hand-over that comes late gives way to the latest.
+    // Each answer starts the play afresh: the answers of two hand-overs never play at once.
     Restart();
     cardObjs.clear();
     pictureLinks_.clear();

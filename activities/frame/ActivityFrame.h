@@ -136,9 +136,10 @@ engine::IEnumerator When(std::function<bool()> ready, std::function<void()> acti
 // `apply` with a value going linearly from 0 to 1 over `seconds`, stepped every frame; then `done`.
 engine::IEnumerator Fade(float seconds, std::function<void(float)> apply, std::function<void()> done);
 
-// The home skip button leaves; with ending_effect the guide celebrates and
-// endProcess runs at once, otherwise endProcess runs endDelay seconds later
-// (a routine of the host).
-void EndGame(engine::MonoBehaviour* host, bool ending_effect, float endDelay, std::function<void()> endProcess);
+// The home skip button leaves; with ending_effect the guide celebrates (with
+// `celebration`) and endProcess runs at once, otherwise endProcess runs
+// endDelay seconds later (a routine of the host).
+void EndGame(engine::MonoBehaviour* host, bool ending_effect, float endDelay, std::function<void()> endProcess,
+             TrainerCtrl::ResultType celebration = TrainerCtrl::ResultType::Fantastic);
 
 } // namespace ActivityFrame

@@ -18,6 +18,7 @@ void GameFlow::Init(ActivityInfo activityInfo) {
     _activityInfo = std::move(activityInfo);
     if (!Opens()) return;
     Prepare();
+    if (!AsksContent()) return;
     const std::optional<GameData> game = GameToPlay();
     if (!game) return ShowFaultyContent("No game to play");
     game_ = *game;
@@ -32,7 +33,7 @@ void GameFlow::Init(ActivityInfo activityInfo) {
 void GameFlow::Finish() {
     if (finished_) return;
     finished_ = true;
-    EndGame(this, CelebratesEnd(), EndDelay(), engine::BindTo(this, [this] { Conclude(); }));
+    EndGame(this, CelebratesEnd(), EndDelay(), engine::BindTo(this, [this] { Conclude(); }), Celebration());
 }
 
 void GameFlow::Conclude() {

@@ -17,7 +17,7 @@ namespace {
 
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kClearWhite{1.0f, 1.0f, 1.0f, 0.0f};
-constexpr const char* kSmokeStar = "OnSmokeStar";
+constexpr const char* kCardSmokeStar = "OnSmokeStar";
 
 template <typename T>
 T* Part(engine::Transform* root, const char* name) {
@@ -79,8 +79,8 @@ void MinichatImage::PlaySound(const std::string& name) const {
 void MinichatImage::ShowCard(bool isShowBGEffect) {
     isShow_ = true;
     ++showing_;
-    if (effectAnim_) effectAnim_->SetTrigger(kSmokeStar);
-    PlaySound(kSmokeStar);
+    if (effectAnim_) effectAnim_->SetTrigger(kCardSmokeStar);
+    PlaySound(kCardSmokeStar);
     if (image_) image_->enabled(false);
     if (isShowBGEffect) StartCoroutine(GlowIn());
     UIAnimationHandler::UIAnimation::PopupAnimationScaling(

@@ -7,6 +7,7 @@
 #include "speechscreens/buttons/SpeakButtonTemplates.h"
 #include "speechscreens/buttons/SttButtonV2.h"
 
+#include "backend/scenes/SceneName.h"
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/bundles/ResourceAssets.h"
@@ -14,6 +15,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/components/Animator.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/CameraBrain.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -139,6 +141,15 @@ void Build(engine::Scene) {
     manager->backButton = QuorUI::MakeButton("BackButton", ui, QuorUI::At(kBackAt, kButton));
     manager->canvasCoin = coins;
     manager->bgm = engine::Resources::Load<engine::AudioClip>(kMusic);
+}
+
+GameModule Module() {
+    GameModule module;
+    module.name = "RepeatGame";
+    module.scene = std::string(engine::EnumName(SceneName::RepeatGame));
+    module.build = &Build;
+    module.gameTypes = {TalkGameManager::kGameKey};
+    return module;
 }
 
 } // namespace RepeatGameScene

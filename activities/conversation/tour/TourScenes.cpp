@@ -14,6 +14,7 @@
 #include "activities/conversation/tour/QuestManager.h"
 #include "activities/conversation/tour/SmokeGenerator.h"
 #include "activities/conversation/tour/TalkingMessagePanel.h"
+#include "backend/scenes/SceneName.h"
 #include "backend/startup/VorlexVersions.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utility/ConvertExtensions.h"
@@ -37,6 +38,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics3d/BoxCollider.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -403,6 +405,24 @@ void BuildOffice(engine::Scene) {
         missions->ResetData();
     });
     AddQuests(*engine::GameObject::Create("Quests"));
+}
+
+GameModule TownModule() {
+    GameModule module;
+    module.name = "TourTown";
+    module.scene = std::string(engine::EnumName(SceneName::EmptyScene1));
+    module.build = &BuildTown;
+    module.gameTypes = {QuestManager::VORLEX_CHAT};
+    module.registerTemplates = &RegisterTemplates;
+    return module;
+}
+
+GameModule OfficeModule() {
+    GameModule module;
+    module.name = "TourOffice";
+    module.scene = std::string(engine::EnumName(SceneName::Office));
+    module.build = &BuildOffice;
+    return module;
 }
 
 } // namespace TourScenes

@@ -262,12 +262,13 @@ MissionItemPopup* BuildMissionPopup(engine::Transform* root) {
     return popup;
 }
 
-void BuildCardRow() {
+CardManager* BuildCardRow() {
     engine::GameObject* row = engine::GameObject::Create("Cards");
     row->transform()->position(kCardRow);
     auto* cards = row->AddComponent<CardManager>();
     cards->cardTransform = row->transform();
     cards->cardTemplate = engine::ObjectTemplate::Find(kCard);
+    return cards;
 }
 
 // The tour's activity on the object; its debug switch (quests from the data
@@ -338,7 +339,7 @@ void BuildTown(engine::Scene) {
     BuildTownGround();
 
     engine::GameObject* npcs = engine::GameObject::Create("Npcs");
-    npcs->AddComponent<NpcManager>();
+    auto* characters = npcs->AddComponent<NpcManager>();
     NpcAnimationController* pira = MakeCharacter(npcs->transform(), NpcType::Pira, kPiraPlace, "enUSJennyNeural");
     MakeCharacter(npcs->transform(), NpcType::Dovo, kPiraPlace + engine::Vector3{0.0f, 0.0f, 3.0f}, "enUSGuyNeural");
     MakeCharacter(npcs->transform(), NpcType::Store, kShopPlace, "enUSGuyNeural");
@@ -348,7 +349,7 @@ void BuildTown(engine::Scene) {
     home->transform()->position(kPiraPlace);
     GiveActions(*pira->gameObject(), *square, *home);
     RegisterTemplates();
-    BuildCardRow();
+    CardManager* cards = BuildCardRow();
     BuildStreet(*pira->gameObject());
 
     engine::Canvas* canvas = QuorUI::MakeCanvas("TourCanvas", kCanvas, 0);
@@ -381,7 +382,11 @@ void BuildTown(engine::Scene) {
     // The activity starts once every scene object is there.
     engine::GameObject* activity = engine::GameObject::Create("Activity");
     activity->SetActive(false);
-    AddQuests(*activity);
+    QuestManager* quests = AddQuests(*activity);
+    quests->npcs = characters;
+    panel->_quests = quests;
+    panel->_npcs = characters;
+    panel->_cards = cards;
     activity->AddComponent<ActivityManager>();
     activity->SetActive(true);
     panelObject->SetActive(true);
@@ -404,7 +409,7 @@ void BuildOffice(engine::Scene) {
     QuorUI::MakeButton("Reset", root, kResetButton)->onClick().AddListener(missions, [missions] {
         missions->ResetData();
     });
-    AddQuests(*engine::GameObject::Create("Quests"));
+    missions->quests = AddQuests(*engine::GameObject::Create("Quests"));
 }
 
 GameModule TownModule() {

@@ -50,13 +50,11 @@ constexpr float kStarScore = 0.5f;
 // The wait before the town is left after a free-play quest.
 constexpr float kLeaveSeconds = 3.0f;
 
-
 // The text without its markup tags, as it is said and heard.
 std::string WithoutTags(const std::string& text) {
     static const std::regex tags("<.*?>");
     return std::regex_replace(text, tags, "");
 }
-
 
 template <typename T>
 const T& RandomOf(const std::vector<T>& list) {

@@ -246,6 +246,8 @@ engine::GameObject* BuildGame() {
     player->AnimController = mascot;
     player->minichatImageManager = images;
     player->minichatItemManager = items;
+    images->player = player;
+    items->player = player;
     player->minichatMicManager = micSlide;
     player->mic = mic;
     player->questionRepeatObj = repeat;

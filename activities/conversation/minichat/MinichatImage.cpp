@@ -73,7 +73,7 @@ engine::Image* MinichatImage::SetCardFront(Sprite sprite) {
 }
 
 void MinichatImage::PlaySound(const std::string& name) const {
-    if (MinichatManager* player = MinichatManager::Live()) player->PlayLessonSound(name, sfxVol);
+    if (player) player->PlayLessonSound(name, sfxVol);
 }
 
 void MinichatImage::ShowCard(bool isShowBGEffect) {
@@ -104,7 +104,7 @@ engine::IEnumerator MinichatImage::Reveal(bool isShowBGEffect) {
     PlaySound(OnFlip + (isShowBGEffect ? sfxOnFlipEx : sfxOnFlipNormal));
     if (isShowBGEffect && bgEffect_) {
         engine::Image* glow = bgEffect_.get();
-        if (MinichatManager* player = MinichatManager::Live())
+        if (player)
             player->FadeImage(glow, kClearWhite, showImgDelay, engine::BindTo(glow, [glow] { glow->enabled(false); }));
     }
     co_await engine::WaitForSeconds(showImgDelay);

@@ -23,6 +23,7 @@ void GameFlow::Init(ActivityInfo activityInfo) {
     if (!game) return ShowFaultyContent("No game to play");
     game_ = *game;
     if (ChecksTypeAndId() && !ValidateData::ValidateGame_Type_And_ID(game_.game_type, game_.game_id)) return;
+    Asking();
     auto answered = engine::BindTo(this, [this](std::string reply) { PlayAnswer(reply); });
     VorlexNetworkManager* network = VorlexNetworkManager::Instance();
     if (AsksFirstSubId() && !game_.sub_id_list.empty())

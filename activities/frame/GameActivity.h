@@ -51,6 +51,8 @@ protected:
     // The request's options: the type and id checked first; the first id of sub_id_list named.
     virtual bool ChecksTypeAndId() const { return true; }
     virtual bool AsksFirstSubId() const { return false; }
+    // Runs once the type and id passed their check, just before the content is asked for.
+    virtual void Asking() {}
 
     // The end's hooks: whether the guide celebrates (the game's ending_effect unless the game
     // always does) and with which cheer, the wait otherwise, what the game clears, and where it

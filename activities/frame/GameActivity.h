@@ -44,6 +44,9 @@ protected:
     virtual bool Opens() const { return true; }
     // Runs before the content is asked for, also when there is no game to play.
     virtual void Prepare() {}
+    // The game to play (none: the faulty-content dialog): by default the lesson's game at its index,
+    // or the home cell's; a game that another rule names overrides it.
+    virtual std::optional<GameData> PlayedGame() const { return GameToPlay(); }
     // The request's options: the type and id checked first; the first id of sub_id_list named.
     virtual bool ChecksTypeAndId() const { return true; }
     virtual bool AsksFirstSubId() const { return false; }

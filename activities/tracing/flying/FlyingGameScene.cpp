@@ -224,6 +224,8 @@ void BuildBackdrop(engine::Transform* root, FlyingGameManager& manager) {
     manager.background->gameObject()->SetActive(false);
     engine::Image* scrolling = Plain("Parallax", root, QuorUI::Fill(), kSky);
     auto* shader = scrolling->gameObject()->AddComponent<FlyingGame::ShaderController>();
+    shader->flyingGameManager = &manager;
+    manager.shader = shader;
     shader->mat = std::make_shared<engine::Material>("FlyingGame/Parallax");
     scrolling->material(shader->mat);
     for (float speed : kLayerSpeeds) {
@@ -343,7 +345,7 @@ engine::GameObject* BuildGame() {
         manager->collectSpriteSet.push_back(
             {Picture("shadow" + digit), Picture("stroke" + digit), Picture("normal" + digit)});
     }
-    game->AddComponent<FlyingGameActivity>();
+    game->AddComponent<FlyingGameActivity>()->manager = manager;
     game->SetActive(true);
     return game;
 }

@@ -129,6 +129,7 @@ engine::GameObject* BuildGame(engine::Transform* layer) {
     auto* manager = holder->AddComponent<EasySpellingGameManager>();
     auto* ui = holder->AddComponent<EasySpellingGameUIController>();
     manager->UIController = ui;
+    ui->gameManager = manager;
 
     ui->bgImage = QuorUI::MakeImage("Background", root, QuorUI::Fill());
     ui->bgImage->raycastTarget(false);
@@ -170,6 +171,7 @@ engine::GameObject* BuildGame(engine::Transform* layer) {
     ui->WordHolder = engine::ObjectTemplate::FindOrRegister(kSlotTemplate, BuildSlot);
 
     BuildChoices(root, *ui);
+    for (auto& card : ui->choices) card->gameManager = manager;
     BuildCelebration(root, *manager);
     engine::Image* finger = QuorUI::MakeImage("Finger", root, kFinger);
     finger->raycastTarget(false);
@@ -237,14 +239,15 @@ void Build(engine::Scene) {
     if (!activity || !activity->baseCanvas) return;
     // Letters placed on the screen are recognised by the object input.
     engine::GameObject::Create("ObjectInput")->AddComponent<ObjectInputManager>();
-    BuildGame(activity->baseCanvas->transform());
-    activity->gameManager = EasySpellingGameManager::Instance();
+    activity->gameManager = BuildGame(activity->baseCanvas->transform())->GetComponent<EasySpellingGameManager>();
     // The runner, played instead of the easy spelling game when the activity chooses it.
     engine::GameObject* runner = SPL2Scene::Build();
     activity->spelling2 = runner;
-    if (auto* manager = runner->GetComponent<SPL2GameManager>(); manager && activity->gameManager)
+    if (auto* manager = runner->GetComponent<SPL2GameManager>(); manager && activity->gameManager) {
+        manager->spellingGame = activity->gameManager;
         if (EasySpellingGameUIController* ui = activity->gameManager->UIController.get(); ui && ui->bgImage)
             manager->bgPhonicSpelling = ui->bgImage->gameObject();
+    }
 }
 
 void RegisterTemplates() {

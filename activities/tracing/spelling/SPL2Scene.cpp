@@ -154,6 +154,7 @@ SPL2UIManager* BuildCanvas(engine::GameObject* root, SPL2GameManager& manager) {
     canvas->transform()->SetParent(root->transform(), false);
     engine::Transform* layer = canvas->transform();
     auto* ui = root->AddComponent<SPL2UIManager>();
+    ui->gameManager = &manager;
 
     // The scrolling backdrop; it also keeps touches from the easy spelling game underneath.
     engine::Image* backdrop = QuorUI::MakeImage("Backdrop", layer, QuorUI::Fill());
@@ -229,6 +230,7 @@ void BuildWorld(engine::GameObject* root, SPL2GameManager& manager, SPL2UIManage
     player->cameraObject = camera->transform();
     player->mapScripte = ground;
     player->uiManager = &ui;
+    player->gameManager = &manager;
 
     // Where the next run stops: one step ahead, moving on with the camera.
     engine::GameObject* stop = engine::GameObject::Create("TempEndPoint");

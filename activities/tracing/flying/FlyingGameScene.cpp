@@ -7,6 +7,7 @@
 #include "activities/tracing/flying/SceneFlyingGameActivity.h"
 #include "activities/tracing/flying/ShaderController.h"
 
+#include "activities/tracing/ModuleOf.h"
 #include "activities/tracing/PresetSounds.h"
 
 #include "activities/frame/CardGameScene.h"
@@ -37,6 +38,9 @@
 namespace FlyingGameScene {
 
 namespace {
+
+// The remote configuration's key of the game.
+constexpr const char* kGameType = "FLYING";
 
 using FlyingGame::FlyingGameManager;
 using PresetSounds::kMusicSeconds;
@@ -364,5 +368,7 @@ void RegisterTemplates() {
         engine::ObjectTemplate::FindOrRegister(kPlayerTemplate + engine::EnumName(character),
                                                [character] { return BuildPlayer(character); });
 }
+
+GameModule Module() { return ModuleOf(kGameType, SceneName::FlyingGame, &Build, {kTemplate}, &RegisterTemplates); }
 
 } // namespace FlyingGameScene

@@ -10,6 +10,7 @@
 #include "activities/tracing/spelling/SPL2GameManager.h"
 #include "activities/tracing/spelling/SPL2Scene.h"
 
+#include "activities/tracing/ModuleOf.h"
 #include "activities/tracing/PresetSounds.h"
 
 #include "activities/frame/CardGameScene.h"
@@ -42,6 +43,9 @@ using MixAndMatch::EasySpellingGameUIController;
 constexpr const char* kSlotTemplate = "Spelling/WordHolder";
 constexpr const char* kIconTemplate = "Spelling/Icon";
 constexpr const char* kLessonTemplate = "Games/EasySpelling";
+// The remote configuration's keys of the game in its scene and on a video lesson.
+constexpr const char* kGameType = "EASY_SPELLING";
+constexpr const char* kLessonGameType = "EASY_SPELLING_VIDEO";
 
 // The 1280 x 720 layout: the progress icons along the top, the word's card
 // frame and picture above the word row, the four letter cards below it.
@@ -255,6 +259,13 @@ void RegisterTemplates() {
     engine::ObjectTemplate::FindOrRegister(kIconTemplate, BuildIcon);
     engine::ObjectTemplate::FindOrRegister(kLessonTemplate, BuildLessonGame);
     SPL2Scene::RegisterTemplates();
+}
+
+GameModule Module() { return ModuleOf(kGameType, SceneName::PhonicSpelling, &Build, {}, &RegisterTemplates); }
+
+// Its template is registered with the scene's (Module).
+GameModule LessonModule() {
+    return ModuleOf(kLessonGameType, SceneName::MovieGame, nullptr, {kLessonTemplate}, nullptr);
 }
 
 } // namespace PhonicSpellingScene

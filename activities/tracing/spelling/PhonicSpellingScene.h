@@ -1,4 +1,6 @@
 #pragma once
+#include "learning/GameModule.h"
+
 #include "engine/core/Scene.h"
 #include "engine/media/AnimatorController.h"
 
@@ -13,8 +15,16 @@ namespace PhonicSpellingScene {
 
 void Build(engine::Scene scene);
 
-// Registers the scene's object templates under their names.
+// Registers the scene's object templates under their names, and the video
+// lesson's game template.
 void RegisterTemplates();
+
+// The easy spelling game as the app offers it: type "EASY_SPELLING" in its
+// own scene (its configuration names no template), and type
+// "EASY_SPELLING_VIDEO" on a video lesson, in the lesson's scene; the first
+// registers the templates of both.
+GameModule Module();
+GameModule LessonModule();
 
 // One controller of a single flag or trigger over two states: Idle and `second`.
 std::shared_ptr<const engine::AnimatorController>

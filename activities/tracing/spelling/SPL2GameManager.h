@@ -56,7 +56,7 @@ public:
     bool isBGM = false;
 
     ::Deck deck;
-    SPL2GameData gameData;                // set in the scene
+    SPL2GameData gameData; // set in the scene
     // Set in the scene: the easy spelling game, whose end is the runner's.
     engine::Ref<MixAndMatch::EasySpellingGameManager> spellingGame;
     std::vector<SPL2ShapeData> shapeData; // set in the scene, one per shape

@@ -9,6 +9,7 @@
 #include "activities/tracing/spelling/MixandMatchController.h"
 #include "activities/tracing/spelling/SPL2GameManager.h"
 #include "activities/tracing/spelling/SPL2Scene.h"
+#include "activities/tracing/spelling/SpellingParts.h"
 
 #include "activities/tracing/ModuleOf.h"
 #include "activities/tracing/PresetSounds.h"
@@ -82,7 +83,8 @@ engine::GameObject* BuildSlot() {
     slot->charText->raycastTarget(false);
     object->AddComponent<engine::BoxCollider2D>()->size(kSlot);
     slot->animator = object->AddComponent<engine::Animator>();
-    static const auto effect = TwoStates("Slot", "active", engine::AnimatorControllerParameterType::Trigger, "Effect");
+    static const auto effect =
+        SpellingParts::TwoStates("Slot", "active", engine::AnimatorControllerParameterType::Trigger, "Effect");
     slot->animator->runtimeAnimatorController(effect);
     object->SetActive(true);
     return object;
@@ -117,8 +119,8 @@ void BuildCelebration(engine::Transform* root, EasySpellingGameManager& manager)
     engine::Image* panel = QuorUI::MakeImage("CorrectPanel", root, kCelebration);
     panel->raycastTarget(false);
     manager.correctAnimator = panel->gameObject()->AddComponent<engine::Animator>();
-    static const auto shown = TwoStates("CorrectPanel", EasySpellingGameManager::CorrectPanelAnimateShow,
-                                        engine::AnimatorControllerParameterType::Bool, "Show");
+    static const auto shown = SpellingParts::TwoStates("CorrectPanel", EasySpellingGameManager::CorrectPanelAnimateShow,
+                                                       engine::AnimatorControllerParameterType::Bool, "Show");
     manager.correctAnimator->runtimeAnimatorController(shown);
     manager.correctImage = QuorUI::MakeImage("Picture", panel->rectTransform(), kCelebrationPicture);
     manager.correctImage->raycastTarget(false);
@@ -165,7 +167,8 @@ engine::GameObject* BuildGame(engine::Transform* layer) {
     for (engine::Image* image : {manager->backcard.get(), manager->frontcard.get(), ui->cardImage.get()})
         image->raycastTarget(false);
     ui->CardAnimation = frame->gameObject()->AddComponent<engine::Animator>();
-    static const auto show = TwoStates("Card", "show", engine::AnimatorControllerParameterType::Trigger, "NewShowCard");
+    static const auto show =
+        SpellingParts::TwoStates("Card", "show", engine::AnimatorControllerParameterType::Trigger, "NewShowCard");
     ui->CardAnimation->runtimeAnimatorController(show);
 
     engine::RectTransform* row = QuorUI::MakeRect("WordPanel", root, kWordRow);
@@ -206,32 +209,6 @@ engine::GameObject* BuildLessonGame() {
 }
 
 } // namespace
-
-std::shared_ptr<const engine::AnimatorController>
-TwoStates(const char* name, const char* parameter, engine::AnimatorControllerParameterType type, const char* second) {
-    auto made = std::make_shared<engine::AnimatorController>();
-    made->name = name;
-    made->parameters = {{parameter, type}};
-    made->animationClips = {{"Idle", 1.0f, true, {}},
-                            {second, 0.5f, type != engine::AnimatorControllerParameterType::Trigger, {}}};
-    engine::AnimatorStateTransition in;
-    in.destination = second;
-    in.conditions = {{engine::AnimatorConditionMode::If, parameter, 0.0f}};
-    engine::AnimatorStateTransition out;
-    out.destination = "Idle";
-    if (type == engine::AnimatorControllerParameterType::Trigger) {
-        out.hasExitTime = true;
-        out.exitTime = 1.0f;
-    } else {
-        out.conditions = {{engine::AnimatorConditionMode::IfNot, parameter, 0.0f}};
-    }
-    engine::AnimatorControllerLayer layer;
-    layer.name = "Base Layer";
-    layer.defaultState = "Idle";
-    layer.states = {{"Idle", "Idle", 1.0f, {in}}, {second, second, 1.0f, {out}}};
-    made->layers.push_back(std::move(layer));
-    return made;
-}
 
 void Build(engine::Scene) {
     MixAndMatch::MixandMatchActivity* activity = nullptr;

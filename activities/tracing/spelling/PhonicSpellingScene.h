@@ -2,9 +2,6 @@
 #include "learning/GameModule.h"
 
 #include "engine/core/Scene.h"
-#include "engine/media/AnimatorController.h"
-
-#include <memory>
 
 // The spelling scene "PhonicSpelling" (the card games' canvas) with the easy
 // spelling game in it: the word's picture and card frame, the word row, the
@@ -25,9 +22,5 @@ void RegisterTemplates();
 // registers the templates of both.
 GameModule Module();
 GameModule LessonModule();
-
-// One controller of a single flag or trigger over two states: Idle and `second`.
-std::shared_ptr<const engine::AnimatorController>
-TwoStates(const char* name, const char* parameter, engine::AnimatorControllerParameterType type, const char* second);
 
 } // namespace PhonicSpellingScene

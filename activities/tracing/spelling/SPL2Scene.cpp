@@ -1,5 +1,4 @@
 #include "activities/tracing/spelling/SPL2Scene.h"
-#include "activities/tracing/spelling/PhonicSpellingScene.h"
 #include "activities/tracing/spelling/SPL2DragAndDrop.h"
 #include "activities/tracing/spelling/SPL2GameManager.h"
 #include "activities/tracing/spelling/SPL2Ground.h"
@@ -8,6 +7,7 @@
 #include "activities/tracing/spelling/SPL2Shader.h"
 #include "activities/tracing/spelling/SPL2SlotDrop.h"
 #include "activities/tracing/spelling/SPL2UIManager.h"
+#include "activities/tracing/spelling/SpellingParts.h"
 
 #include "activities/tracing/PresetSounds.h"
 
@@ -219,11 +219,11 @@ void BuildWorld(engine::GameObject* root, SPL2GameManager& manager, SPL2UIManage
     player->speed = kRunSpeed;
     player->character = body->AddComponent<engine::Animator>();
     static const auto cheer =
-        PhonicSpellingScene::TwoStates("Runner", "isHappy", engine::AnimatorControllerParameterType::Bool, "happy");
+        SpellingParts::TwoStates("Runner", "isHappy", engine::AnimatorControllerParameterType::Bool, "happy");
     player->character->runtimeAnimatorController(cheer);
     player->characterFx = engine::GameObject::Create("Fx")->AddComponent<engine::Animator>();
     static const auto fx =
-        PhonicSpellingScene::TwoStates("RunnerFx", "isFx", engine::AnimatorControllerParameterType::Bool, "Fx");
+        SpellingParts::TwoStates("RunnerFx", "isFx", engine::AnimatorControllerParameterType::Bool, "Fx");
     player->characterFx->runtimeAnimatorController(fx);
     player->characterFx->transform()->SetParent(body->transform(), false);
     player->sfx = PresetSounds::Silence("spelling2_finish");

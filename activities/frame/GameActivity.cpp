@@ -19,7 +19,7 @@ void GameFlow::Init(ActivityInfo activityInfo) {
     if (!Opens()) return;
     Prepare();
     if (!AsksContent()) return;
-    const std::optional<GameData> game = GameToPlay();
+    const std::optional<GameData> game = PlayedGame();
     if (!game) return ShowFaultyContent("No game to play");
     game_ = *game;
     if (ChecksTypeAndId() && !ValidateData::ValidateGame_Type_And_ID(game_.game_type, game_.game_id)) return;

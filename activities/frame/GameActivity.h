@@ -48,6 +48,9 @@ protected:
     // False: the game is prepared but asks for no content (a scene's wrapper in debug mode, whose
     // own game asks for its content).
     virtual bool AsksContent() const { return true; }
+    // The game to play (none: the faulty-content dialog): by default the lesson's game at its index,
+    // or the home cell's; a game that another rule names overrides it.
+    virtual std::optional<GameData> PlayedGame() const { return GameToPlay(); }
     // The request's options: the type and id checked first; the first id of sub_id_list named.
     virtual bool ChecksTypeAndId() const { return true; }
     virtual bool AsksFirstSubId() const { return false; }

@@ -6,6 +6,7 @@
 #include "activities/cards/treasure/TreasureHunterActivity.h"
 #include "activities/cards/treasure/TreasureHunterManager.h"
 
+#include "backend/scenes/SceneName.h"
 #include "foundation/ui/ScrollRectSnap.h"
 #include "foundation/ui/UiBuild.h"
 
@@ -188,6 +189,17 @@ engine::GameObject* BuildGame() {
 } // namespace
 
 void RegisterTemplates() { engine::ObjectTemplate::FindOrRegister(kGameTemplate, BuildGame); }
+
+GameModule Module() {
+    return {.name = "TreasureHunt",
+            .scene = engine::EnumName(SceneName::TreasureHunt),
+            .build = &Build,
+            .gameTypes = {"TREASURE"},
+            .templates = {kGameTemplate},
+            .registerTemplates = &RegisterTemplates,
+            .liveTemplate = kGameTemplate,
+            .dormant = false};
+}
 
 void Build(engine::Scene) {
     RegisterTemplates();

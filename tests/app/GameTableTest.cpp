@@ -27,6 +27,9 @@ const std::filesystem::path kContent = std::filesystem::path(VORLEX_SOURCE_DIR) 
 
 // The activities that are no games of the table: the video lesson and the media library.
 const std::set<std::string> kNoGameTypes = {"VIDEO", "ML"};
+// The games whose content is no list of sets fetched by the base flow: the conversation tour
+// plays the quest script its mission names (its own tests play ours).
+const std::set<std::string> kOwnFlows = {"CHR"};
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -49,9 +52,10 @@ struct SceneEntry {
 
 std::map<std::string, SceneEntry> SceneTable() {
     std::map<std::string, SceneEntry> table;
-    const engine::JsonValue config = ReadJson(kContent / "documents" / "config_onboarding.json");
-    if (!config.contains("sceneConfig")) return table;
-    for (const auto& [type, entry] : config["sceneConfig"].items()) {
+    // The document is a list of one configuration.
+    const engine::JsonValue document = ReadJson(kContent / "documents" / "config_onboarding.json");
+    if (!document.is_array() || document.empty() || !document[0].contains("sceneConfig")) return table;
+    for (const auto& [type, entry] : document[0]["sceneConfig"].items()) {
         SceneEntry& row = table[type];
         for (const engine::JsonValue& scene : entry.value("loadScenes", engine::JsonValue::array()))
             row.scenes.push_back(scene.get<std::string>());
@@ -91,7 +95,8 @@ protected:
     // The game's flow on its template (or, for a game of a scene without one, in its scene).
     ActivityFrame::GameFlow* FlowOf(const GameModule& game) {
         if (!game.templates.empty()) {
-            engine::GameObject* made = engine::Object::Instantiate(engine::ObjectTemplate::Find(game.templates.front()));
+            engine::GameObject* made =
+                engine::Object::Instantiate(engine::ObjectTemplate::Find(game.templates.front()));
             return made ? made->GetComponentInChildren<ActivityFrame::GameFlow>(true) : nullptr;
         }
         if (!game.OwnsScene()) return nullptr;
@@ -152,8 +157,10 @@ TEST_F(GameTableTest, EveryTypeMapsToItsSceneAndTemplateInTheRemoteConfiguration
                       game.templates.end())
                 << entry->second.prefab;
         }
-    for (const auto& [type, entry] : config)
-        if (!kNoGameTypes.contains(type)) EXPECT_TRUE(playedBy.contains(type)) << type << " is played by no game";
+    for (const auto& [type, entry] : config) {
+        if (kNoGameTypes.contains(type)) continue;
+        EXPECT_TRUE(playedBy.contains(type)) << type << " is played by no game";
+    }
 }
 
 // Each game of our curriculum and home page is content its game's own check accepts.
@@ -169,14 +176,16 @@ TEST_F(GameTableTest, EveryGameOfOursPassesItsGamesCheck) {
         const auto module = byType.find(played.game_type);
         ASSERT_NE(module, byType.end()) << "the curriculum names a game the app does not have";
         ActivityFrame::GameFlow* flow = FlowOf(*module->second);
-        if (!flow) continue; // a game with a flow of its own: its own tests play our set
+        if (!flow) {
+            EXPECT_TRUE(kOwnFlows.contains(played.game_type)) << "a game off the base flow";
+            continue;
+        }
         const std::string reply = ReadFile(kContent / "games" / played.game_type / (played.game_id + ".json"));
         ASSERT_FALSE(reply.empty());
-        EXPECT_EQ(flow->CheckContent(engine::Replace(reply, "${origin}", "http://127.0.0.1:9"), played),
-                  std::nullopt);
+        EXPECT_EQ(flow->CheckContent(engine::Replace(reply, "${origin}", "http://127.0.0.1:9"), played), std::nullopt);
         checked.insert(played.game_type);
     }
-    EXPECT_GE(checked.size(), 15u);
+    EXPECT_GE(checked.size(), 19u) << "the curriculum plays every built game but the tour through its check";
 }
 
 } // namespace

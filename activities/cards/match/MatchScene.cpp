@@ -12,6 +12,7 @@
 #include "learning/ActivitySceneParts.h"
 #include "learning/Effect2DManager.h"
 
+#include "backend/scenes/SceneName.h"
 #include "foundation/ui/DynamicGridLayoutGroup.h"
 #include "foundation/ui/UiBuild.h"
 
@@ -235,7 +236,7 @@ engine::GameObject* BuildPair() {
 
 engine::GameObject* BuildMatchTemplate() {
     engine::RectTransform* root = QuorUI::MakeRect("MatchCard", nullptr, QuorUI::Fill());
-    root->gameObject()->AddComponent<MatchActivity>();
+    root->gameObject()->AddComponent<MatchActivity>()->boardCards = kSceneCards;
     return root->gameObject();
 }
 
@@ -289,6 +290,17 @@ engine::Canvas* BuildCanvas(engine::Camera* camera) {
 void RegisterTemplates() {
     engine::ObjectTemplate::FindOrRegister(kMatchTemplate, BuildMatchTemplate);
     engine::ObjectTemplate::FindOrRegister(kTileTemplate, BuildTile);
+}
+
+GameModule Module() {
+    return {.name = "Match",
+            .scene = engine::EnumName(SceneName::MatchGame),
+            .build = &Build,
+            .gameTypes = {"MC", "CN"},
+            .templates = {kMatchTemplate},
+            .registerTemplates = &RegisterTemplates,
+            .liveTemplate = {},
+            .dormant = false};
 }
 
 void Build(engine::Scene) {

@@ -90,7 +90,8 @@ std::optional<std::string> MatchActivity::CheckContent(const std::string& reply,
 }
 
 void MatchActivity::PlayAnswer(const std::string& reply) {
-    MatchManager* manager = MatchManager::Instance();
+    manager_ = MatchManager::Instance();
+    MatchManager* manager = manager_.get();
     const GameData& game = Game();
     if (MatchType(game.game_type)) {
         manager->ChangeGameMode(game.game_type == "MC" ? GameModeType::MatchCard : GameModeType::ConnectNode);
@@ -126,28 +127,26 @@ void MatchActivity::PlayAnswer(const std::string& reply) {
 void MatchActivity::Deal(MatchDeck deck) {
     RecordWords(deck);
     deck.cards = CardLoader::RandomCard(deck.cards);
-    engine::Ref<MatchManager> manager(MatchManager::Instance());
-    ValidateData::Instance()->Link(deck.GetURI(), engine::BindTo(this, [manager, deck] {
+    ValidateData::Instance()->Link(deck.GetURI(), engine::BindTo(this, [manager = manager_, deck] {
                                        if (manager) manager->MatchMcAlready(deck);
                                    }));
 }
 
 void MatchActivity::Deal(const CNNodes& nodes) {
     RecordWords(nodes);
-    engine::Ref<MatchManager> manager(MatchManager::Instance());
-    if (manager->cardLoader) {
-        manager->cardLoader->nodeLeftCount = static_cast<int32_t>(nodes.left_nodes.size());
-        manager->cardLoader->nodeRightCount = static_cast<int32_t>(nodes.right_nodes.size());
+    if (CardLoader* loader = manager_->cardLoader.get()) {
+        loader->nodeLeftCount = static_cast<int32_t>(nodes.left_nodes.size());
+        loader->nodeRightCount = static_cast<int32_t>(nodes.right_nodes.size());
     }
     std::vector<Match::CardData> left = nodes.left_nodes;
     std::vector<Match::CardData> right = nodes.right_nodes;
     MatchDeck holder;
     holder.cards = CardLoader::RandomAddCardSide(left, right);
-    ValidateData::Instance()->Link(nodes.GetURI(), engine::BindTo(this, [manager, holder, nodes] {
+    ValidateData::Instance()->Link(nodes.GetURI(), engine::BindTo(this, [manager = manager_, holder, nodes] {
                                        if (manager) manager->MatchCnAlready(holder, nodes);
                                    }));
 }
 
 void MatchActivity::OnEnd() {
-    if (CardLoader::IsLive()) CardLoader::Instance()->DeleteSoundDataFromGame();
+    if (CardLoader* loader = manager_ ? manager_->cardLoader.get() : nullptr) loader->DeleteSoundDataFromGame();
 }

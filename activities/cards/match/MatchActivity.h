@@ -1,6 +1,8 @@
 #pragma once
 #include "activities/frame/GameActivity.h"
 
+#include "engine/core/Ref.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -8,6 +10,7 @@
 
 struct CNNodes;
 struct MatchDeck;
+class MatchManager;
 
 // The match activity's game component: it plays one content set of the
 // game's answer, drawn at random among its sub ids ("MC" memory pairs or "CN"
@@ -32,5 +35,6 @@ private:
     void Deal(MatchDeck deck);
     void Deal(const CNNodes& nodes);
 
+    engine::Ref<MatchManager> manager_; // the scene's game, found when the answer comes
     bool listening_ = false;
 };

@@ -335,8 +335,11 @@ void Build(engine::Scene) {
     board->dynamicLayoutRight = Grid(board->boardRight.get(), 1, 3);
     engine::RectTransform* mcBoard = QuorUI::MakeRect("MCBoard", boardRect, kMCBoard);
     board->dynamicLayoutMC = Grid(mcBoard, kMCColumns, kMCRows);
-    for (int i = 0; i < kSceneCards; ++i)
-        board->cardList.emplace_back(BuildCard(mcBoard, i)->GetComponent<CardDisplay>());
+    for (int i = 0; i < kSceneCards; ++i) {
+        auto* card = BuildCard(mcBoard, i)->GetComponent<CardDisplay>();
+        card->board = board;
+        board->cardList.emplace_back(card);
+    }
     mcBoard->gameObject()->SetActive(false);
     board->boardTemp = QuorUI::MakeRect("BoardTemp", boardRect, QuorUI::Fill())->gameObject();
     board->sfxCardFlip1 = Sound("Sounds/SFX/pop");
@@ -351,6 +354,7 @@ void Build(engine::Scene) {
     found->correctSlot = pairs;
     found->centerStep = center;
     found->prefabSlot = engine::ObjectTemplate::FindOrRegister("Games/MatchCard/Slot", BuildSlot);
+    found->matchManager = manager;
     engine::RectTransform* connections = QuorUI::MakeRect("ConnectSlots", game->transform(), kSlotRow);
     connections->gameObject()->AddComponent<engine::HorizontalLayoutGroup>()->childAlignment(
         engine::TextAnchor::MiddleCenter);
@@ -378,6 +382,7 @@ void Build(engine::Scene) {
     board->correctNode = connected;
 
     loader->cardBoardManager = board;
+    loader->matchManager = manager;
     loader->cardTempPrefab = engine::ObjectTemplate::Find(kTileTemplate);
     loader->panelLeftBoard = board->boardLeft->gameObject();
     loader->panelRightBoard = board->boardRight->gameObject();

@@ -172,7 +172,7 @@ TEST_F(MatchContentTest, APictureArrivingAfterTheCardIsGoneIsDropped) {
     Game("MC", R"("d1")");
     games["g1"] = "[" + Deck("d1", Pairs(1)) + "]";
     StartMatch();
-    ASSERT_TRUE(Await([] { return CardLoader::IsLive() && !Loader().matchCardList.empty(); }));
+    ASSERT_TRUE(Await([] { return LoaderUp() && !Loader().matchCardList.empty(); }));
     for (const auto& card : Loader().matchCardList) engine::Object::Destroy(card->gameObject());
     Wait(1.0f);
     EXPECT_TRUE(Loader().matchCardList.empty() || !Loader().matchCardList.front());
@@ -189,7 +189,7 @@ TEST_F(MatchContentTest, TheMusicAndTheGameFollowARecordedIntroduction) {
             if (player && player->GetComponent<engine::AudioSource>()->isPlaying()) return true;
         return false;
     };
-    ASSERT_TRUE(Await([] { return CardLoader::IsLive() && Loader().isIntroSound; }));
+    ASSERT_TRUE(Await([] { return LoaderUp() && Loader().isIntroSound; }));
     ASSERT_TRUE(Await(
         [] { return TrainerCtrl::IsLive() && engine::Object::FindObjectOfType<VorlexAssistant::TrainerHandle>(); }));
     EXPECT_TRUE(Loader().blockWaitPiraSpeak->activeSelf());

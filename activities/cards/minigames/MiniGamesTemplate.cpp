@@ -129,4 +129,15 @@ void Register() {
     engine::ObjectTemplate::FindOrRegister(kScratchTemplate, BuildScratchGame);
 }
 
+GameModule Module() {
+    return {.name = "MiniGames",
+            .scene = {},
+            .build = {},
+            .gameTypes = {},
+            .templates = {kPumpTemplate, kScratchTemplate},
+            .registerTemplates = &Register,
+            .liveTemplate = {},
+            .dormant = true};
+}
+
 } // namespace MiniGamesTemplate

@@ -15,6 +15,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/media/components/ParticleSystem.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shadow.h"
 
@@ -94,9 +95,7 @@ GameModule Module() {
             .build = &Build,
             .gameTypes = {"DRAG_COMBO"},
             .templates = {kGameTemplate},
-            .registerTemplates = &RegisterTemplates,
-            .liveTemplate = {},
-            .dormant = false};
+            .registerTemplates = &RegisterTemplates};
 }
 
 void Build(engine::Scene) {

@@ -24,6 +24,7 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/media/components/Animator.h"
 #include "engine/media/components/ParticleSystem.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -298,9 +299,7 @@ GameModule Module() {
             .build = &Build,
             .gameTypes = {"MC", "CN"},
             .templates = {kMatchTemplate},
-            .registerTemplates = &RegisterTemplates,
-            .liveTemplate = {},
-            .dormant = false};
+            .registerTemplates = &RegisterTemplates};
 }
 
 void Build(engine::Scene) {

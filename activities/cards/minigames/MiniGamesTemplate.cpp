@@ -131,12 +131,8 @@ void Register() {
 
 GameModule Module() {
     return {.name = "MiniGames",
-            .scene = {},
-            .build = {},
-            .gameTypes = {},
             .templates = {kPumpTemplate, kScratchTemplate},
             .registerTemplates = &Register,
-            .liveTemplate = {},
             .dormant = true};
 }
 

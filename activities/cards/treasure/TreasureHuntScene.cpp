@@ -15,6 +15,7 @@
 #include "engine/media/AnimatorController.h"
 #include "engine/media/components/Animator.h"
 #include "engine/media/components/ParticleSystem.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -197,8 +198,7 @@ GameModule Module() {
             .gameTypes = {"TREASURE"},
             .templates = {kGameTemplate},
             .registerTemplates = &RegisterTemplates,
-            .liveTemplate = kGameTemplate,
-            .dormant = false};
+            .liveTemplate = kGameTemplate};
 }
 
 void Build(engine::Scene) {

@@ -23,6 +23,7 @@
 #include "engine/media/AnimatorController.h"
 #include "engine/media/components/Animator.h"
 #include "engine/media/components/ParticleSystem.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -381,9 +382,7 @@ GameModule Module() {
             .build = &Build,
             .gameTypes = {"WHACK_A_MOLE"},
             .templates = {kTemplate},
-            .registerTemplates = &RegisterTemplates,
-            .liveTemplate = {},
-            .dormant = false};
+            .registerTemplates = &RegisterTemplates};
 }
 
 } // namespace WhackAMoleScene

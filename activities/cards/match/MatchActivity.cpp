@@ -21,7 +21,7 @@ namespace {
 // The sets the draw picks from, "MC" decks or the nodes of one "CN" game, or what is faulty.
 using Answer = std::variant<std::vector<MatchDeck>, std::vector<CNNodes>, std::string>;
 
-Answer Read(const std::string& reply, const GameData& game) {
+Answer ReadAnswer(const std::string& reply, const GameData& game) {
     if (game.game_type == "MC") {
         auto decks = engine::JsonUtility::FromJson<std::vector<MatchDeck>>(reply);
         if (!decks) return "Game data is not a list of content sets";
@@ -86,7 +86,7 @@ std::optional<std::string> MatchActivity::CheckContent(const std::string& reply,
                 return std::nullopt;
             }
         },
-        Read(reply, game));
+        ReadAnswer(reply, game));
 }
 
 void MatchActivity::PlayAnswer(const std::string& reply) {
@@ -108,7 +108,7 @@ void MatchActivity::PlayAnswer(const std::string& reply) {
                     return std::nullopt;
                 }
             },
-            Read(reply, game));
+            ReadAnswer(reply, game));
         if (fault) return ActivityFrame::ShowFaultyContent(*fault);
     } else {
         engine::Debug::LogWarning("Not Has Correct GameType Data MC or CN");

@@ -116,10 +116,10 @@ const std::vector<Reviewed> kReviewed = {
      {{"account/welcome/SignInPages.cpp", R"(ValidateField\([^)]*\) const \{[^}]*\})"},
       {"account/welcome/SignInPages.cpp", R"(warning = "[^"]*")"}}},
     {"activities/conversation/talk/TalkGameCharacterControl.cpp",
-     "Manager()->Intro_word()",
+     "manager->Intro_word()",
      {{"activities/conversation/talk/TalkGameManager.h", R"(intro_word = "[^"]*")"}}},
     {"activities/conversation/talk/TalkGameCharacterControl.cpp",
-     "Manager()->Talk_end()",
+     "manager->Talk_end()",
      {{"activities/conversation/talk/TalkGameManager.h", R"(talk_end = "[^"]*")"}}},
     // The word game's spoken introduction, when its content gives none.
     {"activities/tracing/spelling/WAMCGameManager.cpp",

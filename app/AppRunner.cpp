@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/files/Files.h"
+#include "engine/math/Random.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebTransport.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -206,6 +207,7 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
         }
     }
 
+    if (options.seed) engine::Random::SeedAll(*options.seed);
     RegisterAppScenes();
     std::string first = options.scene;
     if (first.empty()) first = engine::SceneManager::GetSceneNameByBuildIndex(0);

@@ -107,6 +107,14 @@ private:
     bool hidden_ = false;
 };
 
+// The registered scenes' names in their order, separated by commas.
+std::string SceneNames() {
+    std::string names;
+    for (int index = 0; index < engine::SceneManager::sceneCountInBuildSettings(); ++index)
+        names += (index == 0 ? "" : ", ") + engine::SceneManager::GetSceneNameByBuildIndex(index);
+    return names;
+}
+
 bool BoundReached(const AppOptions& o, long long frames, double seconds) {
     return (o.frames && frames >= *o.frames) || (o.seconds && seconds >= *o.seconds);
 }
@@ -212,7 +220,7 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
     std::string first = options.scene;
     if (first.empty()) first = engine::SceneManager::GetSceneNameByBuildIndex(0);
     if (!engine::SceneManager::SceneExists(first)) {
-        err << "vorlex: unknown scene '" << first << "'\n";
+        err << "vorlex: unknown scene '" << first << "'; the scenes are " << SceneNames() << '\n';
         return 2;
     }
     AppAudio audio(options);

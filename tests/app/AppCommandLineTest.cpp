@@ -129,7 +129,6 @@ TEST_F(AppCommandLineTest, BadArgumentsAndUnreadableSettingsExitWithOneClearLine
         {"--frames ten", "vorlex: option --frames needs a number of at least 0, not 'ten'\n"},
         {"--fixed-dt 0", "vorlex: option --fixed-dt needs a positive number of seconds\n"},
         {"--bogus", "vorlex: unknown argument '--bogus' (see --help)\n"},
-        {Data() + " --scene Nowhere --frames 1", "vorlex: unknown scene 'Nowhere'\n"},
         {"--auto-dialog -1", "vorlex: option --auto-dialog needs a number of at least 0, not '-1'\n"},
         {Data() + " --session missing.json", "vorlex: cannot read session file 'missing.json'\n"},
         {"--screen 800", "vorlex: option --screen needs a size WIDTHxHEIGHT in pixels (1 to 16384 each), not '800'\n"},
@@ -152,6 +151,17 @@ TEST_F(AppCommandLineTest, BadArgumentsAndUnreadableSettingsExitWithOneClearLine
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_EQ(r.out, c.message) << c.args;
     }
+}
+
+// The line names the registered scenes in their order, the default first scene first.
+TEST_F(AppCommandLineTest, AnUnknownSceneEndsWithOneLineListingTheScenes) {
+    auto r = RunVorlex(Data() + " --scene Nowhere --frames 1");
+    EXPECT_EQ(r.status, 2);
+    const std::string start = "vorlex: unknown scene 'Nowhere'; the scenes are InitScene, ";
+    ASSERT_EQ(r.out.rfind(start, 0), 0u) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    for (const char* scene : {" Onboarding,", " newLearningPath,", " WexaHome"})
+        EXPECT_NE(r.out.find(scene), std::string::npos) << scene << ": " << r.out;
 }
 
 TEST(AppOptionsTest, ParsesEveryOption) {

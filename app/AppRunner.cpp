@@ -5,6 +5,7 @@
 #include "app/DialogWatcher.h"
 #include "app/FrameOutput.h"
 #include "app/InputScript.h"
+#include "app/KeptMaster.h"
 #include "app/SessionFile.h"
 #include "app/SettingKinds.h"
 #include "engine/app/Application.h"
@@ -201,6 +202,7 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
         engine::PlayerPrefs::SetInt(kServerKindKey, *options.serverKind);
         engine::PlayerPrefs::Save();
     }
+    ForgetMasterOfOtherSettings();
     if (!options.sessionFile.empty() && !StoreSessionFile(options.sessionFile, error)) {
         err << "vorlex: " << error << '\n';
         return 2;

@@ -21,6 +21,11 @@ bool ShowsCell(const engine::GameObject& object, const std::string& idOrTitle) {
     return item && (item->cellData._id == idOrTitle || item->cellData.title == idOrTitle);
 }
 
+// The path with its cell, without the number.
+std::string Named(const ScriptPath& picked) {
+    return picked.cell.empty() ? picked.path : picked.path + "[" + picked.cell + "]";
+}
+
 } // namespace
 
 std::optional<ScriptPath> ScriptPath::Parse(const std::string& text, std::string& error) {
@@ -61,14 +66,12 @@ engine::GameObject* ScriptPath::Find(std::size_t& matches) const {
 }
 
 std::string ScriptPath::Text() const {
-    const std::string named = cell.empty() ? path : path + "[" + cell + "]";
-    return number == 1 ? named : named + "#" + std::to_string(number);
+    return number == 1 ? Named(*this) : Named(*this) + "#" + std::to_string(number);
 }
 
 std::string ScriptPath::Miss(std::size_t matches) const {
     if (matches == 0) return "nothing matches it";
-    const std::string named = cell.empty() ? path : path + "[" + cell + "]";
-    return named + " has " + std::to_string(matches) + (matches == 1 ? " match" : " matches");
+    return Named(*this) + " has " + std::to_string(matches) + (matches == 1 ? " match" : " matches");
 }
 
 } // namespace vorlex

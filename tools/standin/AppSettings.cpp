@@ -45,9 +45,11 @@ bool WriteAppSettings(const Content& content, const std::filesystem::path& base,
     }
     for (auto& [key, value] : settings->items()) {
         if (addresses->contains(key) || !IsAddress(value)) continue;
-        if (value.is_string()) value = AtOrigin(value.get<std::string>(), content.Origin());
-        else
+        if (value.is_array()) {
             for (auto& address : value) address = AtOrigin(address.get<std::string>(), content.Origin());
+        } else {
+            value = AtOrigin(value.get<std::string>(), content.Origin());
+        }
     }
     for (const auto& [key, value] : addresses->items()) (*settings)[key] = value;
     (*settings)["speech_key"] = SpeechKey(content.DataFolder());

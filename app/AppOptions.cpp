@@ -2,6 +2,7 @@
 
 #include "engine/text/NumberParse.h"
 
+#include <limits>
 #include <sstream>
 
 namespace vorlex {
@@ -128,6 +129,14 @@ std::variant<AppOptions, std::string> ParseAppOptions(const std::vector<std::str
             std::optional<long long> kind;
             ok = ReadNumber(p, arg, kind, toInt64, 0LL);
             if (ok) options.serverKind = static_cast<int>(*kind);
+        } else if (arg == "--seed") {
+            std::optional<long long> seed;
+            ok = ReadNumber(p, arg, seed, toInt64, 0LL);
+            if (ok && *seed > std::numeric_limits<int>::max()) {
+                p.error = "option --seed needs a number of at most " + std::to_string(std::numeric_limits<int>::max());
+                ok = false;
+            }
+            if (ok) options.seed = static_cast<int>(*seed);
         } else {
             p.error = "unknown argument '" + arg + "' (see --help)";
             ok = false;
@@ -149,6 +158,8 @@ std::string AppUsage() {
            "  --fixed-dt SECONDS   step every frame by a fixed time instead of real time\n"
            "  --server-kind N      store the server kind N before start (0 Development, 1 Production, 2 AWS,\n"
            "                       3 Local, 4 Internal)\n"
+           "  --seed N             seed the random draws (home layout, content picks) with N, so that runs\n"
+           "                       with one seed draw alike\n"
            "  --auto-dialog S      press a dialog's first button after it has been up S seconds (for runs\n"
            "                       without a user)\n"
            "  --session FILE       store the signed-in session of FILE (written by demo-account) before start\n"

@@ -16,6 +16,7 @@ struct AppOptions {
     std::optional<std::string> untilScene;
     std::optional<float> fixedDt;
     std::optional<int> serverKind;
+    std::optional<int> seed;          // the random draws' seed; none: the system's
     std::optional<float> autoDialog;  // seconds a dialog stays up before its first button is pressed
     std::string sessionFile;          // empty: keep the stored session
     std::string inputFile;            // empty: no scripted input

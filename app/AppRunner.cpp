@@ -5,6 +5,7 @@
 #include "app/DialogWatcher.h"
 #include "app/FrameOutput.h"
 #include "app/InputScript.h"
+#include "app/KeptMaster.h"
 #include "app/SessionFile.h"
 #include "app/SettingKinds.h"
 #include "engine/app/Application.h"
@@ -15,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/files/Files.h"
+#include "engine/math/Random.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebTransport.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -106,6 +108,14 @@ private:
     bool hidden_ = false;
 };
 
+// The registered scenes' names in their order, separated by commas.
+std::string SceneNames() {
+    std::string names;
+    for (int index = 0; index < engine::SceneManager::sceneCountInBuildSettings(); ++index)
+        names += (index == 0 ? "" : ", ") + engine::SceneManager::GetSceneNameByBuildIndex(index);
+    return names;
+}
+
 bool BoundReached(const AppOptions& o, long long frames, double seconds) {
     return (o.frames && frames >= *o.frames) || (o.seconds && seconds >= *o.seconds);
 }
@@ -192,6 +202,7 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
         engine::PlayerPrefs::SetInt(kServerKindKey, *options.serverKind);
         engine::PlayerPrefs::Save();
     }
+    ForgetMasterOfOtherSettings();
     if (!options.sessionFile.empty() && !StoreSessionFile(options.sessionFile, error)) {
         err << "vorlex: " << error << '\n';
         return 2;
@@ -206,11 +217,12 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
         }
     }
 
+    if (options.seed) engine::Random::SeedAll(*options.seed);
     RegisterAppScenes();
     std::string first = options.scene;
     if (first.empty()) first = engine::SceneManager::GetSceneNameByBuildIndex(0);
     if (!engine::SceneManager::SceneExists(first)) {
-        err << "vorlex: unknown scene '" << first << "'\n";
+        err << "vorlex: unknown scene '" << first << "'; the scenes are " << SceneNames() << '\n';
         return 2;
     }
     AppAudio audio(options);

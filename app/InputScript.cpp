@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/NumberParse.h"
+#include "engine/text/Strings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventSystemInputModule.h"
@@ -67,6 +68,14 @@ void Touch(engine::Vector2 position, engine::Vector2 delta, engine::TouchPhase p
     engine::Input::SetTouches({touch});
 }
 
+// The rest of a step's line after its time and action, from its first word on.
+std::string AfterTwoWords(const std::string& line) {
+    constexpr const char* kSpace = " \t";
+    std::size_t at = 0;
+    for (int word = 0; word < 2; ++word) at = line.find_first_of(kSpace, line.find_first_not_of(kSpace, at));
+    return line.substr(line.find_first_not_of(kSpace, at));
+}
+
 // The text field that has the focus, if any.
 engine::InputField* FocusedField() {
     engine::EventSystem* events = engine::EventSystem::current();
@@ -105,17 +114,13 @@ std::optional<InputScript::Step> InputScript::ParseLine(const std::string& line,
     for (std::size_t i = 2; i < parts.size(); ++i)
         if (auto n = Number(parts[i])) numbers.push_back(*n);
     const bool allNumbers = numbers.size() == parts.size() - 2;
-    if (step.action == "wait") {
-        if (parts.size() != 3) return bad("wait takes a path");
-        step.path = parts[2];
-    } else if (step.action == "tap") {
-        if (parts.size() == 3) {
-            step.path = parts[2];
-        } else if (parts.size() == 4 && allNumbers) {
-            step.from = step.to = {numbers[0], numbers[1]};
-        } else {
-            return bad("tap takes a path or x and y");
-        }
+    if (step.action == "tap" && parts.size() == 4 && allNumbers) {
+        step.from = step.to = {numbers[0], numbers[1]};
+    } else if (step.action == "wait" || step.action == "tap") {
+        std::string why;
+        step.path = parts.size() > 2 ? ScriptPath::Parse(engine::Trim(AfterTwoWords(line)), why) : std::nullopt;
+        const std::string takes = step.action == "wait" ? "wait takes a path" : "tap takes a path or x and y";
+        if (!step.path) return bad(why.empty() ? takes : takes + " (" + why + ")");
     } else if (step.action == "drag") {
         if ((parts.size() != 6 && parts.size() != 7) || !allNumbers) return bad("drag takes x1 y1 x2 y2 [seconds]");
         step.from = {numbers[0], numbers[1]};
@@ -127,9 +132,8 @@ std::optional<InputScript::Step> InputScript::ParseLine(const std::string& line,
         if (!key) return bad("key takes one key name");
         step.key = *key;
     } else if (step.action == "type") {
-        const auto text = line.find_first_not_of(" \t", line.find("type") + 4);
-        if (text == std::string::npos) return bad("type takes the text to type");
-        step.text = line.substr(text);
+        if (parts.size() < 3) return bad("type takes the text to type");
+        step.text = AfterTwoWords(line);
     } else if (PlatformSteps::IsPlatformAction(step.action)) {
         step.args.assign(parts.begin() + 2, parts.end());
         if (auto why = PlatformSteps::Check(step.action, step.args)) return bad(*why);
@@ -186,9 +190,14 @@ bool InputScript::Start(Step& step, float now) {
         previousEnd_ = now;
         return true;
     }
-    if (!step.path.empty()) {
-        engine::GameObject* target = engine::GameObject::Find(step.path);
-        if (!target || !target->activeInHierarchy()) return false;
+    if (step.path) {
+        std::size_t matches = 0;
+        engine::GameObject* target = step.path->Find(matches);
+        if (!target) {
+            if (!std::exchange(step.missLogged, true))
+                engine::Debug::Log("[Input] waiting for " + step.path->Text() + ": " + step.path->Miss(matches));
+            return false;
+        }
         if (step.action == "wait") {
             engine::Debug::Log("[Input] " + step.line);
             previousEnd_ = now;
@@ -196,7 +205,7 @@ bool InputScript::Start(Step& step, float now) {
         }
         auto centre = CentreOnScreen(*target);
         if (!centre) {
-            engine::Debug::LogWarning("[Input] " + step.path + " has no rectangle on screen; step skipped");
+            engine::Debug::LogWarning("[Input] " + step.path->path + " has no rectangle on screen; step skipped");
             previousEnd_ = now;
             return true;
         }

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/ScriptPath.h"
+
 #include "engine/app/KeyCode.h"
 #include "engine/math/Vector2.h"
 
@@ -13,7 +15,7 @@ namespace vorlex {
 // fed through the engine's input as a finger or a keyboard would, one line a step:
 //
 //     <when> tap <x> <y>                       a touch down and up at a screen point
-//     <when> tap <path>                        the same at the centre of an object
+//     <when> tap <path>                        the same at the centre of an object (ScriptPath.h)
 //     <when> drag <x1> <y1> <x2> <y2> [<s>]    down, moved for s seconds (0.3), up
 //     <when> key <name>                        a key (Escape, Return, Space, A, LeftArrow, ...)
 //     <when> type <text>                       the rest of the line typed into the focused field
@@ -22,9 +24,11 @@ namespace vorlex {
 //
 // <when> is seconds of unscaled engine time since the start ("12.5"), or "+S": S seconds
 // after the previous step ended. A step on a path (names separated by "/", as
-// GameObject::Find takes them) waits until that object is active and a finger at its
-// centre would reach it (or an object below it) first; the next relative time counts
-// from when it ran. A "type" step likewise waits until a text field has the focus.
+// GameObject::Find takes them, with the picks of ScriptPath.h) waits until that object is
+// active and a finger at its centre would reach it (or an object below it) first; the next
+// relative time counts from when it ran. While the path matches too few objects the step
+// logs that once: "[Input] waiting for <path>: nothing matches it". A "type" step likewise waits
+// until a text field has the focus.
 // Lines starting with "#" and empty lines are skipped. Every step is logged as it starts: "[Input] <line>" and, for a point, its
 // screen position.
 class InputScript {
@@ -32,9 +36,10 @@ public:
     struct Step {
         float at = 0.0f;
         bool relative = false;
-        std::string action;            // "tap", "drag", "key", "type", "wait" or a platform action
-        std::vector<std::string> args; // a platform action's words
-        std::string path;              // empty: the step's point
+        std::string action;             // "tap", "drag", "key", "type", "wait" or a platform action
+        std::vector<std::string> args;  // a platform action's words
+        std::optional<ScriptPath> path; // none: the step's point
+        bool missLogged = false;        // its path's miss is in the log
         engine::Vector2 from;
         engine::Vector2 to;
         float seconds = 0.0f;

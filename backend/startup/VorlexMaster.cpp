@@ -59,3 +59,8 @@ std::optional<VorlexMasterData> VorlexMaster::Master() {
     master = Parse(stored);
     return master;
 }
+
+void VorlexMaster::Forget() {
+    engine::PlayerPrefs::DeleteKey(kPreference);
+    Current().reset();
+}

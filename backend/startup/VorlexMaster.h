@@ -17,4 +17,6 @@ public:
     static engine::Task<bool> Init();
     // The master of this run; before the first fetch, the copy of the previous run.
     static std::optional<VorlexMasterData> Master();
+    // Drops the stored copy and the master of this run.
+    static void Forget();
 };

@@ -188,6 +188,15 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     return found;
 }
 
+std::vector<GameObject*> GameObject::FindAll(std::string_view nameOrPath) {
+    std::vector<GameObject*> found;
+    VisitLoadedObjects(false, [&](GameObject* go) {
+        if (MatchesPath(go, nameOrPath)) found.push_back(go);
+        return false;
+    });
+    return found;
+}
+
 namespace {
 
 // True when VisitLoadedObjects reaches the object: it and every ancestor are

@@ -102,6 +102,8 @@ public:
     // leading "/" asks for a root object); the tag lookups read the engine's
     // file of active objects by tag instead of walking the scenes.
     static GameObject* Find(std::string_view nameOrPath);
+    // Every object Find could answer, in that order (Find gives the first).
+    static std::vector<GameObject*> FindAll(std::string_view nameOrPath);
     static GameObject* FindWithTag(std::string_view tag);
     static GameObject* FindGameObjectWithTag(std::string_view tag) { return FindWithTag(tag); }
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);

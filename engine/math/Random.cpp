@@ -22,6 +22,14 @@ RandomGenerator& Generator() { return TheShared().generator; }
 } // namespace
 
 void InitState(int seed) { Generator().InitState(seed); }
+
+void SeedAll(int seed) {
+    // The shared generator is made first, from the system, so its launch state stays unseeded.
+    InitState(seed);
+    // Another stream of the seed, so that a shuffle's generator does not repeat the shared one.
+    constexpr std::uint32_t kUnseededStream = 0x9E3779B9u;
+    RandomGenerator::SeedUnseeded(static_cast<int>(static_cast<std::uint32_t>(seed) ^ kUnseededStream));
+}
 State state() { return Generator().state(); }
 void state(State value) { Generator().state(value); }
 void Reset() { Generator().state(TheShared().launch); }

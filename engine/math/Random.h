@@ -10,6 +10,10 @@ namespace engine::Random {
 using State = RandomGenerator::State;
 
 void InitState(int seed);
+// Makes a run's draws repeatable: the shared sequence starts from the seed's state and the
+// generators made without a seed from now on (those of the shuffles) take theirs from a
+// sequence of the seed too, until a new engine starts.
+void SeedAll(int seed);
 State state();
 void state(State value);
 void Reset();

@@ -1,10 +1,50 @@
 #include "engine/math/RandomGenerator.h"
 
+#include "engine/core/EngineServices.h"
+
+#include <mutex>
+#include <optional>
 #include <random>
 
 namespace engine {
+namespace {
 
-RandomGenerator::RandomGenerator() { InitState(static_cast<int>(std::random_device{}())); }
+// Where the generators made without a seed take theirs: the system, or a seeded sequence.
+struct UnseededSeeds {
+    std::mutex mutex;
+    std::optional<RandomGenerator> sequence;
+};
+
+UnseededSeeds& Seeds() {
+    static UnseededSeeds seeds;
+    return seeds;
+}
+
+int NextUnseededSeed() {
+    UnseededSeeds& seeds = Seeds();
+    std::lock_guard lock(seeds.mutex);
+    return static_cast<int>(seeds.sequence ? seeds.sequence->NextUInt() : std::random_device{}());
+}
+
+// A new engine's generators take their seeds from the system again.
+void BackToSystemSeeds() {
+    UnseededSeeds& seeds = Seeds();
+    std::lock_guard lock(seeds.mutex);
+    seeds.sequence.reset();
+}
+
+[[maybe_unused]] const bool seedsRegistered =
+    EngineServices::Register({.name = "RandomGenerator seeds", .reset = &BackToSystemSeeds});
+
+} // namespace
+
+RandomGenerator::RandomGenerator() { InitState(NextUnseededSeed()); }
+
+void RandomGenerator::SeedUnseeded(int seed) {
+    UnseededSeeds& seeds = Seeds();
+    std::lock_guard lock(seeds.mutex);
+    seeds.sequence.emplace(seed);
+}
 
 void RandomGenerator::InitState(int seed) {
     // Each word from the one before, with the multiplier of the classic Mersenne Twister seeding.

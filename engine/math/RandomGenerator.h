@@ -13,9 +13,14 @@ public:
         friend bool operator==(const State&, const State&) = default;
     };
 
-    // Seeded from std::random_device.
+    // Seeded from std::random_device, or after SeedUnseeded from that seed's sequence.
     RandomGenerator();
     explicit RandomGenerator(int seed) { InitState(seed); }
+
+    // From now on every generator made without a seed takes the next number of this seed's
+    // sequence as its own, so a seeded run that makes its generators in the same order
+    // draws the same; a new engine goes back to the system's seeds. Any thread.
+    static void SeedUnseeded(int seed);
 
     // The same seed always gives the same sequence, on every platform.
     void InitState(int seed);

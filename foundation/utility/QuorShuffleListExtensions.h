@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/math/Random.h"
+#include "engine/math/RandomGenerator.h"
 
-#include <random>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -9,13 +9,14 @@
 // Random picks and shuffles of lists, in place.
 namespace QuorShuffleListExtensions {
 
-// A uniformly random order, drawn from a generator seeded anew on every call.
+// A uniformly random order, drawn from a generator of its own made anew on every call, so
+// the shared sequence is left alone (and a seeded run shuffles alike: engine::Random::SeedAll).
 template <typename T>
 void Shuffle(std::vector<T>& list) {
-    std::mt19937 generator{std::random_device{}()};
+    engine::RandomGenerator generator;
     auto n = list.size();
     while (n > 1) {
-        const auto k = std::uniform_int_distribution<std::size_t>(0, n - 1)(generator);
+        const auto k = static_cast<std::size_t>(generator.Range(0, static_cast<int>(n)));
         --n;
         std::swap(list[k], list[n]);
     }

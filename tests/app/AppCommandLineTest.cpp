@@ -129,7 +129,6 @@ TEST_F(AppCommandLineTest, BadArgumentsAndUnreadableSettingsExitWithOneClearLine
         {"--frames ten", "vorlex: option --frames needs a number of at least 0, not 'ten'\n"},
         {"--fixed-dt 0", "vorlex: option --fixed-dt needs a positive number of seconds\n"},
         {"--bogus", "vorlex: unknown argument '--bogus' (see --help)\n"},
-        {Data() + " --scene Nowhere --frames 1", "vorlex: unknown scene 'Nowhere'\n"},
         {"--auto-dialog -1", "vorlex: option --auto-dialog needs a number of at least 0, not '-1'\n"},
         {Data() + " --session missing.json", "vorlex: cannot read session file 'missing.json'\n"},
         {"--screen 800", "vorlex: option --screen needs a size WIDTHxHEIGHT in pixels (1 to 16384 each), not '800'\n"},
@@ -142,6 +141,8 @@ TEST_F(AppCommandLineTest, BadArgumentsAndUnreadableSettingsExitWithOneClearLine
         {"--screenshot-every 0 dir", "vorlex: option --screenshot-every needs a number of at least 1, not '0'\n"},
         {"--screenshot-every 5", "vorlex: option --screenshot-every needs a value\n"},
         {"--record-audio", "vorlex: option --record-audio needs a value\n"},
+        {"--seed -1", "vorlex: option --seed needs a number of at least 0, not '-1'\n"},
+        {"--seed 2147483648", "vorlex: option --seed needs a number of at most 2147483647\n"},
         {Data() + " --record-audio /no/such/folder/mix.wav --frames 1",
          "vorlex: cannot write '/no/such/folder/mix.wav'\n"},
     };
@@ -150,6 +151,17 @@ TEST_F(AppCommandLineTest, BadArgumentsAndUnreadableSettingsExitWithOneClearLine
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_EQ(r.out, c.message) << c.args;
     }
+}
+
+// The line names the registered scenes in their order, the default first scene first.
+TEST_F(AppCommandLineTest, AnUnknownSceneEndsWithOneLineListingTheScenes) {
+    auto r = RunVorlex(Data() + " --scene Nowhere --frames 1");
+    EXPECT_EQ(r.status, 2);
+    const std::string start = "vorlex: unknown scene 'Nowhere'; the scenes are InitScene, ";
+    ASSERT_EQ(r.out.rfind(start, 0), 0u) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    for (const char* scene : {" Onboarding,", " newLearningPath,", " WexaHome"})
+        EXPECT_NE(r.out.find(scene), std::string::npos) << scene << ": " << r.out;
 }
 
 TEST(AppOptionsTest, ParsesEveryOption) {
@@ -183,7 +195,9 @@ TEST(AppOptionsTest, ParsesEveryOption) {
                                            "--window",
                                            "--audio",
                                            "--record-audio",
-                                           "mix.wav"});
+                                           "mix.wav",
+                                           "--seed",
+                                           "2147483647"});
     ASSERT_TRUE(std::holds_alternative<vorlex::AppOptions>(parsed));
     const auto& o = std::get<vorlex::AppOptions>(parsed);
     EXPECT_EQ(o.dataDir, "/d");
@@ -194,6 +208,7 @@ TEST(AppOptionsTest, ParsesEveryOption) {
     EXPECT_EQ(*o.untilScene, "B");
     EXPECT_FLOAT_EQ(*o.fixedDt, 0.02f);
     EXPECT_EQ(*o.serverKind, 3);
+    EXPECT_EQ(*o.seed, 2147483647);
     EXPECT_FLOAT_EQ(*o.autoDialog, 1.5f);
     EXPECT_EQ(o.sessionFile, "x.json");
     EXPECT_EQ(o.screenWidth, 800);
@@ -210,6 +225,8 @@ TEST(AppOptionsTest, ParsesEveryOption) {
     EXPECT_EQ(plain.screenHeight, 1080);
     EXPECT_FALSE(plain.window || !plain.screenshotFile.empty() || plain.screenshotEvery > 0);
     EXPECT_FALSE(plain.audio || !plain.recordAudioFile.empty());
+    EXPECT_FALSE(plain.seed);
+    EXPECT_EQ(std::get<vorlex::AppOptions>(vorlex::ParseAppOptions({"--seed", "0"})).seed, 0);
 }
 
 // The sound devices of SDL's dummy driver, and a sound system that is not there: the run goes

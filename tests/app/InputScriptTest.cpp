@@ -1,5 +1,7 @@
 #include "app/InputScript.h"
 
+#include "home/page/CellItem.h"
+
 #include "foundation/ui/UiBuild.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -66,6 +69,11 @@ TEST(InputScriptLines, StepsAreReadOrRefusedWithTheirLine) {
         {"0 wait Canvas/Target", true, "wait", false, 0.0f},
         {"0 wait", false, "", false, 0},
         {"0 wait a b", false, "", false, 0},
+        {"0 tap Row/Cell#3", true, "tap", false, 0.0f},
+        {"+1 wait Cell[Watch: Colours]#2 ", true, "wait", true, 1.0f},
+        {"0 tap Cell#0", false, "", false, 0},
+        {"0 tap Cell[]", false, "", false, 0},
+        {"0 tap Cell [cell-1]", false, "", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -79,6 +87,41 @@ TEST(InputScriptLines, StepsAreReadOrRefusedWithTheirLine) {
         EXPECT_EQ(step->action, c.action);
         EXPECT_EQ(step->relative, c.relative);
         EXPECT_FLOAT_EQ(step->at, c.at);
+    }
+}
+
+// A step's path with its picks: the N-th match and a home cell's id or title, spaces only inside the brackets.
+TEST(InputScriptLines, PathsReadTheirPicks) {
+    struct Case {
+        const char* text;
+        const char* path; // null: refused
+        const char* cell;
+        std::size_t number;
+    };
+    const Case cases[] = {
+        {"GroupItem(Clone)/CellItem(Clone)", "GroupItem(Clone)/CellItem(Clone)", "", 1},
+        {"CellItem(Clone)#1", "CellItem(Clone)", "", 1},
+        {"CellItem(Clone)#12", "CellItem(Clone)", "", 12},
+        {"CellItem(Clone)[cell-3]", "CellItem(Clone)", "cell-3", 1},
+        {"G/CellItem(Clone)[Play: Match colours]#2", "G/CellItem(Clone)", "Play: Match colours", 2},
+        {"Item#x", "Item#x", "", 1},
+        {"CellItem(Clone)#0", nullptr, "", 0},
+        {"CellItem(Clone)[]", nullptr, "", 0},
+        {"Cell Item", nullptr, "", 0},
+        {"[cell-3]", nullptr, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        const auto path = vorlex::ScriptPath::Parse(c.text, error);
+        ASSERT_EQ(path.has_value(), c.path != nullptr);
+        if (!path) {
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        EXPECT_EQ(path->path, c.path);
+        EXPECT_EQ(path->cell, c.cell);
+        EXPECT_EQ(path->number, c.number);
     }
 }
 
@@ -201,6 +244,73 @@ TEST_F(InputScriptTest, TypingWaitsForAFocusedFieldAndKeepsTheTextOutOfTheLog) {
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(log.Contains("[Input] type into Field"));
     for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find("secret"), std::string::npos);
+}
+
+// Three equal home cells side by side, picked by their place in the walk, their id or their title;
+// a pick past the matches waits, says so in the log once, and taps once the object is there.
+TEST_F(InputScriptTest, APathPicksAmongEqualObjectsByNumberIdOrTitle) {
+    blocker->SetActive(false);
+    engine::RectTransform* row =
+        QuorUI::MakeRect("Row", engine::GameObject::Find("Canvas")->transform(), QuorUI::Fill());
+    std::vector<Recorder*> cells;
+    auto addCell = [&](const char* id, const char* title) {
+        const float x = -600.0f + 400.0f * static_cast<float>(cells.size());
+        engine::GameObject* cell =
+            QuorUI::MakeWith<engine::Image>("Cell", row, QuorUI::At({x, 0}, {200, 200}))->gameObject();
+        auto* item = cell->AddComponent<CellItem>();
+        item->cellData._id = id;
+        item->cellData.title = title;
+        cells.push_back(cell->AddComponent<Recorder>());
+    };
+    addCell("cell-1", "Watch: Colours");
+    addCell("cell-2", "Play");
+    addCell("cell-3", "Watch: Colours");
+    auto tapped = [&] {
+        std::vector<int> which;
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            if (!cells[i]->events.empty()) which.push_back(static_cast<int>(i) + 1);
+        for (Recorder* cell : cells) cell->events.clear();
+        return which;
+    };
+    struct Case {
+        const char* line;
+        int cell;
+    };
+    const Case cases[] = {
+        {"0 tap Row/Cell", 1},
+        {"0 tap Canvas/Row/Cell#3", 3},
+        {"0 tap Cell[cell-2]", 2},
+        {"0 tap Cell[Watch: Colours]", 1},
+        {"0 tap Cell[Watch: Colours]#2", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        auto script = Load(std::string(c.line) + "\n");
+        Play(script, 0.2f);
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(tapped(), std::vector<int>{c.cell});
+    }
+    const std::pair<const char*, const char*> misses[] = {
+        {"0 tap Cell[cell-9]", "Cell[cell-9]: nothing matches it"},
+        {"0 tap Cell[Play]#2", "Cell[Play]#2: Cell[Play] has 1 match"},
+        {"0 tap Row/Cell#4", "Row/Cell#4: Row/Cell has 3 matches"},
+    };
+    for (const auto& [line, miss] : misses) {
+        SCOPED_TRACE(line);
+        auto script = Load(std::string(line) + "\n");
+        Play(script, 0.5f);
+        EXPECT_FALSE(script.Done());
+        const std::string said = std::string("[Input] waiting for ") + miss;
+        const auto entries = log.Entries();
+        EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [&](const auto& e) { return e.message == said; }), 1)
+            << "logged once while it waits";
+        EXPECT_TRUE(tapped().empty());
+        if (line != misses[2].first) continue;
+        addCell("cell-4", "Play");
+        Play(script, 0.2f);
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(tapped(), std::vector<int>{4});
+    }
 }
 
 TEST(InputScriptFile, ABadLineNamesItsFileAndNumber) {

@@ -5,9 +5,30 @@
 #include "engine/files/Files.h"
 #include "engine/json/JsonUtility.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace standin {
+namespace {
+
+// Whether a setting is the address of a service: an http(s) address or a list of them.
+bool IsAddress(const engine::JsonValue& value) {
+    auto one = [](const engine::JsonValue& text) {
+        if (!text.is_string()) return false;
+        const std::string& address = text.get_ref<const std::string&>();
+        return address.starts_with("http://") || address.starts_with("https://");
+    };
+    if (value.is_array()) return !value.empty() && std::all_of(value.begin(), value.end(), one);
+    return one(value);
+}
+
+// The address with its scheme and host replaced by the stand-in's origin; the path stays.
+std::string AtOrigin(const std::string& address, const std::string& origin) {
+    const std::size_t path = address.find('/', address.find("://") + 3);
+    return origin + (path == std::string::npos ? "/" : address.substr(path));
+}
+
+} // namespace
 
 bool WriteAppSettings(const Content& content, const std::filesystem::path& base, const std::filesystem::path& out,
                       std::string& error) {
@@ -21,6 +42,14 @@ bool WriteAppSettings(const Content& content, const std::filesystem::path& base,
     if (!addresses || !addresses->is_object()) {
         error = "the document app_settings is missing or no JSON object";
         return false;
+    }
+    for (auto& [key, value] : settings->items()) {
+        if (addresses->contains(key) || !IsAddress(value)) continue;
+        if (value.is_array()) {
+            for (auto& address : value) address = AtOrigin(address.get<std::string>(), content.Origin());
+        } else {
+            value = AtOrigin(value.get<std::string>(), content.Origin());
+        }
     }
     for (const auto& [key, value] : addresses->items()) (*settings)[key] = value;
     (*settings)["speech_key"] = SpeechKey(content.DataFolder());

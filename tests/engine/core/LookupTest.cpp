@@ -90,6 +90,14 @@ TEST_F(LookupTest, FindByNamePathAndTagSeesOnlyActiveObjects) {
     EXPECT_EQ(Object("A")->transform()->Find("A1")->gameObject()->name(), "A1");
 }
 
+TEST_F(LookupTest, FindAllGivesEveryActiveMatchInTheOrderFindWalks) {
+    GameObject* underC = MakeObject("A2", Object("C")->transform());
+    MakeObject("A2", b->transform()); // under the inactive B
+    EXPECT_THAT(GameObject::FindAll("A2"), ElementsAre(Object("A/A2"), underC));
+    EXPECT_THAT(GameObject::FindAll("C/A2"), ElementsAre(underC));
+    EXPECT_TRUE(GameObject::FindAll("X/A2").empty());
+}
+
 TEST_F(LookupTest, InterfaceTypesAreFoundByCasting) {
     MakeObject("Acc1")->AddComponent<Account>();
     MakeObject("Acc2", nullptr, false)->AddComponent<Account>();

@@ -1,5 +1,7 @@
 #include "engine/math/Random.h"
 
+#include "engine/core/Engine.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -109,6 +111,32 @@ TEST(RandomTest, AnIndependentGeneratorLeavesTheSharedSequenceAlone) {
     EXPECT_EQ(Draw(5), expected);
     RandomGenerator a(8), b(8);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+}
+
+// After SeedAll the shared sequence and the generators made without a seed repeat with the seed;
+// a new engine gives such generators the system's seeds again.
+TEST(RandomTest, SeedAllRepeatsTheSharedAndTheUnseededDrawsUntilTheNextEngine) {
+    auto drawsOfASeededRun = [](int seed) {
+        Random::SeedAll(seed);
+        std::vector<int> draws = Draw(5);
+        for (int generator = 0; generator < 3; ++generator) {
+            RandomGenerator own;
+            for (int i = 0; i < 5; ++i) draws.push_back(own.Range(0, 1000));
+        }
+        return draws;
+    };
+    const auto first = drawsOfASeededRun(7);
+    EXPECT_EQ(drawsOfASeededRun(7), first);
+    EXPECT_NE(drawsOfASeededRun(8), first);
+    const std::vector<int> shared(first.begin(), first.begin() + 5), own(first.begin() + 5, first.begin() + 10);
+    EXPECT_NE(shared, own) << "the unseeded generators draw another stream than the shared one";
+
+    Random::SeedAll(7);
+    Engine engine;
+    RandomGenerator a;
+    Random::SeedAll(7);
+    RandomGenerator seeded;
+    EXPECT_NE(a.state(), seeded.state()) << "the system's seed, not the seed's first";
 }
 
 TEST(RandomTest, GeometricDrawsStayInTheirShapes) {

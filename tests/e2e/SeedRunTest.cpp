@@ -1,0 +1,41 @@
+#include "tests/e2e/AppRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace e2e {
+namespace {
+
+// The tap on the home cell "cell-4", which shares the home page's shuffled pages with "cell-2".
+constexpr const char* kTapCell = "0 tap CellItem(Clone)[cell-4]";
+
+// Where the home page laid "cell-4" out in a run with the seed, as the tap on it logs it
+// ("at (x, y) on <object>"); the run is stopped once the tap is in the log. Each run starts
+// on an emptied app data folder, as the first run on a device.
+std::string PlaceOfTheCell(AppRun& run, const char* seed) {
+    run.ForgetAppData();
+    run.SignInDemoAccount();
+    const std::string input = run.WriteFile("tap-cell.txt", std::string(kTapCell) + "\n").string();
+    const std::string tapped = std::string("[Input] ") + kTapCell + " at (";
+    const auto result = run.Run({"--seed", seed, "--input", input, "--seconds", "60"}, [&](const std::string& log) {
+        const std::size_t line = log.find(tapped);
+        return line == std::string::npos || log.find('\n', line) == std::string::npos;
+    });
+    const auto lines = LinesWith(result.log, tapped);
+    EXPECT_EQ(lines.size(), 1u) << result.log;
+    return lines.empty() ? std::string() : lines.front().substr(lines.front().find(" at ("));
+}
+
+// One seed lays the home page's shuffled pages out alike run after run; another seed lays them
+// out otherwise.
+TEST(SeedRun, OneSeedLaysTheHomePageOutAlikeAndAnotherOtherwise) {
+    AppRun run;
+    const std::string first = PlaceOfTheCell(run, "1");
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(PlaceOfTheCell(run, "1"), first);
+    EXPECT_NE(PlaceOfTheCell(run, "3"), first);
+}
+
+} // namespace
+} // namespace e2e

@@ -2,35 +2,16 @@
 #include "app/AnalyticsNames.h"
 #include "app/AppServices.h"
 #include "app/DevScenes.h"
+#include "app/GameTable.h"
 #include "app/HomeSceneParts.h"
 #include "app/HomeNotifications.h"
 
 #include "account/BoardingManager.h"
-#include "activities/conversation/minichat/MiniChatScene.h"
-#include "activities/conversation/minichat/menu/MiniChatMenuScene.h"
-#include "activities/cards/dragdrop/DragAndDropScene.h"
 #include "activities/frame/PictureAnswerScene.h"
-#include "activities/cards/match/MatchScene.h"
-#include "activities/cards/slidepuzzle/SlidePuzzleScene.h"
-#include "activities/cards/swipe/SwipeScene.h"
-#include "activities/cards/whackamole/WhackAMoleScene.h"
-#include "activities/cards/dragcombo/DragComboScene.h"
-#include "activities/cards/treasure/TreasureHuntScene.h"
-#include "activities/cards/tap/TapTemplates.h"
-#include "activities/conversation/talk/RepeatGameScene.h"
-#include "activities/conversation/talk/TalkTemplates.h"
-#include "activities/cards/tapstory/TapStoryScene.h"
 #include "activities/cards/camera/WebCamFaceTemplate.h"
 #include "activities/frame/objectinput/ObjectInputTemplate.h"
-#include "activities/cards/minigames/MiniGamesTemplate.h"
-#include "activities/conversation/tour/TourScenes.h"
 #include "activities/tracing/tracing/BezierToolScene.h"
-#include "activities/tracing/tracing/TracingBezierScene.h"
-#include "activities/tracing/tracing/TracingScene.h"
-#include "activities/tracing/spelling/WAMCScene.h"
 #include "app/PlayroomScene.h"
-#include "activities/tracing/flying/FlyingGameScene.h"
-#include "activities/tracing/spelling/PhonicSpellingScene.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
 #include "account/onboarding/OnboardingScene.h"
@@ -64,10 +45,6 @@
 #include "activities/frame/live/LiveGameBehavior.h"
 #include "learning/Wallet.h"
 #include "playroom/world/InterfaceControl.h"
-#include "dictionaryscreens/speechlab/SpeakingGameScene.h"
-#include "speechscreens/lab/SpeechLabTemplate.h"
-#include "activities/dictionary/DictionarySpeakingGameScene.h"
-#include "speechscreens/lab/WordRecordTemplate.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -124,61 +101,25 @@ void BuildLessonScene(engine::Scene scene) {
         if (root->name() == "LessonCanvas") PictureAnswerScene::Build(root->transform());
 }
 
-// A live class creates the template its remote scene table names for a game type,
-// among them the templates of the card games.
+// A live class creates the template its remote scene table names for a game type.
 void ConnectLiveClass() {
-    PictureAnswerScene::RegisterTemplates();
-    TapTemplates::Register();
-    TapStoryScene::RegisterTemplates();
-    DragAndDropScene::RegisterTemplates();
-    WhackAMoleScene::RegisterTemplates();
-    TreasureHuntScene::RegisterTemplates();
-    DragComboScene::RegisterTemplates();
     LiveGameBehavior::templateOfGame = [](const std::string& game_type) {
         const std::optional<SceneConfig> config = GameConfig::Instance()->GetSceneConfig(game_type);
         return config ? config->prefab : std::string();
     };
 }
 
-// The card games that have scenes of their own, with their templates.
-void RegisterCardGames() {
-    SwipeScene::RegisterTemplate();
-    RegisterSceneWithServices(engine::EnumName(SceneName::SwipeGame), &SwipeScene::Build);
-    SlidePuzzleScene::RegisterTemplate();
-    RegisterSceneWithServices(engine::EnumName(SceneName::SlidePuzzle), &SlidePuzzleScene::Build);
-    RegisterSceneWithServices(engine::EnumName(SceneName::WhackAMole), &WhackAMoleScene::Build);
-    RegisterSceneWithServices(engine::EnumName(SceneName::TreasureHunt), &TreasureHuntScene::Build);
-    RegisterSceneWithServices(engine::EnumName(SceneName::DragCombo), &DragComboScene::Build);
-    RegisterSceneWithServices(engine::EnumName(SceneName::MatchGame), &MatchScene::Build);
-    DictionarySpeakingGameScene::RegisterTemplate();
-    RegisterSceneWithServices(engine::EnumName(SceneName::DictionarySpeakingGame), &DictionarySpeakingGameScene::Build);
-    // The templates that scenes carry as parts: the live class's face camera,
-    // the object-input editor and the two stand-alone mini-games.
+// The templates that scenes carry as parts, not games of their own: the live class's face
+// camera and the object-input editor. The curve letters' blueprint editor rewrites shared
+// content: test builds only.
+void RegisterGameParts() {
     WebCamFaceTemplate::Register();
     ObjectInputTemplate::Register();
-    MiniGamesTemplate::Register();
-}
-
-// The tracing games' scenes with their templates.
-void RegisterTracingGames() {
-    TracingScene::RegisterTemplates();
-    RegisterSceneWithServices(engine::EnumName(SceneName::TracingGame), &TracingScene::Build);
-    TracingBezierScene::RegisterTemplates();
-    RegisterSceneWithServices(engine::EnumName(SceneName::TracingBezierGame), &TracingBezierScene::Build);
-    RegisterSceneWithServices(engine::EnumName(SceneName::WrackAMoleCard), &WAMCScene::Build);
-    FlyingGameScene::RegisterTemplates();
-    RegisterSceneWithServices(engine::EnumName(SceneName::FlyingGame), &FlyingGameScene::Build);
-    PhonicSpellingScene::RegisterTemplates();
-    RegisterSceneWithServices(engine::EnumName(SceneName::PhonicSpelling), &PhonicSpellingScene::Build);
-    // The curve letters' blueprint editor rewrites shared content: test builds only.
     if (IsTestBuild()) RegisterSceneWithServices(BezierToolScene::kName, &BezierToolScene::Build);
 }
 
-// The speech lab's reward is credited to the child's wallet until the playroom shows its own;
-// the child's recorded words open from the lab's panel.
+// The speech lab's reward is credited to the child's wallet until the playroom shows its own.
 void ConnectSpeechLab() {
-    SpeechLabTemplate::Register();
-    WordRecordTemplate::Register();
     PlayRoom::InterfaceControl::createReward = [](int coins) {
         if (coins > 0) Wallet::Instance()->IncreaseJewel(static_cast<std::uint32_t>(coins));
     };
@@ -215,24 +156,13 @@ void RegisterAppScenes() {
     });
     RegisterSceneWithServices(engine::EnumName(SceneName::Media), &MediaScene::Build);
     RegisterSceneWithServices(engine::EnumName(SceneName::MovieGame), &BuildLessonScene);
-    TalkTemplates::Register();
-    RegisterSceneWithServices(engine::EnumName(SceneName::RepeatGame), &RepeatGameScene::Build);
-    RegisterCardGames();
-    RegisterTracingGames();
-    RegisterSceneWithServices(engine::EnumName(SceneName::SpeechLab), &SpeakingGameScene::Build);
+    RegisterGames();
+    RegisterGameParts();
     RegisterSceneWithServices(engine::EnumName(SceneName::WexaHome), &WEXA::WexaHome::BuildScene);
-    RegisterSceneWithServices(engine::EnumName(SceneName::TapStory), &TapStoryScene::Build);
-    // The conversation tour: its town, where the remote configuration sends "CHR", and the mission list.
-    TourScenes::RegisterTemplates();
-    RegisterSceneWithServices(engine::EnumName(SceneName::EmptyScene1), &TourScenes::BuildTown);
-    RegisterSceneWithServices(engine::EnumName(SceneName::Office), &TourScenes::BuildOffice);
     RegisterSceneWithServices(engine::EnumName(SceneName::Dictionary), &DictionaryScene::Build);
-    RegisterSceneWithServices(engine::EnumName(SceneName::DictGame), &DictionaryScene::BuildDictGame);
-    RegisterSceneWithServices(engine::EnumName(SceneName::MiniChat), &MiniChatScene::Build);
     // The least playroom of ours, with the games played over it.
     PlayroomScene::Connect();
     RegisterSceneWithServices(engine::EnumName(SceneName::ZereZore3V), &PlayroomScene::Build);
-    RegisterSceneWithServices(engine::EnumName(SceneName::MiniChatMenu), &MiniChatMenuScene::Build);
     RegisterDevScenes();
 }
 

@@ -3,20 +3,15 @@
 #include "activities/frame/ActivityFrame.h"
 #include "activities/cards/swipe/SwipeManager.h"
 
-#include "learning/ActivityManager.h"
-#include "learning/TrainerCtrl.h"
-
 #include "speechscreens/buttons/SttButton.h"
 
 #include "backend/net/ValidateData.h"
 #include "backend/scenes/LoadingPanel.h"
-#include "backend/scenes/LoadingSceneManager.h"
 #include "backend/storage/DownloadFuntion.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/UniversalPause.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
 #include "engine/core/OwnerBound.h"
 #include "engine/media/AudioClip.h"
 #include "engine/ui/Image.h"
@@ -29,11 +24,6 @@ namespace {
 // The pause between a card's sound and the speak button coming up.
 constexpr float kAfterSoundSeconds = 0.3f;
 
-void HideLoading() {
-    if (LoadingPanel* panel = LoadingPanel::Instance()) panel->Hide();
-    if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->Hide();
-}
-
 // What keeps a card from being shown and heard, or nothing.
 std::optional<std::string> CardFault(const DicGamify_Card& card, const std::string& setId) {
     if (card.text.empty()) return "A card without text in content set " + setId;
@@ -44,20 +34,17 @@ std::optional<std::string> CardFault(const DicGamify_Card& card, const std::stri
 
 } // namespace
 
-void DicGamifyManager::Init(ActivityInfo activityInfo) {
-    _activityInfo = std::move(activityInfo);
-    // A game handed over again starts afresh: no card of the one before goes on.
-    StopAllCoroutines();
-    cardIndex = -1;
-    const std::uint32_t play = ++play_;
+void DicGamifyManager::Prepare() {
+    // A game handed over again starts afresh.
+    Restart();
     ListenToSwipeGame();
     if (LoadingPanel* panel = LoadingPanel::Instance()) panel->Show(false, LoadingPanel::Mode::Normal);
-    const std::optional<GameData> game = ActivityFrame::GameToPlay();
-    if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
-    ActivityFrame::LoadSets<DicGamify_JsonData>(
-        this, *game, engine::BindTo(this, [this, play](std::vector<DicGamify_JsonData> sets) {
-            if (Current(play)) Prepare(sets);
-        }));
+}
+
+void DicGamifyManager::Restart() {
+    StopAllCoroutines();
+    cardIndex = -1;
+    ++play_;
 }
 
 void DicGamifyManager::ListenToSwipeGame() {
@@ -65,20 +52,19 @@ void DicGamifyManager::ListenToSwipeGame() {
     SwipeManager* swipe = gameObject()->GetComponentInChildren<SwipeManager>(true);
     if (!swipe) return;
     swipeHeard_ = true;
-    swipe->OnEventCompleted.Add(this, [this] { EndFromSwipeGame(); });
+    swipe->OnEventCompleted.Add(this, [this] { Finish(); });
 }
 
-void DicGamifyManager::EndFromSwipeGame() {
-    const auto next = engine::BindTo(this, [] {
-        DownloadFuntion::Instance()->RemoveAssetAll();
-        if (UniversalPause* pause = UniversalPause::Instance())
-            pause->SetEvent(&ValidateData::OpenHome, nullptr, nullptr);
-        if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
-    });
-    TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, next);
+void DicGamifyManager::OnEnd() {
+    DownloadFuntion::Instance()->RemoveAssetAll();
+    if (UniversalPause* pause = UniversalPause::Instance()) pause->SetEvent(&ValidateData::OpenHome, nullptr, nullptr);
 }
 
-void DicGamifyManager::Prepare(const std::vector<DicGamify_JsonData>& sets) {
+// The words of the sets are recorded before their cards are checked: a faulty card
+// still leaves the lesson's words taught.
+void DicGamifyManager::Play(std::vector<DicGamify_JsonData> sets) {
+    // Each answer starts the play afresh: the answers of two hand-overs never play at once.
+    Restart();
     cardObjs.clear();
     pictureLinks_.clear();
     std::vector<std::string> links;
@@ -105,7 +91,8 @@ void DicGamifyManager::Download() {
     // Every picture and every sound answers once; the first card shows after the last answer.
     const auto first = engine::BindTo(this, [this] {
         if (failed_) return;
-        HideLoading();
+        if (LoadingPanel* panel = LoadingPanel::Instance()) panel->Hide();
+        ShowBoard();
         // The pause menu shows once the cards play; its exit leads home.
         if (UniversalPause* pause = UniversalPause::Instance())
             pause->SetEvent(&ValidateData::OpenHome, nullptr, nullptr);

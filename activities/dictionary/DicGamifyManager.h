@@ -1,7 +1,7 @@
 #pragma once
 #include "activities/dictionary/DicGamify_JsonData.h"
 
-#include "learning/ActivityBehaviour.h"
+#include "activities/frame/GameActivity.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -27,7 +27,7 @@ namespace DicGamify {
 // gives the child one try of the speak button for it. After the last card it
 // raises OnEventCompleted. A swipe game held in its template ends the activity
 // when the swipe game ends.
-class DicGamifyManager : public ActivityBehaviour {
+class DicGamifyManager : public ActivityFrame::GameActivity<DicGamify_JsonData> {
 public:
     engine::Event<> OnEventCompleted;
     engine::Ref<SttButton> sttButton;     // set in the scene
@@ -37,12 +37,17 @@ public:
     std::vector<DicGamify_CardObj> cardObjs; // the cards of the sets, in play order
     std::int32_t cardIndex = -1;             // the card shown, -1 before the first
 
-    void Init(ActivityInfo activityInfo) override;
+protected:
+    void Prepare() override;
+    void Play(std::vector<DicGamify_JsonData> sets) override;
+    // The swipe game's end always celebrates.
+    bool CelebratesEnd() const override { return true; }
+    void OnEnd() override;
 
 private:
+    // A new play: no card, wait or download of the one before goes on.
+    void Restart();
     void ListenToSwipeGame();
-    void EndFromSwipeGame();
-    void Prepare(const std::vector<DicGamify_JsonData>& sets);
     void Download();
     // Whether a download or request of the play numbered `play` still belongs to the current play.
     bool Current(std::uint32_t play) const { return play == play_; }
@@ -51,7 +56,7 @@ private:
     void OfferSpeaking();
     void Spoken();
 
-    std::uint32_t play_ = 0; // counts the games handed over
+    std::uint32_t play_ = 0; // counts the plays started
     std::vector<std::string> pictureLinks_;
     std::vector<std::shared_ptr<engine::AudioClip>> clips_;
     std::function<void()> answered_;

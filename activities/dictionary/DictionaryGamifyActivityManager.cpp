@@ -3,46 +3,40 @@
 #include "activities/frame/ActivityFrame.h"
 
 #include "learning/ActivityDataManager.h"
-#include "learning/ActivityManager.h"
-#include "learning/TrainerCtrl.h"
 
-#include "backend/net/VorlexNetworkManager.h"
 #include "backend/scenes/LoadingPanel.h"
 #include "backend/storage/DownloadFuntion.h"
 
-#include "engine/core/Object.h"
-#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 
-void DictionaryGamifyActivityManager::Init(ActivityInfo activityInfo) {
-    _activityInfo = activityInfo;
-    if (!ActivityDataManager::Instance()->isDebugMode) Fetch();
+#include <vector>
+
+std::optional<std::string> DictionaryGamifyActivityManager::CheckContent(const std::string& reply,
+                                                                         const GameData& game) const {
+    if (!dicGamifyManager) return std::nullopt;
+    return dicGamifyManager->CheckContent(reply, game);
+}
+
+void DictionaryGamifyActivityManager::Prepare() {
+    if (AsksContent())
+        if (LoadingPanel* panel = LoadingPanel::Instance()) panel->Show(false, LoadingPanel::Mode::Normal);
     if (!dicGamifyManager) return;
-    if (!listening_) dicGamifyManager->OnEventCompleted.Add(this, [this] { End(); });
+    if (!listening_) dicGamifyManager->OnEventCompleted.Add(this, [this] { Finish(); });
     listening_ = true;
-    dicGamifyManager->Init(std::move(activityInfo));
+    dicGamifyManager->Init(*_activityInfo);
 }
 
-void DictionaryGamifyActivityManager::Fetch() {
-    if (LoadingPanel* panel = LoadingPanel::Instance()) panel->Show(false, LoadingPanel::Mode::Normal);
-    const std::optional<GameData> game = ActivityFrame::GameToPlay();
-    // A blank type or id is told by the game component, which checks them too: one dialog.
-    if (!game || game->game_type.empty() || game->game_id.empty()) return;
-    VorlexNetworkManager::Instance()->GetGameDataById(
-        game->game_type, game->game_id, engine::BindTo(this, [this, ids = game->sub_id_list](std::string reply) {
-            if (ids.empty()) return;
-            const auto sets = engine::JsonUtility::FromJson<std::vector<DicGamify::DicGamify_JsonData>>(reply);
-            if (!sets) return;
-            countRound = 0;
-            for (const DicGamify::DicGamify_JsonData& set : ActivityFrame::SelectSets(*sets, ids))
-                countRound += static_cast<std::int32_t>(set.cards.size());
-        }));
+bool DictionaryGamifyActivityManager::AsksContent() const { return !ActivityDataManager::Instance()->isDebugMode; }
+
+// The count only: an answer without sub_id_list, or one that does not read as sets, leaves it.
+void DictionaryGamifyActivityManager::PlayAnswer(const std::string& reply) {
+    const std::vector<std::string>& ids = Game().sub_id_list;
+    if (ids.empty()) return;
+    const auto sets = engine::JsonUtility::FromJson<std::vector<DicGamify::DicGamify_JsonData>>(reply);
+    if (!sets) return;
+    countRound = 0;
+    for (const DicGamify::DicGamify_JsonData& set : ActivityFrame::SelectSets(*sets, ids))
+        countRound += static_cast<std::int32_t>(set.cards.size());
 }
 
-void DictionaryGamifyActivityManager::End() {
-    const auto next = engine::BindTo(this, [] {
-        DownloadFuntion::Instance()->RemoveAssetAll();
-        if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
-    });
-    TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Awesome, next);
-}
+void DictionaryGamifyActivityManager::OnEnd() { DownloadFuntion::Instance()->RemoveAssetAll(); }

@@ -7,11 +7,13 @@
 #include "speechscreens/buttons/SpeakButtonTemplates.h"
 #include "speechscreens/buttons/SttButton.h"
 
+#include "backend/scenes/SceneName.h"
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -58,5 +60,14 @@ void Build(engine::Scene) {
 }
 
 void RegisterTemplate() { engine::ObjectTemplate::FindOrRegister(kTemplate, BuildGame); }
+
+GameModule Module() {
+    return {.name = "DIC_GAMIFY",
+            .scene = engine::EnumName(SceneName::DictionarySpeakingGame),
+            .build = &Build,
+            .gameTypes = {"DIC_GAMIFY"},
+            .templates = {kTemplate},
+            .registerTemplates = &RegisterTemplate};
+}
 
 } // namespace DictionarySpeakingGameScene

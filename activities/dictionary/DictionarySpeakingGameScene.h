@@ -1,4 +1,6 @@
 #pragma once
+#include "learning/GameModule.h"
+
 #include "engine/core/Scene.h"
 
 // The dictionary word-card game's scene "DictionarySpeakingGame" and the object
@@ -9,5 +11,8 @@ inline constexpr const char* kTemplate = "Games/DictionarySpeaking";
 
 void Build(engine::Scene scene);
 void RegisterTemplate();
+
+// The word-card game "DIC_GAMIFY" in its own scene.
+GameModule Module();
 
 } // namespace DictionarySpeakingGameScene

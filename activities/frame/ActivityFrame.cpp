@@ -112,10 +112,11 @@ engine::IEnumerator Fade(float seconds, std::function<void(float)> apply, std::f
     QuorSafetyAction::SafeInvoke(done);
 }
 
-void EndGame(engine::MonoBehaviour* host, bool ending_effect, float endDelay, std::function<void()> endProcess) {
+void EndGame(engine::MonoBehaviour* host, bool ending_effect, float endDelay, std::function<void()> endProcess,
+             TrainerCtrl::ResultType celebration) {
     HideHomeButton();
     if (ending_effect) {
-        TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, std::move(endProcess));
+        TrainerCtrl::Instance()->Result(celebration, std::move(endProcess));
         return;
     }
     WaitExtention::Wait(host, endDelay, std::move(endProcess));

@@ -80,45 +80,6 @@ const Set& DrawSet(const std::vector<Set>& sets, const std::vector<std::string>&
     return found != sets.end() ? *found : sets.front();
 }
 
-// How a game takes its answer: how the answer reads as content sets (by
-// default a list of them) and whether its type and id are checked first.
-template <typename Set>
-struct SetReading {
-    std::function<std::optional<std::vector<Set>>(const std::string&)> read; // none: a list of sets
-    bool checkTypeAndId = true;
-    bool askFirstSubId = false; // the request names the first id of sub_id_list
-};
-
-// The loading of a game: its type and id checked, its content fetched, the
-// sets of its sub_id_list kept in that order and their words recorded (sets
-// that teach words), then `play` with the kept sets. An answer that does not
-// read as sets, an empty sub_id_list and an answer naming none of its sets
-// show the faulty-content dialog instead. Nothing runs once the host is gone.
-template <typename Set>
-void LoadSets(engine::MonoBehaviour* host, const GameData& game, std::function<void(std::vector<Set>)> play,
-              SetReading<Set> reading = SetReading<Set>()) {
-    if (reading.checkTypeAndId && !ValidateData::ValidateGame_Type_And_ID(game.game_type, game.game_id)) return;
-    auto answered =
-        engine::BindTo(host, [ids = game.sub_id_list, play, read = std::move(reading.read)](std::string reply) {
-            std::optional<std::vector<Set>> sets;
-            if (read) sets = read(reply);
-            else if (auto list = engine::JsonUtility::FromJson<std::vector<Set>>(reply)) sets = std::move(*list);
-            if (!sets) return ShowFaultyContent("Game data is not a list of content sets");
-            if (ids.empty()) return ShowFaultyContent("Empty sub_id_list");
-            const std::unordered_map<std::string, std::size_t> positions = FirstPositions(ids);
-            std::vector<Set> listed;
-            for (const Set& set : *sets)
-                if (positions.contains(set._id)) listed.push_back(set);
-            if (listed.empty()) return ShowFaultyContent("No content set of sub_id_list in the game data");
-            if constexpr (std::is_base_of_v<LearnedData, Set>) RecordLearnedWords(listed);
-            play(SelectSets(listed, ids));
-        });
-    VorlexNetworkManager* network = VorlexNetworkManager::Instance();
-    if (reading.askFirstSubId && !game.sub_id_list.empty())
-        network->GetGameDataById(game.game_type, game.game_id, game.sub_id_list.front(), std::move(answered));
-    else network->GetGameDataById(game.game_type, game.game_id, std::move(answered));
-}
-
 // Registers the recorded question with its subtitle and loads its clip; `done`
 // runs once the load answered (at once without a link), whether a clip came or not.
 void LoadQuestionSound(const std::string& soundLink, std::function<void()> done);
@@ -136,9 +97,10 @@ engine::IEnumerator When(std::function<bool()> ready, std::function<void()> acti
 // `apply` with a value going linearly from 0 to 1 over `seconds`, stepped every frame; then `done`.
 engine::IEnumerator Fade(float seconds, std::function<void(float)> apply, std::function<void()> done);
 
-// The home skip button leaves; with ending_effect the guide celebrates and
-// endProcess runs at once, otherwise endProcess runs endDelay seconds later
-// (a routine of the host).
-void EndGame(engine::MonoBehaviour* host, bool ending_effect, float endDelay, std::function<void()> endProcess);
+// The home skip button leaves; with ending_effect the guide celebrates (with
+// `celebration`) and endProcess runs at once, otherwise endProcess runs
+// endDelay seconds later (a routine of the host).
+void EndGame(engine::MonoBehaviour* host, bool ending_effect, float endDelay, std::function<void()> endProcess,
+             TrainerCtrl::ResultType celebration = TrainerCtrl::ResultType::Fantastic);
 
 } // namespace ActivityFrame

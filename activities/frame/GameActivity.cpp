@@ -18,10 +18,12 @@ void GameFlow::Init(ActivityInfo activityInfo) {
     _activityInfo = std::move(activityInfo);
     if (!Opens()) return;
     Prepare();
-    const std::optional<GameData> game = GameToPlay();
+    if (!AsksContent()) return;
+    const std::optional<GameData> game = PlayedGame();
     if (!game) return ShowFaultyContent("No game to play");
     game_ = *game;
     if (ChecksTypeAndId() && !ValidateData::ValidateGame_Type_And_ID(game_.game_type, game_.game_id)) return;
+    Asking();
     auto answered = engine::BindTo(this, [this](std::string reply) { PlayAnswer(reply); });
     VorlexNetworkManager* network = VorlexNetworkManager::Instance();
     if (AsksFirstSubId() && !game_.sub_id_list.empty())
@@ -32,7 +34,7 @@ void GameFlow::Init(ActivityInfo activityInfo) {
 void GameFlow::Finish() {
     if (finished_) return;
     finished_ = true;
-    EndGame(this, CelebratesEnd(), EndDelay(), engine::BindTo(this, [this] { Conclude(); }));
+    EndGame(this, CelebratesEnd(), EndDelay(), engine::BindTo(this, [this] { Conclude(); }), Celebration());
 }
 
 void GameFlow::Conclude() {

@@ -2,6 +2,7 @@
 #include "activities/frame/ActivityFrame.h"
 
 #include "learning/ActivityBehaviour.h"
+#include "learning/TrainerCtrl.h"
 #include "learning/UnitInfo.h"
 
 #include "backend/storage/LearnedData.h"
@@ -44,13 +45,23 @@ protected:
     virtual bool Opens() const { return true; }
     // Runs before the content is asked for, also when there is no game to play.
     virtual void Prepare() {}
+    // False: the game is prepared but asks for no content (a scene's wrapper in debug mode, whose
+    // own game asks for its content).
+    virtual bool AsksContent() const { return true; }
+    // The game to play (none: the faulty-content dialog): by default the lesson's game at its index,
+    // or the home cell's; a game that another rule names overrides it.
+    virtual std::optional<GameData> PlayedGame() const { return GameToPlay(); }
     // The request's options: the type and id checked first; the first id of sub_id_list named.
     virtual bool ChecksTypeAndId() const { return true; }
     virtual bool AsksFirstSubId() const { return false; }
+    // Runs once the type and id passed their check, just before the content is asked for.
+    virtual void Asking() {}
 
     // The end's hooks: whether the guide celebrates (the game's ending_effect unless the game
-    // always does), the wait otherwise, what the game clears, and where it goes (the next activity).
+    // always does) and with which cheer, the wait otherwise, what the game clears, and where it
+    // goes (the next activity).
     virtual bool CelebratesEnd() const { return game_.ending_effect; }
+    virtual TrainerCtrl::ResultType Celebration() const { return TrainerCtrl::ResultType::Fantastic; }
     virtual float EndDelay() const { return 3.0f; }
     virtual void OnEnd() {}
     virtual void Leave();

@@ -10,6 +10,7 @@
 #include "dictionaryscreens/browser/PooledDataProviderMain.h"
 #include "dictionary/TopicTool.h"
 
+#include "backend/scenes/SceneName.h"
 #include "foundation/ui/UiBuild.h"
 #include "foundation/utility/ColorExtensions.h"
 #include "speechscreens/buttons/SpeakButtonTemplates.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/text/EnumNames.h"
 
 namespace DictionaryScene {
 namespace {
@@ -298,6 +300,10 @@ void BuildDictGame(engine::Scene) {
     engine::GameObject* activity = engine::GameObject::Create("ActivityPanel");
     activity->AddComponent<ActivityManager>();
     BuildWordManager(canvas->transform());
+}
+
+GameModule DictGameModule() {
+    return {.name = "DG", .scene = engine::EnumName(SceneName::DictGame), .build = &BuildDictGame, .gameTypes = {"DG"}};
 }
 
 } // namespace DictionaryScene

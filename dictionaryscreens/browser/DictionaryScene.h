@@ -1,4 +1,6 @@
 #pragma once
+#include "learning/GameModule.h"
+
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
@@ -18,5 +20,7 @@ void Build(engine::Scene scene);
 DicLibrary::DictWordManager* BuildWordManager(engine::Transform* canvas);
 // The scene of that word page: it starts by itself.
 void BuildDictGame(engine::Scene scene);
+// The word page of a dictionary home cell, "DG", in that scene.
+GameModule DictGameModule();
 
 } // namespace DictionaryScene

@@ -14,14 +14,18 @@
 
 #include "foundation/ui/UiBuild.h"
 #include "backend/scenes/LoadingSceneManager.h"
+#include "backend/scenes/SceneName.h"
 #include "speechscreens/buttons/SpeakButtonTemplates.h"
 #include "speechscreens/buttons/SttButton.h"
+#include "speechscreens/lab/SpLManager.h"
 #include "speechscreens/lab/SpeakingScreens.h"
 #include "speechscreens/lab/SpeechLabResultWord.h"
 #include "speechscreens/lab/SpeechLabScene.h"
 #include "speechscreens/lab/SpeechLebHeaderBar.h"
 #include "speechscreens/lab/SpeechLebMicHandle.h"
 #include "speechscreens/lab/SpeechLebResultPanel.h"
+#include "speechscreens/lab/SpeechLabTemplate.h"
+#include "speechscreens/lab/WordRecordTemplate.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/media/components/Animator.h"
@@ -31,6 +35,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/text/EnumNames.h"
 
 namespace SpeakingGameScene {
 
@@ -232,6 +237,18 @@ void Build(engine::Scene scene) {
         return;
     }
     BuildSpeakingGame();
+}
+
+GameModule Module() {
+    return {.name = "SL",
+            .scene = engine::EnumName(SceneName::SpeechLab),
+            .build = &Build,
+            .gameTypes = {"SL"},
+            .templates = {SpeechLabAddOn::SpLManager::kTemplatePath},
+            .registerTemplates = [] {
+                SpeechLabTemplate::Register();
+                WordRecordTemplate::Register();
+            }};
 }
 
 } // namespace SpeakingGameScene

@@ -1,4 +1,6 @@
 #pragma once
+#include "learning/GameModule.h"
+
 #include "engine/core/Scene.h"
 
 // The "SpeechLab" scene. Opened for a lesson's speech-lab game it carries that game's panel;
@@ -10,5 +12,8 @@ namespace SpeakingGameScene {
 void Build(engine::Scene scene);
 // The speaking game's screen alone, whatever opened the scene.
 void BuildSpeakingGame();
+
+// The speech lab "SL" in this scene, with the templates of its panel and its recorded-words screen.
+GameModule Module();
 
 } // namespace SpeakingGameScene

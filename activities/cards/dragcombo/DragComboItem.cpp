@@ -1,6 +1,6 @@
 #include "activities/cards/dragcombo/DragComboItem.h"
 #include "activities/cards/dragcombo/DragComboItemGroup.h"
-#include "activities/cards/dragcombo/DragComboManager.h"
+#include "activities/cards/dragcombo/DragComboBoard.h"
 #include "activities/frame/ActivityFrame.h"
 
 #include "learning/WaitExtention.h"
@@ -43,22 +43,21 @@ bool Complete(const ComboNode::RectData& rect) {
 }
 
 // The clip of a link when it came, else none.
-std::shared_ptr<engine::AudioClip> ClipOf(const std::string& link) {
-    const auto& clips = DragComboManager::Instance()->audioclipDict;
+std::shared_ptr<engine::AudioClip> ClipOf(const DragComboBoard& board, const std::string& link) {
+    const auto& clips = board.audioclipDict;
     const auto found = link.empty() ? clips.end() : clips.find(link);
     return found != clips.end() ? found->second : nullptr;
 }
 
-// A recorded sound, else the text said in the voice, else nothing.
-void Say(const std::string& soundLink, const std::string& text, const std::string& voice) {
-    if (auto clip = ClipOf(soundLink)) {
+} // namespace
+
+void DragComboItem::Say(const std::string& soundLink, const std::string& text, const std::string& voice) const {
+    if (auto clip = ClipOf(*board, soundLink)) {
         if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(clip);
     } else if (!text.empty()) {
         TtsManager::Instance()->Speak(text, voice, nullptr);
     }
 }
-
-} // namespace
 
 engine::RectTransform* DragComboItem::rectTransform() { return gameObject()->GetComponent<engine::RectTransform>(); }
 
@@ -73,17 +72,16 @@ SpriteAnimate* DragComboItem::sheetAnimate() {
 void DragComboItem::ShowPicture(const std::string& link, bool isSheet, const TapSpriteSheet& sheet) {
     if (link.empty() || !image) return;
     sheetAnimate()->Clear();
-    DragComboManager* manager = DragComboManager::Instance();
     if (isSheet) {
-        const auto frames = manager->sheetDict.find(link);
-        if (frames == manager->sheetDict.end() || frames->second.empty()) return;
+        const auto frames = board->sheetDict.find(link);
+        if (frames == board->sheetDict.end() || frames->second.empty()) return;
         sheetAnimate()->Setup(image.get(), frames->second, sheet.frame_ms, sheet.loop_count, false,
                               image->raycastTarget());
         sheetAnimate()->PlayAnimate();
         return;
     }
-    const auto sprite = manager->spriteDict.find(link);
-    if (sprite != manager->spriteDict.end() && sprite->second) image->sprite(sprite->second);
+    const auto sprite = board->spriteDict.find(link);
+    if (sprite != board->spriteDict.end() && sprite->second) image->sprite(sprite->second);
 }
 
 void DragComboItem::Setup(const ComboNode::Container& data, const std::string& hex, std::function<void()> callback) {
@@ -113,9 +111,9 @@ void DragComboItem::SetupContainer(const ComboNode::Container& data, float glide
                                        pressBound_ = true;
                                        dragBound_ = false;
                                        if (!hex.empty() && outline)
-                                           outline->effectColor(DragComboManager::ConvertHex(hex));
+                                           outline->effectColor(DragComboBoard::ConvertHex(hex));
                                        if (callback) callback();
-                                       DragComboManager::Instance()->BlockSetup(false);
+                                       board->BlockSetup(false);
                                        isUse = true;
                                    })));
 }
@@ -202,19 +200,19 @@ void DragComboItem::OnDrag(engine::PointerEventData& eventData) {
 void DragComboItem::OnPointerUp(engine::PointerEventData&) {
     if (!dragBound_) return;
     SetupChoiceImage(false);
-    DragComboManager* manager = DragComboManager::Instance();
-    manager->PlaySmoke(static_cast<ParticleType>(choiceData.type), transform()->position());
+    board->PlaySmoke(static_cast<ParticleType>(choiceData.type), transform()->position());
     if (isCorrect) {
-        manager->BlockSetup(true);
+        board->BlockSetup(true);
         DoPlayCorrectSheet(engine::BindTo(this, [this] {
-            // What follows the hiding keeps to locals; the group is checked apart from this item.
+            // What follows the hiding keeps to locals; the group and the board are checked apart from this item.
             engine::Ref<DragComboItemGroup> group = m_DragComboItemGroup;
+            engine::Ref<DragComboBoard> played = board;
             const ComboNode::SubContainer change = choiceData.container_change;
             ForceHide();
             if (!group) return;
-            group->SetNewContainerData(change, [group] {
+            group->SetNewContainerData(change, [group, played] {
                 if (group) group->Correct();
-                DragComboManager::Instance()->BlockSetup(false);
+                if (played) played->BlockSetup(false);
             });
         }));
         return;
@@ -233,8 +231,7 @@ void DragComboItem::DoPlayCorrectSheet(std::function<void()> callback) {
     if (move_) StopCoroutine(move_);
     move_ = StartCoroutine(RectSet(c.action_position, nullptr));
     Say(c.action_sound_uri, c.action_tts_message, c.action_voice_name);
-    WaitExtention::Wait(DragComboManager::Instance(), Seconds(c.action_duration, DEFAULT_ANIMATE_DURATION),
-                        std::move(callback));
+    WaitExtention::Wait(board.get(), Seconds(c.action_duration, DEFAULT_ANIMATE_DURATION), std::move(callback));
 }
 
 void DragComboItem::SetupSize(bool isShow) {

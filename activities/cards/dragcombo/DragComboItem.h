@@ -22,6 +22,7 @@ class SpriteAnimate;
 
 namespace DragCombo {
 
+class DragComboBoard;
 class DragComboItemGroup;
 
 // One item of a group: its container, or a choice the child drags. A real
@@ -39,6 +40,7 @@ public:
     ComboNode::SubContainer containerData;
     ComboNode::Choice choiceData;
     engine::Ref<DragComboItemGroup> m_DragComboItemGroup;
+    engine::Ref<DragComboBoard> board; // given by its group: the media, the blocker and the effects
     // Set on the template.
     engine::Ref<engine::Image> image;
     engine::Ref<engine::Outline> outline;
@@ -78,6 +80,8 @@ private:
     // Shows the picture of a link: its frames when it is a sheet, else its sprite.
     void ShowPicture(const std::string& link, bool isSheet, const TapSpriteSheet& sheet);
     void FitCollider();
+    // A recorded sound, else the text said in the voice, else nothing.
+    void Say(const std::string& soundLink, const std::string& text, const std::string& voice) const;
     SpriteAnimate* sheetAnimate();
     bool pressBound_ = false;
     bool dragBound_ = false;

@@ -1,6 +1,6 @@
 #include "activities/cards/dragcombo/DragComboItemGroup.h"
 #include "activities/cards/dragcombo/DragComboItem.h"
-#include "activities/cards/dragcombo/DragComboManager.h"
+#include "activities/cards/dragcombo/DragComboBoard.h"
 
 #include "foundation/sound/SoundManager.h"
 
@@ -23,14 +23,15 @@ engine::IEnumerator DragComboItemGroup::Setup(ComboSet set) {
     m_ComboSet = std::move(set);
     index = 0;
     if (m_ComboSet.nodes.empty()) {
-        DragComboManager::Instance()->SetCheck();
+        OnPlayed.Invoke();
         co_return;
     }
     const ComboNode& node = m_ComboSet.nodes.front();
-    engine::GameObject* copy = engine::Object::Instantiate(DragComboManager::Instance()->itemPrefab, transform());
+    engine::GameObject* copy = engine::Object::Instantiate(board->itemPrefab, transform());
     copy->SetActive(true);
     container = copy->GetComponent<DragComboItem>();
     container->m_DragComboItemGroup = this;
+    container->board = board;
     container->Setup(node.container, node.container_outline_color, nullptr);
     container->Show();
     currentCorrect = Needed(node);
@@ -47,6 +48,7 @@ DragComboItem* DragComboItemGroup::TakeChoice(const ComboNode::Choice& choice) {
     if (!item) return nullptr;
     item->gameObject()->SetActive(true);
     item->m_DragComboItemGroup = this;
+    item->board = board;
     item->Setup(choice);
     item->isCorrect = !choice.is_fake_choice;
     choiceUse.emplace_back(item);
@@ -61,7 +63,7 @@ DragComboItem* DragComboItemGroup::GetChoiceFromPool() {
         if (pooled) return pooled.get();
     }
     engine::Debug::Log("DragComboItemGroup : GetChoiceFromPool");
-    engine::GameObject* copy = engine::Object::Instantiate(DragComboManager::Instance()->itemPrefab, transform());
+    engine::GameObject* copy = engine::Object::Instantiate(board->itemPrefab, transform());
     return copy->GetComponent<DragComboItem>();
 }
 
@@ -86,12 +88,12 @@ void DragComboItemGroup::Correct() {
 void DragComboItemGroup::NextNodeIndex() {
     ++index;
     if (static_cast<std::size_t>(index) < m_ComboSet.nodes.size()) {
-        DragComboManager::Instance()->BlockSetup(true);
+        board->BlockSetup(true);
         HideAllItem([this] { BuildNode(); });
         return;
     }
     ClearUnUse();
-    DragComboManager::Instance()->SetCheck();
+    OnPlayed.Invoke();
 }
 
 void DragComboItemGroup::HideAllItem(std::function<void()> callback) {
@@ -126,7 +128,7 @@ engine::IEnumerator DragComboItemGroup::HideIdleNextFrame() {
     co_await engine::NextFrame{};
     for (const engine::Ref<DragComboItem>& pooled : choicePool)
         if (pooled && !pooled->isUse) pooled->gameObject()->SetActive(false);
-    DragComboManager::Instance()->BlockSetup(false);
+    board->BlockSetup(false);
     if (currentCorrect <= 0) NextNodeIndex();
 }
 

@@ -2,6 +2,7 @@
 #include "activities/cards/dragcombo/DragComboData.h"
 
 #include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
@@ -12,13 +13,16 @@
 
 namespace DragCombo {
 
+class DragComboBoard;
 class DragComboItem;
 
 // One group of the board playing one set: its container and the choices of
 // the current node; enough accepted choices move it to the next node, and
-// after the last node it reports to the manager.
+// after the last node it raises OnPlayed.
 class DragComboItemGroup : public engine::MonoBehaviour {
 public:
+    engine::Ref<DragComboBoard> board; // given by the manager that lays the group out
+    engine::Event<> OnPlayed;
     ComboSet m_ComboSet;
     std::int32_t index = 0;
     std::int32_t currentCorrect = 0;

@@ -18,9 +18,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/math/ColorUtility.h"
 #include "engine/media/AudioClip.h"
-#include "engine/media/components/ParticleSystem.h"
 #include "engine/ui/Image.h"
 
 #include <algorithm>
@@ -151,7 +149,11 @@ void DragComboManager::SetupItem() {
             if (at != std::string::npos) name.replace(at, std::string(kClone).size(), set.name);
             copy->name(name);
         }
-        if (auto* group = copy->GetComponent<DragComboItemGroup>()) group->StartCoroutine(group->Setup(set));
+        if (auto* group = copy->GetComponent<DragComboItemGroup>()) {
+            group->board = this;
+            group->OnPlayed.Add(this, [this] { SetCheck(); });
+            group->StartCoroutine(group->Setup(set));
+        }
     }
     LoadingSceneManager::Instance()->Hide(engine::BindTo(this, [this] { StartCoroutine(StartGame()); }));
 }
@@ -182,12 +184,6 @@ engine::IEnumerator DragComboManager::StartGame() {
     }
 }
 
-void DragComboManager::BlockSetup(bool block) {
-    if (!blocker) return;
-    blocker->transform()->SetAsLastSibling();
-    blocker->enabled(block);
-}
-
 void DragComboManager::SetCheck() {
     if (--currentGameSet <= 0) {
         ShowBlock();
@@ -199,22 +195,6 @@ engine::IEnumerator DragComboManager::EndGame() {
     co_await engine::WaitForSeconds(END_GAME_YIELD);
     OnGameFinish.Invoke();
     engine::Debug::Log("End");
-}
-
-void DragComboManager::PlaySmoke(ParticleType type, engine::Vector3 position) {
-    const engine::ObjectTemplate* effect = type == ParticleType::Star    ? &starParticlePrefabs
-                                           : type == ParticleType::Smoke ? &smokeParticlePrefabs
-                                                                         : nullptr;
-    if (!effect || !*effect) return;
-    engine::GameObject* copy = engine::Object::Instantiate(*effect, transform());
-    copy->transform()->position(position);
-    if (auto* particles = copy->GetComponent<engine::ParticleSystem>()) particles->Play();
-}
-
-engine::Color DragComboManager::ConvertHex(const std::string& hex) {
-    engine::Color colour = engine::Color::black();
-    engine::ColorUtility::TryParseHtmlString(hex.find('#') == std::string::npos ? "#" + hex : hex, colour);
-    return colour;
 }
 
 } // namespace DragCombo

@@ -5,12 +5,17 @@
 #include "activities/cards/dragcombo/DragComboManager.h"
 #include "activities/frame/CardGameScene.h"
 
+#include "learning/video/LessonActivity.h"
+
+#include "backend/scenes/SceneName.h"
+
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/media/components/ParticleSystem.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shadow.h"
 
@@ -58,7 +63,10 @@ engine::GameObject* BuildParticle(const char* name) {
 engine::GameObject* BuildGame() {
     engine::RectTransform* root = QuorUI::MakeRect("DragCombo", nullptr, kLayout);
     QuorUI::Stretch(root);
+    // The game comes first: the scene's activity starts the first activity component of the template.
     root->gameObject()->AddComponent<DragCombo::DragComboActivity>();
+    // The lesson beside it keeps the lesson's pause menu, music stop, screen wake and skip button.
+    root->gameObject()->AddComponent<LessonActivity>();
     engine::RectTransform* board = QuorUI::MakeRect("DragComboManager", root, QuorUI::Fill());
     board->gameObject()->SetActive(false);
     auto* manager = board->gameObject()->AddComponent<DragCombo::DragComboManager>();
@@ -80,6 +88,15 @@ engine::GameObject* BuildGame() {
 } // namespace
 
 void RegisterTemplates() { engine::ObjectTemplate::FindOrRegister(kGameTemplate, BuildGame); }
+
+GameModule Module() {
+    return {.name = "DragCombo",
+            .scene = engine::EnumName(SceneName::DragCombo),
+            .build = &Build,
+            .gameTypes = {"DRAG_COMBO"},
+            .templates = {kGameTemplate},
+            .registerTemplates = &RegisterTemplates};
+}
 
 void Build(engine::Scene) {
     RegisterTemplates();

@@ -3,13 +3,10 @@
 #include "activities/frame/ActivityFrame.h"
 #include "activities/frame/RectMapperHandler.h"
 
-#include "learning/ActivityManager.h"
-#include "learning/rewards/HomeButton.h"
+#include "learning/DailyLessonDataManager.h"
 #include "learning/video/SoundSubtitleManager.h"
 
 #include "backend/net/ValidateData.h"
-#include "backend/net/VorlexNetworkManager.h"
-#include "backend/scenes/LoadingSceneManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/VorlexDialog.h"
 #include "foundation/utility/QuorSafetyAction.h"
@@ -26,8 +23,26 @@
 namespace {
 
 constexpr const char* kBaseCanvas = "BaseCanvas";
+// A set without rectangles has no slots for its cards.
+constexpr const char* kNoRectangles = "Please assign rectEvent";
 
 double Number(const std::string& text) { return engine::TryParseDouble(text).value_or(0.0); }
+
+// The set an id plays: the answer's last set of that id, else its first set.
+const RawGameStructure& SetOf(const std::vector<RawGameStructure>& sets, const std::string& id) {
+    const auto last =
+        std::find_if(sets.rbegin(), sets.rend(), [&](const RawGameStructure& set) { return set._id == id; });
+    return last != sets.rend() ? *last : sets.front();
+}
+
+// The sets a draw over the ids can play (the first set without ids); sets is not empty.
+std::vector<const RawGameStructure*> Drawable(const std::vector<RawGameStructure>& sets,
+                                              const std::vector<std::string>& ids) {
+    if (ids.empty()) return {&sets.front()};
+    std::vector<const RawGameStructure*> drawable;
+    for (const std::string& id : ids) drawable.push_back(&SetOf(sets, id));
+    return drawable;
+}
 
 } // namespace
 
@@ -36,31 +51,43 @@ void DADActivity::Awake() { DADManager = GetComponent<DADGameManager>(); }
 const RawGameStructure& DADActivity::ChooseSet(const std::vector<RawGameStructure>& sets,
                                                const std::vector<std::string>& ids) {
     if (ids.empty()) return sets.front();
-    const std::string& drawn = ids[static_cast<std::size_t>(ActivityFrame::DrawPosition(ids.size()))];
-    const auto last =
-        std::find_if(sets.rbegin(), sets.rend(), [&](const RawGameStructure& set) { return set._id == drawn; });
-    return last != sets.rend() ? *last : sets.front();
+    return SetOf(sets, ids[static_cast<std::size_t>(ActivityFrame::DrawPosition(ids.size()))]);
 }
 
-void DADActivity::Init(ActivityInfo) {
+void DADActivity::Prepare() {
     if (!rect) {
         engine::GameObject* base = engine::GameObject::Find(kBaseCanvas);
         rect = base ? base->GetComponent<RectMapperHandler>() : nullptr;
         if (!rect) rect = RectMapperHandler::Instance();
     }
-    const std::optional<GameData> game = ActivityFrame::GameToPlay();
-    if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
-    engine::Debug::Log("ActivityInfo " + game->game_type);
-    if (!ValidateData::ValidateGame_Type_And_ID(game->game_type, game->game_id)) return;
-    VorlexNetworkManager::Instance()->GetGameDataById(
-        game->game_type, game->game_id, engine::BindTo(this, [this, game = *game](std::string reply) {
-            const auto sets = engine::JsonUtility::FromJson<std::vector<RawGameStructure>>(reply);
-            if (!sets) return ActivityFrame::ShowFaultyContent("Game data is not a list of content sets");
-            if (sets->empty()) return ActivityFrame::ShowFaultyContent("No content set in the game data");
-            gamedata = *sets;
-            ending_effect = game.ending_effect;
-            Play(ChooseSet(gamedata, game.sub_id_list));
-        }));
+    if (const std::optional<GameData> game = ActivityFrame::GameToPlay())
+        engine::Debug::Log("ActivityInfo " + game->game_type);
+}
+
+std::variant<std::vector<RawGameStructure>, std::string>
+DADActivity::Checked(const std::string& reply, const std::vector<std::string>& ids) const {
+    auto sets = engine::JsonUtility::FromJson<std::vector<RawGameStructure>>(reply);
+    if (!sets) return std::string("Game data is not a list of content sets");
+    if (sets->empty()) return std::string("No content set in the game data");
+    // A set without containers has nothing to drop into (the board would never finish).
+    for (const RawGameStructure* set : Drawable(*sets, ids))
+        if (set->containers.empty()) return "No container in content set " + set->_id;
+    return std::move(*sets);
+}
+
+std::optional<std::string> DADActivity::CheckContent(const std::string& reply, const GameData& game) const {
+    const auto checked = Checked(reply, game.sub_id_list);
+    if (const std::string* fault = std::get_if<std::string>(&checked)) return *fault;
+    for (const RawGameStructure* set : Drawable(std::get<std::vector<RawGameStructure>>(checked), game.sub_id_list))
+        if (set->rectEvent.empty()) return std::string(kNoRectangles);
+    return std::nullopt;
+}
+
+void DADActivity::PlayAnswer(const std::string& reply) {
+    auto checked = Checked(reply, Game().sub_id_list);
+    if (const std::string* fault = std::get_if<std::string>(&checked)) return ActivityFrame::ShowFaultyContent(*fault);
+    gamedata = std::move(std::get<std::vector<RawGameStructure>>(checked));
+    Play(ChooseSet(gamedata, Game().sub_id_list));
 }
 
 void DADActivity::Play(const RawGameStructure& set) {
@@ -80,12 +107,10 @@ void DADActivity::StartGame(const RawGameStructure& set) {
     DADManager->OnFinishEvent.Add(this, [this] { CompleteEvent(); });
     if (set.rectEvent.empty()) {
         VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
-        VorlexDialog::Show(VorlexDialog::Type::System, "Please assign rectEvent", VorlexDialog::ButtonType::SubmitOnly,
+        VorlexDialog::Show(VorlexDialog::Type::System, kNoRectangles, VorlexDialog::ButtonType::SubmitOnly,
                            &ValidateData::OpenHome, nullptr);
         return;
     }
-    // A set without containers has nothing to drop into (the board would never finish).
-    if (set.containers.empty()) return ActivityFrame::ShowFaultyContent("No container in content set " + set._id);
     rect->LoadingDataSpawn(set.rectEvent, DADManager->cardParent ? DADManager->cardParent->transform() : transform(),
                            false, std::nullopt, 0, 0, 0);
     DADManager->PrepareData(false, engine::JsonUtility::ToJson(dadGameData));
@@ -149,8 +174,7 @@ void DADActivity::BuildBoard() {
     DADManager->CreateObjectsOnTarget(tempData, rect->GetButtonList(), engine::BindTo(this, [this] {
                                           DADManager->CreateHint();
                                           isCreatedRect = true;
-                                          if (auto* loading = LoadingSceneManager::Instance()) loading->Hide();
-                                          if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Show();
+                                          ShowBoard();
                                           RectMapperHandler* handler = rect.get();
                                           AskQuestion(engine::BindTo(handler, [handler] {
                                               handler->is_repeat_able = true;
@@ -176,11 +200,9 @@ void DADActivity::RepeatQuestion() {
     if (!AskQuestion(shown)) shown();
 }
 
-void DADActivity::CompleteEvent() {
-    ActivityFrame::EndGame(this, ending_effect, endDelay, engine::BindTo(this, [this] { EndProcess(); }));
-}
+void DADActivity::CompleteEvent() { Finish(); }
 
-void DADActivity::EndProcess() {
+void DADActivity::OnEnd() {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->StopAllMusic();
     if (rect) {
         rect->ShowRepeat(false);
@@ -188,7 +210,6 @@ void DADActivity::EndProcess() {
     }
     if (DADManager) DADManager->ClearAudioClip();
     if (rect) rect->clearGameContent(true);
-    if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
 }
 
 void DADActivity::OnStartEvent(std::int32_t) {

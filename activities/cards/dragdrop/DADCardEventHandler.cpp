@@ -77,7 +77,6 @@ void DADCardEventHandler::SetupImage(bool held) {
 }
 
 void DADCardEventHandler::PointerDown(engine::PointerEventData&) {
-    DADGameManager* manager = DADGameManager::Instance();
     if (!isInteractAble || !manager) return;
     manager->DestroyHint();
     SetupImage(true);
@@ -113,7 +112,6 @@ void DADCardEventHandler::Drag(engine::PointerEventData& eventData) {
 }
 
 void DADCardEventHandler::PointerUp(engine::PointerEventData& eventData) {
-    DADGameManager* manager = DADGameManager::Instance();
     if (!isInteractAble || !manager) return;
     if (manager->IsEnterDropArea && isCorrect && manager->currentDropIndex == dadCardResource.CardTarget) {
         if (ttsDADButton && ttsDADButton->image) ttsDADButton->image->raycastTarget(false);

@@ -15,6 +15,7 @@ class RectTransform;
 class Rigidbody2D;
 class Transform;
 } // namespace engine
+class DADGameManager;
 class SpriteAnimate;
 class TTSDADButton;
 
@@ -30,6 +31,7 @@ public:
     float cameraDistance = 0.0f;
     DADCardResource dadCardResource;
     engine::Ref<TTSDADButton> ttsDADButton;
+    engine::Ref<DADGameManager> manager; // the board's manager, which made the card
 
     SpriteAnimate* sheetAnimate();
     engine::Image* image();

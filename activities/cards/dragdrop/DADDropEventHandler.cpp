@@ -5,7 +5,6 @@
 
 void DADDropEventHandler::OnPointerEnter(engine::PointerEventData& eventData) {
     engine::EventTrigger::OnPointerEnter(eventData);
-    DADGameManager* manager = DADGameManager::Instance();
     if (!manager || !manager->isDraging) return;
     manager->IsEnterDropArea = true;
     manager->currentDropIndex = DropIndex;
@@ -17,7 +16,6 @@ void DADDropEventHandler::OnPointerEnter(engine::PointerEventData& eventData) {
 
 void DADDropEventHandler::OnPointerExit(engine::PointerEventData& eventData) {
     engine::EventTrigger::OnPointerExit(eventData);
-    DADGameManager* manager = DADGameManager::Instance();
     if (!manager || !manager->isDraging) return;
     manager->IsEnterDropArea = false;
     if (manager->outline) manager->outline->enabled(false);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "engine/ui/EventTrigger.h"
 
 #include <cstdint>
@@ -10,10 +11,11 @@ class DADGameManager;
 // pointer of a held card came over it or left it.
 class DADDropEventHandler : public engine::EventTrigger {
 public:
-    std::int32_t DropIndex = 0;  // the container's match key
-    std::int32_t ItemIdex = 0;   // the container's position
-    std::int32_t imageIndex = 0; // the picture shown
-    std::int32_t soundIndex = 0; // correct cards received so far
+    std::int32_t DropIndex = 0;          // the container's match key
+    std::int32_t ItemIdex = 0;           // the container's position
+    std::int32_t imageIndex = 0;         // the picture shown
+    std::int32_t soundIndex = 0;         // correct cards received so far
+    engine::Ref<DADGameManager> manager; // the board's manager, which made the container
 
     void OnPointerEnter(engine::PointerEventData& eventData) override;
     void OnPointerExit(engine::PointerEventData& eventData) override;

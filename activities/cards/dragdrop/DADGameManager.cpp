@@ -87,9 +87,11 @@ void DADGameManager::CreateObjectsOnTarget(const std::shared_ptr<DADGameData>&,
         auto* hitArea = hit->GetComponent<DADDropEventHandler>();
         hitArea->ItemIdex = static_cast<std::int32_t>(i);
         hitArea->DropIndex = area.DropIndex;
+        hitArea->manager = this;
         auto* container = visible->GetComponent<DADDropEventHandler>();
         container->ItemIdex = static_cast<std::int32_t>(i);
         container->DropIndex = area.DropIndex;
+        container->manager = this;
         visible->SetActive(true);
         ShowContainerPicture(*container, 0, true);
         auto* rect = visible->GetComponent<engine::RectTransform>();
@@ -113,6 +115,7 @@ void DADGameManager::CreateObjectsOnTarget(const std::shared_ptr<DADGameData>&,
             cardRect->anchoredPosition({0.0f, 0.0f});
             auto* handler = card->GetComponent<DADCardEventHandler>();
             handler->dadCardResource = resource;
+            handler->manager = this;
             handler->Initiate(place);
             cardList.emplace_back(card);
             slot = (slot + 1) % parentTarget.size();

@@ -7,10 +7,13 @@
 
 #include "learning/Effect2DManager.h"
 
+#include "backend/scenes/SceneName.h"
+
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/media/AnimatorController.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/components/Animator.h"
@@ -153,5 +156,16 @@ engine::GameObject* BuildGame() {
 } // namespace
 
 void RegisterTemplates() { engine::ObjectTemplate::FindOrRegister(kTemplate, BuildGame); }
+
+GameModule Module() {
+    GameModule module;
+    module.name = "DragAndDrop";
+    module.scene = engine::EnumName(SceneName::MovieGame);
+    module.gameTypes = {"DD"};
+    module.templates = {kTemplate};
+    module.registerTemplates = &RegisterTemplates;
+    module.liveTemplate = kTemplate;
+    return module;
+}
 
 } // namespace DragAndDropScene

@@ -61,10 +61,6 @@ void Anchor(engine::RectTransform* rect, engine::Vector2 min, engine::Vector2 ma
 
 } // namespace
 
-void CardBoardManager::Start() {
-    if (!matchManager) matchManager = MatchManager::Instance();
-}
-
 void CardBoardManager::SetUpLayoutMatchCard() {
     SetGrid(dynamicLayoutLeft.get(), kMatchGrid, kMatchGrid);
     SetGrid(dynamicLayoutRight.get(), kMatchGrid, kMatchGrid);
@@ -116,7 +112,7 @@ void CardBoardManager::PlayFlip(const std::shared_ptr<engine::AudioClip>& clip) 
 }
 
 engine::IEnumerator CardBoardManager::FlipAllCardAtBegin(bool closeAll) {
-    MatchManager* manager = MatchManager::Instance();
+    engine::Ref<MatchManager> manager = matchManager;
     auto shuffleSound = [manager] {
         if (manager->card_shuffle_sfx)
             if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(manager->card_shuffle_sfx);
@@ -124,14 +120,14 @@ engine::IEnumerator CardBoardManager::FlipAllCardAtBegin(bool closeAll) {
     if (closeAll) {
         StartCoroutine(OptionCardAtBegin(FlipAtBeginType::open_close));
         co_await engine::WaitForSeconds(kShowFaces);
-        if (suffleCards) suffleCards->SuffleAllCard();
+        if (suffleCards) suffleCards->SuffleAllCard(cardLoader->cardSizeCount);
         co_await engine::WaitForSeconds(kBeforeShuffleSound);
         shuffleSound();
         co_await engine::WaitForSeconds(kShuffle);
         RandomCard();
     } else {
         StartCoroutine(OptionCardAtBegin(FlipAtBeginType::close));
-        if (suffleCards) suffleCards->SuffleAllCard();
+        if (suffleCards) suffleCards->SuffleAllCard(cardLoader->cardSizeCount);
         co_await engine::WaitForSeconds(kBeforeShuffleSound);
         shuffleSound();
         co_await engine::WaitForSeconds(kShuffle);
@@ -143,7 +139,7 @@ engine::IEnumerator CardBoardManager::FlipAllCardAtBegin(bool closeAll) {
         co_await engine::WaitForSeconds(kAfterFaces);
     }
     manager->IsWaitStartGame = true;
-    CardLoader* loader = CardLoader::Instance();
+    CardLoader* loader = cardLoader.get();
     if (loader->tempMatch1 && loader->tempMatch1->fingerMatchCard) loader->tempMatch1->fingerMatchCard->SetActive(true);
 }
 
@@ -167,7 +163,7 @@ void CardBoardManager::FilpCloseCard(CardDisplay* card) {
 }
 
 void CardBoardManager::AddStackList(CardDisplay* card) {
-    if (MatchManager::Instance()->IsWaitAniCardEnd) return;
+    if (matchManager->IsWaitAniCardEnd) return;
     if (stackQueueList.empty()) {
         stackQueueList.emplace_back(card);
         StartCoroutine(CalMatchFirstCard());
@@ -179,7 +175,7 @@ void CardBoardManager::AddStackList(CardDisplay* card) {
 }
 
 engine::IEnumerator CardBoardManager::CalMatchFirstCard() {
-    if (MatchManager::Instance()->IsWaitAniCardEnd) co_return;
+    if (matchManager->IsWaitAniCardEnd) co_return;
     PlayFlip(sfxCardFlip1);
     if (cardStart) co_return;
     isStartStack = true;
@@ -204,7 +200,7 @@ engine::IEnumerator CardBoardManager::CalMatchFirstCard() {
 engine::IEnumerator CardBoardManager::CalMatchingCard(engine::Ref<CardDisplay> card) {
     if (!card || card.get() == cardStart.get() || !cardStart) co_return;
     OnHandleClick.Invoke();
-    MatchManager* manager = MatchManager::Instance();
+    engine::Ref<MatchManager> manager = matchManager;
     cardEnd = card;
     cardStart->HideSelectCard();
     manager->IsWaitAniCardEnd = true;
@@ -304,7 +300,7 @@ engine::IEnumerator CardBoardManager::LerpRotTickTok() {
         correctNode->AddCorrectCard(left, right);
     }
     CancelAllList();
-    MatchManager::Instance()->CheckEndGame();
+    matchManager->CheckEndGame();
 }
 
 int CardBoardManager::RandomRangeCorrect(bool tickTok) {

@@ -80,9 +80,6 @@ public:
     engine::IEnumerator LerpRotTickTok();
     int RandomRangeCorrect(bool tickTok);
 
-protected:
-    void Start() override;
-
 private:
     // Slerps the local rotation to goalRotation over `seconds`, landing on it exactly.
     engine::IEnumerator TurnTo(engine::Ref<engine::RectTransform> rect, float seconds);

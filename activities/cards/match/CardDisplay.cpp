@@ -57,9 +57,9 @@ SpriteAnimate* CardDisplay::ImageSpriteAnimate() {
 void CardDisplay::Start() {
     if (!cnDragDrop) cnDragDrop = GetComponent<ConnectNodeDragDrop>();
     rect = GetComponent<engine::RectTransform>();
-    CardBoardManager::Instance()->OnHandleClick.Add(this, [this] { SetIsTap(); });
-    CardLoader::Instance()->OnTapCard.Add(this, [this](const std::string& name) { SetFingerMatchCard(name); });
-    if (MatchManager::Instance()->GameModeType() == GameModeType::MatchCard && bgImg) bgImg->enabled(false);
+    board->OnHandleClick.Add(this, [this] { SetIsTap(); });
+    board->cardLoader->OnTapCard.Add(this, [this](const std::string& name) { SetFingerMatchCard(name); });
+    if (board->matchManager->GameModeType() == GameModeType::MatchCard && bgImg) bgImg->enabled(false);
 }
 
 void CardDisplay::SetupMatchCard(const Match::CardData& mcCard, DataTypeImageAndSound cardDataType) {
@@ -108,6 +108,8 @@ void CardDisplay::SetupConnectNodeCard(const Match::CardData& cnCard, DataTypeIm
         }
     }
     auto* handler = gameObject()->AddComponent<ConnectNodeDragDrop>();
+    handler->cardBoardManager = board;
+    handler->matchManager = board->matchManager;
     cnDragDrop = handler;
     handler->cardFx = cardFx;
     if (cardFx)
@@ -207,7 +209,7 @@ void CardDisplay::CancelAniCard() {
 void CardDisplay::PlaySpriteSheet() { ImageSpriteAnimate()->PlayAnimate(); }
 
 void CardDisplay::ShowPopUp() {
-    MatchManager* manager = MatchManager::Instance();
+    MatchManager* manager = board->matchManager.get();
     if (manager->text_popup) manager->text_popup->text(ttsText);
     if (manager->popup_text) manager->popup_text->Play(kPopUpState, 0, 0.0f);
 }
@@ -230,17 +232,17 @@ void CardDisplay::PlayPopUpTextCorrect() { PlaySound(true); }
 
 void CardDisplay::HandleClick() {
     const bool hinted = fingerMatchCard && fingerMatchCard->activeSelf();
-    if (!(hinted || isTap) || isCorrectMC || !MatchManager::Instance()->IsWaitStartGame) return;
-    CardLoader* loader = CardLoader::Instance();
+    if (!(hinted || isTap) || isCorrectMC || !board->matchManager->IsWaitStartGame) return;
+    CardLoader* loader = board->cardLoader.get();
     ++loader->openCardCount;
     if (fingerMatchCard) fingerMatchCard->SetActive(false);
     loader->OnTapCard.Invoke(gameObject()->name());
     if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(std::string("Click_Bubble_Quest"));
-    CardBoardManager::Instance()->AddStackList(this);
+    board->AddStackList(this);
 }
 
 void CardDisplay::SetFingerMatchCard(const std::string& name) {
-    if (CardLoader::Instance()->openCardCount > 1 || !fingerMatchCard) return;
+    if (board->cardLoader->openCardCount > 1 || !fingerMatchCard) return;
     fingerMatchCard->SetActive(gameObject()->name() != name);
 }
 
@@ -259,5 +261,5 @@ void CardDisplay::CalDistance() {
 }
 
 void CardDisplay::Update() {
-    if (isCheckDistance && cnDragDrop && !cnDragDrop->isCorrect && CardBoardManager::Instance()->isDrag) CalDistance();
+    if (isCheckDistance && cnDragDrop && !cnDragDrop->isCorrect && board->isDrag) CalDistance();
 }

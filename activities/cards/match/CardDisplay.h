@@ -21,6 +21,7 @@ class ParticleSystem;
 class RectTransform;
 class Sprite;
 } // namespace engine
+class CardBoardManager;
 class ConnectNodeDragDrop;
 class SpriteAnimate;
 
@@ -43,6 +44,7 @@ public:
     engine::Ref<engine::GameObject> fingerObject, fingerMatchCard;
     engine::Ref<engine::ParticleSystem> cardFlipFx, cardFx, cardFxStarRight, cardFxStarLeft;
     engine::Ref<engine::Canvas> cardCanvas;
+    engine::Ref<CardBoardManager> board; // given by the scene or the loader: the board, its loader and its game
 
     std::string ttsText, voiceName;
     std::shared_ptr<engine::AudioClip> cardClip;

@@ -54,15 +54,13 @@ std::shared_ptr<engine::Sprite> RandomSprite(const engine::SpriteAtlas* atlas, c
     return atlas->GetSprite(prefix + std::to_string(engine::Random::Range(0, atlas->spriteCount()) + 1));
 }
 
-// Fetches the picture and hands it on when it arrives, the loader still exists and it is not empty.
-void FetchSprite(const std::string& link, std::function<void(std::shared_ptr<engine::Sprite>)> use) {
-    engine::Ref<CardLoader> loader(CardLoader::Instance());
-    DownloadFuntion::Instance()->LoadSprite(link, [loader, use](std::shared_ptr<engine::Sprite> sprite) {
-        if (loader && sprite) use(sprite);
-    });
-}
-
 } // namespace
+
+void CardLoader::FetchSprite(const std::string& link, std::function<void(std::shared_ptr<engine::Sprite>)> use) {
+    DownloadFuntion::Instance()->LoadSprite(link, engine::BindTo(this, [use](std::shared_ptr<engine::Sprite> sprite) {
+                                                if (sprite) use(sprite);
+                                            }));
+}
 
 std::vector<Match::CardData> CardLoader::RandomCard(std::vector<Match::CardData>& cardList) {
     std::vector<Match::CardData> shuffled;
@@ -119,7 +117,7 @@ void CardLoader::BuildConnectNode(const CNNodes& node) {
     SetupIntroSound(node.introduction_voice_uri);
     cnNodeDeck = node;
     const int tiles = nodeLeftCount + nodeRightCount;
-    CardBoardManager* board = CardBoardManager::Instance();
+    CardBoardManager* board = cardBoardManager.get();
     // The scene's memory-pair cards take no part: the tiles made here are the whole board.
     board->cardList.clear();
     if (tiles == 4) board->SetUpLayoutMatchConnectNode(3, 3);
@@ -134,6 +132,7 @@ void CardLoader::BuildConnectNode(const CNNodes& node) {
         made->name("MainCard-" + std::to_string(i) + ":");
         auto* card = made->GetComponent<CardDisplay>();
         if (!card) continue;
+        card->board = board;
         if (card->cardObj) card->cardObj->gameObject()->name("CardObj-" + std::to_string(i) + ":");
         if (i == 0) tempConnectNode = card;
         const DataTypeImageAndSound kind = SetupCardSound(card, data, false);
@@ -159,7 +158,7 @@ void CardLoader::BuildConnectNode(const CNNodes& node) {
 
 void CardLoader::BuildMatchCard() {
     SetupIntroSound(matchDeck.introduction_voice_uri);
-    CardBoardManager* board = CardBoardManager::Instance();
+    CardBoardManager* board = cardBoardManager.get();
     board->SetUpLayoutMatchCard();
     if (panelMCBoard) panelMCBoard->SetActive(true);
     const std::size_t count = std::min(static_cast<std::size_t>(cardSizeCount), board->cardList.size());
@@ -202,9 +201,8 @@ void CardLoader::SetupIntroSound(const std::string& introSound) {
 
 engine::IEnumerator CardLoader::CheckImgAndSoundEnd() {
     co_await engine::WaitUntil([this] { return cardImgUnLoad <= 0 && cardSoundUnload <= 0 && isIntroSound; });
-    MatchManager* manager = MatchManager::Instance();
-    if (manager->charaterIn)
-        if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(manager->charaterIn);
+    if (matchManager && matchManager->charaterIn)
+        if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(matchManager->charaterIn);
     co_await engine::WaitForSeconds(kBeforeLoadingHides);
     auto begin = engine::BindTo(this, [this] { BeginAfterLoading(); });
     if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->Hide(begin);
@@ -212,7 +210,7 @@ engine::IEnumerator CardLoader::CheckImgAndSoundEnd() {
 }
 
 void CardLoader::BeginAfterLoading() {
-    const bool nodes = MatchManager::Instance()->GameModeType() == GameModeType::ConnectNode;
+    const bool nodes = matchManager->GameModeType() == GameModeType::ConnectNode;
     const std::string& introduction = nodes ? cnNodeDeck.introduction_voice_uri : matchDeck.introduction_voice_uri;
     const std::string& tts_message = nodes ? cnNodeDeck.tts_message : matchDeck.tts_message;
     const std::string& voice_name = nodes ? cnNodeDeck.voice_name : matchDeck.voice_name;
@@ -280,7 +278,7 @@ void CardLoader::SetPauseExit() {
 
 void CardLoader::MatctGameAfterNPCSpeak() {
     SetPauseExit();
-    StartCoroutine(CardBoardManager::Instance()->FlipAllCardAtBegin(isCloseDeck));
+    StartCoroutine(cardBoardManager->FlipAllCardAtBegin(isCloseDeck));
 }
 
 void CardLoader::ConnectNodeAfterNPCSpeak() {
@@ -289,13 +287,13 @@ void CardLoader::ConnectNodeAfterNPCSpeak() {
     WaitExtention::Wait(this, kDragHint, engine::BindTo(this, [this] {
                             if (tempConnectNode && tempConnectNode->fingerObject)
                                 tempConnectNode->fingerObject->SetActive(false);
-                            MatchManager::Instance()->isDrag = true;
+                            matchManager->isDrag = true;
                         }));
 }
 
 void CardLoader::SetBG() {
     if (bgBoardImg) bgBoardImg->sprite(RandomSprite(bgAtlas.get(), "background_"));
-    if (MatchManager::Instance()->GameModeType() != GameModeType::MatchCard) return;
+    if (matchManager->GameModeType() != GameModeType::MatchCard) return;
     if (blurFilterImg) blurFilterImg->enabled(false);
     if (bgBoardImg) bgBoardImg->useSpriteMesh(true);
     if (bgBoardTileImg) {

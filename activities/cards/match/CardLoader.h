@@ -33,6 +33,7 @@ public:
     std::shared_ptr<engine::SpriteAtlas> bgAtlas, bgSpliteAtlas;
     engine::Ref<engine::GameObject> blockWaitPiraSpeak;
     engine::Ref<CardBoardManager> cardBoardManager;
+    engine::Ref<MatchManager> matchManager;
     engine::ObjectTemplate cardTempPrefab;
     engine::Ref<engine::GameObject> panelLeftBoard, panelRightBoard, panelMCBoard;
     engine::Ref<engine::Image> bgBoardImg, bgBoardTileImg, blurFilterImg;
@@ -83,4 +84,6 @@ private:
     void PlayMusic(const std::string& bgm_uri, const std::vector<std::shared_ptr<engine::AudioClip>>& defaults,
                    float fetchedVolume);
     void SetPauseExit();
+    // Fetches the picture and hands it on when it arrives not empty, while the loader lives.
+    void FetchSprite(const std::string& link, std::function<void(std::shared_ptr<engine::Sprite>)> use);
 };

@@ -1,6 +1,5 @@
 #include "activities/cards/match/ConnectNodeCorrect.h"
 #include "activities/cards/match/CardDisplay.h"
-#include "activities/cards/match/MatchManager.h"
 
 #include "foundation/utility/RectTransformExtensions.h"
 
@@ -30,7 +29,7 @@ void CardSlot::SetSprite(std::shared_ptr<engine::Sprite> left, std::shared_ptr<e
                          engine::RectTransform*) {
     SetActive(true);
     if (horizontalLayoutGroup) {
-        switch (MatchManager::Instance()->MatchCardCount) {
+        switch (pairs) {
         case 2: horizontalLayoutGroup->spacing(kSpacingTwo); break;
         case 3: horizontalLayoutGroup->spacing(kSpacingThree); break;
         case 4: horizontalLayoutGroup->spacing(kSpacingFour); break;
@@ -55,6 +54,7 @@ void CardSlot::SetActive(bool active) {
 }
 
 void ConnectNodeCorrect::InitNodeSlot(int slot) {
+    connections = slot;
     if (!prefabSlot || !correctSlot) return;
     for (int i = 0; i < slot; ++i) {
         engine::Debug::Log("InitCorrectSlot:" + std::to_string(slot));
@@ -74,6 +74,7 @@ void ConnectNodeCorrect::AddCorrectCard(CardDisplay* left, CardDisplay* right) {
     rect->localEulerAngles({0.0f, 0.0f, kSlotTilt});
     if (auto* view = pair->GetComponent<CardSlot>()) {
         imageCardList.emplace_back(view);
+        view->pairs = connections;
         view->SetSprite(left->GetSprite(), right->GetSprite(), rect);
     }
     ++count;

@@ -23,6 +23,7 @@ public:
     engine::Ref<engine::GameObject> leftObj, rightObj;
     engine::Ref<engine::RectTransform> leftCard, rightCard;
     engine::Ref<engine::HorizontalLayoutGroup> horizontalLayoutGroup;
+    int pairs = 0; // given by the row: the connections of the game, which set the spacing
 
     // Places the two pictures, then hides both halves again.
     void SetSprite(std::shared_ptr<engine::Sprite> left, std::shared_ptr<engine::Sprite> right,
@@ -40,6 +41,7 @@ public:
     std::vector<engine::Ref<engine::RectTransform>> rectList;
     std::vector<engine::Ref<CardSlot>> imageCardList;
     int count = 0;
+    int connections = 0; // the slots the game needs
 
     void InitNodeSlot(int slot);
     void AddCorrectCard(CardDisplay* left, CardDisplay* right);

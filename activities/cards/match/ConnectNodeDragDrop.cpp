@@ -31,11 +31,6 @@ constexpr float kHalfTurn = 180.0f;
 
 } // namespace
 
-void ConnectNodeDragDrop::Start() {
-    cardBoardManager = CardBoardManager::Instance();
-    matchManager = MatchManager::Instance();
-}
-
 bool ConnectNodeDragDrop::Dragging() const {
     return matchManager && matchManager->isDrag && !isCorrect && cardBoardManager && cardBoardManager->isDrag &&
            cardBoardManager->cardDraging == gameObject()->name();

@@ -24,7 +24,7 @@ class ConnectNodeDragDrop : public engine::MonoBehaviour,
                             public engine::IDragHandler,
                             public engine::IEndDragHandler {
 public:
-    engine::Ref<CardBoardManager> cardBoardManager;
+    engine::Ref<CardBoardManager> cardBoardManager; // given by its card
     engine::Ref<MatchManager> matchManager;
     engine::Ref<CardDisplay> cardDrag;
     engine::Ref<engine::RectTransform> childCard;
@@ -46,9 +46,6 @@ public:
     engine::IEnumerator LerpRec(engine::Ref<engine::RectTransform> rec, engine::Ref<engine::RectTransform> rec2,
                                 std::function<void(std::string)> callback);
     void EndAni(const std::string& text);
-
-protected:
-    void Start() override;
 
 private:
     // The drag is this tile's own and still live.

@@ -1,34 +1,64 @@
 #include "activities/cards/match/MatchActivity.h"
-#include "activities/frame/ActivityFrame.h"
-#include "activities/cards/match/CardBoardManager.h"
 #include "activities/cards/match/CardLoader.h"
 #include "activities/cards/match/MatchManager.h"
+#include "activities/frame/ActivityFrame.h"
 
 #include "learning/ActivityDataManager.h"
-#include "learning/ActivityManager.h"
-#include "learning/TrainerCtrl.h"
-#include "learning/rewards/HomeButton.h"
 
 #include "backend/net/ValidateData.h"
-#include "backend/net/VorlexNetworkManager.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/Object.h"
 #include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace {
 
-// The first set whose id is the one drawn from ids, or null; the drawn index goes to `drawn`.
+// The sets the draw picks from, "MC" decks or the nodes of one "CN" game, or what is faulty.
+using Answer = std::variant<std::vector<MatchDeck>, std::vector<CNNodes>, std::string>;
+
+Answer ReadAnswer(const std::string& reply, const GameData& game) {
+    if (game.game_type == "MC") {
+        auto decks = engine::JsonUtility::FromJson<std::vector<MatchDeck>>(reply);
+        if (!decks) return "Game data is not a list of content sets";
+        if (decks->empty()) return "Empty game data";
+        if (game.sub_id_list.empty()) return "Empty sub_id_list";
+        return std::move(*decks);
+    }
+    auto nodes = engine::JsonUtility::FromJson<CNNodeDeck>(reply);
+    if (!nodes) return "Game data is not a connect-node game";
+    if (nodes->nodes.empty()) return "Empty nodes";
+    if (game.sub_id_list.empty()) return "Empty sub_id_list";
+    return std::move(nodes->nodes);
+}
+
+// Every card needs its partner, and the scene holds a fixed number of cards:
+// an empty, odd or larger deck could never be won.
+std::optional<std::string> Unplayable(const MatchDeck& deck, std::size_t boardCards) {
+    if (deck.cards.empty() || deck.cards.size() % 2 != 0) return "Odd or empty card list in content set " + deck._id;
+    if (deck.cards.size() > boardCards) return "More cards than the board holds in content set " + deck._id;
+    return std::nullopt;
+}
+
+// More connections than the smaller column has tiles could never be made.
+std::optional<std::string> Unplayable(const CNNodes& nodes, std::size_t) {
+    if (nodes.left_nodes.empty() || nodes.right_nodes.empty()) return "Empty node list in content set " + nodes._id;
+    if (static_cast<std::size_t>(nodes.match_count) > std::min(nodes.left_nodes.size(), nodes.right_nodes.size()))
+        return "match_count above the tiles of content set " + nodes._id;
+    return std::nullopt;
+}
+
+// The first set whose id is `id`, checked for play, or what is faulty.
 template <typename Set>
-const Set* PickSet(const std::vector<Set>& sets, const std::vector<std::string>& ids, int32_t& drawn) {
-    drawn = ActivityFrame::DrawPosition(ids.size());
-    const std::string& id = ids[static_cast<std::size_t>(drawn)];
+std::variant<Set, std::string> PickSet(const std::vector<Set>& sets, const std::string& id, std::size_t boardCards) {
     const auto found = std::find_if(sets.begin(), sets.end(), [&](const Set& set) { return set._id == id; });
-    return found == sets.end() ? nullptr : &*found;
+    if (found == sets.end()) return std::string("No content set of sub_id_list in the game data");
+    if (std::optional<std::string> fault = Unplayable(*found, boardCards)) return std::move(*fault);
+    return *found;
 }
 
 template <typename Set>
@@ -36,93 +66,87 @@ void RecordWords(const Set& set) {
     ActivityFrame::RecordLearnedWords(std::vector<Set>{set});
 }
 
+bool MatchType(const std::string& type) { return type == "MC" || type == "CN"; }
+
 } // namespace
 
-void MatchActivity::Init(ActivityInfo) {
-    if (ActivityDataManager::Instance()->IsDebugMode()) return;
-    const std::optional<GameData> game = ActivityFrame::GameToPlay();
-    if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
-    if (!ValidateData::ValidateGame_Type_And_ID(game->game_type, game->game_id)) return;
-    VorlexNetworkManager::Instance()->GetGameDataById(
-        game->game_type, game->game_id,
-        engine::BindTo(this, [this, data = *game](std::string reply) { LoadData(reply, data); }));
+bool MatchActivity::Opens() const { return !ActivityDataManager::Instance()->IsDebugMode(); }
+
+std::optional<std::string> MatchActivity::CheckContent(const std::string& reply, const GameData& game) const {
+    if (!MatchType(game.game_type)) return std::nullopt;
+    return std::visit(
+        [&](const auto& sets) -> std::optional<std::string> {
+            if constexpr (std::is_same_v<std::decay_t<decltype(sets)>, std::string>) {
+                return sets;
+            } else {
+                for (const std::string& id : game.sub_id_list)
+                    if (const auto picked = PickSet(sets, id, boardCards);
+                        const std::string* fault = std::get_if<std::string>(&picked))
+                        return *fault;
+                return std::nullopt;
+            }
+        },
+        ReadAnswer(reply, game));
 }
 
-void MatchActivity::LoadData(const std::string& rawData, const GameData& gameData) {
-    MatchManager* manager = MatchManager::Instance();
-    bool started = false;
-    if (gameData.game_type == "MC") {
-        manager->ChangeGameMode(GameModeType::MatchCard);
-        started = LoadMatchCard(rawData, gameData);
-    } else if (gameData.game_type == "CN") {
-        manager->ChangeGameMode(GameModeType::ConnectNode);
-        started = LoadConnectNode(rawData, gameData);
+void MatchActivity::PlayAnswer(const std::string& reply) {
+    manager_ = MatchManager::Instance();
+    MatchManager* manager = manager_.get();
+    const GameData& game = Game();
+    if (MatchType(game.game_type)) {
+        manager->ChangeGameMode(game.game_type == "MC" ? GameModeType::MatchCard : GameModeType::ConnectNode);
+        // The sub id is drawn once the answer reads; its set is dealt, or what is faulty shown.
+        const std::optional<std::string> fault = std::visit(
+            [&](const auto& sets) -> std::optional<std::string> {
+                if constexpr (std::is_same_v<std::decay_t<decltype(sets)>, std::string>) {
+                    return sets;
+                } else {
+                    numberSelect = ActivityFrame::DrawPosition(game.sub_id_list.size());
+                    auto picked = PickSet(sets, game.sub_id_list[static_cast<std::size_t>(numberSelect)], boardCards);
+                    if (const std::string* unplayable = std::get_if<std::string>(&picked)) return *unplayable;
+                    Deal(std::get<0>(std::move(picked)));
+                    return std::nullopt;
+                }
+            },
+            ReadAnswer(reply, game));
+        if (fault) return ActivityFrame::ShowFaultyContent(*fault);
     } else {
         engine::Debug::LogWarning("Not Has Correct GameType Data MC or CN");
         manager->ChangeGameMode(GameModeType::MatchCard);
-        started = true;
     }
-    if (!started) return;
-    CardLoader::Instance()->SetBG();
+    if (manager->cardLoader) manager->cardLoader->SetBG();
     if (!listening_) {
-        manager->OnEventCompleted.Add(this, [this] { OnEnd(); });
+        manager->OnEventCompleted.Add(this, [this] {
+            Finish();
+            engine::Debug::Log("Event End");
+        });
         listening_ = true;
     }
 }
 
-bool MatchActivity::LoadMatchCard(const std::string& rawData, const GameData& gameData) {
-    const auto decks = engine::JsonUtility::FromJson<std::vector<MatchDeck>>(rawData);
-    if (!decks) return ActivityFrame::ShowFaultyContent("Game data is not a list of content sets"), false;
-    if (decks->empty()) return ActivityFrame::ShowFaultyContent("Empty game data"), false;
-    if (gameData.sub_id_list.empty()) return ActivityFrame::ShowFaultyContent("Empty sub_id_list"), false;
-    const MatchDeck* picked = PickSet(*decks, gameData.sub_id_list, numberSelect);
-    if (!picked) return ActivityFrame::ShowFaultyContent("No content set of sub_id_list in the game data"), false;
-    // Every card needs its partner: an empty or odd deck cannot be won.
-    if (picked->cards.empty() || picked->cards.size() % 2 != 0)
-        return ActivityFrame::ShowFaultyContent("Odd or empty card list in content set " + picked->_id), false;
-    // The scene holds a fixed number of cards: a larger set could never be won.
-    if (picked->cards.size() > CardBoardManager::Instance()->cardList.size())
-        return ActivityFrame::ShowFaultyContent("More cards than the board holds in content set " + picked->_id), false;
-    RecordWords(*picked);
-    MatchDeck deck = *picked;
+void MatchActivity::Deal(MatchDeck deck) {
+    RecordWords(deck);
     deck.cards = CardLoader::RandomCard(deck.cards);
-    ValidateData::Instance()->Link(deck.GetURI(),
-                                   engine::BindTo(this, [deck] { MatchManager::Instance()->MatchMcAlready(deck); }));
-    return true;
+    ValidateData::Instance()->Link(deck.GetURI(), engine::BindTo(this, [manager = manager_, deck] {
+                                       if (manager) manager->MatchMcAlready(deck);
+                                   }));
 }
 
-bool MatchActivity::LoadConnectNode(const std::string& rawData, const GameData& gameData) {
-    const auto game = engine::JsonUtility::FromJson<CNNodeDeck>(rawData);
-    if (!game) return ActivityFrame::ShowFaultyContent("Game data is not a connect-node game"), false;
-    if (game->nodes.empty()) return ActivityFrame::ShowFaultyContent("Empty nodes"), false;
-    if (gameData.sub_id_list.empty()) return ActivityFrame::ShowFaultyContent("Empty sub_id_list"), false;
-    const CNNodes* picked = PickSet(game->nodes, gameData.sub_id_list, numberSelect);
-    if (!picked) return ActivityFrame::ShowFaultyContent("No content set of sub_id_list in the game data"), false;
-    if (picked->left_nodes.empty() || picked->right_nodes.empty())
-        return ActivityFrame::ShowFaultyContent("Empty node list in content set " + picked->_id), false;
-    // More connections than the smaller column has tiles could never be made.
-    if (static_cast<std::size_t>(picked->match_count) > std::min(picked->left_nodes.size(), picked->right_nodes.size()))
-        return ActivityFrame::ShowFaultyContent("match_count above the tiles of content set " + picked->_id), false;
-    RecordWords(*picked);
-    CardLoader* loader = CardLoader::Instance();
-    loader->nodeLeftCount = static_cast<int32_t>(picked->left_nodes.size());
-    loader->nodeRightCount = static_cast<int32_t>(picked->right_nodes.size());
-    CNNodes node = *picked;
-    std::vector<Match::CardData> left = node.left_nodes;
-    std::vector<Match::CardData> right = node.right_nodes;
+void MatchActivity::Deal(const CNNodes& nodes) {
+    RecordWords(nodes);
+    if (CardLoader* loader = manager_->cardLoader.get()) {
+        loader->nodeLeftCount = static_cast<int32_t>(nodes.left_nodes.size());
+        loader->nodeRightCount = static_cast<int32_t>(nodes.right_nodes.size());
+    }
+    std::vector<Match::CardData> left = nodes.left_nodes;
+    std::vector<Match::CardData> right = nodes.right_nodes;
     MatchDeck holder;
     holder.cards = CardLoader::RandomAddCardSide(left, right);
-    ValidateData::Instance()->Link(node.GetURI(), engine::BindTo(this, [holder, node] {
-                                       MatchManager::Instance()->MatchCnAlready(holder, node);
+    ValidateData::Instance()->Link(nodes.GetURI(), engine::BindTo(this, [manager = manager_, holder, nodes] {
+                                       if (manager) manager->MatchCnAlready(holder, nodes);
                                    }));
-    return true;
 }
 
 void MatchActivity::OnEnd() {
-    if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Hide();
-    TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Awesome, [] {
-        if (CardLoader::IsLive()) CardLoader::Instance()->DeleteSoundDataFromGame();
-        if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
-    });
-    engine::Debug::Log("Event End");
+    if (CardLoader* loader = manager_ ? manager_->cardLoader.get() : nullptr) loader->DeleteSoundDataFromGame();
 }

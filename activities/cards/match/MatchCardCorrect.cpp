@@ -73,7 +73,7 @@ void MatchCardCorrect::Spread(engine::RectTransform* left, engine::Vector2 leftO
 void MatchCardCorrect::CorrectItemToCenter(CardDisplay* cardLeft, CardDisplay* cardRight) {
     engine::Ref<engine::RectTransform> right = cardRight->cardObj;
     engine::Ref<engine::RectTransform> left = cardLeft->cardObj;
-    if (!left || !right) return MatchManager::Instance()->CheckEndGame();
+    if (!left || !right) return matchManager->CheckEndGame();
     const engine::Vector2 rightOffset = GoToCenter(cardRight);
     const engine::Vector2 leftOffset = GoToCenter(cardLeft);
     left->localEulerAngles({0.0f, 0.0f, kTilt});
@@ -102,7 +102,7 @@ engine::Vector2 MatchCardCorrect::GoToCenter(CardDisplay* card) {
 }
 
 engine::Vector2 MatchCardCorrect::GoToBottom(engine::RectTransform* card) {
-    const int slot = MatchManager::Instance()->CountCorrectMatching - 1;
+    const int slot = matchManager->CountCorrectMatching - 1;
     if (slot >= 0 && slot < static_cast<int>(rectList.size()) && rectList[static_cast<std::size_t>(slot)])
         card->SetParent(rectList[static_cast<std::size_t>(slot)].get());
     StartCoroutine(LerpObjectBottom(engine::Ref<engine::RectTransform>(card), kSlotScale, kTravel));
@@ -117,8 +117,8 @@ void MatchCardCorrect::CardAniCallback(engine::Ref<engine::RectTransform> cardLe
                             if (!cardLeft || !cardRight) return;
                             const engine::Vector2 rightOffset = GoToBottom(cardRight.get());
                             const engine::Vector2 leftOffset = GoToBottom(cardLeft.get());
-                            Spread(cardLeft.get(), leftOffset, cardRight.get(), rightOffset, [] {
-                                if (MatchManager::IsLive()) MatchManager::Instance()->CheckEndGame();
+                            Spread(cardLeft.get(), leftOffset, cardRight.get(), rightOffset, [manager = matchManager] {
+                                if (manager) manager->CheckEndGame();
                             });
                         }));
 }

@@ -11,6 +11,7 @@ namespace engine {
 class RectTransform;
 }
 class CardDisplay;
+class MatchManager;
 
 // The found-pair animation of the memory-pair game: the pair flies to the
 // middle at 1.7 times its size, then settles at half size in the next slot of
@@ -20,6 +21,7 @@ public:
     engine::Ref<engine::RectTransform> correctSlot; // set in the scene
     engine::Ref<engine::RectTransform> centerStep;  // set in the scene
     engine::ObjectTemplate prefabSlot;              // set in the scene
+    engine::Ref<MatchManager> matchManager;         // set in the scene: the pairs found, and the win
     std::vector<engine::Ref<engine::RectTransform>> rectList;
     engine::Vector2 tempCenterScreen;
 

@@ -22,10 +22,6 @@ constexpr float kEndDelay = 0.2f;
 
 } // namespace
 
-void MatchManager::Start() {
-    if (!cardBoardManager) cardBoardManager = CardBoardManager::Instance();
-}
-
 void MatchManager::MatchMcAlready(const MatchDeck& myDeck) {
     _cardCount = static_cast<int32_t>(myDeck.cards.size());
     if (!myDeck.background_uri.empty()) {
@@ -36,13 +32,13 @@ void MatchManager::MatchMcAlready(const MatchDeck& myDeck) {
     }
     if (_cardCount % 2 == 0) MatchCardCount = _cardCount / 2;
     if (matchCardCorrect) matchCardCorrect->InitMatchSlot(MatchCardCount);
-    CardLoader::Instance()->CreateCard(myDeck, _cardCount, gameModeType, std::nullopt);
+    cardLoader->CreateCard(myDeck, _cardCount, gameModeType, std::nullopt);
 }
 
 void MatchManager::MatchCnAlready(const MatchDeck& myDeck, const CNNodes& nodes) {
     _cardCount = static_cast<int32_t>(myDeck.cards.size());
     if (bgBoard) bgBoard->gameObject()->SetActive(true);
-    CardLoader* loader = CardLoader::Instance();
+    CardLoader* loader = cardLoader.get();
     MatchCardCount =
         nodes.match_count >= 1 ? nodes.match_count : std::min(loader->nodeLeftCount, loader->nodeRightCount);
     if (connectNodeCorrect) connectNodeCorrect->InitNodeSlot(MatchCardCount);
@@ -73,8 +69,7 @@ void MatchManager::CheckEndGame() {
 }
 
 void MatchManager::EndGame() {
-    if (CardLoader::IsLive() && CardLoader::Instance()->blurFilterImg)
-        CardLoader::Instance()->blurFilterImg->enabled(false);
+    if (cardLoader && cardLoader->blurFilterImg) cardLoader->blurFilterImg->enabled(false);
     // The connected pairs, placed hidden, show once the game is won.
     if (gameModeType == ::GameModeType::ConnectNode && connectNodeCorrect)
         connectNodeCorrect->SetActiveAtConnenetNodeEndGame();

@@ -60,7 +60,4 @@ public:
     // The board is free again; the game is won once every pair or connection is made.
     void CheckEndGame();
     void EndGame();
-
-protected:
-    void Start() override;
 };

@@ -12,6 +12,7 @@
 #include "learning/ActivitySceneParts.h"
 #include "learning/Effect2DManager.h"
 
+#include "backend/scenes/SceneName.h"
 #include "foundation/ui/DynamicGridLayoutGroup.h"
 #include "foundation/ui/UiBuild.h"
 
@@ -23,6 +24,7 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/media/components/Animator.h"
 #include "engine/media/components/ParticleSystem.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -235,7 +237,7 @@ engine::GameObject* BuildPair() {
 
 engine::GameObject* BuildMatchTemplate() {
     engine::RectTransform* root = QuorUI::MakeRect("MatchCard", nullptr, QuorUI::Fill());
-    root->gameObject()->AddComponent<MatchActivity>();
+    root->gameObject()->AddComponent<MatchActivity>()->boardCards = kSceneCards;
     return root->gameObject();
 }
 
@@ -291,6 +293,15 @@ void RegisterTemplates() {
     engine::ObjectTemplate::FindOrRegister(kTileTemplate, BuildTile);
 }
 
+GameModule Module() {
+    return {.name = "Match",
+            .scene = engine::EnumName(SceneName::MatchGame),
+            .build = &Build,
+            .gameTypes = {"MC", "CN"},
+            .templates = {kMatchTemplate},
+            .registerTemplates = &RegisterTemplates};
+}
+
 void Build(engine::Scene) {
     RegisterTemplates();
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
@@ -323,8 +334,11 @@ void Build(engine::Scene) {
     board->dynamicLayoutRight = Grid(board->boardRight.get(), 1, 3);
     engine::RectTransform* mcBoard = QuorUI::MakeRect("MCBoard", boardRect, kMCBoard);
     board->dynamicLayoutMC = Grid(mcBoard, kMCColumns, kMCRows);
-    for (int i = 0; i < kSceneCards; ++i)
-        board->cardList.emplace_back(BuildCard(mcBoard, i)->GetComponent<CardDisplay>());
+    for (int i = 0; i < kSceneCards; ++i) {
+        auto* card = BuildCard(mcBoard, i)->GetComponent<CardDisplay>();
+        card->board = board;
+        board->cardList.emplace_back(card);
+    }
     mcBoard->gameObject()->SetActive(false);
     board->boardTemp = QuorUI::MakeRect("BoardTemp", boardRect, QuorUI::Fill())->gameObject();
     board->sfxCardFlip1 = Sound("Sounds/SFX/pop");
@@ -339,6 +353,7 @@ void Build(engine::Scene) {
     found->correctSlot = pairs;
     found->centerStep = center;
     found->prefabSlot = engine::ObjectTemplate::FindOrRegister("Games/MatchCard/Slot", BuildSlot);
+    found->matchManager = manager;
     engine::RectTransform* connections = QuorUI::MakeRect("ConnectSlots", game->transform(), kSlotRow);
     connections->gameObject()->AddComponent<engine::HorizontalLayoutGroup>()->childAlignment(
         engine::TextAnchor::MiddleCenter);
@@ -366,6 +381,7 @@ void Build(engine::Scene) {
     board->correctNode = connected;
 
     loader->cardBoardManager = board;
+    loader->matchManager = manager;
     loader->cardTempPrefab = engine::ObjectTemplate::Find(kTileTemplate);
     loader->panelLeftBoard = board->boardLeft->gameObject();
     loader->panelRightBoard = board->boardRight->gameObject();

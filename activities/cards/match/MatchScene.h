@@ -1,4 +1,6 @@
 #pragma once
+#include "learning/GameModule.h"
+
 #include "engine/core/Scene.h"
 
 // The match scene "MatchGame" of the memory-pair and connect-node games: its
@@ -15,5 +17,8 @@ void Build(engine::Scene scene);
 
 // Registers the match template and its parts under their names.
 void RegisterTemplates();
+
+// The two games as the app offers them: their one scene, their game types and their template.
+GameModule Module();
 
 } // namespace MatchScene

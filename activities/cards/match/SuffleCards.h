@@ -11,7 +11,7 @@ class SuffleCards : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::Animator> animationCard; // set in the scene
 
-    // Raises "is_suffle2", "is_suffle3" or "is_suffle4" for 2, 3 or 4 pairs;
-    // other numbers play no animation.
-    void SuffleAllCard();
+    // Raises "is_suffle2", "is_suffle3" or "is_suffle4" for 2, 3 or 4 pairs of
+    // the dealt cards; other numbers play no animation.
+    void SuffleAllCard(int cards);
 };

@@ -129,4 +129,11 @@ void Register() {
     engine::ObjectTemplate::FindOrRegister(kScratchTemplate, BuildScratchGame);
 }
 
+GameModule Module() {
+    return {.name = "MiniGames",
+            .templates = {kPumpTemplate, kScratchTemplate},
+            .registerTemplates = &Register,
+            .dormant = true};
+}
+
 } // namespace MiniGamesTemplate

@@ -1,4 +1,6 @@
 #pragma once
+#include "learning/GameModule.h"
+
 #include <memory>
 
 namespace engine {
@@ -25,5 +27,9 @@ std::shared_ptr<engine::AnimatorController> PumpController();
 engine::GameObject* BuildPumpGame();
 engine::GameObject* BuildScratchGame();
 void Register();
+
+// The two games as the app carries them: their templates, offered by no scene
+// and no game type yet.
+GameModule Module();
 
 } // namespace MiniGamesTemplate

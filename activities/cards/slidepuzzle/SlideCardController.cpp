@@ -57,7 +57,6 @@ void SlideCardController::LocalPosition(engine::Vector2 value) {
 }
 
 void SlideCardController::SwapCard(bool isSmoothMove) {
-    SlidePuzzleManager* manager = SlidePuzzleManager::Instance();
     if (!manager || !m_SlideCard || isSwaping || !manager->isNextToBlank(m_SlideCard->index)) return;
     SlideCardController* blank = manager->blankObjectSlideCardController.get();
     isSwaping = true;
@@ -81,7 +80,6 @@ void SlideCardController::SwapCard(bool isSmoothMove) {
 void SlideCardController::FinishSwap() {
     isSwaping = false;
     dragPosition.reset();
-    SlidePuzzleManager* manager = SlidePuzzleManager::Instance();
     manager->SetClickAble(true);
     manager->CheckComplete();
 }
@@ -92,8 +90,7 @@ void SlideCardController::MoveTo(engine::Vector2 destination, std::function<void
 }
 
 void SlideCardController::RefreshCardMoveDirection() {
-    SlidePuzzleManager* manager = SlidePuzzleManager::Instance();
-    if (!m_SlideCard || !manager->isNextToBlank(m_SlideCard->index)) {
+    if (!manager || !m_SlideCard || !manager->isNextToBlank(m_SlideCard->index)) {
         moveDirecton.reset();
         return;
     }

@@ -20,6 +20,8 @@ class RectTransform;
 
 namespace SlidePuzzle {
 
+class SlidePuzzleManager;
+
 using Direction4 = Direction::DragDirection::DirectionType;
 
 // One tile of the board: slides into the blank when tapped or swiped toward it.
@@ -39,6 +41,7 @@ public:
     engine::Vector2 dragEndPosition;
     std::optional<Direction4> moveDirecton; // toward the blank, when next to it
     bool isSwaping = false;
+    engine::Ref<SlidePuzzleManager> manager; // the puzzle that made the tile
 
     void Init(SlideCard card);
     void Setup();

@@ -1,18 +1,28 @@
 #pragma once
 #include "activities/cards/slidepuzzle/SlidePuzzleData.h"
 
-#include "learning/ActivityBehaviour.h"
+#include "activities/frame/GameActivity.h"
 
-// The slide puzzle's component on its template: fetches the game's sets, plays
-// the first of its sub_id_list and ends the activity once the picture is whole.
-class SlidePuzzleActivity : public ActivityBehaviour {
+#include "engine/core/Ref.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace SlidePuzzle {
+class SlidePuzzleManager;
+}
+
+// The slide puzzle's component on its template: plays the first set of the
+// game's sub_id_list and ends the activity once the picture is whole.
+class SlidePuzzleActivity : public ActivityFrame::GameActivity<SlidePuzzle::SlidePuzzleData> {
 public:
-    ActivityInfo activityInfo;
+    engine::Ref<SlidePuzzle::SlidePuzzleManager> manager; // set on the template
 
-    void Init(ActivityInfo info) override;
-
-private:
-    void Play(const SlidePuzzle::SlidePuzzleData& set);
-
-    bool listening_ = false;
+protected:
+    void Prepare() override;
+    std::optional<std::string> Faulty(const std::vector<SlidePuzzle::SlidePuzzleData>& sets) const override;
+    void Play(std::vector<SlidePuzzle::SlidePuzzleData> sets) override;
+    bool CelebratesEnd() const override { return true; }
+    void OnEnd() override;
 };

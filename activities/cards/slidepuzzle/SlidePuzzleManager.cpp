@@ -193,6 +193,7 @@ void SlidePuzzleManager::CreateCard() {
         if (!made) continue;
         made->SetActive(true);
         auto* tile = made->GetComponent<SlideCardController>();
+        tile->manager = this;
         tile->m_SlideCard.emplace(static_cast<std::int32_t>(k), pieces[k], index, k + 1 == count);
         tile->Setup();
         tile->CardSetting();

@@ -8,6 +8,7 @@
 
 #include "learning/CharacterEvent.h"
 
+#include "backend/scenes/SceneName.h"
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/core/GameObject.h"
@@ -76,11 +77,12 @@ engine::GameObject* BuildGame() {
         QuorUI::MakeRect("SlidePuzzle", nullptr, {CardGameScene::kWidth, CardGameScene::kHeight});
     QuorUI::Stretch(root);
     engine::GameObject* object = root->gameObject();
-    object->AddComponent<SlidePuzzleActivity>();
+    auto* activity = object->AddComponent<SlidePuzzleActivity>();
     // The root's own raycaster is the puzzle's input switch.
     object->AddComponent<engine::Canvas>();
     object->AddComponent<engine::GraphicRaycaster>();
     auto* manager = object->AddComponent<SlidePuzzle::SlidePuzzleManager>();
+    activity->manager = manager;
     manager->tileTemplate = engine::ObjectTemplate::FindOrRegister(kTileTemplate, BuildTile);
 
     manager->mainBackground = QuorUI::MakeImage("Background", root, QuorUI::Fill());
@@ -110,5 +112,16 @@ engine::GameObject* BuildGame() {
 void Build(engine::Scene) { CardGameScene::Build<SceneSlidePuzzleActivity>(); }
 
 void RegisterTemplate() { engine::ObjectTemplate::FindOrRegister(kTemplate, BuildGame); }
+
+GameModule Module() {
+    GameModule module;
+    module.name = "SlidePuzzle";
+    module.scene = engine::EnumName(SceneName::SlidePuzzle);
+    module.build = &Build;
+    module.gameTypes = {"SLIDE_PUZZLE"};
+    module.templates = {kTemplate};
+    module.registerTemplates = &RegisterTemplate;
+    return module;
+}
 
 } // namespace SlidePuzzleScene

@@ -1,4 +1,6 @@
 #pragma once
+#include "learning/GameModule.h"
+
 #include "engine/core/Scene.h"
 
 // The slide puzzle's scene "SlidePuzzle", its object template and its tile template.
@@ -9,5 +11,8 @@ inline constexpr const char* kTileTemplate = "Games/SlideTile";
 
 void Build(engine::Scene scene);
 void RegisterTemplate();
+
+// The game "SLIDE_PUZZLE" in its own scene.
+GameModule Module();
 
 } // namespace SlidePuzzleScene

@@ -10,24 +10,20 @@
 
 namespace {
 
-// The manager while the card may be taken: face up and no answer under way.
-SwipeManager* Answerable() {
-    SwipeManager* manager = SwipeManager::Instance();
-    return manager && manager->isFliped && !manager->isDraging ? manager : nullptr;
-}
+// The card may be taken: face up and no answer under way.
+bool Answerable(const SwipeManager* manager) { return manager && manager->isFliped && !manager->isDraging; }
 
 } // namespace
 
 void Draggable::OnBeginDrag(engine::PointerEventData&) {
-    SwipeManager* manager = Answerable();
-    if (!manager) return;
+    if (!Answerable(swipeManager.get())) return;
     if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound("Choose_left_right");
     // The zones under the card receive the pointer while it is held.
-    manager->CardTakesHits(false);
+    swipeManager->CardTakesHits(false);
 }
 
 void Draggable::OnDrag(engine::PointerEventData& eventData) {
-    if (!Answerable()) return;
+    if (!Answerable(swipeManager.get())) return;
     auto* rect = GetComponent<engine::RectTransform>();
     engine::Vector3 world;
     if (engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, eventData.position(),
@@ -36,10 +32,9 @@ void Draggable::OnDrag(engine::PointerEventData& eventData) {
 }
 
 void Draggable::OnEndDrag(engine::PointerEventData&) {
-    SwipeManager* manager = SwipeManager::Instance();
-    if (!manager) return;
-    manager->OutZoneCancelAll();
-    if (!manager->isCorrectDrop) manager->CheckGoBackCenterCard();
-    manager->isCorrectDrop = false;
-    manager->CardTakesHits(true);
+    if (!swipeManager) return;
+    swipeManager->OutZoneCancelAll();
+    if (!swipeManager->isCorrectDrop) swipeManager->CheckGoBackCenterCard();
+    swipeManager->isCorrectDrop = false;
+    swipeManager->CardTakesHits(true);
 }

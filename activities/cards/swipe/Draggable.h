@@ -4,6 +4,7 @@
 #include "engine/ui/EventInterfaces.h"
 
 class DropZone;
+class SwipeManager;
 
 // Drags the swipe card with the finger while it may be answered; the end of a
 // drag that was not a right answer sends the card back to the centre.
@@ -14,6 +15,7 @@ class Draggable : public engine::MonoBehaviour,
 public:
     engine::Ref<engine::Transform> parentToReturnTo;
     engine::Ref<DropZone> placeHolderParent; // the zone the card entered last
+    engine::Ref<SwipeManager> swipeManager;  // set on the template
 
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;

@@ -33,8 +33,6 @@ Draggable* Dragged(engine::PointerEventData& eventData) {
 
 } // namespace
 
-void DropZone::Start() { swipeManager = SwipeManager::Instance(); }
-
 void DropZone::BlockRayCast(bool takesHits) {
     if (!blockRayCast) return;
     if (auto* image = blockRayCast->GetComponent<engine::Image>()) image->raycastTarget(takesHits);

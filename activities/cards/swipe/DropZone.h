@@ -16,10 +16,10 @@ class DropZone : public engine::MonoBehaviour,
                  public engine::IPointerExitHandler,
                  public engine::IDropHandler {
 public:
-    bool isCorrect = false;                       // set in the scene: the zone means "true"
-    bool isRight = false;                         // set in the scene: the right-hand zone
-    engine::Ref<engine::GameObject> blockRayCast; // set in the scene
-    engine::Ref<SwipeManager> swipeManager;
+    bool isCorrect = false;                        // set in the scene: the zone means "true"
+    bool isRight = false;                          // set in the scene: the right-hand zone
+    engine::Ref<engine::GameObject> blockRayCast;  // set in the scene
+    engine::Ref<SwipeManager> swipeManager;        // set on the template
     engine::Ref<engine::ParticleSystem> fxCorrect; // set in the scene
 
     void OnPointerEnter(engine::PointerEventData& eventData) override;
@@ -27,9 +27,6 @@ public:
     void OnDrop(engine::PointerEventData& eventData) override;
     // The zone's button.
     void ClickButton();
-
-protected:
-    void Start() override;
 
 private:
     void BlockRayCast(bool takesHits);

@@ -1,12 +1,7 @@
 #include "activities/cards/swipe/SwipeActivity.h"
 #include "activities/cards/swipe/SwipeManager.h"
 
-#include "activities/frame/ActivityFrame.h"
-
 #include "learning/ActivityDataManager.h"
-#include "learning/ActivityManager.h"
-#include "learning/TrainerCtrl.h"
-#include "learning/rewards/HomeButton.h"
 
 #include "backend/net/ValidateData.h"
 #include "backend/storage/DownloadFuntion.h"
@@ -15,7 +10,6 @@
 #include "foundation/ui/UniversalPause.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/Object.h"
 #include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/media/AudioClip.h"
@@ -28,26 +22,25 @@ constexpr int kMusicTimeOut = 15;
 
 } // namespace
 
-void SwipeActivity::Init(ActivityInfo) {
-    if (ActivityDataManager::Instance()->isDebugMode) return;
-    const std::optional<GameData> game = ActivityFrame::GameToPlay();
-    if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
-    ActivityFrame::LoadSets<SwipeJsonList>(
-        this, *game, engine::BindTo(this, [this, ids = game->sub_id_list](std::vector<SwipeJsonList> sets) {
-            engine::Debug::Log("listId : " + engine::JsonUtility::ToJson(ids));
-            Play(sets.front());
-        }));
+// Debug mode sets the game up by hand.
+bool SwipeActivity::Opens() const { return !ActivityDataManager::Instance()->isDebugMode; }
+
+std::optional<std::string> SwipeActivity::Faulty(const std::vector<SwipeJsonList>& sets) const {
+    // A set without cards has no question to ask and would never start.
+    if (sets.front().cards.empty()) return "No card in content set " + sets.front()._id;
+    return std::nullopt;
 }
 
-void SwipeActivity::Play(const SwipeJsonList& set) {
-    // A set without cards has no question to ask and would never start.
-    if (set.cards.empty()) return ActivityFrame::ShowFaultyContent("No card in content set " + set._id);
-    SwipeManager* manager = SwipeManager::Instance();
-    if (!listening_) manager->OnEventCompleted.Add(this, [this] { End(); });
-    listening_ = true;
+void SwipeActivity::Play(std::vector<SwipeJsonList> sets) {
+    engine::Debug::Log("listId : " + engine::JsonUtility::ToJson(Game().sub_id_list));
+    const SwipeJsonList& set = sets.front();
+    swipeManager->OnEventCompleted.Add(this, [this] {
+        engine::Debug::Log("Event End");
+        Finish();
+    });
     ValidateData::Instance()->Link(
         set.GetURI(), engine::BindTo(this, [this, set] {
-            LoadMusic(set.bgm_uri, engine::BindTo(this, [set] { SwipeManager::Instance()->LoadDataToObj(set); }));
+            LoadMusic(set.bgm_uri, engine::BindTo(this, [this, set] { swipeManager->LoadDataToObj(set); }));
         }));
 }
 
@@ -63,14 +56,7 @@ void SwipeActivity::LoadMusic(const std::string& link, std::function<void()> don
                                                 }));
 }
 
-void SwipeActivity::End() {
-    if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Hide();
-    engine::Debug::Log("Event End");
-    TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, engine::BindTo(this, [] {
-                                        DownloadFuntion::Instance()->RemoveAssetAll();
-                                        if (UniversalPause* pause = UniversalPause::Instance())
-                                            pause->SetEvent(&ValidateData::OpenHome, nullptr, nullptr);
-                                        if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>())
-                                            manager->NextActivity(false);
-                                    }));
+void SwipeActivity::OnEnd() {
+    DownloadFuntion::Instance()->RemoveAssetAll();
+    if (UniversalPause* pause = UniversalPause::Instance()) pause->SetEvent(&ValidateData::OpenHome, nullptr, nullptr);
 }

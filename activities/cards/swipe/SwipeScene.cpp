@@ -9,6 +9,7 @@
 
 #include "activities/frame/CardGameScene.h"
 
+#include "backend/scenes/SceneName.h"
 #include "foundation/sound/SFXTable.h"
 #include "foundation/ui/UiBuild.h"
 
@@ -124,9 +125,10 @@ std::shared_ptr<engine::AnimatorController> CardController() {
 }
 
 DropZone* BuildZone(const std::string& name, engine::Transform* root, const QuorUI::RectLayout& layout, bool isCorrect,
-                    bool isRight) {
+                    bool isRight, SwipeManager* manager) {
     engine::Button* button = QuorUI::MakeButton(name, root, layout);
     auto* zone = button->gameObject()->AddComponent<DropZone>();
+    zone->swipeManager = manager;
     zone->isCorrect = isCorrect;
     zone->isRight = isRight;
     engine::Image* block = QuorUI::MakeImage("BlockRayCast", button->transform(), QuorUI::Fill());
@@ -143,8 +145,9 @@ engine::GameObject* BuildGame() {
     engine::RectTransform* root = QuorUI::MakeRect("Swipe", nullptr, {CardGameScene::kWidth, CardGameScene::kHeight});
     QuorUI::Stretch(root);
     engine::GameObject* object = root->gameObject();
-    object->AddComponent<SwipeActivity>();
+    auto* activity = object->AddComponent<SwipeActivity>();
     auto* manager = object->AddComponent<SwipeManager>();
+    activity->swipeManager = manager;
     auto* animator = object->AddComponent<engine::Animator>();
     animator->runtimeAnimatorController(CardController());
     manager->swipeAnimator = animator;
@@ -160,12 +163,12 @@ engine::GameObject* BuildGame() {
     manager->bgImg = background;
     manager->titleQuizTxt = QuorUI::MakeText("Title", root, kTitle, "");
     manager->titleQuizTxt->raycastTarget(false);
-    manager->correctObj = BuildZone("TrueZone", root, kTrueZone, true, false)->gameObject();
-    manager->wrongObj = BuildZone("FalseZone", root, kFalseZone, false, true)->gameObject();
+    manager->correctObj = BuildZone("TrueZone", root, kTrueZone, true, false, manager)->gameObject();
+    manager->wrongObj = BuildZone("FalseZone", root, kFalseZone, false, true, manager)->gameObject();
 
     engine::Image* card = QuorUI::MakeImage("Card", root, kCard);
     auto* display = card->gameObject()->AddComponent<SwipeCardDisplay>();
-    card->gameObject()->AddComponent<Draggable>();
+    card->gameObject()->AddComponent<Draggable>()->swipeManager = manager;
     card->gameObject()->AddComponent<engine::CanvasGroup>();
     manager->back_card = QuorUI::MakeImage("Back", card->transform(), QuorUI::Fill());
     manager->front_card = QuorUI::MakeImage("Front", card->transform(), QuorUI::Fill());
@@ -195,5 +198,16 @@ engine::GameObject* BuildGame() {
 void Build(engine::Scene) { CardGameScene::Build<SceneSwipeActivity>(); }
 
 void RegisterTemplate() { engine::ObjectTemplate::FindOrRegister(kTemplate, BuildGame); }
+
+GameModule Module() {
+    GameModule module;
+    module.name = "Swipe";
+    module.scene = engine::EnumName(SceneName::SwipeGame);
+    module.build = &Build;
+    module.gameTypes = {"SWIPE"};
+    module.templates = {kTemplate};
+    module.registerTemplates = &RegisterTemplate;
+    return module;
+}
 
 } // namespace SwipeScene

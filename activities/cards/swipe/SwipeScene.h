@@ -1,4 +1,6 @@
 #pragma once
+#include "learning/GameModule.h"
+
 #include "engine/core/Scene.h"
 
 // The swipe game's scene "SwipeGame" and its object template.
@@ -8,5 +10,8 @@ inline constexpr const char* kTemplate = "Games/Swipe";
 
 void Build(engine::Scene scene);
 void RegisterTemplate();
+
+// The game "SWIPE" in its own scene.
+GameModule Module();
 
 } // namespace SwipeScene

@@ -3,21 +3,17 @@
 #include "activities/frame/RectMapperHandler.h"
 #include "activities/frame/TTSDADButton.h"
 
-#include "learning/ActivityManager.h"
 #include "learning/Effect2DManager.h"
-#include "learning/rewards/HomeButton.h"
 
 #include "speech/tts/TtsManager.h"
 
 #include "backend/net/ValidateData.h"
-#include "backend/scenes/LoadingSceneManager.h"
 #include "backend/storage/DownloadFuntion.h"
 #include "foundation/files/Services.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
 #include "engine/core/OwnerBound.h"
 #include "engine/math/Color.h"
 #include "engine/math/Random.h"
@@ -38,24 +34,14 @@ constexpr float kButtonsBackSeconds = 1.0f;
 
 } // namespace
 
-void TapActivity::Init(ActivityInfo) {
+// The handler is reset for a new question and the lesson's clips are followed.
+void TapActivity::Prepare() {
     RectMapperHandler* handler = RectMapperHandler::Instance();
     rectMapperHandler = handler;
     handler->isQuestionEnd = false;
     handler->is_repeat_able = false;
     handler->specialCondition = false;
     handler->InitRepeatButton(engine::BindTo(this, [this] { RepeatQuestion(); }));
-    const std::optional<GameData> game = ActivityFrame::GameToPlay();
-    if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
-    if (!ValidateData::ValidateGame_Type_And_ID(game->game_type, game->game_id)) return;
-    const std::int32_t nextIndex = game->video_data.empty() ? -1 : game->video_data.front().nextIndex;
-    ActivityFrame::LoadSets<TapGameData>(
-        this, *game, engine::BindTo(this, [this, game = *game, nextIndex](std::vector<TapGameData> sets) {
-            const TapGameData set = ActivityFrame::DrawSet(sets, game.sub_id_list);
-            ending_effect = game.ending_effect;
-            ValidateData::Instance()->Link(set.GetURI(),
-                                           engine::BindTo(this, [this, set, nextIndex] { Play(set, nextIndex); }));
-        }));
     if (handler->lessonActivity) {
         handler->lessonActivity->OnVideoStart =
             engine::BindTo(this, [this](std::int32_t index) { OnStartVideo(index); });
@@ -63,11 +49,23 @@ void TapActivity::Init(ActivityInfo) {
     }
 }
 
-void TapActivity::Play(const TapGameData& set, std::int32_t nextIndex) {
+std::optional<std::string> TapActivity::Faulty(const std::vector<TapGameData>& sets) const {
     // Without rectangles no button could ever complete the question.
-    if (set.rectEvent.empty()) return ActivityFrame::ShowFaultyContent("No rectangle in content set " + set._id);
-    if (set.objects.size() < set.rectEvent.size())
-        return ActivityFrame::ShowFaultyContent("Fewer objects than rectangles in content set " + set._id);
+    for (const TapGameData& set : sets) {
+        if (set.rectEvent.empty()) return "No rectangle in content set " + set._id;
+        if (set.objects.size() < set.rectEvent.size()) return "Fewer objects than rectangles in content set " + set._id;
+    }
+    return std::nullopt;
+}
+
+void TapActivity::Play(std::vector<TapGameData> sets) {
+    const TapGameData set = ActivityFrame::DrawSet(sets, Game().sub_id_list);
+    const std::int32_t nextIndex = Game().video_data.empty() ? -1 : Game().video_data.front().nextIndex;
+    ValidateData::Instance()->Link(set.GetURI(),
+                                   engine::BindTo(this, [this, set, nextIndex] { PlaySet(set, nextIndex); }));
+}
+
+void TapActivity::PlaySet(const TapGameData& set, std::int32_t nextIndex) {
     ConverttoOldStruc(set, nextIndex);
     LoadQuestion(false, engine::BindTo(this, [this, set] { RectEventCheck(set); }));
     if (!completing_) rectMapperHandler->OnEventCompleted.Add(this, [this] { CompleteEvent(); });
@@ -169,13 +167,12 @@ void TapActivity::Generate(const TapGameData& set) {
     rectMapperHandler->WaitForGameReady(engine::BindTo(this, [this, fingers] {
         if (!rectMapperHandler) return;
         RectMapperHandler& handler = *rectMapperHandler;
-        if (auto* loading = LoadingSceneManager::Instance()) loading->Hide();
+        ShowBoard();
         soundSubtitleData = SoundSubtitleManager::Instance()->GetSubtitleData(_gameSetting.Question_ac);
         // Only a recorded question is heard now; a spoken one was said while loading.
         RectMapperHandler* asked = &handler;
         ActivityFrame::PlayIntroduction(this, _gameSetting.Question_ac, "", "",
                                         engine::BindTo(asked, [asked] { QuestionAsked(*asked); }));
-        if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Show();
         if (!fingers) return;
         for (const auto& button : handler.buttonList)
             if (button) handler.CreateImageInRect(button->transform(), EffectKey::FingerPoint);
@@ -213,26 +210,30 @@ void TapActivity::OnStartVideo(std::int32_t index) {
 void TapActivity::OnClickButton() { StopAllCoroutines(); }
 
 void TapActivity::CompleteEvent() {
+    if (Finished()) return;
     RectMapperHandler& handler = *rectMapperHandler;
     handler.ShowRepeat(false);
     if (SoundManager* sounds = SoundManager::Instance(); sounds && soundComplete)
         sounds->PlaySound(soundComplete, false);
     handler.ActivityTargetIndex = _gameSetting.CorrectIndex;
     handler.isCreateFinger = false;
-    ActivityFrame::EndGame(this, ending_effect, endDelay, engine::BindTo(this, [this] { EndProcess(); }));
+    Finish();
 }
 
-void TapActivity::EndProcess() {
+void TapActivity::OnEnd() {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->StopAllMusic();
     RectMapperHandler& handler = *rectMapperHandler;
     handler.ActivityTargetIndex = _gameSetting.CorrectIndex;
     handler.isCreateFinger = false;
-    if (_gameSetting.CorrectIndex >= 1 && handler.lessonActivity) {
+}
+
+void TapActivity::Leave() {
+    if (_gameSetting.CorrectIndex >= 1 && rectMapperHandler->lessonActivity) {
         // The lesson goes on with the clip that follows the game; its end leads on.
-        handler.lessonActivity->GotoVideoIndex(_gameSetting.CorrectIndex, false);
+        rectMapperHandler->lessonActivity->GotoVideoIndex(_gameSetting.CorrectIndex, false);
         return;
     }
-    ActivityManager::Instance()->NextActivity(false);
+    GameFlow::Leave();
 }
 
 void TapActivity::Delay(float delay, std::function<void()> action) {

@@ -2,7 +2,8 @@
 #include "activities/cards/tap/TapGameData.h"
 #include "activities/cards/tap/TapGameSetting.h"
 
-#include "learning/ActivityBehaviour.h"
+#include "activities/frame/GameActivity.h"
+
 #include "learning/video/SoundSubtitleManager.h"
 
 #include "engine/core/Coroutine.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -24,8 +26,9 @@ class RectMapperHandler;
 // answer buttons over its rectangles asks a question, recorded with its
 // subtitle or said by speech; the child taps the things it asks for, and once
 // every correct one has been said the game celebrates or waits, then sends the
-// lesson to the clip that follows the game or on to the next game.
-class TapActivity : public ActivityBehaviour {
+// lesson to the clip that follows the game or on to the next game. The set is
+// drawn at random from the kept sets, so each of them must be playable.
+class TapActivity : public ActivityFrame::GameActivity<TapGameData> {
 public:
     // Set on the template.
     engine::Ref<engine::Image> backgroundImage; // the picture behind the buttons
@@ -33,12 +36,8 @@ public:
     std::vector<std::shared_ptr<engine::AudioClip>> soundDefault; // music of sets without their own
 
     TapGameSetting _gameSetting;
-    bool ending_effect = false;
     std::optional<SoundSubtitleData> soundSubtitleData;
     std::shared_ptr<engine::AudioClip> BGM;
-    float endDelay = 3.0f;
-
-    void Init(ActivityInfo activityInfo) override;
 
     // The loading steps, shared with the live variant.
     void ConverttoOldStruc(const TapGameData& set, std::int32_t nextIndex);
@@ -62,14 +61,19 @@ public:
 
 protected:
     void OnDestroy() override;
+    void Prepare() override;
+    std::optional<std::string> Faulty(const std::vector<TapGameData>& sets) const override;
+    void Play(std::vector<TapGameData> sets) override;
+    void OnEnd() override;
+    // The clip that follows the game when the first clip names one, else the next game.
+    void Leave() override;
 
 private:
-    void Play(const TapGameData& set, std::int32_t nextIndex);
+    void PlaySet(const TapGameData& set, std::int32_t nextIndex);
     engine::IEnumerator DelayRoutine(float delay, std::function<void()> action);
     void LoadBackground(std::function<void()> done);
     void LoadSpokenOrRecordedQuestion(std::function<void()> done);
     void LoadMusic(std::function<void()> done);
-    void EndProcess();
     // Marks the question as asked: taps count and the repeat button comes in.
     static void QuestionAsked(RectMapperHandler& handler);
 

@@ -3,6 +3,7 @@
 #include "activities/cards/tap/TapActivity.h"
 #include "activities/cards/tap/TapLiveActivity.h"
 
+#include "backend/scenes/SceneName.h"
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/bundles/ResourceAssets.h"
@@ -38,5 +39,16 @@ engine::GameObject* BuildTap() {
 } // namespace
 
 void Register() { engine::ObjectTemplate::FindOrRegister(kTapTemplate, BuildTap); }
+
+GameModule Module() {
+    GameModule module;
+    module.name = "Tap";
+    module.scene = engine::EnumName(SceneName::MovieGame);
+    module.gameTypes = {"TTS"};
+    module.templates = {kTapTemplate};
+    module.registerTemplates = &Register;
+    module.liveTemplate = kTapTemplate;
+    return module;
+}
 
 } // namespace TapTemplates

@@ -80,9 +80,12 @@ void TapStoryClickItem::SetImage(std::function<void()> callback) {
             m_Image->color({1.0f, 1.0f, 1.0f, 0.0f});
         } else {
             m_Image->color(engine::Color::white());
-            auto& pictures = TapStoryManager::Instance()->imageDict();
-            const auto held = pictures.find(state->image_uri);
-            m_Image->sprite(held != pictures.end() ? held->second : nullptr);
+            std::shared_ptr<engine::Sprite> picture;
+            if (page) {
+                const auto held = page->imageDict().find(state->image_uri);
+                if (held != page->imageDict().end()) picture = held->second;
+            }
+            m_Image->sprite(picture);
         }
     }
     const auto place = Percent(state->image_start_x, state->image_start_y, state->image_end_x, state->image_end_y);
@@ -115,22 +118,21 @@ void TapStoryClickItem::AddImageListener(engine::EventTriggerType kind, std::fun
 }
 
 void TapStoryClickItem::ImagePointerClick() {
-    TapStoryManager* manager = TapStoryManager::Instance();
-    if (!manager->isClickAble || !isClickAble) return;
-    manager->doShowFingerAll(false);
-    manager->isClickAble = false;
-    manager->SetRaycastBlock(true);
-    engine::Ref<TapStoryManager> page(manager);
+    if (!page || !page->isClickAble || !isClickAble) return;
+    page->doShowFingerAll(false);
+    page->isClickAble = false;
+    page->SetRaycastBlock(true);
     const std::int32_t group = group_id;
-    PlayImageSoundAndUpdateImage([page, group] {
-        if (!page) return;
-        page->SetRaycastBlock(false);
-        page->doCheck(group);
-    });
+    TapStoryManager* manager = page.get();
+    PlayImageSoundAndUpdateImage(engine::BindTo(manager, [manager, group] {
+        manager->SetRaycastBlock(false);
+        manager->doCheck(group);
+    }));
 }
 
 void TapStoryClickItem::PlayImageSoundAndUpdateImage(std::function<void()> done) {
-    TapStoryManager* manager = TapStoryManager::Instance();
+    if (!page) return;
+    TapStoryManager* manager = page.get();
     const TapStoryImageData* state = CurrentState();
     std::shared_ptr<engine::AudioClip> clip;
     if (state && !state->sound_uri.empty()) {

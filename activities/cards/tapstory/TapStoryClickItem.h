@@ -16,6 +16,8 @@ class RectTransform;
 
 namespace TapStory {
 
+class TapStoryManager;
+
 // One item of a story page: shows the picture of its current state at that
 // state's place, takes taps in the state's tap area and moves its group on.
 class TapStoryClickItem : public engine::MonoBehaviour {
@@ -30,6 +32,7 @@ public:
     TapStoryImage m_TapStoryImage;
     bool isClickAble = false;
     engine::Ref<engine::GameObject> click_obj; // set on the template: the tap area
+    engine::Ref<TapStoryManager> page;         // the page that placed the item
 
     void Init();
     void SetImage(std::function<void()> callback);

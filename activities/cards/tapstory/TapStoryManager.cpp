@@ -120,6 +120,7 @@ void TapStoryManager::doSpawnItem() {
             }
             script->group_id = static_cast<std::int32_t>(group);
             script->m_TapStoryImage = image;
+            script->page = this;
             script->Init();
             if (data.show_finger) script->doCreateFinger();
             itemScriptList.emplace_back(script);

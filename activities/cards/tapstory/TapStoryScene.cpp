@@ -6,6 +6,9 @@
 #include "activities/cards/tapstory/TapStoryManager.h"
 
 #include "learning/ActivitySceneParts.h"
+#include "learning/video/LessonActivity.h"
+
+#include "backend/scenes/SceneName.h"
 
 #include "foundation/ui/UiBuild.h"
 
@@ -43,7 +46,10 @@ engine::GameObject* BuildItem() {
 engine::GameObject* BuildStory() {
     engine::RectTransform* root = QuorUI::MakeRect("TapStory", nullptr, kLayout);
     QuorUI::Stretch(root);
+    // The story first: the scene's activity component hands the activity to the template's first one.
     root->gameObject()->AddComponent<TapStoryActivity>();
+    // The lesson part: the pause menu with the lesson's exit, the skip button, the screen that never dims.
+    root->gameObject()->AddComponent<LessonActivity>();
     return root->gameObject();
 }
 
@@ -74,6 +80,17 @@ void Build(engine::Scene) {
 void RegisterTemplates() {
     engine::ObjectTemplate::FindOrRegister(TapStory::TapStoryManager::kItemTemplate, BuildItem);
     engine::ObjectTemplate::FindOrRegister(kTapStoryTemplate, BuildStory);
+}
+
+GameModule Module() {
+    GameModule module;
+    module.name = "TapStory";
+    module.scene = engine::EnumName(SceneName::TapStory);
+    module.build = &Build;
+    module.gameTypes = {"TAP_STORY"};
+    module.templates = {kTapStoryTemplate};
+    module.registerTemplates = &RegisterTemplates;
+    return module;
 }
 
 } // namespace TapStoryScene

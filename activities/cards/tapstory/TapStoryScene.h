@@ -1,4 +1,6 @@
 #pragma once
+#include "learning/GameModule.h"
+
 #include "engine/core/Scene.h"
 
 // The scene "TapStory": the page canvas with its cover and page pictures and
@@ -13,5 +15,8 @@ void Build(engine::Scene scene);
 
 // Registers the story's template and the template of its items under their names.
 void RegisterTemplates();
+
+// The game "TAP_STORY" in its own scene.
+GameModule Module();
 
 } // namespace TapStoryScene

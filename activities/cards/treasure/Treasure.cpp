@@ -1,7 +1,8 @@
 #include "activities/cards/treasure/Treasure.h"
 #include "activities/cards/treasure/TreasureHint.h"
-#include "activities/cards/treasure/TreasureHunterManager.h"
 #include "activities/frame/ActivityFrame.h"
+
+#include "learning/WaitExtention.h"
 
 #include "speech/tts/TtsManager.h"
 
@@ -89,15 +90,16 @@ void Treasure::UpdateRect() {
 void Treasure::Start() { canClick = data.clickAble; }
 
 void Treasure::OnPointerClick(engine::PointerEventData&) {
-    TreasureHunterManager* manager = TreasureHunterManager::Instance();
     if (!tabAble && !isSpeak && secondAudio) {
         if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(secondAudio);
         isSpeak = true;
-        manager->Delay(secondAudio->length(), engine::BindTo(this, [this] { isSpeak = false; }));
+        WaitExtention::Wait(this, secondAudio->length(), [this] { isSpeak = false; });
         return;
     }
-    if (!manager->IsStart || !tabAble || !data.clickAble) return;
-    manager->HideFinger();
+    OnTapped.Invoke(*this);
+}
+
+void Treasure::Find() {
     SoundManager* sounds = SoundManager::Instance();
     if (data.foundAudio && sounds) sounds->PlaySound(data.foundAudio);
     else if (!data.foundTts.empty()) TtsManager::Instance()->Speak(data.foundTts, data.foundTtsVoiceName);
@@ -128,8 +130,7 @@ engine::IEnumerator Treasure::ShowDelay() {
         treasureImage->sprite(secondImg.front());
         destroyFade = kPlainFade;
     }
-    TreasureHunterManager* manager = TreasureHunterManager::Instance();
-    if (treasureImage) treasureImage->transform()->SetParent(manager->transform()->parent(), true);
+    if (treasureImage) treasureImage->transform()->SetParent(foundLayer.get(), true);
     if (!sheet) {
         co_await engine::WaitForSeconds(kPlainWait);
         if (animator) animator->Play(kFoundState);
@@ -144,19 +145,17 @@ void Treasure::Settle() {
     const float size = data.treasureSecondSpriteSize;
     QuorTweenEctensions::TweenRectTrans(rect, Quor::Rtype::Scale, EasingType::EaseInCubic, {scale.x, scale.y},
                                         {size, size}, kSettleSeconds, 0.0f, engine::BindTo(this, [this] {
-                                            TreasureHunterManager::Instance()->ResetFinger();
+                                            OnSettled.Invoke();
                                             StartCoroutine(FadeAndDestroy(destroyFade));
                                         }));
 }
 
 engine::IEnumerator Treasure::FadeAndDestroy(float waitTime) {
     co_await engine::WaitForSeconds(waitTime);
-    TreasureHunterManager* manager = TreasureHunterManager::Instance();
     for (engine::ParticleSystem* effect : {particle.get(), particleStar.get()})
         if (effect) effect->transform()->SetParent(transform(), true);
     transform()->SetAsLastSibling();
     clicked = true;
-    if (--manager->hintCount == 0) manager->EndContent();
-    if (manager->activeObj.size() > 1) manager->CheckObject();
+    OnFound.Invoke();
     gameObject()->SetActive(false);
 }

@@ -1,5 +1,4 @@
 #include "activities/cards/treasure/TreasureHint.h"
-#include "activities/cards/treasure/TreasureHunterManager.h"
 
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -26,5 +25,5 @@ engine::IEnumerator TreasureHint::DoFade() {
         image->color(faded);
     }
     image->enabled(false);
-    if (TreasureHunterManager::IsLive()) TreasureHunterManager::Instance()->StartSetHintCount();
+    OnFaded.Invoke();
 }

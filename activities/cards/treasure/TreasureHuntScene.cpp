@@ -6,6 +6,7 @@
 #include "activities/cards/treasure/TreasureHunterActivity.h"
 #include "activities/cards/treasure/TreasureHunterManager.h"
 
+#include "backend/scenes/SceneName.h"
 #include "foundation/ui/ScrollRectSnap.h"
 #include "foundation/ui/UiBuild.h"
 
@@ -14,6 +15,7 @@
 #include "engine/media/AnimatorController.h"
 #include "engine/media/components/Animator.h"
 #include "engine/media/components/ParticleSystem.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -188,6 +190,16 @@ engine::GameObject* BuildGame() {
 } // namespace
 
 void RegisterTemplates() { engine::ObjectTemplate::FindOrRegister(kGameTemplate, BuildGame); }
+
+GameModule Module() {
+    return {.name = "TreasureHunt",
+            .scene = engine::EnumName(SceneName::TreasureHunt),
+            .build = &Build,
+            .gameTypes = {"TREASURE"},
+            .templates = {kGameTemplate},
+            .registerTemplates = &RegisterTemplates,
+            .liveTemplate = kGameTemplate};
+}
 
 void Build(engine::Scene) {
     RegisterTemplates();

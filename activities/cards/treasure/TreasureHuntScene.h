@@ -1,4 +1,6 @@
 #pragma once
+#include "learning/GameModule.h"
+
 #include "engine/core/Scene.h"
 
 // The treasure hunt's scene "TreasureHunt" and its game template
@@ -11,5 +13,9 @@ inline constexpr const char* kGameTemplate = "Games/TreasureHunt";
 void Build(engine::Scene scene);
 // Registers the game's templates under their names.
 void RegisterTemplates();
+
+// The game as the app offers it: its scene, its game type and its template,
+// which a live class creates too.
+GameModule Module();
 
 } // namespace TreasureHuntScene

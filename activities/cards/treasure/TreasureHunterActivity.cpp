@@ -3,9 +3,6 @@
 #include "activities/cards/treasure/TreasureHunterManager.h"
 
 #include "learning/ActivityDataManager.h"
-#include "learning/ActivityManager.h"
-#include "learning/TrainerCtrl.h"
-#include "learning/rewards/HomeButton.h"
 
 #include "activities/frame/live/LiveGameEntry.h"
 
@@ -14,7 +11,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
 #include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 
@@ -26,42 +22,34 @@ TreasureHunterManager* ManagerOf(engine::GameObject* game) {
 
 } // namespace
 
-void TreasureHunterActivity::Init(ActivityInfo) {
-    if (ActivityDataManager::Instance()->isDebugMode) return;
+bool TreasureHunterActivity::Opens() const { return !ActivityDataManager::Instance()->isDebugMode; }
+
+// The game's ending is added before the game is looked for, whether or not it plays.
+void TreasureHunterActivity::Prepare() {
     const std::optional<GameData> game = ActivityFrame::GameToPlay();
     engine::Debug::Log("ActivityInfo : " + (game ? game->game_type : std::string()));
-    TreasureHunterManager* manager = ManagerOf(gameObject());
-    if (!manager) return;
-    manager->OnEventCompleted.Add(this, [this] { OnCompleted(); });
-    if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
-    ActivityFrame::SetReading<CardLabel> reading;
-    reading.read = [](const std::string& reply) -> std::optional<std::vector<CardLabel>> {
-        const auto data = engine::JsonUtility::FromJson<MainCardLabel>(reply);
-        if (!data) return std::nullopt;
-        return data->label_sets;
-    };
-    ActivityFrame::LoadSets<CardLabel>(this, *game,
-                                       engine::BindTo(this,
-                                                      [this](std::vector<CardLabel> sets) {
-                                                          const CardLabel set = sets.back();
-                                                          ValidateData::Instance()->Link(
-                                                              set.GetURI(), engine::BindTo(this, [this, set] {
-                                                                  if (TreasureHunterManager* shown =
-                                                                          ManagerOf(gameObject()))
-                                                                      shown->LoadDataToObj(set);
-                                                              }));
-                                                      }),
-                                       std::move(reading));
+    if (TreasureHunterManager* manager = ManagerOf(gameObject()))
+        manager->OnEventCompleted.Add(this, [this] {
+            Finish();
+            engine::Debug::Log("Event End");
+        });
 }
 
-void TreasureHunterActivity::OnCompleted() {
-    if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Hide();
-    TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, [] {
-        UniversalPause::Instance()->Hide();
-        if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
-    });
-    engine::Debug::Log("Event End");
+std::optional<std::vector<CardLabel>> TreasureHunterActivity::ReadSets(const std::string& reply) const {
+    const auto data = engine::JsonUtility::FromJson<MainCardLabel>(reply);
+    if (!data) return std::nullopt;
+    return data->label_sets;
 }
+
+void TreasureHunterActivity::Play(std::vector<CardLabel> sets) {
+    const CardLabel set = sets.back();
+    ValidateData::Instance()->Link(set.GetURI(), engine::BindTo(this, [this, set] {
+                                       if (TreasureHunterManager* manager = ManagerOf(gameObject()))
+                                           manager->LoadDataToObj(set);
+                                   }));
+}
+
+void TreasureHunterActivity::OnEnd() { UniversalPause::Instance()->Hide(); }
 
 void TreasureHunterLiveActivity::Init(LiveGameData data) {
     gameData = std::move(data);

@@ -1,8 +1,8 @@
 #pragma once
+#include "activities/cards/treasure/CardLabel.h"
+
+#include "activities/frame/GameActivity.h"
 #include "activities/frame/SceneCardActivity.h"
-
-#include "learning/ActivityBehaviour.h"
-
 #include "activities/frame/live/LiveGameBehavior.h"
 
 // The wrapper of the treasure-hunt scene; opened from a home cell it gives
@@ -12,14 +12,16 @@ protected:
     bool NoActivityInHomeMode() const override { return true; }
 };
 
-// The treasure hunt in a lesson: it fetches the game's sets, records their
-// words, plays the last listed one and ends the activity when it is done.
-class TreasureHunterActivity : public ActivityBehaviour {
-public:
-    void Init(ActivityInfo activityInfo) override;
-
-private:
-    void OnCompleted();
+// The treasure hunt in a lesson: its answer is one object holding the sets;
+// it plays the last listed set and ends the activity when it is done.
+class TreasureHunterActivity : public ActivityFrame::GameActivity<CardLabel> {
+protected:
+    bool Opens() const override;
+    void Prepare() override;
+    std::optional<std::vector<CardLabel>> ReadSets(const std::string& reply) const override;
+    void Play(std::vector<CardLabel> sets) override;
+    bool CelebratesEnd() const override { return true; }
+    void OnEnd() override;
 };
 
 // The treasure hunt in a live class: one set against the class countdown;

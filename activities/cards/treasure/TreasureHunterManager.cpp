@@ -295,6 +295,7 @@ void TreasureHunterManager::SpawnTreasureHint(const HiddenPictureData& data, eng
     hint = copy->GetComponent<TreasureHint>();
     if (!hint) return;
     hint->data = data;
+    hint->OnFaded.Add(this, [this] { StartSetHintCount(); });
     hint->Initiate();
 }
 
@@ -311,9 +312,24 @@ void TreasureHunterManager::SpawnTreasure(const Card& card, const HiddenPictureD
     auto* treasure = copy->GetComponent<Treasure>();
     if (!treasure) return;
     treasure->hintObj = hint;
+    treasure->foundLayer = transform()->parent();
     treasure->data = data;
+    treasure->OnTapped.Add(this, [this](Treasure& tapped) { TapTreasure(tapped); });
+    treasure->OnSettled.Add(this, [this] { ResetFinger(); });
+    treasure->OnFound.Add(this, [this] { CountFind(); });
     treasureList.emplace_back(treasure);
     treasure->Initiate();
+}
+
+void TreasureHunterManager::TapTreasure(Treasure& treasure) {
+    if (!IsStart || !treasure.tabAble || !treasure.data.clickAble) return;
+    HideFinger();
+    treasure.Find();
+}
+
+void TreasureHunterManager::CountFind() {
+    if (--hintCount == 0) EndContent();
+    if (activeObj.size() > 1) CheckObject();
 }
 
 void TreasureHunterManager::SpawnLine() {

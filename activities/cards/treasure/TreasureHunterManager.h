@@ -29,6 +29,7 @@ namespace Quor::Core::Component {
 class ScrollRectSnap;
 }
 class Treasure;
+class TreasureHint;
 
 // The hidden-picture game: one content set's background (or swiped pages)
 // hides its treasures; the hint panel shows those still to find with a
@@ -100,8 +101,11 @@ private:
     void LoadSprite();
     void LoadCard(std::size_t index, std::function<void()> done);
     void SetItemSprite();
-    void SpawnTreasureHint(const HiddenPictureData& data, engine::Ref<class TreasureHint>& hint);
-    void SpawnTreasure(const Card& card, const HiddenPictureData& data, engine::Ref<class TreasureHint> hint);
+    void SpawnTreasureHint(const HiddenPictureData& data, engine::Ref<TreasureHint>& hint);
+    void SpawnTreasure(const Card& card, const HiddenPictureData& data, engine::Ref<TreasureHint> hint);
+    // A tap on a treasure finds it while the game plays; each find is counted.
+    void TapTreasure(Treasure& treasure);
+    void CountFind();
     void SpawnLine();
     void Introduction();
     void GameStart();

@@ -1,5 +1,5 @@
 #include "activities/cards/whackamole/GemController.h"
-#include "activities/cards/whackamole/WhackAMoleManager.h"
+#include "activities/cards/whackamole/WhackAMoleState.h"
 
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utility/QuorTweenEctensions.h"
@@ -40,15 +40,14 @@ void GemController::ShowGem() {
 }
 
 void GemController::CompleteGem() {
-    auto* manager = WhackAMole::WhackAMoleManager::Instance();
-    if (manager) {
-        if (auto clip = manager->SearchSfx("gems"); clip && SoundManager::Instance())
+    if (game) {
+        if (auto clip = game->SearchSfx("gems"); clip && SoundManager::Instance())
             SoundManager::Instance()->PlaySound(clip);
     }
     ClearGem();
     _currentGemPartCount = std::max<std::int32_t>(0, _currentGemPartCount - std::max<std::int32_t>(1, gems.size()));
     for (std::int32_t i = 0; i < _currentGemPartCount; ++i) gems[static_cast<std::size_t>(i)]->localScale({1, 1, 1});
-    if (manager) manager->AddGem();
+    OnGemCompleted.Invoke();
     setText();
 }
 
@@ -58,8 +57,7 @@ void GemController::ClearGem() {
 }
 
 void GemController::setText() {
-    auto* manager = WhackAMole::WhackAMoleManager::Instance();
-    if (gem_Text && manager) gem_Text->text(std::to_string(manager->current_gem_collect));
+    if (gem_Text && game) gem_Text->text(std::to_string(game->current_gem_collect));
 }
 
 engine::Transform* GemController::getGemDestination(std::int32_t index) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include "foundation/core/Singleton.h"
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 #include <cstdint>
@@ -11,6 +12,9 @@ class RectTransform;
 class Text;
 class Transform;
 } // namespace engine
+namespace WhackAMole {
+class WhackAMoleState;
+}
 
 // The gem counter of the whack-a-mole game: it fills a gem part by part and
 // turns each full gem into one gem of the game.
@@ -19,6 +23,8 @@ public:
     // Set in the scene: the part slots in fill order, and the number of gems.
     std::vector<engine::Ref<engine::RectTransform>> gems;
     engine::Ref<engine::Text> gem_Text;
+    engine::Ref<WhackAMole::WhackAMoleState> game; // its sounds and the number of gems shown
+    engine::Event<> OnGemCompleted;                // every part slot filled: one gem more
 
     std::int32_t GemPart() const { return _currentGemPartCount; }
     void AddGemPart();

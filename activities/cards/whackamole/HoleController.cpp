@@ -2,7 +2,7 @@
 #include "activities/cards/whackamole/GemController.h"
 #include "activities/cards/whackamole/MoleController.h"
 #include "activities/cards/whackamole/ShowPicture.h"
-#include "activities/cards/whackamole/WhackAMoleManager.h"
+#include "activities/cards/whackamole/WhackAMoleState.h"
 
 #include "learning/rewards/EasingFunction.h"
 
@@ -39,14 +39,13 @@ float Eased(float fraction) {
     return ease(0.0f, 1.0f, std::clamp(fraction, 0.0f, 1.0f));
 }
 
-WhackAMoleManager* Manager() { return WhackAMoleManager::Instance(); }
+} // namespace
 
-bool Paused() {
-    const WhackAMoleManager* manager = Manager();
-    return manager && manager->isPause;
+std::shared_ptr<engine::AudioClip> HoleController::Sfx(const std::string& name) const {
+    return game ? game->SearchSfx(name) : nullptr;
 }
 
-} // namespace
+bool HoleController::Paused() const { return game && game->isPause; }
 
 void HoleController::Awake() {
     if (!m_Animator) m_Animator = GetComponent<engine::Animator>();
@@ -56,7 +55,7 @@ void HoleController::Start() {
     if (gem_Transform) {
         gem_default_position = gem_Transform->position();
         gem_default_rotation = gem_Transform->localRotation();
-        GemController* counter = GemController::Instance();
+        GemController* counter = game ? game->gemCounter.get() : nullptr;
         engine::Transform* slot = counter ? counter->getGemDestination(-1) : nullptr;
         if (gem_middle_Transform && slot) {
             engine::Vector3 middle = gem_middle_Transform->position();
@@ -73,7 +72,7 @@ void HoleController::Update() {
 }
 
 void HoleController::ShowHole() {
-    PlaySound(Manager()->SearchSfx("show_hole"), 1.0f, false);
+    PlaySound(Sfx("show_hole"), 1.0f, false);
     if (m_Animator) {
         m_Animator->SetTrigger("show");
         m_Animator->SetBool("isShow", true);
@@ -82,23 +81,23 @@ void HoleController::ShowHole() {
 }
 
 void HoleController::HideHole() {
-    PlaySound(Manager()->SearchSfx("hide_hole"), 1.0f, false);
+    PlaySound(Sfx("hide_hole"), 1.0f, false);
     if (m_Animator) m_Animator->SetBool("isShow", false);
 }
 
 void HoleController::InitHole(const HoleData& data) {
-    const WhackAMoleManager* manager = Manager();
-    const auto hole = manager->imageDict.find(data.image_uri);
-    if (hole == manager->imageDict.end()) return;
+    if (!game) return;
+    const auto hole = game->imageDict.find(data.image_uri);
+    if (hole == game->imageDict.end()) return;
     ShowPicture(hole_Image.get(), hole->second);
     if (data.mouth_uri.empty()) return;
-    if (const auto mouth = manager->imageDict.find(data.mouth_uri); mouth != manager->imageDict.end())
+    if (const auto mouth = game->imageDict.find(data.mouth_uri); mouth != game->imageDict.end())
         ShowPicture(mouth_Image.get(), mouth->second);
 }
 
 void HoleController::InitMole() {
-    if (!mole_parent) return;
-    const std::vector<MoleData>& moles = Manager()->moleData();
+    if (!mole_parent || !game) return;
+    const std::vector<MoleData>& moles = game->moleData();
     const int count = std::min(mole_parent->childCount(), static_cast<int>(moles.size()));
     for (int i = 0; i < count; ++i) {
         if (moles[static_cast<std::size_t>(i)].image_uri.empty()) continue;
@@ -133,7 +132,7 @@ void HoleController::doShow(std::int32_t mole, float show_time) {
     CancelCurrentMove();
     if (mole_MoleController) mole_MoleController->ShowSound();
     StartMove(mole_middle_position, kRise, [this] {
-        if (Manager()->countTapItem <= kFingerTaps) ShowFinger(true);
+        if (game && game->countTapItem <= kFingerTaps) ShowFinger(true);
         StartMove(mole_show_position, kSettle, [this] { StartCoroutine(Stay()); });
     });
 }
@@ -165,7 +164,7 @@ void HoleController::doCooldown() {
 
 // The hole rests between two moles while the game runs; afterwards it is free at once.
 engine::IEnumerator HoleController::Cooldown() {
-    if (Manager()->isStart) co_await engine::WaitForSeconds(hole_cooldown);
+    if (game && game->isStart) co_await engine::WaitForSeconds(hole_cooldown);
     isOut_ = false;
 }
 
@@ -194,7 +193,7 @@ void HoleController::CancelCurrentMove() {
 
 void HoleController::GetGem() {
     if (engine::RectTransform* rect = MoleRect()) rect->anchoredPosition(mole_hide_position);
-    Manager()->AddMole();
+    OnGemMole.Invoke();
     MoveGem();
 }
 
@@ -210,7 +209,7 @@ void HoleController::MoveGem() {
 // The gem flies along a quadratic curve through the control point to the
 // counter's next empty slot, shrinking to half its size.
 engine::IEnumerator HoleController::GemFlight() {
-    GemController* counter = GemController::Instance();
+    engine::Ref<GemController> counter = game ? game->gemCounter : engine::Ref<GemController>();
     engine::Transform* slot = counter ? counter->getGemDestination(-1) : nullptr;
     const engine::Vector3 from = gem_Transform->position();
     const engine::Vector3 control = gem_middle_Transform ? gem_middle_Transform->position() : from;

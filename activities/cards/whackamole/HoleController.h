@@ -2,6 +2,7 @@
 #include "activities/cards/whackamole/WhackAMoleData.h"
 
 #include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace engine {
 class Animator;
@@ -26,6 +28,7 @@ class Transform;
 namespace WhackAMole {
 
 class MoleController;
+class WhackAMoleState;
 
 // One hole of the board: its look, its opening and closing, one mole at a
 // time rising, staying and sinking, and the flight of a won gem to the counter.
@@ -34,6 +37,7 @@ public:
     using Action = std::function<void()>;
 
     // Set on the hole.
+    engine::Ref<WhackAMoleState> game;          // the game's state, sounds and pictures
     engine::Ref<engine::Animator> m_Animator;   // trigger "show", bool "isShow"
     engine::Ref<engine::Transform> mole_parent; // child k shows mole kind k
     engine::Ref<engine::Image> hole_Image;
@@ -55,6 +59,7 @@ public:
     engine::Vector3 gem_default_position;
     engine::Quaternion gem_default_rotation = engine::Quaternion::identity();
     engine::Ref<engine::AudioSource> m_audioSource;
+    engine::Event<> OnGemMole; // a gem mole of this hole was tapped
 
     // Busy: only a free hole receives a mole.
     bool isOut() const { return isOut_; }
@@ -81,6 +86,8 @@ protected:
 
 private:
     engine::RectTransform* MoleRect() const;
+    std::shared_ptr<engine::AudioClip> Sfx(const std::string& name) const;
+    bool Paused() const;
     void StartMove(engine::Vector2 destination, float duration, Action then);
     engine::IEnumerator Move(engine::Vector2 destination, float duration, Action then);
     engine::IEnumerator Stay();

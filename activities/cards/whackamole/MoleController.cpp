@@ -1,7 +1,7 @@
 #include "activities/cards/whackamole/MoleController.h"
 #include "activities/cards/whackamole/HoleController.h"
 #include "activities/cards/whackamole/ShowPicture.h"
-#include "activities/cards/whackamole/WhackAMoleManager.h"
+#include "activities/cards/whackamole/WhackAMoleState.h"
 
 #include "learning/CharacterEvent.h"
 
@@ -27,18 +27,16 @@ T* OwnOrAdded(engine::GameObject* object, engine::Ref<T>& field) {
 
 } // namespace
 
-const MoleData* MoleController::Content() const {
-    const std::vector<MoleData>& moles = WhackAMoleManager::Instance()->moleData();
-    return index >= 0 && index < static_cast<std::int32_t>(moles.size()) ? &moles[static_cast<std::size_t>(index)]
-                                                                         : nullptr;
+const MoleData* MoleController::ContentAt(std::int32_t position) const {
+    if (!game) return nullptr;
+    const std::vector<MoleData>& moles = game->moleData();
+    return position >= 0 && position < static_cast<std::int32_t>(moles.size())
+               ? &moles[static_cast<std::size_t>(position)]
+               : nullptr;
 }
 
 void MoleController::Init() {
-    WhackAMoleManager* manager = WhackAMoleManager::Instance();
-    const std::vector<MoleData>& moles = manager->moleData();
-    const MoleData* own = mole_index >= 0 && mole_index < static_cast<std::int32_t>(moles.size())
-                              ? &moles[static_cast<std::size_t>(mole_index)]
-                              : nullptr;
+    const MoleData* own = ContentAt(mole_index);
     index = transform()->GetSiblingIndex();
     isSheet = own && own->is_sprite_sheet;
     isGem = own ? own->is_gem : index == static_cast<std::int32_t>(Mole::GemQuibb);
@@ -50,9 +48,9 @@ void MoleController::Init() {
 
     if (own && isSheet) {
         OwnOrAdded(gameObject(), m_SpriteAnimate);
-        const auto frames = manager->sheetDict.find(own->image_uri);
+        const auto frames = game->sheetDict.find(own->image_uri);
         // A sheet that did not come shows no picture.
-        if (frames == manager->sheetDict.end() || frames->second.empty()) {
+        if (frames == game->sheetDict.end() || frames->second.empty()) {
             ShowPicture(m_Image.get(), nullptr);
         } else {
             if (m_Image) m_Image->enabled(true);
@@ -61,8 +59,8 @@ void MoleController::Init() {
             m_SpriteAnimate->PlayAnimate();
         }
     } else if (own) {
-        const auto picture = manager->imageDict.find(own->image_uri);
-        ShowPicture(m_Image.get(), picture != manager->imageDict.end() ? picture->second : nullptr);
+        const auto picture = game->imageDict.find(own->image_uri);
+        ShowPicture(m_Image.get(), picture != game->imageDict.end() ? picture->second : nullptr);
     }
 
     if (!listening_ && m_CharacterEvent) {
@@ -80,27 +78,27 @@ void MoleController::Init() {
 std::shared_ptr<engine::AudioClip> MoleController::ChooseSound(const std::string& soundLink, const std::string& text,
                                                                const std::string& voice,
                                                                const std::string& effect) const {
-    const WhackAMoleManager* manager = WhackAMoleManager::Instance();
-    if (const auto clip = manager->soundDict.find(soundLink); !soundLink.empty() && clip != manager->soundDict.end())
+    if (!game) return nullptr;
+    if (const auto clip = game->soundDict.find(soundLink); !soundLink.empty() && clip != game->soundDict.end())
         return clip->second;
-    if (text.empty()) return manager->SearchSfx(effect);
+    if (text.empty()) return game->SearchSfx(effect);
     TtsManager::Instance()->Speak(text, voice, nullptr);
     return nullptr;
 }
 
 void MoleController::ShowSound() {
     const std::string effect = isGem ? "gem_mole" : "normal_mole";
-    const MoleData* content = Content();
+    const MoleData* content = ContentAt(index);
     auto clip = content ? ChooseSound(content->appear_sound_uri, content->appear_tts_message,
                                       content->appear_voice_name, effect)
-                        : WhackAMoleManager::Instance()->SearchSfx(effect);
+                : game  ? game->SearchSfx(effect)
+                        : nullptr;
     if (clip && m_HoleController) m_HoleController->PlaySound(std::move(clip), 1.0f, false);
 }
 
 void MoleController::OnClick() {
-    WhackAMoleManager* manager = WhackAMoleManager::Instance();
-    if (isClicked || manager->isPause || !m_HoleController) return;
-    ++manager->countTapItem;
+    if (isClicked || !game || game->isPause || !m_HoleController) return;
+    ++game->countTapItem;
     m_HoleController->ShowFinger(false);
     if (m_HoleController->fx) m_HoleController->fx->Play();
     isClicked = true;
@@ -109,9 +107,9 @@ void MoleController::OnClick() {
     m_HoleController->StopSound();
 
     const std::string effect = isGem ? "normal_mole" : "ouch";
-    const MoleData* content = Content();
+    const MoleData* content = ContentAt(index);
     auto clip = content ? ChooseSound(content->tap_sound_uri, content->tts_message, content->voice_name, effect)
-                        : manager->SearchSfx(effect);
+                        : game->SearchSfx(effect);
     engine::Ref<HoleController> hole = m_HoleController;
     if (isGem) {
         hole->GetGem();

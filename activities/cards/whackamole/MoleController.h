@@ -3,6 +3,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/EventTrigger.h"
 
 #include <cstdint>
@@ -22,12 +23,19 @@ class Image;
 namespace WhackAMole {
 
 class HoleController;
+class WhackAMoleState;
+
+// The built-in mole kinds, also the order of a hole's mole children.
+enum class Mole : std::int32_t { GemQuibb = 0, Quibb = 1, Pira = 2, Dovo = 3 };
+ENGINE_ENUM_NAMES(Mole, {Mole::GemQuibb, "GemQuibb"}, {Mole::Quibb, "Quibb"}, {Mole::Pira, "Pira"},
+                  {Mole::Dovo, "Dovo"})
 
 // One character inside a hole: its look (built-in, a content picture or a
 // sprite sheet), its sounds when it comes up and when it is tapped, and the tap.
 class MoleController : public engine::MonoBehaviour {
 public:
     // Set on the mole.
+    engine::Ref<WhackAMoleState> game; // the content moles, their media and the tap count
     engine::Ref<engine::Image> tap_area_Image;
     engine::Ref<engine::EventTrigger> tap_area_Trigger;
     engine::Ref<engine::Animator> m_Animator; // trigger "hit"; the hit clip ends with the event "hit"
@@ -50,8 +58,8 @@ public:
     void AddListener(engine::EventTriggerType type, std::function<void()> callback);
 
 private:
-    // The content mole at this position, or none.
-    const MoleData* Content() const;
+    // The content mole at the position, or none.
+    const MoleData* ContentAt(std::int32_t position) const;
     // The loaded clip of the link (none when its download failed); else, with a
     // text, the text spoken and no clip; else the named sound effect.
     std::shared_ptr<engine::AudioClip> ChooseSound(const std::string& soundLink, const std::string& text,

@@ -1,5 +1,5 @@
 #include "activities/cards/whackamole/WhackAMoleBonusPanelController.h"
-#include "activities/cards/whackamole/WhackAMoleManager.h"
+#include "activities/cards/whackamole/WhackAMoleState.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -24,8 +24,7 @@ void WhackAMoleBonusPanelController::Show(BonusPanelType type) {
     SetActive(root, true);
     if (type == BonusPanelType::end) {
         SetActive(end_part, true);
-        auto* manager = WhackAMoleManager::Instance();
-        if (bonus_end_Text && manager) bonus_end_Text->text(std::to_string(manager->current_gem_collect));
+        if (bonus_end_Text && game) bonus_end_Text->text(std::to_string(game->current_gem_collect));
     } else {
         SetActive(start_part, true);
     }

@@ -13,6 +13,8 @@ class Text;
 
 namespace WhackAMole {
 
+class WhackAMoleState;
+
 enum class BonusPanelType : std::int32_t { start = 0, end = 1 };
 ENGINE_ENUM_NAMES(BonusPanelType, {BonusPanelType::start, "start"}, {BonusPanelType::end, "end"})
 
@@ -21,6 +23,7 @@ ENGINE_ENUM_NAMES(BonusPanelType, {BonusPanelType::start, "start"}, {BonusPanelT
 class WhackAMoleBonusPanelController : public engine::MonoBehaviour {
 public:
     // Set in the scene.
+    engine::Ref<WhackAMoleState> game; // the gems won, shown at the end
     engine::Ref<engine::GameObject> root;
     engine::Ref<engine::GameObject> start_part;
     engine::Ref<engine::GameObject> end_part;

@@ -1,5 +1,7 @@
 #include "activities/cards/whackamole/WhackAMoleManager.h"
+#include "activities/cards/whackamole/GemController.h"
 #include "activities/cards/whackamole/HoleController.h"
+#include "activities/cards/whackamole/MoleController.h"
 #include "activities/cards/whackamole/ShowPicture.h"
 #include "activities/cards/whackamole/WhackAMoleBonusPanelController.h"
 
@@ -72,8 +74,8 @@ void HideSubtitleButton() {
 
 } // namespace
 
-WhackAMoleManager::Clip WhackAMoleManager::SearchSfx(const std::string& name) const {
-    return sfx ? sfx->SearchSound(name) : nullptr;
+void WhackAMoleManager::Awake() {
+    if (gemCounter) gemCounter->OnGemCompleted.Add(this, [this] { AddGem(); });
 }
 
 bool WhackAMoleManager::Chinese() const { return ChineseGreeting::Applies(); }
@@ -215,6 +217,7 @@ void WhackAMoleManager::InitLevel() {
             if (opening) opening->ShowHole();
         });
         delay += kHoleGap;
+        hole->OnGemMole.Add(this, [this] { AddMole(); });
         mole_list.emplace_back(hole);
     }
 }

@@ -1,14 +1,8 @@
 #pragma once
-#include "activities/cards/whackamole/WhackAMoleData.h"
-
-#include "foundation/core/Singleton.h"
+#include "activities/cards/whackamole/WhackAMoleState.h"
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
-#include "engine/graphics/Sprite.h"
-#include "engine/json/OrderedMap.h"
-#include "engine/media/AudioClip.h"
-#include "engine/text/EnumNames.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,8 +10,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-class CharacterSoundManager;
 
 namespace engine {
 class Animator;
@@ -32,29 +24,20 @@ namespace WhackAMole {
 class HoleController;
 class WhackAMoleBonusPanelController;
 
-// The built-in mole kinds, also the order of a hole's mole children.
-enum class Mole : std::int32_t { GemQuibb = 0, Quibb = 1, Pira = 2, Dovo = 3 };
-ENGINE_ENUM_NAMES(Mole, {Mole::GemQuibb, "GemQuibb"}, {Mole::Quibb, "Quibb"}, {Mole::Pira, "Pira"},
-                  {Mole::Dovo, "Dovo"})
-
 // Runs the whack-a-mole game: five levels of rising pace against one clock.
 // Holes open on the board, moles rise out of them; tapped gem moles send
 // their gems to the counter and count toward the level's goal. When the time
 // is up (or level 5's goal is met) the holes close and the completed gems are
 // paid as jewels before EndGameAction runs.
-class WhackAMoleManager : public Singleton<WhackAMoleManager> {
+class WhackAMoleManager : public WhackAMoleState {
 public:
     using Action = std::function<void()>;
-    using Clip = std::shared_ptr<engine::AudioClip>;
-    using SpriteRef = std::shared_ptr<engine::Sprite>;
 
     // The float parameter of the loading animator.
     static constexpr const char* Process = "Process";
 
     std::int32_t current_level = 1; // 6 and above: the game is over
     std::int32_t level_index = -1;  // the content level of the music and background
-    bool isPause = false;
-    bool isStart = false;
     bool isEnd = false;
     float timer = 0.0f;
     float timer_limit = 15.0f;
@@ -72,9 +55,7 @@ public:
     std::int32_t current_level_mole_pass_base = 1;
     std::int32_t current_level_spawn_mole_base = 1;
     std::int32_t start_gem_rate_base = 2;
-    std::int32_t current_gem_collect = 0;
     std::int32_t current_mole_collect = 0;
-    std::int32_t countTapItem = 0;
     std::vector<engine::Ref<HoleController>> mole_list;
     bool isInstant = false;
     std::optional<bool> isCustomHasNormalMole;
@@ -82,15 +63,9 @@ public:
     std::vector<std::int32_t> customNormalIndexList;
     Action EndGameAction;
 
-    WhackAMoleData gameData;
-    engine::OrderedMap<std::string, Clip> soundDict;
-    engine::OrderedMap<std::string, SpriteRef> imageDict;
-    engine::OrderedMap<std::string, std::vector<SpriteRef>> sheetDict;
-
     // Set in the scene.
     std::vector<engine::Ref<engine::Transform>> hole_list;
     engine::Ref<WhackAMoleBonusPanelController> bonus_WhackAMoleBonusPanelController;
-    engine::Ref<CharacterSoundManager> sfx;
     engine::Ref<engine::Button> continue_Button;
     engine::Ref<engine::Image> mainBackground;
     engine::Ref<engine::GameObject> whitePanel;
@@ -103,8 +78,6 @@ public:
     std::vector<SpriteRef> level_Sprites_Chinese;
     engine::Ref<engine::Animator> loading_Animator;
     std::vector<Clip> soundDefault;
-
-    const std::vector<MoleData>& moleData() const { return gameData.mole; }
 
     // Content mode: loads the set's media, then DataSetting.
     void LoadData(WhackAMoleData data);
@@ -134,10 +107,8 @@ public:
     // Runs the callback after t seconds of game time.
     void Delay(float t, Action callback);
 
-    // The named sound effect of sfx, or none.
-    Clip SearchSfx(const std::string& name) const;
-
 protected:
+    void Awake() override;
     void Update() override;
 
 private:

@@ -12,6 +12,8 @@
 #include "learning/CharacterSoundManager.h"
 #include "learning/CountDownPanel.h"
 
+#include "backend/scenes/SceneName.h"
+
 #include "foundation/sound/SFXData.h"
 #include "foundation/ui/UiBuild.h"
 
@@ -21,6 +23,7 @@
 #include "engine/media/AnimatorController.h"
 #include "engine/media/components/Animator.h"
 #include "engine/media/components/ParticleSystem.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -190,13 +193,14 @@ std::shared_ptr<const engine::AnimatorController> LoadingAnimation() {
     return controller;
 }
 
-void BuildMole(engine::Transform* parent, WhackAMole::Mole kind) {
+void BuildMole(engine::Transform* parent, WhackAMole::Mole kind, WhackAMoleManager& manager) {
     auto* image = QuorUI::MakeWith<engine::Image>(engine::EnumName(kind), parent, kMoleSize);
     image->color(kMoleColours[static_cast<int>(kind)]);
     image->raycastTarget(false);
     engine::GameObject* object = image->gameObject();
     object->SetActive(false);
     auto* mole = object->AddComponent<MoleController>();
+    mole->game = &manager;
     mole->m_Image = image;
     mole->m_Animator = object->AddComponent<engine::Animator>();
     mole->m_Animator->runtimeAnimatorController(MoleAnimation());
@@ -207,11 +211,12 @@ void BuildMole(engine::Transform* parent, WhackAMole::Mole kind) {
     mole->tap_area_Trigger = tap->gameObject()->AddComponent<engine::EventTrigger>();
 }
 
-void BuildHole(engine::Transform* slot, int variant) {
+void BuildHole(engine::Transform* slot, int variant, WhackAMoleManager& manager) {
     engine::RectTransform* root = QuorUI::MakeRect("Hole" + std::to_string(variant), slot, QuorUI::Fill());
     engine::GameObject* object = root->gameObject();
     object->SetActive(false);
     auto* hole = object->AddComponent<HoleController>();
+    hole->game = &manager;
     hole->m_Animator = object->AddComponent<engine::Animator>();
     hole->m_Animator->runtimeAnimatorController(HoleAnimation());
     hole->hole_Image = QuorUI::MakeImage("HoleImage", root, QuorUI::Fill());
@@ -220,7 +225,7 @@ void BuildHole(engine::Transform* slot, int variant) {
     engine::RectTransform* moles = QuorUI::MakeRect("Moles", root, kMoles);
     for (WhackAMole::Mole kind :
          {WhackAMole::Mole::GemQuibb, WhackAMole::Mole::Quibb, WhackAMole::Mole::Pira, WhackAMole::Mole::Dovo})
-        BuildMole(moles, kind);
+        BuildMole(moles, kind, manager);
     hole->mole_parent = moles;
     hole->mouth_Image = QuorUI::MakeImage("Mouth", root, kMouth);
     hole->mouth_Image->color({0.15f, 0.1f, 0.05f, 1.0f});
@@ -238,7 +243,7 @@ void BuildHole(engine::Transform* slot, int variant) {
     hole->fx = QuorUI::MakeRect("Fx", root, kGem)->gameObject()->AddComponent<engine::ParticleSystem>();
 }
 
-std::vector<engine::Ref<engine::Transform>> BuildBoard(engine::Transform* canvas) {
+std::vector<engine::Ref<engine::Transform>> BuildBoard(engine::Transform* canvas, WhackAMoleManager& manager) {
     std::vector<engine::Ref<engine::Transform>> slots;
     for (int s = 0; s < kSlots; ++s) {
         const float column = static_cast<float>(s % kSlotsPerRow) - (kSlotsPerRow - 1) / 2.0f;
@@ -246,16 +251,18 @@ std::vector<engine::Ref<engine::Transform>> BuildBoard(engine::Transform* canvas
         engine::RectTransform* slot =
             QuorUI::MakeRect("Slot" + std::to_string(s), canvas,
                              QuorUI::At({column * kSlotSpacing.x, kBoardY - row * kSlotSpacing.y}, kSlotSize));
-        for (int v = 0; v < kVariants; ++v) BuildHole(slot, v);
+        for (int v = 0; v < kVariants; ++v) BuildHole(slot, v, manager);
         slots.emplace_back(slot);
     }
     return slots;
 }
 
-void BuildCounter(engine::Transform* canvas) {
+void BuildCounter(engine::Transform* canvas, WhackAMoleManager& manager) {
     engine::RectTransform* root = QuorUI::MakeRect("GemCounter", canvas, kCounter);
     root->gameObject()->SetActive(false);
     auto* counter = root->gameObject()->AddComponent<GemController>();
+    counter->game = &manager;
+    manager.gemCounter = counter;
     for (int i = 0; i < 3; ++i) {
         auto* part =
             QuorUI::MakeImage("Part" + std::to_string(i), root,
@@ -284,6 +291,7 @@ engine::GameObject* BuildBadges(engine::Transform* canvas, const std::string& na
 void BuildBonus(engine::Transform* canvas, WhackAMoleManager& manager) {
     engine::RectTransform* holder = QuorUI::MakeRect("Bonus", canvas, QuorUI::Fill());
     auto* panel = holder->gameObject()->AddComponent<WhackAMole::WhackAMoleBonusPanelController>();
+    panel->game = &manager;
     engine::Image* root = QuorUI::MakeImage("BonusPanel", holder, kBonus);
     panel->root = root->gameObject();
     panel->effect_Image = QuorUI::MakeImage("Effect", root->rectTransform(), kBonusEffect)->rectTransform();
@@ -320,8 +328,8 @@ void BuildManager(engine::Transform* canvas) {
     manager->mainBackground = QuorUI::MakeImage("Background", canvas, QuorUI::Fill());
     manager->mainBackground->color({0.55f, 0.8f, 0.45f, 1.0f});
     manager->mainBackground->raycastTarget(false);
-    manager->hole_list = BuildBoard(canvas);
-    BuildCounter(canvas);
+    manager->hole_list = BuildBoard(canvas, *manager);
+    BuildCounter(canvas, *manager);
     manager->level_Container = BuildBadges(canvas, "LevelBadges", manager->level_Images);
     manager->level_Container_Chinese = BuildBadges(canvas, "LevelBadgesChinese", manager->level_Images_Chinese);
     manager->countdown_Image = QuorUI::MakeImage("Countdown", canvas, kCountdown);
@@ -367,5 +375,14 @@ void Build(engine::Scene) {
 }
 
 void RegisterTemplates() { engine::ObjectTemplate::FindOrRegister(kTemplate, BuildGame); }
+
+GameModule Module() {
+    return {.name = "WhackAMole",
+            .scene = engine::EnumName(SceneName::WhackAMole),
+            .build = &Build,
+            .gameTypes = {"WHACK_A_MOLE"},
+            .templates = {kTemplate},
+            .registerTemplates = &RegisterTemplates};
+}
 
 } // namespace WhackAMoleScene

@@ -1,4 +1,6 @@
 #pragma once
+#include "learning/GameModule.h"
+
 #include "engine/core/Scene.h"
 
 // The whack-a-mole scene "WhackAMole": the board of hole slots with their hole
@@ -13,5 +15,8 @@ void Build(engine::Scene scene);
 
 // Registers the game's object template under its name.
 void RegisterTemplates();
+
+// The game as the app offers it: its scene, its game type and its template.
+GameModule Module();
 
 } // namespace WhackAMoleScene

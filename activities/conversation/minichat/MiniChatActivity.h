@@ -1,27 +1,20 @@
 #pragma once
-#include "activities/conversation/minichat/MinichatContentData.h"
-#include "learning/UnitInfo.h"
 #include "learning/video/LessonActivity.h"
 
 #include "engine/core/Ref.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 class MinichatManager;
 
-namespace engine {
-class GameObject;
-}
-
-// The mini-chat game of a lesson activity: fetches the game's scripts, plays
-// those its sub_id_list names, in that order, through the node player with
-// the lesson's videos as the video nodes' playlist, and reports the end.
+// The lesson part of the mini-chat game: it owns the lesson's video playlist,
+// whose clips the video nodes play, and tells the node player when a clip
+// ends. The game beside it on the template (MiniChatGame) loads and plays the
+// scripts and fills in the game's videos and player.
 class MiniChatActivity : public LessonActivity {
 public:
-    void Init(ActivityInfo activityInfo) override;
     void EndActivity() override;
     void SetEndVideo() override;
 
@@ -30,11 +23,4 @@ public:
 
     engine::Ref<MinichatManager> microphonePopup;
     std::vector<VideoData> videoData;
-    std::optional<GameData> gameData;
-    engine::Ref<engine::GameObject> subtitle;
-
-private:
-    void Play(MinichatManager& player, std::vector<MinichatContentData::GameSetting> scripts);
-    void OnGameFinish();
-    bool attached_ = false;
 };

@@ -3,6 +3,7 @@
 #include "activities/frame/PictureAnswerScene.h"
 #include "activities/conversation/minichat/MiniChat3DAnimation.h"
 #include "activities/conversation/minichat/MiniChatActivity.h"
+#include "activities/conversation/minichat/MiniChatGame.h"
 #include "activities/conversation/minichat/MiniChatCharacterSpawnItem.h"
 #include "activities/conversation/minichat/MinichatImage.h"
 #include "activities/conversation/minichat/MinichatImageManager.h"
@@ -24,6 +25,7 @@
 #include "speechscreens/buttons/SpeakButtonTemplates.h"
 #include "speechscreens/buttons/SttButton.h"
 
+#include "backend/scenes/SceneName.h"
 #include "foundation/sound/SFXData.h"
 #include "foundation/ui/UIPanelBehaviour.h"
 #include "foundation/ui/UiBuild.h"
@@ -33,6 +35,7 @@
 #include "engine/media/AnimatorController.h"
 #include "engine/media/components/Animator.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -243,14 +246,20 @@ engine::GameObject* BuildGame() {
     player->AnimController = mascot;
     player->minichatImageManager = images;
     player->minichatItemManager = items;
+    images->player = player;
+    items->player = player;
     player->minichatMicManager = micSlide;
     player->mic = mic;
     player->questionRepeatObj = repeat;
     player->sfxCSM = root->gameObject()->AddComponent<CharacterSoundManager>();
     player->sfxCSM->_sounds = std::make_shared<SFXData>();
 
+    // The game comes first: the lesson hands the activity to the template's first activity component.
+    auto* game = root->gameObject()->AddComponent<MiniChatGame>();
     auto* activity = root->gameObject()->AddComponent<MiniChatActivity>();
     activity->display = display;
+    game->lesson = activity;
+    game->player = player;
     root->gameObject()->SetActive(true);
     return root->gameObject();
 }
@@ -340,6 +349,17 @@ void Build(engine::Scene) {
     ActivitySceneParts::AddHomeSkip(root, kButton, kSkipAt);
 
     ActivitySceneParts::AddActivity<SceneMiniChatActivity>(games->gameObject());
+}
+
+GameModule Module() {
+    GameModule module;
+    module.name = "MiniChat";
+    module.scene = std::string(engine::EnumName(SceneName::MiniChat));
+    module.build = &Build;
+    module.gameTypes = {"MINICHAT"};
+    module.templates = {kGameTemplate};
+    module.registerTemplates = &RegisterTemplates;
+    return module;
 }
 
 } // namespace MiniChatScene

@@ -1,4 +1,6 @@
 #pragma once
+#include "learning/GameModule.h"
+
 #include "engine/core/Scene.h"
 
 #include <memory>
@@ -16,6 +18,8 @@ namespace MiniChatScene {
 inline constexpr const char* kGameTemplate = "Games/MiniChat";
 
 void Build(engine::Scene scene);
+// The mini-chat as the app offers it: game type "MINICHAT" in its scene, on the game's template.
+GameModule Module();
 // Registers the game's, the mascots' and the star panel's templates.
 void RegisterTemplates();
 // The 3D camera "Camera3D" holding the mascot models the mascot controller takes by character.

@@ -17,7 +17,7 @@ namespace {
 
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kClearWhite{1.0f, 1.0f, 1.0f, 0.0f};
-constexpr const char* kSmokeStar = "OnSmokeStar";
+constexpr const char* kCardSmokeStar = "OnSmokeStar";
 
 template <typename T>
 T* Part(engine::Transform* root, const char* name) {
@@ -73,14 +73,14 @@ engine::Image* MinichatImage::SetCardFront(Sprite sprite) {
 }
 
 void MinichatImage::PlaySound(const std::string& name) const {
-    if (MinichatManager* player = MinichatManager::Live()) player->PlayLessonSound(name, sfxVol);
+    if (player) player->PlayLessonSound(name, sfxVol);
 }
 
 void MinichatImage::ShowCard(bool isShowBGEffect) {
     isShow_ = true;
     ++showing_;
-    if (effectAnim_) effectAnim_->SetTrigger(kSmokeStar);
-    PlaySound(kSmokeStar);
+    if (effectAnim_) effectAnim_->SetTrigger(kCardSmokeStar);
+    PlaySound(kCardSmokeStar);
     if (image_) image_->enabled(false);
     if (isShowBGEffect) StartCoroutine(GlowIn());
     UIAnimationHandler::UIAnimation::PopupAnimationScaling(
@@ -104,7 +104,7 @@ engine::IEnumerator MinichatImage::Reveal(bool isShowBGEffect) {
     PlaySound(OnFlip + (isShowBGEffect ? sfxOnFlipEx : sfxOnFlipNormal));
     if (isShowBGEffect && bgEffect_) {
         engine::Image* glow = bgEffect_.get();
-        if (MinichatManager* player = MinichatManager::Live())
+        if (player)
             player->FadeImage(glow, kClearWhite, showImgDelay, engine::BindTo(glow, [glow] { glow->enabled(false); }));
     }
     co_await engine::WaitForSeconds(showImgDelay);

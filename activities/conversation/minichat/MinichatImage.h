@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class MinichatManager;
 class SpriteAnimate;
 
 namespace engine {
@@ -48,6 +49,8 @@ public:
     float BGEffectImageRotateSpeed = 2.0f; // degrees a frame
     // The card's faces, set in the scene.
     engine::Ref<engine::Image> card_back, card_front;
+    // Set by its row as it shows the card: the game's player, whose sounds and fades the card uses.
+    engine::Ref<MinichatManager> player;
 
 protected:
     void Awake() override;

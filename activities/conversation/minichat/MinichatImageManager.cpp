@@ -78,7 +78,6 @@ void MinichatImageManager::ShowAllImage(const Node& node) {
             if (!card) continue;
             card->gameObject()->SetActive(true);
             SetUp(*card, node, entry++);
-            MinichatManager* player = MinichatManager::Live();
             const float wait = kRowDelay * static_cast<float>(place + 1);
             const auto show = engine::BindTo(this, [this, card, showing] {
                 // The card is a second object, which may be gone by the delay's end.
@@ -111,7 +110,7 @@ void MinichatImageManager::Layout(UIPosition position, std::int32_t count) {
 }
 
 void MinichatImageManager::SetUp(MinichatImage& card, const Node& node, std::size_t index) const {
-    MinichatManager* player = MinichatManager::Live();
+    card.player = player;
     if (!player) return;
     const std::string& uri = node.image_uri[index];
     if (index < node.is_sprite_sheet.size() && node.is_sprite_sheet[index]) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 class MinichatImage;
+class MinichatManager;
 
 namespace engine {
 class RectTransform;
@@ -28,6 +29,7 @@ public:
     // a log line) for a number the layout does not know.
     static float getImagePosition(std::int32_t items);
 
+    engine::Ref<MinichatManager> player; // set in the scene: the game's player, whose pictures and waits the row uses
     engine::Ref<engine::RectTransform> rect;
     std::vector<engine::Ref<MinichatImage>> minichatImageObjList;
     engine::Ref<engine::Transform> imgPanel;

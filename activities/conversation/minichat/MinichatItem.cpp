@@ -1,6 +1,5 @@
 #include "activities/conversation/minichat/MinichatItem.h"
 
-#include "activities/conversation/minichat/MinichatItemManager.h"
 #include "activities/conversation/minichat/MinichatManager.h"
 #include "activities/conversation/minichat/UIAnimation.h"
 
@@ -30,11 +29,6 @@ namespace {
 
 constexpr const char* kSmokeStar = "OnSmokeStar";
 
-CharacterAnimation::AnimationController* Mascot() {
-    MinichatManager* player = MinichatManager::Live();
-    return player ? player->AnimController.get() : nullptr;
-}
-
 } // namespace
 
 void MinichatItem::Awake() {
@@ -44,6 +38,10 @@ void MinichatItem::Awake() {
     box_ = GetComponent<engine::BoxCollider2D>();
     if (box_) box_->enabled(false);
     base_parent = transform()->parent();
+}
+
+CharacterAnimation::AnimationController* MinichatItem::Mascot() const {
+    return player ? player->AnimController.get() : nullptr;
 }
 
 bool MinichatItem::HasPicture() const { return MinichatContentData::IsRemote(m_item.image_uri); }
@@ -58,7 +56,7 @@ SpriteAnimate* MinichatItem::ImageSpriteAnimate() {
 }
 
 void MinichatItem::Play(const std::string& sound, float volume) const {
-    if (MinichatManager* player = MinichatManager::Live()) player->PlayLessonSound(sound, volume);
+    if (player) player->PlayLessonSound(sound, volume);
 }
 
 void MinichatItem::Init(std::function<void()> arrived) {
@@ -106,7 +104,6 @@ void MinichatItem::RopeInit(engine::Transform* destination, std::function<void()
 }
 
 void MinichatItem::ImageSetup() {
-    MinichatManager* player = MinichatManager::Live();
     if (!player || !image_) return;
     if (const auto frames = player->sheetDict.find(m_item.image_uri); frames != player->sheetDict.end()) {
         if (SpriteAnimate* animate = ImageSpriteAnimate()) {
@@ -179,7 +176,6 @@ void MinichatItem::OnRelease() {
     // let go is read first.
     const bool entered = isEnter;
     if (box_) box_->enabled(false);
-    MinichatManager* player = MinichatManager::Live();
     if (!entered) {
         Play(OnItemDrop, sfxVol);
         isDragAble = false;
@@ -198,7 +194,7 @@ void MinichatItem::OnRelease() {
     if (player)
         if (const auto clip = player->soundDict.find(m_item.sound_uri); clip != player->soundDict.end() && clip->second)
             if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(clip->second, sfxVol);
-    if (manager) manager->OnItemUsed(*this);
+    OnUsed.Invoke(*this);
 }
 
 void MinichatItem::Respawn(std::function<void()> done) {
@@ -217,8 +213,7 @@ void MinichatItem::Respawn(std::function<void()> done) {
                                                engine::Vector3::zero(), engine::Vector3::one(), kGrow, 0.0f,
                                                engine::BindTo(this, [this, done] {
                                                    if (base_parent) transform()->SetParent(base_parent.get(), true);
-                                                   if (MinichatManager* player = MinichatManager::Live())
-                                                       player->Delay(kDraggableAgain, done);
+                                                   if (player) player->Delay(kDraggableAgain, done);
                                                }));
         }));
 }
@@ -229,19 +224,17 @@ void MinichatItem::OnPointerClick(engine::PointerEventData&) {
 
 void MinichatItem::Celebrate() {
     if (!paperShoot) return;
-    MinichatManager* player = MinichatManager::Live();
     engine::Transform* canvas = player && player->canvas ? player->canvas->transform() : transform()->parent();
     engine::Object::Instantiate(paperShoot, canvas);
 }
 
 void MinichatItem::OnClick() {
     if (isUsed) return;
-    MinichatManager* player = MinichatManager::Live();
     if (player) player->IsGameClickImage = true;
     if (particle) engine::Object::Instantiate(particle, transform()->parent());
     HideItem();
     isUsed = true;
-    if (manager) manager->doDisableAllItem();
+    OnPicked.Invoke();
     RemoveFingerPointHint();
     // The record stays as it came: a right pick counts as right every time the node is shown.
     const bool right = m_item.is_correct;
@@ -262,9 +255,9 @@ void MinichatItem::OnClick() {
     // The item is hidden: the wait is the player's, and its flag is cleared even when the item is gone by
     // then, so the item is checked for its own part only.
     engine::Ref<MinichatItem> self(this);
-    const auto after = [self] {
-        if (MinichatManager* live = MinichatManager::Live()) live->IsGameClickImage = false;
-        if (self && self->manager) self->manager->OnItemUsed(*self);
+    const auto after = [self, playing = player] {
+        if (playing) playing->IsGameClickImage = false;
+        if (self) self->OnUsed.Invoke(*self);
     };
     if (player) player->Delay(wait, after);
     else after();

@@ -2,6 +2,7 @@
 #include "activities/conversation/minichat/MinichatContentData.h"
 
 #include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
@@ -11,9 +12,12 @@
 
 #include <functional>
 
-class MinichatItemManager;
 class MinichatManager;
 class SpriteAnimate;
+
+namespace CharacterAnimation {
+class AnimationController;
+}
 
 namespace engine {
 class Animator;
@@ -73,7 +77,11 @@ public:
     float sfxVol = 1.0f;
     std::string OnItemPick = "OnItemPick", OnItemRespawn = "OnItemRespawn", OnItemMove = "OnItemMove",
                 OnItemDrop = "OnItemDrop";
-    engine::Ref<MinichatItemManager> manager;
+    // Set by the item manager: the game's player, whose waits and media the item uses.
+    engine::Ref<MinichatManager> player;
+    // The item was given to the mascot or picked (after its sound); a pick, as the child taps it.
+    engine::Event<MinichatItem&> OnUsed;
+    engine::Event<> OnPicked;
 
     static constexpr float kPopUp = 0.8f;
     static constexpr float kSettle = 0.25f;
@@ -90,6 +98,8 @@ protected:
 
 private:
     bool IsMascot(const engine::Collider2D* other) const;
+    // The player's mascot, none without a player.
+    CharacterAnimation::AnimationController* Mascot() const;
     void Play(const std::string& sound, float volume) const;
     void Celebrate();
     engine::IEnumerator Settle(std::function<void()> arrived);

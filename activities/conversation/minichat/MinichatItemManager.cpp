@@ -27,6 +27,11 @@ engine::Vector2 Anchored(const engine::RectTransform* rect) {
     return rect ? rect->anchoredPosition() : engine::Vector2{};
 }
 
+// The end of an item node, a wait after its last item: the player's own call, dropped with it.
+std::function<void()> FinishItems(MinichatManager& player) {
+    return engine::BindTo(&player, [&player] { player.OnItemFinish(); });
+}
+
 } // namespace
 
 void MinichatItemManager::Awake() {
@@ -58,7 +63,6 @@ void MinichatItemManager::ShowAllItem(const Node& node) {
 
 void MinichatItemManager::ShowNormal() {
     const std::vector<engine::Transform*> places = Places();
-    MinichatManager* player = MinichatManager::Live();
     const std::uint64_t showing = showing_;
     auto arrivals = std::make_shared<int>(0);
     for (int i = 0; i < allItemCount; ++i) {
@@ -76,7 +80,7 @@ void MinichatItemManager::ShowNormal() {
             if (!kept || showing != showing_) return;
             kept->m_item = record;
             kept->currentNodeType = type;
-            kept->manager = this;
+            Attach(*kept);
             kept->movingItemParent = movingItemParent;
             kept->cameraDistance = cameraDistance;
             kept->Init(engine::BindTo(this, [this, showing, arrivals] {
@@ -89,13 +93,12 @@ void MinichatItemManager::ShowNormal() {
 }
 
 void MinichatItemManager::ShowOnRope() {
-    MinichatManager* player = MinichatManager::Live();
     if (player) {
         const std::string sound = OnRopeDown;
         const float volume = sfxVol;
-        player->Delay(0.75f * ropeMoveDuration, [sound, volume] {
-            if (MinichatManager* live = MinichatManager::Live()) live->PlayLessonSound(sound, volume);
-        });
+        player->Delay(0.75f * ropeMoveDuration, engine::BindTo(player.get(), [live = player.get(), sound, volume] {
+                          live->PlayLessonSound(sound, volume);
+                      }));
     }
     const std::uint64_t showing = showing_;
     MoveRope(
@@ -114,10 +117,7 @@ void MinichatItemManager::ShowOnRope() {
                         }));
                     if (expected == 0) {
                         // Nothing the child can hand over: the node ends as after the last item.
-                        if (MinichatManager* live = MinichatManager::Live())
-                            live->Delay(kFinishAfter, [] {
-                                if (MinichatManager* again = MinichatManager::Live()) again->OnItemFinish();
-                            });
+                        if (player) player->Delay(kFinishAfter, FinishItems(*player));
                     }
                     for (int i = 0; i < allItemCount; ++i) {
                         if (!ropeItemTemplate) break;
@@ -134,12 +134,11 @@ void MinichatItemManager::ShowOnRope() {
                             engine::BindTo(this, [this, kept, record, place, showing, arrivals, expected, spawn] {
                                 // The item is a second object, which may be gone by the delay's end.
                                 if (!kept || showing != showing_) return;
-                                if (MinichatManager* live = MinichatManager::Live())
-                                    live->PlayLessonSound("OnItemSpawn", sfxVol);
+                                if (player) player->PlayLessonSound("OnItemSpawn", sfxVol);
                                 kept->m_item = record;
                                 kept->spawnParent = spawn;
                                 kept->currentNodeType = current_item_node.type;
-                                kept->manager = this;
+                                Attach(*kept);
                                 kept->movingItemParent = movingItemParent;
                                 kept->cameraDistance = cameraDistance;
                                 kept->base_parent = place ? place.get() : spawn;
@@ -148,8 +147,7 @@ void MinichatItemManager::ShowOnRope() {
                                                    if (showing == showing_ && ++*arrivals == expected) OnLastArrived();
                                                }));
                             });
-                        if (MinichatManager* live = MinichatManager::Live())
-                            live->Delay(kItemApart * static_cast<float>(i), begin);
+                        if (player) player->Delay(kItemApart * static_cast<float>(i), begin);
                         else begin();
                     }
                 }));
@@ -164,8 +162,13 @@ void MinichatItemManager::MoveRope(engine::RectTransform* from, engine::RectTran
                                         duration, 0.0f, std::move(then));
 }
 
+void MinichatItemManager::Attach(MinichatItem& item) {
+    item.player = player;
+    item.OnUsed.Add(this, [this](MinichatItem& used) { OnItemUsed(used); });
+    item.OnPicked.Add(this, [this] { doDisableAllItem(); });
+}
+
 void MinichatItemManager::OnLastArrived() {
-    MinichatManager* player = MinichatManager::Live();
     if (!player) return;
     if (current_item_node.type == NodeType::CorrectCardNode) {
         for (const auto& item : minichatItemList)
@@ -179,13 +182,9 @@ void MinichatItemManager::OnLastArrived() {
 }
 
 void MinichatItemManager::OnItemUsed(MinichatItem& item) {
-    MinichatManager* player = MinichatManager::Live();
     if (!player) return;
     if (current_item_node.type == NodeType::ItemNode) {
-        if (!ItemLeftCheck())
-            player->Delay(kFinishAfter, [] {
-                if (MinichatManager* live = MinichatManager::Live()) live->OnItemFinish();
-            });
+        if (!ItemLeftCheck()) player->Delay(kFinishAfter, FinishItems(*player));
         return;
     }
     const bool rightLeft = isCorrectLeft();
@@ -236,7 +235,7 @@ void MinichatItemManager::HideAllItem(std::function<void()> callback) {
         QuorSafetyAction::SafeInvoke(callback);
         return;
     }
-    if (MinichatManager* player = MinichatManager::Live()) player->PlayLessonSound(OnRopeUp, sfxVol);
+    if (player) player->PlayLessonSound(OnRopeUp, sfxVol);
     MoveRope(RopeShow.get(), RopeMiddle.get(), ropeShakeDuration, EasingType::EaseOutCubic,
              engine::BindTo(this, [this, callback] {
                  // The caller's callback runs once the rope is up even when the manager is gone by then: the

@@ -11,6 +11,7 @@
 #include <vector>
 
 class MinichatItem;
+class MinichatManager;
 
 namespace engine {
 class RectTransform;
@@ -33,7 +34,8 @@ public:
     // An item was given to the mascot or picked.
     void OnItemUsed(MinichatItem& item);
 
-    // Set in the scene.
+    // Set in the scene; the player is the game's, whose waits, media and node ends the items use.
+    engine::Ref<MinichatManager> player;
     engine::Ref<engine::Transform> normal_parent, rope_parent, movingItemParent;
     engine::ObjectTemplate itemTemplate, ropeItemTemplate;
     engine::Ref<engine::RectTransform> rope, RopeHide, RopeMiddle, RopeShow, RopeItemSpawnPosition;
@@ -62,5 +64,7 @@ private:
     void MoveRope(engine::RectTransform* from, engine::RectTransform* to, float duration, EasingType easing,
                   std::function<void()> then);
     void DestroyItems();
+    // Gives a new item what it needs of the game and listens to it.
+    void Attach(MinichatItem& item);
     std::uint64_t showing_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "speechscreens/buttons/SpeakButtonTemplates.h"
 #include "speechscreens/buttons/SttButtonV2.h"
 
+#include "backend/scenes/SceneName.h"
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/bundles/ResourceAssets.h"
@@ -14,6 +15,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/components/Animator.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/CameraBrain.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -68,7 +70,7 @@ TalkGameCamera* BuildCameras() {
     return cameras;
 }
 
-TalkGameCharacter* BuildMainCharacter(CharacterType type, engine::Transform* ui) {
+TalkGameCharacter* BuildMainCharacter(CharacterType type, engine::Transform* ui, TalkGameCamera* cameras) {
     engine::GameObject* mascot = engine::GameObject::Create("Main" + std::to_string(static_cast<int>(type)));
     mascot->transform()->position(kMainPlace);
     auto* character = mascot->AddComponent<TalkGameCharacter>();
@@ -82,6 +84,7 @@ TalkGameCharacter* BuildMainCharacter(CharacterType type, engine::Transform* ui)
     bubble->textBubble = QuorUI::MakeText("Text", bubble->transform(), QuorUI::Fill());
     bubble->bubbleAnimation = bubble->gameObject()->AddComponent<engine::Animator>();
     character->talkBubble = bubble;
+    character->cameras = cameras;
     mascot->SetActive(false);
     return character;
 }
@@ -110,7 +113,7 @@ void Build(engine::Scene) {
 
     auto* control = engine::GameObject::Create("TalkGameCharacterControl")->AddComponent<TalkGameCharacterControl>();
     for (CharacterType type : kMascots)
-        control->selectedCharacterTalkList.push_back({type, BuildMainCharacter(type, ui)});
+        control->selectedCharacterTalkList.push_back({type, BuildMainCharacter(type, ui, cameras)});
     control->subCharacter = BuildSubCharacter();
     control->uiPanel = ui;
     engine::RectTransform* frame = QuorUI::MakeRect("Frame", ui, QuorUI::At(kCardAt, kCard));
@@ -139,6 +142,16 @@ void Build(engine::Scene) {
     manager->backButton = QuorUI::MakeButton("BackButton", ui, QuorUI::At(kBackAt, kButton));
     manager->canvasCoin = coins;
     manager->bgm = engine::Resources::Load<engine::AudioClip>(kMusic);
+    control->manager = manager;
+}
+
+GameModule Module() {
+    GameModule module;
+    module.name = "RepeatGame";
+    module.scene = std::string(engine::EnumName(SceneName::RepeatGame));
+    module.build = &Build;
+    module.gameTypes = {TalkGameManager::kGameKey};
+    return module;
 }
 
 } // namespace RepeatGameScene

@@ -1,4 +1,6 @@
 #pragma once
+#include "learning/GameModule.h"
+
 #include "engine/core/Scene.h"
 
 // The scene "RepeatGame" of the repeat-after-me game: the stage with its
@@ -6,5 +8,7 @@
 namespace RepeatGameScene {
 
 void Build(engine::Scene scene);
+// The repeat-after-me game as the app offers it: game key "REPEAT_GAME" in its own scene, without a template.
+GameModule Module();
 
 } // namespace RepeatGameScene

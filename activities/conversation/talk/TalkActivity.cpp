@@ -2,7 +2,6 @@
 #include "activities/frame/ActivityFrame.h"
 #include "activities/frame/RectMapperHandler.h"
 
-#include "learning/ActivityManager.h"
 #include "learning/ResultStarReward.h"
 #include "learning/rewards/HomeButton.h"
 #include "learning/video/LessonActivity.h"
@@ -13,8 +12,6 @@
 #include "speech/recognition/SttManager.h"
 
 #include "backend/net/ValidateData.h"
-#include "backend/net/VorlexNetworkManager.h"
-#include "backend/scenes/LoadingSceneManager.h"
 #include "backend/scenes/SceneName.h"
 #include "backend/storage/DownloadFuntion.h"
 #include "backend/storage/PlayerDataManager.h"
@@ -58,11 +55,12 @@ std::string Point(engine::Vector2 point) {
 
 } // namespace
 
-void TalkActivity::Init(ActivityInfo) {
-    const std::optional<GameData> game = LessonActivity::GetActiveGameData();
-    if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
-    engine::Debug::Log("Game : " + game->game_type + " " + game->game_id);
-    if (!ValidateData::ValidateGame_Type_And_ID(game->game_type, game->game_id)) return;
+void TalkActivity::Prepare() {
+    if (const std::optional<GameData> game = ActivityFrame::GameToPlay())
+        engine::Debug::Log("Game : " + game->game_type + " " + game->game_id);
+}
+
+void TalkActivity::Asking() {
     engine::Debug::Log("Start Init Talk Activity");
     if (SpeakButton) {
         sttBtn = SpeakButton->rectTransform();
@@ -72,9 +70,6 @@ void TalkActivity::Init(ActivityInfo) {
                       SpeakButton->OnSpeakStop.Add(this, [this] { OnFinishSpeak(); })};
     }
     if (LessonActivity* lesson = Lesson()) lesson->OnExitScene = engine::BindTo(this, [this] { DestroyPrefab(); });
-    VorlexNetworkManager::Instance()->GetGameDataById(
-        game->game_type, game->game_id,
-        engine::BindTo(this, [this, ids = game->sub_id_list](std::string reply) { OnGameData(reply, ids); }));
 }
 
 const MicPopData& TalkActivity::ChooseSet(const std::vector<MicPopData>& sets, const std::vector<std::string>& ids) {
@@ -84,20 +79,33 @@ const MicPopData& TalkActivity::ChooseSet(const std::vector<MicPopData>& sets, c
     return found != sets.rend() ? *found : sets.front();
 }
 
-void TalkActivity::OnGameData(const std::string& reply, const std::vector<std::string>& ids) {
-    const auto sets = engine::JsonUtility::FromJson<std::vector<MicPopData>>(reply);
-    if (!sets) return ActivityFrame::ShowFaultyContent("Game data is not a list of content sets");
-    if (sets->empty()) return ActivityFrame::ShowFaultyContent("No content set in the game data");
-    if (ids.empty()) return ActivityFrame::ShowFaultyContent("Empty sub_id_list");
-    const MicPopData set = ChooseSet(*sets, ids);
+std::variant<std::vector<MicPopData>, std::string> TalkActivity::ReadSets(const std::string& reply,
+                                                                          const std::vector<std::string>& ids) {
+    auto sets = engine::JsonUtility::FromJson<std::vector<MicPopData>>(reply);
+    if (!sets) return std::string("Game data is not a list of content sets");
+    if (sets->empty()) return std::string("No content set in the game data");
+    if (ids.empty()) return std::string("Empty sub_id_list");
+    return std::move(*sets);
+}
+
+std::optional<std::string> TalkActivity::CheckContent(const std::string& reply, const GameData& game) const {
+    const auto sets = ReadSets(reply, game.sub_id_list);
+    if (const std::string* fault = std::get_if<std::string>(&sets)) return *fault;
+    return std::nullopt;
+}
+
+void TalkActivity::PlayAnswer(const std::string& reply) {
+    const auto sets = ReadSets(reply, Game().sub_id_list);
+    if (const std::string* fault = std::get_if<std::string>(&sets)) return ActivityFrame::ShowFaultyContent(*fault);
+    const MicPopData set = ChooseSet(std::get<std::vector<MicPopData>>(sets), Game().sub_id_list);
     ActivityFrame::RecordLearnedWords(std::vector<MicPopData>{set});
     ValidateData::Instance()->Link(set.GetURI(), engine::BindTo(this, [this, set, reply] {
                                        engine::Debug::Log(reply);
-                                       Prepare(set);
+                                       PrepareSet(set);
                                    }));
 }
 
-void TalkActivity::Prepare(const MicPopData& set) {
+void TalkActivity::PrepareSet(const MicPopData& set) {
     LoadMusic(set.bgm_uri);
     LoadBackground(set.background_image_uri);
     CompareWord = engine::Trim(set.word);
@@ -155,8 +163,7 @@ void TalkActivity::LoadQuestionImage(const std::string& link) {
 }
 
 void TalkActivity::OnGameReady() {
-    if (auto* loading = LoadingSceneManager::Instance()) loading->Hide();
-    if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Show();
+    ShowBoard();
     if (!pictureShown_) return CheckSoundAndSub(soundUri_);
     QuorTweenEctensions::TweenRectTrans(questionImage->rectTransform(), Quor::Rtype::Scale,
                                         EasingType::EaseInOutElastic, {0.0f, 0.0f}, {1.0f, 1.0f}, kPictureGrowSeconds,
@@ -230,11 +237,15 @@ void TalkActivity::AfterStars(bool keepRetry) {
         return RepeatQuestion();
     }
     if (nextIndex == 0) {
-        if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) keepRetry ? home->Hide() : home->Show();
-        ActivityManager::Instance()->NextActivity(false);
-        return;
+        succeeded_ = !keepRetry;
+        return Finish();
     }
     if (LessonActivity* lesson = Lesson()) lesson->GotoVideoIndex(nextIndex, true);
+}
+
+void TalkActivity::OnEnd() {
+    if (!succeeded_) return;
+    if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Show();
 }
 
 void TalkActivity::RepeatQuestion() {

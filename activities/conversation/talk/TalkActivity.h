@@ -1,7 +1,7 @@
 #pragma once
 #include "activities/conversation/talk/MicPopData.h"
 
-#include "learning/ActivityBehaviour.h"
+#include "activities/frame/GameActivity.h"
 #include "learning/video/SoundSubtitleManager.h"
 
 #include "engine/core/Coroutine.h"
@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace engine {
@@ -28,8 +30,9 @@ class SttButton;
 // child says the set's word. Its score becomes stars; after a failed try the
 // question may be asked once more (when the template carries a question
 // text); then the lesson goes on with the video the set names, or to the next
-// game.
-class TalkActivity : public ActivityBehaviour {
+// game. One set is drawn from the whole answer (not only the sets that
+// sub_id_list names), so the game runs the frame's flow with its own reading.
+class TalkActivity : public ActivityFrame::GameFlow {
 public:
     // Set on the template.
     engine::Ref<SttButton> SpeakButton;
@@ -52,7 +55,7 @@ public:
 
     bool isGameReady() const { return isBackgroundImageReady && isImageReady && isQuestionReady; }
 
-    void Init(ActivityInfo activityInfo) override;
+    std::optional<std::string> CheckContent(const std::string& reply, const GameData& game) const override;
 
     // The speak button's reports; the score comes from the recording facade.
     void OnSpeakEvent(const std::vector<std::string>& texts);
@@ -73,9 +76,20 @@ public:
     // the first set; sets is not empty.
     static const MicPopData& ChooseSet(const std::vector<MicPopData>& sets, const std::vector<std::string>& ids);
 
+protected:
+    void Prepare() override;
+    void Asking() override;
+    // The end: no celebration and no wait; after a success the skip button shows again.
+    bool CelebratesEnd() const override { return false; }
+    float EndDelay() const override { return 0.0f; }
+    void OnEnd() override;
+
 private:
-    void OnGameData(const std::string& reply, const std::vector<std::string>& ids);
-    void Prepare(const MicPopData& set);
+    // The answer's sets, or what is faulty in it.
+    static std::variant<std::vector<MicPopData>, std::string> ReadSets(const std::string& reply,
+                                                                       const std::vector<std::string>& ids);
+    void PlayAnswer(const std::string& reply) override;
+    void PrepareSet(const MicPopData& set);
     void LoadMusic(const std::string& link);
     void LoadBackground(const std::string& link);
     void LoadQuestionImage(const std::string& link);
@@ -92,5 +106,6 @@ private:
 
     std::string soundUri_;
     bool pictureShown_ = false;
+    bool succeeded_ = false;
     std::vector<engine::ListenerId> listeners_;
 };

@@ -1,5 +1,4 @@
 #include "activities/conversation/talk/TalkGameCharacter.h"
-#include "activities/conversation/talk/TalkGameManager.h"
 
 #include "learning/WaitExtention.h"
 #include "playroom/characters/ChatAiController.h"
@@ -64,8 +63,7 @@ void TalkGameCharacter::TalkEnd(const std::string& text, std::function<void()> t
               if (animator) animator->SetTrigger("runOut");
               ShowShadow(false);
               WaitAnimation(kZoomInAfterRunOut, engine::BindTo(this, [this, then] {
-                                if (TalkGameCamera* cameras = TalkGameManager::Instance()->Camera())
-                                    cameras->SwitchCamera(cameras->cameraZoomIn.get());
+                                if (cameras) cameras->SwitchCamera(cameras->cameraZoomIn.get());
                                 WaitAnimation(kTurnAfterZoom, then);
                             }));
           }));

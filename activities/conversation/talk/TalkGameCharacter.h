@@ -1,5 +1,6 @@
 #pragma once
 #include "activities/conversation/talk/TalkGameBubble.h"
+#include "activities/conversation/talk/TalkGameCamera.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -33,6 +34,7 @@ public:
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::GameObject> shadow;
     engine::Ref<TalkGameBubble> talkBubble;
+    engine::Ref<TalkGameCamera> cameras; // the stage's cameras: it zooms in as the character runs out
     std::shared_ptr<engine::AudioClip> runInSfx, runInFirstSfx;
     // The length of the run-in clip: the wait before the character stands.
     float timeStartAnimation = 1.0f;

@@ -28,8 +28,6 @@ namespace {
 constexpr const char* kRewardStarPopup = "Popups/RewardStar";
 constexpr const char* kBubbleSound = "Click_Bubble_Quest";
 
-TalkGameManager* Manager() { return TalkGameManager::Instance(); }
-
 void PlayEffect(const std::string& name) { QuorUI::PlayNamedSound(name); }
 
 } // namespace
@@ -46,18 +44,18 @@ void TalkGameCharacterControl::Start() {
 }
 
 engine::IEnumerator TalkGameCharacterControl::WaitWordData() {
-    engine::WaitUntil started([] { return Manager() && Manager()->OnStart; });
+    engine::WaitUntil started([this] { return manager && manager->OnStart; });
     co_await std::move(started);
     if (!mainCharacter) co_return;
     mainCharacter->gameObject()->SetActive(true);
-    Manager()->LoadImage();
+    manager->LoadImage();
     mainCharacter->RunInAnimation(engine::BindTo(this, [this] { IntroWord(); }));
 }
 
 void TalkGameCharacterControl::IntroWord() {
-    wordData = Manager()->WordData();
+    wordData = manager->WordData();
     gameCount = static_cast<std::int32_t>(wordData.size());
-    mainCharacter->Talk(StringExtension::Translate(Manager()->Intro_word()),
+    mainCharacter->Talk(StringExtension::Translate(manager->Intro_word()),
                         engine::BindTo(this, [this] { WaitForSecond(kBeforeFirstWord, [this] { NextWord(); }); }));
 }
 
@@ -66,14 +64,14 @@ void TalkGameCharacterControl::NextWord() {
     const DicPhonicsData word = wordData[static_cast<std::size_t>(currentGameCount)];
     // The turn waits for its picture's answer; one that failed shows the word alone.
     const std::int32_t turn = currentGameCount;
-    StartCoroutine(ActivityFrame::When([turn] { return Manager() && Manager()->imageCount > turn; },
+    StartCoroutine(ActivityFrame::When([this, turn] { return manager && manager->imageCount > turn; },
                                        engine::BindTo(this, [this, word] { ShowWord(word); })));
 }
 
 void TalkGameCharacterControl::ShowWord(const DicPhonicsData& word) {
-    Manager()->LoadImage();
+    manager->LoadImage();
     QuorUI::PlayNamedSound(kBubbleSound);
-    const auto& pictures = Manager()->GetSpriteDict();
+    const auto& pictures = manager->GetSpriteDict();
     const auto picture = pictures.find(word.word);
     if (imageShow) {
         imageShow->enabled(picture != pictures.end());
@@ -86,7 +84,7 @@ void TalkGameCharacterControl::ShowWord(const DicPhonicsData& word) {
     mainCharacter->Talk(text, engine::BindTo(this, [this, text] {
                             subCharacter->Talk(text, engine::BindTo(this, [this, text] {
                                                    mainCharacter->TalkEnd(
-                                                       StringExtension::Translate(Manager()->Talk_end()),
+                                                       StringExtension::Translate(manager->Talk_end()),
                                                        engine::BindTo(this, [this, text] {
                                                            subCharacter->PlayAnimationListen();
                                                            PlayStt(text);
@@ -140,7 +138,7 @@ void TalkGameCharacterControl::CheckGameCount() {
     }
     PlayEffect("Correct");
     subCharacter->PlayAnimationHappy();
-    const bool homeCell = Manager()->isHomeCell;
+    const bool homeCell = manager->isHomeCell;
     WaitForSecond(kBeforeEnd, [homeCell] {
         LoadingSceneManager* loading = LoadingSceneManager::Instance();
         if (homeCell) {
@@ -165,7 +163,7 @@ void TalkGameCharacterControl::OnNextButton() {
     subCharacter->PlayAnimationIdle();
     subCharacter->ResetPosition();
     if (nextButton) nextButton->gameObject()->SetActive(false);
-    if (TalkGameCamera* cameras = Manager()->Camera()) cameras->SwitchCamera(cameras->cameraZoomOut.get());
+    if (TalkGameCamera* cameras = manager->Camera()) cameras->SwitchCamera(cameras->cameraZoomOut.get());
     mainCharacter->RunInAnimation(engine::BindTo(this, [this] { NextWord(); }));
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 class ResultParticleManage;
+class TalkGameManager;
 
 // The turns of the repeat-after-me game: the main character says a word on a
 // picture card, the sub character repeats it, the child says it into the
@@ -42,6 +43,7 @@ public:
     static constexpr std::int32_t kQuestScore = 5;
 
     // Set on the template.
+    engine::Ref<TalkGameManager> manager; // the game's words, pictures and cameras
     std::vector<SelectedCharacterTalk> selectedCharacterTalkList;
     engine::Ref<TalkGameSubCharacterTalk> subCharacter;
     engine::Ref<TalkGameSTTControl> sttControl;

@@ -5,12 +5,14 @@
 #include "speechscreens/buttons/SpeakButtonTemplates.h"
 #include "speechscreens/buttons/SttButton.h"
 
+#include "backend/scenes/SceneName.h"
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/media/AudioClip.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -60,6 +62,16 @@ engine::GameObject* BuildTalk() {
 void Register() {
     ResultPopups::RegisterTemplates();
     engine::ObjectTemplate::FindOrRegister(kTalkTemplate, BuildTalk);
+}
+
+GameModule Module() {
+    GameModule module;
+    module.name = "Talk";
+    module.scene = std::string(engine::EnumName(SceneName::MovieGame));
+    module.gameTypes = {"TALK"};
+    module.templates = {kTalkTemplate};
+    module.registerTemplates = &Register;
+    return module;
 }
 
 } // namespace TalkTemplates

@@ -106,8 +106,7 @@ void MissionItemNew::SetupStatus(const std::vector<QuestItem::MissionQuestData>&
 }
 
 void MissionPanel::Start() {
-    QuestManager::Instance()->OnQuestDataReady.Add(this,
-                                                   [this] { CreateMission(QuestDataMapper::Instance()->_questList); });
+    if (quests) quests->OnQuestDataReady.Add(this, [this] { CreateMission(QuestDataMapper::Instance()->_questList); });
 }
 
 void MissionPanel::CreateMission(const std::vector<QuestIconMapper>& sections) {

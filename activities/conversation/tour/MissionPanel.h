@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+class QuestManager;
+
 // A mission row with one star per quest of its section.
 class MissionItem : public engine::MonoBehaviour {
 public:
@@ -94,6 +96,7 @@ public:
     engine::ObjectTemplate tempMissionItem;
     engine::Ref<engine::Transform> missionParent;
     engine::Ref<engine::Scrollbar> scrollbar;
+    engine::Ref<QuestManager> quests; // its list is shown each time a quest has been loaded
 
     void CreateMission(const std::vector<QuestIconMapper>& sections);
     void OnClickMission();

@@ -53,7 +53,7 @@ void QuestManager::Awake() {
 }
 
 void QuestManager::Start() {
-    if (NpcManager* npcs = NpcManager::Instance()) npcs->LoadNpc();
+    if (npcs) npcs->LoadNpc();
     if (!_isLearningPath) LoadQuestData();
 }
 
@@ -208,7 +208,6 @@ void QuestManager::AdvanceStep() {
 
 void QuestManager::RemoveScriptFromNpc() {
     if (!_activeScript || _activeScript->nTalking.empty()) return;
-    NpcManager* npcs = NpcManager::Instance();
     if (NpcBehaviour* npc = npcs ? npcs->GetNpc(_activeScript->nTalking[0]) : nullptr) npc->ClearQuest();
 }
 

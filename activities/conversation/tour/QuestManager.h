@@ -6,6 +6,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/media/AudioClip.h"
 
 #include <cstdint>
@@ -14,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+class NpcManager;
 
 // A word drawn for a word slot.
 struct VocabularyPick {
@@ -50,6 +53,8 @@ public:
     // Starts a step: line, child's part (may be null), characters, isClearMemory.
     engine::Event<const OutputData*, const InputData*, const std::vector<NpcType>&, bool> OnFetchQuestData;
     bool isDataReady = false;
+    // Set in the scene: the town's characters (none in the office).
+    engine::Ref<NpcManager> npcs;
 
     void Init(ActivityInfo activityInfo) override;
     void StartActivity(bool isStay) override;

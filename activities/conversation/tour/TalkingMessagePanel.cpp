@@ -50,20 +50,10 @@ constexpr float kStarScore = 0.5f;
 // The wait before the town is left after a free-play quest.
 constexpr float kLeaveSeconds = 3.0f;
 
-QuestManager& Quests() { return *QuestManager::Instance(); }
-
 // The text without its markup tags, as it is said and heard.
 std::string WithoutTags(const std::string& text) {
     static const std::regex tags("<.*?>");
     return std::regex_replace(text, tags, "");
-}
-
-// The scene's card row, when it has one.
-CardManager* Cards() { return engine::Object::FindObjectOfType<CardManager>(); }
-
-NpcBehaviour* Npc(NpcType type) {
-    NpcManager* npcs = NpcManager::Instance();
-    return npcs ? npcs->GetNpc(type) : nullptr;
 }
 
 template <typename T>
@@ -112,6 +102,10 @@ std::string Plain(std::string text) {
 }
 
 } // namespace
+
+QuestManager& TalkingMessagePanel::Quests() const { return *_quests; }
+
+NpcBehaviour* TalkingMessagePanel::Npc(NpcType type) const { return _npcs ? _npcs->GetNpc(type) : nullptr; }
 
 void TalkingMessagePanel::Awake() {
     ConverState = State::None;
@@ -169,7 +163,7 @@ void TalkingMessagePanel::RunAction(bool isClearMemory) {
                    isClearMemory);
     };
     if (!actor) return show();
-    if (CardManager* cards = Cards()) cards->SetChoiceImageURL({}, nullptr);
+    if (CardManager* cards = _cards.get()) cards->SetChoiceImageURL({}, nullptr);
     actor->ProcessAction(_output ? _output->action : std::string(), engine::BindTo(this, show));
 }
 
@@ -195,7 +189,7 @@ void TalkingMessagePanel::PopupPanel(bool isShow, const OutputData* output, cons
 
     DisplayTalkingMessage(SpeakerType(), text, 0.0f);
     _saveQuestion = {SpeakerType(), text, 0.5f};
-    CardManager* cards = Cards();
+    CardManager* cards = _cards.get();
     if (output->txtData.hideImage) {
         if (cards) cards->SetChoiceImageURL({}, nullptr);
     } else if (!_images.empty()) {
@@ -537,7 +531,7 @@ void TalkingMessagePanel::OnConversationEnd() {
 
 void TalkingMessagePanel::BackFromTalking() {
     if (Quests().IsLearningPath()) {
-        if (CardManager* cards = Cards()) cards->Reset();
+        if (CardManager* cards = _cards.get()) cards->Reset();
         TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Awesome, nullptr);
         StartCoroutine(BackToOffice(0.2f));
     } else {
@@ -553,7 +547,7 @@ void TalkingMessagePanel::BackFromTalking() {
         _nTalking.reset();
         Quests().AdvanceStep();
         _speakCount = 0;
-        if (CardManager* cards = Cards()) cards->Reset();
+        if (CardManager* cards = _cards.get()) cards->Reset();
         const auto leave = engine::BindTo(this, [this] {
             if (_resultPanel) _resultPanel->Popup(false);
             ConverState = State::None;

@@ -22,6 +22,10 @@
 #include <string>
 #include <vector>
 
+class CardManager;
+class NpcManager;
+class QuestManager;
+
 // Runs one conversation step at a time on the tour screen: the character's
 // action, the line with its words, the speaking, the microphone, the
 // matching of the child's answer with its replies, retries and stars, and the
@@ -66,6 +70,10 @@ public:
     // The screen's background pictures; one, drawn at random, is shown on the image.
     std::vector<std::shared_ptr<engine::Sprite>> _backgrounds;
     engine::Ref<engine::Image> _backgroundImage;
+    // The scene's quest manager, whose steps the panel plays, its characters and its card row (if any).
+    engine::Ref<QuestManager> _quests;
+    engine::Ref<NpcManager> _npcs;
+    engine::Ref<CardManager> _cards;
 
     void PopupPanel(bool isShow, const OutputData* output, const InputData* input, const std::vector<NpcType>& nTalking,
                     bool isClearMemory);
@@ -112,6 +120,9 @@ private:
     engine::IEnumerator SayAfter(float seconds, std::string reply, bool isSad);
     engine::IEnumerator BackToOffice(float seconds);
     NpcType SpeakerType() const;
+    QuestManager& Quests() const;
+    // The character of that type (the first one when none has it), none without characters.
+    NpcBehaviour* Npc(NpcType type) const;
     std::string Expand(const std::string& text);
 
     engine::Ref<NpcBehaviour> _nTalking;

@@ -14,6 +14,7 @@
 #include "activities/conversation/tour/QuestManager.h"
 #include "activities/conversation/tour/SmokeGenerator.h"
 #include "activities/conversation/tour/TalkingMessagePanel.h"
+#include "backend/scenes/SceneName.h"
 #include "backend/startup/VorlexVersions.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utility/ConvertExtensions.h"
@@ -37,6 +38,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics3d/BoxCollider.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -260,12 +262,13 @@ MissionItemPopup* BuildMissionPopup(engine::Transform* root) {
     return popup;
 }
 
-void BuildCardRow() {
+CardManager* BuildCardRow() {
     engine::GameObject* row = engine::GameObject::Create("Cards");
     row->transform()->position(kCardRow);
     auto* cards = row->AddComponent<CardManager>();
     cards->cardTransform = row->transform();
     cards->cardTemplate = engine::ObjectTemplate::Find(kCard);
+    return cards;
 }
 
 // The tour's activity on the object; its debug switch (quests from the data
@@ -336,7 +339,7 @@ void BuildTown(engine::Scene) {
     BuildTownGround();
 
     engine::GameObject* npcs = engine::GameObject::Create("Npcs");
-    npcs->AddComponent<NpcManager>();
+    auto* characters = npcs->AddComponent<NpcManager>();
     NpcAnimationController* pira = MakeCharacter(npcs->transform(), NpcType::Pira, kPiraPlace, "enUSJennyNeural");
     MakeCharacter(npcs->transform(), NpcType::Dovo, kPiraPlace + engine::Vector3{0.0f, 0.0f, 3.0f}, "enUSGuyNeural");
     MakeCharacter(npcs->transform(), NpcType::Store, kShopPlace, "enUSGuyNeural");
@@ -346,7 +349,7 @@ void BuildTown(engine::Scene) {
     home->transform()->position(kPiraPlace);
     GiveActions(*pira->gameObject(), *square, *home);
     RegisterTemplates();
-    BuildCardRow();
+    CardManager* cards = BuildCardRow();
     BuildStreet(*pira->gameObject());
 
     engine::Canvas* canvas = QuorUI::MakeCanvas("TourCanvas", kCanvas, 0);
@@ -379,7 +382,11 @@ void BuildTown(engine::Scene) {
     // The activity starts once every scene object is there.
     engine::GameObject* activity = engine::GameObject::Create("Activity");
     activity->SetActive(false);
-    AddQuests(*activity);
+    QuestManager* quests = AddQuests(*activity);
+    quests->npcs = characters;
+    panel->_quests = quests;
+    panel->_npcs = characters;
+    panel->_cards = cards;
     activity->AddComponent<ActivityManager>();
     activity->SetActive(true);
     panelObject->SetActive(true);
@@ -402,7 +409,25 @@ void BuildOffice(engine::Scene) {
     QuorUI::MakeButton("Reset", root, kResetButton)->onClick().AddListener(missions, [missions] {
         missions->ResetData();
     });
-    AddQuests(*engine::GameObject::Create("Quests"));
+    missions->quests = AddQuests(*engine::GameObject::Create("Quests"));
+}
+
+GameModule TownModule() {
+    GameModule module;
+    module.name = "TourTown";
+    module.scene = std::string(engine::EnumName(SceneName::EmptyScene1));
+    module.build = &BuildTown;
+    module.gameTypes = {QuestManager::VORLEX_CHAT};
+    module.registerTemplates = &RegisterTemplates;
+    return module;
+}
+
+GameModule OfficeModule() {
+    GameModule module;
+    module.name = "TourOffice";
+    module.scene = std::string(engine::EnumName(SceneName::Office));
+    module.build = &BuildOffice;
+    return module;
 }
 
 } // namespace TourScenes

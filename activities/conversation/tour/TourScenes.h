@@ -1,4 +1,6 @@
 #pragma once
+#include "learning/GameModule.h"
+
 #include "engine/core/Scene.h"
 
 // The scenes of the conversation tour: the town where the quests are played
@@ -12,5 +14,9 @@ inline constexpr const char* kCard = "Tour/Card";
 void BuildTown(engine::Scene scene);
 void BuildOffice(engine::Scene scene);
 void RegisterTemplates();
+// The tour as the app offers it: "CHR" in the town, with the tour's templates; and the office with
+// the mission list, which no game type opens.
+GameModule TownModule();
+GameModule OfficeModule();
 
 } // namespace TourScenes

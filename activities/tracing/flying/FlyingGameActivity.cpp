@@ -1,33 +1,20 @@
 #include "activities/tracing/flying/FlyingGameActivity.h"
 #include "activities/tracing/flying/FlyingGameManager.h"
 
-#include "activities/frame/ActivityFrame.h"
-
-#include "learning/ActivityManager.h"
-#include "learning/rewards/HomeButton.h"
-
+#include "backend/net/ValidateData.h"
 #include "foundation/ui/UniversalPause.h"
 
-#include "engine/core/Object.h"
 #include "engine/core/OwnerBound.h"
+#include "engine/json/JsonUtility.h"
 
 #include <algorithm>
 
 using FlyingGame::FlyingGameData;
-using FlyingGame::FlyingGameManager;
 
-void FlyingGameActivity::Init(ActivityInfo) {
-    const std::optional<GameData> game = ActivityFrame::GameToPlay();
-    if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
-    ActivityFrame::SetReading<FlyingGameData> reading;
-    reading.read = [](const std::string& reply) -> std::optional<std::vector<FlyingGameData>> {
-        auto list = engine::JsonUtility::FromJson<FlyingGame::FlyingGameDataList>(reply);
-        if (!list) return std::nullopt;
-        return std::move(list->flyingGames);
-    };
-    ActivityFrame::LoadSets<FlyingGameData>(
-        this, *game, engine::BindTo(this, [this](std::vector<FlyingGameData> sets) { Play(sets.front()); }),
-        std::move(reading));
+std::optional<std::vector<FlyingGameData>> FlyingGameActivity::ReadSets(const std::string& reply) const {
+    auto list = engine::JsonUtility::FromJson<FlyingGame::FlyingGameDataList>(reply);
+    if (!list) return std::nullopt;
+    return std::move(list->flyingGames);
 }
 
 std::string FlyingGameActivity::Fault(const FlyingGameData& set, std::size_t digitSets) {
@@ -42,23 +29,24 @@ std::string FlyingGameActivity::Fault(const FlyingGameData& set, std::size_t dig
     return {};
 }
 
-void FlyingGameActivity::Play(const FlyingGameData& set) {
-    FlyingGameManager* manager = FlyingGameManager::Instance();
-    const std::string fault = Fault(set, manager->collectSpriteSet.size());
-    if (!fault.empty()) return ActivityFrame::ShowFaultyContent(fault);
-    const auto linked = engine::BindTo(this, [this, set] {
-        FlyingGameManager* playing = FlyingGameManager::Instance();
-        playing->Initiate(set);
-        if (finishListener == 0) finishListener = playing->OnGameFinish.Add(this, [this] { OnGameFinish(); });
-    });
-    ValidateData::Instance()->Link(set.GetURI(), linked);
+// Only the set played, the first, is checked.
+std::optional<std::string> FlyingGameActivity::Faulty(const std::vector<FlyingGameData>& sets) const {
+    const std::string fault = Fault(sets.front(), manager ? manager->collectSpriteSet.size() : 0);
+    if (fault.empty()) return std::nullopt;
+    return fault;
 }
 
-void FlyingGameActivity::OnGameFinish() {
-    if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Hide();
-    TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, [] {
-        if (FlyingGameManager::IsLive()) FlyingGameManager::Instance()->EndGameClearData();
-        if (auto* pause = UniversalPause::Instance()) pause->Hide();
-        if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
-    });
+void FlyingGameActivity::Play(std::vector<FlyingGameData> sets) {
+    const FlyingGameData set = sets.front();
+    ValidateData::Instance()->Link(set.GetURI(), engine::BindTo(this, [this, set] {
+                                       if (!manager) return;
+                                       manager->Initiate(set);
+                                       if (finishListener == 0)
+                                           finishListener = manager->OnGameFinish.Add(this, [this] { Finish(); });
+                                   }));
+}
+
+void FlyingGameActivity::OnEnd() {
+    if (manager) manager->EndGameClearData();
+    if (auto* pause = UniversalPause::Instance()) pause->Hide();
 }

@@ -50,10 +50,6 @@ const T& Draw(const std::vector<T>& list) {
 
 } // namespace
 
-float FlyingGameManager::SpeedNow() { return IsLive() ? Instance()->gameSpeed() : 1.0f; }
-
-bool FlyingGameManager::PausedNow() { return IsLive() && Instance()->isPause; }
-
 float FlyingGameManager::ParseGameSpeed(const std::string& text) {
     const std::optional<float> speed = engine::TryParseFloat(text);
     return speed && std::isfinite(*speed) && *speed > 0.0f ? *speed : 1.0f;
@@ -141,7 +137,9 @@ Item* FlyingGameManager::GetFromPool() {
     }
     engine::Transform* parent = spawnPositionItem.empty() ? transform() : spawnPositionItem.front().get();
     engine::GameObject* made = engine::Object::Instantiate(itemTemplate, parent);
-    return made ? made->GetComponent<Item>() : nullptr;
+    Item* item = made ? made->GetComponent<Item>() : nullptr;
+    if (item) item->flyingGameManager = this;
+    return item;
 }
 
 void FlyingGameManager::SetToPool(Item* item) {
@@ -238,7 +236,7 @@ void FlyingGameManager::doBackToLearningPath() {
     SoundManager* sounds = SoundManager::Instance();
     sounds->PlaySound(std::string("Click"));
     sounds->GameMusicVolum(1.0f);
-    ShaderController::Instance()->Clear();
+    if (shader) shader->Clear();
     if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::newLearningPath);
 }
 

@@ -36,6 +36,7 @@ namespace FlyingGame {
 
 class Item;
 class Player;
+class ShaderController;
 
 // The three stacked layers of one number picture.
 struct SpriteScoreSet {
@@ -113,11 +114,12 @@ public:
     engine::ObjectTemplate scoreTemplate;
     engine::Ref<engine::Transform> scoreItemPlace;
     engine::Ref<engine::Image> background;
+    engine::Ref<ShaderController> shader; // the backdrop's material
     engine::Ref<CharacterSoundManager> sfxCSM;
 
-    // The game speed of the running manager, 1 without one; whether it is paused.
-    static float SpeedNow();
-    static bool PausedNow();
+    // The game speed of a piece's manager, 1 without one; whether it is paused.
+    static float SpeedOf(const FlyingGameManager* manager) { return manager ? manager->gameSpeed() : 1.0f; }
+    static bool PausedOf(const FlyingGameManager* manager) { return manager && manager->isPause; }
     // 1 unless the text is a decimal number above 0.
     static float ParseGameSpeed(const std::string& text);
     // Whether the Chinese voice set is in use.
@@ -154,6 +156,7 @@ protected:
 
 private:
     void LoadPhaseOne();
+    void FillLayers(ShaderController& shader, const SpriteRef& backdrop) const;
     void LoadPhaseTwo();
     void FillTutorialPicture(const SpriteRef& picture);
     void Ready();

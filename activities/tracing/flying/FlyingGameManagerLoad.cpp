@@ -93,14 +93,11 @@ void FlyingGameManager::FillTutorialPicture(const SpriteRef& picture) {
     if (auto* image = child->GetComponent<engine::Image>()) image->sprite(picture);
 }
 
-// The backdrop and its layers are shown and the music plays; then phase two:
-// the character's media and the items' media.
-void FlyingGameManager::LoadPhaseTwo() {
-    ShaderController* shader = ShaderController::Instance();
-    shader->mainBackground = Held(imageDict, flyingGameData.main_background_uri);
-    if (background) background->sprite(shader->mainBackground);
-    for (std::size_t k = 0; k < shader->shaderDataList.size(); ++k) {
-        ShaderData& layer = shader->shaderDataList[k];
+// Layer k takes the content's layer k when its picture is held, else none and no opacity.
+void FlyingGameManager::FillLayers(ShaderController& shader, const SpriteRef& backdrop) const {
+    shader.mainBackground = backdrop;
+    for (std::size_t k = 0; k < shader.shaderDataList.size(); ++k) {
+        ShaderData& layer = shader.shaderDataList[k];
         const ParallaxSubBackground* entry =
             k < flyingGameData.sub_background_list.size() ? &flyingGameData.sub_background_list[k] : nullptr;
         layer.sprite = entry ? Held(imageDict, entry->sub_background_uri) : nullptr;
@@ -108,6 +105,14 @@ void FlyingGameManager::LoadPhaseTwo() {
         if (layer.sprite && !entry->sub_background_speed.empty())
             layer.speed = engine::TryParseFloat(entry->sub_background_speed).value_or(layer.speed);
     }
+}
+
+// The backdrop and its layers are shown and the music plays; then phase two:
+// the character's media and the items' media.
+void FlyingGameManager::LoadPhaseTwo() {
+    const SpriteRef backdrop = Held(imageDict, flyingGameData.main_background_uri);
+    if (background) background->sprite(backdrop);
+    if (shader) FillLayers(*shader, backdrop);
     const auto music = soundDict.find(flyingGameData.bgm_uri);
     Clip song = music != soundDict.end() ? music->second : nullptr;
     if (!song && !soundDefault.empty())
@@ -163,7 +168,7 @@ void FlyingGameManager::Ready() {
             auto* holder = dynamic_cast<engine::RectTransform*>(self->_playerPosition.front()->parent());
             if (holder) self->game_object_size = holder->rect().height;
         }
-        ShaderController::Instance()->Initiate();
+        if (self->shader) self->shader->Initiate();
         self->BuildCounters();
         if (self->background) self->background->gameObject()->SetActive(true);
         SetActive(self->laneObj.get(), false);
@@ -320,6 +325,7 @@ void FlyingGameManager::CreateCharacter() {
     made->transform()->position(_spawnPosition->position());
     player = made->GetComponent<Player>();
     if (!player) return;
+    player->flyingGameManager = this;
     player->playerData = flyingGameData.player_data;
     player->Initiate();
 }

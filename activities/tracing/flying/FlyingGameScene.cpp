@@ -7,6 +7,7 @@
 #include "activities/tracing/flying/SceneFlyingGameActivity.h"
 #include "activities/tracing/flying/ShaderController.h"
 
+#include "activities/tracing/ModuleOf.h"
 #include "activities/tracing/PresetSounds.h"
 
 #include "activities/frame/CardGameScene.h"
@@ -37,6 +38,9 @@
 namespace FlyingGameScene {
 
 namespace {
+
+// The remote configuration's key of the game.
+constexpr const char* kGameType = "FLYING";
 
 using FlyingGame::FlyingGameManager;
 using PresetSounds::kMusicSeconds;
@@ -224,6 +228,8 @@ void BuildBackdrop(engine::Transform* root, FlyingGameManager& manager) {
     manager.background->gameObject()->SetActive(false);
     engine::Image* scrolling = Plain("Parallax", root, QuorUI::Fill(), kSky);
     auto* shader = scrolling->gameObject()->AddComponent<FlyingGame::ShaderController>();
+    shader->flyingGameManager = &manager;
+    manager.shader = shader;
     shader->mat = std::make_shared<engine::Material>("FlyingGame/Parallax");
     scrolling->material(shader->mat);
     for (float speed : kLayerSpeeds) {
@@ -343,7 +349,7 @@ engine::GameObject* BuildGame() {
         manager->collectSpriteSet.push_back(
             {Picture("shadow" + digit), Picture("stroke" + digit), Picture("normal" + digit)});
     }
-    game->AddComponent<FlyingGameActivity>();
+    game->AddComponent<FlyingGameActivity>()->manager = manager;
     game->SetActive(true);
     return game;
 }
@@ -362,5 +368,7 @@ void RegisterTemplates() {
         engine::ObjectTemplate::FindOrRegister(kPlayerTemplate + engine::EnumName(character),
                                                [character] { return BuildPlayer(character); });
 }
+
+GameModule Module() { return ModuleOf(kGameType, SceneName::FlyingGame, &Build, {kTemplate}, &RegisterTemplates); }
 
 } // namespace FlyingGameScene

@@ -1,4 +1,6 @@
 #pragma once
+#include "learning/GameModule.h"
+
 #include "engine/core/Scene.h"
 
 // The flying game's scene "FlyingGame" (the card games' canvas) and its
@@ -14,5 +16,8 @@ void Build(engine::Scene scene);
 
 // Registers the game's object templates under their names.
 void RegisterTemplates();
+
+// The flying game as the app offers it: type "FLYING" in its scene.
+GameModule Module();
 
 } // namespace FlyingGameScene

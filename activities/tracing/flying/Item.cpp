@@ -33,8 +33,6 @@ void Item::ResetItem() {
 }
 
 void Item::Initiate() {
-    if (engine::GameObject* found = engine::GameObject::Find("FlyingGameManager"))
-        flyingGameManager = found->GetComponent<FlyingGameManager>();
     if (flyingGameManager && flyingGameManager->spawnPosition())
         moveLimit = flyingGameManager->spawnPosition()->position().x;
     moveAble = true;
@@ -53,11 +51,12 @@ void Item::setSprite(std::shared_ptr<engine::Sprite> sprite) {
 void Item::setTag(const std::string& label) { gameObject()->tag(label); }
 
 void Item::Update() {
-    const bool paused = FlyingGameManager::PausedNow();
+    const bool paused = FlyingGameManager::PausedOf(flyingGameManager.get());
     if (moveAble && !paused) {
         engine::Transform* moved = transform();
         engine::Vector3 at = moved->position();
-        at.x -= moveSpeed() * FlyingGameManager::SpeedNow() * engine::Time::deltaTime() * moved->lossyScale().x;
+        at.x -= moveSpeed() * FlyingGameManager::SpeedOf(flyingGameManager.get()) * engine::Time::deltaTime() *
+                moved->lossyScale().x;
         moved->position(at);
         if (at.x < moveLimit) {
             if (flyingGameManager) flyingGameManager->FreeFromPool(this);

@@ -28,6 +28,7 @@ public:
     bool moveAble = false;
     float editedMoveSpeed = 300.0f;  // canvas units per second, set on the template
     float editedRotateSpeed = 90.0f; // degrees per second, set on the template
+    // The manager whose pool made it.
     engine::Ref<FlyingGameManager> flyingGameManager;
     engine::Ref<engine::GameObject> idleFX;
     engine::Ref<engine::ParticleSystem> particle;

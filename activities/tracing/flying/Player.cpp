@@ -38,13 +38,11 @@ constexpr std::int32_t kBlends = 2;
 constexpr std::int32_t kIdleBlends = 3;
 constexpr std::size_t kStartLane = 1;
 
-float Speed() { return FlyingGameManager::SpeedNow(); }
-
 } // namespace
 
-FlyingGameManager* Player::Manager() const {
-    return FlyingGameManager::IsLive() ? FlyingGameManager::Instance() : nullptr;
-}
+FlyingGameManager* Player::Manager() const { return flyingGameManager.get(); }
+
+float Player::Speed() const { return FlyingGameManager::SpeedOf(Manager()); }
 
 bool Player::IsPlane() const {
     const FlyingGameManager* manager = Manager();
@@ -320,7 +318,7 @@ void Player::Climb(engine::Transform& goal, float direction) {
 void Player::Update() {
     FlyingGameManager* manager = Manager();
     engine::ParticleSystem* trail = m_Particle();
-    if (FlyingGameManager::PausedNow()) {
+    if (FlyingGameManager::PausedOf(manager)) {
         if (trail) trail->Pause();
         if (m_animator) m_animator->enabled(false);
         return;

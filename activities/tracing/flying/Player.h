@@ -66,6 +66,7 @@ public:
     engine::Ref<engine::RectTransform> m_rect;
     engine::Ref<engine::Animator> m_animator;
     engine::Ref<CharacterSoundManager> m_characterSoundManager;
+    engine::Ref<FlyingGameManager> flyingGameManager; // the manager that created it
     Clip airplaneSFX;
 
     engine::Ref<engine::AudioSource> audioSource;
@@ -109,6 +110,7 @@ protected:
 
 private:
     FlyingGameManager* Manager() const;
+    float Speed() const;
     bool IsPlane() const;
     Clip Sound(SFXKey key) const;
     Clip ChatterClip() const;

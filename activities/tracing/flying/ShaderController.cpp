@@ -7,11 +7,13 @@
 namespace FlyingGame {
 
 void ShaderController::Initiate() {
-    if (mat) BackdropMaterial::Initiate(*mat, mainBackground, shaderDataList, FlyingGameManager::SpeedNow());
+    if (mat)
+        BackdropMaterial::Initiate(*mat, mainBackground, shaderDataList,
+                                   FlyingGameManager::SpeedOf(flyingGameManager.get()));
 }
 
 void ShaderController::Update() {
-    if (!mat || FlyingGameManager::PausedNow()) return;
+    if (!mat || FlyingGameManager::PausedOf(flyingGameManager.get())) return;
     shaderTimer += engine::Time::deltaTime();
     mat->SetFloat(time_name, shaderTimer);
 }

@@ -3,6 +3,7 @@
 
 #include "foundation/core/Singleton.h"
 
+#include "engine/core/Ref.h"
 #include "engine/graphics/Sprite.h"
 
 #include <memory>
@@ -15,6 +16,8 @@ class Material;
 
 namespace FlyingGame {
 
+class FlyingGameManager;
+
 using ShaderData = BackdropMaterial::ShaderData;
 
 // Feeds the backdrop material: the still picture as "_Background", layer n
@@ -22,7 +25,9 @@ using ShaderData = BackdropMaterial::ShaderData;
 // clock "_TimeScale", which runs while the game is not paused.
 class ShaderController : public Singleton<ShaderController> {
 public:
-    std::shared_ptr<engine::Material> mat;  // set in the scene
+    std::shared_ptr<engine::Material> mat; // set in the scene
+    // Set in the scene: the game whose speed and pause the backdrop follows.
+    engine::Ref<FlyingGameManager> flyingGameManager;
     std::vector<ShaderData> shaderDataList; // preset layers
     std::shared_ptr<engine::Sprite> mainBackground;
     float shaderTimer = 0.0f;

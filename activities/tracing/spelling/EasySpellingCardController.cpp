@@ -22,7 +22,7 @@ namespace {
 
 constexpr float kPickedUp = 0.5f;
 
-bool Dragging() { return EasySpellingGameManager::IsLive() && EasySpellingGameManager::Instance()->isDrag; }
+bool Dragging(const EasySpellingGameManager* manager) { return manager && manager->isDrag; }
 
 void HideSubtitleButton() {
     if (auto* subtitles = SubTitleManager::Instance()) subtitles->HideSubtitleButton();
@@ -69,14 +69,14 @@ void EasySpellingCardController::PlayPrompt() {
 }
 
 void EasySpellingCardController::OnBeginDrag(engine::PointerEventData&) {
-    if (!Dragging()) return;
+    if (!Dragging(gameManager.get())) return;
     PlayPrompt();
     transform()->localScale(OriginScale * kPickedUp);
     if (group) group->blocksRaycasts(false);
 }
 
 void EasySpellingCardController::OnDrag(engine::PointerEventData& eventData) {
-    if (!Dragging()) return;
+    if (!Dragging(gameManager.get())) return;
     auto* rect = dynamic_cast<engine::RectTransform*>(transform());
     engine::Vector3 world;
     if (rect && engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, eventData.position(),
@@ -85,7 +85,7 @@ void EasySpellingCardController::OnDrag(engine::PointerEventData& eventData) {
 }
 
 void EasySpellingCardController::OnEndDrag(engine::PointerEventData&) {
-    if (!Dragging()) return;
+    if (!Dragging(gameManager.get())) return;
     transform()->localScale(OriginScale);
     transform()->localPosition(OriginPosition);
     if (endDragSound) SoundManager::Instance()->PlaySound(endDragSound);

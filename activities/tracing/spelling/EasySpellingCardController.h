@@ -19,6 +19,8 @@ class Transform;
 
 namespace MixAndMatch {
 
+class EasySpellingGameManager;
+
 // One letter card: picked up (half size, its prompt played), dragged under the
 // finger and dropped on a slot of the word row, then back to its place.
 class EasySpellingCardController : public engine::MonoBehaviour,
@@ -32,6 +34,7 @@ public:
     engine::Ref<engine::Image> background;
     engine::Ref<engine::CanvasGroup> group;
     engine::Ref<engine::Transform> cardParent;
+    engine::Ref<EasySpellingGameManager> gameManager; // cards move only while it lets them
     std::shared_ptr<engine::AudioClip> endDragSound;
     std::shared_ptr<engine::AudioClip> startDragSound;
     engine::Vector3 OriginPosition;

@@ -410,10 +410,7 @@ void EasySpellingGameManager::Gameover() {
         if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->StartActivity(false);
         return;
     }
-    TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, [] {
-        if (auto* pause = UniversalPause::Instance()) pause->Hide();
-        if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
-    });
+    OnGameover.Invoke();
 }
 
 } // namespace MixAndMatch

@@ -85,6 +85,8 @@ public:
     std::vector<Clip> soundDefault;
     // The frames of a sprite-sheet card's celebration picture, while one is shown.
     engine::Ref<SpriteAnimate> imageSpriteAnimate;
+    // The deck is over (but for the runner's video mode, which starts the lesson's activity itself).
+    engine::Event<> OnGameover;
 
     // What is wrong with a deck for this game, or empty when it can be played.
     static std::string Fault(const ::Deck& deck);

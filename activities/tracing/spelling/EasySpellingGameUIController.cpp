@@ -125,6 +125,7 @@ engine::IEnumerator EasySpellingGameUIController::BuildSlots(WordCard card) {
         engine::GameObject* made = engine::Object::Instantiate(WordHolder, WordPanel.get());
         auto* slot = made ? made->GetComponent<EasySpellingWordHolderController>() : nullptr;
         if (!slot) continue;
+        slot->manager = gameManager;
         const bool missing = std::find(card.missingWord.begin(), card.missingWord.end(),
                                        static_cast<std::int32_t>(i)) != card.missingWord.end();
         slot->SetUp(static_cast<std::int32_t>(i), card.text.substr(i, 1), GetFontSize(), missing);
@@ -137,7 +138,7 @@ engine::IEnumerator EasySpellingGameUIController::BuildSlots(WordCard card) {
 engine::IEnumerator EasySpellingGameUIController::Hint() {
     if (!fingerObj || !WordPanel || !choices[0]) {
         isFingered = true;
-        EasySpellingGameManager::Instance()->isDrag = true;
+        if (gameManager) gameManager->isDrag = true;
         co_return;
     }
     const engine::Vector3 from = choices[0]->transform()->position();
@@ -149,7 +150,7 @@ engine::IEnumerator EasySpellingGameUIController::Hint() {
     };
     co_await ActivityFrame::Fade(kHintSeconds, move, nullptr);
     isFingered = true;
-    EasySpellingGameManager::Instance()->isDrag = true;
+    if (gameManager) gameManager->isDrag = true;
     if (fingerObj) fingerObj->gameObject()->SetActive(false);
 }
 
@@ -184,10 +185,10 @@ void EasySpellingGameUIController::ClearSlots() {
 
 void EasySpellingGameUIController::NextWord() {
     ClearSlots();
-    StartCoroutine([]() -> engine::IEnumerator {
+    StartCoroutine([](EasySpellingGameUIController* self) -> engine::IEnumerator {
         co_await engine::WaitForSeconds(kNextWordAfter);
-        EasySpellingGameManager::Instance()->NextWord();
-    }());
+        if (self->gameManager) self->gameManager->NextWord();
+    }(this));
 }
 
 void EasySpellingGameUIController::CorrectWordEffect() { StartCoroutine(SlotEffects()); }
@@ -218,10 +219,9 @@ void EasySpellingGameUIController::ShowCard() {
 }
 
 void EasySpellingGameUIController::StartGame() {
-    EasySpellingGameManager* manager = EasySpellingGameManager::Instance();
-    if (!manager || manager->GetState() != "ready") return engine::Debug::Log("Game is loading");
+    if (!gameManager || gameManager->GetState() != "ready") return engine::Debug::Log("Game is loading");
     ShowInitPanel(false);
-    manager->StartGame();
+    gameManager->StartGame();
 }
 
 void EasySpellingGameUIController::ShowInitPanel(bool show) {
@@ -253,8 +253,8 @@ void EasySpellingGameUIController::ToggleObjectHelper() {
 }
 
 void EasySpellingGameUIController::DelayNext() {
-    StartCoroutine(ActivityFrame::After(kDelayNextSeconds, [] {
-        if (EasySpellingGameManager* manager = EasySpellingGameManager::Instance()) manager->NextWord();
+    StartCoroutine(ActivityFrame::After(kDelayNextSeconds, [this] {
+        if (gameManager) gameManager->NextWord();
     }));
 }
 

@@ -31,6 +31,7 @@ class Text;
 namespace MixAndMatch {
 
 class EasySpellingCardController;
+class EasySpellingGameManager;
 class EasySpellingWordHolderController;
 
 // What the easy spelling game shows: the word's picture and its row of slots,
@@ -46,6 +47,7 @@ public:
     WordSize wordSize = WordSize::s;
     bool isFingered = false;
     // Set in the scene.
+    engine::Ref<EasySpellingGameManager> gameManager;
     std::array<engine::Ref<EasySpellingCardController>, 4> choices;
     engine::Ref<engine::RectTransform> WordPanel;
     engine::Ref<engine::GridLayoutGroup> layout;

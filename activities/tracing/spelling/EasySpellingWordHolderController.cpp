@@ -21,7 +21,6 @@ constexpr engine::Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
 } // namespace
 
 void EasySpellingWordHolderController::Start() {
-    manager = EasySpellingGameManager::Instance();
     if (auto* box = GetComponent<engine::BoxCollider2D>()) box->isTrigger(true);
 }
 

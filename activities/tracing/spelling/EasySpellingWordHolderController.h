@@ -34,7 +34,7 @@ public:
     std::shared_ptr<engine::Sprite> holder;
     std::shared_ptr<engine::Sprite> display;
     engine::Ref<engine::Animator> animator;
-    engine::Ref<EasySpellingGameManager> manager;
+    engine::Ref<EasySpellingGameManager> manager; // set by the word row that makes it
 
     void SetUp(std::int32_t index, const std::string& letter, std::int32_t fontSize, bool isMissing);
     void ShowAnswer(std::shared_ptr<engine::Sprite> sprite);

@@ -1,10 +1,13 @@
 #pragma once
-#include "learning/ActivityBehaviour.h"
+#include "activities/frame/GameActivity.h"
+
+#include "learning/Deck.h"
 
 #include "engine/core/Ref.h"
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -15,11 +18,11 @@ namespace MixAndMatch {
 class EasySpellingGameManager;
 
 // The spelling scene's activity component. While lesson videos download it
-// plays the spelling runner in its video mode; otherwise it fetches the
-// game's decks, draws the deck to play among those its sub_id_list names and,
-// once the loading screen has gone, plays it in the easy spelling game or,
-// 70 plays in 100, in the runner.
-class MixandMatchActivity : public ActivityBehaviour {
+// plays the spelling runner in its video mode; otherwise it takes the game's
+// decks, draws the deck to play among those its sub_id_list names and, once
+// the loading screen has gone, plays it in the easy spelling game or, 70
+// plays in 100, in the runner; either ends through the easy spelling game.
+class MixandMatchActivity : public ActivityFrame::GameActivity<::Deck> {
 public:
     static constexpr std::int32_t kRunnerFrom = 30;
     // The game draw, in [0, 100): from kRunnerFrom the runner plays. A seam
@@ -29,9 +32,19 @@ public:
     engine::Ref<EasySpellingGameManager> gameManager; // set in the scene
     engine::Ref<engine::GameObject> spelling2;        // the runner's root, set in the scene
 
-    void Init(ActivityInfo activityInfo) override;
     void StartActivity(bool isStay) override;
     void BackToMainMenu();
+
+protected:
+    bool Opens() const override;
+    void Play(std::vector<::Deck> decks) override;
+    bool CelebratesEnd() const override { return true; }
+    void OnEnd() override;
+
+private:
+    void PlayDeck(const ::Deck& chosen);
+
+    engine::ListenerId overListener = 0;
 };
 
 } // namespace MixAndMatch

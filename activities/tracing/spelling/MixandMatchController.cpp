@@ -1,14 +1,13 @@
 #include "activities/tracing/spelling/MixandMatchController.h"
 #include "activities/tracing/spelling/EasySpellingGameManager.h"
+#include "activities/tracing/BackHome.h"
 
 #include "activities/frame/ActivityFrame.h"
 
 #include "learning/ActivityDataManager.h"
 
 #include "backend/net/ValidateData.h"
-#include "backend/net/VorlexNetworkManager.h"
-#include "backend/scenes/LoadingSceneManager.h"
-#include "foundation/ui/UniversalBack.h"
+#include "foundation/ui/UniversalPause.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/OwnerBound.h"
@@ -29,39 +28,51 @@ const T* At(const std::vector<T>& list, std::int32_t index) {
 
 } // namespace
 
-std::optional<GameData> MixandMatchController::FirstGame() {
+void MixandMatchController::Prepare() { BackHome::Show(); }
+
+// The first game of the active activity; an activity without one counts as
+// one with an empty type and id.
+std::optional<GameData> MixandMatchController::PlayedGame() const {
     ActivityDataManager* data = ActivityDataManager::Instance();
     const std::vector<UnitInfo>* units = data->UnitsInfo();
-    if (!units) return std::nullopt;
+    if (!units) return GameData{};
     const ActivityDataManager::RootData at = data->GetActiveIndex();
     const UnitInfo* unit = At(*units, at.unitIndex);
     const LessonInfo* lesson = unit ? At(unit->lessons, at.lessonIndex) : nullptr;
     const ActivityInfo* activity = lesson ? At(lesson->activities, at.activityIndex) : nullptr;
     const GameData* game = activity ? At(activity->game_data, 0) : nullptr;
-    return game ? std::optional(*game) : std::nullopt;
+    return game ? *game : GameData{};
 }
 
-void MixandMatchController::Init() {
-    if (auto* back = UniversalBack::Instance())
-        back->ShowButton([] {
-            if (auto* shown = UniversalBack::Instance()) shown->HideButton();
-            if (auto* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::newLearningPath);
-        });
-    if (!gameManager) gameManager = EasySpellingGameManager::Instance();
-    // An activity without a game counts as one with an empty type and id.
-    const GameData game = FirstGame().value_or(GameData{});
-    if (!ValidateData::ValidateGame_Type_And_ID(game.game_type, game.game_id)) return;
-    VorlexNetworkManager::Instance()->GetGameDataById(
-        game.game_type, game.game_id, engine::BindTo(this, [this](std::string reply) {
-            engine::Debug::Log(reply);
-            auto decks = engine::JsonUtility::FromJson<std::vector<::Deck>>(reply);
-            if (!decks) return ActivityFrame::ShowFaultyContent("Game data is not a list of decks");
-            if (decks->empty()) return ActivityFrame::ShowFaultyContent("No deck in the game data");
-            const std::vector<std::string> links = decks->front().GetURI();
-            ValidateData::Instance()->Link(links, engine::BindTo(this, [this, played = std::move(*decks)] {
-                                               if (gameManager) gameManager->SetDeck(played);
-                                           }));
-        }));
+std::variant<std::vector<::Deck>, std::string> MixandMatchController::Decks(const std::string& reply) {
+    auto decks = engine::JsonUtility::FromJson<std::vector<::Deck>>(reply);
+    if (!decks) return std::string("Game data is not a list of decks");
+    if (decks->empty()) return std::string("No deck in the game data");
+    return std::move(*decks);
+}
+
+std::optional<std::string> MixandMatchController::CheckContent(const std::string& reply, const GameData&) const {
+    const auto decks = Decks(reply);
+    if (const std::string* fault = std::get_if<std::string>(&decks)) return *fault;
+    return std::nullopt;
+}
+
+void MixandMatchController::PlayAnswer(const std::string& reply) {
+    engine::Debug::Log(reply);
+    auto decks = Decks(reply);
+    if (const std::string* fault = std::get_if<std::string>(&decks)) return ActivityFrame::ShowFaultyContent(*fault);
+    auto played = std::get<std::vector<::Deck>>(std::move(decks));
+    const std::vector<std::string> links = played.front().GetURI();
+    ValidateData::Instance()->Link(links, engine::BindTo(this, [this, played = std::move(played)] {
+                                       if (!gameManager) return;
+                                       if (overListener == 0)
+                                           overListener = gameManager->OnGameover.Add(this, [this] { Finish(); });
+                                       gameManager->SetDeck(played);
+                                   }));
+}
+
+void MixandMatchController::OnEnd() {
+    if (auto* pause = UniversalPause::Instance()) pause->Hide();
 }
 
 } // namespace MixAndMatch

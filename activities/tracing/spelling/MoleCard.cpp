@@ -1,5 +1,4 @@
 #include "activities/tracing/spelling/MoleCard.h"
-#include "activities/tracing/spelling/WAMCGameManager.h"
 #include "activities/tracing/spelling/WAMCTimer.h"
 
 #include "foundation/sound/SoundManager.h"
@@ -43,7 +42,7 @@ engine::IEnumerator MoleCard::Cycle() {
 
 engine::IEnumerator MoleCard::ShowHide(engine::Vector2 from, engine::Vector2 to) {
     Place(from);
-    if (WAMCGameManager* manager = WAMCGameManager::Instance()) manager->SetupInfo(img.get(), *this);
+    OnRise.Invoke(*this);
     isShow = true;
     if (blocker) blocker->SetActive(false);
     co_await Move(from, to);
@@ -78,7 +77,7 @@ void MoleCard::CheckAnswer() {
     if (cardName == shown && isShow) {
         if (img) img->sprite(moleCorrect);
         PlayClip(correctSFX, 1.0f);
-        if (WAMCGameManager* manager = WAMCGameManager::Instance()) manager->RightTap();
+        OnRightTap.Invoke();
     } else if (cardName != shown) {
         if (img) img->sprite(moleInCorrect);
         PlayClip(inCorrectSFX, kEffectVolume);

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -19,7 +20,8 @@ class Text;
 
 // One picture card of the whack-a-mole word cards: it rises from its hole
 // with a picture, stays a while and sinks, over and over until time is up.
-// Tapping it while up with the picture of the word on display scores.
+// Tapping it while up with the picture of the word on display scores. The
+// game hears of both through the card's events.
 class MoleCard : public engine::MonoBehaviour {
 public:
     // Set in the scene.
@@ -38,6 +40,10 @@ public:
     std::shared_ptr<engine::AudioClip> inCorrectSFX;
     std::shared_ptr<engine::AudioClip> popupSFX;
     engine::Ref<engine::GameObject> blocker;
+
+    // A rising card asks for its picture and the word it stands for; a right tap scores.
+    engine::Event<MoleCard&> OnRise;
+    engine::Event<> OnRightTap;
 
     // State.
     engine::Ref<engine::Image> img;

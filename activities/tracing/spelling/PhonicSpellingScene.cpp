@@ -9,7 +9,9 @@
 #include "activities/tracing/spelling/MixandMatchController.h"
 #include "activities/tracing/spelling/SPL2GameManager.h"
 #include "activities/tracing/spelling/SPL2Scene.h"
+#include "activities/tracing/spelling/SpellingParts.h"
 
+#include "activities/tracing/ModuleOf.h"
 #include "activities/tracing/PresetSounds.h"
 
 #include "activities/frame/CardGameScene.h"
@@ -42,6 +44,9 @@ using MixAndMatch::EasySpellingGameUIController;
 constexpr const char* kSlotTemplate = "Spelling/WordHolder";
 constexpr const char* kIconTemplate = "Spelling/Icon";
 constexpr const char* kLessonTemplate = "Games/EasySpelling";
+// The remote configuration's keys of the game in its scene and on a video lesson.
+constexpr const char* kGameType = "EASY_SPELLING";
+constexpr const char* kLessonGameType = "EASY_SPELLING_VIDEO";
 
 // The 1280 x 720 layout: the progress icons along the top, the word's card
 // frame and picture above the word row, the four letter cards below it.
@@ -78,7 +83,8 @@ engine::GameObject* BuildSlot() {
     slot->charText->raycastTarget(false);
     object->AddComponent<engine::BoxCollider2D>()->size(kSlot);
     slot->animator = object->AddComponent<engine::Animator>();
-    static const auto effect = TwoStates("Slot", "active", engine::AnimatorControllerParameterType::Trigger, "Effect");
+    static const auto effect =
+        SpellingParts::TwoStates("Slot", "active", engine::AnimatorControllerParameterType::Trigger, "Effect");
     slot->animator->runtimeAnimatorController(effect);
     object->SetActive(true);
     return object;
@@ -113,8 +119,8 @@ void BuildCelebration(engine::Transform* root, EasySpellingGameManager& manager)
     engine::Image* panel = QuorUI::MakeImage("CorrectPanel", root, kCelebration);
     panel->raycastTarget(false);
     manager.correctAnimator = panel->gameObject()->AddComponent<engine::Animator>();
-    static const auto shown = TwoStates("CorrectPanel", EasySpellingGameManager::CorrectPanelAnimateShow,
-                                        engine::AnimatorControllerParameterType::Bool, "Show");
+    static const auto shown = SpellingParts::TwoStates("CorrectPanel", EasySpellingGameManager::CorrectPanelAnimateShow,
+                                                       engine::AnimatorControllerParameterType::Bool, "Show");
     manager.correctAnimator->runtimeAnimatorController(shown);
     manager.correctImage = QuorUI::MakeImage("Picture", panel->rectTransform(), kCelebrationPicture);
     manager.correctImage->raycastTarget(false);
@@ -129,6 +135,7 @@ engine::GameObject* BuildGame(engine::Transform* layer) {
     auto* manager = holder->AddComponent<EasySpellingGameManager>();
     auto* ui = holder->AddComponent<EasySpellingGameUIController>();
     manager->UIController = ui;
+    ui->gameManager = manager;
 
     ui->bgImage = QuorUI::MakeImage("Background", root, QuorUI::Fill());
     ui->bgImage->raycastTarget(false);
@@ -160,7 +167,8 @@ engine::GameObject* BuildGame(engine::Transform* layer) {
     for (engine::Image* image : {manager->backcard.get(), manager->frontcard.get(), ui->cardImage.get()})
         image->raycastTarget(false);
     ui->CardAnimation = frame->gameObject()->AddComponent<engine::Animator>();
-    static const auto show = TwoStates("Card", "show", engine::AnimatorControllerParameterType::Trigger, "NewShowCard");
+    static const auto show =
+        SpellingParts::TwoStates("Card", "show", engine::AnimatorControllerParameterType::Trigger, "NewShowCard");
     ui->CardAnimation->runtimeAnimatorController(show);
 
     engine::RectTransform* row = QuorUI::MakeRect("WordPanel", root, kWordRow);
@@ -170,6 +178,7 @@ engine::GameObject* BuildGame(engine::Transform* layer) {
     ui->WordHolder = engine::ObjectTemplate::FindOrRegister(kSlotTemplate, BuildSlot);
 
     BuildChoices(root, *ui);
+    for (auto& card : ui->choices) card->gameManager = manager;
     BuildCelebration(root, *manager);
     engine::Image* finger = QuorUI::MakeImage("Finger", root, kFinger);
     finger->raycastTarget(false);
@@ -201,32 +210,6 @@ engine::GameObject* BuildLessonGame() {
 
 } // namespace
 
-std::shared_ptr<const engine::AnimatorController>
-TwoStates(const char* name, const char* parameter, engine::AnimatorControllerParameterType type, const char* second) {
-    auto made = std::make_shared<engine::AnimatorController>();
-    made->name = name;
-    made->parameters = {{parameter, type}};
-    made->animationClips = {{"Idle", 1.0f, true, {}},
-                            {second, 0.5f, type != engine::AnimatorControllerParameterType::Trigger, {}}};
-    engine::AnimatorStateTransition in;
-    in.destination = second;
-    in.conditions = {{engine::AnimatorConditionMode::If, parameter, 0.0f}};
-    engine::AnimatorStateTransition out;
-    out.destination = "Idle";
-    if (type == engine::AnimatorControllerParameterType::Trigger) {
-        out.hasExitTime = true;
-        out.exitTime = 1.0f;
-    } else {
-        out.conditions = {{engine::AnimatorConditionMode::IfNot, parameter, 0.0f}};
-    }
-    engine::AnimatorControllerLayer layer;
-    layer.name = "Base Layer";
-    layer.defaultState = "Idle";
-    layer.states = {{"Idle", "Idle", 1.0f, {in}}, {second, second, 1.0f, {out}}};
-    made->layers.push_back(std::move(layer));
-    return made;
-}
-
 void Build(engine::Scene) {
     MixAndMatch::MixandMatchActivity* activity = nullptr;
     CardGameScene::Build([&activity](engine::GameObject& object) -> ActivityBehaviour* {
@@ -237,14 +220,15 @@ void Build(engine::Scene) {
     if (!activity || !activity->baseCanvas) return;
     // Letters placed on the screen are recognised by the object input.
     engine::GameObject::Create("ObjectInput")->AddComponent<ObjectInputManager>();
-    BuildGame(activity->baseCanvas->transform());
-    activity->gameManager = EasySpellingGameManager::Instance();
+    activity->gameManager = BuildGame(activity->baseCanvas->transform())->GetComponent<EasySpellingGameManager>();
     // The runner, played instead of the easy spelling game when the activity chooses it.
     engine::GameObject* runner = SPL2Scene::Build();
     activity->spelling2 = runner;
-    if (auto* manager = runner->GetComponent<SPL2GameManager>(); manager && activity->gameManager)
+    if (auto* manager = runner->GetComponent<SPL2GameManager>(); manager && activity->gameManager) {
+        manager->spellingGame = activity->gameManager;
         if (EasySpellingGameUIController* ui = activity->gameManager->UIController.get(); ui && ui->bgImage)
             manager->bgPhonicSpelling = ui->bgImage->gameObject();
+    }
 }
 
 void RegisterTemplates() {
@@ -252,6 +236,13 @@ void RegisterTemplates() {
     engine::ObjectTemplate::FindOrRegister(kIconTemplate, BuildIcon);
     engine::ObjectTemplate::FindOrRegister(kLessonTemplate, BuildLessonGame);
     SPL2Scene::RegisterTemplates();
+}
+
+GameModule Module() { return ModuleOf(kGameType, SceneName::PhonicSpelling, &Build, {}, &RegisterTemplates); }
+
+// Its template is registered with the scene's (Module).
+GameModule LessonModule() {
+    return ModuleOf(kLessonGameType, SceneName::MovieGame, nullptr, {kLessonTemplate}, nullptr);
 }
 
 } // namespace PhonicSpellingScene

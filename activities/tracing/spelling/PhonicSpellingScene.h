@@ -1,8 +1,7 @@
 #pragma once
-#include "engine/core/Scene.h"
-#include "engine/media/AnimatorController.h"
+#include "learning/GameModule.h"
 
-#include <memory>
+#include "engine/core/Scene.h"
 
 // The spelling scene "PhonicSpelling" (the card games' canvas) with the easy
 // spelling game in it: the word's picture and card frame, the word row, the
@@ -13,11 +12,15 @@ namespace PhonicSpellingScene {
 
 void Build(engine::Scene scene);
 
-// Registers the scene's object templates under their names.
+// Registers the scene's object templates under their names, and the video
+// lesson's game template.
 void RegisterTemplates();
 
-// One controller of a single flag or trigger over two states: Idle and `second`.
-std::shared_ptr<const engine::AnimatorController>
-TwoStates(const char* name, const char* parameter, engine::AnimatorControllerParameterType type, const char* second);
+// The easy spelling game as the app offers it: type "EASY_SPELLING" in its
+// own scene (its configuration names no template), and type
+// "EASY_SPELLING_VIDEO" on a video lesson, in the lesson's scene; the first
+// registers the templates of both.
+GameModule Module();
+GameModule LessonModule();
 
 } // namespace PhonicSpellingScene

@@ -206,6 +206,7 @@ void SPL2GameManager::GenerateCharCorrect(const SPL2WordRow::Row& row) {
         const SPL2ShapeData& shape = shapeData.at(static_cast<std::size_t>(at.shape));
         engine::GameObject* object = engine::Object::Instantiate(tempCharCorrect, charCorrectParent.get());
         auto* slot = object->GetComponent<SPL2SlotDrop>();
+        slot->OnPlaced.Add(this, [this] { CheckCharDrop(); });
         slot->shapeName = shape.name;
         if (slot->image && shape.shape_sprite) slot->image->sprite(shape.shape_sprite);
         if (i == row.missing) {
@@ -304,7 +305,7 @@ bool SPL2GameManager::TakeEnd() {
 
 void SPL2GameManager::EndGame() {
     if (!TakeEnd()) return;
-    if (auto* spelling = MixAndMatch::EasySpellingGameManager::Instance()) spelling->Gameover();
+    if (spellingGame) spellingGame->Gameover();
 }
 
 void SPL2GameManager::OnVideoDownloaded(bool success) {

@@ -23,6 +23,9 @@
 class SPL2Player;
 class SPL2SlotDrop;
 class SPL2UIManager;
+namespace MixAndMatch {
+class EasySpellingGameManager;
+}
 
 namespace engine {
 class GameObject;
@@ -53,7 +56,9 @@ public:
     bool isBGM = false;
 
     ::Deck deck;
-    SPL2GameData gameData;                // set in the scene
+    SPL2GameData gameData; // set in the scene
+    // Set in the scene: the easy spelling game, whose end is the runner's.
+    engine::Ref<MixAndMatch::EasySpellingGameManager> spellingGame;
     std::vector<SPL2ShapeData> shapeData; // set in the scene, one per shape
     std::map<std::string, SpriteRef> wordSpriteDict;
 

@@ -65,7 +65,8 @@ void SPL2Player::Arrived() {
     SetFx(characterFx.get(), false);
     rb->velocity({0.0f, 0.0f});
     rb->constraints(kStanding);
-    SPL2GameManager::Instance()->CheckNextWord(engine::BindTo(this, [this] {
+    if (!gameManager) return;
+    gameManager->CheckNextWord(engine::BindTo(this, [this] {
         if (mapScripte) {
             mapScripte->GroundGenerate();
             if (++generateRound == kPiecesPerRemoval) {
@@ -78,16 +79,16 @@ void SPL2Player::Arrived() {
 }
 
 engine::IEnumerator SPL2Player::CameraMove() {
-    SPL2GameManager* manager = SPL2GameManager::Instance();
+    if (!gameManager) co_return;
     if (uiManager) uiManager->ResetWordPanelPosition();
-    manager->DeleteObjectClone();
+    gameManager->DeleteObjectClone();
     if (uiManager && uiManager->wordPanel) uiManager->wordPanel->gameObject()->SetActive(true);
     tempPositionX += kCameraStep;
     if (isEnd) {
         if (character) character->Play("happy");
         if (sfx) SoundManager::Instance()->PlaySound(sfx);
         co_await engine::WaitForSeconds(kEndDelay);
-        SPL2GameManager::Instance()->EndGame();
+        if (gameManager) gameManager->EndGame();
         co_return;
     }
     co_await engine::WaitForSeconds(kCameraDelay);
@@ -103,5 +104,5 @@ engine::IEnumerator SPL2Player::CameraMove() {
     }
     SoundManager::Instance()->NormalMusicVolume();
     if (uiManager && uiManager->topPanel) uiManager->topPanel->SetActive(true);
-    SPL2GameManager::Instance()->SetWord();
+    if (gameManager) gameManager->SetWord();
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+class SPL2GameManager;
 class SPL2MapGenerate;
 class SPL2UIManager;
 
@@ -34,6 +35,7 @@ public:
     engine::Ref<engine::Transform> cameraObject;
     engine::Ref<SPL2MapGenerate> mapScripte;
     engine::Ref<SPL2UIManager> uiManager;
+    engine::Ref<SPL2GameManager> gameManager;
     engine::Ref<engine::Animator> character;
     engine::Ref<engine::Animator> characterFx;
     std::shared_ptr<engine::AudioClip> sfx;

@@ -1,5 +1,4 @@
 #include "activities/tracing/spelling/SPL2Scene.h"
-#include "activities/tracing/spelling/PhonicSpellingScene.h"
 #include "activities/tracing/spelling/SPL2DragAndDrop.h"
 #include "activities/tracing/spelling/SPL2GameManager.h"
 #include "activities/tracing/spelling/SPL2Ground.h"
@@ -8,6 +7,7 @@
 #include "activities/tracing/spelling/SPL2Shader.h"
 #include "activities/tracing/spelling/SPL2SlotDrop.h"
 #include "activities/tracing/spelling/SPL2UIManager.h"
+#include "activities/tracing/spelling/SpellingParts.h"
 
 #include "activities/tracing/PresetSounds.h"
 
@@ -154,6 +154,7 @@ SPL2UIManager* BuildCanvas(engine::GameObject* root, SPL2GameManager& manager) {
     canvas->transform()->SetParent(root->transform(), false);
     engine::Transform* layer = canvas->transform();
     auto* ui = root->AddComponent<SPL2UIManager>();
+    ui->gameManager = &manager;
 
     // The scrolling backdrop; it also keeps touches from the easy spelling game underneath.
     engine::Image* backdrop = QuorUI::MakeImage("Backdrop", layer, QuorUI::Fill());
@@ -218,17 +219,18 @@ void BuildWorld(engine::GameObject* root, SPL2GameManager& manager, SPL2UIManage
     player->speed = kRunSpeed;
     player->character = body->AddComponent<engine::Animator>();
     static const auto cheer =
-        PhonicSpellingScene::TwoStates("Runner", "isHappy", engine::AnimatorControllerParameterType::Bool, "happy");
+        SpellingParts::TwoStates("Runner", "isHappy", engine::AnimatorControllerParameterType::Bool, "happy");
     player->character->runtimeAnimatorController(cheer);
     player->characterFx = engine::GameObject::Create("Fx")->AddComponent<engine::Animator>();
     static const auto fx =
-        PhonicSpellingScene::TwoStates("RunnerFx", "isFx", engine::AnimatorControllerParameterType::Bool, "Fx");
+        SpellingParts::TwoStates("RunnerFx", "isFx", engine::AnimatorControllerParameterType::Bool, "Fx");
     player->characterFx->runtimeAnimatorController(fx);
     player->characterFx->transform()->SetParent(body->transform(), false);
     player->sfx = PresetSounds::Silence("spelling2_finish");
     player->cameraObject = camera->transform();
     player->mapScripte = ground;
     player->uiManager = &ui;
+    player->gameManager = &manager;
 
     // Where the next run stops: one step ahead, moving on with the camera.
     engine::GameObject* stop = engine::GameObject::Create("TempEndPoint");

@@ -1,6 +1,5 @@
 #include "activities/tracing/spelling/SPL2SlotDrop.h"
 #include "activities/tracing/spelling/SPL2DragAndDrop.h"
-#include "activities/tracing/spelling/SPL2GameManager.h"
 
 #include "learning/RDSoundController.h"
 
@@ -49,5 +48,5 @@ void SPL2SlotDrop::OnDrop(engine::PointerEventData& eventData) {
     wordCorrect.clear();
     if (particle) particle->Play();
     if (correctSfx) SoundManager::Instance()->PlaySound(correctSfx);
-    if (SPL2GameManager* manager = SPL2GameManager::Instance()) manager->CheckCharDrop();
+    OnPlaced.Invoke();
 }

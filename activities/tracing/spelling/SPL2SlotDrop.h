@@ -1,6 +1,7 @@
 #pragma once
 #include "activities/tracing/spelling/SPL2GameData.h"
 
+#include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -17,7 +18,8 @@ class Text;
 } // namespace engine
 
 // One slot of the runner's word row. The empty slot takes the tile of its
-// own shape and letter; a wrong letter sounds "Cancel" and its tile returns.
+// own shape and letter (and tells of it); a wrong letter sounds "Cancel" and
+// its tile returns.
 class SPL2SlotDrop : public engine::MonoBehaviour, public engine::IDropHandler {
 public:
     SPL2Shape shapeName = SPL2Shape::Circle;
@@ -28,6 +30,8 @@ public:
     std::shared_ptr<engine::AudioClip> correctSfx;
     std::string wordCorrect;
     engine::Color imageMissingColor{0.6f, 0.6f, 0.6f, 0.6f};
+    // The right tile was placed.
+    engine::Event<> OnPlaced;
 
     engine::Text* WordText() const { return text.get(); }
     const std::string& WordCorrect() const { return wordCorrect; }

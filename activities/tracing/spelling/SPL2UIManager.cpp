@@ -111,7 +111,8 @@ void SPL2UIManager::SetPhonicWord() {
     WordImageSheet();
     for (auto& slot : tempCharList)
         if (slot && slot->text) slot->text->color(colorWord);
-    SPL2GameManager* manager = SPL2GameManager::Instance();
+    if (!gameManager) return;
+    SPL2GameManager* manager = gameManager.get();
     const std::int32_t word = manager->WordIndex() - 1;
     TtsManager::Instance()->SpeakOnce(manager->GetCurrentWord(word), manager->GetVoiceNameCard(word), 0,
                                       engine::BindTo(this, [this] {
@@ -120,11 +121,10 @@ void SPL2UIManager::SetPhonicWord() {
 }
 
 void SPL2UIManager::WordImageSheet() {
-    SPL2GameManager* manager = SPL2GameManager::Instance();
-    const std::shared_ptr<engine::Sprite> picture = manager->CurrentPicture();
-    if (!wordImage) return;
+    if (!wordImage || !gameManager) return;
+    const std::shared_ptr<engine::Sprite> picture = gameManager->CurrentPicture();
     wordImage->sprite(picture);
-    if (manager->CurrentIsSheet() && picture) {
+    if (gameManager->CurrentIsSheet() && picture) {
         if (!imageSpriteAnimate) imageSpriteAnimate = wordImage->gameObject()->AddComponent<SpriteAnimate>();
         imageSpriteAnimate->Setup(wordImage.get(), SpriteSlice::Slice(*picture, kSheetCells, kSheetCells, 0, 0, 0),
                                   kSheetFrameMs, kEndless, false, false);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class SPL2GameManager;
 class SPL2SlotDrop;
 class SpriteAnimate;
 
@@ -37,6 +38,7 @@ public:
     engine::Ref<engine::Transform> startPointTopPanel;
     engine::Ref<engine::ParticleSystem> centerParticle;
     engine::Color colorWord{0.95f, 0.55f, 0.1f, 1.0f};
+    engine::Ref<SPL2GameManager> gameManager;
 
     std::vector<engine::Ref<SPL2SlotDrop>> tempCharList;
     std::function<void()> animateCallback;

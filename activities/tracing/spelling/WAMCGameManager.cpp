@@ -11,7 +11,6 @@
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/sound/SoundManager.h"
-#include "foundation/ui/UniversalBack.h"
 #include "foundation/ui/UniversalPause.h"
 #include "foundation/utility/QuorSafetyAction.h"
 #include "speech/tts/TtsManager.h"
@@ -41,7 +40,14 @@ constexpr int kDefaultOdds = 5; // one draw in four of [1, 5) shows the default 
 
 } // namespace
 
+// The cards and the timer are the scene's; the game hears its cards and tells the timer its right taps.
 void WAMCGameManager::Start() {
+    for (auto& card : moleCard) {
+        if (!card) continue;
+        card->OnRise.Add(this, [this](MoleCard& rising) { SetupInfo(rising.img.get(), rising); });
+        card->OnRightTap.Add(this, [this] { RightTap(); });
+    }
+    if (timer) timer->countCorrect = engine::BindTo(this, [this] { return countOfCorrect; });
     if (LocalDataPlayer::ActiveWexa()) {
         if (coinPanel) coinPanel->SetActive(false);
         for (auto& object : hideObj)
@@ -54,12 +60,7 @@ void WAMCGameManager::Start() {
     if (LoadingSceneManager* scenes = LoadingSceneManager::Instance()) scenes->Hide();
     loadBg = loadBGM = loadIntroVoice = loadItemImg = false;
     StartTask(InitWord());
-    if (UniversalPause* pause = UniversalPause::Instance()) pause->SetEvent(&WAMCGameManager::OpenPlayroom, {}, {});
-}
-
-void WAMCGameManager::OpenPlayroom() {
-    if (UniversalBack* back = UniversalBack::Instance()) back->HideButton();
-    if (LoadingSceneManager* scenes = LoadingSceneManager::Instance()) scenes->LoadScene(SceneName::ZereZore3V);
+    if (UniversalPause* pause = UniversalPause::Instance()) pause->SetEvent(&WAMCTimer::OpenPlayroom, {}, {});
 }
 
 std::string WAMCGameManager::CurrentWord() const { return wordText ? wordText->text() : std::string(); }

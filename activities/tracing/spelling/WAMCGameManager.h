@@ -93,9 +93,6 @@ public:
     void IncreaseMaxRange();
     void ResetValues();
 
-    // Back to the playroom behind the loading screen.
-    static void OpenPlayroom();
-
 protected:
     void Start() override;
 

@@ -1,4 +1,5 @@
 #include "activities/tracing/spelling/WAMCGameManager.h"
+#include "activities/tracing/spelling/WAMCTimer.h"
 
 #include "backend/scenes/LoadingPanel.h"
 #include "backend/storage/DownloadFuntion.h"
@@ -74,7 +75,7 @@ void WAMCGameManager::WordsAnswered() {
         engine::Debug::LogError("[WAMCGameManager] " + message);
         VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
         VorlexDialog::Show(VorlexDialog::Type::System, message, VorlexDialog::ButtonType::SubmitOnly,
-                           &WAMCGameManager::OpenPlayroom, nullptr);
+                           &WAMCTimer::OpenPlayroom, nullptr);
         return;
     }
     loadItemImg = true;

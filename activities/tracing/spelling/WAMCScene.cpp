@@ -6,6 +6,7 @@
 #include "activities/frame/CardGameScene.h"
 #include "activities/tracing/playroomgames/GameParts.h"
 
+#include "backend/scenes/SceneName.h"
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/bundles/ResourceAssets.h"
@@ -13,6 +14,7 @@
 #include "engine/media/AnimatorController.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/components/Animator.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -143,6 +145,15 @@ void Build(engine::Scene) {
     manager->bgmDefault = engine::Resources::Load<engine::AudioClip>("Sounds/BGM/bgm_play");
     manager->gameData.tts_message = kIntroduction;
     holder->SetActive(true);
+}
+
+// Named as the quest tracker knows the game.
+GameModule Module() {
+    GameModule module;
+    module.name = "WRACKAMOLE";
+    module.scene = engine::EnumName(SceneName::WrackAMoleCard);
+    module.build = &Build;
+    return module;
 }
 
 } // namespace WAMCScene

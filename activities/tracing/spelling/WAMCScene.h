@@ -1,4 +1,6 @@
 #pragma once
+#include "learning/GameModule.h"
+
 #include "engine/core/Scene.h"
 
 // The scene of the whack-a-mole word cards, WrackAMoleCard: the word on
@@ -7,5 +9,9 @@
 namespace WAMCScene {
 
 void Build(engine::Scene scene);
+
+// The whack-a-mole word cards as the app offers them: their scene, which the
+// playroom's quest opens; no game type of the remote configuration names it.
+GameModule Module();
 
 } // namespace WAMCScene

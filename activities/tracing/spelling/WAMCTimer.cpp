@@ -1,13 +1,14 @@
 #include "activities/tracing/spelling/WAMCTimer.h"
-#include "activities/tracing/spelling/WAMCGameManager.h"
 
 #include "learning/WaitExtention.h"
 #include "learning/rewards/ResultParticleManage.h"
 #include "playroom/characters/CharacterDailyLife.h"
 #include "playroom/world/QuestDataManager.h"
 
+#include "backend/scenes/LoadingSceneManager.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/UniversalBack.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -79,12 +80,17 @@ void WAMCTimer::Finish() {
     if (textTimeup) textTimeup->gameObject()->SetActive(false);
     Zerezore3V::CharacterDailyLife::AddNeedPercent(Zerezore3V::CharacterDailyLife::NeedType::Fun,
                                                    Zerezore3V::CharacterDailyLife::PercentOfFunGame);
-    if (LocalDataPlayer::ActiveWexa()) return WAMCGameManager::OpenPlayroom();
+    if (LocalDataPlayer::ActiveWexa()) return OpenPlayroom();
     Zerezore3V::QuestDataManager::DoPlayGame("WRACKAMOLE", kQuestScore);
-    const std::int32_t correct = WAMCGameManager::IsLive() ? WAMCGameManager::Instance()->countOfCorrect : 0;
-    if (correct < 1) return WAMCGameManager::OpenPlayroom();
+    const std::int32_t correct = countCorrect ? countCorrect() : 0;
+    if (correct < 1) return OpenPlayroom();
     if (!resultParticleManage)
         resultParticleManage = engine::Object::Instantiate(ResultParticleManage::Template())
                                    ->GetComponentInChildren<ResultParticleManage>();
-    resultParticleManage->ShowCoin(0.0f, 0.0f, correct / 2, false, false, &WAMCGameManager::OpenPlayroom, true);
+    resultParticleManage->ShowCoin(0.0f, 0.0f, correct / 2, false, false, &WAMCTimer::OpenPlayroom, true);
+}
+
+void WAMCTimer::OpenPlayroom() {
+    if (UniversalBack* back = UniversalBack::Instance()) back->HideButton();
+    if (LoadingSceneManager* scenes = LoadingSceneManager::Instance()) scenes->LoadScene(SceneName::ZereZore3V);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class ResultParticleManage;
@@ -17,7 +18,8 @@ class Text;
 
 // The whack-a-mole word cards' clock: "mm:ss" and a bar counting down a
 // second at a time, then the time-up panel, the character's fun, the quest
-// report and the coins before the playroom opens again.
+// report and the coins (for the right taps its game reports) before the
+// playroom opens again.
 class WAMCTimer : public engine::MonoBehaviour {
 public:
     // Set in the scene; the coin screen is opened at the end when none is set.
@@ -28,6 +30,8 @@ public:
     engine::Ref<engine::Image> uiFill;
     engine::Ref<engine::Text> uiText;
     std::int32_t Duration = 60;
+    // The right taps so far, answered by the game (none: no coins).
+    std::function<std::int32_t()> countCorrect;
 
     // State.
     bool isTimeup = false;
@@ -43,6 +47,9 @@ public:
     // Shows the time and waits a second, down to 00:00, then OnEnd.
     engine::IEnumerator UpdateTimer();
     void OnEnd();
+
+    // Back to the playroom behind the loading screen, the back button hidden.
+    static void OpenPlayroom();
 
 private:
     void ShowTime();

@@ -1,5 +1,8 @@
 #pragma once
-#include "learning/ActivityBehaviour.h"
+#include "activities/tracing/tracing/TracingFlow.h"
+#include "activities/tracing/tracing/TracingGameData.h"
+
+#include "learning/IActivity.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -8,10 +11,11 @@
 
 class DrawInputHandler;
 
-// The game component of the dot tracing template: it fetches the game's
-// letters, keeps those its sub_id_list names, hands them to the tracing
-// handler and, once every letter is traced, celebrates and moves the lesson on.
-class DrawActivity : public ActivityBehaviour, public IActivityEvent {
+// The game component of the dot tracing template: it takes the game's
+// letters by its sub_id_list, hands them to the tracing handler and, once
+// every letter is traced, celebrates and moves the lesson on (on a video
+// lesson, to the clip its video names).
+class DrawActivity : public TracingFlow<RawTracingAphabet>, public IActivityEvent {
 public:
     engine::Ref<DrawInputHandler> tracingObject; // set on the template
     bool isHaveVid = false;
@@ -20,15 +24,20 @@ public:
     bool IsinScene() const { return isinScene; }
     void IsinScene(bool value) { isinScene = value; }
 
-    void Init(ActivityInfo activityInfo) override;
-    void OnCompleteEvent();
+    using GameFlow::Init;
+    void OnCompleteEvent() { Finish(); }
     void Init() override {}
     void OnStartEvent(std::int32_t) override {}
     void OnEndEvent(std::int32_t) override {}
 
-private:
-    void Play(const std::string& reply, const GameData& game);
+protected:
+    void Prepare() override;
+    Checked Letters(const std::string& reply, const GameData& game) const override;
+    void Play(std::vector<RawTracingAphabet> letters) override;
+    bool CelebratesEnd() const override { return true; }
+    void Leave() override;
 
+private:
     bool isinScene = false;
     engine::ListenerId finishListener = 0;
 };

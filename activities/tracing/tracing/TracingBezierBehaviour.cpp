@@ -5,7 +5,6 @@
 
 #include "activities/frame/ActivityFrame.h"
 
-#include "learning/ActivityManager.h"
 #include "learning/DailyLessonDataManager.h"
 #include "learning/TrainerCtrl.h"
 #include "learning/rewards/HomeButton.h"
@@ -16,7 +15,6 @@
 #include "speech/tts/TtsManager.h"
 
 #include "backend/net/ValidateData.h"
-#include "backend/net/VorlexNetworkManager.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/storage/DownloadFuntion.h"
 
@@ -90,7 +88,7 @@ TracingBezierBehaviour::TracingBezierGameData::From(const BezierTracingAphabet& 
     return letter;
 }
 
-void TracingBezierBehaviour::Init(ActivityInfo) {
+void TracingBezierBehaviour::Prepare() {
     countRound = 0;
     if (!handDraw) handDraw = engine::Object::FindObjectOfType<BezierHandDraw>();
     if (handDraw && finishListener == 0) {
@@ -103,30 +101,21 @@ void TracingBezierBehaviour::Init(ActivityInfo) {
     if (!GuideImage) GuideImage = FoundByName<engine::SpriteRenderer>("ImgHolder");
     if (SoundManager* sounds = SoundManager::Instance(); !soundWin && sounds && sounds->sFXData)
         soundWin = sounds->sFXData->GetSound("Celebrate");
-    const std::optional<GameData> game = ActivityFrame::GameToPlay();
-    if (!game) return ActivityFrame::ShowFaultyContent("No game to play");
-    if (!ValidateData::ValidateGame_Type_And_ID(game->game_type, game->game_id)) return;
     if (UniversalPause* pause = UniversalPause::Instance()) {
         pause->SetEvent(OpenHome, nullptr, nullptr);
         pause->Show();
     }
-    VorlexNetworkManager::Instance()->GetGameDataById(
-        game->game_type, game->game_id,
-        engine::BindTo(this, [this, played = *game](std::string reply) { Play(reply, played); }));
 }
 
-void TracingBezierBehaviour::Play(const std::string& reply, const GameData& game) {
-    const auto data = TracingContent::ReadGameData<BezierTracingGameData>(reply);
-    if (!data) return ActivityFrame::ShowFaultyContent("Game data is not a curve tracing content set");
-    // An empty sub_id_list selects no letter here.
-    const std::vector<BezierTracingAphabet> letters = game.sub_id_list.empty()
-                                                          ? std::vector<BezierTracingAphabet>{}
-                                                          : TracingContent::Select(data->blueprints, game.sub_id_list);
-    if (letters.empty()) return ActivityFrame::ShowFaultyContent("No letter of sub_id_list in the game data");
-    for (const BezierTracingAphabet& letter : letters) {
-        const std::string fault = BezierContent::Fault(letter);
-        if (!fault.empty()) return ActivityFrame::ShowFaultyContent(fault);
-    }
+// An empty sub_id_list selects no letter here.
+TracingBezierBehaviour::Checked TracingBezierBehaviour::Letters(const std::string& reply, const GameData& game) const {
+    return TracingContent::Letters<BezierTracingGameData>(
+        reply, game.sub_id_list, true, "Game data is not a curve tracing content set", &BezierContent::Fault);
+}
+
+// Each letter joins the game once its links pass, its words recorded then;
+// the first to join starts the game.
+void TracingBezierBehaviour::Play(std::vector<BezierTracingAphabet> letters) {
     for (const BezierTracingAphabet& letter : letters)
         ValidateData::Instance()->Link(letter.GetURI(), engine::BindTo(this, [this, letter] {
                                            DailyLessonDataManager::Instance()->SetLearnedData(
@@ -284,17 +273,13 @@ void TracingBezierBehaviour::OnCompleteRound() {
                                         ++countRound;
                                         return PlaySubGame();
                                     }
-                                    if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Hide();
-                                    // The lesson moves on also when this game has left; only the picture's scale is its own.
-                                    const auto rescale = engine::BindTo(this, [this] {
-                                        if (finishImg) finishImg->transform()->localScale({1.0f, 1.0f, 1.0f});
-                                    });
-                                    TrainerCtrl::Instance()->Result(TrainerCtrl::ResultType::Fantastic, [rescale] {
-                                        rescale();
-                                        if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>())
-                                            manager->NextActivity(false);
-                                    });
+                                    Finish();
                                 })));
+}
+
+// The finish picture stays shown while the guide celebrates.
+void TracingBezierBehaviour::OnEnd() {
+    if (finishImg) finishImg->transform()->localScale({1.0f, 1.0f, 1.0f});
 }
 
 engine::IEnumerator TracingBezierBehaviour::FinishDrawed(TracingBezierGameData letter, std::function<void()> callback) {

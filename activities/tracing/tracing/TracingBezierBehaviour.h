@@ -1,9 +1,8 @@
 #pragma once
 #include "activities/tracing/tracing/BezierTracingGameData.h"
+#include "activities/tracing/tracing/TracingFlow.h"
 
 #include "seams/activities/TapSpriteSheet.h"
-
-#include "learning/ActivityBehaviour.h"
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
@@ -27,12 +26,11 @@ class BezierDrawer;
 class BezierHandDraw;
 class SpriteRendererAnimate;
 
-// The curve tracing game: it fetches the game's letters, keeps those its
-// sub_id_list names and plays them one after another: the path drawn over
-// the guide picture, the question spoken, the lines traced by dragging, the
-// finish picture and sound; after the last letter the guide celebrates and
-// the lesson moves on.
-class TracingBezierBehaviour : public ActivityBehaviour {
+// The curve tracing game: it takes the game's letters by its sub_id_list and
+// plays them one after another: the path drawn over the guide picture, the
+// question spoken, the lines traced by dragging, the finish picture and
+// sound; after the last letter the guide celebrates and the lesson moves on.
+class TracingBezierBehaviour : public TracingFlow<BezierTracingAphabet> {
 public:
     // One letter as the game plays it; its lines are kept as JSON text.
     struct TracingBezierGameData {
@@ -85,7 +83,6 @@ public:
 
     bool isGameReady() const { return isQuestionReady && isImageReady && isLoadBgmEnd; }
 
-    void Init(ActivityInfo activityInfo) override;
     void StartActivity(bool) override {}
 
     void PlaySubGame();
@@ -98,9 +95,15 @@ public:
     void NodeLine();
     void NodePathSound();
 
+protected:
+    void Prepare() override;
+    Checked Letters(const std::string& reply, const GameData& game) const override;
+    void Play(std::vector<BezierTracingAphabet> letters) override;
+    bool CelebratesEnd() const override { return true; }
+    void OnEnd() override;
+
 private:
     const TracingBezierGameData& Letter() const { return gameDataTB[static_cast<std::size_t>(countRound)]; }
-    void Play(const std::string& reply, const GameData& game);
     void LoadSounds(const std::vector<std::string>& sounds);
     void ShowFinishPicture(const std::shared_ptr<engine::Sprite>& sprite, const TracingBezierGameData& letter);
     std::shared_ptr<engine::AudioClip> RecordedClip(const std::string& address) const;

@@ -8,6 +8,8 @@
 #include "activities/tracing/tracing/TracingBezierBehaviour.h"
 #include "activities/tracing/tracing/TracingScene.h"
 
+#include "activities/tracing/ModuleOf.h"
+
 #include "activities/frame/CardGameScene.h"
 
 #include "learning/Effect2DManager.h"
@@ -27,6 +29,9 @@
 namespace TracingBezierScene {
 
 namespace {
+
+// The remote configuration's key of the game.
+constexpr const char* kGameType = "TRACING_BEZIER";
 
 constexpr const char* kPathLineTemplate = "TracingBezier/BgLine";
 constexpr const char* kTracedLineTemplate = "TracingBezier/FrontLine";
@@ -129,5 +134,9 @@ void Build(engine::Scene) {
 }
 
 void RegisterTemplates() { engine::ObjectTemplate::FindOrRegister(kTemplate, BuildGame); }
+
+GameModule Module() {
+    return ModuleOf(kGameType, SceneName::TracingBezierGame, &Build, {kTemplate}, &RegisterTemplates);
+}
 
 } // namespace TracingBezierScene

@@ -1,4 +1,6 @@
 #pragma once
+#include "learning/GameModule.h"
+
 #include "engine/core/Scene.h"
 
 // The curve tracing scene "TracingBezierGame" (the card games' canvas with the
@@ -14,5 +16,8 @@ void Build(engine::Scene scene);
 
 // Registers the game's object template under its name.
 void RegisterTemplates();
+
+// The curve tracing game as the app offers it: type "TRACING_BEZIER" in its scene.
+GameModule Module();
 
 } // namespace TracingBezierScene

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 // Which media a letter waits for before it may be traced.
@@ -101,6 +102,23 @@ std::vector<Blueprint> Select(const std::vector<Blueprint>& blueprints, const st
         if (wanted == before) break;
     }
     return taken;
+}
+
+// The letters a game plays from its answer, or what is faulty: an answer
+// that is no content set (`notASet`), no letter taken, or the first fault a
+// letter has (`faultOf`: "" when it can be traced). An empty id list takes
+// every letter unless `idsRequired`, when it takes none.
+template <typename GameData, typename FaultOf>
+auto Letters(const std::string& reply, const std::vector<std::string>& ids, bool idsRequired,
+             const std::string& notASet, FaultOf faultOf) -> std::variant<decltype(GameData::blueprints), std::string> {
+    const std::optional<GameData> data = ReadGameData<GameData>(reply);
+    if (!data) return notASet;
+    const bool none = idsRequired && ids.empty();
+    auto letters = none ? decltype(GameData::blueprints){} : Select(data->blueprints, ids);
+    if (letters.empty()) return std::string("No letter of sub_id_list in the game data");
+    for (const auto& letter : letters)
+        if (std::string fault = faultOf(letter); !fault.empty()) return fault;
+    return letters;
 }
 
 // The strokes of a letter's lineDot text; none when it does not read as lists

@@ -4,6 +4,8 @@
 #include "activities/tracing/tracing/DrawSceneActivity.h"
 #include "activities/tracing/tracing/TracingToolsSetting.h"
 
+#include "activities/tracing/ModuleOf.h"
+
 #include "activities/frame/CardGameScene.h"
 
 #include "learning/Effect2DManager.h"
@@ -26,6 +28,9 @@
 namespace TracingScene {
 
 namespace {
+
+// The remote configuration's key of the game.
+constexpr const char* kGameType = "TRACING_DOT";
 
 constexpr const char* kStrokeTemplate = "Tracing/DotParent";
 constexpr const char* kDotTemplate = "Tracing/Dot";
@@ -179,5 +184,7 @@ void Build(engine::Scene) {
 }
 
 void RegisterTemplates() { engine::ObjectTemplate::FindOrRegister(kTemplate, BuildGame); }
+
+GameModule Module() { return ModuleOf(kGameType, SceneName::TracingGame, &Build, {kTemplate}, &RegisterTemplates); }
 
 } // namespace TracingScene

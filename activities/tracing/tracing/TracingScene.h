@@ -1,4 +1,6 @@
 #pragma once
+#include "learning/GameModule.h"
+
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Scene.h"
 
@@ -23,5 +25,8 @@ engine::ObjectTemplate FingerHint();
 
 // Registers the game's object template under its name.
 void RegisterTemplates();
+
+// The dot tracing game as the app offers it: type "TRACING_DOT" in its scene.
+GameModule Module();
 
 } // namespace TracingScene

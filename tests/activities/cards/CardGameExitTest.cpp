@@ -42,14 +42,14 @@ TEST_P(CardGameExitTest, ThePauseMenusExitLeavesForHome) {
 
 INSTANTIATE_TEST_SUITE_P(
     Games, CardGameExitTest,
-    ::testing::Values(ExitCase{"swipe", "SWIPE", "SWIPE/pets-swipe.json",
-                               [] { return SwipeManager::IsLive() && SwipeManager::Instance()->isFliped; }},
-                      ExitCase{
-                          "slide_puzzle", "SLIDE_PUZZLE", "SLIDE_PUZZLE/apple-puzzle.json",
-                          [] {
-                              return SlidePuzzle::SlidePuzzleManager::IsLive() &&
-                                     !SlidePuzzle::SlidePuzzleManager::Instance()->tableSlideCardControllerBase.empty();
-                          }}),
+    ::testing::Values(
+        ExitCase{"swipe", "SWIPE", "SWIPE/pets-swipe.json",
+                 [] { return engine::Object::FindObjectOfType<SwipeManager>() && SwipeManager::Instance()->isFliped; }},
+        ExitCase{"slide_puzzle", "SLIDE_PUZZLE", "SLIDE_PUZZLE/apple-puzzle.json",
+                 [] {
+                     return engine::Object::FindObjectOfType<SlidePuzzle::SlidePuzzleManager>() &&
+                            !SlidePuzzle::SlidePuzzleManager::Instance()->tableSlideCardControllerBase.empty();
+                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

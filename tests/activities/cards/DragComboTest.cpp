@@ -1,5 +1,9 @@
 #include "tests/activities/cards/DragComboFixture.h"
 
+#include "foundation/ui/UniversalPause.h"
+
+#include "engine/core/Time.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -152,6 +156,21 @@ TEST_F(DragComboTest, TheGameFinishesThreeSecondsAfterTheLastGroup) {
     Wait(0.4f);
     EXPECT_EQ(finished, 1);
     ASSERT_TRUE(Await([this] { return ended == 1; }, 30));
+}
+
+// The lesson beside the game keeps its pause menu: a pause stops the clock, and
+// the exit leaves the lesson for the learning path without ending the activity.
+TEST_F(DragComboTest, ThePauseMenuIsTheLessonsAndItsExitLeavesForTheLearningPath) {
+    OneGame(R"("s1")");
+    games["g1"] = "[" + Data("s1", ComboSet("bowl", Node(0, Choice("egg", false, 5, 5)))) + "]";
+    StartAndPlay();
+    UniversalPause& pause = *engine::Object::FindObjectOfType<UniversalPause>();
+    ASSERT_TRUE(pause.pauseBtn->gameObject()->activeInHierarchy());
+    Tap(*pause.pauseBtn->gameObject());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    Tap(*pause.exitBtn->gameObject());
+    ASSERT_TRUE(Await([] { return engine::SceneManager::GetActiveScene().name() == "newLearningPath"; }));
+    EXPECT_EQ(ended, 0);
 }
 
 // A group object carries the set's name in place of "Clone"; one picture used by two

@@ -5,9 +5,14 @@
 #include "learning/TrainerCtrl.h"
 #include "learning/TrainerHandle.h"
 
+#include "engine/core/ObjectTemplate.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -74,6 +79,43 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"MatchCountAboveTheTiles", "CN", R"("n1")", 9, "match_count above the tiles"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The check without play answers for every set the draw may pick: a sub id
+// without its set, or a set the board's ten cards cannot hold, is faulty even
+// beside one that plays; another game type plays (and builds no board).
+TEST_F(MatchContentTest, TheCheckAnswersForEverySetTheDrawMayPick) {
+    MatchScene::RegisterTemplates();
+    engine::GameObject* made = engine::Object::Instantiate(engine::ObjectTemplate::Find(MatchScene::kMatchTemplate));
+    const MatchActivity& game = *made->GetComponent<MatchActivity>();
+    struct Row {
+        const char* type;
+        std::vector<std::string> ids;
+        std::string answer;
+        std::optional<std::string> says;
+    } const rows[] = {
+        {"MC", {"d1", "d2"}, "[" + Deck("d1", Pairs(5)) + "," + Deck("d2", Pairs(1)) + "]", std::nullopt},
+        {"MC",
+         {"d1", "d2"},
+         "[" + Deck("d1", Pairs(1)) + "," + Deck("d2", Pairs(6)) + "]",
+         "More cards than the board holds in content set d2"},
+        {"MC", {"d1", "d9"}, "[" + Deck("d1", Pairs(1)) + "]", "No content set of sub_id_list in the game data"},
+        {"MC", {}, "[" + Deck("d1", Pairs(1)) + "]", "Empty sub_id_list"},
+        {"CN", {"n1"}, NodeGame(Nodes("n1", 3, 3, 3)), std::nullopt},
+        {"CN",
+         {"n1", "n2"},
+         NodeGame(Nodes("n1", 3, 3) + "," + Nodes("n2", 3, 2, 3)),
+         "match_count above the tiles of content set n2"},
+        {"XX", {"d1"}, "[]", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        GameData played;
+        played.game_type = row.type;
+        played.game_id = "g1";
+        played.sub_id_list = row.ids;
+        EXPECT_EQ(game.CheckContent(row.answer, played), row.says) << row.type << " " << row.answer;
+    }
+    EXPECT_EQ(GameRequests(), 0u);
+}
+
 // An empty game id shows the check's dialog and fetches nothing.
 TEST_F(MatchContentTest, AnEmptyGameIdIsNotFetched) {
     gameData = R"([{"game_type":"MC","game_id":"","sub_id_list":["d1"]}])";
@@ -130,7 +172,7 @@ TEST_F(MatchContentTest, APictureArrivingAfterTheCardIsGoneIsDropped) {
     Game("MC", R"("d1")");
     games["g1"] = "[" + Deck("d1", Pairs(1)) + "]";
     StartMatch();
-    ASSERT_TRUE(Await([] { return CardLoader::IsLive() && !Loader().matchCardList.empty(); }));
+    ASSERT_TRUE(Await([] { return LoaderUp() && !Loader().matchCardList.empty(); }));
     for (const auto& card : Loader().matchCardList) engine::Object::Destroy(card->gameObject());
     Wait(1.0f);
     EXPECT_TRUE(Loader().matchCardList.empty() || !Loader().matchCardList.front());
@@ -147,7 +189,7 @@ TEST_F(MatchContentTest, TheMusicAndTheGameFollowARecordedIntroduction) {
             if (player && player->GetComponent<engine::AudioSource>()->isPlaying()) return true;
         return false;
     };
-    ASSERT_TRUE(Await([] { return CardLoader::IsLive() && Loader().isIntroSound; }));
+    ASSERT_TRUE(Await([] { return LoaderUp() && Loader().isIntroSound; }));
     ASSERT_TRUE(Await(
         [] { return TrainerCtrl::IsLive() && engine::Object::FindObjectOfType<VorlexAssistant::TrainerHandle>(); }));
     EXPECT_TRUE(Loader().blockWaitPiraSpeak->activeSelf());

@@ -83,9 +83,11 @@ protected:
     // Starts the game and waits until the introduction is over and the game begins.
     void StartAndPlay() {
         StartMatch();
-        ASSERT_TRUE(Await([] { return CardLoader::IsLive() && !Loader().blockWaitPiraSpeak->activeSelf(); }));
+        ASSERT_TRUE(Await([] { return LoaderUp() && !Loader().blockWaitPiraSpeak->activeSelf(); }));
     }
 
+    // The scene's loader is there (asking Loader() before would make one).
+    static bool LoaderUp() { return engine::Object::FindObjectOfType<CardLoader>() != nullptr; }
     static CardLoader& Loader() { return *CardLoader::Instance(); }
     static CardBoardManager& Board() { return *CardBoardManager::Instance(); }
     static MatchManager& Manager() { return *MatchManager::Instance(); }

@@ -70,6 +70,8 @@ std::vector<std::int32_t> Solution(const IndexMap& start) {
 
 class SlidePuzzleTest : public CardGameFixture {
 protected:
+    // The puzzle's manager is up once its template is.
+    static bool Live() { return engine::Object::FindObjectOfType<SlidePuzzleManager>() != nullptr; }
     static SlidePuzzleManager& Manager() { return *SlidePuzzleManager::Instance(); }
     static SlideCardController& Tile(std::int32_t no) {
         for (const auto& row : Manager().tableSlideCardController)
@@ -85,7 +87,7 @@ protected:
     static SlidePuzzle::CellIndex BlankAt() { return Manager().blankObjectSlideCardController->m_SlideCard->index; }
     // The puzzle has been shuffled and takes taps.
     static bool Playing() {
-        return SlidePuzzleManager::IsLive() && Manager().inputSwitch && Manager().inputSwitch->enabled() &&
+        return Live() && Manager().inputSwitch && Manager().inputSwitch->enabled() &&
                !Manager().tableSlideCardControllerBase.empty();
     }
     static std::size_t Fingers() {

@@ -28,6 +28,8 @@ const char* const kHoverBools[] = {"IsRightTrue", "IsRightFalse", "IsLeftTrue", 
 
 class SwipeGameTest : public CardGameFixture {
 protected:
+    // The game's manager is up once its template is.
+    static bool Live() { return engine::Object::FindObjectOfType<SwipeManager>() != nullptr; }
     static SwipeManager& Manager() { return *SwipeManager::Instance(); }
     static engine::GameObject& Card() { return *Manager().dragObj->gameObject(); }
     // The zone that means "true", or the one that means "false".
@@ -36,7 +38,7 @@ protected:
             if (zone->isCorrect == truth) return *zone;
         throw std::out_of_range("no zone");
     }
-    static bool Answerable() { return SwipeManager::IsLive() && Manager().isFliped && !Manager().isDraging; }
+    static bool Answerable() { return Live() && Manager().isFliped && !Manager().isDraging; }
     static engine::Vector2 CardHome() { return Manager().centerRectPosition; }
     static engine::Vector2 CardAt() { return Manager().dragObj->GetCardRect()->anchoredPosition(); }
     std::size_t Effects(const std::string& name) const {
@@ -65,7 +67,7 @@ TEST_F(SwipeGameTest, PlaysTheStandInSetFromItsLessonToTheNextActivity) {
     OneGameOf("SWIPE", R"("pets-swipe")");
     games["g1"] = OurContent("SWIPE/pets-swipe.json");
     StartGame<SwipeManager>();
-    ASSERT_TRUE(Await([] { return SwipeManager::IsLive() && Manager().fingerObj->activeSelf(); }));
+    ASSERT_TRUE(Await([] { return Live() && Manager().fingerObj->activeSelf(); }));
     const double fingerShown = engine::Time::time();
     const auto& backgrounds = Manager().randomBgImg;
     EXPECT_NE(std::find(backgrounds.begin(), backgrounds.end(), Manager().bgImg->sprite()), backgrounds.end())
@@ -206,7 +208,7 @@ TEST_F(SwipeGameTest, ATapOnAZoneAnswersOnlyOnceTheCardIsFaceUp) {
     };
     games["g1"] = "[" + set("a", "cat") + "," + set("b", "dog") + "]";
     StartGame<SwipeManager>();
-    ASSERT_TRUE(Await([] { return SwipeManager::IsLive() && Manager().swipeQuizDisplayList.size() == 1; }));
+    ASSERT_TRUE(Await([] { return Live() && Manager().swipeQuizDisplayList.size() == 1; }));
     EXPECT_EQ(Manager().swipeQuizDisplayList[0].text, "dog");
     const DailyLessonDataManager& words = *DailyLessonDataManager::Instance();
     ASSERT_EQ(words.learnedWordList.size(), 1u);

@@ -208,6 +208,7 @@ protected:
                    "]";
         case 3:
             return "[" + Set("s1", Word("red", true), Rect(10), R"(,"bgm_uri":")" + Media("missing.wav") + "\"") + "]";
+        case 5: return "[" + Set("s1", Word("red", true), Rect(10)) + "," + Set("s2", Word("red", true), "") + "]";
         default: return "";
         }
     }
@@ -243,6 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
         TapGameBadCase{"no listed set", "TTS", R"("s9")", 0,
                        "No content set of sub_id_list in the game data\n> Fix on Web Tools"},
         TapGameBadCase{"no rectangles", "TTS", R"("s1")", 1, "No rectangle in content set s1\n> Fix on Web Tools"},
+        // Either listed set may be drawn: one that cannot be played makes the content faulty.
+        TapGameBadCase{"a listed set without rectangles", "TTS", R"("s1","s2")", 5,
+                       "No rectangle in content set s2\n> Fix on Web Tools"},
         TapGameBadCase{"no data", "TTS", R"("s1")", 4, "Game data is not a list of content sets\n> Fix on Web Tools"},
         TapGameBadCase{"a question clip and a picture that fail", "TTS", R"("s1")", 2, nullptr},
         TapGameBadCase{"music that fails", "TTS", R"("s1")", 3, nullptr}),

@@ -2,6 +2,7 @@
 
 #include "foundation/ui/UniversalPause.h"
 
+#include "engine/app/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -130,6 +131,20 @@ TEST_F(TapStoryTest, ARecordedIntroductionOpensThePageAndMakesThePauseExitLeadHo
     Tap(*pause.pauseBtn->gameObject());
     Tap(*pause.exitBtn->gameObject());
     EXPECT_EQ(loaded, std::vector<std::string>{"newLearningPath"});
+}
+
+// The story's lesson part keeps the screen awake while the story plays, and lets it dim again once
+// the story is gone.
+TEST_F(TapStoryTest, TheScreenNeverDimsWhileTheStoryPlays) {
+    OneGame(R"("s1")");
+    games["g1"] = "[" + Story("s1", Group(OnceItem(10))) + "]";
+    const int before = engine::Screen::sleepTimeout();
+    ASSERT_NE(before, engine::SleepTimeout::NeverSleep);
+    StartStory();
+    EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::NeverSleep);
+    engine::Object::Destroy(engine::Object::FindObjectOfType<TapStoryActivity>()->gameObject());
+    Step();
+    EXPECT_EQ(engine::Screen::sleepTimeout(), before);
 }
 
 // The page without data leads back to the home scene.

@@ -47,6 +47,7 @@ protected:
         }
         images = row->AddComponent<MinichatImageManager>();
         player->minichatImageManager = images;
+        images->player = player;
         for (const char* name : {"a", "b", "c", "d", "e", "f"}) player->ImageDict[name] = Picture();
     }
 

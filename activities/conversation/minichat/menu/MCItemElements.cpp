@@ -1,9 +1,10 @@
 #include "activities/conversation/minichat/menu/MCItemElements.h"
 
 #include "activities/conversation/minichat/menu/MCActivityItem.h"
-#include "activities/conversation/minichat/menu/MiniChatPanel.h"
 
 #include "learning/entry/LessonTile.h"
+
+#include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -29,9 +30,7 @@ void MCLessonItemElement::Setup(const LessonInfo& value) { ShowLessonTile(text.g
 void MCLessonItemElement::Start() {
     auto* button = GetComponent<engine::Button>();
     if (!button) button = gameObject()->AddComponent<engine::Button>();
-    button->onClick().AddListener([this] {
-        if (MiniChatPanel* panel = MiniChatPanel::Instance()) panel->SelectLesson(&_data);
-    });
+    button->onClick().AddListener(this, [this] { QuorSafetyAction::SafeInvoke(selected, &_data); });
 }
 
 } // namespace MiniChat

@@ -5,6 +5,8 @@
 
 #include "engine/core/Ref.h"
 
+#include <functional>
+
 namespace engine {
 class RawImage;
 class Text;
@@ -29,12 +31,14 @@ private:
 };
 
 // A lesson of the side panel's lesson list: its name over its picture; a tap
-// opens its activities.
+// tells its list, which opens its activities.
 class MCLessonItemElement : public Assets::Scripts::PooledScrollList::PooledElement<LessonInfo> {
 public:
     // Set on the element's template.
     engine::Ref<engine::RawImage> img;
     engine::Ref<engine::Text> text;
+    // Set by its list: what a tap on the lesson reports.
+    std::function<void(const LessonInfo*)> selected;
 
     LessonInfo Data() const override { return _data; }
     void Data(const LessonInfo& value) override {

@@ -5,7 +5,9 @@
 
 #include "foundation/ui/PooledLayoutController.h"
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
@@ -23,8 +25,18 @@ protected:
     void Start() override {}
 };
 
-// The lessons of the story-game unit.
-class MCLessonLayoutController : public MCLayoutController<LessonInfo, MCLessonItemElement> {};
+// The lessons of the story-game unit; a tap on one is raised as OnSelectLesson.
+class MCLessonLayoutController : public MCLayoutController<LessonInfo, MCLessonItemElement> {
+public:
+    engine::Event<const LessonInfo*> OnSelectLesson;
+
+protected:
+    MCLessonItemElement* CreateElement(int index) override {
+        MCLessonItemElement* element = MCLayoutController::CreateElement(index);
+        element->selected = engine::BindTo(this, [this](const LessonInfo* lesson) { OnSelectLesson.Invoke(lesson); });
+        return element;
+    }
+};
 
 // The activities of the chosen lesson. The spacer in front of the live
 // elements also takes its length as its rectangle's, so that a list laid out

@@ -6,6 +6,7 @@
 
 #include "learning/download/VideoProgressTracker.h"
 
+#include "backend/scenes/SceneName.h"
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/core/GameObject.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
@@ -158,6 +160,14 @@ void Build(engine::Scene) {
     engine::Canvas* canvas = QuorUI::MakeCanvas("MiniChatMenuCanvas", kLayout, 0);
     QuorUI::MakeImage("Background", canvas->transform(), QuorUI::Fill())->raycastTarget(false);
     BuildPanel(canvas->transform());
+}
+
+GameModule Module() {
+    GameModule module;
+    module.name = "MiniChatMenu";
+    module.scene = std::string(engine::EnumName(SceneName::MiniChatMenu));
+    module.build = &Build;
+    return module;
 }
 
 } // namespace MiniChatMenuScene

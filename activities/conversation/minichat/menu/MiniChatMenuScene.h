@@ -1,4 +1,6 @@
 #pragma once
+#include "learning/GameModule.h"
+
 #include "engine/core/Scene.h"
 
 // The mini-chat menu "MiniChatMenu": the playground's story-game lessons in
@@ -8,5 +10,7 @@
 namespace MiniChatMenuScene {
 
 void Build(engine::Scene scene);
+// The menu's scene as the app registers it; no game type opens it.
+GameModule Module();
 
 } // namespace MiniChatMenuScene

@@ -74,6 +74,8 @@ void MiniChatPanel::Start() {
         const engine::Vector2 at = panelTrf->anchoredPosition();
         oriPos = {at.x, at.y, 0.0f};
     }
+    if (lessonLayoutController)
+        lessonLayoutController->OnSelectLesson.Add(this, [this](const LessonInfo* lesson) { SelectLesson(lesson); });
     Initiate();
     if (IsActivePanel()) Show();
     if (backButton) backButton->onClick().AddListener(this, [this] { BackToHomePage(); });

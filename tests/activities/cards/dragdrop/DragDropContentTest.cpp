@@ -1,6 +1,10 @@
 #include "tests/activities/cards/dragdrop/DragDropFixture.h"
 
+#include "activities/cards/dragdrop/DragAndDropScene.h"
+
 #include "learning/video/SoundSubtitleManager.h"
+
+#include "engine/core/ObjectTemplate.h"
 
 #include "engine/math/Random.h"
 #include "engine/ui/Image.h"
@@ -105,6 +109,54 @@ INSTANTIATE_TEST_SUITE_P(SubIds, DragDropChoiceTest,
                                            ChoiceCase{"three", {"A", "B", "C"}, {"A", "B", "C"}},
                                            ChoiceCase{"unknown", {"X"}, {"A"}}, ChoiceCase{"none", {}, {"A"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The content check of the built template, without playing: every set a draw over sub_id_list
+// can reach (the answer's first set for an id without a set, and for no id) needs containers and
+// rectangles; a set no draw reaches is not looked at.
+struct CheckCase {
+    const char* name;
+    std::vector<std::string> ids;
+    int answer;
+    const char* fault; // empty: the answer plays
+};
+
+class DragDropCheckTest : public DragDropContentTest, public ::testing::WithParamInterface<CheckCase> {
+protected:
+    std::string Answer(int which) const {
+        const std::string good = DDSet("s1", TwoContainers(), Card(1, "a"), Slots(1));
+        switch (which) {
+        case 0: return "[" + good + "," + DDSet("s2", TwoContainers(), Card(1, "a"), Slots(1)) + "]";
+        case 1: return "[" + good + "," + DDSet("s2", "", Card(1, "a"), Slots(1)) + "]";
+        case 2: return "[" + DDSet("s1", "", Card(1, "a"), Slots(1)) + "," + good + "]";
+        case 3: return "[" + good + "," + DDSet("s2", TwoContainers(), Card(1, "a"), "") + "]";
+        case 4: return "[]";
+        default: return R"({"_id":"s1"})";
+        }
+    }
+};
+
+TEST_P(DragDropCheckTest, FindsTheSetsNoDrawCouldPlay) {
+    const CheckCase& c = GetParam();
+    DragAndDropScene::RegisterTemplates();
+    engine::GameObject* made = engine::Object::Instantiate(engine::ObjectTemplate::Find(DragAndDropScene::kTemplate));
+    GameData game;
+    game.game_type = "DD";
+    game.game_id = "g1";
+    game.sub_id_list = c.ids;
+    EXPECT_EQ(made->GetComponent<DADActivity>()->CheckContent(Answer(c.answer), game).value_or(""), c.fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DragDropCheckTest,
+    ::testing::Values(CheckCase{"both_listed_play", {"s1", "s2"}, 0, ""},
+                      CheckCase{"a_listed_set_without_containers", {"s1", "s2"}, 1, "No container in content set s2"},
+                      CheckCase{"an_unlisted_set_without_containers", {"s1"}, 1, ""},
+                      CheckCase{"an_unknown_id_reaches_the_first_set", {"x"}, 2, "No container in content set s1"},
+                      CheckCase{"no_id_reaches_the_first_set", {}, 2, "No container in content set s1"},
+                      CheckCase{"a_listed_set_without_rectangles", {"s2"}, 3, "Please assign rectEvent"},
+                      CheckCase{"no_sets", {"s1"}, 4, "No content set in the game data"},
+                      CheckCase{"not_a_list", {"s1"}, 5, "Game data is not a list of content sets"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A question with neither a sound nor a text: the game starts at once and the
 // repeat button never shows.

@@ -48,7 +48,14 @@ protected:
         pira->transform()->SetParent(npcs->transform(), false);
         pira->AddComponent<NpcAnimationController>()->Type(NpcType::Pira);
         quests = testing_support::MakeObject("Quests")->AddComponent<QuestManager>();
-        panel = testing_support::MakeObject("Panel")->AddComponent<TalkingMessagePanel>();
+        quests->npcs = npcs;
+        // The scene hands the panel its quest manager and characters before it wakes.
+        engine::GameObject* holder = testing_support::MakeObject("Panel");
+        holder->SetActive(false);
+        panel = holder->AddComponent<TalkingMessagePanel>();
+        panel->_quests = quests;
+        panel->_npcs = npcs;
+        holder->SetActive(true);
         TalkingMessagePanel::speak = [this](const std::string& text, const std::string&, std::function<void()> done) {
             spoken.push_back(text);
             done();

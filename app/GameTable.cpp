@@ -1,0 +1,75 @@
+#include "app/GameTable.h"
+#include "app/AppServices.h"
+
+#include "activities/cards/dragcombo/DragComboScene.h"
+#include "activities/cards/dragdrop/DragAndDropScene.h"
+#include "activities/cards/match/MatchScene.h"
+#include "activities/cards/minigames/MiniGamesTemplate.h"
+#include "activities/cards/slidepuzzle/SlidePuzzleScene.h"
+#include "activities/cards/swipe/SwipeScene.h"
+#include "activities/cards/tap/TapTemplates.h"
+#include "activities/cards/tapstory/TapStoryScene.h"
+#include "activities/cards/treasure/TreasureHuntScene.h"
+#include "activities/cards/whackamole/WhackAMoleScene.h"
+#include "activities/conversation/minichat/MiniChatScene.h"
+#include "activities/conversation/minichat/menu/MiniChatMenuScene.h"
+#include "activities/conversation/talk/RepeatGameScene.h"
+#include "activities/conversation/talk/TalkTemplates.h"
+#include "activities/conversation/tour/TourScenes.h"
+#include "activities/dictionary/DictionarySpeakingGameScene.h"
+#include "activities/frame/PictureAnswerScene.h"
+#include "activities/tracing/flying/FlyingGameScene.h"
+#include "activities/tracing/spelling/PhonicSpellingScene.h"
+#include "activities/tracing/spelling/WAMCScene.h"
+#include "activities/tracing/tracing/TracingBezierScene.h"
+#include "activities/tracing/tracing/TracingScene.h"
+#include "dictionaryscreens/browser/DictionaryScene.h"
+#include "dictionaryscreens/speechlab/SpeakingGameScene.h"
+
+namespace vorlex {
+
+const std::vector<GameModule>& GameTable() {
+    static const std::vector<GameModule> table = {
+        // Played inside the video lesson.
+        PictureAnswerScene::Module(),
+        DragAndDropScene::Module(),
+        TapTemplates::Module(),
+        TalkTemplates::Module(),
+        PhonicSpellingScene::LessonModule(),
+        // The card games.
+        SwipeScene::Module(),
+        SlidePuzzleScene::Module(),
+        TapStoryScene::Module(),
+        WhackAMoleScene::Module(),
+        TreasureHuntScene::Module(),
+        DragComboScene::Module(),
+        MatchScene::Module(),
+        MiniGamesTemplate::Module(),
+        // The conversation games.
+        RepeatGameScene::Module(),
+        MiniChatScene::Module(),
+        MiniChatMenuScene::Module(),
+        TourScenes::TownModule(),
+        TourScenes::OfficeModule(),
+        // The tracing and spelling games.
+        TracingScene::Module(),
+        TracingBezierScene::Module(),
+        WAMCScene::Module(),
+        FlyingGameScene::Module(),
+        PhonicSpellingScene::Module(),
+        // The dictionary's and the speech lab's games.
+        DictionarySpeakingGameScene::Module(),
+        DictionaryScene::DictGameModule(),
+        SpeakingGameScene::Module(),
+    };
+    return table;
+}
+
+void RegisterGames() {
+    for (const GameModule& game : GameTable()) {
+        if (game.registerTemplates) game.registerTemplates();
+        if (game.OwnsScene()) RegisterSceneWithServices(game.scene, game.build);
+    }
+}
+
+} // namespace vorlex

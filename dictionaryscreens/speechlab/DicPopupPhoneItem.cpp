@@ -59,7 +59,7 @@ void DicPopupPhoneItem::StartRandomList() {
     if (game->IsChangeModeSpeechLab) {
         game->InitVovodeByTag("", -1);
     } else if (dicTagPopup) {
-        DictTagPopup::RequestRecordId(dicTagPopup->level_id);
+        game->recordKey = dicTagPopup->level_id;
         game->InitVovodeRandom(dicTagPopup->standard_id, dicTagPopup->level_id);
     }
     if (gamePanel) gamePanel->SetTag(StringExtension::Translate(kRandomWordKey));

@@ -274,6 +274,7 @@ void DicVovodeGame::Overlay(bool show) {
 // Closes the end-of-list popup first when it is up, then resets the turn state and sends the request.
 void DicVovodeGame::BeginList(std::function<void()> request) {
     auto begin = engine::BindTo(this, [this, request = std::move(request)] {
+        RecordId.clear();
         dicSpkPhonicList.clear();
         roundCurrent = 0;
         isStartNextRound = false;
@@ -375,6 +376,10 @@ void DicVovodeGame::ListArrived() {
     catagoryTag = TagName;
     roundSize = static_cast<int>(dicSpkPhonicList.size());
     if (progressBar) progressBar->InitBar(roundSize);
+    // Each list is a practice run of its own, whichever way it started: its word record is asked
+    // for now, before a word is said. An assignment keeps its recordings with the school instead.
+    if (!AssignmentMode()) DictTagPopup::RequestRecordId(recordKey.empty() ? TagName : recordKey);
+    recordKey.clear();
     ChangeStage(StageDictGame::CountDownStar);
 }
 

@@ -105,6 +105,8 @@ public:
     std::optional<Assessment> response;
     // The frame animation of the word's picture when it is a sprite sheet, else null.
     engine::Ref<SpriteAnimate> spriteAdv;
+    // The key the next list's word record is asked for under (the picked card's); empty: the list's tag.
+    std::string recordKey;
 
     // Starting a list.
     void InitVovodeByTag(const std::string& tagLab, int play_count) override;

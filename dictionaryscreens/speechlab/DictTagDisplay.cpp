@@ -66,19 +66,18 @@ void DictTagDisplay::GoToLabGameByTagCategory() {
     if (!game) return;
     if (gamePanel) gamePanel->SetTag(name_txt ? name_txt->text() : std::string());
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(playSfx);
-    std::string recordKey;
+    // The list's word record is filed under the card's own id.
     if (dictCategory) {
+        game->recordKey = dictCategory->_id;
         game->InitVovodeByTag(dictCategory->tag_name, dictCategory->play_count);
-        recordKey = dictCategory->_id;
     } else if (dictWord) {
         // A found word has no tag or category: it plays as a list of its own word.
+        game->recordKey = dictWord->_id;
         game->InitVovodeByWord(dictWord->word);
-        recordKey = dictWord->_id;
     } else {
+        game->recordKey = catagory_id;
         game->InitVovodeByStandard(kStandardAmount, standard_id, level_id, catagory_id);
-        recordKey = catagory_id;
     }
-    DictTagPopup::RequestRecordId(recordKey);
     if (game->dictTagPopup) game->dictTagPopup->HideTagPanel();
 }
 

@@ -51,6 +51,11 @@ engine::Task<void> WordAnalytic::WordRecords(const std::string& record_id, std::
                                              const std::string& sound_id, const std::string& text, int score,
                                              const engine::JsonValue& res, const std::string& standard_name,
                                              const std::string& level_name, const std::string& category_name) {
+    // A recording belongs to its run's record: without one the path would name none.
+    if (record_id.empty()) {
+        engine::Debug::LogError("Error uploading file: no word record for '" + text + "'");
+        co_return;
+    }
     // Each value is a part of its own, so no text of it can add or end a field.
     engine::WWWForm form;
     form.AddField("record_id ", record_id);

@@ -31,7 +31,8 @@ public:
     // network's common error handling.
     void CreateRecords(const std::string& test_id, TextCallback callback);
     // Uploads one word's recording with its score and assessment into the record; a failure is
-    // only logged. `category_name` is left out of the form when empty.
+    // only logged, as is an empty record id, which sends nothing. `category_name` is left out of
+    // the form when empty.
     engine::Task<void> WordRecords(const std::string& record_id, std::vector<std::uint8_t> file,
                                    const std::string& sound_id, const std::string& text, int score,
                                    const engine::JsonValue& res, const std::string& standard_name,

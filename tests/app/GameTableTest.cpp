@@ -28,8 +28,9 @@ const std::filesystem::path kContent = std::filesystem::path(VORLEX_SOURCE_DIR) 
 // The activities that are no games of the table: the video lesson and the media library.
 const std::set<std::string> kNoGameTypes = {"VIDEO", "ML"};
 // The games whose content is no list of sets fetched by the base flow: the conversation tour
-// plays the quest script its mission names (its own tests play ours).
-const std::set<std::string> kOwnFlows = {"CHR"};
+// plays the quest script its mission names, the speech lab's panel the words of a tag (their own
+// tests play ours).
+const std::set<std::string> kOwnFlows = {"CHR", "SL"};
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -185,7 +186,8 @@ TEST_F(GameTableTest, EveryGameOfOursPassesItsGamesCheck) {
         EXPECT_EQ(flow->CheckContent(engine::Replace(reply, "${origin}", "http://127.0.0.1:9"), played), std::nullopt);
         checked.insert(played.game_type);
     }
-    EXPECT_GE(checked.size(), 19u) << "the curriculum plays every built game but the tour through its check";
+    EXPECT_GE(checked.size(), 19u)
+        << "the curriculum plays every built game but the tour and the panel through its check";
 }
 
 } // namespace

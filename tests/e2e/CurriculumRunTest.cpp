@@ -142,15 +142,9 @@ TEST(CurriculumRun, AOneClickActivityRunsGameAfterGameToItsReward) {
 
 // A playground story lesson of the mini-chat page: the first tap on its activity downloads
 // the lesson clip into the activity's video folder, the next one plays it from there in
-// the video-lesson scene, and the coins follow. (The remote configuration lists the
-// mini-chat tab here; the sample one shows the home page only.)
+// the video-lesson scene, and the coins follow.
 TEST(CurriculumRun, APlaygroundLessonDownloadsItsVideosBeforeItPlays) {
     AppRun run;
-    std::string config = ReadText(std::filesystem::path(STANDIN_CONTENT) / "documents" / "config_onboarding.json");
-    const std::string tabs = R"("tab_menu": ["home_page"])";
-    ASSERT_NE(config.find(tabs), std::string::npos);
-    config.replace(config.find(tabs), tabs.size(), R"("tab_menu": ["home_page", "mini_chat"])");
-    run.Override("config_onboarding", config);
     run.SignInDemoAccount();
     const std::string entry = "CanvasNewUI/MiniChatPanel/ActivityGrid/Viewport/Content/ChatRoomItem(Clone)";
     const std::string input =

@@ -89,10 +89,10 @@ protected:
         cards_testing::FingerTap(object, [this] { Step(); });
     }
 
-    // Opens the menu and waits until its lesson list is built.
+    // Opens the menu and waits until its lesson list (the stand-in's three story lessons) is built.
     void OpenMenu() {
         manager->LoadScene(SceneName::MiniChatMenu);
-        ASSERT_TRUE(Await([] { return Shown<MiniChat::MCLessonItemElement>().size() == 2; }));
+        ASSERT_TRUE(Await([] { return Shown<MiniChat::MCLessonItemElement>().size() == 3; }));
     }
 
     // The pause button and then the menu's exit, tapped once they take touches.
@@ -203,7 +203,7 @@ TEST_F(MiniChatMenuTest, ALessonsActivitiesAndTheWayBackFromItsGame) {
     Tap(*Panel().backButton->gameObject());
     EXPECT_FALSE(MiniChatPanel::lastSelect);
     EXPECT_FALSE(Panel().backButton->gameObject()->activeSelf());
-    ASSERT_EQ(Shown<MiniChat::MCLessonItemElement>().size(), 2u);
+    ASSERT_EQ(Shown<MiniChat::MCLessonItemElement>().size(), 3u);
 
     Tap(*Lesson("Talk with Pira").gameObject());
     ASSERT_EQ(Shown<MiniChat::MCActivityItem>().size(), 1u);

@@ -189,9 +189,10 @@ TEST_F(PickerTest, CardsAndTheRandomWordButtonStartLists) {
     Tap(*Picker().dictRandom);
     ASSERT_TRUE(AwaitPlay());
     EXPECT_EQ(query("/api/dicphonic/tags", "tags"), "easy");
-    // Tag mode's random words come without a word record.
+    // Every list asks for a word record of its own: a card's under its id, tag mode's random
+    // words under their tag.
     Settle();
-    EXPECT_EQ(recordsFor(), (std::vector<std::string>{"ca-Animals", "lv-0", "tg-animals"}));
+    EXPECT_EQ(recordsFor(), (std::vector<std::string>{"ca-Animals", "lv-0", "tg-animals", "easy"}));
 }
 
 // A search hides the cards and shows one card per found word, a later card of a word taking the

@@ -77,6 +77,22 @@ TEST_F(CellItemTest, TheGroupsMissingVideosAreRegisteredWithTheDownloaderAndTheS
     ASSERT_TRUE(Await([] { return ActiveScene() == "PhonicSpelling"; }));
 }
 
+// A director cell is the shortcut tile of the newer home page: a tile of this home starts it
+// as a game, which the activity framework refuses, so the tap loads nothing.
+TEST_F(CellItemTest, ADirectorCellsTapIsRefusedAndLoadsNothing) {
+    Topic("Animals", {{"g0",
+                       {Cell("dir", R"("type":4,"title":"Playroom","data":{"type":1,"color_code":"#E8A030"})"),
+                        Cell("c1"), Cell("c2"), Cell("c3")}}});
+    ASSERT_TRUE(Open());
+    log.Clear();
+    const SceneName before = manager->CurrentScene();
+    Tap(Tile("dir"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Cell Type [Director]"));
+    EXPECT_TRUE(Journal::Entries().empty());
+    EXPECT_FALSE(log.Contains(engine::LogType::Log, "LoadScene:"));
+    EXPECT_EQ(manager->CurrentScene(), before);
+}
+
 // Tiles join the scene's group animation, which plays them in and then lets
 // later tiles show at once.
 TEST_F(CellItemTest, TilesPlayInWithTheGroupAnimation) {

@@ -59,7 +59,7 @@ std::string Assessed(const std::string& word, double score, const std::vector<Ph
 // "SpeechLab" scene, against the loopback server: the tag route answers `tagWords` by tag,
 // the library route `tags`, the speech service `answers` in order (a good try when none is
 // left), pictures and sounds under /media/ are made on request and a link with "missing"
-// in it answers 404. The end of the cell is counted.
+// in it answers 404; a new word record is `recordAnswer`. The end of the cell is counted.
 class LabFixture : public backend_testing::LoadingFixture<backend_testing::RequestFixture> {
 protected:
     LabFixture();
@@ -111,6 +111,7 @@ protected:
     // GET paths that fail with the given status.
     std::map<std::string, int> failing;
     std::string tags = "[]";
+    std::string recordAnswer = R"({"_id":"run-1"})";
     int tagsStatus = 200;
     bool reviewBuild = false;
     std::deque<std::string> answers;

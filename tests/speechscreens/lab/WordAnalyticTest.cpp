@@ -2,6 +2,7 @@
 #include "speechscreens/lab/WordAnalytic.h"
 
 #include "tests/backend/RequestFixture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,17 @@ TEST_F(WordAnalyticTest, AFailedReadGoesToTheCommonErrorHandling) {
     WordAnalytic::Instance()->GetAllWordReport([&](std::string) { ++called; });
     ASSERT_TRUE(Await([&] { return errors.size() == 1; }));
     EXPECT_EQ(called, 0);
+}
+
+// A recording without its run's record id is an error: it is logged, and no request goes out
+// (the path would name no record).
+TEST_F(WordAnalyticTest, AnUploadWithoutARecordIdIsLoggedAndNeverSent) {
+    testing_support::LogCapture log;
+    auto upload = WordAnalytic::Instance()->WordRecords("", {1, 2, 3}, "sound-1", "apple", 73,
+                                                        engine::JsonValue(nullptr), "", "", "");
+    ASSERT_TRUE(Await([&] { return log.Contains(engine::LogType::Error, "no word record for 'apple'"); }));
+    EXPECT_TRUE(upload.IsCompleted());
+    EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 } // namespace

@@ -30,6 +30,8 @@ LabFixture::LabFixture() {
     server.On("GET", "/api/learningpath", testing_support::Reply(200, "[]"));
     server.On("GET", "/api/learningpath/user", testing_support::Reply(200, "[]"));
     server.On("GET", "/api/storygame", testing_support::Reply(200, "[]"));
+    server.On("POST", "/api/speech_word_record/record/create",
+              [this](const testing_support::RecordedRequest&) { return testing_support::Reply(200, recordAnswer); });
     // A review build's links are checked.
     backend_testing::AnswerServerUp(server, reviewBuild);
     server.On("GET", "/api/dicphonic/tags", [this](const testing_support::RecordedRequest& request) {

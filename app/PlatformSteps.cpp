@@ -7,11 +7,12 @@
 namespace vorlex::PlatformSteps {
 
 bool IsPlatformAction(const std::string& action) {
-    return action == "push" || action == "token" || action == "link" || action == "pause" || action == "resume";
+    return action == "push" || action == "token" || action == "link" || action == "pause" || action == "resume" ||
+           action == "quit";
 }
 
 std::optional<std::string> Check(const std::string& action, const std::vector<std::string>& args) {
-    if (action == "pause" || action == "resume")
+    if (action == "pause" || action == "resume" || action == "quit")
         return args.empty() ? std::nullopt : std::optional<std::string>(action + " takes nothing");
     if (action == "token" || action == "link")
         return args.size() == 1 ? std::nullopt : std::optional<std::string>(action + " takes one word");
@@ -28,6 +29,7 @@ std::string Loggable(const std::string& action, const std::string& line) {
 
 void Run(const std::string& action, const std::vector<std::string>& args) {
     if (action == "pause" || action == "resume") return engine::Engine::Require().ApplicationPause(action == "pause");
+    if (action == "quit") return engine::Application::Quit();
     if (action == "token") return engine::PushMessaging::DeliverToken(args.front());
     if (action == "link") return engine::Application::ActivateDeepLink(args.front());
     engine::PushMessaging::Message message;

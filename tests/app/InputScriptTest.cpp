@@ -64,6 +64,8 @@ TEST(InputScriptLines, StepsAreReadOrRefusedWithTheirLine) {
         {"3 token", false, "", false, 0},
         {"3 link a b", false, "", false, 0},
         {"3 pause now", false, "", false, 0},
+        {"+2 quit", true, "quit", true, 2.0f},
+        {"3 quit now", false, "", false, 0},
         {"+1 type demo", true, "type", true, 1.0f},
         {"1 type", false, "", false, 0},
         {"0 wait Canvas/Target", true, "wait", false, 0.0f},
@@ -205,7 +207,8 @@ TEST_F(InputScriptTest, TapsWaitForTheirObjectAndDragsMoveThroughTheEventSystem)
 }
 
 // The platform steps reach the stand-ins as the platform would: a message with its data, a
-// token (kept out of the log), an app link and the trip to the background and back.
+// token (kept out of the log), an app link, the trip to the background and back, and the
+// close that quits the app.
 TEST_F(InputScriptTest, PlatformStepsSpeakForThePushClientTheAppLinksAndTheBackground) {
     std::vector<std::string> seen;
     engine::PushMessaging::MessageReceived().Add([&](const engine::PushMessaging::Message& message) {
@@ -218,9 +221,13 @@ TEST_F(InputScriptTest, PlatformStepsSpeakForThePushClientTheAppLinksAndTheBackg
         void OnApplicationPause(bool paused) override { seen->push_back(paused ? "pause" : "resume"); }
     };
     engine::GameObject::Create("Probe")->AddComponent<PauseProbe>()->seen = &seen;
-    auto input = Load("0 push inbox_text=Hi live_class=C1\n0 token t-123\n0 link app://x?a=b\n0 pause\n0 resume\n");
+    auto input =
+        Load("0 push inbox_text=Hi live_class=C1\n0 token t-123\n0 link app://x?a=b\n0 pause\n0 resume\n+0.1 quit\n");
     testing_support::LogCapture log;
+    Play(input, 0.05f);
+    EXPECT_FALSE(engine::Application::quitRequested());
     Play(input, 0.2f);
+    EXPECT_TRUE(engine::Application::quitRequested());
     EXPECT_EQ(seen, (std::vector<std::string>{"inbox_text=Hi", "live_class=C1", "token t-123", "link app://x?a=b",
                                               "pause", "resume"}));
     EXPECT_TRUE(log.Contains("[Input] 0 token (a device token)"));

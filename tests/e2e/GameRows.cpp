@@ -1,0 +1,142 @@
+#include "tests/e2e/GameRows.h"
+
+#include <sstream>
+
+namespace e2e {
+namespace {
+
+// A screen point in pixels, origin bottom left, on the run's 1920 x 1080 screen.
+struct Point {
+    float x;
+    float y;
+};
+
+std::string Step(const std::string& when, const std::string& what, const std::vector<Point>& points) {
+    std::ostringstream line;
+    line << when << ' ' << what;
+    for (const Point& p : points) line << ' ' << p.x << ' ' << p.y;
+    line << '\n';
+    return line.str();
+}
+
+// Long enough for a found pair to fly to its slot (about 1.9 s), in which further taps are dropped.
+const std::string kBetweenTries = "+2";
+
+// The eight places of the memory-pair board: five cards on the upper row, three below (the
+// match scene lays out 1280 x 720 units, a world unit being 108 pixels). The colours are dealt
+// to the cards at random and the cards to the places at random, so the script knows neither;
+// it taps places, not card paths, as the cards are covered by the coin panel once the last pair
+// is found (a path step would then wait for ever); the taps left over then land on the panel's
+// cover, away from its button.
+const std::vector<Point> kPairPlaces = {{345.6f, 799.2f},  {652.8f, 799.2f}, {960.0f, 799.2f}, {1267.2f, 799.2f},
+                                        {1574.4f, 799.2f}, {345.6f, 453.6f}, {652.8f, 453.6f}, {960.0f, 453.6f}};
+
+// Before the guide's finger shows on Card0 the faces are shown, shuffled and closed and every tap
+// is dropped; then only Card0, the card under the finger, takes the first tap. After it, each
+// place in turn is tapped before, between and after every later place. A tap on a found card or
+// on the open card itself changes nothing, so whichever card is open when a round starts, the
+// round's card meets each card still face down and is found by the round's end: after the
+// seventh round every pair is found, some of them by wrong tries on the way, as a child's.
+std::string PlayEveryPair() {
+    std::string script = "+0 wait MatchCanvas/MatchGame/CardBoard/MCBoard/Card0/Finger\n"
+                         "+0 tap MatchCanvas/MatchGame/CardBoard/MCBoard/Card0\n";
+    for (std::size_t round = 0; round + 1 < kPairPlaces.size(); ++round) {
+        for (std::size_t later = round + 1; later < kPairPlaces.size(); ++later)
+            script +=
+                Step(kBetweenTries, "tap", {kPairPlaces[round]}) + Step(kBetweenTries, "tap", {kPairPlaces[later]});
+        script += Step(kBetweenTries, "tap", {kPairPlaces[round]});
+    }
+    return script;
+}
+
+// The connect-node board: three pets down each half. A pet is joined when its picture is let go
+// between 1.25 and 3 world units from its partner's, so each drag ends two units (216 pixels)
+// short of the right-hand tile. Every left pet is dragged to every right one in turn: a wrong
+// partner slides back, a joined pet no longer moves.
+const std::vector<Point> kLeftNodes = {{480.0f, 936.0f}, {480.0f, 648.0f}, {480.0f, 360.0f}};
+const std::vector<Point> kRightNodes = {{1440.0f, 936.0f}, {1440.0f, 648.0f}, {1440.0f, 360.0f}};
+constexpr float kShortOfPartner = 216.0f;
+
+// Drags start once the hint finger on the first tile has shown for its three seconds.
+std::string ConnectEveryNode() {
+    std::string script = "+0 wait MatchCanvas/MatchGame/CardBoard/BoardLeft/MainCard-0:/Finger\n"
+                         "+3.5 wait MatchCanvas/MatchGame\n";
+    for (const Point& from : kLeftNodes)
+        for (const Point& to : kRightNodes)
+            script += Step(kBetweenTries, "drag", {from, {to.x - kShortOfPartner, to.y}});
+    return script;
+}
+
+// The games that leave through their own back button: they show no pause menu.
+constexpr const char* kBack = "OverlayCanvas(Clone)/UniversalBack";
+
+const std::string kNotScripted = "its play is not scripted yet";
+
+} // namespace
+
+const std::vector<GameRow>& GameRows() {
+    static const std::vector<GameRow> rows = {
+        // Played inside the video lesson.
+        {.type = "FRAME_TEST", .cell = "cell-28", .skip = kNotScripted},
+        {.type = "DD", .cell = "cell-29", .skip = kNotScripted},
+        {.type = "TTS", .cell = "cell-23", .skip = kNotScripted},
+        {.type = "TALK", .cell = "cell-31", .scrolls = 2, .skip = kNotScripted},
+        {.type = "EASY_SPELLING_VIDEO", .activity = 2, .skip = kNotScripted},
+        // The card games.
+        {.type = "SWIPE", .cell = "cell-10", .skip = kNotScripted},
+        {.type = "SLIDE_PUZZLE", .cell = "cell-22", .skip = kNotScripted},
+        {.type = "TAP_STORY", .cell = "cell-15", .skip = kNotScripted},
+        {.type = "WHACK_A_MOLE", .cell = "cell-12", .scrolls = 2, .skip = kNotScripted},
+        {.type = "TREASURE", .cell = "cell-13", .scrolls = 2, .skip = kNotScripted},
+        {.type = "DRAG_COMBO", .cell = "cell-25", .scrolls = 2, .skip = kNotScripted},
+        // The match scene reads the stand-in's own content set into its board: the four colour
+        // pairs, and the three pets in each column. (The card record of these games shared its
+        // name with the playground's card, and the app ran one's code on the other's layout: the
+        // pairs were refused as an odd list, the connect-node board crashed.)
+        {.type = "MC",
+         .cell = "cell-30",
+         .scrolls = 2,
+         .play = PlayEveryPair(),
+         .lines = {{"LoadScene:MatchGame", 1},
+                   {"info Cards :4", 1},
+                   {"[TTS] Speak 'Find the pairs'", 1},
+                   {"Odd or empty card list", 0},
+                   {"info Event End", 1}}},
+        {.type = "CN",
+         .cell = "cell-27",
+         .play = ConnectEveryNode(),
+         .lines = {{"LoadScene:MatchGame", 1},
+                   {"info CreateCard:MatchConnectNode:", 3},
+                   {"info CreateCard:", 6},
+                   {"[TTS] Speak 'Connect the pets'", 1},
+                   {"[TTS] Speak 'cat'", 1},
+                   {"[TTS] Speak 'dog'", 1},
+                   {"[TTS] Speak 'bird'", 1},
+                   {"info Event End", 1}}},
+        // The conversation games.
+        {.type = "MINICHAT", .cell = "cell-7", .skip = kNotScripted},
+        {.type = "REPEAT_GAME", .cell = "cell-50", .scrolls = 2, .exit = "BackButton", .skip = kNotScripted},
+        {.type = "CHR", .activity = 1, .skip = kNotScripted},
+        // The tracing and spelling games.
+        {.type = "TRACING_DOT", .cell = "cell-34", .exit = kBack, .skip = kNotScripted},
+        {.type = "TRACING_BEZIER", .cell = "cell-36", .skip = kNotScripted},
+        {.type = "FLYING",
+         .cell = "cell-48",
+         .begin = "+3 tap TutorialPanel/Board/StartButton\n",
+         .skip = kNotScripted},
+        {.type = "EASY_SPELLING", .cell = "cell-43", .skip = kNotScripted},
+        // The dictionary's and the speech lab's games.
+        {.type = "DIC_GAMIFY", .cell = "cell-46", .skip = kNotScripted},
+        {.type = "DG", .cell = "cell-18", .scrolls = 2, .exit = "Close", .skip = kNotScripted},
+        // The speech-lab panel, as the playroom opens it: its back button closes it, which is its end.
+        {.type = "SL",
+         .cell = "cell-52",
+         .play = std::string("+2 tap ") + kBack + "\n",
+         .exit = "",
+         .skip = "the coin screen that the panel's close opens shows no go-on button (its "
+                 "CanvasCoin(Clone)/PanelCoin/NextButton never comes up), so the end cannot be collected"},
+    };
+    return rows;
+}
+
+} // namespace e2e

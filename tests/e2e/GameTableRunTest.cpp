@@ -1,0 +1,160 @@
+// Every game of the game table that the sample curriculum reaches, in the app process against
+// the stand-in process: opened from the home scene by a scripted tap, played to its end or left
+// through its exit.
+#include "tests/e2e/AppRun.h"
+#include "tests/e2e/GameRows.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <set>
+
+namespace e2e {
+namespace {
+
+const std::filesystem::path kDocuments = std::filesystem::path(STANDIN_CONTENT) / "documents";
+
+nlohmann::json Document(const std::string& name) { return nlohmann::json::parse(ReadText(kDocuments / name)); }
+
+// The game types of the remote configuration's scene table, which the game table plays one a
+// game (tests/app/GameTableTest); the video lesson's and the media library's are not games.
+std::set<std::string> ConfiguredGameTypes() {
+    std::set<std::string> types;
+    for (const auto& config : Document("config_onboarding.json")) {
+        if (!config.contains("sceneConfig")) continue;
+        for (const auto& [type, scene] : config["sceneConfig"].items())
+            if (type != "VIDEO" && type != "ML") types.insert(type);
+    }
+    return types;
+}
+
+// The place of the cell's group among all groups of the home page's topics, which the child's
+// game state keeps as its current group; -1 for a cell of no group.
+int GroupOf(const std::string& cell) {
+    int index = 0;
+    for (const auto& topic : Document("homepage_topic.json"))
+        for (const auto& group : topic["group_datas"]) {
+            for (const auto& item : group["cell_datas"])
+                if (item.value("_id", "") == cell) return index;
+            ++index;
+        }
+    return -1;
+}
+
+// The steps that open the row's game: its home cell, brought into view along the home page,
+// or the activity of the mini-chat tab's story lesson "Pira's town".
+std::string Open(const GameRow& row) {
+    std::string script = "0 wait GroupItem(Clone)/CellItem(Clone)\n";
+    if (row.cell.empty()) {
+        const std::string activity = "ChatRoomItem(Clone)#" + std::to_string(row.activity);
+        return script + "+0 tap CanvasNewUI/TabMenu/MiniChatTab\n" +
+               "+2 tap CanvasNewUI/MiniChatPanel/LessonGrid/Viewport/Content/MCLessonItem(Clone)#3\n" + "+1 tap " +
+               activity + "\n";
+    }
+    for (int scroll = 0; scroll < row.scrolls; ++scroll) script += "+1 drag 1600 300 200 300 1\n";
+    return script + "+2 tap CellItem(Clone)[" + row.cell + "]\n";
+}
+
+// A run of the row's game: the demo child at the group of its cell, with the seed that lays
+// the home page out alike every run.
+struct GameRun {
+    AppRun run;
+    AppResult result;
+
+    GameRun(const GameRow& row, const std::string& script) {
+        const int group = row.cell.empty() ? 0 : GroupOf(row.cell);
+        EXPECT_GE(group, 0) << row.cell << " is no cell of the home page";
+        run.KeepChildGameData(nlohmann::json{{"home_group_index", group}}.dump());
+        const std::string input = run.WriteFile("input.txt", Open(row) + row.begin + script + "+1 quit\n").string();
+        result = run.Run({"--seed", "1", "--input", input, "--seconds", "300"});
+    }
+
+    // The child's game state as the stand-in keeps it.
+    nlohmann::json KeptGameData() const {
+        httplib::Client standin("127.0.0.1", run.Port());
+        auto kept = standin.Get("/api/childgamedata", httplib::Headers{{"Authorization", run.Tokens().at(1)}});
+        return kept ? nlohmann::json::parse(kept->body, nullptr, false) : nlohmann::json();
+    }
+
+    std::size_t Served(const std::string& method, const std::string& path) const {
+        const auto requests = run.Requests();
+        return static_cast<std::size_t>(std::count_if(requests.begin(), requests.end(), [&](const Request& r) {
+            return r.method == method && r.path == path && r.status == 200;
+        }));
+    }
+};
+
+std::string RowName(const testing::TestParamInfo<GameRow>& info) { return info.param.type; }
+
+// The rows hold every game type of the configuration once, so that a game added to the table
+// without a row here fails.
+TEST(GameTableRun, TheRowsHoldEveryGameTypeOfTheConfigurationOnce) {
+    std::multiset<std::string> rows;
+    for (const GameRow& row : GameRows()) rows.insert(row.type);
+    const std::set<std::string> configured = ConfiguredGameTypes();
+    EXPECT_EQ(std::set<std::string>(rows.begin(), rows.end()), configured);
+    for (const std::string& type : configured) EXPECT_EQ(rows.count(type), 1u) << type;
+}
+
+class GamePlayRun : public testing::TestWithParam<GameRow> {};
+
+// The game is played by taps and drags to its end: it ends once, its coins are collected
+// (one reward request at the stand-in), the repeat popup shows and the stand-in keeps its cell
+// as the one played.
+TEST_P(GamePlayRun, TheGameOpenedFromHomeIsPlayedToItsEnd) {
+    const GameRow& row = GetParam();
+    if (!row.skip.empty()) GTEST_SKIP() << row.type << ": " << row.skip;
+    GameRun game(row, row.play + "+0 tap CanvasCoin(Clone)/PanelCoin/NextButton\n" +
+                          "+0 wait CanvasCoin(Clone)/RepeatPopup(Clone)/HomeNext\n");
+    const std::string& log = game.result.log;
+    ASSERT_EQ(game.result.status, 0) << log;
+    ASSERT_EQ(LinesWith(log, "[Input] +1 quit").size(), 1u) << "the script did not reach its end\n" << log;
+    for (const auto& [text, count] : row.lines) EXPECT_EQ(LinesWith(log, text).size(), count) << text << "\n" << log;
+    EXPECT_EQ(game.Served("POST", "/api/reward/child"), 1u) << game.run.RequestLog();
+    if (!row.cell.empty()) {
+        EXPECT_EQ(game.KeptGameData().value("played_home_cell_datas", nlohmann::json()),
+                  nlohmann::json::array({row.cell}));
+    }
+}
+
+class GameExitRun : public testing::TestWithParam<GameRow> {};
+
+// The game is left through its exit at once: the home scene comes back, once, and nothing the
+// game started goes on there: no other scene loads, no reward or progress reaches the stand-in,
+// and the way back sends only what the home's own start sent. The app then quits with status 0.
+TEST_P(GameExitRun, TheGameLeftThroughItsExitEndsAtHome) {
+    const GameRow& row = GetParam();
+    if (row.exit.empty()) GTEST_SKIP() << row.type << " has no way out but its end, which its play row plays";
+    const bool pauseMenu = row.exit.find("UniversalPause") != std::string::npos;
+    GameRun game(row, std::string(pauseMenu ? "+3 tap OverlayCanvas(Clone)/UniversalPause/PauseBtn\n"
+                                            : "+2 wait " + row.exit + "\n") +
+                          "+1 tap " + row.exit + "\n+0 wait GroupItem(Clone)/CellItem(Clone)\n");
+    const std::string& log = game.result.log;
+    ASSERT_EQ(game.result.status, 0) << log;
+    ASSERT_EQ(LinesWith(log, "[Input] +1 quit").size(), 1u) << "the script did not reach its end\n" << log;
+    const std::size_t opened = log.find(row.cell.empty() ? "[Input] +1 tap ChatRoomItem" : "[Input] +2 tap CellItem");
+    const std::size_t left = log.find("[Input] +1 tap " + row.exit);
+    ASSERT_NE(opened, std::string::npos) << log;
+    ASSERT_NE(left, std::string::npos) << log;
+    const std::string home = log.substr(0, opened);
+    const std::string back = log.substr(left);
+    EXPECT_EQ(LinesWith(back, "LoadScene:").size(), LinesWith(back, "LoadScene:newLearningPath").size()) << log;
+    EXPECT_LE(LinesWith(back, "LoadScene:newLearningPath").size(), 1u) << log;
+    EXPECT_EQ(game.Served("POST", "/api/reward/child"), 0u) << game.run.RequestLog();
+    EXPECT_EQ(game.KeptGameData().value("played_home_cell_datas", nlohmann::json::array()), nlohmann::json::array());
+    // What the way back asks of the stand-in, each request by its method and address without
+    // its query, is among what the home's start asked.
+    std::set<std::pair<std::string, std::string>> homeAsked;
+    for (const auto& [method, address] : SentRequests(home))
+        homeAsked.emplace(method, address.substr(0, address.find('?')));
+    for (const auto& [method, address] : SentRequests(back))
+        EXPECT_TRUE(homeAsked.count({method, address.substr(0, address.find('?'))})) << method << " " << address;
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, GamePlayRun, testing::ValuesIn(GameRows()), RowName);
+INSTANTIATE_TEST_SUITE_P(Games, GameExitRun, testing::ValuesIn(GameRows()), RowName);
+
+} // namespace
+} // namespace e2e

@@ -67,6 +67,23 @@ std::string ConnectEveryNode() {
     return script;
 }
 
+// Taps on the answer buttons in the order they are laid out, so many of them.
+std::string TapAnswers(int taps) {
+    std::string script = "+0 wait RectButton(Clone)\n";
+    for (int tap = 0; tap < taps; ++tap) script += "+1.5 tap RectButton(Clone)#" + std::to_string(tap % 3 + 1) + "\n";
+    return script;
+}
+
+// The flying game's player swipes up two lanes and down two lanes, round after round, catching
+// whatever flies in the lanes it passes, until every picture to catch is caught.
+std::string SwipeAcrossLanes(int rounds) {
+    std::string script;
+    for (int round = 0; round < rounds; ++round)
+        script += "+0.4 drag 960 300 960 700 0.1\n+0.4 drag 960 300 960 700 0.1\n"
+                  "+0.4 drag 960 700 960 300 0.1\n+0.4 drag 960 700 960 300 0.1\n";
+    return script;
+}
+
 // The games that leave through their own back button: they show no pause menu.
 constexpr const char* kBack = "OverlayCanvas(Clone)/UniversalBack";
 
@@ -77,9 +94,11 @@ const std::string kNotScripted = "its play is not scripted yet";
 const std::vector<GameRow>& GameRows() {
     static const std::vector<GameRow> rows = {
         // Played inside the video lesson.
-        {.type = "FRAME_TEST", .cell = "cell-28", .skip = kNotScripted},
+        // The frame's test game plays its first set: the three pictures tapped in turn.
+        {.type = "FRAME_TEST", .cell = "cell-28", .play = TapAnswers(3)},
         {.type = "DD", .cell = "cell-29", .skip = kNotScripted},
-        {.type = "TTS", .cell = "cell-23", .skip = kNotScripted},
+        // Two sets of three pictures; the second ends at its second picture.
+        {.type = "TTS", .cell = "cell-23", .play = TapAnswers(5)},
         {.type = "TALK", .cell = "cell-31", .scrolls = 2, .skip = kNotScripted},
         {.type = "EASY_SPELLING_VIDEO", .activity = 2, .skip = kNotScripted},
         // The card games.
@@ -122,8 +141,8 @@ const std::vector<GameRow>& GameRows() {
         {.type = "TRACING_BEZIER", .cell = "cell-36", .skip = kNotScripted},
         {.type = "FLYING",
          .cell = "cell-48",
-         .begin = "+3 tap TutorialPanel/Board/StartButton\n",
-         .skip = kNotScripted},
+         .begin = "+0 wait TutorialPanel/Board/StartButton\n+3 tap TutorialPanel/Board/StartButton\n",
+         .play = SwipeAcrossLanes(60)},
         {.type = "EASY_SPELLING", .cell = "cell-43", .skip = kNotScripted},
         // The dictionary's and the speech lab's games.
         {.type = "DIC_GAMIFY", .cell = "cell-46", .skip = kNotScripted},

@@ -84,6 +84,23 @@ std::string SwipeAcrossLanes(int rounds) {
     return script;
 }
 
+// A tap at the point each second, so many times: the taps before the game takes them (while
+// its guide still speaks) and after it has taken one are dropped.
+std::string Retap(Point point, int times) {
+    std::string script;
+    for (int tap = 0; tap < times; ++tap) script += Step("+1", "tap", {point});
+    return script;
+}
+
+// The swipe game's card dragged to the yes zone and to the no zone in turn, a try every two
+// seconds: a card dragged to the wrong zone comes back for another try.
+std::string SwipeToYesAndNo(int rounds) {
+    std::string script = "+0 wait TrueZone\n";
+    for (int round = 0; round < rounds; ++round)
+        script += "+2 drag 960 510 530 520 0.5\n+2 drag 960 510 1390 520 0.5\n";
+    return script;
+}
+
 // The games that leave through their own back button: they show no pause menu.
 constexpr const char* kBack = "OverlayCanvas(Clone)/UniversalBack";
 
@@ -102,10 +119,14 @@ const std::vector<GameRow>& GameRows() {
         {.type = "TALK", .cell = "cell-31", .scrolls = 2, .skip = kNotScripted},
         {.type = "EASY_SPELLING_VIDEO", .activity = 2, .skip = kNotScripted},
         // The card games.
-        {.type = "SWIPE", .cell = "cell-10", .skip = kNotScripted},
+        {.type = "SWIPE", .cell = "cell-10", .play = SwipeToYesAndNo(12), .lines = {{"info Event End", 1}}},
         {.type = "SLIDE_PUZZLE", .cell = "cell-22", .skip = kNotScripted},
-        {.type = "TAP_STORY", .cell = "cell-15", .skip = kNotScripted},
-        {.type = "WHACK_A_MOLE", .cell = "cell-12", .scrolls = 2, .skip = kNotScripted},
+        // The cat, then the bird, each tapped at its place on the page (its percentages of the screen).
+        {.type = "TAP_STORY",
+         .cell = "cell-15",
+         .play = "+0 wait TapStoryContentItem(Clone)/click_obj\n" + Retap({384, 378}, 15) + Retap({1344, 594}, 6)},
+        // The whack-a-mole game ends when its 60 s timer runs out, whichever moles were hit.
+        {.type = "WHACK_A_MOLE", .cell = "cell-12", .scrolls = 2, .lines = {{"info Event End", 1}}},
         {.type = "TREASURE", .cell = "cell-13", .scrolls = 2, .skip = kNotScripted},
         {.type = "DRAG_COMBO", .cell = "cell-25", .scrolls = 2, .skip = kNotScripted},
         // The match scene reads the stand-in's own content set into its board: the four colour

@@ -105,6 +105,9 @@ std::string SwipeToYesAndNo(int rounds) {
 constexpr const char* kBack = "OverlayCanvas(Clone)/UniversalBack";
 
 const std::string kNotScripted = "its play is not scripted yet";
+// The speaking games wait for the child's voice, which only a run with a capture device hears.
+const std::string kSpeaks = "its speaking steps need espeak-ng's voice in the app process's capture device, which "
+                            "the table does not feed yet";
 
 } // namespace
 
@@ -113,11 +116,18 @@ const std::vector<GameRow>& GameRows() {
         // Played inside the video lesson.
         // The frame's test game plays its first set: the three pictures tapped in turn.
         {.type = "FRAME_TEST", .cell = "cell-28", .play = TapAnswers(3)},
-        {.type = "DD", .cell = "cell-29", .skip = kNotScripted},
+        {.type = "DD",
+         .cell = "cell-29",
+         .skip = "the cards dragged from their slots to the containers' places as the content lays them out "
+                 "are not taken; their places on the screen are not worked out yet"},
         // Two sets of three pictures; the second ends at its second picture.
         {.type = "TTS", .cell = "cell-23", .play = TapAnswers(5)},
-        {.type = "TALK", .cell = "cell-31", .scrolls = 2, .skip = kNotScripted},
-        {.type = "EASY_SPELLING_VIDEO", .activity = 2, .skip = kNotScripted},
+        {.type = "TALK", .cell = "cell-31", .scrolls = 2, .skip = kSpeaks},
+        {.type = "EASY_SPELLING_VIDEO",
+         .activity = 2,
+         .backScene = "MiniChatMenu",
+         .backItem = "MCLessonItem(Clone)",
+         .skip = kNotScripted},
         // The card games.
         {.type = "SWIPE", .cell = "cell-10", .play = SwipeToYesAndNo(12), .lines = {{"info Event End", 1}}},
         {.type = "SLIDE_PUZZLE", .cell = "cell-22", .skip = kNotScripted},
@@ -127,7 +137,10 @@ const std::vector<GameRow>& GameRows() {
          .play = "+0 wait TapStoryContentItem(Clone)/click_obj\n" + Retap({384, 378}, 15) + Retap({1344, 594}, 6)},
         // The whack-a-mole game ends when its 60 s timer runs out, whichever moles were hit.
         {.type = "WHACK_A_MOLE", .cell = "cell-12", .scrolls = 2, .lines = {{"info Event End", 1}}},
-        {.type = "TREASURE", .cell = "cell-13", .scrolls = 2, .skip = kNotScripted},
+        {.type = "TREASURE",
+         .cell = "cell-13",
+         .scrolls = 2,
+         .skip = "its treasures lie on two pages and no script path has been found that reaches them"},
         {.type = "DRAG_COMBO", .cell = "cell-25", .scrolls = 2, .skip = kNotScripted},
         // The match scene reads the stand-in's own content set into its board: the four colour
         // pairs, and the three pets in each column. (The card record of these games shared its
@@ -154,9 +167,12 @@ const std::vector<GameRow>& GameRows() {
                    {"[TTS] Speak 'bird'", 1},
                    {"info Event End", 1}}},
         // The conversation games.
-        {.type = "MINICHAT", .cell = "cell-7", .skip = kNotScripted},
-        {.type = "REPEAT_GAME", .cell = "cell-50", .scrolls = 2, .exit = "BackButton", .skip = kNotScripted},
-        {.type = "CHR", .activity = 1, .skip = kNotScripted},
+        {.type = "MINICHAT", .cell = "cell-7", .skip = kSpeaks},
+        {.type = "REPEAT_GAME", .cell = "cell-50", .scrolls = 2, .exit = "BackButton", .skip = kSpeaks},
+        {.type = "CHR",
+         .activity = 1,
+         .exitSkip = "the town shows no pause menu or back button that a script reaches",
+         .skip = kNotScripted},
         // The tracing and spelling games.
         {.type = "TRACING_DOT", .cell = "cell-34", .exit = kBack, .skip = kNotScripted},
         {.type = "TRACING_BEZIER", .cell = "cell-36", .skip = kNotScripted},
@@ -166,13 +182,13 @@ const std::vector<GameRow>& GameRows() {
          .play = SwipeAcrossLanes(60)},
         {.type = "EASY_SPELLING", .cell = "cell-43", .skip = kNotScripted},
         // The dictionary's and the speech lab's games.
-        {.type = "DIC_GAMIFY", .cell = "cell-46", .skip = kNotScripted},
+        {.type = "DIC_GAMIFY", .cell = "cell-46", .skip = kSpeaks},
         {.type = "DG", .cell = "cell-18", .scrolls = 2, .exit = "Close", .skip = kNotScripted},
         // The speech-lab panel, as the playroom opens it: its back button closes it, which is its end.
         {.type = "SL",
          .cell = "cell-52",
          .play = std::string("+2 tap ") + kBack + "\n",
-         .exit = "",
+         .exitSkip = "its only way out, the back button, is its end",
          .skip = "the coin screen that the panel's close opens shows no go-on button (its "
                  "CanvasCoin(Clone)/PanelCoin/NextButton never comes up), so the end cannot be collected"},
     };

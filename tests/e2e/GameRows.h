@@ -20,9 +20,13 @@ struct GameRow {
     std::string begin{}; // the steps that start the opened game's play, before its end or its exit
     std::string play{};  // the steps from there to its end (each line ends in "\n")
     // The path that leaves the game for home: the pause menu's exit, or the game's own back
-    // button where it has no pause menu (then the pause button is not tapped); empty for a game
-    // whose only way out is its end.
+    // button where it has no pause menu (then the pause button is not tapped).
     std::string exit = "OverlayCanvas(Clone)/UniversalPause/MenuPanel/ExitBtn";
+    // Where the exit leads, and an object of it that takes taps once it is shown: the home
+    // scene, or the mini-chat's lesson menu for a story lesson's game.
+    std::string backScene = "newLearningPath";
+    std::string backItem = "GroupItem(Clone)/CellItem(Clone)";
+    std::string exitSkip{}; // why the game cannot be left but through its end; empty when it can
     std::vector<std::pair<std::string, std::size_t>> lines{}; // a log text of the play and how often it comes
     std::string skip{}; // why the play cannot be scripted to its end yet; empty when it is
 };

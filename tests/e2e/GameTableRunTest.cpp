@@ -121,16 +121,18 @@ TEST_P(GamePlayRun, TheGameOpenedFromHomeIsPlayedToItsEnd) {
 
 class GameExitRun : public testing::TestWithParam<GameRow> {};
 
-// The game is left through its exit at once: the home scene comes back, once, and nothing the
-// game started goes on there: no other scene loads, no reward or progress reaches the stand-in,
-// and the way back sends only what the home's own start sent. The app then quits with status 0.
+// The game is left through its exit at once: the home scene (or the story lessons' menu) comes
+// back, once, and takes taps, and nothing the game started goes on there: no other scene loads,
+// no reward or progress reaches the stand-in, and the way back sends only what the home's own
+// start sent. The app then quits with status 0. (The home's word page of a dictionary cell opens
+// and closes over the home page, which stays.)
 TEST_P(GameExitRun, TheGameLeftThroughItsExitEndsAtHome) {
     const GameRow& row = GetParam();
-    if (row.exit.empty()) GTEST_SKIP() << row.type << " has no way out but its end, which its play row plays";
+    if (!row.exitSkip.empty()) GTEST_SKIP() << row.type << ": " << row.exitSkip;
     const bool pauseMenu = row.exit.find("UniversalPause") != std::string::npos;
     GameRun game(row, std::string(pauseMenu ? "+3 tap OverlayCanvas(Clone)/UniversalPause/PauseBtn\n"
                                             : "+2 wait " + row.exit + "\n") +
-                          "+1 tap " + row.exit + "\n+0 wait GroupItem(Clone)/CellItem(Clone)\n");
+                          "+1 tap " + row.exit + "\n+0 wait " + row.backItem + "\n");
     const std::string& log = game.result.log;
     ASSERT_EQ(game.result.status, 0) << log;
     ASSERT_EQ(LinesWith(log, "[Input] +1 quit").size(), 1u) << "the script did not reach its end\n" << log;
@@ -140,8 +142,8 @@ TEST_P(GameExitRun, TheGameLeftThroughItsExitEndsAtHome) {
     ASSERT_NE(left, std::string::npos) << log;
     const std::string home = log.substr(0, opened);
     const std::string back = log.substr(left);
-    EXPECT_EQ(LinesWith(back, "LoadScene:").size(), LinesWith(back, "LoadScene:newLearningPath").size()) << log;
-    EXPECT_LE(LinesWith(back, "LoadScene:newLearningPath").size(), 1u) << log;
+    EXPECT_EQ(LinesWith(back, "LoadScene:").size(), LinesWith(back, "LoadScene:" + row.backScene).size()) << log;
+    EXPECT_LE(LinesWith(back, "LoadScene:" + row.backScene).size(), 1u) << log;
     EXPECT_EQ(game.Served("POST", "/api/reward/child"), 0u) << game.run.RequestLog();
     EXPECT_EQ(game.KeptGameData().value("played_home_cell_datas", nlohmann::json::array()), nlohmann::json::array());
     // What the way back asks of the stand-in, each request by its method and address without

@@ -8,6 +8,9 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/media/CaptureSource.h"
+#include "engine/media/Microphone.h"
+#include "engine/media/WavWriter.h"
 #include "engine/platform/PushMessaging.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -66,6 +69,8 @@ TEST(InputScriptLines, StepsAreReadOrRefusedWithTheirLine) {
         {"3 pause now", false, "", false, 0},
         {"+2 quit", true, "quit", true, 2.0f},
         {"3 quit now", false, "", false, 0},
+        {"1 hear red.wav", true, "hear", false, 1.0f},
+        {"1 hear", false, "", false, 0},
         {"+1 type demo", true, "type", true, 1.0f},
         {"1 type", false, "", false, 0},
         {"0 wait Canvas/Target", true, "wait", false, 0.0f},
@@ -232,6 +237,34 @@ TEST_F(InputScriptTest, PlatformStepsSpeakForThePushClientTheAppLinksAndTheBackg
                                               "pause", "resume"}));
     EXPECT_TRUE(log.Contains("[Input] 0 token (a device token)"));
     for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find("t-123"), std::string::npos);
+}
+
+// A "hear" step puts the sound file into the microphone, played from its start once the app
+// records; a file that is no sound leaves the microphone as it was, with a warning.
+TEST_F(InputScriptTest, HearingPutsTheSoundFileIntoTheMicrophone) {
+    const std::string wav = (dataPath() / "word.wav").string();
+    const std::string note = (dataPath() / "note.txt").string();
+    {
+        engine::WavWriter writer;
+        std::string error;
+        ASSERT_TRUE(writer.Open(wav, 16000, 1, error)) << error;
+        const std::vector<int16_t> samples(160, 8000);
+        writer.Write(samples);
+        ASSERT_TRUE(writer.Close());
+    }
+    std::ofstream(note) << "no sound";
+    auto script = Load("0 hear " + note + "\n+0.1 hear " + wav + "\n");
+    const auto quiet = engine::Microphone::captureSource();
+    testing_support::LogCapture log;
+    Play(script, 0.05f);
+    EXPECT_EQ(engine::Microphone::captureSource(), quiet);
+    EXPECT_TRUE(log.Contains("not a sound file"));
+    Play(script, 0.2f);
+    auto* heard = dynamic_cast<engine::ClipCapture*>(engine::Microphone::captureSource().get());
+    ASSERT_NE(heard, nullptr);
+    std::vector<float> first(2);
+    heard->Read(first, 16000);
+    EXPECT_NEAR(first[0], 8000.0f / 32768.0f, 0.001f);
 }
 
 // A "type" step waits until a field has the focus, types the rest of its line there (spaces

@@ -167,7 +167,13 @@ const std::vector<GameRow>& GameRows() {
                    {"[TTS] Speak 'bird'", 1},
                    {"info Event End", 1}}},
         // The conversation games.
-        {.type = "MINICHAT", .cell = "cell-7", .skip = kSpeaks},
+        // Pira asks for "hello", then for "red"; each recording of the child hears both.
+        {.type = "MINICHAT",
+         .cell = "cell-7",
+         .says = "hello. [[_:_:]] red.",
+         .lines = {{"info Answer set : [\"hello\"]", 1},
+                   {"info Answer set : [\"red\"]", 1},
+                   {"info [ResultStarReward] score 0", 0}}},
         {.type = "REPEAT_GAME", .cell = "cell-50", .scrolls = 2, .exit = "BackButton", .skip = kSpeaks},
         {.type = "CHR",
          .activity = 1,

@@ -67,9 +67,23 @@ struct GameRun {
         const int group = row.cell.empty() ? 0 : GroupOf(row.cell);
         EXPECT_GE(group, 0) << row.cell << " is no cell of the home page";
         run.KeepChildGameData(nlohmann::json{{"home_group_index", group}}.dump());
-        const std::string input = run.WriteFile("input.txt", Open(row) + row.begin + script + "+1 quit\n").string();
+        const std::string voice = row.says.empty() ? std::string() : "0 hear " + Voice(row.says) + "\n";
+        const std::string input =
+            run.WriteFile("input.txt", voice + Open(row) + row.begin + script + "+1 quit\n").string();
         result = run.Run({"--seed", "1", "--input", input, "--seconds", "300"});
     }
+
+    // A sound file of the run's folder with the words said by espeak-ng's English voice, each
+    // followed by a pause, over and over for about a minute; its path.
+    std::string Voice(const std::string& words) const {
+        std::string text;
+        for (int round = 0; round < kVoiceRounds; ++round) text += words + " [[_:_:]] ";
+        const auto wav = run.WriteFile("voice.wav", "");
+        EXPECT_EQ(RunProcess({ESPEAK_NG_BIN, "-v", "en", "-w", wav.string(), "--", text}, wav.string() + ".log"), 0)
+            << ReadText(wav.string() + ".log");
+        return wav.string();
+    }
+    static constexpr int kVoiceRounds = 30;
 
     // The child's game state as the stand-in keeps it.
     nlohmann::json KeptGameData() const {

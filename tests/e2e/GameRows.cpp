@@ -86,9 +86,9 @@ std::string SwipeAcrossLanes(int rounds) {
 
 // A tap at the point each second, so many times: the taps before the game takes them (while
 // its guide still speaks) and after it has taken one are dropped.
-std::string Retap(Point point, int times) {
+std::string Retap(Point point, int times, const std::string& gap = "+1") {
     std::string script;
-    for (int tap = 0; tap < times; ++tap) script += Step("+1", "tap", {point});
+    for (int tap = 0; tap < times; ++tap) script += Step(gap, "tap", {point});
     return script;
 }
 
@@ -122,7 +122,8 @@ const std::vector<GameRow>& GameRows() {
                  "are not taken; their places on the screen are not worked out yet"},
         // Two sets of three pictures; the second ends at its second picture.
         {.type = "TTS", .cell = "cell-23", .play = TapAnswers(5)},
-        {.type = "TALK", .cell = "cell-31", .scrolls = 2, .skip = kSpeaks},
+        // The talk activity asks for the colour of two pictures, red and blue.
+        {.type = "TALK", .cell = "cell-31", .scrolls = 2, .says = "red. blue.", .lines = {{"info mic requset (", 2}}},
         {.type = "EASY_SPELLING_VIDEO",
          .activity = 2,
          .backScene = "MiniChatMenu",
@@ -188,8 +189,23 @@ const std::vector<GameRow>& GameRows() {
          .play = SwipeAcrossLanes(60)},
         {.type = "EASY_SPELLING", .cell = "cell-43", .skip = kNotScripted},
         // The dictionary's and the speech lab's games.
-        {.type = "DIC_GAMIFY", .cell = "cell-46", .skip = kSpeaks},
-        {.type = "DG", .cell = "cell-18", .scrolls = 2, .exit = "Close", .skip = kNotScripted},
+        // Each word card records once its speak button is tapped; a tap while a card records or waits
+        // for its score is dropped.
+        {.type = "DIC_GAMIFY",
+         .cell = "cell-46",
+         .says = "dog. bird. cat.",
+         .play = "+0 wait SttButton\n" + Retap({960, 280}, 9, "+6"),
+         .lines = {{"info mic requset (dog)", 1}, {"info mic requset (bird)", 1}, {"info mic requset (cat)", 1}}},
+        // The dictionary cell's word page: the word said into its speak button earns its stars, and
+        // the page's close then ends the cell. The second tap records; the third comes while the
+        // score is awaited and is dropped.
+        {.type = "DG",
+         .cell = "cell-18",
+         .scrolls = 2,
+         .says = "red.",
+         .play = "+0 wait SpeakButton\n+6 tap SpeakButton\n+6 tap SpeakButton\n+6 tap SpeakButton\n+8 tap Close\n",
+         .exit = "Close",
+         .lines = {{"info Score 1.000000 : 3 stars", 1}}},
         // The speech-lab panel, as the playroom opens it: its back button closes it, which is its end.
         {.type = "SL",
          .cell = "cell-52",

@@ -16,7 +16,7 @@ struct GameRow {
     // "Pira's town" opens as its activity (`activity`, from 1).
     std::string cell{};
     std::size_t activity = 0;
-    int scrolls = 0;     // the drags along the home page that bring the cell into view
+    int scrolls = 0; // the drags along the home page that bring the cell into view
     // The words the child says in turn, over and over, while the game plays (espeak-ng's voice
     // into the microphone); a recording of a few seconds then holds each of them.
     std::string says{};

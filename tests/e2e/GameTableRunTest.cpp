@@ -74,7 +74,7 @@ struct GameRun {
     }
 
     // A sound file of the run's folder with the words said by espeak-ng's English voice, each
-    // followed by a pause, over and over for about a minute; its path.
+    // followed by a pause, over and over for two minutes or more; its path.
     std::string Voice(const std::string& words) const {
         std::string text;
         for (int round = 0; round < kVoiceRounds; ++round) text += words + " [[_:_:]] ";
@@ -83,7 +83,7 @@ struct GameRun {
             << ReadText(wav.string() + ".log");
         return wav.string();
     }
-    static constexpr int kVoiceRounds = 30;
+    static constexpr int kVoiceRounds = 60;
 
     // The child's game state as the stand-in keeps it.
     nlohmann::json KeptGameData() const {

@@ -19,6 +19,13 @@ std::string Step(const std::string& when, const std::string& what, const std::ve
     return line.str();
 }
 
+// The steps so many times over.
+std::string Repeat(const std::string& steps, int times) {
+    std::string script;
+    for (int time = 0; time < times; ++time) script += steps;
+    return script;
+}
+
 // Long enough for a found pair to fly to its slot (about 1.9 s), in which further taps are dropped.
 const std::string kBetweenTries = "+2";
 
@@ -77,27 +84,50 @@ std::string TapAnswers(int taps) {
 // The flying game's player swipes up two lanes and down two lanes, round after round, catching
 // whatever flies in the lanes it passes, until every picture to catch is caught.
 std::string SwipeAcrossLanes(int rounds) {
-    std::string script;
-    for (int round = 0; round < rounds; ++round)
-        script += "+0.4 drag 960 300 960 700 0.1\n+0.4 drag 960 300 960 700 0.1\n"
-                  "+0.4 drag 960 700 960 300 0.1\n+0.4 drag 960 700 960 300 0.1\n";
-    return script;
+    return Repeat("+0.4 drag 960 300 960 700 0.1\n+0.4 drag 960 300 960 700 0.1\n"
+                  "+0.4 drag 960 700 960 300 0.1\n+0.4 drag 960 700 960 300 0.1\n",
+                  rounds);
 }
 
 // A tap at the point each second, so many times: the taps before the game takes them (while
 // its guide still speaks) and after it has taken one are dropped.
 std::string Retap(Point point, int times, const std::string& gap = "+1") {
-    std::string script;
-    for (int tap = 0; tap < times; ++tap) script += Step(gap, "tap", {point});
-    return script;
+    return Repeat(Step(gap, "tap", {point}), times);
 }
 
 // The swipe game's card dragged to the yes zone and to the no zone in turn, a try every two
 // seconds: a card dragged to the wrong zone comes back for another try.
 std::string SwipeToYesAndNo(int rounds) {
-    std::string script = "+0 wait TrueZone\n";
+    return "+0 wait TrueZone\n" + Repeat("+2 drag 960 510 530 520 0.5\n+2 drag 960 510 1390 520 0.5\n", rounds);
+}
+
+// The easy spelling game (its letter match, which the seed draws): the letters to choose lie in
+// a row below the word's slots. Each place of that row is dragged to each place of the slots'
+// row, round after round: a letter let go over the wrong slot goes back, one over its own slot
+// stays, and the next word follows once the word is spelt.
+std::string SweepLetters(int rounds) {
+    const std::vector<float> places = {542, 959, 1377, 400, 700, 1100, 1500};
+    std::string script;
     for (int round = 0; round < rounds; ++round)
-        script += "+2 drag 960 510 530 520 0.5\n+2 drag 960 510 1390 520 0.5\n";
+        for (float from : places)
+            for (float to : places) script += Step("+0.5", "drag", {{from, 281}, {to, 770}});
+    return script;
+}
+
+// The drag combo's choices, laid out by the content's percentages of the screen, each dragged
+// onto the bowl in the middle and onto the plate, round after round; a choice let go over the
+// wrong dish goes back. The places are taken both from the bottom and from the top of the screen,
+// as the choices' and the dishes' rectangles are.
+std::string DragChoicesToDishes(int rounds) {
+    const std::vector<std::pair<std::vector<Point>, std::vector<Point>>> drags = {
+        {{{240, 216}, {240, 756}, {1584, 216}, {240, 972}}, {{960, 540}, {1296, 162}}},
+        {{{240, 864}, {240, 324}, {1584, 864}, {240, 108}}, {{960, 540}, {1296, 918}}},
+    };
+    std::string script;
+    for (int round = 0; round < rounds; ++round)
+        for (const auto& [choices, dishes] : drags)
+            for (const Point& choice : choices)
+                for (const Point& dish : dishes) script += Step("+1", "drag", {choice, dish});
     return script;
 }
 
@@ -142,7 +172,11 @@ const std::vector<GameRow>& GameRows() {
          .cell = "cell-13",
          .scrolls = 2,
          .skip = "its treasures lie on two pages and no script path has been found that reaches them"},
-        {.type = "DRAG_COMBO", .cell = "cell-25", .scrolls = 2, .skip = kNotScripted},
+        {.type = "DRAG_COMBO",
+         .cell = "cell-25",
+         .scrolls = 2,
+         .play = "+0 wait OverlayCanvas(Clone)/UniversalPause/PauseBtn\n" + DragChoicesToDishes(2),
+         .lines = {{"info Event End", 1}}},
         // The match scene reads the stand-in's own content set into its board: the four colour
         // pairs, and the three pets in each column. (The card record of these games shared its
         // name with the playground's card, and the app ran one's code on the other's layout: the
@@ -181,13 +215,24 @@ const std::vector<GameRow>& GameRows() {
          .exitSkip = "the town shows no pause menu or back button that a script reaches",
          .skip = kNotScripted},
         // The tracing and spelling games.
-        {.type = "TRACING_DOT", .cell = "cell-34", .exit = kBack, .skip = kNotScripted},
+        // The dot tracing game's letters, I and then L, traced from dot to dot in world units of
+        // 108 pixels about the screen's centre; a stroke before the board is up is dropped, so each
+        // letter is traced three times.
+        {.type = "TRACING_DOT",
+         .cell = "cell-34",
+         .play = "+0 wait OverlayCanvas(Clone)/UniversalBack\n" + Repeat("+2 drag 960 864 960 216 1\n", 3) +
+                 Repeat("+2 drag 744 864 744 216 1\n+1 drag 744 216 1284 216 1\n", 3),
+         .exit = kBack},
         {.type = "TRACING_BEZIER", .cell = "cell-36", .skip = kNotScripted},
         {.type = "FLYING",
          .cell = "cell-48",
          .begin = "+0 wait TutorialPanel/Board/StartButton\n+3 tap TutorialPanel/Board/StartButton\n",
          .play = SwipeAcrossLanes(60)},
-        {.type = "EASY_SPELLING", .cell = "cell-43", .skip = kNotScripted},
+        {.type = "EASY_SPELLING",
+         .cell = "cell-43",
+         .play = SweepLetters(3),
+         .lines =
+             {{"[TTS] Speak 'cat'", 1}, {"[TTS] Speak 'dog'", 1}, {"[TTS] Speak 'bird'", 1}, {"info gameover!!", 1}}},
         // The dictionary's and the speech lab's games.
         // Each word card records once its speak button is tapped; a tap while a card records or waits
         // for its score is dropped.

@@ -131,6 +131,18 @@ std::string DragChoicesToDishes(int rounds) {
     return script;
 }
 
+// The drag-and-drop game's four cards in their row of slots, each dragged onto the red box and
+// onto the blue box, round after round: a card let go over the other box goes back.
+std::string SortCardsIntoBoxes(int rounds) {
+    const std::vector<Point> cards = {{336, 324}, {758.4f, 324}, {1180.8f, 324}, {1603.2f, 324}};
+    const std::vector<Point> boxes = {{432, 729}, {1488, 729}};
+    std::string script = "+0 wait DADCard(Clone)\n";
+    for (int round = 0; round < rounds; ++round)
+        for (const Point& card : cards)
+            for (const Point& box : boxes) script += Step("+1.5", "drag", {card, box});
+    return script;
+}
+
 // The games that leave through their own back button: they show no pause menu.
 constexpr const char* kBack = "OverlayCanvas(Clone)/UniversalBack";
 
@@ -146,10 +158,7 @@ const std::vector<GameRow>& GameRows() {
         // Played inside the video lesson.
         // The frame's test game plays its first set: the three pictures tapped in turn.
         {.type = "FRAME_TEST", .cell = "cell-28", .play = TapAnswers(3)},
-        {.type = "DD",
-         .cell = "cell-29",
-         .skip = "the cards dragged from their slots to the containers' places as the content lays them out "
-                 "are not taken; their places on the screen are not worked out yet"},
+        {.type = "DD", .cell = "cell-29", .play = SortCardsIntoBoxes(3)},
         // Two sets of three pictures; the second ends at its second picture.
         {.type = "TTS", .cell = "cell-23", .play = TapAnswers(5)},
         // The talk activity asks for the colour of two pictures, red and blue.
@@ -168,10 +177,15 @@ const std::vector<GameRow>& GameRows() {
          .play = "+0 wait TapStoryContentItem(Clone)/click_obj\n" + Retap({384, 378}, 15) + Retap({1344, 594}, 6)},
         // The whack-a-mole game ends when its 60 s timer runs out, whichever moles were hit.
         {.type = "WHACK_A_MOLE", .cell = "cell-12", .scrolls = 2, .lines = {{"info Event End", 1}}},
+        // The treasure hunt's pets at their places on the page (the content's percentages of it): the
+        // cat and the dog (behind the star, which takes no taps) on the first page, then, with the
+        // page swiped on, the bird and the apple.
         {.type = "TREASURE",
          .cell = "cell-13",
          .scrolls = 2,
-         .skip = "its treasures lie on two pages and no script path has been found that reaches them"},
+         .play = "+0 wait Treasure(Clone)\n" + Retap({839, 415}, 5) + Retap({1290, 475}, 3, "+1.5") +
+                 "+2 drag 1400 540 700 540 0.5\n" + Retap({929, 595}, 3, "+1.5") + Retap({1335, 385}, 3, "+1.5"),
+         .lines = {{"info Event End", 1}}},
         {.type = "DRAG_COMBO",
          .cell = "cell-25",
          .scrolls = 2,

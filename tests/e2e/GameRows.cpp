@@ -101,17 +101,25 @@ std::string SwipeToYesAndNo(int rounds) {
     return "+0 wait TrueZone\n" + Repeat("+2 drag 960 510 530 520 0.5\n+2 drag 960 510 1390 520 0.5\n", rounds);
 }
 
+// Each of the places along the row at `fromY` dragged to each place of the rows at `toY`, round
+// after round, half a second apart.
+std::string SweepDrags(const std::vector<float>& fromX, float fromY, const std::vector<float>& toX,
+                       const std::vector<float>& toY, int rounds) {
+    std::string script;
+    for (int round = 0; round < rounds; ++round)
+        for (float from : fromX)
+            for (float y : toY)
+                for (float to : toX) script += Step("+0.5", "drag", {{from, fromY}, {to, y}});
+    return script;
+}
+
 // The easy spelling game (its letter match, which the seed draws): the letters to choose lie in
 // a row below the word's slots. Each place of that row is dragged to each place of the slots'
 // row, round after round: a letter let go over the wrong slot goes back, one over its own slot
 // stays, and the next word follows once the word is spelt.
 std::string SweepLetters(int rounds) {
-    const std::vector<float> places = {542, 959, 1377, 400, 700, 1100, 1500};
-    std::string script;
-    for (int round = 0; round < rounds; ++round)
-        for (float from : places)
-            for (float to : places) script += Step("+0.5", "drag", {{from, 281}, {to, 770}});
-    return script;
+    return SweepDrags({542, 959, 1377, 400, 700, 1100, 1500}, 281, {542, 959, 1377, 400, 700, 1100, 1500}, {770},
+                      rounds);
 }
 
 // The drag combo's choices, laid out by the content's percentages of the screen, each dragged
@@ -163,11 +171,15 @@ const std::vector<GameRow>& GameRows() {
         {.type = "TTS", .cell = "cell-23", .play = TapAnswers(5)},
         // The talk activity asks for the colour of two pictures, red and blue.
         {.type = "TALK", .cell = "cell-31", .scrolls = 2, .says = "red. blue.", .lines = {{"info mic requset (", 2}}},
+        // The video spelling game shows its letters once the lesson's clip has played for a while (in
+        // the clip's own time); its word's slots lie above them.
         {.type = "EASY_SPELLING_VIDEO",
          .activity = 2,
+         .play = "+30 wait OverlayCanvas(Clone)\n" +
+                 SweepDrags({578, 802, 1022, 1242}, 309, {580, 700, 800, 960, 1100, 1250, 1350}, {494, 560}, 3),
          .backScene = "MiniChatMenu",
          .backItem = "MCLessonItem(Clone)",
-         .skip = kNotScripted},
+         .lines = {{"[TTS] Speak 'cat'", 1}, {"[TTS] Speak 'dog'", 1}, {"info gameover!!", 1}}},
         // The card games.
         {.type = "SWIPE", .cell = "cell-10", .play = SwipeToYesAndNo(12), .lines = {{"info Event End", 1}}},
         {.type = "SLIDE_PUZZLE", .cell = "cell-22", .skip = kNotScripted},

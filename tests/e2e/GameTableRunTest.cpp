@@ -114,20 +114,26 @@ TEST(GameTableRun, TheRowsHoldEveryGameTypeOfTheConfigurationOnce) {
 
 class GamePlayRun : public testing::TestWithParam<GameRow> {};
 
-// The game is played by taps and drags to its end: it ends once, its coins are collected
-// (one reward request at the stand-in), the repeat popup shows and the stand-in keeps its cell
-// as the one played.
+// The game is played by taps, drags and the child's voice to its end: it ends once, its coins
+// are collected (one reward request at the stand-in), the repeat popup shows (or the story
+// lessons' menu comes back) and the stand-in keeps its cell as the one played (or the story
+// lesson's progress).
 TEST_P(GamePlayRun, TheGameOpenedFromHomeIsPlayedToItsEnd) {
     const GameRow& row = GetParam();
     if (!row.skip.empty()) GTEST_SKIP() << row.type << ": " << row.skip;
-    GameRun game(row, row.play + "+0 tap CanvasCoin(Clone)/PanelCoin/NextButton\n" +
-                          "+0 wait CanvasCoin(Clone)/RepeatPopup(Clone)/HomeNext\n");
+    // After the coins a home cell's game shows the repeat popup; a story lesson's goes back to
+    // the lesson menu.
+    const std::string next = row.cell.empty() ? row.backItem : "CanvasCoin(Clone)/RepeatPopup(Clone)/HomeNext";
+    GameRun game(row, row.play + "+0 tap CanvasCoin(Clone)/PanelCoin/NextButton\n+0 wait " + next + "\n");
     const std::string& log = game.result.log;
     ASSERT_EQ(game.result.status, 0) << log;
     ASSERT_EQ(LinesWith(log, "[Input] +1 quit").size(), 1u) << "the script did not reach its end\n" << log;
     for (const auto& [text, count] : row.lines) EXPECT_EQ(LinesWith(log, text).size(), count) << text << "\n" << log;
     EXPECT_EQ(game.Served("POST", "/api/reward/child"), 1u) << game.run.RequestLog();
-    if (!row.cell.empty()) {
+    if (row.cell.empty()) {
+        // A story lesson's activity is kept as the child's story progress.
+        EXPECT_EQ(game.Served("POST", "/api/storygame/user"), 1u) << game.run.RequestLog();
+    } else {
         EXPECT_EQ(game.KeptGameData().value("played_home_cell_datas", nlohmann::json()),
                   nlohmann::json::array({row.cell}));
     }

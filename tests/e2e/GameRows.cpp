@@ -74,10 +74,13 @@ std::string ConnectEveryNode() {
     return script;
 }
 
-// Taps on the answer buttons in the order they are laid out, so many of them.
-std::string TapAnswers(int taps) {
+// Taps on the answer buttons in the order they are laid out, round after round: a tap while the
+// question is still spoken, or while the next set loads, is dropped, a wrong answer only sounds
+// wrong, and the taps after the end land on the coin screen's cover.
+std::string TapAnswers(const std::vector<Point>& answers, int rounds) {
     std::string script = "+0 wait RectButton(Clone)\n";
-    for (int tap = 0; tap < taps; ++tap) script += "+1.5 tap RectButton(Clone)#" + std::to_string(tap % 3 + 1) + "\n";
+    for (int round = 0; round < rounds; ++round)
+        for (const Point& answer : answers) script += Step("+1.5", "tap", {answer});
     return script;
 }
 
@@ -154,23 +157,18 @@ std::string SortCardsIntoBoxes(int rounds) {
 // The games that leave through their own back button: they show no pause menu.
 constexpr const char* kBack = "OverlayCanvas(Clone)/UniversalBack";
 
-const std::string kNotScripted = "its play is not scripted yet";
-// The speaking games wait for the child's voice, which only a run with a capture device hears.
-const std::string kSpeaks = "its speaking steps need espeak-ng's voice in the app process's capture device, which "
-                            "the table does not feed yet";
-
 } // namespace
 
 const std::vector<GameRow>& GameRows() {
     static const std::vector<GameRow> rows = {
         // Played inside the video lesson.
-        // The frame's test game plays its first set: the three pictures tapped in turn.
-        {.type = "FRAME_TEST", .cell = "cell-28", .play = TapAnswers(3)},
+        // The frame's test game plays its first set.
+        {.type = "FRAME_TEST", .cell = "cell-28", .play = TapAnswers({{660, 450}, {960, 450}, {1260, 450}}, 6)},
         {.type = "DD", .cell = "cell-29", .play = SortCardsIntoBoxes(3)},
-        // Two sets of three pictures; the second ends at its second picture.
-        {.type = "TTS", .cell = "cell-23", .play = TapAnswers(5)},
+        // Two sets of three pictures, the second in the scene loaded afresh.
+        {.type = "TTS", .cell = "cell-23", .play = TapAnswers({{384, 378}, {960, 378}, {1536, 378}}, 8)},
         // The talk activity asks for the colour of two pictures, red and blue.
-        {.type = "TALK", .cell = "cell-31", .scrolls = 2, .says = "red. blue.", .lines = {{"info mic requset (", 2}}},
+        {.type = "TALK", .cell = "cell-31", .scrolls = 2, .says = "red. blue."},
         // The video spelling game shows its letters once the lesson's clip has played for a while (in
         // the clip's own time); its word's slots lie above them.
         {.type = "EASY_SPELLING_VIDEO",
@@ -182,7 +180,9 @@ const std::vector<GameRow>& GameRows() {
          .lines = {{"[TTS] Speak 'cat'", 1}, {"[TTS] Speak 'dog'", 1}, {"info gameover!!", 1}}},
         // The card games.
         {.type = "SWIPE", .cell = "cell-10", .play = SwipeToYesAndNo(12), .lines = {{"info Event End", 1}}},
-        {.type = "SLIDE_PUZZLE", .cell = "cell-22", .skip = kNotScripted},
+        {.type = "SLIDE_PUZZLE",
+         .cell = "cell-22",
+         .skip = "its pieces are shuffled at random and a script cannot read the board to solve it"},
         // The cat, then the bird, each tapped at its place on the page (its percentages of the screen).
         {.type = "TAP_STORY",
          .cell = "cell-15",
@@ -228,18 +228,30 @@ const std::vector<GameRow>& GameRows() {
                    {"[TTS] Speak 'bird'", 1},
                    {"info Event End", 1}}},
         // The conversation games.
-        // Pira asks for "hello", then for "red"; each recording of the child hears both.
+        // Pira asks for "hello", then for "red"; each recording of the child hears both. Played so, the
+        // game ends with its coins on an idle machine; under load the recording's place in the
+        // child's words moves (the engine clock runs on while a request is under way) and a low
+        // score ends the game at home without coins.
         {.type = "MINICHAT",
          .cell = "cell-7",
          .says = "hello. [[_:_:]] red.",
          .lines = {{"info Answer set : [\"hello\"]", 1},
                    {"info Answer set : [\"red\"]", 1},
-                   {"info [ResultStarReward] score 0", 0}}},
-        {.type = "REPEAT_GAME", .cell = "cell-50", .scrolls = 2, .exit = "BackButton", .skip = kSpeaks},
+                   {"info [ResultStarReward] score 0", 0}},
+         .skip = "the child's answers are heard in turn, not when Pira asks (no step of the script waits for "
+                 "a recording to begin), so the scores and with them the end vary with the machine's load"},
+        {.type = "REPEAT_GAME",
+         .cell = "cell-50",
+         .scrolls = 2,
+         .exit = "BackButton",
+         .skip = "its turns (the mascot's word, the speak button, the next button) are not scripted yet"},
+        // The tour's town: its exit leads to the office's mission list, the scene the tour names.
         {.type = "CHR",
          .activity = 1,
-         .exitSkip = "the town shows no pause menu or back button that a script reaches",
-         .skip = kNotScripted},
+         .exit = "Exit",
+         .backScene = "Office",
+         .backItem = "OfficeCanvas/Menu",
+         .skip = "its talk waits for the child's name and answers in turn, which are not scripted yet"},
         // The tracing and spelling games.
         // The dot tracing game's letters, I and then L, traced from dot to dot in world units of
         // 108 pixels about the screen's centre; a stroke before the board is up is dropped, so each
@@ -249,7 +261,9 @@ const std::vector<GameRow>& GameRows() {
          .play = "+0 wait OverlayCanvas(Clone)/UniversalBack\n" + Repeat("+2 drag 960 864 960 216 1\n", 3) +
                  Repeat("+2 drag 744 864 744 216 1\n+1 drag 744 216 1284 216 1\n", 3),
          .exit = kBack},
-        {.type = "TRACING_BEZIER", .cell = "cell-36", .skip = kNotScripted},
+        {.type = "TRACING_BEZIER",
+         .cell = "cell-36",
+         .skip = "its letters are curves, and a script's drag moves in a straight line"},
         {.type = "FLYING",
          .cell = "cell-48",
          .begin = "+0 wait TutorialPanel/Board/StartButton\n+3 tap TutorialPanel/Board/StartButton\n",

@@ -141,10 +141,10 @@ TEST_P(GamePlayRun, TheGameOpenedFromHomeIsPlayedToItsEnd) {
 
 class GameExitRun : public testing::TestWithParam<GameRow> {};
 
-// The game is left through its exit at once: the home scene (or the story lessons' menu) comes
-// back, once, and takes taps, and nothing the game started goes on there: no other scene loads,
-// no reward or progress reaches the stand-in, and the way back sends only what the home's own
-// start sent. The app then quits with status 0. (The home's word page of a dictionary cell opens
+// The game is left through its exit at once: the home scene (or the scene the game names: the
+// story lessons' menu, the tour's office) comes back, once, and takes taps, and nothing the game
+// started goes on there: no other scene loads, no reward or progress reaches the stand-in, and
+// the way back home sends only what the home's own start sent. The app then quits with status 0. (The home's word page of a dictionary cell opens
 // and closes over the home page, which stays.)
 TEST_P(GameExitRun, TheGameLeftThroughItsExitEndsAtHome) {
     const GameRow& row = GetParam();
@@ -166,13 +166,18 @@ TEST_P(GameExitRun, TheGameLeftThroughItsExitEndsAtHome) {
     EXPECT_LE(LinesWith(back, "LoadScene:" + row.backScene).size(), 1u) << log;
     EXPECT_EQ(game.Served("POST", "/api/reward/child"), 0u) << game.run.RequestLog();
     EXPECT_EQ(game.KeptGameData().value("played_home_cell_datas", nlohmann::json::array()), nlohmann::json::array());
-    // What the way back asks of the stand-in, each request by its method and address without
-    // its query, is among what the home's start asked.
+    // What the way back to the home asks of the stand-in, each request by its method and address
+    // without its query, is among what the home's start asked; another scene the game names
+    // fetches its own content, but nothing is posted there but the analytics records.
     std::set<std::pair<std::string, std::string>> homeAsked;
     for (const auto& [method, address] : SentRequests(home))
         homeAsked.emplace(method, address.substr(0, address.find('?')));
-    for (const auto& [method, address] : SentRequests(back))
-        EXPECT_TRUE(homeAsked.count({method, address.substr(0, address.find('?'))})) << method << " " << address;
+    for (const auto& [method, address] : SentRequests(back)) {
+        const std::string path = address.substr(0, address.find('?'));
+        if (row.backScene == "newLearningPath")
+            EXPECT_TRUE(homeAsked.count({method, path})) << method << " " << address;
+        else EXPECT_TRUE(method == "GET" || path == game.run.Origin() + "/api/mixpanel") << method << " " << address;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GamePlayRun, testing::ValuesIn(GameRows()), RowName);

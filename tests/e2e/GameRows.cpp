@@ -275,11 +275,12 @@ const std::vector<GameRow>& GameRows() {
              {{"[TTS] Speak 'cat'", 1}, {"[TTS] Speak 'dog'", 1}, {"[TTS] Speak 'bird'", 1}, {"info gameover!!", 1}}},
         // The dictionary's and the speech lab's games.
         // Each word card records once its speak button is tapped; a tap while a card records or waits
-        // for its score is dropped.
+        // for its score is dropped. The taps go to the button's lower part, below where the coin
+        // screen's go-on button comes up at the end.
         {.type = "DIC_GAMIFY",
          .cell = "cell-46",
          .says = "dog. bird. cat.",
-         .play = "+0 wait SttButton\n" + Retap({960, 280}, 9, "+6"),
+         .play = "+0 wait SttButton\n" + Retap({960, 190}, 16, "+6"),
          .lines = {{"info mic requset (dog)", 1}, {"info mic requset (bird)", 1}, {"info mic requset (cat)", 1}}},
         // The dictionary cell's word page: the word said into its speak button earns its stars, and
         // the page's close then ends the cell. The second tap records; the third comes while the

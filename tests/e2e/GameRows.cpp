@@ -228,18 +228,15 @@ const std::vector<GameRow>& GameRows() {
                    {"[TTS] Speak 'bird'", 1},
                    {"info Event End", 1}}},
         // The conversation games.
-        // Pira asks for "hello", then for "red"; each recording of the child hears both. Played so, the
-        // game ends with its coins on an idle machine; under load the recording's place in the
-        // child's words moves (the engine clock runs on while a request is under way) and a low
-        // score ends the game at home without coins.
+        // Pira asks for "hello", then for "red": the child says "hello" until the first answer is
+        // recorded (its speak button waits for the score), then "red".
         {.type = "MINICHAT",
          .cell = "cell-7",
-         .says = "hello. [[_:_:]] red.",
-         .lines = {{"info Answer set : [\"hello\"]", 1},
-                   {"info Answer set : [\"red\"]", 1},
-                   {"info [ResultStarReward] score 0", 0}},
-         .skip = "the child's answers are heard in turn, not when Pira asks (no step of the script waits for "
-                 "a recording to begin), so the scores and with them the end vary with the machine's load"},
+         .says = "hello.",
+         .play = "+0 wait Mic/Waiting\n+0 say red.\n",
+         .lines = {{"info hello : 1.000000", 1}, {"info red : 1.000000", 1}},
+         .skip = "the stand-in's recogniser scores espeak-ng's \"red\" now high, now low (it hears \"read\"), "
+                 "and a low score ends the game at home without its coins"},
         {.type = "REPEAT_GAME",
          .cell = "cell-50",
          .scrolls = 2,

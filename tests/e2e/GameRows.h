@@ -17,8 +17,9 @@ struct GameRow {
     std::string cell{};
     std::size_t activity = 0;
     int scrolls = 0; // the drags along the home page that bring the cell into view
-    // The words the child says in turn, over and over, while the game plays (espeak-ng's voice
-    // into the microphone); a recording of a few seconds then holds each of them.
+    // The words the child says in turn, over and over, from the start (espeak-ng's voice into the
+    // microphone); a recording of a few seconds then holds each of them. A step of the scripts
+    // below, "<when> say <words>", has the child say other words from then on.
     std::string says{};
     std::string begin{}; // the steps that start the opened game's play, before its end or its exit
     std::string play{};  // the steps from there to its end (each line ends in "\n")

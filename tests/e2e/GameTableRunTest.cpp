@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 
 namespace e2e {
 namespace {
@@ -67,23 +68,38 @@ struct GameRun {
         const int group = row.cell.empty() ? 0 : GroupOf(row.cell);
         EXPECT_GE(group, 0) << row.cell << " is no cell of the home page";
         run.KeepChildGameData(nlohmann::json{{"home_group_index", group}}.dump());
-        const std::string voice = row.says.empty() ? std::string() : "0 hear " + Voice(row.says) + "\n";
+        const std::string voice = row.says.empty() ? std::string() : "0 say " + row.says + "\n";
         const std::string input =
-            run.WriteFile("input.txt", voice + Open(row) + row.begin + script + "+1 quit\n").string();
+            run.WriteFile("input.txt", Spoken(voice + Open(row) + row.begin + script + "+1 quit\n")).string();
         result = run.Run({"--seed", "1", "--input", input, "--seconds", "300"});
+    }
+
+    // The script with each "<when> say <words>" line of the rows made a "hear" step of the
+    // child's voice saying the words.
+    std::string Spoken(const std::string& script) {
+        std::istringstream lines(script);
+        std::string spoken;
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t say = line.find(" say ");
+            if (say != std::string::npos && line.find(' ') == say)
+                line = line.substr(0, say) + " hear " + Voice(line.substr(say + 5));
+            spoken += line + "\n";
+        }
+        return spoken;
     }
 
     // A sound file of the run's folder with the words said by espeak-ng's English voice, each
     // followed by a pause, over and over for two minutes or more; its path.
-    std::string Voice(const std::string& words) const {
+    std::string Voice(const std::string& words) {
         std::string text;
         for (int round = 0; round < kVoiceRounds; ++round) text += words + " [[_:_:]] ";
-        const auto wav = run.WriteFile("voice.wav", "");
+        const auto wav = run.WriteFile("voice-" + std::to_string(++voices) + ".wav", "");
         EXPECT_EQ(RunProcess({ESPEAK_NG_BIN, "-v", "en", "-w", wav.string(), "--", text}, wav.string() + ".log"), 0)
             << ReadText(wav.string() + ".log");
         return wav.string();
     }
     static constexpr int kVoiceRounds = 60;
+    int voices = 0;
 
     // The child's game state as the stand-in keeps it.
     nlohmann::json KeptGameData() const {

@@ -20,7 +20,7 @@ namespace vorlex {
 //     <when> key <name>                        a key (Escape, Return, Space, A, LeftArrow, ...)
 //     <when> type <text>                       the rest of the line typed into the focused field
 //     <when> wait <path>                       nothing, once the object is active
-//     <when> push|token|link|pause|resume ...  what the platform reports (PlatformSteps.h)
+//     <when> push|token|link|pause|resume|quit|hear ...  what the platform reports (PlatformSteps.h)
 //
 // <when> is seconds of unscaled engine time since the start ("12.5"), or "+S": S seconds
 // after the previous step ended. A step on a path (names separated by "/", as

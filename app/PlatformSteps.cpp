@@ -1,19 +1,23 @@
 #include "app/PlatformSteps.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/media/CaptureSource.h"
+#include "engine/media/Microphone.h"
 #include "engine/platform/PushMessaging.h"
 
 namespace vorlex::PlatformSteps {
 
 bool IsPlatformAction(const std::string& action) {
-    return action == "push" || action == "token" || action == "link" || action == "pause" || action == "resume";
+    return action == "push" || action == "token" || action == "link" || action == "pause" || action == "resume" ||
+           action == "quit" || action == "hear";
 }
 
 std::optional<std::string> Check(const std::string& action, const std::vector<std::string>& args) {
-    if (action == "pause" || action == "resume")
+    if (action == "pause" || action == "resume" || action == "quit")
         return args.empty() ? std::nullopt : std::optional<std::string>(action + " takes nothing");
-    if (action == "token" || action == "link")
+    if (action == "token" || action == "link" || action == "hear")
         return args.size() == 1 ? std::nullopt : std::optional<std::string>(action + " takes one word");
     if (args.empty()) return "push takes key=value data";
     for (const auto& pair : args)
@@ -28,6 +32,12 @@ std::string Loggable(const std::string& action, const std::string& line) {
 
 void Run(const std::string& action, const std::vector<std::string>& args) {
     if (action == "pause" || action == "resume") return engine::Engine::Require().ApplicationPause(action == "pause");
+    if (action == "quit") return engine::Application::Quit();
+    if (action == "hear") {
+        auto sound = engine::ClipCapture::FromFile(args.front());
+        if (!sound) return engine::Debug::LogWarning("[Input] cannot hear '" + args.front() + "': not a sound file");
+        return engine::Microphone::captureSource(std::move(sound));
+    }
     if (action == "token") return engine::PushMessaging::DeliverToken(args.front());
     if (action == "link") return engine::Application::ActivateDeepLink(args.front());
     engine::PushMessaging::Message message;

@@ -7,13 +7,16 @@ namespace vorlex::PlatformSteps {
 
 // The steps of an input script that stand for the platform rather than a finger: what the
 // push-messaging client reports, an app link arriving, the app going to the background
-// and back.
+// and back, the app being closed, and a sound reaching the microphone.
 //
 //     <when> push <key>=<value> ...   a push message carrying that data
 //     <when> token <text>             the push client's new device token
 //     <when> link <url>               an app link opening the running app
 //     <when> pause                    the app goes to the background
 //     <when> resume                   and comes back
+//     <when> quit                     the app quits, as closing its window does
+//     <when> hear <file>              the microphone hears the sound file once from its start, as
+//                                     a child speaking into it (then silence)
 bool IsPlatformAction(const std::string& action);
 // Why the arguments do not suit the action, or nothing when they do.
 std::optional<std::string> Check(const std::string& action, const std::vector<std::string>& args);

@@ -52,7 +52,8 @@ void SttManager::Start() {
 void SttManager::OnDestroy() {
     Singleton::OnDestroy();
     if (!AZSpeechRecognition::IsLive() || !started_) return;
-    AZSpeechRecognition::Instance()->StopMicrophone();
+    // At the app's quit the plug-in's object still lives but its instance is no longer handed out.
+    if (auto* plugin = AZSpeechRecognition::Instance()) plugin->StopMicrophone();
 }
 
 void SttManager::SetReferenceTexts(std::vector<std::string> refTexts) {

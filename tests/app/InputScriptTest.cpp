@@ -8,6 +8,9 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/media/CaptureSource.h"
+#include "engine/media/Microphone.h"
+#include "engine/media/WavWriter.h"
 #include "engine/platform/PushMessaging.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -64,6 +67,10 @@ TEST(InputScriptLines, StepsAreReadOrRefusedWithTheirLine) {
         {"3 token", false, "", false, 0},
         {"3 link a b", false, "", false, 0},
         {"3 pause now", false, "", false, 0},
+        {"+2 quit", true, "quit", true, 2.0f},
+        {"3 quit now", false, "", false, 0},
+        {"1 hear red.wav", true, "hear", false, 1.0f},
+        {"1 hear", false, "", false, 0},
         {"+1 type demo", true, "type", true, 1.0f},
         {"1 type", false, "", false, 0},
         {"0 wait Canvas/Target", true, "wait", false, 0.0f},
@@ -205,7 +212,8 @@ TEST_F(InputScriptTest, TapsWaitForTheirObjectAndDragsMoveThroughTheEventSystem)
 }
 
 // The platform steps reach the stand-ins as the platform would: a message with its data, a
-// token (kept out of the log), an app link and the trip to the background and back.
+// token (kept out of the log), an app link, the trip to the background and back, and the
+// close that quits the app.
 TEST_F(InputScriptTest, PlatformStepsSpeakForThePushClientTheAppLinksAndTheBackground) {
     std::vector<std::string> seen;
     engine::PushMessaging::MessageReceived().Add([&](const engine::PushMessaging::Message& message) {
@@ -218,13 +226,45 @@ TEST_F(InputScriptTest, PlatformStepsSpeakForThePushClientTheAppLinksAndTheBackg
         void OnApplicationPause(bool paused) override { seen->push_back(paused ? "pause" : "resume"); }
     };
     engine::GameObject::Create("Probe")->AddComponent<PauseProbe>()->seen = &seen;
-    auto input = Load("0 push inbox_text=Hi live_class=C1\n0 token t-123\n0 link app://x?a=b\n0 pause\n0 resume\n");
+    auto input =
+        Load("0 push inbox_text=Hi live_class=C1\n0 token t-123\n0 link app://x?a=b\n0 pause\n0 resume\n+0.1 quit\n");
     testing_support::LogCapture log;
+    Play(input, 0.05f);
+    EXPECT_FALSE(engine::Application::quitRequested());
     Play(input, 0.2f);
+    EXPECT_TRUE(engine::Application::quitRequested());
     EXPECT_EQ(seen, (std::vector<std::string>{"inbox_text=Hi", "live_class=C1", "token t-123", "link app://x?a=b",
                                               "pause", "resume"}));
     EXPECT_TRUE(log.Contains("[Input] 0 token (a device token)"));
     for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find("t-123"), std::string::npos);
+}
+
+// A "hear" step puts the sound file into the microphone, played from its start once the app
+// records; a file that is no sound leaves the microphone as it was, with a warning.
+TEST_F(InputScriptTest, HearingPutsTheSoundFileIntoTheMicrophone) {
+    const std::string wav = (dataPath() / "word.wav").string();
+    const std::string note = (dataPath() / "note.txt").string();
+    {
+        engine::WavWriter writer;
+        std::string error;
+        ASSERT_TRUE(writer.Open(wav, 16000, 1, error)) << error;
+        const std::vector<int16_t> samples(160, 8000);
+        writer.Write(samples);
+        ASSERT_TRUE(writer.Close());
+    }
+    std::ofstream(note) << "no sound";
+    auto script = Load("0 hear " + note + "\n+0.1 hear " + wav + "\n");
+    const auto quiet = engine::Microphone::captureSource();
+    testing_support::LogCapture log;
+    Play(script, 0.05f);
+    EXPECT_EQ(engine::Microphone::captureSource(), quiet);
+    EXPECT_TRUE(log.Contains("not a sound file"));
+    Play(script, 0.2f);
+    auto* heard = dynamic_cast<engine::ClipCapture*>(engine::Microphone::captureSource().get());
+    ASSERT_NE(heard, nullptr);
+    std::vector<float> first(2);
+    heard->Read(first, 16000);
+    EXPECT_NEAR(first[0], 8000.0f / 32768.0f, 0.001f);
 }
 
 // A "type" step waits until a field has the focus, types the rest of its line there (spaces

@@ -4,6 +4,7 @@
 #include "tools/standin/DemoAccount.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -99,6 +100,15 @@ void AppRun::SignInDemoAccount() {
                session->at("child").at("token").get<std::string>()};
     session_ = folder_.path() / "session.json";
     std::ofstream(session_) << session->dump();
+}
+
+void AppRun::KeepChildGameData(const std::string& json) {
+    if (tokens_.empty()) SignInDemoAccount();
+    httplib::Client standin("127.0.0.1", Port());
+    const auto kept = standin.Post("/api/childgamedata", httplib::Headers{{"Authorization", tokens_.at(1)}}, json,
+                                   "application/json");
+    ASSERT_TRUE(kept && kept->status == 200) << json;
+    SignInDemoAccount();
 }
 
 AppResult AppRun::Run(const std::vector<std::string>& options) { return Run(options, {}); }

@@ -39,6 +39,9 @@ public:
     // Makes the demo parent and child without handing their session to the app; the
     // parent's password, for a run that signs in through the onboarding pages.
     std::string MakeDemoAccount();
+    // Keeps the child's game state (a JSON object) at the stand-in, as the app stores it
+    // after a run, and signs in again so that the next Run starts from it.
+    void KeepChildGameData(const std::string& json);
     // The tokens of the session signed in (parent, child); empty without one.
     const std::vector<std::string>& Tokens() const { return tokens_; }
 

@@ -1,0 +1,303 @@
+#include "tests/e2e/GameRows.h"
+
+#include <sstream>
+
+namespace e2e {
+namespace {
+
+// A screen point in pixels, origin bottom left, on the run's 1920 x 1080 screen.
+struct Point {
+    float x;
+    float y;
+};
+
+std::string Step(const std::string& when, const std::string& what, const std::vector<Point>& points) {
+    std::ostringstream line;
+    line << when << ' ' << what;
+    for (const Point& p : points) line << ' ' << p.x << ' ' << p.y;
+    line << '\n';
+    return line.str();
+}
+
+// The steps so many times over.
+std::string Repeat(const std::string& steps, int times) {
+    std::string script;
+    for (int time = 0; time < times; ++time) script += steps;
+    return script;
+}
+
+// Long enough for a found pair to fly to its slot (about 1.9 s), in which further taps are dropped.
+const std::string kBetweenTries = "+2";
+
+// The eight places of the memory-pair board: five cards on the upper row, three below (the
+// match scene lays out 1280 x 720 units, a world unit being 108 pixels). The colours are dealt
+// to the cards at random and the cards to the places at random, so the script knows neither;
+// it taps places, not card paths, as the cards are covered by the coin panel once the last pair
+// is found (a path step would then wait for ever); the taps left over then land on the panel's
+// cover, away from its button.
+const std::vector<Point> kPairPlaces = {{345.6f, 799.2f},  {652.8f, 799.2f}, {960.0f, 799.2f}, {1267.2f, 799.2f},
+                                        {1574.4f, 799.2f}, {345.6f, 453.6f}, {652.8f, 453.6f}, {960.0f, 453.6f}};
+
+// Before the guide's finger shows on Card0 the faces are shown, shuffled and closed and every tap
+// is dropped; then only Card0, the card under the finger, takes the first tap. After it, each
+// place in turn is tapped before, between and after every later place. A tap on a found card or
+// on the open card itself changes nothing, so whichever card is open when a round starts, the
+// round's card meets each card still face down and is found by the round's end: after the
+// seventh round every pair is found, some of them by wrong tries on the way, as a child's.
+std::string PlayEveryPair() {
+    std::string script = "+0 wait MatchCanvas/MatchGame/CardBoard/MCBoard/Card0/Finger\n"
+                         "+0 tap MatchCanvas/MatchGame/CardBoard/MCBoard/Card0\n";
+    for (std::size_t round = 0; round + 1 < kPairPlaces.size(); ++round) {
+        for (std::size_t later = round + 1; later < kPairPlaces.size(); ++later)
+            script +=
+                Step(kBetweenTries, "tap", {kPairPlaces[round]}) + Step(kBetweenTries, "tap", {kPairPlaces[later]});
+        script += Step(kBetweenTries, "tap", {kPairPlaces[round]});
+    }
+    return script;
+}
+
+// The connect-node board: three pets down each half. A pet is joined when its picture is let go
+// between 1.25 and 3 world units from its partner's, so each drag ends two units (216 pixels)
+// short of the right-hand tile. Every left pet is dragged to every right one in turn: a wrong
+// partner slides back, a joined pet no longer moves.
+const std::vector<Point> kLeftNodes = {{480.0f, 936.0f}, {480.0f, 648.0f}, {480.0f, 360.0f}};
+const std::vector<Point> kRightNodes = {{1440.0f, 936.0f}, {1440.0f, 648.0f}, {1440.0f, 360.0f}};
+constexpr float kShortOfPartner = 216.0f;
+
+// Drags start once the hint finger on the first tile has shown for its three seconds.
+std::string ConnectEveryNode() {
+    std::string script = "+0 wait MatchCanvas/MatchGame/CardBoard/BoardLeft/MainCard-0:/Finger\n"
+                         "+3.5 wait MatchCanvas/MatchGame\n";
+    for (const Point& from : kLeftNodes)
+        for (const Point& to : kRightNodes)
+            script += Step(kBetweenTries, "drag", {from, {to.x - kShortOfPartner, to.y}});
+    return script;
+}
+
+// Taps on the answer buttons in the order they are laid out, round after round: a tap while the
+// question is still spoken, or while the next set loads, is dropped, a wrong answer only sounds
+// wrong, and the taps after the end land on the coin screen's cover.
+std::string TapAnswers(const std::vector<Point>& answers, int rounds) {
+    std::string script = "+0 wait RectButton(Clone)\n";
+    for (int round = 0; round < rounds; ++round)
+        for (const Point& answer : answers) script += Step("+1.5", "tap", {answer});
+    return script;
+}
+
+// The flying game's player swipes up two lanes and down two lanes, round after round, catching
+// whatever flies in the lanes it passes, until every picture to catch is caught.
+std::string SwipeAcrossLanes(int rounds) {
+    return Repeat("+0.4 drag 960 300 960 700 0.1\n+0.4 drag 960 300 960 700 0.1\n"
+                  "+0.4 drag 960 700 960 300 0.1\n+0.4 drag 960 700 960 300 0.1\n",
+                  rounds);
+}
+
+// A tap at the point each second, so many times: the taps before the game takes them (while
+// its guide still speaks) and after it has taken one are dropped.
+std::string Retap(Point point, int times, const std::string& gap = "+1") {
+    return Repeat(Step(gap, "tap", {point}), times);
+}
+
+// The swipe game's card dragged to the yes zone and to the no zone in turn, a try every two
+// seconds: a card dragged to the wrong zone comes back for another try.
+std::string SwipeToYesAndNo(int rounds) {
+    return "+0 wait TrueZone\n" + Repeat("+2 drag 960 510 530 520 0.5\n+2 drag 960 510 1390 520 0.5\n", rounds);
+}
+
+// Each of the places along the row at `fromY` dragged to each place of the rows at `toY`, round
+// after round, half a second apart.
+std::string SweepDrags(const std::vector<float>& fromX, float fromY, const std::vector<float>& toX,
+                       const std::vector<float>& toY, int rounds) {
+    std::string script;
+    for (int round = 0; round < rounds; ++round)
+        for (float from : fromX)
+            for (float y : toY)
+                for (float to : toX) script += Step("+0.5", "drag", {{from, fromY}, {to, y}});
+    return script;
+}
+
+// The easy spelling game (its letter match, which the seed draws): the letters to choose lie in
+// a row below the word's slots. Each place of that row is dragged to each place of the slots'
+// row, round after round: a letter let go over the wrong slot goes back, one over its own slot
+// stays, and the next word follows once the word is spelt.
+std::string SweepLetters(int rounds) {
+    return SweepDrags({542, 959, 1377, 400, 700, 1100, 1500}, 281, {542, 959, 1377, 400, 700, 1100, 1500}, {770},
+                      rounds);
+}
+
+// The drag combo's choices, laid out by the content's percentages of the screen, each dragged
+// onto the bowl in the middle and onto the plate, round after round; a choice let go over the
+// wrong dish goes back. The places are taken both from the bottom and from the top of the screen,
+// as the choices' and the dishes' rectangles are.
+std::string DragChoicesToDishes(int rounds) {
+    const std::vector<std::pair<std::vector<Point>, std::vector<Point>>> drags = {
+        {{{240, 216}, {240, 756}, {1584, 216}, {240, 972}}, {{960, 540}, {1296, 162}}},
+        {{{240, 864}, {240, 324}, {1584, 864}, {240, 108}}, {{960, 540}, {1296, 918}}},
+    };
+    std::string script;
+    for (int round = 0; round < rounds; ++round)
+        for (const auto& [choices, dishes] : drags)
+            for (const Point& choice : choices)
+                for (const Point& dish : dishes) script += Step("+1", "drag", {choice, dish});
+    return script;
+}
+
+// The drag-and-drop game's four cards in their row of slots, each dragged onto the red box and
+// onto the blue box, round after round: a card let go over the other box goes back.
+std::string SortCardsIntoBoxes(int rounds) {
+    const std::vector<Point> cards = {{336, 324}, {758.4f, 324}, {1180.8f, 324}, {1603.2f, 324}};
+    const std::vector<Point> boxes = {{432, 729}, {1488, 729}};
+    std::string script = "+0 wait DADCard(Clone)\n";
+    for (int round = 0; round < rounds; ++round)
+        for (const Point& card : cards)
+            for (const Point& box : boxes) script += Step("+1.5", "drag", {card, box});
+    return script;
+}
+
+// The games that leave through their own back button: they show no pause menu.
+constexpr const char* kBack = "OverlayCanvas(Clone)/UniversalBack";
+
+} // namespace
+
+const std::vector<GameRow>& GameRows() {
+    static const std::vector<GameRow> rows = {
+        // Played inside the video lesson.
+        // The frame's test game plays its first set.
+        {.type = "FRAME_TEST", .cell = "cell-28", .play = TapAnswers({{660, 450}, {960, 450}, {1260, 450}}, 6)},
+        {.type = "DD", .cell = "cell-29", .play = SortCardsIntoBoxes(3)},
+        // Two sets of three pictures, the second in the scene loaded afresh.
+        {.type = "TTS", .cell = "cell-23", .play = TapAnswers({{384, 378}, {960, 378}, {1536, 378}}, 8)},
+        // The talk activity asks for the colour of two pictures, red and blue.
+        {.type = "TALK", .cell = "cell-31", .scrolls = 2, .says = "red. blue."},
+        // The video spelling game shows its letters once the lesson's clip has played for a while (in
+        // the clip's own time); its word's slots lie above them.
+        {.type = "EASY_SPELLING_VIDEO",
+         .activity = 2,
+         .play = "+30 wait OverlayCanvas(Clone)\n" +
+                 SweepDrags({578, 802, 1022, 1242}, 309, {580, 700, 800, 960, 1100, 1250, 1350}, {494, 560}, 3),
+         .backScene = "MiniChatMenu",
+         .backItem = "MCLessonItem(Clone)",
+         .lines = {{"[TTS] Speak 'cat'", 1}, {"[TTS] Speak 'dog'", 1}, {"info gameover!!", 1}}},
+        // The card games.
+        {.type = "SWIPE", .cell = "cell-10", .play = SwipeToYesAndNo(12), .lines = {{"info Event End", 1}}},
+        {.type = "SLIDE_PUZZLE",
+         .cell = "cell-22",
+         .skip = "its pieces are shuffled at random and a script cannot read the board to solve it"},
+        // The cat, then the bird, each tapped at its place on the page (its percentages of the screen).
+        {.type = "TAP_STORY",
+         .cell = "cell-15",
+         .play = "+0 wait TapStoryContentItem(Clone)/click_obj\n" + Retap({384, 378}, 15) + Retap({1344, 594}, 6)},
+        // The whack-a-mole game ends when its 60 s timer runs out, whichever moles were hit.
+        {.type = "WHACK_A_MOLE", .cell = "cell-12", .scrolls = 2, .lines = {{"info Event End", 1}}},
+        // The treasure hunt's pets at their places on the page (the content's percentages of it): the
+        // cat and the dog (behind the star, which takes no taps) on the first page, then, with the
+        // page swiped on, the bird and the apple.
+        {.type = "TREASURE",
+         .cell = "cell-13",
+         .scrolls = 2,
+         .play = "+0 wait Treasure(Clone)\n" + Retap({839, 415}, 5) + Retap({1290, 475}, 3, "+1.5") +
+                 "+2 drag 1400 540 700 540 0.5\n" + Retap({929, 595}, 3, "+1.5") + Retap({1335, 385}, 3, "+1.5"),
+         .lines = {{"info Event End", 1}}},
+        {.type = "DRAG_COMBO",
+         .cell = "cell-25",
+         .scrolls = 2,
+         .play = "+0 wait OverlayCanvas(Clone)/UniversalPause/PauseBtn\n" + DragChoicesToDishes(2),
+         .lines = {{"info Event End", 1}}},
+        // The match scene reads the stand-in's own content set into its board: the four colour
+        // pairs, and the three pets in each column. (The card record of these games shared its
+        // name with the playground's card, and the app ran one's code on the other's layout: the
+        // pairs were refused as an odd list, the connect-node board crashed.)
+        {.type = "MC",
+         .cell = "cell-30",
+         .scrolls = 2,
+         .play = PlayEveryPair(),
+         .lines = {{"LoadScene:MatchGame", 1},
+                   {"info Cards :4", 1},
+                   {"[TTS] Speak 'Find the pairs'", 1},
+                   {"Odd or empty card list", 0},
+                   {"info Event End", 1}}},
+        {.type = "CN",
+         .cell = "cell-27",
+         .play = ConnectEveryNode(),
+         .lines = {{"LoadScene:MatchGame", 1},
+                   {"info CreateCard:MatchConnectNode:", 3},
+                   {"info CreateCard:", 6},
+                   {"[TTS] Speak 'Connect the pets'", 1},
+                   {"[TTS] Speak 'cat'", 1},
+                   {"[TTS] Speak 'dog'", 1},
+                   {"[TTS] Speak 'bird'", 1},
+                   {"info Event End", 1}}},
+        // The conversation games.
+        // Pira asks for "hello", then for "red": the child says "hello" until the first answer is
+        // recorded (its speak button waits for the score), then "red".
+        {.type = "MINICHAT",
+         .cell = "cell-7",
+         .says = "hello.",
+         .play = "+0 wait Mic/Waiting\n+0 say red.\n",
+         .lines = {{"info hello : 1.000000", 1}, {"info red : 1.000000", 1}},
+         .skip = "the stand-in's recogniser scores espeak-ng's \"red\" now high, now low (it hears \"read\"), "
+                 "and a low score ends the game at home without its coins"},
+        {.type = "REPEAT_GAME",
+         .cell = "cell-50",
+         .scrolls = 2,
+         .exit = "BackButton",
+         .skip = "its turns (the mascot's word, the speak button, the next button) are not scripted yet"},
+        // The tour's town: its exit leads to the office's mission list, the scene the tour names.
+        {.type = "CHR",
+         .activity = 1,
+         .exit = "Exit",
+         .backScene = "Office",
+         .backItem = "OfficeCanvas/Menu",
+         .skip = "its talk waits for the child's name and answers in turn, which are not scripted yet"},
+        // The tracing and spelling games.
+        // The dot tracing game's letters, I and then L, traced from dot to dot in world units of
+        // 108 pixels about the screen's centre; a stroke before the board is up is dropped, so each
+        // letter is traced three times.
+        {.type = "TRACING_DOT",
+         .cell = "cell-34",
+         .play = "+0 wait OverlayCanvas(Clone)/UniversalBack\n" + Repeat("+2 drag 960 864 960 216 1\n", 3) +
+                 Repeat("+2 drag 744 864 744 216 1\n+1 drag 744 216 1284 216 1\n", 3),
+         .exit = kBack},
+        {.type = "TRACING_BEZIER",
+         .cell = "cell-36",
+         .skip = "its letters are curves, and a script's drag moves in a straight line"},
+        {.type = "FLYING",
+         .cell = "cell-48",
+         .begin = "+0 wait TutorialPanel/Board/StartButton\n+3 tap TutorialPanel/Board/StartButton\n",
+         .play = SwipeAcrossLanes(60)},
+        {.type = "EASY_SPELLING",
+         .cell = "cell-43",
+         .play = SweepLetters(3),
+         .lines =
+             {{"[TTS] Speak 'cat'", 1}, {"[TTS] Speak 'dog'", 1}, {"[TTS] Speak 'bird'", 1}, {"info gameover!!", 1}}},
+        // The dictionary's and the speech lab's games.
+        // Each word card records once its speak button is tapped; a tap while a card records or waits
+        // for its score is dropped. The taps go to the button's lower part, below where the coin
+        // screen's go-on button comes up at the end.
+        {.type = "DIC_GAMIFY",
+         .cell = "cell-46",
+         .says = "dog. bird. cat.",
+         .play = "+0 wait SttButton\n" + Retap({960, 190}, 16, "+6"),
+         .lines = {{"info mic requset (dog)", 1}, {"info mic requset (bird)", 1}, {"info mic requset (cat)", 1}}},
+        // The dictionary cell's word page: the word said into its speak button earns its stars, and
+        // the page's close then ends the cell. The second tap records; the third comes while the
+        // score is awaited and is dropped.
+        {.type = "DG",
+         .cell = "cell-18",
+         .scrolls = 2,
+         .says = "red.",
+         .play = "+0 wait SpeakButton\n+6 tap SpeakButton\n+6 tap SpeakButton\n+6 tap SpeakButton\n+8 tap Close\n",
+         .exit = "Close",
+         .lines = {{"info Score 1.000000 : 3 stars", 1}}},
+        // The speech-lab panel, as the playroom opens it: its back button closes it, which is its end.
+        {.type = "SL",
+         .cell = "cell-52",
+         .play = std::string("+2 tap ") + kBack + "\n",
+         .exitSkip = "its only way out, the back button, is its end",
+         .skip = "the coin screen that the panel's close opens shows no go-on button (its "
+                 "CanvasCoin(Clone)/PanelCoin/NextButton never comes up), so the end cannot be collected"},
+    };
+    return rows;
+}
+
+} // namespace e2e

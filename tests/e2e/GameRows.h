@@ -1,0 +1,44 @@
+#pragma once
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace e2e {
+
+// One game of the game table as a child reaches it from the home scene with the sample
+// curriculum: where it opens, the input that plays it to its end and that leaves it, and
+// what its play shows in the log.
+struct GameRow {
+    std::string type{}; // its game type in the remote configuration
+    // The home cell that opens it; empty for a game that the mini-chat tab's story lesson
+    // "Pira's town" opens as its activity (`activity`, from 1).
+    std::string cell{};
+    std::size_t activity = 0;
+    int scrolls = 0; // the drags along the home page that bring the cell into view
+    // The words the child says in turn, over and over, from the start (espeak-ng's voice into the
+    // microphone); a recording of a few seconds then holds each of them. A step of the scripts
+    // below, "<when> say <words>", has the child say other words from then on.
+    std::string says{};
+    std::string begin{}; // the steps that start the opened game's play, before its end or its exit
+    std::string play{};  // the steps from there to its end (each line ends in "\n")
+    // The path that leaves the game for home: the pause menu's exit, or the game's own back
+    // button where it has no pause menu (then the pause button is not tapped).
+    std::string exit = "OverlayCanvas(Clone)/UniversalPause/MenuPanel/ExitBtn";
+    // Where the exit leads, and an object of it that takes taps once it is shown: the home
+    // scene, or the mini-chat's lesson menu for a story lesson's game.
+    std::string backScene = "newLearningPath";
+    std::string backItem = "GroupItem(Clone)/CellItem(Clone)";
+    std::string exitSkip{}; // why the game cannot be left but through its end; empty when it can
+    std::vector<std::pair<std::string, std::size_t>> lines{}; // a log text of the play and how often it comes
+    std::string skip{}; // why the play cannot be scripted to its end yet; empty when it is
+};
+
+// A row in a test's name and its messages: its game type.
+inline void PrintTo(const GameRow& row, std::ostream* out) { *out << row.type; }
+
+// The rows, one a game type that a cell or a lesson opens (examples/content/README.md).
+const std::vector<GameRow>& GameRows();
+
+} // namespace e2e

@@ -1,0 +1,203 @@
+// Every game of the game table that the sample curriculum reaches, in the app process against
+// the stand-in process: opened from the home scene by a scripted tap, played to its end or left
+// through its exit.
+#include "tests/e2e/AppRun.h"
+#include "tests/e2e/GameRows.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+namespace e2e {
+namespace {
+
+const std::filesystem::path kDocuments = std::filesystem::path(STANDIN_CONTENT) / "documents";
+
+nlohmann::json Document(const std::string& name) { return nlohmann::json::parse(ReadText(kDocuments / name)); }
+
+// The game types of the remote configuration's scene table, which the game table plays one a
+// game (tests/app/GameTableTest); the video lesson's and the media library's are not games.
+std::set<std::string> ConfiguredGameTypes() {
+    std::set<std::string> types;
+    for (const auto& config : Document("config_onboarding.json")) {
+        if (!config.contains("sceneConfig")) continue;
+        for (const auto& [type, scene] : config["sceneConfig"].items())
+            if (type != "VIDEO" && type != "ML") types.insert(type);
+    }
+    return types;
+}
+
+// The place of the cell's group among all groups of the home page's topics, which the child's
+// game state keeps as its current group; -1 for a cell of no group.
+int GroupOf(const std::string& cell) {
+    int index = 0;
+    for (const auto& topic : Document("homepage_topic.json"))
+        for (const auto& group : topic["group_datas"]) {
+            for (const auto& item : group["cell_datas"])
+                if (item.value("_id", "") == cell) return index;
+            ++index;
+        }
+    return -1;
+}
+
+// The steps that open the row's game: its home cell, brought into view along the home page,
+// or the activity of the mini-chat tab's story lesson "Pira's town".
+std::string Open(const GameRow& row) {
+    std::string script = "0 wait GroupItem(Clone)/CellItem(Clone)\n";
+    if (row.cell.empty()) {
+        const std::string activity = "ChatRoomItem(Clone)#" + std::to_string(row.activity);
+        return script + "+0 tap CanvasNewUI/TabMenu/MiniChatTab\n" +
+               "+2 tap CanvasNewUI/MiniChatPanel/LessonGrid/Viewport/Content/MCLessonItem(Clone)#3\n" + "+1 tap " +
+               activity + "\n";
+    }
+    for (int scroll = 0; scroll < row.scrolls; ++scroll) script += "+1 drag 1600 300 200 300 1\n";
+    return script + "+2 tap CellItem(Clone)[" + row.cell + "]\n";
+}
+
+// A run of the row's game: the demo child at the group of its cell, with the seed that lays
+// the home page out alike every run.
+struct GameRun {
+    AppRun run;
+    AppResult result;
+
+    GameRun(const GameRow& row, const std::string& script) {
+        const int group = row.cell.empty() ? 0 : GroupOf(row.cell);
+        EXPECT_GE(group, 0) << row.cell << " is no cell of the home page";
+        run.KeepChildGameData(nlohmann::json{{"home_group_index", group}}.dump());
+        const std::string voice = row.says.empty() ? std::string() : "0 say " + row.says + "\n";
+        const std::string input =
+            run.WriteFile("input.txt", Spoken(voice + Open(row) + row.begin + script + "+1 quit\n")).string();
+        result = run.Run({"--seed", "1", "--input", input, "--seconds", "300"});
+    }
+
+    // The script with each "<when> say <words>" line of the rows made a "hear" step of the
+    // child's voice saying the words.
+    std::string Spoken(const std::string& script) {
+        std::istringstream lines(script);
+        std::string spoken;
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t say = line.find(" say ");
+            if (say != std::string::npos && line.find(' ') == say)
+                line = line.substr(0, say) + " hear " + Voice(line.substr(say + 5));
+            spoken += line + "\n";
+        }
+        return spoken;
+    }
+
+    // A sound file of the run's folder with the words said by espeak-ng's English voice, each
+    // followed by a pause, over and over for two minutes or more; its path.
+    std::string Voice(const std::string& words) {
+        std::string text;
+        for (int round = 0; round < kVoiceRounds; ++round) text += words + " [[_:_:]] ";
+        const auto wav = run.WriteFile("voice-" + std::to_string(++voices) + ".wav", "");
+        EXPECT_EQ(RunProcess({ESPEAK_NG_BIN, "-v", "en", "-w", wav.string(), "--", text}, wav.string() + ".log"), 0)
+            << ReadText(wav.string() + ".log");
+        return wav.string();
+    }
+    static constexpr int kVoiceRounds = 60;
+    int voices = 0;
+
+    // The child's game state as the stand-in keeps it.
+    nlohmann::json KeptGameData() const {
+        httplib::Client standin("127.0.0.1", run.Port());
+        auto kept = standin.Get("/api/childgamedata", httplib::Headers{{"Authorization", run.Tokens().at(1)}});
+        return kept ? nlohmann::json::parse(kept->body, nullptr, false) : nlohmann::json();
+    }
+
+    std::size_t Served(const std::string& method, const std::string& path) const {
+        const auto requests = run.Requests();
+        return static_cast<std::size_t>(std::count_if(requests.begin(), requests.end(), [&](const Request& r) {
+            return r.method == method && r.path == path && r.status == 200;
+        }));
+    }
+};
+
+std::string RowName(const testing::TestParamInfo<GameRow>& info) { return info.param.type; }
+
+// The rows hold every game type of the configuration once, so that a game added to the table
+// without a row here fails.
+TEST(GameTableRun, TheRowsHoldEveryGameTypeOfTheConfigurationOnce) {
+    std::multiset<std::string> rows;
+    for (const GameRow& row : GameRows()) rows.insert(row.type);
+    const std::set<std::string> configured = ConfiguredGameTypes();
+    EXPECT_EQ(std::set<std::string>(rows.begin(), rows.end()), configured);
+    for (const std::string& type : configured) EXPECT_EQ(rows.count(type), 1u) << type;
+}
+
+class GamePlayRun : public testing::TestWithParam<GameRow> {};
+
+// The game is played by taps, drags and the child's voice to its end: it ends once, its coins
+// are collected (one reward request at the stand-in), the repeat popup shows (or the story
+// lessons' menu comes back) and the stand-in keeps its cell as the one played (or the story
+// lesson's progress).
+TEST_P(GamePlayRun, TheGameOpenedFromHomeIsPlayedToItsEnd) {
+    const GameRow& row = GetParam();
+    if (!row.skip.empty()) GTEST_SKIP() << row.type << ": " << row.skip;
+    // After the coins a home cell's game shows the repeat popup; a story lesson's goes back to
+    // the lesson menu.
+    const std::string next = row.cell.empty() ? row.backItem : "CanvasCoin(Clone)/RepeatPopup(Clone)/HomeNext";
+    GameRun game(row, row.play + "+0 tap CanvasCoin(Clone)/PanelCoin/NextButton\n+0 wait " + next + "\n");
+    const std::string& log = game.result.log;
+    ASSERT_EQ(game.result.status, 0) << log;
+    ASSERT_EQ(LinesWith(log, "[Input] +1 quit").size(), 1u) << "the script did not reach its end\n" << log;
+    for (const auto& [text, count] : row.lines) EXPECT_EQ(LinesWith(log, text).size(), count) << text << "\n" << log;
+    EXPECT_EQ(game.Served("POST", "/api/reward/child"), 1u) << game.run.RequestLog();
+    if (row.cell.empty()) {
+        // A story lesson's activity is kept as the child's story progress.
+        EXPECT_EQ(game.Served("POST", "/api/storygame/user"), 1u) << game.run.RequestLog();
+    } else {
+        EXPECT_EQ(game.KeptGameData().value("played_home_cell_datas", nlohmann::json()),
+                  nlohmann::json::array({row.cell}));
+    }
+}
+
+class GameExitRun : public testing::TestWithParam<GameRow> {};
+
+// The game is left through its exit at once: the home scene (or the scene the game names: the
+// story lessons' menu, the tour's office) comes back, once, and takes taps, and nothing the game
+// started goes on there: no other scene loads, no reward or progress reaches the stand-in, and
+// the way back home sends only what the home's own start sent. The app then quits with status 0. (The home's word page of a dictionary cell opens
+// and closes over the home page, which stays.)
+TEST_P(GameExitRun, TheGameLeftThroughItsExitEndsAtHome) {
+    const GameRow& row = GetParam();
+    if (!row.exitSkip.empty()) GTEST_SKIP() << row.type << ": " << row.exitSkip;
+    const bool pauseMenu = row.exit.find("UniversalPause") != std::string::npos;
+    GameRun game(row, std::string(pauseMenu ? "+3 tap OverlayCanvas(Clone)/UniversalPause/PauseBtn\n"
+                                            : "+2 wait " + row.exit + "\n") +
+                          "+1 tap " + row.exit + "\n+0 wait " + row.backItem + "\n");
+    const std::string& log = game.result.log;
+    ASSERT_EQ(game.result.status, 0) << log;
+    ASSERT_EQ(LinesWith(log, "[Input] +1 quit").size(), 1u) << "the script did not reach its end\n" << log;
+    const std::size_t opened = log.find(row.cell.empty() ? "[Input] +1 tap ChatRoomItem" : "[Input] +2 tap CellItem");
+    const std::size_t left = log.find("[Input] +1 tap " + row.exit);
+    ASSERT_NE(opened, std::string::npos) << log;
+    ASSERT_NE(left, std::string::npos) << log;
+    const std::string home = log.substr(0, opened);
+    const std::string back = log.substr(left);
+    EXPECT_EQ(LinesWith(back, "LoadScene:").size(), LinesWith(back, "LoadScene:" + row.backScene).size()) << log;
+    EXPECT_LE(LinesWith(back, "LoadScene:" + row.backScene).size(), 1u) << log;
+    EXPECT_EQ(game.Served("POST", "/api/reward/child"), 0u) << game.run.RequestLog();
+    EXPECT_EQ(game.KeptGameData().value("played_home_cell_datas", nlohmann::json::array()), nlohmann::json::array());
+    // What the way back to the home asks of the stand-in, each request by its method and address
+    // without its query, is among what the home's start asked; another scene the game names
+    // fetches its own content, but nothing is posted there but the analytics records.
+    std::set<std::pair<std::string, std::string>> homeAsked;
+    for (const auto& [method, address] : SentRequests(home))
+        homeAsked.emplace(method, address.substr(0, address.find('?')));
+    for (const auto& [method, address] : SentRequests(back)) {
+        const std::string path = address.substr(0, address.find('?'));
+        if (row.backScene == "newLearningPath")
+            EXPECT_TRUE(homeAsked.count({method, path})) << method << " " << address;
+        else EXPECT_TRUE(method == "GET" || path == game.run.Origin() + "/api/mixpanel") << method << " " << address;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, GamePlayRun, testing::ValuesIn(GameRows()), RowName);
+INSTANTIATE_TEST_SUITE_P(Games, GameExitRun, testing::ValuesIn(GameRows()), RowName);
+
+} // namespace
+} // namespace e2e

@@ -8,12 +8,9 @@ namespace speech_testing {
 
 LoopbackSynthesis::LoopbackSynthesis(float clipSeconds) : seconds(clipSeconds) {
     engine::JsonValue settings = engine::BuildSettings::All();
-    settings["speech_key"] = "0123456789abcdef0123456789abcdef";
     settings["speech_region"] = "testregion";
-    settings["speech_token_base"] = server.BaseUrl() + "/{region}/sts/v1.0/issueToken";
     settings["speech_tts_base"] = server.BaseUrl() + "/{region}/cognitiveservices/v1";
     engine::BuildSettings::Set(std::move(settings));
-    server.On("POST", "/testregion/sts/v1.0/issueToken", testing_support::Reply(200, "loopback-token"));
     server.On("POST", "/testregion/cognitiveservices/v1", [this](const testing_support::RecordedRequest&) {
         if (fail) return testing_support::Reply(500, "synthesis failed");
         const auto count = static_cast<std::size_t>(seconds.load() * 24000.0f);

@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -18,7 +20,8 @@ extern char** environ;
 namespace tools_testing {
 
 StandinProcess::StandinProcess(const std::filesystem::path& data, const std::filesystem::path& log,
-                               const std::vector<std::string>& options) {
+                               const std::vector<std::string>& options)
+    : data_(data) {
     int pipe_fds[2];
     if (pipe(pipe_fds) != 0) return;
     posix_spawn_file_actions_t actions;
@@ -66,6 +69,14 @@ std::unique_ptr<httplib::Client> StandinProcess::Client() const {
     auto client = std::make_unique<httplib::Client>("127.0.0.1", port_);
     client->set_read_timeout(10);
     return client;
+}
+
+std::string StandinProcess::SpeechToken() const {
+    std::ifstream file(data_ / "speech_key");
+    std::string key;
+    std::getline(file, key);
+    auto answer = Client()->Post("/region/sts/v1.0/issueToken", {{"Ocp-Apim-Subscription-Key", key}}, "", "text/plain");
+    return answer && answer->status == 200 ? answer->body : std::string();
 }
 
 int StandinProcess::Stop() {

@@ -27,6 +27,10 @@ void ChooseNewChild(const std::string& id);
 // report names too while `reviewBuild` holds: the build is then one under review.
 void AnswerServerUp(testing_support::LoopbackServer& server, const bool& reviewBuild);
 
+// The REST client on the production server kind (whose address the settings a stand-in writes
+// point at the stand-in), with the child's session.
+void UseProductionServer(const std::string& childToken);
+
 // The answer of the product's speech token route: a token of the speech service that holds `seconds`.
 testing_support::Reply SpeechToken(const std::string& token, int seconds = 600);
 

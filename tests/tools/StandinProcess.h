@@ -37,6 +37,8 @@ public:
     // An access token of its speech service, issued for the key it keeps in its data folder, as
     // the product's server would fetch one for a child; empty when it gives none.
     std::string SpeechToken() const;
+    // The session token of a child of a new parent account signed up at it; empty when refused.
+    std::string ChildToken() const;
     // Stops it and waits for it; its exit status (-1 when killed by a signal it did not handle).
     int Stop();
 

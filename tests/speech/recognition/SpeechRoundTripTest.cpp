@@ -4,15 +4,13 @@
 #include "speech/recognition/AZSpeechRecognition.h"
 
 #include "tests/backend/BackendFixture.h"
+#include "tests/backend/RequestFixture.h"
 #include "tests/speech/SpokenWord.h"
 #include "tests/tools/StandinProcess.h"
-#include "tests/tools/StandinRequests.h"
 
-#include "backend/net/VorlexNetworkManager.h"
 #include "backend/storage/LocalDataPlayer.h"
 
 #include "engine/app/BuildSettings.h"
-#include "engine/core/GameObject.h"
 #include "engine/media/CaptureSource.h"
 #include "engine/media/DeviceCapture.h"
 #include "engine/media/Microphone.h"
@@ -42,21 +40,7 @@ protected:
         std::string error;
         EXPECT_TRUE(engine::BuildSettings::Load((folder.path() / "settings.json").string(), &error)) << error;
         // A child signed in at the stand-in, whose REST API gives it the speech service's tokens.
-        LocalDataPlayer::Server(static_cast<int>(VorlexNetworkManager::ServerAddress::Production));
-        engine::GameObject::Create("Network")->AddComponent<VorlexNetworkManager>();
-        auto client = standin.Client();
-        const auto parent = tools_testing::Send(*client, "POST", "/api/users", "", "username=ann&password=Secret1",
-                                                "application/x-www-form-urlencoded")
-                                .json();
-        const std::string parentToken = parent.value("token", "");
-        const nlohmann::json child = {{"parent_id", parent["_id"]}, {"firstname", "Mia"}};
-        const std::string id = tools_testing::Send(*client, "POST", "/api/users/children", parentToken, child.dump())
-                                   .json()
-                                   .value("_id", "");
-        LocalDataPlayer::ChildToken(tools_testing::Send(*client, "POST", "/api/users/children/gettoken", parentToken,
-                                                        "id=" + id, "application/x-www-form-urlencoded")
-                                        .json()
-                                        .value("token", ""));
+        backend_testing::UseProductionServer(standin.ChildToken());
     }
 
     AZSpeechRecognition& Plugin() {

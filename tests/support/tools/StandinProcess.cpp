@@ -1,4 +1,5 @@
 #include "tests/tools/StandinProcess.h"
+#include "tests/tools/StandinRequests.h"
 
 #include <httplib.h>
 
@@ -77,6 +78,21 @@ std::string StandinProcess::SpeechToken() const {
     std::getline(file, key);
     auto answer = Client()->Post("/region/sts/v1.0/issueToken", {{"Ocp-Apim-Subscription-Key", key}}, "", "text/plain");
     return answer && answer->status == 200 ? answer->body : std::string();
+}
+
+std::string StandinProcess::ChildToken() const {
+    auto client = Client();
+    const auto parent =
+        Send(*client, "POST", "/api/users", "", "username=ann&password=Secret1", "application/x-www-form-urlencoded")
+            .json();
+    const std::string parentToken = parent.value("token", "");
+    const nlohmann::json child = {{"parent_id", parent.value("_id", "")}, {"firstname", "Mia"}};
+    const std::string id =
+        Send(*client, "POST", "/api/users/children", parentToken, child.dump()).json().value("_id", "");
+    return Send(*client, "POST", "/api/users/children/gettoken", parentToken, "id=" + id,
+                "application/x-www-form-urlencoded")
+        .json()
+        .value("token", "");
 }
 
 int StandinProcess::Stop() {

@@ -32,6 +32,9 @@ constexpr QuorUI::RectLayout kSubtitlePanel = QuorUI::At({0.0f, -kHeight / 2.0f 
 constexpr engine::Vector2 kSubtitleLine{kWidth - 200.0f, 100.0f};
 // The side of the built-in plain pictures.
 constexpr int kPlainSide = 4;
+
+} // namespace
+
 void BuildSubtitles(engine::Transform* canvas) {
     engine::RectTransform* root = QuorUI::MakeRect("SubtitleCanvas", canvas, {kWidth, kHeight});
     root->gameObject()->SetActive(false);
@@ -42,8 +45,6 @@ void BuildSubtitles(engine::Transform* canvas) {
     subtitles->subTxt->raycastTarget(false);
     root->gameObject()->SetActive(true);
 }
-
-} // namespace
 
 void Build(const std::function<ActivityBehaviour*(engine::GameObject&)>& addWrapper) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Sprite;
+class Transform;
 } // namespace engine
 class ActivityBehaviour;
 
@@ -26,6 +27,10 @@ template <typename Wrapper>
 void Build() {
     Build([](engine::GameObject& activity) -> ActivityBehaviour* { return activity.AddComponent<Wrapper>(); });
 }
+
+// The subtitle line along the bottom of a 1280 x 720 canvas ("SubtitleCanvas" with the scene's
+// SubTitleManager), for the scenes of games that build their own canvas.
+void BuildSubtitles(engine::Transform* canvas);
 
 // The last part of a template's name: the name its copies carry before "(Clone)".
 std::string CopyName(const std::string& templateName);

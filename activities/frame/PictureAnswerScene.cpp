@@ -9,6 +9,8 @@
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/Camera.h"
 #include "engine/text/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -26,6 +28,10 @@ constexpr float kRepeatOffset = 70.0f;
 // The test game's picture on the 1280 x 720 lesson layout.
 constexpr engine::Vector2 kPictureSize{1000.0f, 600.0f};
 constexpr engine::Vector2 kLayout{1280.0f, 720.0f};
+// The lesson's camera sees half the layout's height each way from its centre, so that a world unit
+// is a unit of the layout, the unit the effects' sizes are given in; it stands back from the plane
+// at z = 0 where the effects are placed.
+constexpr float kCameraDistance = 10.0f;
 // The finger points down at the middle of what it is created in.
 constexpr QuorUI::RectLayout kFinger = QuorUI::At({0.0f, 40.0f}, {64.0f, 64.0f});
 
@@ -65,7 +71,24 @@ engine::ObjectTemplate AnswerButton() {
     return engine::ObjectTemplate::FindOrRegister(kButtonTemplate, BuildAnswerButton);
 }
 
+namespace {
+
+// The scene's main camera, in whose view the world-point effects (a star where a card lands) show.
+void BuildCamera() {
+    engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+    eye->tag("MainCamera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->orthographic(true);
+    camera->orthographicSize(kLayout.y / 2.0f);
+    camera->clearFlags(engine::CameraClearFlags::SolidColor);
+    camera->backgroundColor(engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+    eye->transform()->position({0.0f, 0.0f, -kCameraDistance});
+}
+
+} // namespace
+
 void Build(engine::Transform* canvas) {
+    BuildCamera();
     BuildEffects();
     auto* panel = QuorUI::MakeWith<engine::Image>("BackgroundPanel", canvas, kLayout);
     QuorUI::Stretch(panel->rectTransform());

@@ -22,7 +22,9 @@ engine::ObjectTemplate AnswerButton();
 void BuildEffects();
 
 // The scene's RectMapperHandler under the canvas, with its button template, the
-// panel behind the pictures and the repeat-question button (hidden above the top).
+// panel behind the pictures and the repeat-question button (hidden above the top);
+// and the scene's main camera, orthographic, a world unit to a unit of the
+// 1280 x 720 layout, in whose view the world-point effects show.
 void Build(engine::Transform* canvas);
 
 // Registers the templates of the frame's games under their names.

@@ -22,9 +22,9 @@ void ProcessDeepLinkNotification::OnMessageReceived() {
         const auto& data = *message.Data;
 
         if (data.contains("inbox_text")) {
-            // An empty text is consumed like an unknown message.
+            // An empty text is consumed, and ends the drain, like a message without an action.
             const std::string& text = data.at("inbox_text");
-            if (text.empty()) continue;
+            if (text.empty()) return;
             MonitoringEventCenter::SendPrivateMessageAsAdmin(text, false,
                                                              engine::BindTo(this, [this] { OnMessageReceived(); }));
             MonitoringEventCenter::UpdateChatEvent();
@@ -37,6 +37,9 @@ void ProcessDeepLinkNotification::OnMessageReceived() {
             else if (auto* loading = LoadingScreenManager::Instance()) loading->LoadScene(SceneName::VorlexLiveClass);
             return;
         }
+        // A message without an action is dropped and the drain stops: the messages behind it
+        // wait for the next message received or the next home scene.
+        return;
     }
     // The inbox opens once for the texts posted before the queue ran dry.
     if (!isOpenChat) return;

@@ -9,6 +9,8 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 #include <vector>
 
 namespace engine::AudioDecoder {
@@ -99,7 +101,26 @@ std::shared_ptr<AudioClip> ReadAll(SNDFILE* file, const SF_INFO& info, AudioType
     return clip;
 }
 
+// The type that counts for the data: its own kind where its header names one.
+AudioType Effective(std::span<const std::uint8_t> head, AudioType asked) {
+    const AudioType content = TypeFromContent(head);
+    return content != AudioType::UNKNOWN ? content : asked;
+}
+
 } // namespace
+
+AudioType TypeFromContent(std::span<const std::uint8_t> bytes) {
+    const auto at = [&](std::size_t offset, std::string_view text) {
+        return bytes.size() >= offset + text.size() &&
+               std::equal(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+                          [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
+    };
+    if ((at(0, "RIFF") || at(0, "RF64")) && at(8, "WAVE")) return AudioType::WAV;
+    if (at(0, "ID3") || (bytes.size() >= 2 && bytes[0] == 0xFF && (bytes[1] & 0xE0) == 0xE0)) return AudioType::MPEG;
+    if (at(0, "OggS")) return AudioType::OGGVORBIS;
+    if (at(0, "FORM") && (at(8, "AIFF") || at(8, "AIFC"))) return AudioType::AIFF;
+    return AudioType::UNKNOWN;
+}
 
 AudioType TypeFromExtension(std::string_view path) {
     path = path.substr(0, path.find_first_of("?#"));
@@ -117,13 +138,18 @@ std::shared_ptr<AudioClip> Decode(std::span<const std::uint8_t> bytes, AudioType
     SF_VIRTUAL_IO io{MemoryReader::Length, MemoryReader::Seek, MemoryReader::Read, MemoryReader::Write,
                      MemoryReader::Tell};
     SF_INFO info{};
-    return ReadAll(sf_open_virtual(&io, SFM_READ, &info, &reader), info, type, name);
+    return ReadAll(sf_open_virtual(&io, SFM_READ, &info, &reader), info, Effective(bytes, type), name);
 }
 
 std::shared_ptr<AudioClip> DecodeFile(std::string_view pathOrFileUrl, AudioType type) {
     std::optional<std::string> path = LocalPathFromUrl(pathOrFileUrl);
     if (!path) return Fail(std::string(pathOrFileUrl), "only local files are read");
     if (type == AudioType::UNKNOWN) type = TypeFromExtension(*path);
+    std::vector<std::uint8_t> head(12);
+    std::ifstream in(*path, std::ios::binary);
+    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    type = Effective(head, type);
     SF_INFO info{};
     return ReadAll(sf_open(path->c_str(), SFM_READ, &info), info, type, std::filesystem::path(*path).stem().string());
 }

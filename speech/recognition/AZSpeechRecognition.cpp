@@ -3,19 +3,13 @@
 #include "speech/recognition/AudioConvert.h"
 #include "speech/recognition/SpeechSettings.h"
 
-#include "backend/startup/GameConfig.h"
-
 namespace TarnDevelopment::Plugins::AZSpeechRecognition {
 
 void AZSpeechRecognition::Awake() { Init(); }
 
 void AZSpeechRecognition::Init() {
     if (isInit) return;
-    appKey = SpeechSettings::Key();
     _region = SpeechSettings::Region();
-    if (GameConfig* config = GameConfig::Instance())
-        if (config->configData.azure && !config->configData.azure->speech_services_key.empty())
-            appKey = config->configData.azure->speech_services_key;
     isInit = true;
     _serviceLocator = std::make_unique<AZServiceLocator>();
     _serviceLocator->InitServices();
@@ -85,8 +79,8 @@ void AZSpeechRecognition::EndTalkigEventHandler(const IMediaManager::Clip& clip)
 void AZSpeechRecognition::SendAudioClip(const IMediaManager::Clip& clip) {
     if (!clip) return;
     std::vector<std::uint8_t> bytes = AudioConvert::Convert(*clip, false, 0.0f);
-    if (_referenceList.empty()) _speechVerificationManager->Recognition(appKey, std::move(bytes), _region, _language);
-    else _speechVerificationManager->Verification(appKey, std::move(bytes), _referenceList, _region, _language);
+    if (_referenceList.empty()) _speechVerificationManager->Recognition(std::move(bytes), _region, _language);
+    else _speechVerificationManager->Verification(std::move(bytes), _referenceList, _region, _language);
 }
 
 } // namespace TarnDevelopment::Plugins::AZSpeechRecognition

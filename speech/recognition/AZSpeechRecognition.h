@@ -17,12 +17,11 @@ namespace TarnDevelopment::Plugins::AZSpeechRecognition {
 // The speech plug-in of a scene: records the child and sends each recording
 // (or, with voice detection, each talk) for recognition, or for assessment
 // against the first reference text when there are any. Every subscriber
-// hears every result, with the number of the request it answers.
+// hears every result, with the number of the request it answers. The requests
+// carry the access token the product's server gives the signed-in child, so the
+// app holds no key of the speech service.
 class AZSpeechRecognition : public Singleton<AZSpeechRecognition> {
 public:
-    // The subscription key: the remote configuration's when it holds one,
-    // else the build's; read once, by Init.
-    std::string appKey;
     std::string _region;
     std::string _language = "en-US";
 

@@ -37,16 +37,16 @@ void AZSpeechVerificationManager::Dispose() {
     _networking->Dispose();
 }
 
-void AZSpeechVerificationManager::Verification(const std::string& appKey, std::vector<std::uint8_t> bytes,
+void AZSpeechVerificationManager::Verification(std::vector<std::uint8_t> bytes,
                                                const std::vector<std::string>& refTexts, const std::string& server,
                                                const std::string& language) {
     const std::string refText = refTexts.empty() ? std::string() : refTexts.front();
-    _networking->SendRequest(appKey, std::move(bytes), refText, server, language);
+    _networking->SendRequest(std::move(bytes), refText, server, language);
 }
 
-void AZSpeechVerificationManager::Recognition(const std::string& appKey, std::vector<std::uint8_t> bytes,
-                                              const std::string& server, const std::string& language) {
-    _networking->SendRequest(appKey, std::move(bytes), "", server, language);
+void AZSpeechVerificationManager::Recognition(std::vector<std::uint8_t> bytes, const std::string& server,
+                                              const std::string& language) {
+    _networking->SendRequest(std::move(bytes), "", server, language);
 }
 
 void AZSpeechVerificationManager::NetworkResponseEventHandler(const NetworkResponse& response) {

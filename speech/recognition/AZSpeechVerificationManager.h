@@ -52,11 +52,9 @@ public:
     void Update() override;
     void Dispose() override;
 
-    void Verification(const std::string& appKey, std::vector<std::uint8_t> bytes,
-                      const std::vector<std::string>& refTexts, const std::string& server,
-                      const std::string& language) override;
-    void Recognition(const std::string& appKey, std::vector<std::uint8_t> bytes, const std::string& server,
-                     const std::string& language) override;
+    void Verification(std::vector<std::uint8_t> bytes, const std::vector<std::string>& refTexts,
+                      const std::string& server, const std::string& language) override;
+    void Recognition(std::vector<std::uint8_t> bytes, const std::string& server, const std::string& language) override;
     void Authentication(const std::string&) {}
 
     // The assessment of an answer that holds NBest.

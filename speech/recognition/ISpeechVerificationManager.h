@@ -19,11 +19,10 @@ public:
     engine::Event<std::string, std::int64_t> RecognitionSuccessEvent;
 
     // Assesses the WAV against the first reference text only.
-    virtual void Verification(const std::string& appKey, std::vector<std::uint8_t> bytes,
-                              const std::vector<std::string>& refTexts, const std::string& server,
-                              const std::string& language) = 0;
+    virtual void Verification(std::vector<std::uint8_t> bytes, const std::vector<std::string>& refTexts,
+                              const std::string& server, const std::string& language) = 0;
     // Recognises the WAV.
-    virtual void Recognition(const std::string& appKey, std::vector<std::uint8_t> bytes, const std::string& server,
+    virtual void Recognition(std::vector<std::uint8_t> bytes, const std::string& server,
                              const std::string& language) = 0;
 };
 

@@ -20,11 +20,11 @@ struct NetworkResponse {
     std::int64_t responseCode = 0;
 };
 
-// One WAV sent to the speech-to-text address, with or without assessment.
+// One WAV sent to the speech-to-text address, with or without assessment. It carries the
+// access token the product's server gives the child (SpeechServiceToken), never a key of
+// the service: it leaves once a token is there, and fails when none could be had.
 class NetworkRequest {
 public:
-    static constexpr const char* APPKEY = "Ocp-Apim-Subscription-Key";
-
     // The assessment asked for, sent Base64-encoded as a header.
     struct PronAssessment {
         std::string ReferenceText;
@@ -37,13 +37,24 @@ public:
     // Set once the answer arrived, or once the time-out passed without one.
     std::optional<NetworkResponse> response;
 
-    // Starts the request; its answer is picked up by Poll.
-    void Send(const std::string& appKey, std::vector<std::uint8_t> bytes, std::int64_t index, const std::string& region,
+    // Sends the request as soon as a token is there; its answer is picked up by Poll.
+    void Send(std::vector<std::uint8_t> bytes, std::int64_t index, const std::string& region,
               const std::string& language, const std::string& refText);
-    // Takes the answer once it is in, or "Request timeout" past the deadline.
+    // Sends a request still waiting for its token, takes the answer once it is in, or
+    // "Request timeout" past the deadline; a request whose token could not be had fails
+    // with the token's error.
     void Poll();
 
 private:
+    void SendWithToken();
+
+    // What waits for the token; emptied once sent.
+    std::vector<std::uint8_t> bytes_;
+    std::string address_;
+    std::string refText_;
+    bool sent_ = false;
+    std::string token_;
+    std::uint64_t tokenFailures_ = 0; // the token's failures when the request was made
     // A request dropped before its answer (the plug-in went) stops its transfer.
     SpeechWebRequest webRequest_;
 };
@@ -55,8 +66,8 @@ public:
     engine::Event<const NetworkResponse&> NetworkResponseEvent;
 
     // Numbers count from 1 for the life of the queue. Returns the number less one.
-    std::int64_t SendRequest(const std::string& appkey, std::vector<std::uint8_t> bytes, const std::string& refText,
-                             const std::string& server, const std::string& language);
+    std::int64_t SendRequest(std::vector<std::uint8_t> bytes, const std::string& refText, const std::string& server,
+                             const std::string& language);
     void Update();
     // Forgets the requests in flight: their answers are never reported.
     void Dispose();

@@ -6,8 +6,6 @@
 
 namespace SpeechSettings {
 
-std::string Key() { return engine::BuildSettings::GetString("speech_key"); }
-
 std::string Region() { return engine::BuildSettings::GetString("speech_region"); }
 
 namespace {
@@ -19,8 +17,6 @@ std::string RegionalAddress(const char* key, const std::string& region) {
 } // namespace
 
 std::string SpeechToTextAddress(const std::string& region) { return RegionalAddress("speech_stt_base", region); }
-
-std::string TokenAddress(const std::string& region) { return RegionalAddress("speech_token_base", region); }
 
 std::string TextToSpeechAddress(const std::string& region) { return RegionalAddress("speech_tts_base", region); }
 

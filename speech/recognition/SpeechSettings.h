@@ -1,16 +1,14 @@
 #pragma once
 #include <string>
 
-// The speech service's settings of the build: its subscription key, its
-// region and its addresses, written with a "{region}" placeholder.
+// The speech service's settings of the build: its region and its addresses,
+// written with a "{region}" placeholder. The build holds no key of the service:
+// the product's server issues access tokens (SpeechServiceToken).
 namespace SpeechSettings {
 
-std::string Key();    // "speech_key"
 std::string Region(); // "speech_region"
 // "speech_stt_base" for the region: the short-audio speech-to-text address.
 std::string SpeechToTextAddress(const std::string& region);
-// "speech_token_base" for the region: where access tokens of the text-to-speech are issued.
-std::string TokenAddress(const std::string& region);
 // "speech_tts_base" for the region: the text-to-speech address.
 std::string TextToSpeechAddress(const std::string& region);
 // "speech_tts_app_id", "speech_tts_client_id": the two identifiers every synthesis request carries.

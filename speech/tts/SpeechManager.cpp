@@ -1,8 +1,8 @@
 #include "speech/tts/SpeechManager.h"
 
+#include "speech/recognition/SpeechServiceToken.h"
 #include "speech/recognition/SpeechSettings.h"
 
-#include "backend/startup/GameConfig.h"
 #include "foundation/utility/QuorSafetyAction.h"
 
 #include "engine/core/Debug.h"
@@ -66,7 +66,6 @@ const std::string& SpeechManager::accessToken() { return Shared().accessToken; }
 bool SpeechManager::isReady() { return Shared().isReady; }
 
 void SpeechManager::Awake() {
-    SpeechServiceAPIKey = SpeechSettings::Key();
     SpeechServiceRegion = SpeechSettings::Region();
     RegisterInvoke(kCompleteEvent, [this] { CallSpeechCompleteEvent(); });
     RegisterInvoke(kReturnAudio, [this] { ReturnAudio(); });
@@ -84,23 +83,19 @@ void SpeechManager::OnDestroy() {
     speechRequests_.clear();
 }
 
-std::string SpeechManager::SubscriptionKey() const {
-    if (GameConfig* config = GameConfig::Instance())
-        if (config->configData.azure && !config->configData.azure->speech_services_key.empty())
-            return config->configData.azure->speech_services_key;
-    return SpeechServiceAPIKey;
-}
-
 void SpeechManager::Authentication(AuthenticationCallback callback) {
-    if ((engine::Clock::UtcNow() - lastTime).TotalMinutes() <= maxWaitingTime) {
+    if ((engine::Clock::UtcNow() - lastTime).TotalMinutes() <= std::min<double>(maxWaitingTime, tokenMinutes_)) {
         QuorSafetyAction::SafeInvoke(callback, true);
         return;
     }
     if (callback) OnAuthentication.push_back(std::move(callback));
-    auto request = engine::WebRequest::Create(SpeechSettings::TokenAddress(SpeechServiceRegion), "POST");
-    request->SetRequestHeader("Ocp-Apim-Subscription-Key", SubscriptionKey());
-    request->uploadHandler(std::make_shared<engine::UploadHandlerRaw>(std::vector<std::uint8_t>{}));
-    request->downloadHandler(std::make_shared<engine::DownloadHandlerBuffer>());
+    // The product's server gives the signed-in child a token; the app holds no key of the service.
+    std::shared_ptr<engine::WebRequest> request = SpeechServiceToken::Request();
+    if (!request) {
+        engine::Debug::LogWarning("Failed authentication. no connection to the product's server");
+        if (tokenRequests_.empty()) ReleaseWaiting(false);
+        return;
+    }
     tokenRequests_.push_back(request);
     request->SendWebRequest();
     StartCoroutine(WaitForToken(std::move(request)));
@@ -109,14 +104,16 @@ void SpeechManager::Authentication(AuthenticationCallback callback) {
 engine::IEnumerator SpeechManager::WaitForToken(std::shared_ptr<engine::WebRequest> request) {
     while (!request->isDone()) co_yield nullptr;
     std::erase(tokenRequests_, request);
-    const std::string token = request->downloadHandler() ? request->downloadHandler()->text() : std::string();
+    const std::string body = request->downloadHandler() ? request->downloadHandler()->text() : std::string();
     const std::int64_t status = request->responseCode();
     const std::string error = request->error();
     const bool answered = request->result() == engine::WebRequest::Result::Success;
     request->Dispose();
-    // Only a successful, non-empty answer is a token: an error text taken as
-    // one would spoil every synthesis for ten minutes.
-    if (!answered || status < 200 || status >= 300 || token.empty()) {
+    // Only a successful answer with a token is one: an error text taken as
+    // one would spoil every synthesis until the next renewal.
+    const std::optional<SpeechServiceToken::Issued> issued =
+        answered && status >= 200 && status < 300 ? SpeechServiceToken::Read(body) : std::nullopt;
+    if (!issued) {
         engine::Debug::LogWarning("Failed authentication. " + (error.empty() ? "an empty answer" : error) +
                                   " (status " + std::to_string(status) + ")");
         // The waiting requests end as failed unless another token request may still serve them.
@@ -124,7 +121,9 @@ engine::IEnumerator SpeechManager::WaitForToken(std::shared_ptr<engine::WebReque
         co_return;
     }
     lastTime = engine::Clock::UtcNow();
-    Shared().accessToken = token;
+    // Renewed before the server's lifetime ends, however long the renewal period is.
+    tokenMinutes_ = (static_cast<double>(issued->expires_in) - SpeechServiceToken::kRenewSeconds) / 60.0;
+    Shared().accessToken = issued->token;
     Shared().isReady = true;
     ReleaseWaiting(true);
 }

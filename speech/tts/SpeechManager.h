@@ -21,7 +21,9 @@ class WebRequest;
 } // namespace engine
 
 // The cloud text-to-speech client: holds an access token of the speech
-// service (renewed before a speak request once it is older than ten minutes),
+// service, which the product's server issues to the signed-in child (renewed
+// before a speak request once it is older than ten minutes, or sooner when the
+// server's lifetime of it ends before),
 // sends one synthesis request per text, decodes the WAV answer and plays it on
 // the main player or a pooled one, and tells when playback starts and ends.
 // Every request ends in OnSpeakComplete, also one that fails.
@@ -42,7 +44,6 @@ public:
         std::vector<float> samples;
     };
 
-    std::string SpeechServiceAPIKey; // the build's key; a key of the remote configuration wins
     std::string SpeechServiceRegion;
 
     // Shared by every client of the engine.
@@ -104,9 +105,9 @@ private:
                                       CompleteHandler onComplete);
     void PlayAudio(std::span<const std::uint8_t> bytes, const StartHandler& onStart, CompleteHandler onComplete);
     void ReleaseWaiting(bool authenticated);
-    std::string SubscriptionKey() const;
 
     bool useMainAudio_ = false;
+    double tokenMinutes_ = 0.0;                    // how long the last token holds, less the renewal margin
     std::vector<CompleteHandler> pendingComplete_; // of the playbacks until the scheduled end
     std::vector<std::shared_ptr<engine::WebRequest>> tokenRequests_;
     std::vector<std::shared_ptr<engine::WebRequest>> speechRequests_;

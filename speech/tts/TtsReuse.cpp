@@ -15,6 +15,8 @@
 #include "engine/text/EnumNames.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -87,7 +89,26 @@ void TtsReuse::Store(const std::string& key, const std::shared_ptr<engine::Audio
     // The key goes into the index only once its file is written.
     if (std::find(reuseWords.begin(), reuseWords.end(), key) != reuseWords.end()) return;
     reuseWords.push_back(key);
+    Trim();
     Quor::Services::WriteJson(engine::JsonUtility::ToJson(reuseWords), kIndexName, externalPath);
+}
+
+void TtsReuse::Trim() {
+    std::vector<std::uintmax_t> sizes;
+    std::uintmax_t bytes = 0;
+    for (const std::string& key : reuseWords) {
+        std::error_code error;
+        const auto path = Quor::Services::ResolvePath(externalPathSound, key + ".wav");
+        const std::uintmax_t size = path ? std::filesystem::file_size(*path, error) : 0;
+        sizes.push_back(error ? 0 : size);
+        bytes += sizes.back();
+    }
+    std::size_t oldest = 0;
+    while (oldest < reuseWords.size() && (reuseWords.size() - oldest > maxWords || bytes > maxBytes)) {
+        Quor::Services::DeleteAudioClipFile(externalPathSound, reuseWords[oldest]);
+        bytes -= sizes[oldest++];
+    }
+    reuseWords.erase(reuseWords.begin(), reuseWords.begin() + static_cast<std::ptrdiff_t>(oldest));
 }
 
 void TtsReuse::CallSpeechCompleteEvent() {

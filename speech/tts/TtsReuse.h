@@ -7,9 +7,10 @@
 
 #include "engine/core/Ref.h"
 
-#include <memory>
-
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ class AudioClip;
 // Text-to-speech with a cache on the device: the first time a text is spoken
 // in a voice its clip is kept as a WAV file, and later requests for the same
 // text and voice play that file through the sound manager without asking the
-// service (whatever pitch they ask for).
+// service (whatever pitch they ask for). The cache is bounded by the number of its
+// texts and the bytes of their files: past either bound the oldest texts go first.
 class TtsReuse : public Singleton<TtsReuse> {
 public:
     using EngineAction = std::function<void()>;
@@ -31,6 +33,10 @@ public:
     static constexpr const char* kIndexName = "TTSReuseWords";
 
     bool isInit = false;
+    // The bounds of the cache: a long session of ever new texts would otherwise fill the device.
+    // About a thousand short lines, each a second or two of 24 kHz speech.
+    std::size_t maxWords = 1000;
+    std::uintmax_t maxBytes = 64u * 1024u * 1024u;
     std::vector<std::string> reuseWords; // the keys that have a stored WAV file
     engine::Ref<Audio> currentAudio;     // the cached clip now playing
     EngineAction onSpeakComplete;
@@ -68,5 +74,7 @@ protected:
 
 private:
     void Store(const std::string& key, const std::shared_ptr<engine::AudioClip>& clip);
+    // Deletes the oldest texts and their files until the cache is within both bounds.
+    void Trim();
     void ReleaseCurrentAudio();
 };

@@ -314,8 +314,8 @@ TEST_F(AppCommandLineTest, SettingsWithoutARequiredKeyExitWithOneLineNamingEvery
         {"the last key of the table left out", Settings({{required.back(), nullptr}}),
          prefix + "'" + required.back() + "'\n"},
         {"two keys left out and one of a wrong kind",
-         Settings({{"app_version", nullptr}, {"speech_key", nullptr}, {"test_build", "yes"}}),
-         prefix + "'app_version', 'speech_key'\n"},
+         Settings({{"app_version", nullptr}, {"speech_region", nullptr}, {"test_build", "yes"}}),
+         prefix + "'app_version', 'speech_region'\n"},
         // Empty texts are settings too, and the optional key and those beside the table may be left out.
         {"only the required keys, some empty",
          Settings({{"ca_file", nullptr},

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,9 +27,18 @@ void ChooseNewChild(const std::string& id);
 // report names too while `reviewBuild` holds: the build is then one under review.
 void AnswerServerUp(testing_support::LoopbackServer& server, const bool& reviewBuild);
 
+// The REST client on the production server kind (whose address the settings a stand-in writes
+// point at the stand-in), with the child's session.
+void UseProductionServer(const std::string& childToken);
+
+// The answer of the product's speech token route: a token of the speech service that holds `seconds`.
+testing_support::Reply SpeechToken(const std::string& token, int seconds = 600);
+
 // The REST client on the local server kind, talking to a loopback server
 // that answers "{}" to anything not set up otherwise; a signed-in parent
-// ("parent-tok", id "pid") with a chosen child ("child-tok").
+// ("parent-tok", id "pid") with a chosen child ("child-tok"). The speech token route
+// ("/api/speech/token") answers what `speechToken` gives, by default a token
+// "speech-token" of ten minutes.
 class RequestFixture : public BackendFixture {
 protected:
     RequestFixture();
@@ -57,6 +67,7 @@ protected:
     std::vector<std::string> RelayBodies() const;
 
     testing_support::LoopbackServer server;
+    std::function<testing_support::Reply()> speechToken;
 };
 
 } // namespace backend_testing

@@ -5,6 +5,7 @@
 #include "speechscreens/buttons/SttButton.h"
 #include "speechscreens/buttons/SttButtonV2.h"
 
+#include "tests/backend/RequestFixture.h"
 #include "tests/backend/BackendFixture.h"
 #include "tests/speech/SpokenWord.h"
 #include "tests/support/LogCapture.h"
@@ -36,6 +37,8 @@ protected:
               {"--app-settings", VORLEX_SETTINGS, "--app-settings-out", (folder.path() / "settings.json").string()}) {
         std::string error;
         EXPECT_TRUE(engine::BuildSettings::Load((folder.path() / "settings.json").string(), &error)) << error;
+        // A child signed in at the stand-in, whose REST API gives it the speech service's tokens.
+        backend_testing::UseProductionServer(standin.ChildToken());
         for (const DevScenes::Entry& entry : DevScenes::All())
             engine::SceneManager::RegisterScene(entry.name, entry.build);
         // The device has had its countdowns.

@@ -4,6 +4,7 @@
 #include "speech/tts/TtsManager.h"
 #include "speech/tts/TtsReuse.h"
 
+#include "tests/backend/RequestFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/NetworkWait.h"
 #include "tests/tools/StandinProcess.h"
@@ -29,6 +30,8 @@ protected:
               {"--app-settings", VORLEX_SETTINGS, "--app-settings-out", (folder.path() / "settings.json").string()}) {
         std::string error;
         EXPECT_TRUE(engine::BuildSettings::Load((folder.path() / "settings.json").string(), &error)) << error;
+        // A child signed in at the stand-in, whose REST API gives it the speech service's tokens.
+        backend_testing::UseProductionServer(standin.ChildToken());
     }
 
     // Seconds of the clip the scene's text plays as.

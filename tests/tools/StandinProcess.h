@@ -34,12 +34,18 @@ public:
     std::string Origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
     // A client of it (a caller that uses the client includes <httplib.h>).
     std::unique_ptr<httplib::Client> Client() const;
+    // An access token of its speech service, issued for the key it keeps in its data folder, as
+    // the product's server would fetch one for a child; empty when it gives none.
+    std::string SpeechToken() const;
+    // The session token of a child of a new parent account signed up at it; empty when refused.
+    std::string ChildToken() const;
     // Stops it and waits for it; its exit status (-1 when killed by a signal it did not handle).
     int Stop();
 
 private:
     bool AnswersHealthCheck() const;
 
+    std::filesystem::path data_;
     pid_t pid_ = -1;
     int port_ = -1;
 };

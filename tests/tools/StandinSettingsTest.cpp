@@ -23,7 +23,7 @@ bool IsAddress(const Json& value) {
 
 // The settings the stand-in writes for the app from the build's own: every address the build
 // settings hold, named in the stand-in's document or not (the school's), points at the
-// stand-in; every other setting but the speech key keeps its value.
+// stand-in; every other setting keeps its value, and no key of the speech service is among them.
 TEST(StandinSettingsTest, EveryAddressOfTheBuildSettingsPointsAtTheStandin) {
     TempFolder folder;
     const auto written = folder.path() / "settings.json";
@@ -37,9 +37,7 @@ TEST(StandinSettingsTest, EveryAddressOfTheBuildSettingsPointsAtTheStandin) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(settings.contains(key));
         if (!IsAddress(value)) {
-            if (key != "speech_key") {
-                EXPECT_EQ(settings[key], value);
-            }
+            EXPECT_EQ(settings[key], value);
             continue;
         }
         addresses.push_back(key);
@@ -50,6 +48,7 @@ TEST(StandinSettingsTest, EveryAddressOfTheBuildSettingsPointsAtTheStandin) {
     }
     EXPECT_NE(std::find(addresses.begin(), addresses.end(), "wexa_api"), addresses.end())
         << "the school's address is one of them";
+    EXPECT_FALSE(settings.contains("speech_key"));
 }
 
 } // namespace

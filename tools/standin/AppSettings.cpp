@@ -1,7 +1,5 @@
 #include "tools/standin/AppSettings.h"
 
-#include "tools/standin/SpeechKey.h"
-
 #include "engine/files/Files.h"
 #include "engine/json/JsonUtility.h"
 
@@ -52,7 +50,6 @@ bool WriteAppSettings(const Content& content, const std::filesystem::path& base,
         }
     }
     for (const auto& [key, value] : addresses->items()) (*settings)[key] = value;
-    (*settings)["speech_key"] = SpeechKey(content.DataFolder());
     std::ofstream file(out, std::ios::trunc);
     file << settings->dump(4) << '\n';
     if (!file.flush()) {

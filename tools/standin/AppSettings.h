@@ -11,8 +11,8 @@ namespace standin {
 // document's value (whose "${origin}" is the stand-in's own address). Every other address
 // of `base` (an http or https address, or a list of them) keeps its path on the stand-in's
 // origin ("https://school.example/api/" becomes "<origin>/api/"), so that no service of a
-// run lies outside; the other keys keep their values, and "speech_key" is the stand-in's
-// speech key (SpeechKey). False, with `error` telling why, when a file cannot be read or
+// run lies outside; the other keys keep their values (the speech service's key is not among
+// them: the stand-in keeps it, and the app asks it for access tokens). False, with `error` telling why, when a file cannot be read or
 // written or is no JSON object.
 bool WriteAppSettings(const Content& content, const std::filesystem::path& base, const std::filesystem::path& out,
                       std::string& error);

@@ -1,6 +1,7 @@
 #include "tools/standin/Server.h"
 
 #include "tools/standin/Reply.h"
+#include "tools/standin/SpeechTokens.h"
 
 #include <httplib.h>
 
@@ -30,6 +31,7 @@ std::filesystem::path StoreFile(const Options& options, const char* name) {
 
 Server::Server(const Options& options)
     : http_(std::make_unique<httplib::Server>()),
+      speechTokens_(std::make_shared<SpeechTokens>()),
       content_(options.content, options.data),
       store_(StoreFile(options, "standin.sqlite"), options.tokenLifetime),
       progress_(StoreFile(options, "progress.sqlite")),
@@ -107,6 +109,7 @@ Server::Server(const Options& options)
     SpeechRoutes();
     MessageRoutes();
     SynthesisRoutes();
+    SpeechTokenRoutes();
     WordRecordRoutes();
     DictionaryRoutes();
     BlueprintRoutes();

@@ -21,6 +21,8 @@ struct Response;
 
 namespace standin {
 
+class SpeechTokens;
+
 // The stand-in of the product's services on 127.0.0.1: the health check, the content
 // documents, the localisation tables and asset bundles of the content folder, and the
 // account and child routes of the REST API under "/api/" over the store in the data
@@ -37,8 +39,9 @@ namespace standin {
 //   ORIGIN/media/<file>                the pictures, sounds and clips the build made
 //   ORIGIN/subtitles/<file>            the clips' subtitles
 //   ORIGIN/word_records/<file>         the children's uploaded word recordings
+//   ORIGIN/api/speech/token            an access token of the speech service for a signed-in child
 //   ORIGIN/<region>/speech/recognition/conversation/cognitiveservices/v1
-//                                      the speech service's speech-to-text (its key: SpeechKey)
+//                                      the speech service's speech-to-text (its key, SpeechKey, or a token)
 //   ORIGIN/<region>/sts/v1.0/issueToken  the speech service's access tokens (for the same key)
 //   ORIGIN/<region>/cognitiveservices/v1 its text-to-speech, spoken by espeak-ng (with a token)
 //
@@ -80,6 +83,8 @@ private:
     void MessageRoutes();
     // Its access tokens and text-to-speech (SynthesisRoutes.cpp).
     void SynthesisRoutes();
+    // The speech service's access token for a signed-in child (SpeechTokenRoutes.cpp).
+    void SpeechTokenRoutes();
     // The speech-word records of the speaking game, kept per child (WordRecordRoutes.cpp).
     void WordRecordRoutes();
     // The picture dictionary's library and each child's stars in it (DictionaryRoutes.cpp).
@@ -97,6 +102,8 @@ private:
     bool Refuse(const std::string& path);
 
     std::unique_ptr<httplib::Server> http_;
+    // The speech service's access tokens, shared by its routes and the product's token route.
+    std::shared_ptr<SpeechTokens> speechTokens_;
     Content content_;
     Store store_;
     Progress progress_;

@@ -1,45 +1,18 @@
 // The token and text-to-speech routes of the stand-in of the cloud speech service.
-#include "tools/standin/Crypto.h"
 #include "tools/standin/Reply.h"
 #include "tools/standin/Server.h"
 #include "tools/standin/SpeechKey.h"
 #include "tools/standin/SpeechSynthesiser.h"
+#include "tools/standin/SpeechTokens.h"
 
 #include <httplib.h>
 
-#include <chrono>
 #include <cstring>
-#include <map>
-#include <mutex>
+#include <memory>
 #include <regex>
 
 namespace standin {
 namespace {
-
-// Tokens hold ten minutes, as the service's do.
-constexpr auto kTokenLifetime = std::chrono::minutes(10);
-
-// The tokens issued and when each ends. Safe from any thread.
-class Tokens {
-public:
-    std::string Issue() {
-        std::lock_guard lock(mutex_);
-        const auto now = std::chrono::steady_clock::now();
-        std::erase_if(ends_, [now](const auto& entry) { return entry.second <= now; });
-        std::string token = Crypto::RandomHex(32);
-        ends_[token] = now + kTokenLifetime;
-        return token;
-    }
-    bool Valid(const std::string& token) {
-        std::lock_guard lock(mutex_);
-        auto it = ends_.find(token);
-        return it != ends_.end() && it->second > std::chrono::steady_clock::now();
-    }
-
-private:
-    std::mutex mutex_;
-    std::map<std::string, std::chrono::steady_clock::time_point> ends_;
-};
 
 std::string Unescape(std::string text) {
     static const std::pair<const char*, const char*> entities[] = {
@@ -75,7 +48,7 @@ std::optional<Utterance> ReadSsml(const std::string& body) {
 } // namespace
 
 void Server::SynthesisRoutes() {
-    auto tokens = std::make_shared<Tokens>();
+    std::shared_ptr<SpeechTokens> tokens = speechTokens_;
     auto synthesiser = std::make_shared<SpeechSynthesiser>();
     const std::string key = SpeechKey(content_.DataFolder());
 
@@ -88,8 +61,7 @@ void Server::SynthesisRoutes() {
     });
 
     http_->Post("/[^/]+/cognitiveservices/v1", [tokens, synthesiser](const Request& request, Response& response) {
-        const std::string authorization = request.get_header_value("Authorization");
-        if (!authorization.starts_with("Bearer ") || !tokens->Valid(authorization.substr(7)))
+        if (!tokens->ValidBearer(request.get_header_value("Authorization")))
             return Reply::Error(response, 401, "the access token is missing, unknown or ended");
         if (request.get_header_value("X-Microsoft-OutputFormat") != "riff-24khz-16bit-mono-pcm")
             return Reply::Error(response, 400, "only riff-24khz-16bit-mono-pcm is made here");

@@ -18,7 +18,7 @@ using Json = nlohmann::ordered_json;
 constexpr std::size_t kNameBytes = 16;
 constexpr const char* kExtension = ".wav";
 
-std::int64_t Now() {
+std::int64_t NowMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
@@ -64,7 +64,7 @@ WordRecords::WordRecords(const std::filesystem::path& file, std::filesystem::pat
 Json WordRecords::Create(const std::string& owner, const std::string& testId) {
     std::lock_guard lock(mutex_);
     const std::string id = Crypto::RandomHex(12);
-    const std::int64_t now = Now();
+    const std::int64_t now = NowMilliseconds();
     db_.Prepare("INSERT INTO runs (id, owner, test_id, created) VALUES (?1, ?2, ?3, ?4)")
         .Bind(1, id)
         .Bind(2, owner)
@@ -99,7 +99,7 @@ Json WordRecords::Add(const std::string& owner, const std::string& recordId, con
     db_.Prepare("INSERT INTO words (owner, record, created) VALUES (?1, ?2, ?3)")
         .Bind(1, owner)
         .Bind(2, record.dump())
-        .Bind(3, Now())
+        .Bind(3, NowMilliseconds())
         .Run();
     return record;
 }

@@ -5,6 +5,8 @@
 #include "activities/cards/dragdrop/DADGameManager.h"
 #include "activities/cards/dragdrop/DADLiveActivtiy.h"
 
+#include "activities/frame/CardGameScene.h"
+
 #include "learning/Effect2DManager.h"
 
 #include "backend/scenes/SceneName.h"
@@ -14,6 +16,9 @@
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/media/AnimatorController.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/components/Animator.h"
@@ -39,7 +44,7 @@ constexpr const char* kStarTemplate = "Effects/StarPopOut";
 constexpr engine::Vector2 kLayout{1280.0f, 720.0f};
 constexpr engine::Vector2 kCardSize{100.0f, 100.0f};
 constexpr engine::Vector2 kFingerSize{80.0f, 80.0f};
-constexpr engine::Vector2 kStarSize{60.0f, 60.0f};
+constexpr float kStarSize = 60.0f;
 constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr engine::Color kOutline{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr engine::Vector2 kOutlineDistance{6.0f, -6.0f};
@@ -112,10 +117,14 @@ engine::GameObject* BuildFingerHint() {
     return root->gameObject();
 }
 
+// A star placed in the world where a card lands: drawn by the scene's camera, in layout units.
 engine::GameObject* BuildStar() {
-    auto* star = QuorUI::MakeWith<engine::Image>("StarPopOut", nullptr, kStarSize);
-    star->raycastTarget(false);
-    return star->gameObject();
+    engine::GameObject* star = engine::GameObject::Create("StarPopOut");
+    auto* picture = star->AddComponent<engine::SpriteRenderer>();
+    picture->sprite(CardGameScene::PlainSprite(kOutline));
+    const float scale = kStarSize / picture->sprite()->bounds().size().x;
+    star->transform()->localScale({scale, scale, 1.0f});
+    return star;
 }
 
 engine::GameObject* BuildGame() {

@@ -1,4 +1,5 @@
 #include "activities/cards/match/MatchScene.h"
+#include "activities/frame/CardGameScene.h"
 #include "activities/cards/match/CardBoardManager.h"
 #include "activities/cards/match/CardDisplay.h"
 #include "activities/cards/match/CardLoader.h"
@@ -400,6 +401,7 @@ void Build(engine::Scene) {
 
     // The templates of the games are created here, over the board.
     engine::RectTransform* games = QuorUI::MakeRect("GameCanvas", root, QuorUI::Fill());
+    CardGameScene::BuildSubtitles(root);
     ActivitySceneParts::AddHomeSkip(root, kButton, {kLayout.x / 2.0f - kButton.x, kLayout.y / 2.0f - kButton.y});
     ActivitySceneParts::AddActivity<SceneMatchCardActivity>(games->gameObject());
 }

@@ -11,7 +11,14 @@
 #include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 
+#include <cstdint>
+#include <string>
+
 namespace {
+
+// The most tiles a row the board shows: its 510 canvas units hold five cells of 100 units;
+// a sixth row and column would reach past it (and a larger size builds size² tiles for nothing).
+constexpr std::int32_t kMaxSize = 5;
 
 void HidePause() {
     if (UniversalPause* pause = UniversalPause::Instance()) pause->Hide();
@@ -31,6 +38,9 @@ std::optional<std::string> SlidePuzzleActivity::Faulty(const std::vector<SlidePu
     const SlidePuzzle::SlidePuzzleData& set = sets.front();
     if (!set.card) return "No card in content set " + set._id;
     if (set.size < 1) return "No board size in content set " + set._id;
+    if (set.size > kMaxSize)
+        return "Board size " + std::to_string(set.size) + " of content set " + set._id + " is larger than " +
+               std::to_string(kMaxSize);
     return std::nullopt;
 }
 

@@ -1,4 +1,5 @@
 #include "activities/cards/tapstory/TapStoryScene.h"
+#include "activities/frame/CardGameScene.h"
 #include "activities/frame/PictureAnswerScene.h"
 #include "activities/cards/tapstory/SceneTapStoryActivity.h"
 #include "activities/cards/tapstory/TapStoryActivity.h"
@@ -71,6 +72,7 @@ void Build(engine::Scene) {
     manager->mainBackground = page;
     engine::RectTransform* games = QuorUI::MakeRect("GameLayer", root, kLayout);
     QuorUI::Stretch(games);
+    CardGameScene::BuildSubtitles(root);
 
     ActivitySceneParts::AddHomeSkip(root, kButton, kSkipAt);
 

@@ -1,4 +1,5 @@
 #include "activities/cards/whackamole/WhackAMoleScene.h"
+#include "activities/frame/CardGameScene.h"
 #include "activities/cards/whackamole/GemController.h"
 #include "activities/cards/whackamole/HoleController.h"
 #include "activities/cards/whackamole/MoleController.h"
@@ -369,6 +370,7 @@ void Build(engine::Scene) {
     engine::Transform* root = canvas->transform();
     BuildManager(root);
     engine::RectTransform* games = QuorUI::MakeRect("GameCanvas", root, QuorUI::Fill());
+    CardGameScene::BuildSubtitles(root);
     BuildCountDown(root);
     ActivitySceneParts::AddHomeSkip(root, kSkip, kSkipAt);
     ActivitySceneParts::AddActivity<SceneWhackAMoleActivity>(games->gameObject());

@@ -198,4 +198,13 @@ TEST_F(MatchContentTest, TheMusicAndTheGameFollowARecordedIntroduction) {
     EXPECT_TRUE(musicPlays());
 }
 
+// The recorded introduction's subtitle shows on the scene's subtitle line.
+TEST_F(MatchContentTest, TheIntroductionsSubtitleShows) {
+    Subtitle("intro.wav", "Find the pairs");
+    Game("MC", R"("d1")");
+    games["g1"] = "[" + Deck("d1", Pairs(2), true, R"(,"introduction_voice_uri":")" + Media("intro.wav") + "\"") + "]";
+    StartMatch();
+    ASSERT_TRUE(Await([] { return SubtitleShown() == "Find the pairs"; }));
+}
+
 } // namespace

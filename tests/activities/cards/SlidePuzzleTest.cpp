@@ -345,7 +345,9 @@ INSTANTIATE_TEST_SUITE_P(
                   R"("sound_uri":"$missing-word.mp3","tap_sound_uri":"$missing-tap.mp3"}})",
                   "", 255.0f},
         BadPuzzle{"size_five", R"({"_id":"p","size":5,"generate_move_count":3,"card":{"image_uri":"$apple.png"}})", "",
-                  100.0f}),
+                  100.0f},
+        BadPuzzle{"size_six", R"({"_id":"p","size":6,"generate_move_count":3,"card":{"image_uri":"$apple.png"}})",
+                  "Board size 6 of content set p is larger than 5", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

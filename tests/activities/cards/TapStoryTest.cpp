@@ -133,6 +133,17 @@ TEST_F(TapStoryTest, ARecordedIntroductionOpensThePageAndMakesThePauseExitLeadHo
     EXPECT_EQ(loaded, std::vector<std::string>{"newLearningPath"});
 }
 
+// The recorded introduction's subtitle shows on the scene's subtitle line while the trainer says it.
+TEST_F(TapStoryTest, TheIntroductionsSubtitleShows) {
+    soundSeconds["intro.wav"] = 2.0f;
+    Subtitle("intro.wav", "Tap the cat");
+    OneGame(R"("s1")");
+    games["g1"] =
+        "[" + Story("s1", Group(OnceItem(10)), R"(,"introduction_voice_uri":")" + Media("intro.wav") + "\"") + "]";
+    StartGame<TapStoryActivity>();
+    ASSERT_TRUE(Await([] { return SubtitleShown() == "Tap the cat"; }));
+}
+
 // The story's lesson part keeps the screen awake while the story plays, and lets it dim again once
 // the story is gone.
 TEST_F(TapStoryTest, TheScreenNeverDimsWhileTheStoryPlays) {

@@ -111,6 +111,11 @@ protected:
     // A content set of the given words and rectangles (JSON lists without brackets) and further fields.
     std::string Set(const std::string& id, const std::string& objects, const std::string& rects,
                     const std::string& extra = "") const;
+    // The server gives the sound of that name (under /media/) the subtitle text.
+    void Subtitle(const std::string& sound, const std::string& text);
+    // The text on the scene's subtitle line; empty when the scene has none.
+    static std::string SubtitleShown();
+
     // The learning path's one game of type gameType, id g1, over the listed sets.
     void OneGame(const std::string& subIds, bool endingEffect = false, const std::string& extra = "");
 

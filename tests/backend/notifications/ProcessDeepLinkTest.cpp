@@ -114,17 +114,26 @@ TEST_F(ProcessDeepLinkNotificationTest, InboxTextsArePostedOneAfterAnotherThenTh
     EXPECT_EQ(Queued(), 0u);
 }
 
-TEST_F(ProcessDeepLinkNotificationTest, MessagesWithoutAnActionAreDroppedAndTheNextOneIsHandled) {
+// A message without data is skipped; one without an action (or with an empty inbox text) is
+// dropped and ends the drain, so the next message waits for the next one received.
+TEST_F(ProcessDeepLinkNotificationTest, AMessageWithoutAnActionIsDroppedAndStopsTheDrain) {
     FirebaseSolutionCenter::Instance()->firebaseMessages.push_back({}); // no data at all
     Receive({{"promo", "x"}});
     Receive({{"inbox_text", ""}});
     Receive({{"live_class", "C9"}});
     Receive({{"inbox_text", "later"}});
     OpenHome();
+    EXPECT_EQ(Queued(), 3u); // the empty text, the class and the later text
+    EXPECT_TRUE(scenes.empty());
+
+    Receive({{"other", "y"}}); // drains the empty text only
+    EXPECT_EQ(Queued(), 3u);
+    EXPECT_TRUE(scenes.empty());
+
+    Receive({{"other", "z"}}); // drains the class, whose switch stops the drain
     EXPECT_EQ(scenes, std::vector<SceneName>{SceneName::VorlexLiveClass});
     EXPECT_EQ(ProcessDeepLinkNotification::code_LiveClass, "C9");
-    // What came after the switch waits for the next home scene.
-    EXPECT_EQ(Queued(), 1u);
+    EXPECT_EQ(Queued(), 3u);
     Settle();
     EXPECT_TRUE(Posted().empty());
     EXPECT_EQ(chatsOpened, 0);

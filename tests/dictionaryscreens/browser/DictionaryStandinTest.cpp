@@ -54,13 +54,13 @@ protected:
               folder.path() / "data", folder.path() / "requests.log",
               {"--app-settings", VORLEX_SETTINGS, "--app-settings-out", (folder.path() / "settings.json").string()}) {
         vorlex::RegisterAppScenes();
-        // The speech service of the stand-in, at the address and with the key it wrote.
+        // The speech service of the stand-in, at the address it wrote; the stand-in is the product's server
+        // too, which gives the signed-in child the service's tokens.
         std::ifstream file(folder.path() / "settings.json");
         const auto settings = nlohmann::json::parse(file, nullptr, false);
         EXPECT_TRUE(settings.is_object());
         if (!settings.is_object()) return;
-        for (const char* key : {"speech_key", "speech_region", "speech_stt_base"})
-            Setting(key, settings.value(key, ""));
+        for (const char* key : {"speech_region", "speech_stt_base"}) Setting(key, settings.value(key, ""));
         Setting("local_api", standin.Origin() + "/api/");
         auto client = standin.Client();
         const auto parent = tools_testing::Send(*client, "POST", "/api/users", "", "username=ann&password=Secret1",

@@ -77,8 +77,7 @@ TEST(AudioDecoderFailureTest, UndecodableInputIsALoggedFailedLoad) {
         {"garbage", [&] { return AudioDecoder::Decode(garbage, AudioType::UNKNOWN, "g"); }},
         {"nothing", [&] { return AudioDecoder::Decode({}, AudioType::WAV, "e"); }},
         {"no frames", [&] { return AudioDecoder::Decode(truncated, AudioType::WAV, "t"); }},
-        {"WAV asked as MPEG", [&] { return AudioDecoder::Decode(wav, AudioType::MPEG, "w"); }},
-        {"WAV named .mp3", [&] { return AudioDecoder::DecodeFile((folder.path() / "fake.mp3").string()); }},
+        {"unnamed data asked as WAV", [&] { return AudioDecoder::Decode(garbage, AudioType::WAV, "g"); }},
         {"missing file", [&] { return AudioDecoder::DecodeFile((folder.path() / "none.wav").string()); }},
         {"remote URL", [&] { return AudioDecoder::DecodeFile("http://127.0.0.1/a.wav"); }},
     };
@@ -87,8 +86,41 @@ TEST(AudioDecoderFailureTest, UndecodableInputIsALoggedFailedLoad) {
         EXPECT_FALSE(c.decode()) << c.what;
         EXPECT_TRUE(log.Contains(LogType::Error, "could not be decoded")) << c.what;
     }
-    // The same bytes decode when the type is left open.
-    EXPECT_TRUE(AudioDecoder::Decode(wav, AudioType::UNKNOWN, "w"));
+}
+
+// The data's header decides: a WAV asked for as MPEG, or named ".mp3", is read as the WAV it is.
+TEST(AudioDecoderFailureTest, AWavUnderAnotherTypeOrNameDecodesAsWav) {
+    media_test::TempFolder folder;
+    auto wav = media_test::WavBytes(Sine(800, 1, 8000, 200.0f), 1, 8000);
+    media_test::WriteBytes(folder.path() / "fake.mp3", wav);
+    for (const auto& clip :
+         {AudioDecoder::Decode(wav, AudioType::MPEG, "w"), AudioDecoder::Decode(wav, AudioType::OGGVORBIS, "w"),
+          AudioDecoder::Decode(wav, AudioType::UNKNOWN, "w"),
+          AudioDecoder::DecodeFile((folder.path() / "fake.mp3").string())}) {
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->samples(), 800);
+        EXPECT_EQ(clip->frequency(), 8000);
+    }
+}
+
+TEST(AudioDecoderFailureTest, TypeFromContent) {
+    using namespace std::string_view_literals;
+    const auto bytes = [](std::string_view text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    const std::pair<std::vector<std::uint8_t>, AudioType> cases[] = {
+        {bytes("RIFF\x24\0\0\0WAVEfmt "sv), AudioType::WAV},
+        {bytes("RF64\xff\xff\xff\xffWAVE"sv), AudioType::WAV},
+        {bytes("RIFF\x24\0\0\0AVI "sv), AudioType::UNKNOWN},
+        {bytes("ID3\x04\0\0"sv), AudioType::MPEG},
+        {{0xFF, 0xFB, 0x90, 0x64}, AudioType::MPEG},
+        {{0xFF, 0xD8, 0xFF, 0xE0}, AudioType::UNKNOWN}, // a JPEG: no frame sync
+        {bytes("OggS\0\x02"sv), AudioType::OGGVORBIS},
+        {bytes("FORM\0\0\0\x10"
+               "AIFF"sv),
+         AudioType::AIFF},
+        {bytes("RIF"sv), AudioType::UNKNOWN},
+        {{}, AudioType::UNKNOWN},
+    };
+    for (const auto& [head, type] : cases) EXPECT_EQ(AudioDecoder::TypeFromContent(head), type) << head.size();
 }
 
 TEST(AudioDecoderFailureTest, TypeFromExtension) {

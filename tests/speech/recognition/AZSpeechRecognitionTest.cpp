@@ -54,7 +54,7 @@ protected:
     }
 
     std::string AssessedText(std::size_t request) const {
-        auto header = server.Requests().at(request).Header("Pronunciation-Assessment");
+        auto header = SpeechRequests().at(request).Header("Pronunciation-Assessment");
         if (!header) return "";
         auto json = engine::JsonUtility::Parse(Converters::DecodeBase64(*header).value_or(""));
         return json ? json->value("ReferenceText", "") : "?";
@@ -75,14 +75,14 @@ TEST_F(AZSpeechRecognitionTest, TheFirstReferenceTextIsAssessedAndNoneMeansRecog
     Plugin().SetReferenceTexts({});
     Record(20);
     ASSERT_TRUE(AwaitFrames([&] { return Answers() == 2; }));
-    ASSERT_EQ(server.RequestCount(), 2u);
+    ASSERT_EQ(SpeechRequests().size(), 2u);
     EXPECT_EQ(AssessedText(0), "cat");
     EXPECT_EQ(AssessedText(1), "");
     ASSERT_EQ(verified.size(), 1u);
     EXPECT_EQ(verified[0].results.at(0).category, "Cat.");
     EXPECT_EQ(recognised, (std::vector<std::string>{"Dog."}));
     // The WAV of the recording: 20 frames of 250 samples.
-    EXPECT_EQ(server.Requests()[0].body.size(), 44u + 20 * speech_testing::kSamplesPerFrame * 2);
+    EXPECT_EQ(SpeechRequests()[0].body.size(), 44u + 20 * speech_testing::kSamplesPerFrame * 2);
 }
 
 TEST_F(AZSpeechRecognitionTest, EverySubscriberHearsEveryResult) {
@@ -107,32 +107,72 @@ TEST_F(AZSpeechRecognitionTest, WithVoiceDetectionEachTalkIsSentAndTheStopSendsN
     Push(32, 0.5f);
     Plugin().StartRecord(true);
     ASSERT_TRUE(AwaitFrames([&] { return talks.size() == 2 && Answers() == 2; }, 1000));
-    EXPECT_EQ(server.RequestCount(), 2u);
+    EXPECT_EQ(SpeechRequests().size(), 2u);
     EXPECT_EQ(recognised.size(), 2u);
     Plugin().StopRecord();
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_EQ(finished[0], talks[1]);
     AwaitFrames([] { return false; }, 30);
-    EXPECT_EQ(server.RequestCount(), 2u);
+    EXPECT_EQ(SpeechRequests().size(), 2u);
 }
 
-TEST_F(AZSpeechRecognitionTest, TheKeyIsTheRemoteConfigurationsWhenItHasOneAndIsReadOnce) {
-    EXPECT_EQ(Plugin().appKey, speech_testing::kKey);
-    EXPECT_EQ(Plugin()._region, "testregion");
-    engine::Object::Destroy(Plugin().gameObject());
-    plugin = nullptr;
-    StepFrames(1);
-
+// The recordings carry the access token that the product's server gave the signed-in child,
+// never a key of the service (none is in the build or in the remote configuration's use); the
+// token is used while more than half a minute of it is left, and renewed after.
+TEST_F(AZSpeechRecognitionTest, RecordingsCarryTheChildsTokenRenewedBeforeItEnds) {
     GameConfig::Instance()->configData.azure = AzureServices{"fedcba9876543210fedcba9876543210"};
-    Plugin().SetReferenceTexts({"cat"});
-    Record(10);
-    ASSERT_TRUE(AwaitFrames([&] { return Answers() == 1; }));
-    EXPECT_EQ(server.Requests().at(0).Header("Ocp-Apim-Subscription-Key"), "fedcba9876543210fedcba9876543210");
+    EXPECT_EQ(Plugin()._region, "testregion");
+    const std::vector<std::pair<double, std::string>> recordings = {
+        {0.0, "Bearer token-1"}, {9.49, "Bearer token-1"}, {9.51, "Bearer token-2"}, {12.0, "Bearer token-2"}};
+    for (std::size_t i = 0; i < recordings.size(); ++i) {
+        AtMinutes(recordings[i].first);
+        Record(10);
+        ASSERT_TRUE(AwaitFrames([&] { return Answers() == i + 1; })) << i;
+    }
+    EXPECT_EQ(recognised.size(), recordings.size());
+    EXPECT_EQ(TokenRequests(), 2u);
+    const auto sent = SpeechRequests();
+    ASSERT_EQ(sent.size(), recordings.size());
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i].Header("Authorization"), recordings[i].second) << i;
+        EXPECT_FALSE(sent[i].Header("Ocp-Apim-Subscription-Key")) << i;
+    }
+    for (const RecordedRequest& request : server.Requests()) {
+        if (request.path != "/api/speech/token") continue;
+        EXPECT_EQ(request.Header("Authorization"), "child-tok");
+    }
+}
 
-    // A key that arrives later changes nothing, also through StartMicrophone.
-    GameConfig::Instance()->configData.azure = AzureServices{"00000000000000000000000000000000"};
-    Plugin().StartMicrophone();
-    EXPECT_EQ(Plugin().appKey, "fedcba9876543210fedcba9876543210");
+// A token the service refuses is not used again: the next recording asks for a new one.
+TEST_F(AZSpeechRecognitionTest, ATokenTheServiceRefusesIsRenewed) {
+    server.On("POST", "/testregion/refused/stt", Reply(401, "token ended"));
+    Setting("speech_stt_base", server.BaseUrl() + "/{region}/refused/stt");
+    Record(10);
+    ASSERT_TRUE(AwaitFrames([&] { return failed == 1; }));
+    Setting("speech_stt_base", server.BaseUrl() + "/{region}/stt");
+    Record(10);
+    ASSERT_TRUE(AwaitFrames([&] { return recognised.size() == 1; }));
+    EXPECT_EQ(TokenRequests(), 2u);
+    EXPECT_EQ(SpeechRequests().back().Header("Authorization"), "Bearer token-2");
+}
+
+// Without a token (the server refuses the child, or is not there) a recording fails as a
+// request does, and sends nothing to the service.
+TEST_F(AZSpeechRecognitionTest, ARecordingWithoutATokenFails) {
+    std::vector<std::string> errors;
+    Plugin().NetworkRequestFailedEvent.Add([&](std::string error, std::int64_t) { errors.push_back(error); });
+    tokenReply = Reply(401, "token invalid");
+    Record(10);
+    ASSERT_TRUE(AwaitFrames([&] { return failed == 1; }));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no speech token"), std::string::npos) << errors[0];
+    EXPECT_TRUE(SpeechRequests().empty());
+
+    // A later recording asks again, and is sent once the server gives a token.
+    tokenReply.reset();
+    Record(10);
+    ASSERT_TRUE(AwaitFrames([&] { return recognised.size() == 1; }));
+    EXPECT_EQ(TokenRequests(), 2u);
 }
 
 TEST_F(AZSpeechRecognitionTest, DestroyingThePluginEndsTheMicrophone) {
@@ -155,7 +195,7 @@ TEST_F(AZSpeechRecognitionTest, OnlyTheSharedInstanceStepsItsServices) {
     // Never stepped, its recorder took no samples, and nothing was sent.
     ASSERT_EQ(clips.size(), 1u);
     EXPECT_FALSE(clips[0]);
-    EXPECT_EQ(server.RequestCount(), 0u);
+    EXPECT_EQ(SpeechRequests().size(), 0u);
 }
 
 TEST_F(AZSpeechRecognitionTest, TheLocatorNamesATypeItDoesNotHold) {
@@ -179,7 +219,7 @@ TEST_F(AZSpeechRecognitionTest, WithoutAMicrophoneARecordingRaisesNothing) {
     Plugin().StopRecord();
     EXPECT_EQ(started, 0);
     EXPECT_FALSE(Plugin().IsRecording());
-    EXPECT_EQ(server.RequestCount(), 0u);
+    EXPECT_EQ(SpeechRequests().size(), 0u);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "speech/recognition/AZSpeechVerificationManager.h"
+#include "speech/recognition/SpeechServiceToken.h"
 
 #include "tests/speech/SpeechFixture.h"
 #include "tests/support/LogCapture.h"
@@ -59,9 +60,9 @@ protected:
     static std::vector<std::uint8_t> Wav() { return {'R', 'I', 'F', 'F', 1, 2, 3}; }
 
     void Assess(const std::vector<std::string>& refTexts) {
-        client.Verification(speech_testing::kKey, Wav(), refTexts, "testregion", "en-US");
+        client.Verification(Wav(), refTexts, "testregion", "en-US");
     }
-    void Recognise() { client.Recognition(speech_testing::kKey, Wav(), "testregion", "en-US"); }
+    void Recognise() { client.Recognition(Wav(), "testregion", "en-US"); }
 
     // Steps until `count` events have been raised in all.
     bool AwaitEvents(std::size_t count) {
@@ -78,22 +79,21 @@ protected:
     std::vector<std::pair<std::int64_t, int>> order; // request number, frame
 };
 
-TEST_F(AZSpeechVerificationManagerTest, AnAssessmentSendsTheWavWithTheKeyAndTheAssessmentHeaderInOrder) {
+TEST_F(AZSpeechVerificationManagerTest, AnAssessmentSendsTheWavWithTheTokenAndTheAssessmentHeaderInOrder) {
     server.On("POST", "/testregion/stt", Json(200, kApple));
     Assess({"apple", "ignored"});
     ASSERT_TRUE(AwaitEvents(1));
-    ASSERT_EQ(server.RequestCount(), 1u);
-    const RecordedRequest request = server.Requests()[0];
+    ASSERT_EQ(SpeechRequests().size(), 1u);
+    const RecordedRequest request = SpeechRequests()[0];
     EXPECT_EQ(request.query, (testing_support::NameValues{{"language", "en-US"}}));
     EXPECT_EQ(request.body, std::string("RIFF\x01\x02\x03"));
     std::vector<std::string> names;
     for (const auto& [name, value] : request.headers)
-        if (name == "Ocp-Apim-Subscription-Key" || name == "Accept" || name == "Content-Type" ||
-            name == "Pronunciation-Assessment")
+        if (name == "Authorization" || name == "Accept" || name == "Content-Type" || name == "Pronunciation-Assessment")
             names.push_back(name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Ocp-Apim-Subscription-Key", "Accept", "Content-Type",
-                                               "Pronunciation-Assessment"}));
-    EXPECT_EQ(request.Header("Ocp-Apim-Subscription-Key"), speech_testing::kKey);
+    EXPECT_EQ(names, (std::vector<std::string>{"Authorization", "Accept", "Content-Type", "Pronunciation-Assessment"}));
+    EXPECT_EQ(request.Header("Authorization"), "Bearer token-1");
+    EXPECT_FALSE(request.Header("Ocp-Apim-Subscription-Key"));
     EXPECT_EQ(request.Header("Accept"), "application/json;text/xml");
     EXPECT_EQ(request.Header("Content-Type"), "audio/wav; codecs=audio/pcm; samplerate=16000");
     EXPECT_EQ(
@@ -146,7 +146,7 @@ TEST_F(AZSpeechVerificationManagerTest, ARecognitionSendsNoAssessmentAndRaisesTh
     Recognise();
     Assess({});
     ASSERT_TRUE(AwaitEvents(2));
-    for (const RecordedRequest& request : server.Requests()) EXPECT_FALSE(request.Header("Pronunciation-Assessment"));
+    for (const RecordedRequest& request : SpeechRequests()) EXPECT_FALSE(request.Header("Pronunciation-Assessment"));
     EXPECT_EQ(recognised, (std::vector<std::string>{"Hello.", "Hello."}));
     EXPECT_TRUE(verified.empty());
 }
@@ -163,6 +163,8 @@ TEST_F(AZSpeechVerificationManagerTest, TwoAnswersInBeforeAFrameAreRaisedInThatF
         bothIn.wait_for(lock, std::chrono::seconds(10), [&] { return arrived == 2; });
         return Json(200, R"({"RecognitionStatus":"Success","DisplayText":"Hi."})");
     });
+    // With the token in hand, both requests leave at once.
+    ASSERT_TRUE(AwaitFrames([] { return SpeechServiceToken::Current().has_value(); }));
     Recognise();
     Recognise();
     ASSERT_TRUE(AwaitFrames([&] {
@@ -231,14 +233,14 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"EmptyBody", Reply(200, ""), ""}),
     [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 
-TEST_F(AZSpeechVerificationManagerTest, TheKeyIsInNoLogLine) {
+TEST_F(AZSpeechVerificationManagerTest, TheTokenIsInNoLogLine) {
     testing_support::LogCapture log;
     server.On("POST", "/testregion/stt", Json(401, R"({"error":{"code":"401","message":"Access denied"}})"));
     Assess({"apple"});
     ASSERT_TRUE(AwaitEvents(1));
     ASSERT_FALSE(log.Entries().empty());
     for (const engine::LogEntry& entry : log.Entries())
-        EXPECT_EQ(entry.message.find(speech_testing::kKey), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.message.find("token-1"), std::string::npos) << entry.message;
 }
 
 } // namespace

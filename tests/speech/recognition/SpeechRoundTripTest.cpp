@@ -4,8 +4,11 @@
 #include "speech/recognition/AZSpeechRecognition.h"
 
 #include "tests/backend/BackendFixture.h"
+#include "tests/backend/RequestFixture.h"
 #include "tests/speech/SpokenWord.h"
 #include "tests/tools/StandinProcess.h"
+
+#include "backend/storage/LocalDataPlayer.h"
 
 #include "engine/app/BuildSettings.h"
 #include "engine/media/CaptureSource.h"
@@ -36,6 +39,8 @@ protected:
         // The app's own settings, as the stand-in writes them for a run.
         std::string error;
         EXPECT_TRUE(engine::BuildSettings::Load((folder.path() / "settings.json").string(), &error)) << error;
+        // A child signed in at the stand-in, whose REST API gives it the speech service's tokens.
+        backend_testing::UseProductionServer(standin.ChildToken());
     }
 
     AZSpeechRecognition& Plugin() {
@@ -166,15 +171,16 @@ TEST_F(SpeechRoundTripTest, AWordHeardByTheCaptureDeviceIsRecognised) {
     EXPECT_GE(apple.word_breakdown[0].quality_score, 80);
 }
 
-TEST_F(SpeechRoundTripTest, AnotherKeyIsRefused) {
+// Without a child's session the stand-in gives no token, and the recording reaches no speech service.
+TEST_F(SpeechRoundTripTest, NoTokenWithoutAChildsSession) {
     ASSERT_GT(standin.port(), 0);
-    Plugin().appKey = "00000000000000000000000000000000";
+    LocalDataPlayer::ChildToken("not-a-session");
     Plugin().SetReferenceTexts({"apple"});
     Say("apple");
     Plugin().StartRecord(true);
     ASSERT_TRUE(AwaitAnswers(1));
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0], "HTTP/1.1 401 Unauthorized");
+    EXPECT_NE(failures[0].find("no speech token"), std::string::npos) << failures[0];
     EXPECT_TRUE(verified.empty());
 }
 

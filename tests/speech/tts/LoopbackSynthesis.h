@@ -19,8 +19,9 @@ struct Utterance {
     bool operator==(const Utterance&) const = default;
 };
 
-// A loopback speech service for the text-to-speech facades: any key gets a token, and every
-// synthesis answers a silent 24 kHz mono WAV of `seconds` (or, with `fail`, an error text).
+// A loopback speech service for the text-to-speech facades (the token comes from the
+// fixture's product server, RequestFixture's speech token route, or from this one where the
+// test has no REST server): every synthesis answers a silent 24 kHz mono WAV of `seconds` (or, with `fail`, an error text).
 // Points the build settings of the speech service at itself.
 class LoopbackSynthesis {
 public:

@@ -41,7 +41,11 @@ TEST_F(SpeechManagerTest, TheTokenIsReusedAtFiveMinutesAndRenewedAtEleven) {
     ASSERT_TRUE(AwaitFrames([] { return SpeechManager::isReady(); }));
     EXPECT_EQ(TokenRequests(), 1u);
     EXPECT_EQ(SpeechManager::accessToken(), "token-1");
-    EXPECT_EQ(server.Requests().at(0).Header("Ocp-Apim-Subscription-Key"), speech_testing::kKey);
+    // The product's server gives the signed-in child the token; no key of the service travels.
+    const testing_support::RecordedRequest issue = server.Requests().at(0);
+    EXPECT_EQ(issue.path, "/api/speech/token");
+    EXPECT_EQ(issue.Header("Authorization"), "child-tok");
+    EXPECT_FALSE(issue.Header("Ocp-Apim-Subscription-Key"));
 
     std::vector<bool> released;
     AtMinutes(5);
@@ -55,6 +59,23 @@ TEST_F(SpeechManagerTest, TheTokenIsReusedAtFiveMinutesAndRenewedAtEleven) {
     ASSERT_TRUE(AwaitFrames([&] { return released.size() == 2; }));
     EXPECT_TRUE(released[1]);
     EXPECT_EQ(TokenRequests(), 2u);
+    EXPECT_EQ(SpeechManager::accessToken(), "token-2");
+}
+
+// A token the server gives a shorter life is renewed half a minute before that life ends.
+TEST_F(SpeechManagerTest, ATokenOfAShorterLifeIsRenewedBeforeItEnds) {
+    tokenSeconds = 300;
+    Client();
+    ASSERT_TRUE(AwaitFrames([] { return SpeechManager::isReady(); }));
+    int released = 0;
+    AtMinutes(4.4);
+    Client().Authentication([&](bool) { ++released; });
+    EXPECT_EQ(released, 1);
+    EXPECT_EQ(TokenRequests(), 1u);
+    AtMinutes(4.6);
+    Client().Authentication([&](bool) { ++released; });
+    EXPECT_EQ(released, 1);
+    ASSERT_TRUE(AwaitFrames([&] { return released == 2; }));
     EXPECT_EQ(SpeechManager::accessToken(), "token-2");
 }
 
@@ -91,7 +112,9 @@ TEST_P(SpeechManagerTokenFailureTest, CompletesTheWaitingSpeechAsFailed) {
 INSTANTIATE_TEST_SUITE_P(Answers, SpeechManagerTokenFailureTest,
                          testing::Values(TokenFailure{"Unauthorized", testing_support::Reply(401, "Access denied")},
                                          TokenFailure{"Dropped", testing_support::Reply(200, "x").Dropped()},
-                                         TokenFailure{"Empty", testing_support::Reply(200, "")}),
+                                         TokenFailure{"Empty", testing_support::Reply(200, "")},
+                                         TokenFailure{"NotJson", testing_support::Reply(200, "token-1")},
+                                         TokenFailure{"NoLifetime", testing_support::Reply(200, R"({"token":"t"})")}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpeechManagerTest, TheSynthesisRequestCarriesItsHeadersInOrderAndTheSsml) {

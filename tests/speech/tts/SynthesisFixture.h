@@ -25,23 +25,14 @@ inline std::vector<std::uint8_t> Wav(std::uint32_t channels, std::uint32_t rate,
     return Quor::Services::WavFromPcm16(channels, rate, pcm);
 }
 
-// A loopback speech service for the text-to-speech client: tokens "token-1", "token-2", ...
-// (or the reply the test sets), and one mono 24 kHz WAV of `synthesisSamples` silent samples
-// per synthesis (or the reply the test sets). The wall clock stands at a fixed instant that
-// AtMinutes moves.
+// A loopback speech service for the text-to-speech client: the fixture's tokens, and one mono
+// 24 kHz WAV of `synthesisSamples` silent samples per synthesis (or the reply the test sets).
 class SynthesisFixture : public SpeechFixture {
 protected:
     SynthesisFixture() {
-        Setting("speech_token_base", server.BaseUrl() + "/{region}/sts/v1.0/issueToken");
         Setting("speech_tts_base", server.BaseUrl() + "/{region}/cognitiveservices/v1");
         Setting("speech_tts_app_id", "0123456789ABCDEF0123456789ABCDEF");
         Setting("speech_tts_client_id", "FEDCBA9876543210FEDCBA9876543210");
-        AtMinutes(0);
-        server.On("POST", "/testregion/sts/v1.0/issueToken", [this](const testing_support::RecordedRequest&) {
-            std::lock_guard lock(mutex_);
-            if (tokenReply) return *tokenReply;
-            return testing_support::Reply(200, "token-" + std::to_string(++tokens_)).WithDelay(tokenDelay);
-        });
         server.On("POST", "/testregion/cognitiveservices/v1", [this](const testing_support::RecordedRequest&) {
             std::lock_guard lock(mutex_);
             if (synthesisReply) return *synthesisReply;
@@ -52,17 +43,6 @@ protected:
         });
     }
 
-    static void AtMinutes(double minutes) {
-        engine::Clock::Set(engine::DateTime(2026, 1, 5, 9, 0, 0, engine::DateTimeKind::Utc) +
-                               engine::TimeSpan::FromMinutes(minutes),
-                           engine::TimeSpan());
-    }
-
-    std::size_t TokenRequests() const {
-        std::size_t count = 0;
-        for (const auto& request : server.Requests()) count += request.path.ends_with("/issueToken") ? 1 : 0;
-        return count;
-    }
     std::vector<testing_support::RecordedRequest> SynthesisRequests() const {
         std::vector<testing_support::RecordedRequest> found;
         for (const auto& request : server.Requests())
@@ -70,14 +50,8 @@ protected:
         return found;
     }
 
-    std::mutex mutex_;
-    std::optional<testing_support::Reply> tokenReply;
     std::optional<testing_support::Reply> synthesisReply;
-    std::chrono::milliseconds tokenDelay{0};
     int synthesisSamples = 2400;
-
-private:
-    int tokens_ = 0;
 };
 
 } // namespace speech_testing

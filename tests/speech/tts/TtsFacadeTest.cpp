@@ -204,6 +204,43 @@ TEST_F(TtsFacadeTest, StopSilencesACachedPlaybackWhoseCallbackStillRuns) {
     EXPECT_EQ(done, 1);
 }
 
+// The cache keeps at most `maxWords` texts and `maxBytes` of files; past either the
+// oldest texts leave the index and their files the device, read back from disk.
+TEST_F(TtsFacadeTest, TheCacheDropsItsOldestTextsPastEitherBound) {
+    struct Case {
+        std::size_t words;  // the count bound
+        int bytesOverThree; // the byte bound, in bytes over three clips' files
+        std::size_t kept;   // of the four texts spoken, the newest kept
+    };
+    const std::vector<Case> cases = {{4, 1000000, 4}, {3, 1000000, 3}, {4, 0, 3}, {4, -1, 2}};
+    for (std::size_t at = 0; at < cases.size(); ++at) {
+        const Case& c = cases[at];
+        SCOPED_TRACE(at);
+        TtsReuse& reuse = *TtsReuse::Instance();
+        std::vector<std::string> keys;
+        for (int i = 0; i < 4; ++i) {
+            const std::string text = "text " + std::to_string(at) + "." + std::to_string(i);
+            keys.push_back(TtsReuse::Key(text, VoiceName::enUSGuyNeural));
+            reuse.Speak(text, VoiceName::enUSGuyNeural, 0, nullptr);
+            ASSERT_TRUE(
+                AwaitFrames([&] { return !reuse.reuseWords.empty() && reuse.reuseWords.back() == keys.back(); }));
+            if (i == 0) {
+                // Every clip is as long, so one file gives the size of each; the bounds hold from the next store.
+                const auto size = static_cast<std::intmax_t>(std::filesystem::file_size(SoundFile(keys[0])));
+                reuse.maxWords = c.words;
+                reuse.maxBytes = static_cast<std::uintmax_t>(3 * size + c.bytesOverThree);
+            }
+        }
+        const std::vector<std::string> newest(keys.end() - static_cast<std::ptrdiff_t>(c.kept), keys.end());
+        EXPECT_EQ(Index(), engine::JsonUtility::ToJson(newest));
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            EXPECT_EQ(std::filesystem::exists(SoundFile(keys[i])), i >= keys.size() - c.kept) << i;
+        // The next case starts from an empty cache.
+        for (const std::string& key : reuse.reuseWords) std::filesystem::remove(SoundFile(key));
+        reuse.reuseWords.clear();
+    }
+}
+
 TEST_F(TtsFacadeTest, AMissingOrEmptyIndexIsAnEmptyListAndTheFileIsCreated) {
     TtsReuse::Instance()->Init();
     EXPECT_TRUE(TtsReuse::Instance()->reuseWords.empty());

@@ -24,14 +24,15 @@ protected:
         : standin(
               folder.path() / "data", folder.path() / "requests.log",
               {"--app-settings", VORLEX_SETTINGS, "--app-settings-out", (folder.path() / "settings.json").string()}) {
-        // The speech-to-text service of the stand-in, with the key it made; the rest stays on the loopback server.
+        // The speech-to-text service of the stand-in, with tokens it issues for the key it keeps; the rest
+        // stays on the loopback server, which gives them to the child as the product's server does.
         std::ifstream file(folder.path() / "settings.json");
         std::stringstream text;
         text << file.rdbuf();
         const auto settings = engine::JsonUtility::Parse(text.str());
         EXPECT_TRUE(settings) << text.str();
         if (!settings) return;
-        Setting("speech_key", (*settings)["speech_key"].get<std::string>());
+        speechToken = [this] { return backend_testing::SpeechToken(standin.SpeechToken()); };
         Setting("speech_stt_base", (*settings)["speech_stt_base"].get<std::string>());
     }
 

@@ -26,7 +26,22 @@ void AnswerServerUp(testing_support::LoopbackServer& server, const bool& reviewB
     });
 }
 
+void UseProductionServer(const std::string& childToken) {
+    LocalDataPlayer::Server(static_cast<int>(VorlexNetworkManager::ServerAddress::Production));
+    LocalDataPlayer::ChildToken(childToken);
+    if (!VorlexNetworkManager::Instance()) engine::GameObject::Create("Network")->AddComponent<VorlexNetworkManager>();
+}
+
+testing_support::Reply SpeechToken(const std::string& token, int seconds) {
+    testing_support::Reply reply(200, R"({"token":")" + token + R"(","expires_in":)" + std::to_string(seconds) + "}");
+    reply.contentType = "application/json";
+    return reply;
+}
+
 RequestFixture::RequestFixture() {
+    server.On("POST", "/api/speech/token", [this](const testing_support::RecordedRequest&) {
+        return speechToken ? speechToken() : SpeechToken("speech-token");
+    });
     Setting("local_api", server.BaseUrl() + "/api/");
     LocalDataPlayer::Server(static_cast<int>(VorlexNetworkManager::ServerAddress::Local));
     SignIn();

@@ -2,6 +2,10 @@
 
 #include "tests/support/LoopbackMedia.h"
 
+#include "learning/video/SubTitleManager.h"
+
+#include "engine/json/JsonValue.h"
+
 #include <cctype>
 #include <stdexcept>
 
@@ -177,6 +181,18 @@ std::string FrameFixture::Set(const std::string& id, const std::string& objects,
 void FrameFixture::OneGame(const std::string& subIds, bool endingEffect, const std::string& extra) {
     gameData = R"([{"game_type":")" + gameType + R"(","game_id":"g1","ending_effect":)" +
                std::string(endingEffect ? "true" : "false") + R"(,"sub_id_list":[)" + subIds + "]" + extra + "}]";
+}
+
+void FrameFixture::Subtitle(const std::string& sound, const std::string& text) {
+    engine::JsonValue texts = engine::JsonValue::object();
+    texts[Media(sound)] = text;
+    routes["GET /api/subtitle_sound_localization/soundURIWithLanguageList/"] =
+        [texts](const testing_support::RecordedRequest&) { return testing_support::Reply(200, texts.dump()); };
+}
+
+std::string FrameFixture::SubtitleShown() {
+    const auto* subtitles = engine::Object::FindObjectOfType<SubTitleManager>();
+    return subtitles && subtitles->subTxt ? subtitles->subTxt->text() : std::string();
 }
 
 } // namespace cards_testing

@@ -1,5 +1,9 @@
 #include "tests/speech/tts/LoopbackSynthesis.h"
 
+#include "backend/net/VorlexNetworkManager.h"
+#include "backend/storage/LocalDataPlayer.h"
+
+#include "engine/core/GameObject.h"
 #include "engine/json/JsonValue.h"
 
 #include <regex>
@@ -8,12 +12,20 @@ namespace speech_testing {
 
 LoopbackSynthesis::LoopbackSynthesis(float clipSeconds) : seconds(clipSeconds) {
     engine::JsonValue settings = engine::BuildSettings::All();
-    settings["speech_key"] = "0123456789abcdef0123456789abcdef";
     settings["speech_region"] = "testregion";
-    settings["speech_token_base"] = server.BaseUrl() + "/{region}/sts/v1.0/issueToken";
     settings["speech_tts_base"] = server.BaseUrl() + "/{region}/cognitiveservices/v1";
+    // A test without a REST server of its own has this one stand in for the product's, which gives
+    // the child the speech service's tokens.
+    const bool ownServer = engine::BuildSettings::GetString("local_api").empty();
+    if (ownServer) settings["local_api"] = server.BaseUrl() + "/api/";
     engine::BuildSettings::Set(std::move(settings));
-    server.On("POST", "/testregion/sts/v1.0/issueToken", testing_support::Reply(200, "loopback-token"));
+    if (ownServer) {
+        LocalDataPlayer::Server(static_cast<int>(VorlexNetworkManager::ServerAddress::Local));
+        if (!VorlexNetworkManager::Instance())
+            engine::GameObject::Create("Network")->AddComponent<VorlexNetworkManager>();
+        server.On("POST", "/api/speech/token",
+                  testing_support::Reply(200, R"({"token":"loopback-token","expires_in":600})"));
+    }
     server.On("POST", "/testregion/cognitiveservices/v1", [this](const testing_support::RecordedRequest&) {
         if (fail) return testing_support::Reply(500, "synthesis failed");
         const auto count = static_cast<std::size_t>(seconds.load() * 24000.0f);

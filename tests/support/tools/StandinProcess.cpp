@@ -1,4 +1,5 @@
 #include "tests/tools/StandinProcess.h"
+#include "tests/tools/StandinRequests.h"
 
 #include <httplib.h>
 
@@ -10,6 +11,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -18,7 +21,8 @@ extern char** environ;
 namespace tools_testing {
 
 StandinProcess::StandinProcess(const std::filesystem::path& data, const std::filesystem::path& log,
-                               const std::vector<std::string>& options) {
+                               const std::vector<std::string>& options)
+    : data_(data) {
     int pipe_fds[2];
     if (pipe(pipe_fds) != 0) return;
     posix_spawn_file_actions_t actions;
@@ -66,6 +70,29 @@ std::unique_ptr<httplib::Client> StandinProcess::Client() const {
     auto client = std::make_unique<httplib::Client>("127.0.0.1", port_);
     client->set_read_timeout(10);
     return client;
+}
+
+std::string StandinProcess::SpeechToken() const {
+    std::ifstream file(data_ / "speech_key");
+    std::string key;
+    std::getline(file, key);
+    auto answer = Client()->Post("/region/sts/v1.0/issueToken", {{"Ocp-Apim-Subscription-Key", key}}, "", "text/plain");
+    return answer && answer->status == 200 ? answer->body : std::string();
+}
+
+std::string StandinProcess::ChildToken() const {
+    auto client = Client();
+    const auto parent =
+        Send(*client, "POST", "/api/users", "", "username=ann&password=Secret1", "application/x-www-form-urlencoded")
+            .json();
+    const std::string parentToken = parent.value("token", "");
+    const nlohmann::json child = {{"parent_id", parent.value("_id", "")}, {"firstname", "Mia"}};
+    const std::string id =
+        Send(*client, "POST", "/api/users/children", parentToken, child.dump()).json().value("_id", "");
+    return Send(*client, "POST", "/api/users/children/gettoken", parentToken, "id=" + id,
+                "application/x-www-form-urlencoded")
+        .json()
+        .value("token", "");
 }
 
 int StandinProcess::Stop() {

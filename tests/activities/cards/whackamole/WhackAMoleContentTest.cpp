@@ -229,6 +229,14 @@ TEST_P(WhackAMoleIntroductionTest, TheClockStartsAfterTheIntroductionAndTheCount
     }
 }
 
+// The recorded introduction's subtitle shows on the scene's subtitle line.
+TEST_F(WhackAMoleContentTest, TheIntroductionsSubtitleShows) {
+    Subtitle("intro.wav", "Whack the cat");
+    OneGame(Set("-", "-", "-", R"(,"timer_limit":"60","introduction_voice_uri":")" + Media("intro.wav") + "\""));
+    StartGame();
+    ASSERT_TRUE(Await([] { return SubtitleShown() == "Whack the cat"; }));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, WhackAMoleIntroductionTest,
     ::testing::Values(Introduction{"None", "", false}, Introduction{"Clip", "", true},

@@ -238,8 +238,9 @@ protected:
             nlohmann::json::parse(testing_support::DiskText(folder.path() / "settings.json"), nullptr, false);
         EXPECT_TRUE(settings.is_object());
         if (!settings.is_object()) return;
-        for (const char* key : {"speech_key", "speech_region", "speech_stt_base"})
-            Setting(key, settings.value(key, ""));
+        for (const char* key : {"speech_region", "speech_stt_base"}) Setting(key, settings.value(key, ""));
+        // The loopback server gives the child the stand-in's tokens, as the product's server does.
+        speechToken = [this] { return backend_testing::SpeechToken(standin.SpeechToken()); };
     }
 
     // The child says the text once the speak button records; the answer is

@@ -214,7 +214,7 @@ void DicVovodeGame::ChooseFirstList() {
     if (LocalDataPlayer::ActiveWexa()) {
         // The child picks from the tag picker, or the assignment has already started.
         Active(codeBtn, false);
-        if (WEXA::WexaCanvas::ShowStatus) WEXA::WexaCanvas::ShowStatus();
+        if (WEXA::WexaCanvas* overlay = WEXA::WexaCanvas::Instance()) overlay->ShowStatus();
         return;
     }
     if (!DicLibrary::DicCategoryDictDisplay::GetCategory().empty()) {

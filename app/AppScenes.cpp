@@ -43,8 +43,6 @@
 #include "learning/video/MovieGameScene.h"
 #include "learning/video/VideoSubtitleManager.h"
 #include "activities/frame/live/LiveGameBehavior.h"
-#include "learning/Wallet.h"
-#include "playroom/world/InterfaceControl.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -118,13 +116,6 @@ void RegisterGameParts() {
     if (IsTestBuild()) RegisterSceneWithServices(BezierToolScene::kName, &BezierToolScene::Build);
 }
 
-// The speech lab's reward is credited to the child's wallet until the playroom shows its own.
-void ConnectSpeechLab() {
-    PlayRoom::InterfaceControl::createReward = [](int coins) {
-        if (coins > 0) Wallet::Instance()->IncreaseJewel(static_cast<std::uint32_t>(coins));
-    };
-}
-
 // The school edition's selection: assignment mode needs the edition, an assignment and a
 // student; the tab bar's free practice clears the assignment. Spoken words go to its event log.
 void ConnectSchool() {
@@ -143,7 +134,6 @@ void RegisterAppScenes() {
     ConnectLearning();
     ConnectHome();
     ConnectLiveClass();
-    ConnectSpeechLab();
     ConnectSchool();
     // The first scene only opens the splash, which makes the long-lived services.
     engine::SceneManager::RegisterScene(StartupScenes::kInitScene, &StartupScenes::BuildInitScene);

@@ -4,10 +4,13 @@
 #include "activities/tracing/playroomgames/GameParts.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/scenes/SceneName.h"
+#include "backend/storage/LocalDataPlayer.h"
 #include "foundation/ui/UiBuild.h"
 #include "foundation/ui/UniversalBack.h"
 #include "playroom/world/Environment3D.h"
 #include "playroom/world/GameController.h"
+#include "playroom/world/InterfaceControl.h"
+#include "learning/rewards/ResultParticleManage.h"
 #include "playroom/world/QuestDataManager.h"
 
 #include "engine/core/Debug.h"
@@ -19,6 +22,7 @@
 #include "engine/text/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -98,6 +102,39 @@ protected:
     }
 };
 
+// Where the coin panel shows over the selected character as the room's camera sees it; the
+// panel's centre without a character or camera.
+engine::Vector2 CharacterPoint(const ResultParticleManage& panel) {
+    const auto& character = Zerezore3V::GameController::selectedCharacter;
+    const auto& camera = Zerezore3V::Environment3D::camera3d;
+    if (!character || !camera || !panel.coinObject) return {};
+    auto* area = dynamic_cast<const engine::RectTransform*>(panel.coinObject->transform()->parent());
+    const engine::Vector3 screen = camera->WorldToScreenPoint(character->transform()->position());
+    engine::Vector2 local;
+    if (!area ||
+        !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(area, {screen.x, screen.y}, nullptr, local))
+        return {};
+    return local;
+}
+
+// A game's coin reward: the coin panel over the selected character, which credits the
+// coins (the wallet's jewels) at once and goes when its show ends. The client
+// organisation's edition pays no coins.
+void CreateReward(int coins) {
+    if (coins <= 0 || LocalDataPlayer::ActiveWexa()) return;
+    engine::GameObject* popup = engine::Object::Instantiate(ResultParticleManage::Template());
+    auto* panel = popup->GetComponentInChildren<ResultParticleManage>(true);
+    panel->gameType = ResultParticleManage::GameType::Zerezore3V;
+    const engine::Vector2 at = CharacterPoint(*panel);
+    const engine::Ref<engine::GameObject> shown(popup);
+    panel->ShowCoin(
+        at.x, at.y, coins, false, false,
+        [shown] {
+            if (shown) engine::Object::Destroy(shown.get());
+        },
+        false);
+}
+
 } // namespace
 
 void Build(engine::Scene) {
@@ -123,6 +160,7 @@ void Build(engine::Scene) {
 
 void Connect() {
     Zerezore3V::QuestDataManager::loadQuestTables = &QuestTables;
+    PlayRoom::InterfaceControl::createReward = &CreateReward;
     Zerezore3V::CharacterDailyLife::addNeedPercent = [](NeedType need, float percent) {
         const CharacterType character = Zerezore3V::GameController::SelectedCharacterType;
         float& value = S().needs[NeedKey(character, need)];

@@ -18,8 +18,8 @@ inline constexpr float kStep = 1.0f;
 
 void Build(engine::Scene scene);
 
-// Connects what the games over the room tell it: the quest tables and the
-// characters' needs.
+// Connects what the games over the room tell it: the quest tables, the
+// characters' needs and the coin rewards.
 void Connect();
 
 // A need of a character in percent of its limit, as the games have raised it this run.

@@ -1,21 +1,47 @@
 #pragma once
 #include "seams/school/StudentAssignment.h"
 
-#include "engine/core/PerEngine.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
 
-#include <functional>
+namespace engine {
+class Button;
+class Text;
+} // namespace engine
 
 namespace WEXA {
 
-// The school edition's screens the games reach. The school edition fills
-// these; unset, nothing is shown.
-struct WexaCanvas {
-    // Shows the selected student's name and school.
-    static inline std::function<void()> ShowStatus;
-    // Requests the assignment's report and opens the summary panel.
-    static inline std::function<void(const StudentAssignment&)> ShowSummaryFormResult;
-};
+class SummaryPanel;
 
-inline const engine::PerEngineStatics wexaCanvasStatics(WexaCanvas::ShowStatus, WexaCanvas::ShowSummaryFormResult);
+// The school edition's overlay, kept across scene changes once made (later copies destroy
+// themselves): the line naming the practising student and the class summary after a
+// practice, which every scene load hides.
+class WexaCanvas : public engine::MonoBehaviour {
+public:
+    static constexpr int kSortingOrder = 40; // over the games and their coin screens
+
+    // The overlay, or null while none was made.
+    static WexaCanvas* Instance() { return instance.get(); }
+    // Makes the overlay with its status line and summary, unless there is one.
+    static void Create();
+
+    // Set in the scene.
+    engine::Ref<engine::Text> statusText;
+    engine::Ref<engine::Button> rankConfirmButton;
+    engine::Ref<SummaryPanel> summaryPanel;
+
+    // Shows the selected student's name and school.
+    void ShowStatus();
+    void HideRanking();
+    // Asks for the assignment's class report and opens the summary of the attempt with it.
+    void ShowSummaryFormResult(const StudentAssignment& assignment);
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    static inline engine::Ref<WexaCanvas> instance;
+};
 
 } // namespace WEXA

@@ -1,9 +1,10 @@
 #include "school/WexaHome.h"
+#include "school/WexaCanvas.h"
 #include "school/WexaNetworkManager.h"
 #include "school/WexaStorage.h"
+#include "school/WaitingCover.h"
 #include "seams/school/WexaAnalytics.h"
 
-#include "backend/scenes/LoadingPanel.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/sound/SoundManager.h"
@@ -28,13 +29,6 @@ constexpr engine::Vector2 kCardSize{220.0f, 240.0f};
 constexpr float kCardGap = 240.0f;
 constexpr QuorUI::RectLayout kCardTitle = QuorUI::At({0.0f, -90.0f}, {210.0f, 50.0f});
 
-void Overlay(bool show) {
-    LoadingPanel* loading = LoadingPanel::Instance();
-    if (!loading) return;
-    if (show) loading->Show(true, LoadingPanel::Mode::Normal);
-    else loading->Hide();
-}
-
 void Load(SceneName scene) {
     if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->LoadScene(scene);
 }
@@ -47,6 +41,7 @@ void WexaHome::BuildScene(engine::Scene) {
     engine::RectTransform* row = QuorUI::MakeRect("Assignments", canvas->transform(), kRow);
     auto* home = canvas->gameObject()->AddComponent<WexaHome>();
     home->row = row;
+    WexaCanvas::Create();
 }
 
 void WexaHome::Start() {
@@ -57,15 +52,15 @@ void WexaHome::Start() {
             if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("Click");
             Load(SceneName::newLearningPath);
         });
-    Overlay(true);
+    WaitingCover(true);
     // The overlay goes whether or not the home is still there.
     auto setup = engine::BindTo(this, [this](const std::string& json) { Setup(json); });
     WexaNetworkManager::Instance()->GetAssignments(
         [setup](const std::string& json) {
-            Overlay(false);
+            WaitingCover(false);
             setup(json);
         },
-        [](const std::string&) { Overlay(false); });
+        [](const std::string&) { WaitingCover(false); });
 }
 
 void WexaHome::Setup(const std::string& json) {

@@ -16,7 +16,8 @@ class WexaHome : public engine::MonoBehaviour {
 public:
     static constexpr const char* kCardPrefix = "Assignment ";
 
-    // Builds the scene: a canvas with the row of cards and this component.
+    // Builds the scene: a canvas with the row of cards and this component, and the school
+    // edition's overlay unless it is there.
     static void BuildScene(engine::Scene scene);
 
     // Set in the scene: the cards' parent.

@@ -78,3 +78,8 @@ void WexaNetworkManager::PostEvent(const std::string& json) { Send(JsonPost("eve
 void WexaNetworkManager::PostAssignmentRecord(const std::string& json, TextCallback callback, TextCallback onError) {
     Send(JsonPost("assignmentrecord", json), std::move(callback), std::move(onError), OnFailure::Instead);
 }
+
+void WexaNetworkManager::GetAssignmentReport(const std::string& assignment_id, TextCallback callback) {
+    Send(engine::WebRequest::Get(Url("assignmentrecord/report/" + engine::WebRequest::EscapeURL(assignment_id))),
+         std::move(callback));
+}

@@ -30,4 +30,6 @@ public:
     // Stores an assignment record; the answer holds the record's "_id". A failure goes to
     // onError instead of the default handling when one is given.
     void PostAssignmentRecord(const std::string& json, TextCallback callback, TextCallback onError = {});
+    // The class report of an assignment, a ScoreData; a failure gets the default handling only.
+    void GetAssignmentReport(const std::string& assignment_id, TextCallback callback);
 };

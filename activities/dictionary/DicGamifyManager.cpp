@@ -11,6 +11,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/UniversalPause.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/OwnerBound.h"
 #include "engine/media/AudioClip.h"
@@ -23,6 +24,10 @@ namespace {
 
 // The pause between a card's sound and the speak button coming up.
 constexpr float kAfterSoundSeconds = 0.3f;
+// The music plays under the cards' sounds.
+constexpr float kMusicVolume = 0.5f;
+// The set's music, introduction and background.
+constexpr std::size_t kSetMedia = 3;
 
 // What keeps a card from being shown and heard, or nothing.
 std::optional<std::string> CardFault(const DicGamify_Card& card, const std::string& setId) {
@@ -78,6 +83,11 @@ void DicGamifyManager::Play(std::vector<DicGamify_JsonData> sets) {
         const std::vector<std::string> own = set.GetURI();
         links.insert(links.end(), own.begin(), own.end());
     }
+    if (!sets.empty()) {
+        bgmLink_ = sets.front().bgm_uri;
+        introLink_ = sets.front().introduction_voice_uri;
+        backgroundLink_ = sets.front().background_image_uri;
+    }
     const auto linked = engine::BindTo(this, [this, play = play_] {
         if (Current(play)) Download();
     });
@@ -86,19 +96,15 @@ void DicGamifyManager::Play(std::vector<DicGamify_JsonData> sets) {
 
 void DicGamifyManager::Download() {
     clips_.assign(cardObjs.size(), nullptr);
+    BGM = intro_ = nullptr;
     failed_ = false;
     const std::uint32_t play = play_;
-    // Every picture and every sound answers once; the first card shows after the last answer.
-    const auto first = engine::BindTo(this, [this] {
-        if (failed_) return;
-        if (LoadingPanel* panel = LoadingPanel::Instance()) panel->Hide();
-        ShowBoard();
-        // The pause menu shows once the cards play; its exit leads home.
-        if (UniversalPause* pause = UniversalPause::Instance())
-            pause->SetEvent(&ValidateData::OpenHome, nullptr, nullptr);
-        ShowCard(0);
+    // Every picture and every sound answers once; the play begins after the last answer.
+    const auto begin = engine::BindTo(this, [this] {
+        if (!failed_) Begin();
     });
-    answered_ = ActivityFrame::AfterAll(cardObjs.size() * 2, first);
+    answered_ = ActivityFrame::AfterAll(cardObjs.size() * 2 + kSetMedia, begin);
+    DownloadSetMedia(play);
     for (std::size_t i = 0; i < cardObjs.size(); ++i) {
         const std::string sound = cardObjs[i].audioClip;
         DownloadFuntion::Instance()->LoadSound(
@@ -119,6 +125,43 @@ void DicGamifyManager::Download() {
                 answered_();
             }));
     }
+}
+
+void DicGamifyManager::DownloadSetMedia(std::uint32_t play) {
+    const auto sound = [this, play](const std::string& link, std::shared_ptr<engine::AudioClip>& into) {
+        if (link.empty()) return answered_();
+        DownloadFuntion::Instance()->LoadSound(
+            link, engine::BindTo(this, [this, play, link, &into](std::shared_ptr<engine::AudioClip> clip) {
+                if (!Current(play)) return;
+                if (!clip) engine::Debug::LogWarning("Sound not found: " + link);
+                into = std::move(clip);
+                answered_();
+            }));
+    };
+    sound(bgmLink_, BGM);
+    sound(introLink_, intro_);
+    if (backgroundLink_.empty()) return answered_();
+    DownloadFuntion::Instance()->LoadSprite(backgroundLink_,
+                                            engine::BindTo(this, [this, play](std::shared_ptr<engine::Sprite> sprite) {
+                                                if (!Current(play)) return;
+                                                if (!sprite)
+                                                    engine::Debug::LogWarning("Picture not found: " + backgroundLink_);
+                                                else if (backgroundImage) backgroundImage->sprite(std::move(sprite));
+                                                answered_();
+                                            }));
+}
+
+// The board over its background, the music, then the introduction before the first card.
+void DicGamifyManager::Begin() {
+    if (LoadingPanel* panel = LoadingPanel::Instance()) panel->Hide();
+    ShowBoard();
+    // The pause menu shows once the cards play; its exit leads home.
+    if (UniversalPause* pause = UniversalPause::Instance()) pause->SetEvent(&ValidateData::OpenHome, nullptr, nullptr);
+    SoundManager* sounds = SoundManager::Instance();
+    if (BGM && sounds) sounds->PlayMusic(BGM, kMusicVolume);
+    if (!intro_) return ShowCard(0);
+    if (sounds) sounds->PlaySound(intro_);
+    StartCoroutine(ActivityFrame::After(intro_->length(), engine::BindTo(this, [this] { ShowCard(0); })));
 }
 
 void DicGamifyManager::Fail(const std::string& what) {

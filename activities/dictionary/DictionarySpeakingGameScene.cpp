@@ -36,6 +36,7 @@ engine::GameObject* BuildGame() {
     engine::Image* background = QuorUI::MakeImage("Background", root, QuorUI::Fill());
     background->sprite(CardGameScene::PlainSprite(kBackground));
     background->raycastTarget(false);
+    game->backgroundImage = background;
     game->cardImage = QuorUI::MakeImage("Picture", root, kPicture);
     game->cardImage->raycastTarget(false);
     game->cardText = QuorUI::MakeText("Word", root, kWord, "");

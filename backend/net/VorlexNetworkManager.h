@@ -331,8 +331,9 @@ public:
     void GetDictionaryIdData(const std::string& _id, TextCallback callback);
     void GetCategoryIdList(TextCallback callback);
     void GetWordsByCategoryId(const std::string& category_id, TextCallback callback);
+    // A failure goes to onError after CheckError's handling.
     void UpsertGameDataDictionary(const std::string& category_id, const std::string& word_id, const std::string& word,
-                                  std::int32_t star, TextCallback callback);
+                                  std::int32_t star, TextCallback callback, TextCallback onError = {});
     // The word requests below: a failure goes to onError after CheckError's handling.
     void GetDicSpkTag(const std::string& tag_id, std::int32_t random_amount, TextCallback callback,
                       TextCallback onError = {});

@@ -39,15 +39,14 @@ void VorlexNetworkManager::GetWordsByCategoryId(const std::string& category_id, 
     SendGet(path, Auth::Child, std::move(callback));
 }
 void VorlexNetworkManager::UpsertGameDataDictionary(const std::string& category_id, const std::string& word_id,
-                                                    const std::string& word, std::int32_t star,
-                                                    TextCallback callback) {
-    SendWebRequest(FormRequest(Url("gamedata/dictionary/upsertGameDataDictionary"),
-                               {{"category_id", category_id},
-                                {"word_id", word_id},
-                                {"word", word},
-                                {"star", std::to_string(star)}},
-                               Auth::Child),
-                   std::move(callback), TextCallback());
+                                                    const std::string& word, std::int32_t star, TextCallback callback,
+                                                    TextCallback onError) {
+    SendWebRequest(
+        FormRequest(
+            Url("gamedata/dictionary/upsertGameDataDictionary"),
+            {{"category_id", category_id}, {"word_id", word_id}, {"word", word}, {"star", std::to_string(star)}},
+            Auth::Child),
+        std::move(callback), AfterCheckError(std::move(onError)));
 }
 
 void VorlexNetworkManager::GetDicSpkTag(const std::string& tag_id, std::int32_t random_amount, TextCallback callback,

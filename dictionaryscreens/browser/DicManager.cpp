@@ -254,11 +254,13 @@ void DicManager::CompareStarToDicWords(const std::string& wordId, int starAdd) {
 }
 
 void DicManager::PostStarToServer(const std::string& word_id, const std::string& word, const std::string& star,
-                                  std::function<void()> callback) {
+                                  std::function<void()> callback, std::function<void()> failed) {
     auto* network = VorlexNetworkManager::Instance();
     if (!network) return;
-    network->UpsertGameDataDictionary(selectCategoryById, word_id, word, std::stoi(star),
-                                      [callback](std::string) { QuorSafetyAction::SafeInvoke(callback); });
+    network->UpsertGameDataDictionary(
+        selectCategoryById, word_id, word, std::stoi(star),
+        [callback](std::string) { QuorSafetyAction::SafeInvoke(callback); },
+        [failed](std::string) { QuorSafetyAction::SafeInvoke(failed); });
 }
 
 void DicManager::StartAnalyticsWord(const std::string& word) {

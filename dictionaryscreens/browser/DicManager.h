@@ -56,8 +56,10 @@ public:
     void SelectFirstTag();
     void UnSelectAllTag();
     void CompareStarToDicWords(const std::string& wordId, int starAdd);
+    // `callback` once the server has stored the stars; a refused post shows the network
+    // layer's failure dialog and then runs `failed`.
     void PostStarToServer(const std::string& word_id, const std::string& word, const std::string& star,
-                          std::function<void()> callback);
+                          std::function<void()> callback, std::function<void()> failed = {});
     void StartAnalyticsWord(const std::string& word);
     void EndAnalyticsWord();
     void PlayEffectClick();

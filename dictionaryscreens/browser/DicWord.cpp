@@ -199,16 +199,22 @@ void DicWord::OnSpeakEvent(const std::vector<std::string>& texts) {
     RaiseStars(count, count - dictionaryCardDisplay->StarHas());
 }
 
+// The list card takes the new stars only once the server has stored them; a refused post
+// leaves the stars as they were and the page free to close.
 void DicWord::RaiseStars(int count, int addStar) {
-    if (dicOrigin) dicOrigin->SetStar(count, nullptr);
-    if (!dicManager) return;
+    if (!dicManager) {
+        isPlayingAni = false;
+        return;
+    }
     const std::string id = word_id;
     dicManager->PostStarToServer(word_id, compareWord, std::to_string(count),
-                                 engine::BindTo(this, [this, id, count, addStar] {
-                                     if (!dicManager) return;
-                                     dicManager->CompareStarToDicWords(id, count);
-                                     AnimateStars(count, addStar, nullptr);
-                                 }));
+                                 engine::BindTo(this,
+                                                [this, id, count, addStar] {
+                                                    if (dicOrigin) dicOrigin->SetStar(count, nullptr);
+                                                    if (dicManager) dicManager->CompareStarToDicWords(id, count);
+                                                    AnimateStars(count, addStar, nullptr);
+                                                }),
+                                 engine::BindTo(this, [this] { isPlayingAni = false; }));
 }
 
 void DicWord::AnimateStars(int count, int addStar, std::function<void()> done) {

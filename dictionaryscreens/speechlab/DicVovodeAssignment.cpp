@@ -121,7 +121,8 @@ void DicVovodeGame::PostAssignmentRecord(WEXA::StudentAssignment record) {
                                return;
                            }
                            WEXA::WexaStorage::UploadAudioFilesToServer(stored->_id);
-                           if (WEXA::WexaCanvas::ShowSummaryFormResult) WEXA::WexaCanvas::ShowSummaryFormResult(record);
+                           if (WEXA::WexaCanvas* overlay = WEXA::WexaCanvas::Instance())
+                               overlay->ShowSummaryFormResult(record);
                        }),
         [notPosted](const std::string& error) {
             engine::Debug::LogError("DicVovodeGame: the assignment record could not be posted: " + error);

@@ -214,7 +214,7 @@ void DicVovodeGame::ChooseFirstList() {
     if (LocalDataPlayer::ActiveWexa()) {
         // The child picks from the tag picker, or the assignment has already started.
         Active(codeBtn, false);
-        if (WEXA::WexaCanvas::ShowStatus) WEXA::WexaCanvas::ShowStatus();
+        if (WEXA::WexaCanvas* overlay = WEXA::WexaCanvas::Instance()) overlay->ShowStatus();
         return;
     }
     if (!DicLibrary::DicCategoryDictDisplay::GetCategory().empty()) {
@@ -439,13 +439,15 @@ void DicVovodeGame::StartRound(std::function<void()> callback) {
             return;
         }
         // A sprite sheet shows its first frame and moves only while the word is heard or said.
-        SpeechLabAddOn::WordPicture::Load(wordImage.get(), *shown,
-                                          engine::BindTo(this, [this](bool shownPicture, SpriteAnimate* sheet) {
-                                              if (!shownPicture) return;
-                                              Active(wordImage, true);
-                                              spriteAdv = sheet;
-                                              PauseImgAnimation();
-                                          }));
+        SpeechLabAddOn::WordPicture::Load(
+            wordImage.get(), *shown,
+            engine::BindTo(this, [this, word = shown->word](bool shownPicture, SpriteAnimate* sheet) {
+                if (!shownPicture) return;
+                Active(wordImage, true);
+                spriteAdv = sheet;
+                PauseImgAnimation();
+                OnWordPicture.Invoke(word, wordImage->sprite());
+            }));
         QuorSafetyAction::SafeInvoke(callback);
     }));
 }

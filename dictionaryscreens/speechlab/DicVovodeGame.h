@@ -7,8 +7,10 @@
 #include "speech/recognition/VerificationResponse.h"
 
 #include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/media/AudioClip.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -65,6 +67,9 @@ public:
 
     // The scene's game, or null.
     static DicVovodeGame* Live() { return dynamic_cast<DicVovodeGame*>(Instance()); }
+
+    // Raised when a word's picture shows beside it: the word as stored and its picture.
+    engine::Event<const std::string&, std::shared_ptr<engine::Sprite>> OnWordPicture;
 
     // Set in the scene.
     engine::Ref<DicSpkPhonic> dicSpkPhonic;

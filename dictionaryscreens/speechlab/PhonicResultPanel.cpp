@@ -19,6 +19,10 @@ void PhonicResultPanel::Awake() {
 void PhonicResultPanel::ShowResutPanel(const Deck& deck) {
     gameObject()->SetActive(true);
     if (!Container || !cardGroup || !cardModel) return;
+    // Each showing holds only its own deck's cards.
+    for (int i = Container->childCount() - 1; i >= 0; --i)
+        engine::Object::DestroyImmediate(Container->GetChild(i)->gameObject());
+    currentGroup = nullptr;
     for (const WordCard& card : deck.cards) {
         if (!currentGroup || currentGroup->childCount() >= kCardsPerRow) {
             engine::GameObject* row = engine::Object::Instantiate(cardGroup, Container.get());

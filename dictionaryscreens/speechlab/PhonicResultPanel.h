@@ -19,7 +19,8 @@ public:
     void SetUp(const WordCard& card);
 };
 
-// The cards of a finished deck, two to a row. The back button closes the panel.
+// The cards of a finished deck, two to a row, in place of those of the deck shown before.
+// The back button closes the panel.
 class PhonicResultPanel : public engine::MonoBehaviour {
 public:
     static constexpr int kCardsPerRow = 2;

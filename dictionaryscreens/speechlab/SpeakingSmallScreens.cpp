@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/json/OrderedMap.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
 namespace SpeakingSmallScreens {
@@ -31,6 +32,8 @@ using DicSpeaking::DicVovodeGame;
 using DicSpeaking::PhonicResultCard;
 using DicSpeaking::PhonicResultPanel;
 using Stage = ::DicVovodeGame::StageDictGame;
+// The pictures shown with the words of the list under way, by stored word.
+using WordPictures = engine::OrderedMap<std::string, std::shared_ptr<engine::Sprite>>;
 
 constexpr QuorUI::RectLayout kVideoPopup = QuorUI::At({0.0f, 0.0f}, {720.0f, 480.0f});
 constexpr QuorUI::RectLayout kVideoClose = QuorUI::At({320.0f, 200.0f}, {70.0f, 70.0f});
@@ -49,6 +52,7 @@ constexpr QuorUI::RectLayout kDeckCard = QuorUI::At({0.0f, 0.0f}, {300.0f, 200.0
 constexpr QuorUI::RectLayout kDeckPicture = QuorUI::At({0.0f, 20.0f}, {200.0f, 140.0f});
 constexpr QuorUI::RectLayout kDeckWord = QuorUI::At({0.0f, -80.0f}, {280.0f, 40.0f});
 constexpr QuorUI::RectLayout kDeckBack = QuorUI::At({-560.0f, 320.0f}, {120.0f, 70.0f});
+constexpr QuorUI::RectLayout kDeckOpen = QuorUI::At({560.0f, -320.0f}, {160.0f, 70.0f});
 constexpr float kRowSpacing = 12.0f;
 constexpr float kCardSpacing = 20.0f;
 constexpr int kIconSize = 2;
@@ -92,6 +96,10 @@ void BuildCamera(engine::Transform* gamePlay, DicVovodeGame& game) {
     button->onClick().AddListener([camera] {
         if (camera->isOn) camera->OnOffCamera();
         else camera->InitData();
+    });
+    // The word's picture beside the camera view is the one shown with the word.
+    game.OnWordPicture.Add(camera, [camera](const std::string&, std::shared_ptr<engine::Sprite> picture) {
+        camera->SetWordSprite(std::move(picture));
     });
     const engine::Ref<DicArCamera> shown(camera);
     game.OnStageChange.Add([shown](Stage stage) {
@@ -143,7 +151,23 @@ engine::GameObject* DeckCard() {
     return root->gameObject();
 }
 
-void BuildDeckPanel(engine::Transform* canvas) {
+// The finished list as a deck: each word as shown, with the picture it was shown with.
+Deck FinishedDeck(const DicVovodeGame& game, const WordPictures& pictures) {
+    Deck deck;
+    for (int i = 0; const DicPhonicsData* word = game.GetDicPhonicsData(i); ++i) {
+        WordCard& card = deck.cards.emplace_back();
+        card.text = DicVovodeGame::DisplayWord(word->word);
+        const auto picture = pictures.find(word->word);
+        if (picture != pictures.end()) card.img = picture->second;
+    }
+    return deck;
+}
+
+// The finished-deck panel, opened from the end of a list by the deck button over the result
+// popup: the list's words two to a row with their pictures.
+void BuildDeckPanel(engine::Transform* canvas, DicVovodeGame& game) {
+    engine::Button* open = QuorUI::MakeButton("DeckButton", canvas, kDeckOpen);
+    open->gameObject()->SetActive(false);
     engine::Image* page = QuorUI::MakeImage("PhonicResultPanel", canvas, QuorUI::Fill());
     page->gameObject()->SetActive(false);
     auto* panel = page->gameObject()->AddComponent<PhonicResultPanel>();
@@ -151,6 +175,19 @@ void BuildDeckPanel(engine::Transform* canvas) {
     panel->cardGroup = engine::ObjectTemplate::FindOrRegister(kDeckRowTemplate, DeckRow);
     panel->cardModel = engine::ObjectTemplate::FindOrRegister(kDeckCardTemplate, DeckCard);
     panel->backBTN = QuorUI::MakeButton("BackButton", page->transform(), kDeckBack);
+
+    auto pictures = std::make_shared<WordPictures>();
+    game.OnWordPicture.Add(panel, [pictures](const std::string& word, std::shared_ptr<engine::Sprite> picture) {
+        pictures->insert_or_assign(word, std::move(picture));
+    });
+    const engine::Ref<DicVovodeGame> played(&game);
+    open->onClick().AddListener([panel, played, pictures] {
+        if (played) panel->ShowResutPanel(FinishedDeck(*played, *pictures));
+    });
+    game.OnStageChange.Add(open, [open, pictures](Stage stage) {
+        open->gameObject()->SetActive(stage == Stage::EndGame);
+        if (stage == Stage::Main) pictures->clear();
+    });
 }
 
 } // namespace
@@ -161,7 +198,7 @@ void Build(engine::Transform* canvas, engine::Transform* mainPanel, engine::Tran
     BuildVideoPopup(canvas, game.dicSpkPhonic.get());
     BuildCamera(gamePlay, game);
     BuildCategories(canvas, mainPanel);
-    BuildDeckPanel(canvas);
+    BuildDeckPanel(canvas, game);
 }
 
 } // namespace SpeakingSmallScreens

@@ -6,11 +6,12 @@
 namespace PlayRoom {
 
 // What the playroom's world offers the games played over it. The playroom
-// fills these when it is built; the app credits coins until then.
+// fills these when it is built.
 struct InterfaceControl {
     static inline std::function<void(int coins)> createReward;
 
-    // Gives the child that many coins; nothing happens while unset.
+    // Shows the coin reward at the selected character and credits that many coins;
+    // nothing in the client organisation's edition, nothing while unset.
     static void CreateReward(int coins) {
         if (createReward) createReward(coins);
     }

@@ -5,6 +5,9 @@
 #include "activities/tracing/hideandseek/ItemHideAndSeek.h"
 #include "app/PlayroomScene.h"
 #include "playroom/world/GameController.h"
+#include "playroom/world/InterfaceControl.h"
+#include "learning/rewards/ResultParticleManage.h"
+#include "backend/storage/LocalDataPlayer.h"
 
 #include "foundation/files/Services.h"
 
@@ -111,6 +114,38 @@ TEST_F(PlayroomFlowTest, TheHuntIsPlayedByWalkingToEveryPictureAndMarksTheDayDon
     Wait(4.6f);
     EXPECT_FALSE(hunt.congrateAnim->gameObject()->activeSelf());
     EXPECT_FALSE(hunt.hintPanel->activeSelf());
+}
+
+// A coin reward shows the coin panel over the selected character, credits the coins once and
+// goes; no amount and the client organisation's edition show and credit nothing.
+TEST_F(PlayroomFlowTest, ACoinRewardShowsOverTheCharacterAndCreditsTheCoinsOnce) {
+    Open(SceneName::ZereZore3V);
+    PlayRoom::InterfaceControl::CreateReward(0);
+    LocalDataPlayer::ActiveWexa(true);
+    PlayRoom::InterfaceControl::CreateReward(3);
+    LocalDataPlayer::ActiveWexa(false);
+    Step(5);
+    EXPECT_EQ(engine::GameObject::Find("CanvasCoin(Clone)"), nullptr);
+    EXPECT_TRUE(RewardBodies().empty());
+
+    auto coinAt = [this](int coins) {
+        PlayRoom::InterfaceControl::CreateReward(coins);
+        auto* panel = engine::Object::FindObjectOfType<ResultParticleManage>();
+        EXPECT_NE(panel, nullptr);
+        if (!panel) return engine::Vector2{};
+        EXPECT_EQ(panel->coinShowPanelText->text(), "x" + std::to_string(coins));
+        const engine::Vector2 at = panel->coinObject->anchoredPosition();
+        EXPECT_TRUE(Await([] { return engine::GameObject::Find("CanvasCoin(Clone)") == nullptr; }, 2000))
+            << "the panel goes once its show ends";
+        return at;
+    };
+    const engine::Vector2 first = coinAt(3);
+    ASSERT_TRUE(Await([&] { return RewardBodies().size() == 1u; }));
+    EXPECT_NE(RewardBodies()[0].find(R"("amount":3})"), std::string::npos) << RewardBodies()[0];
+    WalkTo(CharacterAt() + engine::Vector3{2.0f * vorlex::PlayroomScene::kStep, 0.0f, 0.0f});
+    EXPECT_NE(coinAt(2).x, first.x) << "the coins follow the character";
+    ASSERT_TRUE(Await([&] { return RewardBodies().size() == 2u; }));
+    EXPECT_NE(RewardBodies()[1].find(R"("amount":2})"), std::string::npos) << RewardBodies()[1];
 }
 
 } // namespace

@@ -49,9 +49,11 @@ TEST_F(WexaNetworkManagerTest, EachOperationSendsItsRouteWithTheSchoolToken) {
     ASSERT_TRUE(Await([&] { return answers.size() == 3; }));
     network->PostAssignmentRecord(R"({"score":80})", keep);
     ASSERT_TRUE(Await([&] { return answers.size() == 4; }));
+    network->GetAssignmentReport("as-1", keep);
+    ASSERT_TRUE(Await([&] { return answers.size() == 5; }));
 
     const auto requests = server.Requests();
-    ASSERT_EQ(requests.size(), 4u);
+    ASSERT_EQ(requests.size(), 5u);
     EXPECT_EQ(requests[0].path, "/wexa/phonic/tag");
     EXPECT_EQ(requests[0].Query("amount"), "5");
     EXPECT_EQ(requests[1].path, "/wexa/phonic/get");
@@ -59,6 +61,7 @@ TEST_F(WexaNetworkManagerTest, EachOperationSendsItsRouteWithTheSchoolToken) {
     EXPECT_EQ(requests[2].path, "/wexa/phonic/group/g1");
     EXPECT_EQ(requests[3].body, R"({"score":80})");
     EXPECT_EQ(requests[3].Header("Content-Type"), "application/json");
+    EXPECT_EQ(requests[4].path, "/wexa/assignmentrecord/report/as-1");
     for (const auto& request : requests) EXPECT_EQ(request.Header("Authorization"), "school-token");
     EXPECT_EQ(answers[3], R"({"_id":"r1"})");
 }

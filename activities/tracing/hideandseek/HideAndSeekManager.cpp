@@ -208,6 +208,10 @@ void HideAndSeekManager::EnableObject() {
     if (hideAndSeekPanel) hideAndSeekPanel->EndGameEnable();
 }
 
+void HideAndSeekManager::StretchHintPanel(bool stretch) {
+    if (hintAnim) hintAnim->Play(stretch ? "Stretch" : "Shrink");
+}
+
 void HideAndSeekManager::EndHunt(ItemHideAndSeek* last) {
     engine::Debug::Log("END");
     DisablePanel();

@@ -94,6 +94,9 @@ public:
     void DisablePanel();
     void DisablePointer();
     void EnableObject();
+    // Stretches the hint panel ("Stretch") or shrinks it back ("Shrink"): the playroom's zoom
+    // control stretches it where the zoom button is hidden.
+    void StretchHintPanel(bool stretch);
     // The last picture was found: congratulation, confetti, the day marked done.
     void EndHunt(ItemHideAndSeek* last);
 

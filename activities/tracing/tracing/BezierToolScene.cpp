@@ -11,6 +11,7 @@
 #include "activities/tracing/tracing/TracingScene.h"
 
 #include "foundation/ui/UiBuild.h"
+#include "foundation/utility/ColorExtensions.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
@@ -26,7 +27,9 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UILineRenderer.h"
 
+#include <iterator>
 #include <memory>
+#include <string>
 
 namespace BezierToolScene {
 
@@ -56,6 +59,11 @@ constexpr QuorUI::RectLayout kListArea{
 constexpr QuorUI::RectLayout kEditArea = QuorUI::At({0.0f, -440.0f}, {1200.0f, 160.0f});
 constexpr QuorUI::RectLayout kTitle = QuorUI::At({0.0f, 480.0f}, {800.0f, 60.0f});
 constexpr engine::Color kUnselected{0.5f, 0.5f, 0.5f, 1.0f};
+// The colour picker's swatches, beside the colour field; a swatch writes its colour into the field.
+constexpr const char* kPalette[] = {"#FFFFFF", "#000000", "#063BFF", "#FA5252", "#40C057", "#F59F00"};
+constexpr engine::Vector2 kSwatchSize{50.0f, 50.0f};
+constexpr float kSwatchStep = 60.0f;
+constexpr QuorUI::RectLayout kGuide = QuorUI::At({0.0f, 0.0f}, {600.0f, 600.0f});
 
 constexpr QuorUI::RectLayout TopLeft(engine::Vector2 position, engine::Vector2 size) {
     return {.anchorMin = {0.0f, 1.0f}, .anchorMax = {0.0f, 1.0f}, .position = position, .size = size};
@@ -117,6 +125,10 @@ engine::GameObject* BuildCategory() {
 void Build(engine::Scene) {
     TracingScene::BuildCamera();
     engine::Transform* canvas = QuorUI::MakeCanvas("BezierToolCanvas", 0)->transform();
+    // The guide picture lies under the path and its handles, and takes no touch.
+    engine::Image* guide = QuorUI::MakeImage("ImgHolder", canvas, kGuide);
+    guide->raycastTarget(false);
+    guide->enabled(false);
 
     auto* drawer = QuorUI::MakeRect("Drawer", canvas, QuorUI::Fill())->gameObject()->AddComponent<BezierDrawer>();
     drawer->lineBgTemp = engine::ObjectTemplate::FindOrRegister(kPathLineTemplate, BuildPathLine);
@@ -133,6 +145,7 @@ void Build(engine::Scene) {
     auto* control = bar->gameObject()->AddComponent<ControlPanel>();
     control->_drawer = drawer;
     control->title_txt = QuorUI::MakeText("Title", bar, kTitle);
+    control->GuideImage = guide;
     control->editBtn = MakeToggle("Edit", bar, 0);
     control->selectGameBtn = MakeToggle("SelectGame", bar, 1);
     control->addLineBtn = MakeToggle("AddLine", bar, 2);
@@ -159,6 +172,16 @@ void Build(engine::Scene) {
     engine::RectTransform* picker = QuorUI::MakeRect("ColorPicker", edit, QuorUI::At({400.0f, 0.0f}, kFieldSize));
     control->colorPickerPanel = picker->gameObject();
     control->lineCodeInput = MakeField("LineColor", picker, QuorUI::Fill());
+    for (std::size_t i = 0; i < std::size(kPalette); ++i) {
+        const std::string hex = kPalette[i];
+        const float x = -kFieldSize.x / 2 + kSwatchSize.x / 2 + kSwatchStep * static_cast<float>(i);
+        engine::Button* swatch = QuorUI::MakeButton("Swatch " + hex, picker, QuorUI::At({x, 60.0f}, kSwatchSize));
+        swatch->GetComponent<engine::Image>()->color(ColorExtensions::HexToColor(hex));
+        const engine::Ref<engine::InputField> field(control->lineCodeInput.get());
+        swatch->onClick().AddListener([field, hex] {
+            if (field) field->text(hex);
+        });
+    }
     picker->gameObject()->SetActive(false);
     edit->gameObject()->SetActive(false);
 

@@ -5,12 +5,14 @@
 #include "activities/tracing/tracing/GamePanel.h"
 #include "activities/tracing/tracing/LoginBezierTool.h"
 
+#include "backend/storage/DownloadFuntion.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utility/ColorExtensions.h"
 
 #include "engine/app/Input.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Image.h"
@@ -121,6 +123,7 @@ void ControlPanel::OnSelect(engine::GameObject* entry) {
         line_color = blueprint.line_color.empty() ? BezierDrawer::frontLineColorDefault : blueprint.line_color;
         line_bg_size = blueprint.line_bg_size < 1 ? kDefaultLineBgSize : static_cast<float>(blueprint.line_bg_size);
         line_size = blueprint.line_size < 1 ? kDefaultLineSize : static_cast<float>(blueprint.line_size);
+        ShowGuide(blueprint);
         selected.try_emplace(id, blueprint.lines);
         if (auto lines = BezierConverter::ConvertToBezier(blueprint.lines))
             if (GamePanel* panel = GamePanel::Instance()) panel->CreateBezierLine(*lines);
@@ -128,6 +131,20 @@ void ControlPanel::OnSelect(engine::GameObject* entry) {
     }
     if (selectGameBtn) selectGameBtn->isOn(false);
     if (_dataPanel) _dataPanel->SelectData(id_drawline);
+}
+
+void ControlPanel::ShowGuide(const BezierTracingAphabet& blueprint) {
+    if (!GuideImage) return;
+    GuideImage->enabled(false);
+    if (blueprint.img_uri.empty()) return;
+    // A picture that arrives after another blueprint was opened is not that one's guide.
+    DownloadFuntion::Instance()->LoadSprite(
+        blueprint.img_uri, engine::BindTo(this, [this, id = blueprint._id](std::shared_ptr<engine::Sprite> picture) {
+            if (!picture || !GuideImage || id != id_drawline) return;
+            GuideImage->sprite(std::move(picture));
+            GuideImage->color(engine::Color::white());
+            GuideImage->enabled(true);
+        }));
 }
 
 void ControlPanel::OnSetupLine() {

@@ -42,6 +42,7 @@ public:
     engine::Ref<engine::Text> currentLineSelect;
     engine::Ref<engine::InputField> lineCodeInput;
     engine::Ref<engine::Text> title_txt;
+    engine::Ref<engine::Image> GuideImage; // the open blueprint's picture under its path
 
     std::string token; // the author's session token, for the editor's requests only
     std::string id_drawline;
@@ -73,4 +74,6 @@ protected:
 
 private:
     void Failed(const std::string& text);
+    // The blueprint's picture as the guide under its path; none without a picture.
+    void ShowGuide(const BezierTracingAphabet& blueprint);
 };

@@ -7,6 +7,8 @@
 
 #include "learning/DailyLessonDataManager.h"
 
+#include "foundation/sound/Audio.h"
+#include "foundation/sound/SoundManager.h"
 #include "foundation/ui/UniversalPause.h"
 
 #include "engine/core/Time.h"
@@ -71,6 +73,36 @@ TEST_F(WordCardGameTest, EachCardShownAndHeardWithOneTryThenTheLessonGoesOn) {
     Wait(2.0f);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(DialogUp());
+}
+
+// The first set's background shows with the board, its music loops under the cards and its
+// introduction is heard before the first card.
+TEST_F(WordCardGameTest, TheSetsBackgroundMusicAndIntroductionPlayBeforeTheFirstCard) {
+    OneGameOf("DIC_GAMIFY", R"("pets-speak")");
+    std::string answer = OurContent("DIC_GAMIFY/pets-speak.json");
+    for (const auto& [key, file] : {std::pair{"bgm_uri", "bird.wav"}, std::pair{"introduction_voice_uri", "cat.wav"},
+                                    std::pair{"background_image_uri", "cat.png"}}) {
+        const std::string empty = std::string("\"") + key + R"(": "")";
+        answer.replace(answer.find(empty), empty.size(), std::string("\"") + key + R"(": ")" + Media(file) + "\"");
+    }
+    games["g1"] = answer;
+    StartGame<DicGamify::DicGamifyManager>();
+    const auto plain = Game().backgroundImage->sprite();
+    auto music = [] {
+        for (const auto& player : SoundManager::Instance()->musicList)
+            if (player && Game().BGM && player->clip == Game().BGM && player->GetAudioSource()->isPlaying())
+                return player.get();
+        return static_cast<Audio*>(nullptr);
+    };
+    ASSERT_TRUE(Await([&] { return music() != nullptr; }));
+    const double started = engine::Time::time();
+    EXPECT_TRUE(music()->loop);
+    EXPECT_NE(Game().backgroundImage->sprite(), plain) << "the set's background";
+    EXPECT_EQ(Game().cardIndex, -1) << "the introduction comes first";
+    ASSERT_TRUE(Await([] { return Game().cardIndex == 0; }));
+    EXPECT_NEAR(engine::Time::time() - started, cards_testing::kSoundSeconds, 0.05);
+    ASSERT_TRUE(AwaitOffer(0));
+    EXPECT_NE(music(), nullptr) << "the music goes on under the cards";
 }
 
 // The pause menu holds the card: its sound's wait does not run on while paused, and the

@@ -19,6 +19,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/json/JsonUtility.h"
+#include "engine/media/components/LineRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -39,7 +42,8 @@ constexpr int kRight = 1;
 
 class BlueprintEditorTest : public cards_testing::StandinLessonFixture<tracing_testing::CurveTracingFixture> {
 protected:
-    BlueprintEditorTest() : StandinLessonFixture(std::vector<std::string>{"--author", kAuthor}) {
+    // More options of the stand-in after the author's.
+    explicit BlueprintEditorTest(std::vector<std::string> more = {}) : StandinLessonFixture(Options(std::move(more))) {
         auto client = standin.Client();
         auto registered =
             client->Post("/api/users", httplib::Params{{"username", kAuthor}, {"password", kAuthorPassword}});
@@ -52,6 +56,10 @@ protected:
         Step(2);
     }
 
+    static std::vector<std::string> Options(std::vector<std::string> more) {
+        more.insert(more.begin(), {"--author", kAuthor});
+        return more;
+    }
     static LoginBezierTool& Login() { return *LoginBezierTool::Instance(); }
     static ControlPanel& Control() { return *Login().control; }
     static GamePanel& Panel() { return *GamePanel::Instance(); }
@@ -218,6 +226,95 @@ TEST_F(BlueprintEditorTest, ArmsAreMirroredAndPointsAdded) {
     ASSERT_TRUE(last.point->NextPoint);
     const engine::Vector3 above = TraciingRTExtendsion::ScreenToWorld(from + engine::Vector2{0.0f, 40.0f});
     EXPECT_NEAR(last.point->NextPoint->Position().y, above.y, 1e-3f);
+}
+
+// The open blueprint's picture is the guide under its path, in white.
+TEST_F(BlueprintEditorTest, TheBlueprintsPictureIsTheGuide) {
+    engine::Image& guide = *Control().GuideImage;
+    EXPECT_FALSE(guide.enabled());
+    OpenC();
+    ASSERT_TRUE(Await([&] { return guide.enabled(); }));
+    ASSERT_TRUE(guide.sprite());
+    EXPECT_EQ(guide.color(), engine::Color::white());
+    EXPECT_FALSE(guide.raycastTarget()) << "the handles over it take the clicks";
+}
+
+// A swatch of the colour picker writes its colour into the colour field, which the line takes.
+TEST_F(BlueprintEditorTest, ASwatchColoursTheEditedLine) {
+    OpenC();
+    Click(*Control().editBtn->gameObject());
+    Click(*Control().colorBtn->gameObject());
+    ASSERT_TRUE(Control().colorPickerPanel->activeInHierarchy());
+    Click(*engine::GameObject::Find("Swatch #FA5252"));
+    EXPECT_EQ(Control().lineCodeInput->text(), "#FA5252");
+    EXPECT_EQ(Control().line_bg_color, "#FA5252");
+    Control().BtnLineFront();
+    Click(*engine::GameObject::Find("Swatch #40C057"));
+    EXPECT_EQ(Control().line_color, "#40C057");
+    EXPECT_EQ(Control().line_bg_color, "#FA5252") << "the path line keeps its own";
+}
+
+// In snap mode X the first point clicked takes the second's x and keeps its y; in XY it lands on it.
+TEST_F(BlueprintEditorTest, SnapXAndXYMoveTheFirstPointClicked) {
+    OpenC();
+    struct Case {
+        const char* toggle;
+        bool keepsY;
+        std::size_t a, b;
+    };
+    for (const auto& [toggle, keepsY, first, second] : {Case{"SnapX", true, 0, 1}, Case{"SnapXY", false, 1, 2}}) {
+        Click(*engine::GameObject::Find(toggle));
+        EXPECT_EQ(Panel().snapType, keepsY ? PointSnapType::X : PointSnapType::XY);
+        BezierUiPoint& a = Handle(first);
+        BezierUiPoint& b = Handle(second);
+        const float aY = a.point->Position().y;
+        Step(30);
+        Click(At(a));
+        Step(30);
+        Click(At(b));
+        EXPECT_NEAR(a.point->Position().x, b.point->Position().x, 1e-3f) << toggle;
+        EXPECT_NEAR(a.point->Position().y, keepsY ? aY : b.point->Position().y, 1e-3f) << toggle;
+        EXPECT_FALSE(Panel().snappingObject) << toggle;
+        Step(30);
+    }
+}
+
+// A right double click on an arm handle takes the arm away: the point has no such arm, its line
+// is empty and the handle is gone; the other arm stays.
+TEST_F(BlueprintEditorTest, ARightDoubleClickRemovesAnArm) {
+    OpenC();
+    BezierUiPoint& last = Handle(2);
+    const engine::Vector2 from = At(last);
+    Drag(from, from + engine::Vector2{60.0f, 20.0f}, kRight);
+    ASSERT_TRUE(last.arms[1]);
+    BezierUiArm& right = *last.arms[1];
+    const engine::Ref<engine::LineRenderer> line = right._lineRenderer;
+    const std::size_t arms = Panel().armUIList.size();
+    Step(30);
+    Click(At(right), kRight);
+    Click(At(right), kRight);
+    Step();
+    EXPECT_FALSE(BezierPoint::HasArm(last.point->RightArm()));
+    EXPECT_TRUE(BezierPoint::HasArm(last.point->LeftArm()));
+    EXPECT_FALSE(last.arms[1]);
+    EXPECT_EQ(Panel().armUIList.size(), arms - 1);
+    EXPECT_TRUE(!line || line->positionCount() == 0);
+}
+
+// The stand-in refuses the first upload: the error is logged, the sign-in panel comes back and
+// the list is not loaded again.
+class RefusedUploadTest : public BlueprintEditorTest {
+protected:
+    RefusedUploadTest() : BlueprintEditorTest({"--unavailable", "/api/tracebezier/blueprint:1"}) {}
+};
+
+TEST_F(RefusedUploadTest, ARefusedUploadReturnsToTheSignIn) {
+    OpenC();
+    Click(*Control().uploadToServer_btn->gameObject());
+    ASSERT_TRUE(Await([] { return Login().loginCanvas->anchoredPosition().y == 0.0f; }));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "data" / "blueprints.json")) << "nothing stored";
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "error "));
+    EXPECT_EQ(Served("/api/tracebezier"), 1u) << "no reload after a refusal";
 }
 
 } // namespace

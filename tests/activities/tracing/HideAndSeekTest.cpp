@@ -80,6 +80,19 @@ INSTANTIATE_TEST_SUITE_P(Records, HideAndSeekDailyTest,
                                            DailyCase{"DoneAnotherDay", true, false, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The hint panel stretches and shrinks back as the zoom control asks.
+TEST_F(HideAndSeekTest, TheHintPanelStretchesAndShrinks) {
+    wordReplies = {Words(5)};
+    StartHunt(5);
+    const auto state = [] { return Hunt().hintAnim->GetCurrentAnimatorStateInfo(0); };
+    EXPECT_TRUE(state().IsName("Idle"));
+    for (const auto& [stretch, name] : {std::pair{true, "Stretch"}, std::pair{false, "Shrink"}}) {
+        Hunt().StretchHintPanel(stretch);
+        Step();
+        EXPECT_TRUE(state().IsName(name)) << name;
+    }
+}
+
 TEST_F(HideAndSeekTest, FewerWordsThanWantedAskASecondTimeAndKeepTheFirstFive) {
     wordReplies = {Words(3), Words(5, 3)};
     StartHunt(5);

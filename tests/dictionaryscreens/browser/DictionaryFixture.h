@@ -14,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/graphics/Texture2D.h"
 
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -57,6 +58,7 @@ protected:
 
     std::string slowId;
     std::optional<std::string> foodGroups; // the groups answer of Food in place of its own
+    std::atomic<bool> refuseStars{false};  // the star post is answered with a server error
 };
 
 } // namespace dictionary_testing

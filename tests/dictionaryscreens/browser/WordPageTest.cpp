@@ -4,6 +4,8 @@
 
 #include "speechscreens/buttons/SttButton.h"
 #include "speech/recognition/SttManager.h"
+#include "foundation/ui/DialogHandleUI.h"
+#include "foundation/ui/VorlexDialog.h"
 #include "tests/foundation/ui/SoundKeys.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +129,27 @@ TEST_F(WordPageTest, AWordAtNoStarsSpokenWellAnimatesThreeStarsAndAFailureEarnsN
     EXPECT_EQ(Count("Correct"), 3);
     EXPECT_EQ(Count("Celebrate"), 1);
     EXPECT_EQ(Page().dictionaryCardDisplay->StarHas(), 3);
+}
+
+// A refused post shows the failure dialog; no card takes the stars and the page still closes.
+TEST_F(WordPageTest, ARefusedStarPostShowsTheFailureAndLeavesThePageClosable) {
+    refuseStars = true;
+    Open("dog");
+    Settle();
+    Say("dog", 95.0);
+    EXPECT_EQ(Cell("dog")->StarHas(), 0) << "the list card waits for the server";
+    ASSERT_TRUE(AwaitStars());
+    EXPECT_EQ(Posts().size(), 1u);
+    const auto* dialog = VorlexDialog::Dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(dialog->contentText->text().find("500"), std::string::npos) << "the failure dialog";
+    EXPECT_EQ(Cell("dog")->StarHas(), 0);
+    EXPECT_EQ(Page().dictionaryCardDisplay->StarHas(), 0);
+    EXPECT_EQ(Count("Correct"), 0);
+    VorlexDialog::Dismiss();
+    Tap(Page().setCloseBtn);
+    ASSERT_TRUE(Await([this] { return !Page().IsClick(); }));
+    EXPECT_EQ(Page().State(), WordState::none);
 }
 
 TEST_F(WordPageTest, AReusedCellShowsAndOpensOnlyItsNewWord) {

@@ -6,6 +6,7 @@
 #include "learning/ActivityManager.h"
 #include "learning/HomeDataCenter.h"
 #include "learning/characters/SpeechLabCharacter.h"
+#include "school/SummaryPanel.h"
 #include "school/WexaCanvas.h"
 #include "school/WexaStorage.h"
 #include "seams/school/UserData.h"
@@ -16,6 +17,9 @@
 #include "engine/json/JsonUtility.h"
 #include "engine/json/JsonValue.h"
 #include "engine/media/AudioClip.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +65,9 @@ protected:
             uploads.push_back(soundId + "@" + recordId);
             done();
         };
-        WEXA::WexaCanvas::ShowSummaryFormResult = [this](const WEXA::StudentAssignment& record) {
-            summaries.push_back(record);
-        };
+        school.On("GET", "/assignmentrecord/report/as-1",
+                  [this](const RecordedRequest&) { return Reply(200, report); });
+        WEXA::WexaCanvas::Create();
         WEXA::WexaAnalytics::TrackWord = [this](const std::string& activity, bool tryAgain, const auto&,
                                                 const std::string& soundId) {
             spoken.push_back(activity + (tryAgain ? " again " : " ") + soundId);
@@ -84,7 +88,10 @@ protected:
 
     // Plays the whole assignment: "cat" once at 60 and again at 80, "dog" at 90.
     void PlayAssignment() {
-        OpenAssignment();
+        ASSERT_NO_FATAL_FAILURE(OpenAssignment());
+        PlayWords();
+    }
+    void PlayWords() {
         // The game waits in PlayGame until the words are in.
         ASSERT_TRUE(Await([] { return Game().currentWord == "cat"; }));
         ASSERT_TRUE(AwaitPlay());
@@ -113,6 +120,16 @@ protected:
     std::vector<RecordedRequest> SchoolRequests(const std::string& path) const {
         return backend_testing::RequestsOn(school, path);
     }
+    static WEXA::SummaryPanel& Summary() { return *WEXA::WexaCanvas::Instance()->summaryPanel; }
+    static bool SummaryShown() { return Summary().gameObject()->activeSelf(); }
+    // The words of the summary shown, in order.
+    static std::vector<std::string> SummaryWords() {
+        std::vector<std::string> words;
+        for (const auto& item : Summary().active)
+            if (item) words.push_back(item->GetComponent<WEXA::WordItem>()->txtPhone->text());
+        return words;
+    }
+    std::size_t Reports() const { return SchoolRequests("/assignmentrecord/report/as-1").size(); }
     // The dialog's template lays its two buttons over each other, so its OK is pressed directly.
     static void PressOk() { VorlexDialog::Dialog()->positiveBtn->onClick().Invoke(); }
 
@@ -121,7 +138,9 @@ protected:
     int dogStatus = 200;
     std::deque<Reply> recordAnswers;
     std::vector<std::string> uploads;
-    std::vector<WEXA::StudentAssignment> summaries;
+    // The class report: the student "st-7" ranks second (its first line counts), the average is 72.5.
+    std::string report = R"({"totalScore":"170","averageScore":"72.5","rank":[{"student_id":"st-9","score":"99"},)"
+                         R"({"student_id":"st-7","score":"90"},{"student_id":"st-7","score":"10"}]})";
     std::vector<std::string> spoken;
 };
 
@@ -139,7 +158,7 @@ TEST_F(AssignmentTest, AnAssignmentIsPlayedWholeAndItsStoredRecordUploadsTheReco
     EXPECT_FALSE(Game().skipBtn->gameObject()->activeSelf());
     EXPECT_FALSE(Game().resultPanel->gameObject()->activeSelf()) << "the assignment has the class summary instead";
 
-    ASSERT_TRUE(Await([this] { return !summaries.empty(); }));
+    ASSERT_TRUE(Await([] { return SummaryShown(); }));
     const std::string catSound = WEXA::WexaStorage::GetSoundId("cat");
     const std::string dogSound = WEXA::WexaStorage::GetSoundId("dog");
     ASSERT_FALSE(catSound.empty());
@@ -167,7 +186,8 @@ TEST_F(AssignmentTest, AnAssignmentIsPlayedWholeAndItsStoredRecordUploadsTheReco
     EXPECT_EQ(cat.break_down[0].phonic_sound, "x");
     EXPECT_EQ(cat.break_down[0].score, 80);
     EXPECT_EQ(record->phonicsRecords[1].phonics_id, "p-dog");
-    EXPECT_EQ(engine::JsonUtility::ToJson(summaries.front()), engine::JsonUtility::ToJson(*record));
+    EXPECT_EQ(Reports(), 1u);
+    EXPECT_EQ(SummaryWords(), (std::vector<std::string>{"cat", "dog"})) << "the summary shows the record posted";
     EXPECT_FALSE(OverlayUp());
 }
 
@@ -183,15 +203,15 @@ TEST_F(AssignmentTest, ARecordNotStoredIsOfferedAgainUntilItIs) {
         EXPECT_EQ(DialogText(), DicVovodeGame::kAssignmentNotSaved);
         EXPECT_FALSE(OverlayUp()) << attempt;
         EXPECT_TRUE(uploads.empty()) << attempt;
-        EXPECT_TRUE(summaries.empty()) << attempt;
+        EXPECT_EQ(Reports(), 0u) << attempt;
         PressOk();
     }
-    ASSERT_TRUE(Await([this] { return !summaries.empty(); }));
+    ASSERT_TRUE(Await([] { return SummaryShown(); }));
     EXPECT_EQ(uploads.size(), 2u);
     const auto posted = SchoolRequests("/assignmentrecord");
     ASSERT_EQ(posted.size(), 4u);
     EXPECT_EQ(posted[3].body, posted[0].body);
-    EXPECT_EQ(summaries.size(), 1u);
+    EXPECT_EQ(Reports(), 1u);
 }
 
 // The school home shows the student's assignments that are not archived; one without a word
@@ -228,6 +248,45 @@ TEST_F(AssignmentTest, TheSchoolHomeStartsAnAssignmentForTheStudent) {
     EXPECT_EQ(Game().roundSize, 2);
     Game().OnClickBackButton();
     ASSERT_TRUE(Await([] { return ActiveScene() == "WexaHome"; }));
+}
+
+// A practice started from the school home names the student in the overlay's status line and
+// ends in the class summary of the attempt: its words, and the score, the student's best and the
+// class average counting up together. Its confirm button leads back to the school home.
+TEST_F(AssignmentTest, APracticeFromTheSchoolHomeEndsInItsClassSummary) {
+    school.On("GET", "/assignment/student",
+              Reply(200, R"([{"_id":"as-1","assignment_name":"Pets","phonic_group_id":"grp-1"}])"));
+    auto user = std::make_shared<WEXA::UserData>();
+    user->id = "st-7";
+    user->name = "Bo";
+    user->school = "Hill School";
+    user->role = "student";
+    LocalDataPlayer::WexaUserData(user);
+    manager->LoadScene(SceneName::WexaHome);
+    ASSERT_TRUE(Await([] { return engine::GameObject::Find("Assignment Pets") != nullptr; }));
+    Tap(*engine::GameObject::Find("Assignment Pets"));
+    ASSERT_TRUE(Await([] { return DicVovodeGame::Live(); }));
+    WEXA::WexaCanvas& overlay = *WEXA::WexaCanvas::Instance();
+    ASSERT_TRUE(Await([&] { return overlay.statusText->enabled(); })) << "once the loading screen is down";
+    EXPECT_EQ(overlay.statusText->text(), "Bo - Hill School");
+    ASSERT_NO_FATAL_FAILURE(PlayWords());
+
+    ASSERT_TRUE(Await([] { return SummaryShown(); }));
+    EXPECT_EQ(Reports(), 1u);
+    EXPECT_EQ(SummaryWords(), (std::vector<std::string>{"cat", "dog"}));
+    Step();
+    EXPECT_EQ(Summary().piScoreText->text(), "0%") << "the numbers count up from 0";
+    Wait(WEXA::SummaryPanel::kDuration + 0.1f);
+    EXPECT_EQ(Summary().piScoreText->text(), "85%");
+    EXPECT_FLOAT_EQ(Summary().fillScoreImg->fillAmount(), 0.85f);
+    EXPECT_EQ(Summary().scoreText->text(), "90%");
+    EXPECT_EQ(Summary().averageText->text(), "72%");
+    EXPECT_FLOAT_EQ(Summary().averageSlider->value(), 0.725f);
+
+    Tap(*overlay.rankConfirmButton->gameObject());
+    EXPECT_FALSE(SummaryShown());
+    ASSERT_TRUE(Await([] { return ActiveScene() == "WexaHome"; }));
+    EXPECT_EQ(WEXA::WexaCanvas::Instance(), &overlay) << "one overlay for the whole run";
 }
 
 // Free practice in the school edition: no class code, and a tag's list comes from the school

@@ -189,6 +189,48 @@ TEST_F(SmallScreensTest, TheCameraWordPicture) {
     EXPECT_EQ(frames->currentIndex, index);
 }
 
+// Each word's picture shows beside the camera view too; at the end of the list the deck button
+// opens the finished-deck panel with the list's words and pictures, anew at each opening.
+TEST_F(SmallScreensTest, TheWordsPicturesShowBesideTheCameraAndInTheFinishedDeck) {
+    DicArCamera& camera = Screen<DicArCamera>();
+    PhonicResultPanel& panel = Screen<PhonicResultPanel>();
+    engine::Transform* button = panel.transform()->parent()->Find("DeckButton");
+    ASSERT_NE(button, nullptr);
+    engine::GameObject& open = *button->gameObject();
+    tagWords["animals"] = "[" + Word("cat") + "," + Word("ice_cream") + "]";
+    StartTag("animals");
+    std::vector<std::shared_ptr<engine::Sprite>> pictures;
+    for (int turn = 0; turn < 2; ++turn) {
+        ASSERT_TRUE(Await([&] { return Game().wordImage->gameObject()->activeSelf(); })) << turn;
+        pictures.push_back(Game().wordImage->sprite());
+        EXPECT_EQ(camera.currentWordImage->sprite(), pictures.back()) << turn;
+        EXPECT_FALSE(open.activeSelf());
+        ASSERT_TRUE(Speak(Assessed({90})));
+        ASSERT_TRUE(AwaitCountdown());
+        Game().NextRound(false, false);
+        if (turn == 0) {
+            ASSERT_TRUE(AwaitPlay());
+        }
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
+    ASSERT_TRUE(Await([] { return Game().stageGame == Stage::EndGame; }, 200));
+    ASSERT_TRUE(open.activeInHierarchy());
+    for (int opening = 0; opening < 2; ++opening) {
+        Tap(open);
+        ASSERT_TRUE(panel.gameObject()->activeSelf());
+        ASSERT_EQ(panel.Container->childCount(), 1) << "one row of two";
+        const engine::Transform* row = panel.Container->GetChild(0);
+        ASSERT_EQ(row->childCount(), 2);
+        for (int c = 0; c < 2; ++c) {
+            const auto* card = row->GetChild(c)->gameObject()->GetComponent<PhonicResultCard>();
+            EXPECT_EQ(card->wordText->text(), c == 0 ? "cat" : "ice cream");
+            EXPECT_EQ(card->image->sprite(), pictures[static_cast<std::size_t>(c)]);
+        }
+        Tap(*panel.backBTN->gameObject());
+        EXPECT_FALSE(panel.gameObject()->activeSelf());
+    }
+}
+
 // The finished-deck panel puts two cards to a row: 1 card one row, 2 one full row, 3 two rows.
 class DeckPanelTest : public SmallScreensTest, public testing::WithParamInterface<int> {};
 

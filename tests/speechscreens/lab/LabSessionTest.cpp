@@ -107,7 +107,9 @@ TEST_F(LabSessionTest, AMixedSetFromTheHomeCellPlaysAndPaysOnce) {
     Tap(*Result().doneBtn->gameObject());
     Lab().Close();
     ASSERT_TRUE(Await([this] { return cellsEnded == 1; }));
-    const auto rewards = RequestsOf("/api/reward/child");
+    // The coin panel also asks for the jewel balance on the same route; one credit is posted.
+    auto rewards = RequestsOf("/api/reward/child");
+    std::erase_if(rewards, [](const auto& request) { return request.method != "POST"; });
     ASSERT_EQ(rewards.size(), 1u);
     EXPECT_NE(rewards[0].body.find(R"("amount":2)"), std::string::npos) << rewards[0].body;
     Wait(1.0f);

@@ -26,7 +26,8 @@ DictionaryFixture::DictionaryFixture() {
     });
     server.On("GET", "/api/gamedata/dictionary/getWordsByCategoryId",
               Reply(200, R"([{"word_id":"w-cat","word":"cat","star":"2"}])"));
-    server.On("POST", "/api/gamedata/dictionary/upsertGameDataDictionary", Reply(200, "{}"));
+    server.On("POST", "/api/gamedata/dictionary/upsertGameDataDictionary",
+              [this](const RecordedRequest&) { return refuseStars ? Reply(500, "refused") : Reply(200, "{}"); });
     server.On("GET", "/api/dicphonic", Reply(200, "[]"));
     server.OnRegex("GET", "/media/.*", [](const RecordedRequest& request) {
         if (request.path.find("missing") != std::string::npos) return Reply(404, "gone");

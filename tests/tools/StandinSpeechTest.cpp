@@ -27,6 +27,7 @@ struct Case {
     std::string assessment; // the Pronunciation-Assessment header; empty: none
     int status;
     const char* recognitionStatus; // of a 200 answer
+    std::int64_t offset = 0;       // of a 200 answer, in 100 ns units: where speech was waited for until
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -57,23 +58,28 @@ TEST_P(StandinSpeechTest, AnswersWithoutCrashing) {
     if (c.status != 200) return;
     const auto answer = nlohmann::json::parse(result->body);
     EXPECT_EQ(answer.value("RecognitionStatus", ""), c.recognitionStatus);
+    EXPECT_EQ(answer.value("Offset", std::int64_t{-1}), c.offset);
+    EXPECT_EQ(answer.value("Duration", std::int64_t{-1}), 0);
     EXPECT_FALSE(answer.contains("NBest"));
 }
 
 // {"ReferenceText":"apple"} in Base64.
 const std::string kApple = "eyJSZWZlcmVuY2VUZXh0IjoiYXBwbGUifQ==";
 
-INSTANTIATE_TEST_SUITE_P(Bodies, StandinSpeechTest,
-                         ::testing::Values(Case{"NoKey", Wav(1, 16000, 16000), false, "", 401, ""},
-                                           Case{"NotAWav", "hello", true, "", 400, ""},
-                                           Case{"AnotherRate", Wav(1, 8000, 8000), true, "", 400, ""},
-                                           Case{"CutShort", Wav(1, 16000, 16000).substr(0, 100), true, "", 400, ""},
-                                           Case{"AssessmentNotBase64", Wav(1, 16000, 16000), true, "%%%%", 400, ""},
-                                           Case{"AssessmentNotJson", Wav(1, 16000, 16000), true, "aGVsbG8=", 400, ""},
-                                           Case{"Silence", Wav(1, 16000, 16000), true, "", 200, "NoMatch"},
-                                           Case{"SilenceAssessed", Wav(2, 16000, 16000), true, kApple, 200, "NoMatch"},
-                                           Case{"NoSamples", Wav(1, 16000, 0), true, kApple, 200, "NoMatch"}),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, StandinSpeechTest,
+    ::testing::Values(Case{"NoKey", Wav(1, 16000, 16000), false, "", 401, ""},
+                      Case{"NotAWav", "hello", true, "", 400, ""},
+                      Case{"AnotherRate", Wav(1, 8000, 8000), true, "", 400, ""},
+                      Case{"CutShort", Wav(1, 16000, 16000).substr(0, 100), true, "", 400, ""},
+                      Case{"AssessmentNotBase64", Wav(1, 16000, 16000), true, "%%%%", 400, ""},
+                      Case{"AssessmentNotJson", Wav(1, 16000, 16000), true, "aGVsbG8=", 400, ""},
+                      // Silence: the service's answer when speech never began.
+                      Case{"Silence", Wav(1, 16000, 16000), true, "", 200, "InitialSilenceTimeout", 10'000'000},
+                      Case{"SilenceAssessed", Wav(2, 16000, 8000), true, kApple, 200, "InitialSilenceTimeout",
+                           5'000'000},
+                      Case{"NoSamples", Wav(1, 16000, 0), true, kApple, 200, "InitialSilenceTimeout", 0}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tools_testing

@@ -151,6 +151,40 @@ std::vector<AlignedPhoneme> Phonemes(const std::vector<Segment>& aligned) {
     return phonemes;
 }
 
+// The words heard that none of the reference's stands for: outside a longest run of words the
+// two share (alike when their phonemes are), those beyond the reference words left between the
+// same two shared ones (which were said as these, or not at all).
+std::vector<SpeechRecogniser::Insertion> Insertions(const std::vector<std::string>& words,
+                                                    const std::vector<std::vector<std::string>>& heard,
+                                                    const std::vector<std::vector<std::string>>& reference) {
+    const std::size_t h = heard.size(), r = reference.size();
+    // shared[i][j]: the longest shared run of heard[i..] and reference[j..].
+    std::vector<std::vector<std::size_t>> shared(h + 1, std::vector<std::size_t>(r + 1, 0));
+    for (std::size_t i = h; i-- > 0;)
+        for (std::size_t j = r; j-- > 0;)
+            shared[i][j] =
+                heard[i] == reference[j] ? shared[i + 1][j + 1] + 1 : std::max(shared[i + 1][j], shared[i][j + 1]);
+    std::vector<SpeechRecogniser::Insertion> insertions;
+    std::size_t i = 0, j = 0, gapHeard = 0, gapReference = 0;
+    const auto closeGap = [&] {
+        for (std::size_t k = i - gapHeard + std::min(gapHeard, gapReference); k < i; ++k)
+            insertions.push_back({words[k], j});
+        gapHeard = gapReference = 0;
+    };
+    while (i < h || j < r) {
+        if (i < h && j < r && heard[i] == reference[j]) {
+            closeGap();
+            ++i, ++j;
+        } else if (j == r || (i < h && shared[i + 1][j] >= shared[i][j + 1])) {
+            ++i, ++gapHeard;
+        } else {
+            ++j, ++gapReference;
+        }
+    }
+    closeGap();
+    return insertions;
+}
+
 // A quarter of a second of silence put before and after every recording: the model hears a
 // word's first sound only after some silence, as its adaptation's words had around them.
 constexpr std::size_t kQuiet = 16000 / 4;
@@ -173,8 +207,10 @@ std::vector<std::int16_t> Prepared(std::span<const std::int16_t> recording) {
 
 } // namespace
 
-SpeechRecogniser::SpeechRecogniser(std::string dictionaryFolder, std::string acousticModel)
-    : dictionaryFolder_(std::move(dictionaryFolder)), acousticModel_(std::move(acousticModel)) {}
+SpeechRecogniser::SpeechRecogniser(std::string dictionaryFolder, std::string acousticModel, std::string languageModel)
+    : dictionaryFolder_(std::move(dictionaryFolder)),
+      acousticModel_(std::move(acousticModel)),
+      languageModel_(std::move(languageModel)) {}
 
 SpeechRecogniser::~SpeechRecogniser() = default;
 
@@ -189,8 +225,7 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
         decoder->config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", acousticModel_.c_str(), "-dict", dict.c_str(),
                                       "-beam", "1e-30", "-pbeam", "1e-30", "-logfn", "/dev/null", nullptr);
         if (decoder->config) decoder->ps = ps_init(decoder->config);
-        const std::string lm = dictionaryFolder_ + "/en-us.lm.bin";
-        bool ready = decoder->ps && ps_set_lm_file(decoder->ps, "free", lm.c_str()) >= 0;
+        bool ready = decoder->ps && ps_set_lm_file(decoder->ps, "free", languageModel_.c_str()) >= 0;
         for (const char* phone : kPhonemes) {
             std::string word = std::string(kPhonemeWord) + phone;
             std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -215,7 +250,9 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
     for (const std::string& word : reference) phones.push_back(Phones(ps, word));
     for (const std::string& word : result.words) heardPhones.push_back(Phones(ps, word));
     const std::vector<Segment> aligned = Align(ps, phones, true, samples);
-    const std::vector<Segment> heard = aligned.empty() ? aligned : Align(ps, heardPhones, false, samples);
+    // Heard as the reference is (the same phonemes): its alignment is the reference's.
+    const std::vector<Segment> heard =
+        aligned.empty() || heardPhones == phones ? aligned : Align(ps, heardPhones, false, samples);
     const std::vector<AlignedPhoneme> alignedPhonemes = Phonemes(aligned);
 
     // The aligned phonemes, matched to the reference words in order: a word is there when its
@@ -264,6 +301,7 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
         }
         result.reference.push_back(std::move(entry));
     }
+    result.insertions = Insertions(result.words, heardPhones, phones);
     result.confidence = fitSum / static_cast<double>(reference.size());
     result.fluency = lastFrame < firstFrame ? 0.0 : std::round(100.0 * spoken / (lastFrame - firstFrame + 1));
     return result;

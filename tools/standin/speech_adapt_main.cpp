@@ -127,11 +127,11 @@ int Speak(const std::string& dictionary, const std::string& heldOut, const std::
     return ids && transcript ? 0 : 1;
 }
 
-// The share of the probability that the content's words take between them, and the language
-// model's own share of every word: a child in the app says the content's words far more often
-// than any others, and each of them is as likely as another (so a minimal pair is told apart by
-// its sound alone).
-constexpr double kContentShare = 0.5;
+// The share of the probability that the content's words take between them (the rest is the
+// other words', each in its share of Debian's language model): a child in the app says the
+// content's words far more often than any others, and each of them is as likely as another (so
+// a minimal pair is told apart by its sound alone).
+constexpr double kContentShare = 0.999;
 // The log10 chance of a word that follows another one in a sentence of the content, and the
 // log10 weight of any other word after that one.
 constexpr double kFollows = -0.3;

@@ -154,7 +154,8 @@ int main() {
                 pronunciations[line.substr(0, space)] = line.substr(space + 1);
         }
     }
-    // Three variants the model was not adapted on beside the plain voice, at two speeds.
+    // The plain voice and three variants, at three speeds (the model was adapted on these voices
+    // too, but on none of the words measured here).
     const std::vector<SpeechSynthesiser::Voice> voices = {
         {"", 175, 50}, {"f3", 175, 50}, {"m1", 140, 50}, {"klatt2", 200, 50}};
     SpeechSynthesiser synthesiser;

@@ -8,6 +8,7 @@
 // answer marks a word as said right.
 #include "tools/standin/SpeechRecogniser.h"
 #include "tools/standin/SpeechSynthesiser.h"
+#include "tools/standin/SpokenWords.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,24 +42,10 @@ struct Tally {
     std::vector<std::string> missed;
 };
 
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : text + " ") {
-        if (std::isalpha(static_cast<unsigned char>(c)) || c == '\'') {
-            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        } else if (!word.empty()) {
-            words.push_back(word);
-            word.clear();
-        }
-    }
-    return words;
-}
-
 std::vector<Item> Items() {
     std::vector<Item> items;
     const auto add = [&items](const std::string& text) {
-        const auto words = Words(text);
+        const auto words = standin::SpokenWords(text);
         if (std::none_of(items.begin(), items.end(), [&](const Item& item) { return item.words == words; }))
             items.push_back({text, words});
     };
@@ -94,7 +81,7 @@ const std::vector<std::pair<std::string, std::string>> kMinimalPairs = {
 // espeak-ng is one per program, so the voices share one synthesiser; each has a recogniser of its own.
 Tally Measure(SpeechSynthesiser& synthesiser, const SpeechSynthesiser::Voice& voice, const std::vector<Item>& items,
               const std::map<std::string, std::string>& pronunciations) {
-    SpeechRecogniser recogniser(STANDIN_SPEECH_MODEL, STANDIN_ACOUSTIC_MODEL);
+    SpeechRecogniser recogniser(STANDIN_SPEECH_MODEL, STANDIN_ACOUSTIC_MODEL, STANDIN_LANGUAGE_MODEL);
     Tally tally;
     const auto phonesOf = [&](const std::vector<std::string>& words) {
         std::string phones;
@@ -167,7 +154,8 @@ int main() {
                 pronunciations[line.substr(0, space)] = line.substr(space + 1);
         }
     }
-    // Three variants the model was not adapted on beside the plain voice, at two speeds.
+    // The plain voice and three variants, at three speeds (the model was adapted on these voices
+    // too, but on none of the words measured here).
     const std::vector<SpeechSynthesiser::Voice> voices = {
         {"", 175, 50}, {"f3", 175, 50}, {"m1", 140, 50}, {"klatt2", 200, 50}};
     SpeechSynthesiser synthesiser;

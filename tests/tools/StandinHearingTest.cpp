@@ -24,6 +24,8 @@ constexpr const char* kHearingRoute =
     "/southeastasia/speech/recognition/conversation/cognitiveservices/v1?language=en-US";
 // The service marks a word said right from this accuracy on.
 constexpr double kSaidRight = 60;
+// The seconds an answer may take.
+constexpr time_t kPatience = 60;
 
 class StandinHearingTest : public ::testing::TestWithParam<SpeechSynthesiser::Voice> {
 protected:
@@ -53,8 +55,12 @@ protected:
                                                {"Dimension", "Comprehensive"}};
             headers.emplace("Pronunciation-Assessment", *Converters::EncodeBase64(assessment.dump()));
         }
-        auto result = standin.Client()->Post(kHearingRoute, headers, std::string(wav.begin(), wav.end()),
-                                             "audio/wav; codecs=audio/pcm; samplerate=16000");
+        // Recognition runs on the machine's time, which a loaded machine stretches many times over:
+        // the limit only guards against a stand-in that never answers.
+        auto client = standin.Client();
+        client->set_read_timeout(kPatience);
+        auto result = client->Post(kHearingRoute, headers, std::string(wav.begin(), wav.end()),
+                                   "audio/wav; codecs=audio/pcm; samplerate=16000");
         if (!result || result->status != 200) return {};
         return nlohmann::json::parse(result->body, nullptr, false);
     }
@@ -128,6 +134,23 @@ TEST_P(StandinHearingTest, AWordLeftOutOfAPhraseIsAnOmission) {
         EXPECT_EQ(best["Words"][i].value("ErrorType", ""), expected[i]) << i << ": " << best["Words"][i];
     EXPECT_EQ(best["Words"][1].value("AccuracyScore", -1.0), 0);
     EXPECT_EQ(best.value("CompletenessScore", -1.0), 75);
+}
+
+TEST_P(StandinHearingTest, AWordSaidBesideThePhraseIsAnInsertion) {
+    ASSERT_GT(standin.port(), 0);
+    const auto answer = Hear("look this is red", "this is red");
+    ASSERT_TRUE(answer.contains("NBest")) << answer;
+    const auto& best = answer["NBest"][0];
+    ASSERT_EQ(best["Words"].size(), 4u) << best;
+    const char* expected[][2] = {{"look", "Insertion"}, {"this", "None"}, {"is", "None"}, {"red", "None"}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(best["Words"][i].value("Word", ""), expected[i][0]) << i;
+        EXPECT_EQ(best["Words"][i].value("ErrorType", ""), expected[i][1]) << i << ": " << best["Words"][i];
+    }
+    EXPECT_FALSE(best["Words"][0].contains("Phonemes")) << "an inserted word has no phonemes of the reference";
+    // The reference's words are all there, said right.
+    EXPECT_EQ(best.value("CompletenessScore", -1.0), 100);
+    EXPECT_GE(best.value("AccuracyScore", -1.0), kSaidRight);
 }
 
 // espeak-ng's plain voice and three of its variants (two female, one male), at three speeds.

@@ -30,6 +30,9 @@ constexpr const char* kPhonemes[] = {"AA", "AE", "AH", "AO", "AW", "AY", "B",  "
                                      "F",  "G",  "HH", "IH", "IY", "JH", "K",  "L",  "M", "N",  "NG", "OW", "OY",
                                      "P",  "R",  "S",  "SH", "T",  "TH", "UH", "UW", "V", "W",  "Y",  "Z",  "ZH"};
 constexpr const char* kPhonemeWord = "ph_";
+// The same phonemes as words of a word heard beside the reference's, which the reference's
+// alignment passes over ("pi_ae").
+constexpr const char* kInsertedPhonemeWord = "pi_";
 
 // The score gap per 10 ms frame (the reference's alignment below that of what was heard) at
 // which a phoneme's fit falls to 1/e.
@@ -84,23 +87,35 @@ std::vector<std::string> Phones(ps_decoder_t* ps, const std::string& word) {
     return phones;
 }
 
+// A word to align to: its phonemes as the phoneme words of `prefix`.
+struct AlignedWord {
+    const std::vector<std::string>* phones = nullptr;
+    const char* prefix = kPhonemeWord;
+};
+
+std::vector<AlignedWord> AlignedWords(const std::vector<std::vector<std::string>>& words) {
+    std::vector<AlignedWord> aligned;
+    for (const auto& phones : words) aligned.push_back({&phones});
+    return aligned;
+}
+
 // Words in order, each made of its phoneme words; optional ones may be left out.
-std::string AlignmentGrammar(const std::vector<std::vector<std::string>>& words, bool optional) {
+std::string AlignmentGrammar(const std::vector<AlignedWord>& words, bool optional) {
     std::string rule, rules;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (words[i].empty()) continue;
+        if (words[i].phones->empty()) continue;
         const std::string name = "<w" + std::to_string(i) + ">";
         rule += optional ? " [ " + name + " ]" : " " + name;
         rules += name + " =";
-        for (const std::string& phone : words[i]) rules += " " + std::string(kPhonemeWord) + phone;
+        for (const std::string& phone : *words[i].phones) rules += " " + std::string(words[i].prefix) + phone;
         rules += ";\n";
     }
     return "#JSGF V1.0;\ngrammar alignment;\npublic <alignment> =" + rule + ";\n" + rules;
 }
 
-std::vector<Segment> Align(ps_decoder_t* ps, const std::vector<std::vector<std::string>>& words, bool optional,
+std::vector<Segment> Align(ps_decoder_t* ps, const std::vector<AlignedWord>& words, bool optional,
                            std::span<const std::int16_t> samples) {
-    if (std::all_of(words.begin(), words.end(), [](const auto& phones) { return phones.empty(); }) ||
+    if (std::all_of(words.begin(), words.end(), [](const AlignedWord& word) { return word.phones->empty(); }) ||
         ps_set_jsgf_string(ps, "alignment", AlignmentGrammar(words, optional).c_str()) < 0)
         return {};
     return Decode(ps, "alignment", samples);
@@ -143,12 +158,50 @@ std::vector<AlignedPhoneme> Phonemes(const std::vector<Segment>& aligned) {
     std::vector<AlignedPhoneme> phonemes;
     int from = -1;
     for (const Segment& segment : aligned) {
+        if (segment.name.starts_with(kInsertedPhonemeWord)) {
+            from = -1;
+            continue;
+        }
         if (from < 0) from = segment.first;
         if (!segment.name.starts_with(kPhonemeWord)) continue;
         phonemes.push_back({segment.name, from, segment.first, segment.last});
         from = -1;
     }
     return phonemes;
+}
+
+// The words heard that none of the reference's stands for: outside a longest run of words the
+// two share (alike when their phonemes are), those beyond the reference words left between the
+// same two shared ones (which were said as these, or not at all).
+std::vector<SpeechRecogniser::Insertion> Insertions(const std::vector<std::string>& words,
+                                                    const std::vector<std::vector<std::string>>& heard,
+                                                    const std::vector<std::vector<std::string>>& reference) {
+    const std::size_t h = heard.size(), r = reference.size();
+    // shared[i][j]: the longest shared run of heard[i..] and reference[j..].
+    std::vector<std::vector<std::size_t>> shared(h + 1, std::vector<std::size_t>(r + 1, 0));
+    for (std::size_t i = h; i-- > 0;)
+        for (std::size_t j = r; j-- > 0;)
+            shared[i][j] =
+                heard[i] == reference[j] ? shared[i + 1][j + 1] + 1 : std::max(shared[i + 1][j], shared[i][j + 1]);
+    std::vector<SpeechRecogniser::Insertion> insertions;
+    std::size_t i = 0, j = 0, gapHeard = 0, gapReference = 0;
+    const auto closeGap = [&] {
+        for (std::size_t k = i - gapHeard + std::min(gapHeard, gapReference); k < i; ++k)
+            insertions.push_back({words[k], j});
+        gapHeard = gapReference = 0;
+    };
+    while (i < h || j < r) {
+        if (i < h && j < r && heard[i] == reference[j]) {
+            closeGap();
+            ++i, ++j;
+        } else if (j == r || (i < h && shared[i + 1][j] >= shared[i][j + 1])) {
+            ++i, ++gapHeard;
+        } else {
+            ++j, ++gapReference;
+        }
+    }
+    closeGap();
+    return insertions;
 }
 
 // A quarter of a second of silence put before and after every recording: the model hears a
@@ -173,8 +226,10 @@ std::vector<std::int16_t> Prepared(std::span<const std::int16_t> recording) {
 
 } // namespace
 
-SpeechRecogniser::SpeechRecogniser(std::string dictionaryFolder, std::string acousticModel)
-    : dictionaryFolder_(std::move(dictionaryFolder)), acousticModel_(std::move(acousticModel)) {}
+SpeechRecogniser::SpeechRecogniser(std::string dictionaryFolder, std::string acousticModel, std::string languageModel)
+    : dictionaryFolder_(std::move(dictionaryFolder)),
+      acousticModel_(std::move(acousticModel)),
+      languageModel_(std::move(languageModel)) {}
 
 SpeechRecogniser::~SpeechRecogniser() = default;
 
@@ -189,13 +244,13 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
         decoder->config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", acousticModel_.c_str(), "-dict", dict.c_str(),
                                       "-beam", "1e-30", "-pbeam", "1e-30", "-logfn", "/dev/null", nullptr);
         if (decoder->config) decoder->ps = ps_init(decoder->config);
-        const std::string lm = dictionaryFolder_ + "/en-us.lm.bin";
-        bool ready = decoder->ps && ps_set_lm_file(decoder->ps, "free", lm.c_str()) >= 0;
-        for (const char* phone : kPhonemes) {
-            std::string word = std::string(kPhonemeWord) + phone;
-            std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
-            ready = ready && ps_add_word(decoder->ps, word.c_str(), phone, FALSE) >= 0;
-        }
+        bool ready = decoder->ps && ps_set_lm_file(decoder->ps, "free", languageModel_.c_str()) >= 0;
+        for (const char* phone : kPhonemes)
+            for (const char* prefix : {kPhonemeWord, kInsertedPhonemeWord}) {
+                std::string word = std::string(prefix) + phone;
+                std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+                ready = ready && ps_add_word(decoder->ps, word.c_str(), phone, FALSE) >= 0;
+            }
         if (!ready) throw std::runtime_error("the speech model in " + acousticModel_ + " does not load");
         decoder_ = std::move(decoder);
     }
@@ -214,8 +269,21 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
     std::vector<std::vector<std::string>> phones, heardPhones;
     for (const std::string& word : reference) phones.push_back(Phones(ps, word));
     for (const std::string& word : result.words) heardPhones.push_back(Phones(ps, word));
-    const std::vector<Segment> aligned = Align(ps, phones, true, samples);
-    const std::vector<Segment> heard = aligned.empty() ? aligned : Align(ps, heardPhones, false, samples);
+    // The reference's words with those heard beside them where they were said, which fill their
+    // stretch of the recording.
+    result.insertions = Insertions(result.words, heardPhones, phones);
+    std::vector<std::vector<std::string>> insertedPhones;
+    for (const Insertion& insertion : result.insertions) insertedPhones.push_back(Phones(ps, insertion.word));
+    std::vector<AlignedWord> alignedWords;
+    for (std::size_t i = 0, k = 0; i <= reference.size(); ++i) {
+        for (; k < result.insertions.size() && result.insertions[k].before == i; ++k)
+            alignedWords.push_back({&insertedPhones[k], kInsertedPhonemeWord});
+        if (i < reference.size()) alignedWords.push_back({&phones[i]});
+    }
+    const std::vector<Segment> aligned = Align(ps, alignedWords, true, samples);
+    // Heard as the reference is (the same phonemes): its alignment is the reference's.
+    const std::vector<Segment> heard =
+        aligned.empty() || heardPhones == phones ? aligned : Align(ps, AlignedWords(heardPhones), false, samples);
     const std::vector<AlignedPhoneme> alignedPhonemes = Phonemes(aligned);
 
     // The aligned phonemes, matched to the reference words in order: a word is there when its

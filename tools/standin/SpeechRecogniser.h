@@ -9,15 +9,17 @@
 namespace standin {
 
 // Speech-to-text for the stand-in of the cloud speech service, on pocketsphinx: Debian's US
-// English pronouncing dictionary and language model, with its acoustic model adapted to
-// espeak-ng's voices (speech_model.cmake).
+// English pronouncing dictionary, with its acoustic model adapted to espeak-ng's voices and a
+// language model of every word of Debian's, weighted toward the content's words
+// (speech_model.cmake).
 //
-// What it reports as heard comes from a free search over the whole language model: the
+// What it reports as heard comes from a free search over that whole language model: the
 // reference words play no part in it. Each reference word is scored on its own: the recording is
 // aligned to the reference's phonemes (each word may be left out), and each phoneme's acoustic
 // score in that alignment is set against that of a free phoneme loop over the same frames (the
 // goodness of its pronunciation). A phoneme said as another one scores low, and so does the word
-// that holds it; a word the alignment leaves out is omitted.
+// that holds it; a word the alignment leaves out is omitted, and a word heard beside the
+// reference's that none of them stands for is an insertion.
 // Safe from any thread (one decoder, used by one request at a time).
 class SpeechRecogniser {
 public:
@@ -31,16 +33,21 @@ public:
         bool heard = false; // false: left out of the recording (or unknown to the dictionary)
         std::vector<Phoneme> phonemes;
     };
+    struct Insertion {
+        std::string word;
+        std::size_t before = 0; // the reference word it was said before (the reference's size: after all)
+    };
     struct Result {
         std::vector<std::string> words; // recognised; empty when nothing was said
         double confidence = 0.0;        // 0 to 1: how well the recording fits the reference
         double fluency = 0.0;           // 0 to 100: the share of the reference's span spent in its words
         std::vector<ReferenceWord> reference;
+        std::vector<Insertion> insertions; // in the order said
     };
 
-    // `dictionaryFolder` holds the pronouncing dictionary and the language models; `acousticModel`
-    // the acoustic model's folder.
-    SpeechRecogniser(std::string dictionaryFolder, std::string acousticModel);
+    // `dictionaryFolder` holds the pronouncing dictionary, `acousticModel` is the acoustic model's
+    // folder and `languageModel` the free search's language model.
+    SpeechRecogniser(std::string dictionaryFolder, std::string acousticModel, std::string languageModel);
     ~SpeechRecogniser();
     SpeechRecogniser(const SpeechRecogniser&) = delete;
     SpeechRecogniser& operator=(const SpeechRecogniser&) = delete;
@@ -54,6 +61,7 @@ private:
     std::unique_ptr<Decoder> decoder_;
     std::string dictionaryFolder_;
     std::string acousticModel_;
+    std::string languageModel_;
 };
 
 } // namespace standin

@@ -4,6 +4,7 @@
 #include "tools/standin/SpeechKey.h"
 #include "tools/standin/SpeechTokens.h"
 #include "tools/standin/SpeechRecogniser.h"
+#include "tools/standin/SpokenWords.h"
 
 #include "engine/json/JsonUtility.h"
 
@@ -80,21 +81,6 @@ std::optional<std::string> DecodeBase64(const std::string& text) {
     return out;
 }
 
-// The lower-case words of a text, without punctuation.
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : text + " ") {
-        if (std::isalpha(static_cast<unsigned char>(c)) || c == '\'') {
-            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        } else if (!word.empty()) {
-            words.push_back(word);
-            word.clear();
-        }
-    }
-    return words;
-}
-
 std::string Join(const std::vector<std::string>& words) {
     return std::accumulate(words.begin(), words.end(), std::string(), [](std::string text, const std::string& word) {
         return text.empty() ? word : text + " " + word;
@@ -160,11 +146,24 @@ Json Assessment(const SpeechRecogniser::Result& result) {
     std::vector<double> accuracy;
     Json words = Json::array();
     double complete = 0;
-    for (const auto& word : result.reference) {
+    // A word heard beside the reference's stands where it was said, without scores of its own
+    // (its accuracy 0 counts in none of the totals).
+    auto insertion = result.insertions.begin();
+    const auto insertionsBefore = [&](std::size_t index) {
+        for (; insertion != result.insertions.end() && insertion->before == index; ++insertion)
+            words.push_back({{"Word", insertion->word},
+                             {"AccuracyScore", 0},
+                             {"ErrorType", "Insertion"},
+                             {"Syllables", Json::array()}});
+    };
+    for (std::size_t i = 0; i < result.reference.size(); ++i) {
+        const auto& word = result.reference[i];
+        insertionsBefore(i);
         accuracy.push_back(word.score);
         complete += word.score >= 60 ? 1 : 0;
         words.push_back(WordScores(word));
     }
+    insertionsBefore(result.reference.size());
     const double accuracyScore = Mean(accuracy);
     const double fluency = result.fluency;
     const double completeness = result.reference.empty() ? 0.0 : std::round(100.0 * complete / result.reference.size());
@@ -184,7 +183,8 @@ Json Assessment(const SpeechRecogniser::Result& result) {
 } // namespace
 
 void Server::SpeechRoutes() {
-    auto recogniser = std::make_shared<SpeechRecogniser>(STANDIN_SPEECH_MODEL, STANDIN_ACOUSTIC_MODEL);
+    auto recogniser =
+        std::make_shared<SpeechRecogniser>(STANDIN_SPEECH_MODEL, STANDIN_ACOUSTIC_MODEL, STANDIN_LANGUAGE_MODEL);
     const std::string key = SpeechKey(content_.DataFolder());
     std::shared_ptr<SpeechTokens> tokens = speechTokens_;
 
@@ -208,7 +208,7 @@ void Server::SpeechRoutes() {
                 if (!parsed || !parsed->is_object() || !parsed->contains("ReferenceText") ||
                     !(*parsed)["ReferenceText"].is_string())
                     return Reply::Error(response, 400, "the Pronunciation-Assessment header does not read");
-                reference = Words((*parsed)["ReferenceText"].get<std::string>());
+                reference = SpokenWords((*parsed)["ReferenceText"].get<std::string>());
             }
             const double loudness =
                 samples->empty()
@@ -216,9 +216,13 @@ void Server::SpeechRoutes() {
                     : std::sqrt(std::accumulate(samples->begin(), samples->end(), 0.0,
                                                 [](double sum, std::int16_t s) { return sum + double(s) * s; }) /
                                 static_cast<double>(samples->size()));
-            const auto result =
-                loudness < kSilence ? SpeechRecogniser::Result{} : recogniser->Recognise(*samples, reference);
             const auto duration = static_cast<std::int64_t>(samples->size()) * 10'000'000 / kSampleRate; // 100 ns units
+            // A recording of silence only: the service waited for speech past its end.
+            if (loudness < kSilence)
+                return Reply::Json(
+                    response, {{"RecognitionStatus", "InitialSilenceTimeout"}, {"Offset", duration}, {"Duration", 0}});
+            const auto result = recogniser->Recognise(*samples, reference);
+            // Sound in which no word was heard.
             if (result.words.empty())
                 return Reply::Json(response, {{"RecognitionStatus", "NoMatch"}, {"Offset", 0}, {"Duration", duration}});
             Json answer = {{"RecognitionStatus", "Success"},

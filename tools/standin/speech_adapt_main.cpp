@@ -3,14 +3,24 @@
 //   speech-adapt weights SENDUMP OUT          the model's packed mixture weights as sphinxtrain reads them
 //   speech-adapt speak DICT HELD_OUT FOLDER   words of the pronouncing dictionary spoken by several
 //                                             voices, as 16 kHz raw files with their list and transcript
+//   speech-adapt words LM CONTENT OUT         the recogniser's language model (ARPA text): every word of
+//                                             the language model LM on its own, those the content says
+//                                             (CONTENT's media.json and words.txt) made likelier
 // The spoken words are every 250th plain word of the dictionary, less those of HELD_OUT (the words
 // the accuracy table measures), so that the table is measured on words the adaptation never heard.
 #include "tools/standin/SpeechSynthesiser.h"
 
+#include "tools/standin/SpokenWords.h"
+
+#include <nlohmann/json.hpp>
+#include <sphinxbase/ngram_model.h>
+
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -117,12 +127,87 @@ int Speak(const std::string& dictionary, const std::string& heldOut, const std::
     return ids && transcript ? 0 : 1;
 }
 
+// The share of the probability that the content's words take between them (the rest is the
+// other words', each in its share of Debian's language model): a child in the app says the
+// content's words far more often than any others, and each of them is as likely as another (so
+// a minimal pair is told apart by its sound alone).
+constexpr double kContentShare = 0.999;
+// The log10 chance of a word that follows another one in a sentence of the content, and the
+// log10 weight of any other word after that one.
+constexpr double kFollows = -0.3;
+constexpr double kBacksOff = -0.3;
+
+// The sentences of a text, as words ("Fly up. Catch them!" gives "fly up" and "catch them").
+std::vector<std::vector<std::string>> Sentences(const std::string& text) {
+    std::vector<std::vector<std::string>> sentences;
+    std::size_t from = 0;
+    for (std::size_t end; from < text.size(); from = end + 1) {
+        end = std::min(text.find_first_of(".!?", from), text.size());
+        if (auto words = standin::SpokenWords(text.substr(from, end - from)); !words.empty())
+            sentences.push_back(std::move(words));
+    }
+    return sentences;
+}
+
+// A language model over every word of the model LM: those of the content's words and phrases are
+// likelier, and within the content's sentences each word is likely to follow the one before it
+// (the phrases the app says and asks the child to say); which other words follow which plays no
+// part, as a child says single words and short phrases more than the sentences LM knows.
+int Words(const std::string& lmFile, const std::string& content, const std::string& output) {
+    std::vector<std::vector<std::string>> sentences;
+    std::ifstream list(content + "/words.txt");
+    for (std::string line; std::getline(list, line);)
+        if (!line.empty() && line[0] != '#') sentences.push_back(standin::SpokenWords(line));
+    std::ifstream manifest(content + "/media.json");
+    const auto media = nlohmann::json::parse(manifest, nullptr, false);
+    if (media.is_discarded()) return std::cerr << "unreadable " << content << "/media.json\n", 1;
+    for (const auto& sound : media.value("sounds", nlohmann::json::array()))
+        sentences.push_back(standin::SpokenWords(sound.get<std::string>()));
+    for (const auto& phrase : media.value("phrases", nlohmann::json::array()))
+        for (auto& sentence : Sentences(phrase.value("text", ""))) sentences.push_back(std::move(sentence));
+    std::set<std::string> said;
+    std::set<std::pair<std::string, std::string>> pairs;
+    for (const auto& sentence : sentences)
+        for (std::size_t i = 0; i < sentence.size(); ++i) {
+            said.insert(sentence[i]);
+            if (i + 1 < sentence.size()) pairs.emplace(sentence[i], sentence[i + 1]);
+        }
+
+    logmath_t* logmath = logmath_init(1.0001, 0, 0);
+    ngram_model_t* lm = ngram_model_read(nullptr, lmFile.c_str(), NGRAM_AUTO, logmath);
+    if (!lm) return std::cerr << "unreadable " << lmFile << "\n", 1;
+    std::map<std::string, double> probability;
+    const std::int32_t size = static_cast<std::int32_t>(ngram_model_get_counts(lm)[0]);
+    for (std::int32_t id = 0; id < size; ++id) {
+        std::int32_t used = 0;
+        const double log10 = logmath_log_to_log10(logmath, ngram_ng_prob(lm, id, nullptr, 0, &used));
+        probability[ngram_word(lm, id)] = (1.0 - kContentShare) * std::pow(10.0, log10);
+    }
+    ngram_model_free(lm);
+    for (const std::string& word : said) probability[word] = kContentShare / static_cast<double>(said.size());
+    std::set<std::string> followed;
+    for (const auto& pair : pairs) followed.insert(pair.first);
+    std::ofstream out(output);
+    out << "\\data\\\nngram 1=" << probability.size() << "\nngram 2=" << pairs.size() << "\n\n\\1-grams:\n";
+    for (const auto& [word, p] : probability) {
+        out << (word == "<s>" ? -99.0 : std::log10(p)) << " " << word;
+        if (followed.contains(word)) out << " " << kBacksOff;
+        out << "\n";
+    }
+    out << "\n\\2-grams:\n";
+    for (const auto& [first, second] : pairs) out << kFollows << " " << first << " " << second << "\n";
+    out << "\n\\end\\\n";
+    return out ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 3 && args[0] == "weights") return Weights(args[1], args[2]);
     if (args.size() == 4 && args[0] == "speak") return Speak(args[1], args[2], args[3]);
-    std::cerr << "usage: speech-adapt weights SENDUMP OUT | speech-adapt speak DICT HELD_OUT FOLDER\n";
+    if (args.size() == 4 && args[0] == "words") return Words(args[1], args[2], args[3]);
+    std::cerr << "usage: speech-adapt weights SENDUMP OUT | speech-adapt speak DICT HELD_OUT FOLDER | speech-adapt "
+                 "words LM CONTENT OUT\n";
     return 2;
 }

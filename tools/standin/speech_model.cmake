@@ -1,10 +1,11 @@
 # The stand-in's acoustic model: Debian's US English model adapted by MAP to espeak-ng's voices,
-# the voices the tests, the demo and the accuracy table speak with. speech-adapt says about 470
-# words of the pronouncing dictionary in eight voices (none of them a word of
+# the voices the tests, the demo and the accuracy table speak with. speech-adapt says some 400
+# words of the pronouncing dictionary in eleven voices (none of them a word of
 # examples/content/words.txt); sphinx_fe makes their features, sphinxtrain's bw gathers the
 # statistics under the model and map_adapt moves the model's means, variances, weights and
-# transitions towards them. Defines STANDIN_ACOUSTIC_MODEL, the adapted model's folder, made by
-# the target standin_speech_model.
+# transitions towards them. Defines STANDIN_ACOUSTIC_MODEL, the adapted model's folder, and
+# STANDIN_LANGUAGE_MODEL, the free search's words (speech-adapt words), both made by the target
+# standin_speech_model.
 find_program(SPHINX_FE sphinx_fe REQUIRED)
 find_program(SPHINX_MDEF_CONVERT pocketsphinx_mdef_convert REQUIRED)
 find_program(SPHINX_BW bw PATHS /usr/lib/sphinxtrain NO_DEFAULT_PATH REQUIRED)
@@ -42,4 +43,14 @@ add_custom_command(
   DEPENDS speech-adapt ${held_out_words}
   COMMENT "Adapting the stand-in's acoustic model to espeak-ng's voices"
   VERBATIM)
-add_custom_target(standin_speech_model ALL DEPENDS ${adapted}/means)
+
+set(STANDIN_LANGUAGE_MODEL ${CMAKE_CURRENT_BINARY_DIR}/speech-words.lm CACHE INTERNAL "the free search's words")
+set(content_words ${PROJECT_SOURCE_DIR}/examples/content/media.json ${held_out_words})
+add_custom_command(
+  OUTPUT ${STANDIN_LANGUAGE_MODEL}
+  COMMAND $<TARGET_FILE:speech-adapt> words ${POCKETSPHINX_MODEL_DIR}/en-us/en-us.lm.bin
+          ${PROJECT_SOURCE_DIR}/examples/content ${STANDIN_LANGUAGE_MODEL}
+  DEPENDS speech-adapt ${content_words}
+  COMMENT "Weighting the stand-in's words toward the content's"
+  VERBATIM)
+add_custom_target(standin_speech_model ALL DEPENDS ${adapted}/means ${STANDIN_LANGUAGE_MODEL})

@@ -56,6 +56,7 @@ TEST_F(WordCardStandinTest, TheCardsOfTheLessonSaidAloud) {
     SayAloud(1, "bird", "bird");
     EXPECT_GT(score("bird"), 0.8f);
     SayAloud(2, "cat", "cat");
+    EXPECT_GT(score("cat"), 0.8f);
     ASSERT_TRUE(Await([this] { return ended == 1; }, 3000));
     EXPECT_EQ(Served("/api/game"), 2u);
     EXPECT_FALSE(DialogUp());

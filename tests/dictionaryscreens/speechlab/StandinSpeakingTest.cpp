@@ -53,27 +53,27 @@ protected:
     tools_testing::StandinProcess standin;
 };
 
-// A list of three words, two said right and one said as another word: the right ones score
-// above the other and colour their groups, the result popup shows the average, and continuing
-// starts a new list.
+// A list of three words, two said right and one said as its minimal pair ("cat" for "hat"): the
+// right ones score above the other and colour their groups, the result popup shows the average,
+// and continuing starts a new list.
 TEST_F(StandinSpeakingTest, ThreeWordsSaidIntoTheMicrophone) {
     ASSERT_GT(standin.port(), 0);
     const std::string twoSeconds = R"(,"mic_duration":"2")";
     tagWords["animals"] = "[" + Word("dog", {{"d", "d"}, {"o", "ao,aa"}, {"g", "g"}}, twoSeconds) + "," +
                           Word("apple", {{"a", "ae"}, {"pp", "p"}, {"le", "ah,l"}}, twoSeconds) + "," +
-                          Word("green", {{"g", "g"}, {"r", "r"}, {"ee", "iy"}, {"n", "n"}}, twoSeconds) + "]";
+                          Word("hat", {{"h", "hh"}, {"a", "ae"}, {"t", "t"}}, twoSeconds) + "]";
     tagWords["easy"] = "[" + Word("cat", {}, twoSeconds) + "]";
     OpenFromTabBar();
     StartTag("animals");
-    for (const std::string said : {"dog", "apple", "hello"}) {
+    for (const std::string said : {"dog", "apple", "cat"}) {
         ASSERT_TRUE(SayAndScore(said)) << said;
-        if (said != "hello") {
+        if (said != "cat") {
             const std::string& first = Panel().Sequence().at(0).alphabetObj.at(0)->Shown();
             EXPECT_TRUE(first.starts_with("<color=")) << said << ": " << first;
         }
         ASSERT_TRUE(AwaitCountdown()) << said;
         Game().NextRound(false, false);
-        if (said != "hello") {
+        if (said != "cat") {
             ASSERT_TRUE(AwaitPlay()) << said;
         }
     }
@@ -81,12 +81,12 @@ TEST_F(StandinSpeakingTest, ThreeWordsSaidIntoTheMicrophone) {
     const auto& records = Game().wordDict;
     ASSERT_EQ(records.size(), 3u);
     const int dog = records.at("dog").resultScore, apple = records.at("apple").resultScore;
-    const int green = records.at("green").resultScore;
-    EXPECT_GT(dog, green);
-    EXPECT_GT(apple, green);
+    const int hat = records.at("hat").resultScore;
+    EXPECT_GT(dog, hat);
+    EXPECT_GT(apple, hat);
     EXPECT_GT(records.at("dog").phoneData.at(0).slotCount, 0);
     ASSERT_TRUE(Await([] { return !Game().resultPanel->scoreTxt->text().empty(); }, 300));
-    EXPECT_EQ(Game().resultPanel->scoreTxt->text(), std::to_string((dog + apple + green) / 3) + "%");
+    EXPECT_EQ(Game().resultPanel->scoreTxt->text(), std::to_string((dog + apple + hat) / 3) + "%");
 
     Game().resultPanel->OnContinue();
     ASSERT_TRUE(AwaitPlay());

@@ -46,13 +46,13 @@ protected:
     tools_testing::StandinProcess standin;
 };
 
-// Two words said right score above the one said wrong, and the right ones' phonics score:
-// three sets of one word each, the first opened from the home cell, the others as a picked
-// tag opens them.
+// Two words said right score above the one said as its minimal pair ("hat" for "cat"), and the
+// right ones' phonics score: three sets of one word each, the first opened from the home cell,
+// the others as a picked tag opens them.
 TEST_F(LabStandinTest, TheStandinScoresTwoWordsSaidRightAboveOneSaidWrong) {
     ASSERT_GT(standin.port(), 0);
     const std::string twoSeconds = R"(,"mic_duration":"2")";
-    tagWords["easy"] = "[" + Word("green", {{"g", "g"}, {"r", "r"}, {"ee", "iy"}, {"n", "n"}}, twoSeconds) + "]";
+    tagWords["easy"] = "[" + Word("cat", {{"c", "k"}, {"a", "ae"}, {"t", "t"}}, twoSeconds) + "]";
     tagWords["fruit"] = "[" + Word("apple", {{"a", "ae"}, {"pp", "p"}, {"le", "ah,l"}}, twoSeconds) + "]";
     tagWords["pets"] = "[" + Word("dog", {{"d", "d"}, {"o", "ao,aa"}, {"g", "g"}}, twoSeconds) + "]";
     std::vector<SpeechLabAddOn::SpeechWordResult> results;
@@ -72,13 +72,13 @@ TEST_F(LabStandinTest, TheStandinScoresTwoWordsSaidRightAboveOneSaidWrong) {
         }
     };
     OpenFromHomeCell();
-    play({"hello"});
+    play({"hat"});
     Lab().LoadDataByTag("fruit", 1);
     play({"apple"});
     Lab().LoadDataByTag("pets", 1);
     play({"dog"});
     ASSERT_EQ(results.size(), 3u);
-    EXPECT_EQ(results[0].word, "green");
+    EXPECT_EQ(results[0].word, "cat");
     EXPECT_GT(results[1].score, results[0].score);
     EXPECT_GT(results[2].score, results[0].score);
     for (std::size_t i : {1u, 2u}) {

@@ -52,7 +52,7 @@ void WorldPainter::Clear(const Camera& camera) {
 }
 
 void WorldPainter::DrawMesh(const MeshBoundsRenderer& renderer, const Camera& camera,
-                           const ScreenProjection& projection, const Light* light) {
+                            const ScreenProjection& projection, const Light* light) {
     const Mesh* mesh = renderer.mesh();
     Mesh box;
     if (!mesh) {

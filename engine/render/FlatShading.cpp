@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 // The share of a colour that lights a face whatever way it is turned.
-constexpr float kAmbient = 0.35f;
+constexpr float kAmbient = 0.45f;
 constexpr float kDiffuse = 1.0f - kAmbient;
 
 } // namespace
@@ -36,7 +36,10 @@ std::optional<Color> FlatShading::Of(const Vector3 (&corners)[3], Color base) co
         const float light = kAmbient + kDiffuse * std::fabs(Vector3::Dot(n, forward_));
         return Color{base.r * light, base.g * light, base.b * light, 1.0f};
     }
-    const float falls = kDiffuse * std::max(0.0f, Vector3::Dot(n, towardsLight_)) * light_->intensity();
+    // Wrapped around ("half Lambert"), so that a face the light grazes is still lit a little
+    // and only one turned right away from it has the shared share alone.
+    const float wrapped = 0.5f + 0.5f * Vector3::Dot(n, towardsLight_);
+    const float falls = kDiffuse * wrapped * wrapped * light_->intensity();
     const Color c = light_->color();
     auto lit = [&](float channel, float tint) { return std::min(1.0f, channel * (kAmbient + falls * tint)); };
     return Color{lit(base.r, c.r), lit(base.g, c.g), lit(base.b, c.b), 1.0f};

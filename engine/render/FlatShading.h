@@ -18,8 +18,8 @@ public:
     FlatShading(const Camera& camera, const Light* light);
 
     // The colour of a triangle (world corners) of the base colour: a share of it lights the
-    // triangle however it is turned, the rest as much as the light falls on it; null for a
-    // triangle without area.
+    // triangle however it is turned, the rest the more the triangle faces the light; null
+    // for a triangle without area.
     std::optional<Color> Of(const Vector3 (&corners)[3], Color base) const;
     // The triangle's part in front of the near plane, a convex polygon; empty when none is.
     std::vector<Vector3> InFront(const Vector3 (&corners)[3]) const;

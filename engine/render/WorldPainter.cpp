@@ -90,7 +90,7 @@ void WorldPainter::DrawMesh(const MeshBoundsRenderer& renderer, const Camera& ca
             for (const Vector3& p : {front[0], front[k], front[k + 1]})
                 triangles_.push_back({projection.ToScreen(p), {}, *shade});
     }
-    rasterizer_.DrawDepthTested(triangles_, ViewOf(camera));
+    rasterizer_.DrawDepthTested(triangles_, ViewOf(camera), projection.perspective());
 }
 
 void WorldPainter::DrawSprite(const SpriteRenderer& renderer, const ScreenProjection& projection,

@@ -6,9 +6,11 @@
 #include "backend/scenes/SceneName.h"
 #include "foundation/ui/UiBuild.h"
 #include "foundation/ui/UniversalBack.h"
+#include "playroom/world/CharacterFigure.h"
 #include "playroom/world/Environment3D.h"
 #include "playroom/world/GameController.h"
 #include "playroom/world/QuestDataManager.h"
+#include "playroom/world/RoomBuilder.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -35,6 +37,8 @@ using NeedType = Zerezore3V::CharacterDailyLife::NeedType;
 // character starts; six hiding spots around it.
 constexpr engine::Vector3 kCamera{0.0f, 8.0f, -10.0f};
 constexpr engine::Vector3 kCameraLooksAt{0.0f, 0.0f, 0.0f};
+// What the camera shows beyond the room: a light sky blue.
+constexpr engine::Color kBeyondTheRoom{0.7f, 0.87f, 1.0f, 1.0f};
 const std::vector<engine::Vector3> kSpots{{-4.0f, 0.0f, 3.0f},  {0.0f, 0.0f, 4.0f},  {4.0f, 0.0f, 3.0f},
                                           {-4.0f, 0.0f, -3.0f}, {0.0f, 0.0f, -4.0f}, {4.0f, 0.0f, -3.0f}};
 constexpr float kNeedLimit = 100.0f;
@@ -105,9 +109,13 @@ void Build(engine::Scene) {
     engine::GameObject* camera = engine::GameObject::Create("Camera3D");
     camera->transform()->position(kCamera);
     camera->transform()->LookAt(kCameraLooksAt);
-    Zerezore3V::Environment3D::camera3d = camera->AddComponent<engine::Camera>();
-    engine::GameObject::Create("Floor");
+    engine::Camera* view = camera->AddComponent<engine::Camera>();
+    view->clearFlags(engine::CameraClearFlags::SolidColor);
+    view->backgroundColor(kBeyondTheRoom);
+    Zerezore3V::Environment3D::camera3d = view;
+    Zerezore3V::RoomBuilder::BuildRoom();
     engine::GameObject* character = engine::GameObject::Create("Character");
+    Zerezore3V::CharacterFigure::Build(Zerezore3V::GameController::SelectedCharacterType, character->transform());
     Zerezore3V::GameController::selectedCharacter = character;
 
     engine::Transform* canvas = QuorUI::MakeScreenCanvas("PlayroomCanvas", 0)->transform();

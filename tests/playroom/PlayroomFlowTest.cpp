@@ -4,11 +4,13 @@
 #include "activities/tracing/hideandseek/HideAndSeekPanel.h"
 #include "activities/tracing/hideandseek/ItemHideAndSeek.h"
 #include "app/PlayroomScene.h"
+#include "playroom/world/Environment3D.h"
 #include "playroom/world/GameController.h"
 
 #include "foundation/files/Services.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/FrameRenderer.h"
 
 #include <cmath>
 
@@ -80,6 +82,22 @@ TEST_F(PlayroomFlowTest, WithoutARightTapTheGameEndsWithoutCoinsButStillReportsT
     EXPECT_EQ(engine::GameObject::Find("CanvasCoin(Clone)"), nullptr);
     EXPECT_TRUE(Zerezore3V::QuestDataManager::Quests().at(0).isComplete);
     EXPECT_EQ(vorlex::PlayroomScene::NeedPercent(CharacterType::Pira, NeedType::Fun), 50.0f);
+}
+
+// The room's camera shows the floor with the selected character's figure on it, and the figure
+// goes where the walk buttons take the character.
+TEST_F(PlayroomFlowTest, TheRoomIsDrawnWithTheCharactersFigureWhereItWalks) {
+    Open(SceneName::ZereZore3V);
+    const engine::Vector3 chest =
+        Zerezore3V::Environment3D::camera3d->WorldToScreenPoint(CharacterAt() + engine::Vector3{0, 0.7f, 0});
+    const auto x = static_cast<int32_t>(chest.x), y = static_cast<int32_t>(chest.y);
+    engine::FrameRenderer renderer;
+    const engine::Color32 withFigure = renderer.Render().GetPixel(x, y);
+    const engine::Color32 below = renderer.Render().GetPixel(x, y - static_cast<int32_t>(chest.y / 4)); // the rug
+    WalkTo(CharacterAt() + engine::Vector3{3 * vorlex::PlayroomScene::kStep, 0, 0});
+    Step();
+    EXPECT_NE(renderer.Render().GetPixel(x, y), withFigure);
+    EXPECT_NE(withFigure, below);
 }
 
 // The hunt from its play button: the introduction and the countdown, five

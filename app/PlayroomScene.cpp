@@ -4,6 +4,7 @@
 #include "activities/tracing/playroomgames/GameParts.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/scenes/SceneName.h"
+#include "foundation/sound/SetSoundMusicLooplist.h"
 #include "foundation/ui/UiBuild.h"
 #include "foundation/ui/UniversalBack.h"
 #include "playroom/world/CharacterFigure.h"
@@ -12,6 +13,7 @@
 #include "playroom/world/QuestDataManager.h"
 #include "playroom/world/RoomBuilder.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +45,10 @@ constexpr engine::Color kBeyondTheRoom{0.7f, 0.87f, 1.0f, 1.0f};
 const std::vector<engine::Vector3> kSpots{{-4.0f, 0.0f, 3.0f},  {0.0f, 0.0f, 4.0f},  {4.0f, 0.0f, 3.0f},
                                           {-4.0f, 0.0f, -3.0f}, {0.0f, 0.0f, -4.0f}, {4.0f, 0.0f, -3.0f}};
 constexpr float kNeedLimit = 100.0f;
+
+// The room's music: the built-in tunes one after another in a new order every pass.
+const std::vector<std::string> kMusic{"Sounds/BGM/bgm_play", "Sounds/BGM/bgm_quiz", "Sounds/BGM/bgm_run"};
+constexpr float kMusicVolume = 0.6f;
 
 // The canvas: the walk buttons at the bottom left, the quest entries at the top right.
 constexpr engine::Vector2 kWalkSize{90.0f, 90.0f};
@@ -127,6 +134,14 @@ void Build(engine::Scene) {
     QuestEntry(canvas, "WrackAMoleQuest", 1, SceneName::WrackAMoleCard);
     HideAndSeek::BuildHideAndSeek(canvas, kSpots);
     engine::GameObject::Create("Playroom")->AddComponent<PlayroomEntrance>();
+    std::vector<std::shared_ptr<engine::AudioClip>> tunes;
+    for (const std::string& name : kMusic)
+        if (auto clip = engine::Resources::Load<engine::AudioClip>(name)) tunes.push_back(std::move(clip));
+    if (tunes.empty()) return;
+    auto* music = engine::GameObject::Create("PlayroomMusic")->AddComponent<SetSoundMusicLooplist>();
+    music->soundList = std::move(tunes);
+    music->m_Type = SetSoundMusicLooplist::Type::Shuffle;
+    music->volum = kMusicVolume;
 }
 
 void Connect() {

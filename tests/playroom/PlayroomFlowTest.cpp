@@ -8,11 +8,15 @@
 #include "playroom/world/GameController.h"
 
 #include "foundation/files/Services.h"
+#include "foundation/sound/Audio.h"
+#include "foundation/sound/SoundManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/FrameRenderer.h"
 
 #include <cmath>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -98,6 +102,21 @@ TEST_F(PlayroomFlowTest, TheRoomIsDrawnWithTheCharactersFigureWhereItWalks) {
     Step();
     EXPECT_NE(renderer.Render().GetPixel(x, y), withFigure);
     EXPECT_NE(withFigure, below);
+}
+
+// The room plays the built-in tunes as music one after another, each once a pass.
+TEST_F(PlayroomFlowTest, TheRoomPlaysEachOfItsTunesOnceAPass) {
+    Open(SceneName::ZereZore3V);
+    ASSERT_TRUE(SoundManager::Instance());
+    ASSERT_TRUE(Await([] { return !SoundManager::Instance()->musicList.empty(); }));
+    std::set<std::string> heard;
+    for (int tune = 0; tune < 3; ++tune) {
+        const auto& player = SoundManager::Instance()->musicList.front();
+        ASSERT_TRUE(player && player->clip);
+        heard.insert(player->clip->name());
+        Wait(player->clip->length() + 0.1f);
+    }
+    EXPECT_EQ(heard, (std::set<std::string>{"bgm_play", "bgm_quiz", "bgm_run"}));
 }
 
 // The hunt from its play button: the introduction and the countdown, five

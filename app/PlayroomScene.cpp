@@ -5,14 +5,18 @@
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/scenes/SceneName.h"
 #include "backend/storage/LocalDataPlayer.h"
+#include "foundation/sound/SetSoundMusicLooplist.h"
 #include "foundation/ui/UiBuild.h"
 #include "foundation/ui/UniversalBack.h"
+#include "playroom/world/CharacterFigure.h"
 #include "playroom/world/Environment3D.h"
 #include "playroom/world/GameController.h"
 #include "playroom/world/InterfaceControl.h"
 #include "learning/rewards/ResultParticleManage.h"
 #include "playroom/world/QuestDataManager.h"
+#include "playroom/world/RoomBuilder.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -26,6 +30,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,9 +44,15 @@ using NeedType = Zerezore3V::CharacterDailyLife::NeedType;
 // character starts; six hiding spots around it.
 constexpr engine::Vector3 kCamera{0.0f, 8.0f, -10.0f};
 constexpr engine::Vector3 kCameraLooksAt{0.0f, 0.0f, 0.0f};
+// What the camera shows beyond the room: a light sky blue.
+constexpr engine::Color kBeyondTheRoom{0.7f, 0.87f, 1.0f, 1.0f};
 const std::vector<engine::Vector3> kSpots{{-4.0f, 0.0f, 3.0f},  {0.0f, 0.0f, 4.0f},  {4.0f, 0.0f, 3.0f},
                                           {-4.0f, 0.0f, -3.0f}, {0.0f, 0.0f, -4.0f}, {4.0f, 0.0f, -3.0f}};
 constexpr float kNeedLimit = 100.0f;
+
+// The room's music: the built-in tunes one after another in a new order every pass.
+const std::vector<std::string> kMusic{"Sounds/BGM/bgm_play", "Sounds/BGM/bgm_quiz", "Sounds/BGM/bgm_run"};
+constexpr float kMusicVolume = 0.6f;
 
 // The canvas: the walk buttons at the bottom left, the quest entries at the top right.
 constexpr engine::Vector2 kWalkSize{90.0f, 90.0f};
@@ -142,9 +153,13 @@ void Build(engine::Scene) {
     engine::GameObject* camera = engine::GameObject::Create("Camera3D");
     camera->transform()->position(kCamera);
     camera->transform()->LookAt(kCameraLooksAt);
-    Zerezore3V::Environment3D::camera3d = camera->AddComponent<engine::Camera>();
-    engine::GameObject::Create("Floor");
+    engine::Camera* view = camera->AddComponent<engine::Camera>();
+    view->clearFlags(engine::CameraClearFlags::SolidColor);
+    view->backgroundColor(kBeyondTheRoom);
+    Zerezore3V::Environment3D::camera3d = view;
+    Zerezore3V::RoomBuilder::BuildRoom();
     engine::GameObject* character = engine::GameObject::Create("Character");
+    Zerezore3V::CharacterFigure::Build(Zerezore3V::GameController::SelectedCharacterType, character->transform());
     Zerezore3V::GameController::selectedCharacter = character;
 
     engine::Transform* canvas = QuorUI::MakeScreenCanvas("PlayroomCanvas", 0)->transform();
@@ -156,6 +171,14 @@ void Build(engine::Scene) {
     QuestEntry(canvas, "WrackAMoleQuest", 1, SceneName::WrackAMoleCard);
     HideAndSeek::BuildHideAndSeek(canvas, kSpots);
     engine::GameObject::Create("Playroom")->AddComponent<PlayroomEntrance>();
+    std::vector<std::shared_ptr<engine::AudioClip>> tunes;
+    for (const std::string& name : kMusic)
+        if (auto clip = engine::Resources::Load<engine::AudioClip>(name)) tunes.push_back(std::move(clip));
+    if (tunes.empty()) return;
+    auto* music = engine::GameObject::Create("PlayroomMusic")->AddComponent<SetSoundMusicLooplist>();
+    music->soundList = std::move(tunes);
+    music->m_Type = SetSoundMusicLooplist::Type::Shuffle;
+    music->volum = kMusicVolume;
 }
 
 void Connect() {

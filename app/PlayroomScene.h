@@ -7,7 +7,7 @@
 namespace vorlex {
 
 // The least playroom of ours, "ZereZore3V", until the playroom itself is
-// built: a floor with the selected character, four buttons that walk it, the
+// built: a furnished room with the selected character's figure, four buttons that walk it, the
 // hiding spots and panel of the word hunt, the room's 3D camera, and entries
 // that start the repeat-after-me game and the whack-a-mole word cards as the
 // playroom's quests would.

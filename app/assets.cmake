@@ -1,7 +1,7 @@
 # The app's built-in resources beside the executable (where the engine looks first): a copy of
 # the source tree's assets/ and the short sounds that app/sounds.json lists, made at build time
-# by ffmpeg as plain tones into assets/Sounds/<folder>/<name>.wav (SFX: the named interface
-# sounds, BGM: the games' background music), and the pictures that app/pictures.json lists, drawn
+# by ffmpeg into assets/Sounds/<folder>/<name>.wav (SFX: the named interface sounds as plain
+# tones, BGM: the background music as short looping tunes in the tone's key), and the pictures that app/pictures.json lists, drawn
 # by picturemaker into assets/<folder>/<word>.png (the tour's built-in quests and backgrounds).
 find_program(FFMPEG ffmpeg REQUIRED)
 set(app_assets_dir ${CMAKE_CURRENT_BINARY_DIR}/assets)
@@ -22,9 +22,13 @@ foreach(folder SFX BGM)
     string(JSON tone GET "${sounds_json}" ${folder} ${i} tone)
     string(JSON seconds GET "${sounds_json}" ${folder} ${i} seconds)
     set(out ${app_assets_dir}/Sounds/${folder}/${name}.wav)
+    set(source sine=frequency=${tone}:duration=${seconds})
+    if(folder STREQUAL "BGM")
+      music_tune_source(source ${tone} ${seconds})
+    endif()
     add_custom_command(OUTPUT ${out}
                        COMMAND ${CMAKE_COMMAND} -E make_directory ${app_assets_dir}/Sounds/${folder}
-                       COMMAND ${FFMPEG} -nostdin -v error -y -f lavfi -i sine=frequency=${tone}:duration=${seconds}
+                       COMMAND ${FFMPEG} -nostdin -v error -y -f lavfi -i ${source}
                                -ac 1 -ar 22050 -c:a pcm_s16le -map_metadata -1 -fflags +bitexact ${out}
                        DEPENDS ${sound_manifest} VERBATIM)
     list(APPEND asset_outputs ${out})

@@ -5,6 +5,7 @@
 #include "foundation/sound/SFXData.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/bundles/ResourceAssets.h"
 
 namespace PresetSounds {
 
@@ -16,6 +17,12 @@ constexpr int kSoundRate = 8000;
 
 std::shared_ptr<engine::AudioClip> Silence(const std::string& name, float seconds) {
     return engine::AudioClip::Create(name, static_cast<std::int32_t>(seconds * kSoundRate), 1, kSoundRate, false);
+}
+
+std::vector<std::shared_ptr<engine::AudioClip>> BuiltInMusic(const std::string& name) {
+    auto clip = engine::Resources::Load<engine::AudioClip>("Sounds/BGM/" + name);
+    if (!clip) return {};
+    return {std::move(clip)};
 }
 
 CharacterSoundManager* SoundTable(engine::GameObject* holder, const std::vector<std::string>& names) {

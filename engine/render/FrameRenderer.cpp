@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/media/components/Light.h"
 #include "engine/media/components/LineRenderer.h"
 #include "engine/media/components/MeshRenderer.h"
 #include "engine/media/components/ParticleSystem.h"
@@ -68,10 +69,17 @@ const FrameBuffer& FrameRenderer::Render() {
 void FrameRenderer::DrawCamera(const Camera& camera, const std::vector<const Canvas*>& canvases) {
     world_.Clear(camera);
     const ScreenProjection projection(camera);
+    // The first enabled light of the scene lights the meshes.
+    const Light* light = nullptr;
+    for (const Light* candidate : Object::FindObjectsOfType<Light>())
+        if (candidate->enabled()) {
+            light = candidate;
+            break;
+        }
     std::vector<Drawn> drawn;
     Object::VisitSceneComponents(false, [&](Component* component) {
         if (auto* mesh = dynamic_cast<MeshBoundsRenderer*>(component)) {
-            if (mesh->enabled() && Sees(camera, *mesh)) world_.DrawMesh(*mesh, camera, projection);
+            if (mesh->enabled() && Sees(camera, *mesh)) world_.DrawMesh(*mesh, camera, projection, light);
         } else if (auto* renderer = dynamic_cast<Renderer*>(component)) {
             if (renderer->enabled() && Sees(camera, *renderer))
                 drawn.push_back({renderer->sortingLayerID(), renderer->sortingOrder(), renderer, nullptr});

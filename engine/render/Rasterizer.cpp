@@ -269,7 +269,7 @@ void Rasterizer::Cover(std::span<const RenderVertex> triangles, const SampledIma
     }
 }
 
-void Rasterizer::DrawDepthTested(std::span<const RenderVertex> triangles, const ClipArea& clip) {
+void Rasterizer::DrawDepthTested(std::span<const RenderVertex> triangles, const ClipArea& clip, bool perspective) {
     if (clip.Empty()) return;
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const RenderVertex& a = triangles[i];
@@ -278,7 +278,8 @@ void Rasterizer::DrawDepthTested(std::span<const RenderVertex> triangles, const 
              [&](int32_t y, int32_t from, int32_t to, Weights w, Weights step, const RenderVertex& b,
                  const RenderVertex& c) {
                  for (int32_t x = from; x < to; ++x, w = w + step) {
-                     const float z = a.position.z * w.a + b.position.z * w.b + c.position.z * w.c;
+                     const float z = perspective ? 1.0f / (w.a / a.position.z + w.b / b.position.z + w.c / c.position.z)
+                                                 : a.position.z * w.a + b.position.z * w.b + c.position.z * w.c;
                      float& depth = target_.DepthAt(x, y);
                      if (!(z < depth)) continue;
                      depth = z;

@@ -66,8 +66,9 @@ public:
     // edge at `left`, its top row just below the pixel row `top`.
     void DrawGlyph(const GlyphBitmap& glyph, int32_t left, int32_t top, Color color, const ClipArea& clip);
     // Writes the vertices' colour, unblended, where the triangle is nearer than the depth
-    // already there, and keeps its depth.
-    void DrawDepthTested(std::span<const RenderVertex> triangles, const ClipArea& clip);
+    // already there, and keeps its depth. Under a perspective the depth between the corners
+    // is found from its reciprocal, which is what changes linearly across the screen.
+    void DrawDepthTested(std::span<const RenderVertex> triangles, const ClipArea& clip, bool perspective);
 
 private:
     // The three vertices' weights at a pixel centre.

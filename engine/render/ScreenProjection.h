@@ -19,6 +19,7 @@ public:
     explicit ScreenProjection(const Camera& camera);
 
     bool throughCamera() const { return camera_; }
+    bool perspective() const { return camera_ && !orthographic_; }
     Vector3 ToScreen(Vector3 world) const;
     // Moves vertices from an object's own space (localToWorld) onto the screen.
     void Place(std::span<RenderVertex> vertices, const Matrix4x4& localToWorld) const;

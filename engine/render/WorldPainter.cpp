@@ -5,15 +5,18 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/media/Mesh.h"
 #include "engine/media/components/LineRenderer.h"
 #include "engine/media/components/MeshRenderer.h"
 #include "engine/media/components/ParticleSystem.h"
+#include "engine/render/FlatShading.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/GraphicMesh.h"
 #include "engine/render/ScreenProjection.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -48,43 +51,46 @@ void WorldPainter::Clear(const Camera& camera) {
         }
 }
 
-void WorldPainter::DrawMesh(const MeshBoundsRenderer& mesh, const Camera& camera, const ScreenProjection& projection) {
-    const Bounds box = mesh.localBounds();
-    const Vector3 lo = box.min(), hi = box.max();
-    if (!(hi.x > lo.x || hi.y > lo.y || hi.z > lo.z)) return;
-    const Matrix4x4 m = mesh.transform()->localToWorldMatrix();
-    Vector3 world[8];
-    for (int i = 0; i < 8; ++i)
-        world[i] = m.MultiplyPoint3x4({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z});
-    Color base = kMeshColor;
-    if (const auto material = mesh.sharedMaterial(); material && material->HasProperty("_Color"))
-        base = material->color();
-    // The six faces, by their corners (bit 0: x, bit 1: y, bit 2: z).
-    static constexpr int faces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1},
-                                        {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
-    const Vector3 forward = camera.transform()->forward();
-    const float nearPlane = camera.nearClipPlane();
-    const ClipArea view = ViewOf(camera);
-    triangles_.clear();
-    for (const auto& face : faces) {
-        const Vector3 a = world[face[0]], b = world[face[1]], c = world[face[2]];
-        Vector3 n = Vector3::Cross(b - a, c - a);
-        const float length = n.magnitude();
-        if (length <= 0) continue;
-        n = n * (1.0f / length);
-        // Faces turned towards the viewer are lighter.
-        const float light = 0.35f + 0.65f * std::fabs(Vector3::Dot(n, forward));
-        const Color shade{base.r * light, base.g * light, base.b * light, 1.0f};
-        RenderVertex corner[4];
-        bool visible = true;
-        for (int k = 0; k < 4; ++k) {
-            corner[k] = {projection.ToScreen(world[face[k]]), {}, shade};
-            visible = visible && corner[k].position.z >= nearPlane;
-        }
-        if (!visible) continue;
-        triangles_.insert(triangles_.end(), {corner[0], corner[1], corner[2], corner[0], corner[2], corner[3]});
+void WorldPainter::DrawMesh(const MeshBoundsRenderer& renderer, const Camera& camera,
+                            const ScreenProjection& projection, const Light* light) {
+    const Mesh* mesh = renderer.mesh();
+    Mesh box;
+    if (!mesh) {
+        // Without a mesh of its own the renderer is drawn as the box of its bounds.
+        const Bounds bounds = renderer.localBounds();
+        const Vector3 size = bounds.size();
+        if (!(size.x > 0 || size.y > 0 || size.z > 0)) return;
+        box = Mesh::Box(size);
+        std::vector<Vector3> corners = box.vertices();
+        for (Vector3& corner : corners) corner = corner + bounds.center();
+        box.vertices(std::move(corners));
+        mesh = &box;
     }
-    rasterizer_.DrawDepthTested(triangles_, view);
+    Color base = kMeshColor;
+    if (const auto material = renderer.sharedMaterial(); material && material->HasProperty("_Color"))
+        base = material->color();
+    const Matrix4x4 m = renderer.transform()->localToWorldMatrix();
+    std::vector<Vector3> world;
+    world.reserve(mesh->vertices().size());
+    for (const Vector3& v : mesh->vertices()) world.push_back(m.MultiplyPoint3x4(v));
+    const FlatShading shading(camera, light);
+    const auto& indexes = mesh->triangles();
+    const auto count = static_cast<int32_t>(world.size());
+    triangles_.clear();
+    for (std::size_t i = 0; i + 2 < indexes.size(); i += 3) {
+        const int32_t ia = indexes[i], ib = indexes[i + 1], ic = indexes[i + 2];
+        if (std::min({ia, ib, ic}) < 0 || std::max({ia, ib, ic}) >= count) continue;
+        const Vector3 corners[3] = {world[static_cast<std::size_t>(ia)], world[static_cast<std::size_t>(ib)],
+                                    world[static_cast<std::size_t>(ic)]};
+        const std::optional<Color> shade = shading.Of(corners, base);
+        if (!shade) continue;
+        // The part in front of the near plane, as a fan of triangles.
+        const std::vector<Vector3> front = shading.InFront(corners);
+        for (std::size_t k = 1; k + 1 < front.size(); ++k)
+            for (const Vector3& p : {front[0], front[k], front[k + 1]})
+                triangles_.push_back({projection.ToScreen(p), {}, *shade});
+    }
+    rasterizer_.DrawDepthTested(triangles_, ViewOf(camera), projection.perspective());
 }
 
 void WorldPainter::DrawSprite(const SpriteRenderer& renderer, const ScreenProjection& projection,

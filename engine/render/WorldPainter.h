@@ -7,14 +7,16 @@ namespace engine {
 
 class Camera;
 class FrameBuffer;
+class Light;
 class LineRenderer;
 class MeshBoundsRenderer;
 class ParticleSystem;
 class ScreenProjection;
 class SpriteRenderer;
 
-// Draws what a camera sees of the world: meshes as flat-shaded boxes of their bounds
-// with a depth buffer (enough to see where 3D objects are), then sprite renderers
+// Draws what a camera sees of the world: meshes as flat-shaded triangles with a depth
+// buffer (a renderer without a mesh as the box of its bounds), lit by the scene's
+// directional light when it has one, then sprite renderers
 // (flipped and tinted), line renderers and particles (their texture sheet's first
 // sprite, else white quads) in the order the caller sorts them.
 class WorldPainter {
@@ -24,7 +26,8 @@ public:
     // The camera's clear: its background colour (solid colour and skybox), the depth
     // only, or nothing; within its pixel rectangle.
     void Clear(const Camera& camera);
-    void DrawMesh(const MeshBoundsRenderer& mesh, const Camera& camera, const ScreenProjection& projection);
+    void DrawMesh(const MeshBoundsRenderer& renderer, const Camera& camera, const ScreenProjection& projection,
+                  const Light* light);
     void DrawSprite(const SpriteRenderer& sprite, const ScreenProjection& projection, const ClipArea& clip);
     void DrawLine(const LineRenderer& line, const ScreenProjection& projection, const ClipArea& clip);
     void DrawParticles(const ParticleSystem& system, const ScreenProjection& projection, const ClipArea& clip);

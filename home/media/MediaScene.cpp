@@ -5,8 +5,10 @@
 #include "learning/video/VideoCanvasController.h"
 #include "learning/video/VideoDisplay.h"
 
+#include "foundation/sound/SetSoundMusic.h"
 #include "foundation/ui/UiBuild.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -28,6 +30,11 @@ namespace {
 constexpr float kWidth = 1280.0f;
 constexpr float kHeight = 720.0f;
 constexpr float kRowHeight = 300.0f;
+
+// The library's music, set in the scene: a built-in tune at the music sets' volume, looping
+// (paused while a video plays).
+constexpr const char* kMusic = "Sounds/BGM/bgm_play";
+constexpr float kMusicVolume = 0.6f;
 
 // One row: three frames side by side.
 engine::GameObject* BuildRow() {
@@ -106,4 +113,9 @@ void MediaScene::Build(engine::Scene) {
     auto* library = engine::GameObject::Create("ListCanvasController")->AddComponent<ListCanvasController>();
     BuildGrid(*library, QuorUI::MakeCanvas("ListCanvas", {kWidth, kHeight}, 0)->transform());
     BuildVideoCanvas(*library);
+    if (auto clip = engine::Resources::Load<engine::AudioClip>(kMusic)) {
+        auto* music = engine::GameObject::Create("LibraryMusic")->AddComponent<SetSoundMusic>();
+        music->musicClips = {std::move(clip)};
+        music->musicVolume = kMusicVolume;
+    }
 }

@@ -6,6 +6,7 @@
 #include "account/popups/SharePopup.h"
 #include "account/welcome/NotifyIcon.h"
 #include "backend/startup/GameConfig.h"
+#include "foundation/ui/SetSoundMusicBundle.h"
 #include "foundation/ui/TabGroup.h"
 #include "foundation/ui/UiBuild.h"
 #include "home/islands/IslandsBuilders.h"
@@ -33,6 +34,7 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <vector>
 
 namespace newLearningPath {
 
@@ -76,6 +78,11 @@ constexpr engine::Vector2 kNewsClose{400.0f, 260.0f};
 constexpr int kMainOrder = 0;
 constexpr int kPanelsOrder = 10;
 constexpr int kPopupsOrder = 30;
+
+// The home's music, set in the scene: one of the tunes the games' music sets share, looping at
+// the volume of those sets.
+const std::vector<std::string> kHomeMusic{"bgm_play", "bgm_quiz"};
+constexpr float kHomeMusicVolume = 0.6f;
 
 // A slot for a panel another part of the app owns; hidden until opened.
 engine::GameObject* Slot(const std::string& name, engine::Transform* parent, const PanelSeam& seam, bool active) {
@@ -217,6 +224,9 @@ void BuildNewerHome() {
 
 void HomeScene::Build(engine::Scene) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    auto* music = engine::GameObject::Create("HomeMusic")->AddComponent<SetSoundMusicBundle>();
+    music->music = kHomeMusic;
+    music->musicVolume = kHomeMusicVolume;
     if (GameConfig::Instance()->Config().new_homepage) BuildNewerHome();
     else BuildClassicHome();
 }

@@ -4,16 +4,22 @@
 #include "activities/tracing/hideandseek/HideAndSeekPanel.h"
 #include "activities/tracing/hideandseek/ItemHideAndSeek.h"
 #include "app/PlayroomScene.h"
+#include "playroom/world/Environment3D.h"
 #include "playroom/world/GameController.h"
 #include "playroom/world/InterfaceControl.h"
 #include "learning/rewards/ResultParticleManage.h"
 #include "backend/storage/LocalDataPlayer.h"
 
 #include "foundation/files/Services.h"
+#include "foundation/sound/Audio.h"
+#include "foundation/sound/SoundManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/FrameRenderer.h"
 
 #include <cmath>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -83,6 +89,37 @@ TEST_F(PlayroomFlowTest, WithoutARightTapTheGameEndsWithoutCoinsButStillReportsT
     EXPECT_EQ(engine::GameObject::Find("CanvasCoin(Clone)"), nullptr);
     EXPECT_TRUE(Zerezore3V::QuestDataManager::Quests().at(0).isComplete);
     EXPECT_EQ(vorlex::PlayroomScene::NeedPercent(CharacterType::Pira, NeedType::Fun), 50.0f);
+}
+
+// The room's camera shows the floor with the selected character's figure on it, and the figure
+// goes where the walk buttons take the character.
+TEST_F(PlayroomFlowTest, TheRoomIsDrawnWithTheCharactersFigureWhereItWalks) {
+    Open(SceneName::ZereZore3V);
+    const engine::Vector3 chest =
+        Zerezore3V::Environment3D::camera3d->WorldToScreenPoint(CharacterAt() + engine::Vector3{0, 0.7f, 0});
+    const auto x = static_cast<int32_t>(chest.x), y = static_cast<int32_t>(chest.y);
+    engine::FrameRenderer renderer;
+    const engine::Color32 withFigure = renderer.Render().GetPixel(x, y);
+    const engine::Color32 below = renderer.Render().GetPixel(x, y - static_cast<int32_t>(chest.y / 4)); // the rug
+    WalkTo(CharacterAt() + engine::Vector3{3 * vorlex::PlayroomScene::kStep, 0, 0});
+    Step();
+    EXPECT_NE(renderer.Render().GetPixel(x, y), withFigure);
+    EXPECT_NE(withFigure, below);
+}
+
+// The room plays the built-in tunes as music one after another, each once a pass.
+TEST_F(PlayroomFlowTest, TheRoomPlaysEachOfItsTunesOnceAPass) {
+    Open(SceneName::ZereZore3V);
+    ASSERT_TRUE(SoundManager::Instance());
+    ASSERT_TRUE(Await([] { return !SoundManager::Instance()->musicList.empty(); }));
+    std::set<std::string> heard;
+    for (int tune = 0; tune < 3; ++tune) {
+        const auto& player = SoundManager::Instance()->musicList.front();
+        ASSERT_TRUE(player && player->clip);
+        heard.insert(player->clip->name());
+        Wait(player->clip->length() + 0.1f);
+    }
+    EXPECT_EQ(heard, (std::set<std::string>{"bgm_play", "bgm_quiz", "bgm_run"}));
 }
 
 // The hunt from its play button: the introduction and the countdown, five

@@ -1,7 +1,7 @@
 # The pictures, word sounds, spoken phrases, music and video clips that
 # examples/content/media.json lists, made at build time from nothing but the project and
 # Debian packages into the content folder's media/: pictures by picturemaker, sounds and
-# phrases spoken by espeak-ng into WAV files, music by ffmpeg (a tone as MP3), clips by
+# phrases spoken by espeak-ng into WAV files, music by ffmpeg (a short tune as MP3), clips by
 # ffmpeg (a test pattern with a tone, an MP4 with real headers). Appends the files to
 # content_outputs.
 find_program(ESPEAK_NG espeak-ng REQUIRED)
@@ -52,7 +52,8 @@ foreach(i RANGE ${phrase_last})
   list(APPEND content_outputs ${out})
 endforeach()
 
-# Music: a quiet tone as MP3, the form the games fetch their background music in.
+# Music: a short looping tune in the tone's key as MP3, the form the games fetch their background
+# music in.
 string(JSON music_count LENGTH "${media_json}" music)
 math(EXPR music_last "${music_count} - 1")
 foreach(i RANGE ${music_last})
@@ -60,10 +61,11 @@ foreach(i RANGE ${music_last})
   string(JSON seconds GET "${media_json}" music ${i} seconds)
   string(JSON tone GET "${media_json}" music ${i} tone)
   set(out ${media_dir}/music/${name}.mp3)
+  music_tune_source(source ${tone} ${seconds})
   add_custom_command(OUTPUT ${out}
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${media_dir}/music
                      COMMAND ${FFMPEG} -nostdin -v error -y
-                             -f lavfi -i sine=frequency=${tone}:duration=${seconds}
+                             -f lavfi -i ${source}
                              -ac 1 -ar 22050 -c:a libmp3lame -b:a 32k -map_metadata -1
                              -fflags +bitexact -id3v2_version 0 ${out}
                      DEPENDS ${media_manifest} VERBATIM)

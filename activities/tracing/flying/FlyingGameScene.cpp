@@ -343,7 +343,7 @@ engine::GameObject* BuildGame() {
     manager->scoreTemplate = engine::ObjectTemplate::FindOrRegister(kScoreTemplate, BuildScore);
     manager->sfxCSM =
         SoundTable(holder, {"CountDown", "HitCorrect", "HitWrong", "Start", "SlowDown", "PanelIn", "PanelOut"});
-    manager->soundDefault = {Silence("flying_bgm", kMusicSeconds)};
+    manager->soundDefault = PresetSounds::BuiltInMusic("bgm_run");
     for (int n = 0; n < kDigitSets; ++n) {
         const std::string digit = std::to_string(n);
         manager->collectSpriteSet.push_back(

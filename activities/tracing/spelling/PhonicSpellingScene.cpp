@@ -192,7 +192,7 @@ engine::GameObject* BuildGame(engine::Transform* layer) {
     manager->correctSound = PresetSounds::Silence("correct");
     manager->worngSound = PresetSounds::Silence("wrong");
     ui->ShowWordSound = PresetSounds::Silence("show_word");
-    manager->soundDefault = {PresetSounds::Silence("spelling_bgm", PresetSounds::kMusicSeconds)};
+    manager->soundDefault = PresetSounds::BuiltInMusic("bgm_quiz");
     holder->SetActive(true);
     return holder;
 }

@@ -269,7 +269,7 @@ engine::GameObject* Build() {
         const auto shape = static_cast<SPL2Shape>(i);
         manager->shapeData.push_back({shape, Picture(std::string(engine::EnumName(shape)), kShapeColours[i])});
     }
-    manager->soundBgmList = {PresetSounds::Silence("spelling2_bgm", PresetSounds::kMusicSeconds)};
+    manager->soundBgmList = PresetSounds::BuiltInMusic("bgm_quiz");
     return root;
 }
 

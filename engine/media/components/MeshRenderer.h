@@ -3,14 +3,19 @@
 
 namespace engine {
 
-// What the mesh renderers share. Headless there is no mesh to measure, so the box the mesh
-// covers in the object's own space is data the scene sets (localBounds); until it is set the
-// box is empty at the origin and the bounds are the plain renderer's point at the object.
+class Mesh;
+
+// What the mesh renderers share. The box the mesh covers in the object's own space is the
+// bounds of the mesh of the object's mesh filter when it has one with vertices; otherwise it is
+// data the scene sets (localBounds), and until it is set the box is empty at the origin and the
+// bounds are the plain renderer's point at the object.
 class MeshBoundsRenderer : public Renderer {
 public:
-    Bounds localBounds() const { return localBounds_; }
+    Bounds localBounds() const;
     void localBounds(Bounds value) { localBounds_ = value; }
-    Bounds bounds() const override { return WorldBounds(localBounds_); }
+    Bounds bounds() const override { return WorldBounds(localBounds()); }
+    // The mesh of the object's mesh filter when it has vertices, else null.
+    const Mesh* mesh() const;
 
 private:
     Bounds localBounds_;

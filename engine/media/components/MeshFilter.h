@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/media/Mesh.h"
+
+#include <memory>
+
+namespace engine {
+
+// Holds the mesh that the object's mesh renderer draws; several objects may share one.
+class MeshFilter : public Component {
+public:
+    const std::shared_ptr<Mesh>& sharedMesh() const { return sharedMesh_; }
+    void sharedMesh(std::shared_ptr<Mesh> value) { sharedMesh_ = std::move(value); }
+
+private:
+    std::shared_ptr<Mesh> sharedMesh_;
+};
+
+} // namespace engine

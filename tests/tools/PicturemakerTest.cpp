@@ -68,10 +68,10 @@ TEST_F(Picturemaker, AnIconIsItsGlyphInWhiteOnADiscOfItsColour) {
 }
 
 TEST_F(Picturemaker, AnUnknownKindOrGlyphOrABadSizeIsRefused) {
-    for (const char* arguments : {"--kind icon --glyph kite --color #4080C0 --size 128",
-                                  "--kind icon --glyph play --color #4080C0 --size 128x64",
-                                  "--kind cloud --color #4080C0 --size 128", "--kind panel --color #4080C0 --size 15",
-                                  "--kind panel --color blue-ish --size 64"})
+    for (const char* arguments :
+         {"--kind icon --glyph kite --color #4080C0 --size 128",
+          "--kind icon --glyph play --color #4080C0 --size 128x64", "--kind cloud --color #4080C0 --size 128",
+          "--kind panel --color #4080C0 --size 15", "--kind panel --color blue-ish --size 64"})
         EXPECT_EQ(Run(arguments), 2) << arguments;
     EXPECT_FALSE(std::filesystem::exists(out));
 }

@@ -1,7 +1,6 @@
 #include "tests/tools/TextKeyScan.h"
 
 #include "engine/bundles/AssetBundle.h"
-#include "engine/files/Files.h"
 #include "engine/files/Resources.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +39,7 @@ struct Reviewed {
     std::vector<LiteralsIn> namesIn = {};
     std::string prefix = {};
     std::string bundle = {};
+    std::vector<std::string> names = {}; // whole names made by counting, as they are
 };
 
 const LiteralsIn kSceneNames{"backend/scenes/SceneName.h", R"(ENGINE_ENUM_NAMES\(SceneName,[^)]*\))"};
@@ -51,12 +51,14 @@ const std::vector<Reviewed> kReviewed = {
     // The loading screen's icon of each scene, and the avatars, in the built-in resources.
     {"backend/scenes/GraphicLoading.cpp", "\"IconScene/\" + sceneName", {kSceneNames}, "IconScene/"},
     {"account/Avatar.cpp", "\"Avatar/\" + engine::EnumName(avatarIcon)", {kAvatarNames}, "Avatar/"},
-    // The onboarding bundle's pictures in English, which every language falls back to.
+    // The onboarding bundle's pictures in English, which every language falls back to: the
+    // congratulations page's and one a page of the welcome carousel (kWelcomePictures, 3).
     {"account/onboarding/PageLanguage.cpp",
      "\"English\" + suffix",
-     {kOnboardingSuffixes, {"examples/content/README.md", R"("_Welcome[0-2]")"}},
+     {kOnboardingSuffixes},
      "English",
-     "onboarding"},
+     "onboarding",
+     {"English_Welcome0", "English_Welcome1", "English_Welcome2"}},
     {"account/onboarding/PageLanguage.cpp", "own"}, // the same in the child's language, when the bundle has it
     // The landing page's promotion of a bundle the content does not have: it stays hidden.
     {"account/welcome/LandingPage.cpp", "name"},
@@ -118,11 +120,12 @@ TEST_F(SpriteNames, EveryPictureTheCodeNamesIsMadeByTheBuild) {
     for (const Reviewed& reviewed : kReviewed) {
         EXPECT_TRUE(used.contains(&reviewed))
             << "no such look-up any more: " << reviewed.path << " " << reviewed.argument;
-        std::set<std::string> names;
-        for (const LiteralsIn& in : reviewed.namesIn)
-            for (const std::string& literal : text_keys::LiteralsMatching(code, in))
-                names.insert(reviewed.prefix + literal);
-        EXPECT_EQ(names.empty(), reviewed.namesIn.empty()) << reviewed.path << " " << reviewed.argument;
+        std::set<std::string> names(reviewed.names.begin(), reviewed.names.end());
+        for (const LiteralsIn& in : reviewed.namesIn) {
+            const std::vector<std::string> literals = text_keys::LiteralsMatching(code, in);
+            EXPECT_FALSE(literals.empty()) << "no names in " << in.path << " for " << reviewed.path;
+            for (const std::string& literal : literals) names.insert(reviewed.prefix + literal);
+        }
         std::shared_ptr<engine::AssetBundle> bundle;
         if (!reviewed.bundle.empty()) {
             bundle = engine::AssetBundle::LoadFromFile(kContent / "bundles" / (reviewed.bundle + ".bundle"));

@@ -6,6 +6,7 @@
 #include "engine/render/CanvasPainter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FrameRenderer.h"
 
@@ -18,6 +19,31 @@ namespace {
 void Save(const engine::FrameBuffer& frame, const std::string& path) {
     std::string error;
     if (!frame.SavePNG(path, error)) engine::Debug::LogError("[Screenshot] " + error);
+}
+
+std::string Hex(engine::Color32 color) {
+    char hex[10];
+    std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", color.r, color.g, color.b, color.a);
+    return hex;
+}
+
+// "[Screenshot] label <button> "<text>" ink (x0, y0, x1, y1) in (x0, y0, x1, y1) drawn
+// #RRGGBBAA" for each text shown on the button: the pixels its glyphs cover (x1, y1
+// excluded), the button's rectangle on the screen and the text's colour.
+void ReportLabels(engine::Button& button) {
+    const auto area = RectOnScreen(*button.gameObject());
+    if (!area) return;
+    for (engine::Text* text : button.GetComponentsInChildren<engine::Text>()) {
+        if (!text->isActiveAndEnabled() || text->text().empty()) continue;
+        const engine::ClipArea ink = engine::CanvasPainter::TextInk(*text);
+        if (ink.Empty()) continue;
+        std::ostringstream line;
+        line << "[Screenshot] label " << button.gameObject()->name() << " \"" << text->text() << "\" ink (" << ink.x0
+             << ", " << ink.y0 << ", " << ink.x1 << ", " << ink.y1 << ") in (" << area->xMin() << ", " << area->yMin()
+             << ", " << area->xMax() << ", " << area->yMax() << ") drawn #"
+             << Hex(engine::Color32(engine::DrawnColor(*text)));
+        engine::Debug::Log(line.str());
+    }
 }
 
 // "[Screenshot] button <name> at (x, y) drawn #RRGGBBAA" for each button a finger at the
@@ -33,12 +59,11 @@ void ReportButtons() {
         if (!centre || !IsSelfOrBelow(FirstHit(*centre), *button->gameObject())) continue;
         const engine::Color32 color(engine::DrawnColor(*graphic));
         if (color.a != 255) continue;
-        char hex[10];
-        std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", color.r, color.g, color.b, color.a);
         std::ostringstream line;
         line << "[Screenshot] button " << button->gameObject()->name() << " at (" << centre->x << ", " << centre->y
-             << ") drawn #" << hex;
+             << ") drawn #" << Hex(color);
         engine::Debug::Log(line.str());
+        ReportLabels(*button);
     }
 }
 

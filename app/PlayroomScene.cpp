@@ -2,6 +2,7 @@
 
 #include "activities/tracing/hideandseek/HideAndSeekParts.h"
 #include "activities/tracing/playroomgames/GameParts.h"
+#include "backend/localization/UILocalization.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/scenes/SceneName.h"
 #include "backend/storage/LocalDataPlayer.h"
@@ -22,11 +23,12 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/PerEngine.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/json/OrderedMap.h"
-#include "engine/text/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -62,6 +64,8 @@ constexpr engine::Vector2 kQuestSize{240.0f, 80.0f};
 constexpr engine::Vector2 kFirstQuest{500.0f, 300.0f};
 constexpr float kQuestGap = 100.0f;
 constexpr int kLabelFont = 28;
+// The quest entries' colour: a warm orange that white labels stand out on.
+constexpr engine::Color kQuestColour{0.85f, 0.42f, 0.1f, 1.0f};
 
 struct State {
     engine::OrderedMap<std::string, float> needs; // "<character>/<need>" -> percent
@@ -79,26 +83,31 @@ std::vector<Zerezore3V::QuestData> QuestTables() {
     return {moles, repeat};
 }
 
-void Labelled(engine::Button* button, const std::string& label) {
-    GameParts::Label("Text", button->transform(), QuorUI::Fill(), kLabelFont, label);
-}
-
-void WalkButton(engine::Transform* canvas, const std::string& name, engine::Vector2 offset, engine::Vector3 step) {
+// A walk button shows its direction's arrow.
+void WalkButton(engine::Transform* canvas, const std::string& name, std::shared_ptr<engine::Sprite> arrow,
+                engine::Vector2 offset, engine::Vector3 step) {
     engine::Button* button = QuorUI::MakeButton(name, canvas, kWalkSize, kWalkCentre + offset);
-    Labelled(button, name.substr(4));
+    static_cast<engine::Image*>(button->targetGraphic())->sprite(std::move(arrow));
     button->onClick().AddListener([step] {
         if (const auto& character = Zerezore3V::GameController::selectedCharacter)
             character->transform()->position(character->transform()->position() + step);
     });
 }
 
-void QuestEntry(engine::Transform* canvas, const std::string& name, int row, SceneName scene) {
+// A quest entry is a rounded button in the quest colour; its label, the game's name in the
+// child's language, is the localised text its caller names.
+Localization::UILocalization* QuestEntry(engine::Transform* canvas, const std::string& name, int row, SceneName scene) {
     engine::Button* button =
         QuorUI::MakeButton(name, canvas, kQuestSize, kFirstQuest - engine::Vector2{0.0f, kQuestGap * row});
-    Labelled(button, engine::EnumName(scene));
+    auto* image = static_cast<engine::Image*>(button->targetGraphic());
+    image->sprite(engine::Resources::Load<engine::Sprite>("UI/Button"));
+    image->color(kQuestColour);
+    engine::Text* label = GameParts::Label("Text", button->transform(), QuorUI::Fill(), kLabelFont, {});
+    label->color(engine::Color::white());
     button->onClick().AddListener([scene] {
         if (auto* scenes = LoadingSceneManager::Instance()) scenes->LoadScene(scene);
     });
+    return label->gameObject()->AddComponent<Localization::UILocalization>();
 }
 
 // Once the room runs: the back button leads home and the loading screen goes.
@@ -163,12 +172,16 @@ void Build(engine::Scene) {
     Zerezore3V::GameController::selectedCharacter = character;
 
     engine::Transform* canvas = QuorUI::MakeScreenCanvas("PlayroomCanvas", 0)->transform();
-    WalkButton(canvas, "WalkLeft", {-kWalkGap, 0.0f}, {-kStep, 0.0f, 0.0f});
-    WalkButton(canvas, "WalkRight", {kWalkGap, 0.0f}, {kStep, 0.0f, 0.0f});
-    WalkButton(canvas, "WalkUp", {0.0f, kWalkGap / 2.0f}, {0.0f, 0.0f, kStep});
-    WalkButton(canvas, "WalkDown", {0.0f, -kWalkGap / 2.0f}, {0.0f, 0.0f, -kStep});
-    QuestEntry(canvas, "RepeatGameQuest", 0, SceneName::RepeatGame);
-    QuestEntry(canvas, "WrackAMoleQuest", 1, SceneName::WrackAMoleCard);
+    WalkButton(canvas, "WalkLeft", engine::Resources::Load<engine::Sprite>("UI/Icons/left"), {-kWalkGap, 0.0f},
+               {-kStep, 0.0f, 0.0f});
+    WalkButton(canvas, "WalkRight", engine::Resources::Load<engine::Sprite>("UI/Icons/right"), {kWalkGap, 0.0f},
+               {kStep, 0.0f, 0.0f});
+    WalkButton(canvas, "WalkUp", engine::Resources::Load<engine::Sprite>("UI/Icons/up"), {0.0f, kWalkGap / 2.0f},
+               {0.0f, 0.0f, kStep});
+    WalkButton(canvas, "WalkDown", engine::Resources::Load<engine::Sprite>("UI/Icons/down"), {0.0f, -kWalkGap / 2.0f},
+               {0.0f, 0.0f, -kStep});
+    QuestEntry(canvas, "RepeatGameQuest", 0, SceneName::RepeatGame)->Key = "RepeatGame";
+    QuestEntry(canvas, "WrackAMoleQuest", 1, SceneName::WrackAMoleCard)->Key = "WrackAMoleCard";
     HideAndSeek::BuildHideAndSeek(canvas, kSpots);
     engine::GameObject::Create("Playroom")->AddComponent<PlayroomEntrance>();
     std::vector<std::shared_ptr<engine::AudioClip>> tunes;

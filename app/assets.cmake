@@ -1,8 +1,10 @@
 # The app's built-in resources beside the executable (where the engine looks first): a copy of
 # the source tree's assets/ and the short sounds that app/sounds.json lists, made at build time
 # by ffmpeg into assets/Sounds/<folder>/<name>.wav (SFX: the named interface sounds as plain
-# tones, BGM: the background music as short looping tunes in the tone's key), and the pictures that app/pictures.json lists, drawn
-# by picturemaker into assets/<folder>/<word>.png (the tour's built-in quests and backgrounds).
+# tones, BGM: the background music as short looping tunes in the tone's key), and the pictures
+# that app/pictures.json lists, drawn by picturemaker into assets/<folder>/<name>.png (the tour's
+# built-in quests and backgrounds, and the interface's avatars, scene icons, buttons, panels and
+# icons).
 find_program(FFMPEG ffmpeg REQUIRED)
 set(app_assets_dir ${CMAKE_CURRENT_BINARY_DIR}/assets)
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets ${PROJECT_SOURCE_DIR}/assets/*)
@@ -40,16 +42,44 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${picture_manifes
 file(READ ${picture_manifest} pictures_json)
 string(JSON picture_count LENGTH "${pictures_json}" pictures)
 math(EXPR picture_last "${picture_count} - 1")
+# An entry with a "kind" is one of the interface's pictures (panel, button, icon, background,
+# face) under its "name", or under each of its "names"; the others are word pictures.
 foreach(i RANGE ${picture_last})
-  foreach(field folder word shape color size)
+  foreach(field folder color size)
     string(JSON ${field} GET "${pictures_json}" pictures ${i} ${field})
   endforeach()
-  set(out ${app_assets_dir}/${folder}/${word}.png)
-  add_custom_command(OUTPUT ${out}
-                     COMMAND ${CMAKE_COMMAND} -E make_directory ${app_assets_dir}/${folder}
-                     COMMAND $<TARGET_FILE:picturemaker> --word ${word} --shape ${shape} --color ${color}
-                             --size ${size} --out ${out}
-                     DEPENDS picturemaker ${picture_manifest} VERBATIM)
-  list(APPEND asset_outputs ${out})
+  string(JSON kind ERROR_VARIABLE no_kind GET "${pictures_json}" pictures ${i} kind)
+  if(no_kind)
+    string(JSON word GET "${pictures_json}" pictures ${i} word)
+    string(JSON shape GET "${pictures_json}" pictures ${i} shape)
+    set(names ${word})
+    set(how --word ${word} --shape ${shape})
+  else()
+    string(JSON glyph ERROR_VARIABLE no_glyph GET "${pictures_json}" pictures ${i} glyph)
+    set(how --kind ${kind})
+    if(NOT no_glyph)
+      list(APPEND how --glyph ${glyph})
+    endif()
+    string(JSON names ERROR_VARIABLE one_name GET "${pictures_json}" pictures ${i} names)
+    if(one_name)
+      string(JSON names GET "${pictures_json}" pictures ${i} name)
+    else()
+      string(JSON name_count LENGTH "${pictures_json}" pictures ${i} names)
+      math(EXPR name_last "${name_count} - 1")
+      set(names)
+      foreach(n RANGE ${name_last})
+        string(JSON name GET "${pictures_json}" pictures ${i} names ${n})
+        list(APPEND names ${name})
+      endforeach()
+    endif()
+  endif()
+  foreach(name IN LISTS names)
+    set(out ${app_assets_dir}/${folder}/${name}.png)
+    add_custom_command(OUTPUT ${out}
+                       COMMAND ${CMAKE_COMMAND} -E make_directory ${app_assets_dir}/${folder}
+                       COMMAND $<TARGET_FILE:picturemaker> ${how} --color ${color} --size ${size} --out ${out}
+                       DEPENDS picturemaker ${picture_manifest} VERBATIM)
+    list(APPEND asset_outputs ${out})
+  endforeach()
 endforeach()
 add_custom_target(app_assets ALL DEPENDS ${asset_outputs})

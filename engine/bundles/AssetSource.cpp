@@ -1,5 +1,6 @@
 #include "engine/bundles/AssetSource.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/text/Strings.h"
 
@@ -7,6 +8,10 @@ namespace engine {
 
 std::shared_ptr<void> AssetSource::LoadNamed(std::string_view name, const TypeInfo& info) {
     auto entry = FindEntry(name, info.kinds);
+    // A picture asked for by name that nothing provides is drawn as a plain rectangle:
+    // one line names it, so that a run's log shows what is missing.
+    if (!entry && info.kinds == KindSet(AssetKind::Picture))
+        Debug::LogWarning("[Sprite] no picture named '" + std::string(name) + "' in " + Describe());
     return entry ? LoadStored(*entry, info) : nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/graphics/SpriteAtlas.h"
 
+#include "engine/core/Debug.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -19,7 +21,9 @@ void SpriteAtlas::Add(std::shared_ptr<Sprite> sprite) {
 
 std::shared_ptr<Sprite> SpriteAtlas::GetSprite(const std::string& name) const {
     auto found = std::find_if(sprites_.begin(), sprites_.end(), [&](const auto& s) { return s->name() == name; });
-    return found == sprites_.end() ? nullptr : Clone(**found);
+    if (found != sprites_.end()) return Clone(**found);
+    Debug::LogWarning("[Sprite] no sprite named '" + name + "' in atlas '" + name_ + "'");
+    return nullptr;
 }
 
 std::vector<std::shared_ptr<Sprite>> SpriteAtlas::GetSprites() const {

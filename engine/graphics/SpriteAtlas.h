@@ -19,7 +19,7 @@ public:
     void Add(std::shared_ptr<Sprite> sprite);
     int32_t spriteCount() const { return static_cast<int32_t>(sprites_.size()); }
 
-    // A copy of the first sprite with that name; null when there is none.
+    // A copy of the first sprite with that name; null, with a warning naming it, when there is none.
     std::shared_ptr<Sprite> GetSprite(const std::string& name) const;
     std::vector<std::shared_ptr<Sprite>> GetSprites() const;
     // Fills `sprites` with copies of all of them; returns how many.

@@ -18,6 +18,7 @@
 #include "engine/ui/UILineRenderer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace engine {
@@ -194,7 +195,8 @@ bool CanvasPainter::Geometry(const Graphic& graphic, Color color, std::vector<Re
     return false;
 }
 
-void CanvasPainter::DrawText(const Text& text, Color color, const ScreenProjection& projection, const ClipArea& clip) {
+template <typename Draw>
+void CanvasPainter::EachGlyph(const Text& text, const ScreenProjection& projection, Draw&& draw) {
     if (text.text().empty()) return;
     TextGenerator& generator = text.cachedTextGenerator();
     const Matrix4x4 m = text.transform()->localToWorldMatrix();
@@ -209,11 +211,32 @@ void CanvasPainter::DrawText(const Text& text, Color color, const ScreenProjecti
         // Glyphs sit on whole pixels, so that they are drawn as FreeType drew them.
         const Vector3 pen = projection.ToScreen(m.MultiplyPoint3x4({glyph.origin.x, glyph.origin.y, 0}));
         if (!(std::fabs(pen.x) < kFarOff && std::fabs(pen.y) < kFarOff)) continue;
+        draw(glyph, bitmap, static_cast<int32_t>(std::lround(pen.x)) + bitmap.left,
+             static_cast<int32_t>(std::lround(pen.y)) + bitmap.top);
+    }
+}
+
+void CanvasPainter::DrawText(const Text& text, Color color, const ScreenProjection& projection, const ClipArea& clip) {
+    EachGlyph(text, projection, [&](const UIGlyphInfo& glyph, const GlyphBitmap& bitmap, int32_t left, int32_t top) {
         Color tint = color;
         if (glyph.color) tint = {glyph.color->r, glyph.color->g, glyph.color->b, glyph.color->a * color.a};
-        rasterizer_.DrawGlyph(bitmap, static_cast<int32_t>(std::lround(pen.x)) + bitmap.left,
-                              static_cast<int32_t>(std::lround(pen.y)) + bitmap.top, tint, clip);
-    }
+        rasterizer_.DrawGlyph(bitmap, left, top, tint, clip);
+    });
+}
+
+ClipArea CanvasPainter::TextInk(const Text& text) {
+    ClipArea ink{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    ScreenProjection projection;
+    const Canvas* canvas = text.canvas();
+    if (!canvas || !ProjectionOf(*canvas, projection)) return {0, 0, 0, 0};
+    EachGlyph(text, projection, [&](const UIGlyphInfo&, const GlyphBitmap& bitmap, int32_t left, int32_t top) {
+        // Rows are drawn from top - 1 downwards.
+        ink.x0 = std::min(ink.x0, left);
+        ink.x1 = std::max(ink.x1, left + bitmap.width);
+        ink.y0 = std::min(ink.y0, top - bitmap.height);
+        ink.y1 = std::max(ink.y1, top);
+    });
+    return ink.Empty() ? ClipArea{0, 0, 0, 0} : ink;
 }
 
 } // namespace engine

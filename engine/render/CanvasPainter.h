@@ -31,6 +31,9 @@ public:
     // without a camera) in pixels, camera canvases through their camera, world-space
     // ones through theirs or the main camera; false when there is none.
     static bool ProjectionOf(const Canvas& sortingCanvas, ScreenProjection& projection);
+    // The screen pixels a text's glyphs cover as Paint draws them (x1 and y1 excluded), not
+    // clipped by masks or the screen; empty when it draws no glyph or reaches no screen.
+    static ClipArea TextInk(const Text& text);
 
 private:
     // A mask in force while graphics below it draw: the component and where it lets
@@ -56,6 +59,10 @@ private:
     static bool Geometry(const Graphic& graphic, Color color, std::vector<RenderVertex>& triangles,
                          SampledImage& image);
     void DrawText(const Text& text, Color color, const ScreenProjection& projection, const ClipArea& clip);
+    // Calls draw(glyph, bitmap, left, top) for each glyph of the text that has pixels, at
+    // the screen pixel of its bitmap's top-left corner.
+    template <typename Draw>
+    static void EachGlyph(const Text& text, const ScreenProjection& projection, Draw&& draw);
 
     FrameBuffer& target_;
     Rasterizer rasterizer_;

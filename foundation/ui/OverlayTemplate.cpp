@@ -5,6 +5,8 @@
 #include "foundation/ui/UniversalBack.h"
 #include "foundation/ui/UniversalPause.h"
 
+#include "engine/bundles/ResourceAssets.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -18,11 +20,21 @@ namespace {
 // in the top right one, the pause menu in the middle.
 constexpr engine::Vector2 kScreen{1280.0f, 720.0f};
 constexpr engine::Vector2 kButton{100.0f, 100.0f};
+constexpr engine::Vector2 kMenuButton{140.0f, 140.0f};
 // Above the scenes' canvases, below the waiting cover and the dialog box.
 constexpr int kOrder = 500;
 
+// A button drawn as the icon of that name.
+engine::Button* IconButton(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                           engine::Vector2 position, std::shared_ptr<engine::Sprite> icon) {
+    engine::Button* button = MakeButton(name, parent, size, position);
+    static_cast<engine::Image*>(button->targetGraphic())->sprite(std::move(icon));
+    return button;
+}
+
 void BuildBack(engine::Transform* root) {
-    engine::Button* back = MakeButton("UniversalBack", root, kButton, {-580.0f, 300.0f});
+    engine::Button* back = IconButton("UniversalBack", root, kButton, {-580.0f, 300.0f},
+                                      engine::Resources::Load<engine::Sprite>("UI/Icons/back"));
     auto* universal = back->gameObject()->AddComponent<UniversalBack>();
     universal->secondBtn = MakeButton("SecondButton", back->transform(), kButton, {120.0f, 0.0f});
 }
@@ -31,13 +43,16 @@ void BuildPause(engine::Transform* root) {
     auto* pause = MakeWith<UniversalPause>("UniversalPause", root, kScreen);
     Stretch(static_cast<engine::RectTransform*>(pause->transform()));
     engine::Transform* overlay = pause->transform();
-    pause->pauseBtn = MakeButton("PauseBtn", overlay, kButton, {580.0f, 300.0f});
+    pause->pauseBtn = IconButton("PauseBtn", overlay, kButton, {580.0f, 300.0f},
+                                 engine::Resources::Load<engine::Sprite>("UI/Icons/pause"));
     // The menu covers the game, so that nothing behind it takes a tap while paused.
     auto* menuImage = MakeWith<engine::Image>("MenuPanel", overlay, kScreen);
     Stretch(menuImage->rectTransform());
     engine::GameObject* menu = menuImage->gameObject();
-    pause->resumeBtn = MakeButton("ResumeBtn", menu->transform(), {200.0f, 100.0f}, {-150.0f, 0.0f});
-    pause->exitBtn = MakeButton("ExitBtn", menu->transform(), {200.0f, 100.0f}, {150.0f, 0.0f});
+    pause->resumeBtn = IconButton("ResumeBtn", menu->transform(), kMenuButton, {-150.0f, 0.0f},
+                                  engine::Resources::Load<engine::Sprite>("UI/Icons/play"));
+    pause->exitBtn = IconButton("ExitBtn", menu->transform(), kMenuButton, {150.0f, 0.0f},
+                                engine::Resources::Load<engine::Sprite>("UI/Icons/home"));
     menu->SetActive(false);
     pause->menuPanel = menu;
 }

@@ -25,7 +25,9 @@
 #include "home/scene/TabControl.h"
 #include "learning/entry/NewsPopup.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -84,6 +86,13 @@ constexpr int kPopupsOrder = 30;
 const std::vector<std::string> kHomeMusic{"bgm_play", "bgm_quiz"};
 constexpr float kHomeMusicVolume = 0.6f;
 
+// A button of the header or the bottom bar: the rounded button picture, in the button's colour.
+engine::Button* BarButton(const std::string& name, engine::Transform* parent, engine::Vector2 position) {
+    engine::Button* button = QuorUI::MakeButton(name, parent, kTabButtonSize, position);
+    static_cast<engine::Image*>(button->targetGraphic())->sprite(engine::Resources::Load<engine::Sprite>("UI/Button"));
+    return button;
+}
+
 // A slot for a panel another part of the app owns; hidden until opened.
 engine::GameObject* Slot(const std::string& name, engine::Transform* parent, const PanelSeam& seam, bool active) {
     engine::GameObject* obj = QuorUI::MakeRect(name, parent, kFullScreen)->gameObject();
@@ -111,7 +120,7 @@ void BuildBottomBar(engine::Transform* canvas, GameManager& manager) {
     control->playgroundBtn = group->tabButtons[2]->gameObject();
     engine::Transform* row = bar->transform();
     const auto shortcut = [row](const char* name, int i) {
-        return QuorUI::MakeButton(name, row, kTabButtonSize, {kButtonStep * static_cast<float>(i), 0.0f});
+        return BarButton(name, row, {kButtonStep * static_cast<float>(i), 0.0f});
     };
     control->chatRoomBtn = shortcut("ChatRoomBtn", 0);
     control->liveClassBtn = shortcut("LiveClassBtn", 1);
@@ -122,16 +131,15 @@ void BuildBottomBar(engine::Transform* canvas, GameManager& manager) {
 }
 
 void BuildHeader(engine::Transform* canvas, GameManager& manager) {
-    manager.navigationTopicBtn =
-        QuorUI::MakeButton("NavigationTopicBtn", canvas, kTabButtonSize, {kNavigationTopicX, kHeaderY});
-    manager.tutorialBtn = QuorUI::MakeButton("TutorialBtn", canvas, kTabButtonSize, {kTutorialX, kHeaderY});
-    engine::Button* inbox = QuorUI::MakeButton("InboxBtn", canvas, kTabButtonSize, {kInboxX, kHeaderY});
+    manager.navigationTopicBtn = BarButton("NavigationTopicBtn", canvas, {kNavigationTopicX, kHeaderY});
+    manager.tutorialBtn = BarButton("TutorialBtn", canvas, {kTutorialX, kHeaderY});
+    engine::Button* inbox = BarButton("InboxBtn", canvas, {kInboxX, kHeaderY});
     manager.inboxButton = inbox;
     engine::Image* badge = QuorUI::MakeImage("InboxNoti", inbox->transform(), kInboxBadge);
     badge->raycastTarget(false);
     badge->gameObject()->AddComponent<NotifyIcon>();
     manager.inboxNoti = badge->gameObject();
-    manager.sideMunuBtn = QuorUI::MakeButton("SideMenuBtn", canvas, kTabButtonSize, {kSideMenuX, kHeaderY});
+    manager.sideMunuBtn = BarButton("SideMenuBtn", canvas, {kSideMenuX, kHeaderY});
     engine::Text* gem = QuorUI::MakeText("GemText", canvas, kGemText);
     gem->raycastTarget(false);
     manager.gemText = gem;

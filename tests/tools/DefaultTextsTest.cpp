@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 
 namespace tools_testing {
@@ -40,12 +39,8 @@ const std::vector<KeyForm> kKeyForms = {
     {"Refuse", 0, "backend/startup/SplashScreenForGame.cpp"},
 };
 
-// Where the keys of an argument that is no literal are written: every literal inside each
-// match of the pattern in that file (comments left out).
-struct KeysIn {
-    std::string path;
-    std::string pattern;
-};
+// Where the keys of an argument that is no literal are written (comments left out).
+using KeysIn = text_keys::LiteralsIn;
 
 // A key argument that is no literal, accounted for: the keys it can carry, each behind the
 // prefix; or none, for a parameter that a form above hands on (its callers give the
@@ -144,30 +139,11 @@ const std::vector<Reviewed> kReviewed = {
      {{"learning/ResultStarReward.cpp", R"(kFeedback\[\] = \{[^;]*;)"}}},
 };
 
-std::string Where(const Site& site) {
-    return site.path + ":" + std::to_string(site.line) + " " + site.form + "(" + site.argument + ")";
-}
-
-const Reviewed* ReviewOf(const Site& site) {
-    for (const Reviewed& reviewed : kReviewed)
-        if (reviewed.path == site.path && reviewed.argument == site.argument) return &reviewed;
-    return nullptr;
-}
-
 // The keys of a reviewed argument, read from the sources.
 std::set<std::string> ReviewedKeys(const Reviewed& reviewed, const std::map<std::string, std::string>& code) {
     std::set<std::string> keys;
-    for (const KeysIn& in : reviewed.keysIn) {
-        const auto file = code.find(in.path);
-        if (file == code.end()) {
-            ADD_FAILURE() << "no source " << in.path;
-            continue;
-        }
-        const std::regex pattern(in.pattern);
-        for (auto it = std::sregex_iterator(file->second.begin(), file->second.end(), pattern);
-             it != std::sregex_iterator(); ++it)
-            for (const std::string& literal : text_keys::Literals(it->str())) keys.insert(reviewed.prefix + literal);
-    }
+    for (const KeysIn& in : reviewed.keysIn)
+        for (const std::string& literal : text_keys::LiteralsMatching(code, in)) keys.insert(reviewed.prefix + literal);
     return keys;
 }
 
@@ -182,9 +158,9 @@ std::set<std::string> KeysOfTheCode() {
     for (const auto& [key, site] : scan.keys) keys.insert(key);
     std::set<const Reviewed*> used;
     for (const Site& site : scan.unresolved) {
-        const Reviewed* reviewed = ReviewOf(site);
+        const Reviewed* reviewed = text_keys::ReviewOf(kReviewed, site);
         if (!reviewed) {
-            ADD_FAILURE() << "a key argument that is no literal: " << Where(site);
+            ADD_FAILURE() << "a key argument that is no literal: " << text_keys::Where(site);
             continue;
         }
         used.insert(reviewed);
@@ -247,13 +223,13 @@ void Screen::Draw() {
     for (const auto& [key, site] : scan.keys) keys.insert(key);
     EXPECT_EQ(keys, (std::set<std::string>{"brand_new_key", "on_key", "off_key", "from_header", "second_argument",
                                            "assigned_key"}));
-    EXPECT_EQ(Where(scan.keys.at("on_key")),
+    EXPECT_EQ(text_keys::Where(scan.keys.at("on_key")),
               "screens/Screen.cpp:6 DialogTexts::Translate(isOn ? \"on_key\" : \"off_key\")");
     std::vector<std::string> unresolved;
-    for (const Site& site : scan.unresolved) unresolved.push_back(Where(site));
+    for (const Site& site : scan.unresolved) unresolved.push_back(text_keys::Where(site));
     EXPECT_EQ(unresolved, std::vector<std::string>{"screens/Screen.cpp:12 StringExtension::Translate(item.title)"});
     ASSERT_FALSE(scan.unresolved.empty());
-    EXPECT_EQ(ReviewOf(scan.unresolved[0]), nullptr);
+    EXPECT_EQ(text_keys::ReviewOf(kReviewed, scan.unresolved[0]), nullptr);
 
     EXPECT_EQ(Missing(Load("English"), {"brand_new_key", "OK"}), "\n  brand_new_key");
 }

@@ -2,6 +2,8 @@
 
 #include "engine/text/Strings.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -328,6 +330,7 @@ ScanResult Scan(const std::vector<Source>& sources, const std::vector<KeyForm>& 
             if (!form.onlyIn.empty() && form.onlyIn != path) continue;
             for (const auto& [at, argument] : FormArguments(code, names, form)) {
                 const Site site{path, LineAt(code, at), form.name, Collapsed(argument)};
+                result.sites.push_back(site);
                 std::vector<std::string> keys;
                 if (auto literal = OnlyLiterals(argument)) {
                     keys.push_back(*literal);
@@ -344,6 +347,24 @@ ScanResult Scan(const std::vector<Source>& sources, const std::vector<KeyForm>& 
         }
     }
     return result;
+}
+
+std::string Where(const Site& site) {
+    return site.path + ":" + std::to_string(site.line) + " " + site.form + "(" + site.argument + ")";
+}
+
+std::vector<std::string> LiteralsMatching(const std::map<std::string, std::string>& code, const LiteralsIn& in) {
+    std::vector<std::string> found;
+    const auto file = code.find(in.path);
+    if (file == code.end()) {
+        ADD_FAILURE() << "no source " << in.path;
+        return found;
+    }
+    const std::regex pattern(in.pattern);
+    for (auto it = std::sregex_iterator(file->second.begin(), file->second.end(), pattern);
+         it != std::sregex_iterator(); ++it)
+        for (std::string& literal : Literals(it->str())) found.push_back(std::move(literal));
+    return found;
 }
 
 std::vector<Source> ReadSourceTree(const std::filesystem::path& root) {

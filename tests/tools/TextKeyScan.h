@@ -40,9 +40,22 @@ struct Site {
 struct ScanResult {
     std::map<std::string, Site> keys; // each key with the first place that asks for it
     std::vector<Site> unresolved;     // arguments that are no literal the scan can read
+    std::vector<Site> sites;          // every argument of a form, in the order found
 };
 
 ScanResult Scan(const std::vector<Source>& sources, const std::vector<KeyForm>& forms);
+
+// "path:line form(argument)", for a test's message.
+std::string Where(const Site& site);
+
+// The entry of a reviewed list (records with a path and an argument) that accounts for the
+// site; null when none does.
+template <typename Reviewed>
+const Reviewed* ReviewOf(const std::vector<Reviewed>& reviewed, const Site& site) {
+    for (const Reviewed& entry : reviewed)
+        if (entry.path == site.path && entry.argument == site.argument) return &entry;
+    return nullptr;
+}
 
 // The text with its comments blanked out (line breaks kept, so lines keep their numbers)
 // and its literals as they were.
@@ -50,6 +63,17 @@ std::string WithoutComments(const std::string& text);
 
 // The string literals of a piece of code, their escapes read, in order.
 std::vector<std::string> Literals(const std::string& code);
+
+// Where the names of an argument that is no literal are written: every literal inside each
+// match of the pattern in that file.
+struct LiteralsIn {
+    std::string path;
+    std::string pattern;
+};
+
+// The literals of LiteralsIn's matches, read from the files' texts by path; a failure of the
+// test names a path that is not there.
+std::vector<std::string> LiteralsMatching(const std::map<std::string, std::string>& code, const LiteralsIn& in);
 
 // The C++ sources (.cpp, .h) below the root, except the tests and the build trees.
 std::vector<Source> ReadSourceTree(const std::filesystem::path& root);

@@ -3,7 +3,7 @@
 # Debian packages into the content folder's media/: pictures by picturemaker, sounds and
 # phrases spoken by espeak-ng into WAV files, music by ffmpeg (a short tune as MP3), clips by
 # ffmpeg (a test pattern with a tone, an MP4 with real headers). Appends the files to
-# content_outputs.
+# content_outputs, and the bundles' pictures to the files of their bundles.
 find_program(ESPEAK_NG espeak-ng REQUIRED)
 find_program(FFMPEG ffmpeg REQUIRED)
 set(media_manifest ${content_source}/media.json)
@@ -124,4 +124,21 @@ foreach(i RANGE ${sheet_last})
                              -filter_complex hstack=inputs=${frame_count} -frames:v 1 -fflags +bitexact ${out}
                      DEPENDS ${frames} ${media_manifest} VERBATIM)
   list(APPEND content_outputs ${out})
+endforeach()
+
+# Pictures of the bundles (onboarding: the congratulations page's), drawn into the staging of
+# the bundle that names them: appended to standin_bundle_<bundle>_files before it is packed.
+string(JSON bundle_picture_count LENGTH "${media_json}" bundle_pictures)
+math(EXPR bundle_picture_last "${bundle_picture_count} - 1")
+foreach(i RANGE ${bundle_picture_last})
+  foreach(field bundle name word shape color)
+    string(JSON ${field} GET "${media_json}" bundle_pictures ${i} ${field})
+  endforeach()
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/bundle-pictures/${bundle}/${name}.png)
+  add_custom_command(OUTPUT ${out}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/bundle-pictures/${bundle}
+                     COMMAND $<TARGET_FILE:picturemaker> --word ${word} --shape ${shape} --color ${color}
+                             --size 256 --out ${out}
+                     DEPENDS picturemaker ${media_manifest} VERBATIM)
+  list(APPEND standin_bundle_${bundle}_files ${out})
 endforeach()

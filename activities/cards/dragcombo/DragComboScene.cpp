@@ -11,8 +11,10 @@
 
 #include "foundation/ui/UiBuild.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/media/components/ParticleSystem.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/text/EnumNames.h"
@@ -71,6 +73,8 @@ engine::GameObject* BuildGame() {
     board->gameObject()->SetActive(false);
     auto* manager = board->gameObject()->AddComponent<DragCombo::DragComboManager>();
     manager->backgroundImage = QuorUI::MakeImage("Background", board, QuorUI::Fill());
+    // The scene's own ground until the content's picture comes.
+    manager->backgroundImage->sprite(engine::Resources::Load<engine::Sprite>("Backgrounds/DragCombo"));
     manager->backgroundImage->raycastTarget(false);
     manager->blocker = QuorUI::MakeImage("Blocker", board, QuorUI::Fill());
     manager->blocker->color({0.0f, 0.0f, 0.0f, 0.0f});

@@ -11,8 +11,10 @@
 #include "backend/scenes/SceneName.h"
 #include "foundation/ui/UiBuild.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/media/AnimatorController.h"
 #include "engine/media/components/Animator.h"
 #include "engine/media/components/ParticleSystem.h"
@@ -86,6 +88,8 @@ engine::GameObject* BuildGame() {
     manager->tileTemplate = engine::ObjectTemplate::FindOrRegister(kTileTemplate, BuildTile);
 
     manager->mainBackground = QuorUI::MakeImage("Background", root, QuorUI::Fill());
+    // The scene's own ground until the content's picture comes.
+    manager->mainBackground->sprite(engine::Resources::Load<engine::Sprite>("Backgrounds/SlidePuzzle"));
     manager->mainBackground->raycastTarget(false);
     manager->m_Image = QuorUI::MakeImage("Picture", root, kPicture);
     manager->m_Image->raycastTarget(false);

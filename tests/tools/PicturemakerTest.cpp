@@ -1,0 +1,80 @@
+#include "tests/tools/StandinProcess.h"
+
+#include "engine/files/Files.h"
+#include "engine/graphics/Texture2D.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+namespace tools_testing::picturemaker_run {
+namespace {
+
+engine::Color32 At(const engine::Texture2D& picture, int x, int y) {
+    return picture.GetPixels32()[static_cast<std::size_t>(y * picture.width() + x)];
+}
+
+// The built picturemaker run with the arguments into a file of a temporary folder.
+class Picturemaker : public testing::Test {
+protected:
+    // The arguments are words separated by spaces, each passed quoted ("#" starts no comment).
+    int Run(const std::string& arguments) {
+        std::string command = PICTUREMAKER_BIN;
+        std::istringstream words(arguments + " --out " + out.string());
+        for (std::string word; words >> word;) command += " '" + word + "'";
+        command += " 2>/dev/null";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    engine::Texture2D Picture() {
+        engine::Texture2D picture(1, 1);
+        EXPECT_TRUE(picture.LoadImage(engine::Files::ReadBytes(out).value_or(std::vector<std::uint8_t>{})));
+        return picture;
+    }
+
+    TempFolder folder;
+    const std::filesystem::path out = folder.path() / "picture.png";
+};
+
+// A white button keeps the colour of the image that shows it in its middle (the tint
+// times white); its rounded ends leave the corners clear, and its outline and shade are
+// darker than its face.
+TEST_F(Picturemaker, AWhiteButtonIsWhiteInTheMiddleWithClearCornersAndADarkerOutlineAndShade) {
+    ASSERT_EQ(Run("--kind button --color #FFFFFF --size 240x96"), 0);
+    const engine::Texture2D button = Picture();
+    ASSERT_EQ(button.width(), 240);
+    ASSERT_EQ(button.height(), 96);
+    EXPECT_EQ(At(button, 120, 48), engine::Color32(255, 255, 255, 255));
+    EXPECT_EQ(At(button, 0, 0).a, 0);
+    EXPECT_EQ(At(button, 239, 95).a, 0);
+    const engine::Color32 outline = At(button, 120, 1), shade = At(button, 120, 10);
+    EXPECT_EQ(outline.a, 255);
+    EXPECT_LT(outline.r, shade.r);
+    EXPECT_LT(shade.r, 255);
+}
+
+// An icon is a disc of its colour with its glyph in white: the play triangle covers the
+// centre, the disc's rim right of the triangle is the colour, and outside the disc is clear.
+TEST_F(Picturemaker, AnIconIsItsGlyphInWhiteOnADiscOfItsColour) {
+    ASSERT_EQ(Run("--kind icon --glyph play --color #4080C0 --size 128"), 0);
+    const engine::Texture2D icon = Picture();
+    EXPECT_EQ(At(icon, 64, 64), engine::Color32(255, 255, 255, 255));
+    EXPECT_EQ(At(icon, 110, 64), engine::Color32(0x40, 0x80, 0xC0, 255));
+    EXPECT_EQ(At(icon, 2, 2).a, 0);
+}
+
+TEST_F(Picturemaker, AnUnknownKindOrGlyphOrABadSizeIsRefused) {
+    for (const char* arguments :
+         {"--kind icon --glyph kite --color #4080C0 --size 128",
+          "--kind icon --glyph play --color #4080C0 --size 128x64", "--kind cloud --color #4080C0 --size 128",
+          "--kind panel --color #4080C0 --size 15", "--kind panel --color blue-ish --size 64"})
+        EXPECT_EQ(Run(arguments), 2) << arguments;
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+} // namespace
+} // namespace tools_testing::picturemaker_run

@@ -1,0 +1,146 @@
+#include "tests/tools/TextKeyScan.h"
+
+#include "engine/bundles/AssetBundle.h"
+#include "engine/files/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+// Its own namespace: the names at file scope differ from those of the texts' test in the unity build.
+namespace tools_testing::sprite_names {
+namespace {
+
+using text_keys::KeyForm;
+using text_keys::LiteralsIn;
+using text_keys::Site;
+using text_keys::Source;
+
+const std::filesystem::path kSourceRoot = VORLEX_SOURCE_DIR;
+const std::filesystem::path kBuiltAssets = VORLEX_ASSETS;
+const std::filesystem::path kContent = STANDIN_CONTENT;
+
+// The look-ups of a picture by name: the built-in resources, a bundle's entries, an atlas's sprites.
+const KeyForm kResourceSprite{"Resources::Load<engine::Sprite>", 0};
+const KeyForm kResourceTexture{"Resources::Load<engine::Texture2D>", 0};
+const std::vector<KeyForm> kPictureForms = {
+    kResourceSprite,  kResourceTexture, {"LoadAsset<engine::Sprite>", 0}, {"LoadAsset<engine::Texture2D>", 0},
+    {"GetSprite", 0},
+};
+
+// A look-up whose name is no literal, accounted for: the names it can ask for (each
+// literal of the matches, behind the prefix) and where they are: the built-in resources,
+// or the bundle of the stand-in's content of that name. Without names: a look-up that
+// no builder gives a name to, or one that takes no picture's name.
+struct Reviewed {
+    std::string path;
+    std::string argument;
+    std::vector<LiteralsIn> namesIn = {};
+    std::string prefix = {};
+    std::string bundle = {};
+    std::vector<std::string> names = {}; // whole names made by counting, as they are
+};
+
+const LiteralsIn kSceneNames{"backend/scenes/SceneName.h", R"(ENGINE_ENUM_NAMES\(SceneName,[^)]*\))"};
+const LiteralsIn kAvatarNames{"account/Avatar.h", R"(ENGINE_ENUM_NAMES\(AvatarIcon,[^)]*\))"};
+// The onboarding pages' pictures, by their suffixes (the welcome carousel counts 0..2).
+const LiteralsIn kOnboardingSuffixes{"account/onboarding/CongratsPage.cpp", R"(Picture\(\*bundle, "[^"]*"\))"};
+
+const std::vector<Reviewed> kReviewed = {
+    // The loading screen's icon of each scene, and the avatars, in the built-in resources.
+    {"backend/scenes/GraphicLoading.cpp", "\"IconScene/\" + sceneName", {kSceneNames}, "IconScene/"},
+    {"account/Avatar.cpp", "\"Avatar/\" + engine::EnumName(avatarIcon)", {kAvatarNames}, "Avatar/"},
+    // The onboarding bundle's pictures in English, which every language falls back to: the
+    // congratulations page's and one a page of the welcome carousel (kWelcomePictures, 3).
+    {"account/onboarding/PageLanguage.cpp",
+     "\"English\" + suffix",
+     {kOnboardingSuffixes},
+     "English",
+     "onboarding",
+     {"English_Welcome0", "English_Welcome1", "English_Welcome2"}},
+    {"account/onboarding/PageLanguage.cpp", "own"}, // the same in the child's language, when the bundle has it
+    // The landing page's promotion of a bundle the content does not have: it stays hidden.
+    {"account/welcome/LandingPage.cpp", "name"},
+    // Atlases that no builder of the app sets, or that the scene builds from its own sprites.
+    {"backend/scenes/SpriteAtlasScript.cpp", "sprite_name"},
+    {"home/playground/PlaygroundContentManager.cpp", "name"},
+    {"activities/cards/match/CardLoader.cpp",
+     "prefix + std::to_string(engine::Random::Range(0, atlas->spriteCount()) + 1)"},
+    // Not a picture's name: an avatar's number (the Avatar look-up above), a card's index.
+    {"account/panels/SelectChild.cpp", "info->avatarIndex"},
+    {"activities/conversation/tour/TalkingMessagePanel.cpp", "built"},
+    {"activities/cards/match/ConnectNodeCorrect.cpp", ""}, // a card's own picture
+};
+
+class SpriteNames : public testing::Test {
+protected:
+    SpriteNames() {
+        sources = text_keys::ReadSourceTree(kSourceRoot);
+        for (const Source& source : sources) code[source.path] = text_keys::WithoutComments(source.text);
+        code["examples/content/README.md"] =
+            engine::Files::ReadText(kSourceRoot / "examples/content/README.md").value_or("");
+        engine::Resources::SetRoot(kBuiltAssets);
+    }
+    ~SpriteNames() override { engine::Resources::SetRoot(previousRoot); }
+
+    const std::filesystem::path previousRoot = engine::Resources::Root();
+
+    std::vector<Source> sources;
+    std::map<std::string, std::string> code;
+};
+
+// Every picture the code asks for by name has one of ours where the look-up finds it: a
+// literal name of the built-in resources among the pictures the build makes, and each
+// name a reviewed look-up can ask for in the resources or its bundle. A look-up of a new
+// name that is no literal fails until it is accounted for above.
+TEST_F(SpriteNames, EveryPictureTheCodeNamesIsMadeByTheBuild) {
+    const auto scan = text_keys::Scan(sources, kPictureForms);
+    std::size_t found = 0;
+    std::set<const Reviewed*> used;
+    auto account = [&](const Site& site) {
+        const Reviewed* reviewed = text_keys::ReviewOf(kReviewed, site);
+        if (reviewed) used.insert(reviewed);
+        else ADD_FAILURE() << "a look-up of a picture not accounted for: " << text_keys::Where(site);
+    };
+    auto ofResources = [](const Site& site) {
+        return site.form == kResourceSprite.name || site.form == kResourceTexture.name;
+    };
+    // A literal is a whole name only for the resources: for a bundle or an atlas it may be a part of one.
+    for (const Site& site : scan.sites)
+        if (!ofResources(site)) account(site);
+    for (const Site& site : scan.unresolved)
+        if (ofResources(site)) account(site);
+    for (const auto& [name, site] : scan.keys) {
+        if (!ofResources(site)) continue;
+        const auto file = engine::Resources::Find(name);
+        EXPECT_TRUE(file && file->extension() == ".png") << "no picture " << name << " for " << text_keys::Where(site);
+        ++found;
+    }
+    for (const Reviewed& reviewed : kReviewed) {
+        EXPECT_TRUE(used.contains(&reviewed))
+            << "no such look-up any more: " << reviewed.path << " " << reviewed.argument;
+        std::set<std::string> names(reviewed.names.begin(), reviewed.names.end());
+        for (const LiteralsIn& in : reviewed.namesIn) {
+            const std::vector<std::string> literals = text_keys::LiteralsMatching(code, in);
+            EXPECT_FALSE(literals.empty()) << "no names in " << in.path << " for " << reviewed.path;
+            for (const std::string& literal : literals) names.insert(reviewed.prefix + literal);
+        }
+        std::shared_ptr<engine::AssetBundle> bundle;
+        if (!reviewed.bundle.empty()) {
+            bundle = engine::AssetBundle::LoadFromFile(kContent / "bundles" / (reviewed.bundle + ".bundle"));
+            ASSERT_TRUE(bundle) << reviewed.bundle;
+        }
+        for (const std::string& name : names) {
+            if (bundle)
+                EXPECT_TRUE(bundle->Contains(name)) << "no picture " << name << " in bundle " << reviewed.bundle;
+            else EXPECT_TRUE(engine::Resources::Find(name)) << "no picture " << name << " for " << reviewed.path;
+            ++found;
+        }
+        if (bundle) bundle->Unload(true);
+    }
+    EXPECT_GT(found, 70u); // the scenes' icons and the avatars at least
+}
+
+} // namespace
+} // namespace tools_testing::sprite_names

@@ -1,0 +1,134 @@
+#include "tools/picturemaker/Shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace picturemaker {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+float Length(float x, float y) { return std::sqrt(x * x + y * y); }
+
+// An arrow pointing right: a shaft and a head; the other arrows turn it.
+bool ArrowRight(Point p) {
+    const Point head[3] = {{0.05f, 0.55f}, {0.65f, 0.0f}, {0.05f, -0.55f}};
+    return InPolygon(p, head, 3) || (p.x >= -0.6f && p.x <= 0.1f && std::fabs(p.y) <= 0.18f);
+}
+
+bool Home(Point p) {
+    const Point roof[3] = {{-0.7f, 0.05f}, {0.0f, 0.65f}, {0.7f, 0.05f}};
+    const bool body = p.x >= -0.45f && p.x <= 0.45f && p.y >= -0.6f && p.y <= 0.1f;
+    const bool door = p.x >= -0.12f && p.x <= 0.12f && p.y >= -0.6f && p.y <= -0.2f;
+    return (InPolygon(p, roof, 3) || body) && !door;
+}
+
+bool Lock(Point p) {
+    const bool body = InRoundedBox(p, {0.0f, -0.25f}, 0.5f, 0.38f, 0.08f);
+    const bool shackle = p.y >= 0.1f && InRing(p, {0.0f, 0.15f}, 0.22f, 0.36f);
+    const bool legs = p.y >= -0.05f && p.y <= 0.15f && std::fabs(p.x) >= 0.22f && std::fabs(p.x) <= 0.36f;
+    const bool keyhole =
+        InCircle(p, {0.0f, -0.2f}, 0.09f) || (std::fabs(p.x) <= 0.04f && p.y >= -0.45f && p.y <= -0.2f);
+    return (body || shackle || legs) && !keyhole;
+}
+
+bool Microphone(Point p) {
+    const bool head = InRoundedBox(p, {0.0f, 0.25f}, 0.2f, 0.38f, 0.2f);
+    const bool cradle = p.y <= 0.15f && InRing(p, {0.0f, 0.15f}, 0.3f, 0.4f);
+    const bool stem = std::fabs(p.x) <= 0.05f && p.y >= -0.55f && p.y <= -0.25f;
+    const bool foot = std::fabs(p.x) <= 0.25f && p.y >= -0.62f && p.y <= -0.52f;
+    return head || cradle || stem || foot;
+}
+
+bool Speaker(Point p) {
+    const Point cone[4] = {{-0.55f, -0.2f}, {-0.55f, 0.2f}, {0.0f, 0.55f}, {0.0f, -0.55f}};
+    const bool box = p.x >= -0.65f && p.x <= -0.35f && std::fabs(p.y) <= 0.2f;
+    const bool waves = p.x > 0.1f && std::fabs(p.y) < (p.x - 0.0f) * 1.1f &&
+                       (InRing(p, {0.0f, 0.0f}, 0.25f, 0.35f) || InRing(p, {0.0f, 0.0f}, 0.48f, 0.58f));
+    return InPolygon(p, cone, 4) || box || waves;
+}
+
+const std::map<std::string, std::function<bool(Point)>>& Glyphs() {
+    static const std::map<std::string, std::function<bool(Point)>> glyphs{
+        {"back",
+         [](Point p) {
+             return ArrowRight({-p.x, p.y});
+         }},
+        {"left",
+         [](Point p) {
+             return ArrowRight({-p.x, p.y});
+         }},
+        {"right", [](Point p) { return ArrowRight(p); }},
+        {"up",
+         [](Point p) {
+             return ArrowRight({p.y, -p.x});
+         }},
+        {"down",
+         [](Point p) {
+             return ArrowRight({-p.y, p.x});
+         }},
+        {"pause", [](Point p) { return std::fabs(p.y) <= 0.55f && std::fabs(p.x) >= 0.1f && std::fabs(p.x) <= 0.4f; }},
+        {"play",
+         [](Point p) {
+             const Point corners[3] = {{-0.4f, 0.6f}, {0.6f, 0.0f}, {-0.4f, -0.6f}};
+             return InPolygon(p, corners, 3);
+         }},
+        {"home", Home},
+        {"star", [](Point p) { return InStar(p, 0.72f, 0.3f); }},
+        {"coin",
+         [](Point p) {
+             return InRing(p, {0, 0}, 0.5f, 0.65f) || InCircle(p, {0, 0}, 0.38f);
+         }},
+        {"lock", Lock},
+        {"microphone", Microphone},
+        {"speaker", Speaker},
+    };
+    return glyphs;
+}
+
+} // namespace
+
+bool InCircle(Point p, Point centre, float radius) { return Length(p.x - centre.x, p.y - centre.y) <= radius; }
+
+bool InRing(Point p, Point centre, float inner, float outer) {
+    const float d = Length(p.x - centre.x, p.y - centre.y);
+    return d >= inner && d <= outer;
+}
+
+bool InRoundedBox(Point p, Point centre, float hw, float hh, float radius) {
+    radius = std::min({radius, hw, hh});
+    const float dx = std::max(std::fabs(p.x - centre.x) - (hw - radius), 0.0f);
+    const float dy = std::max(std::fabs(p.y - centre.y) - (hh - radius), 0.0f);
+    return std::fabs(p.x - centre.x) <= hw && std::fabs(p.y - centre.y) <= hh && Length(dx, dy) <= radius;
+}
+
+bool InPolygon(Point p, const Point* corners, int count) {
+    bool inside = false;
+    for (int i = 0, j = count - 1; i < count; j = i++) {
+        const Point a = corners[i], b = corners[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    }
+    return inside;
+}
+
+bool InStar(Point p, float outer, float inner) {
+    constexpr int kCorners = 10;
+    Point corners[kCorners];
+    for (int k = 0; k < kCorners; ++k) {
+        const float radius = k % 2 == 0 ? outer : inner;
+        const float angle = kPi / 2.0f + static_cast<float>(k) * kPi / 5.0f;
+        corners[k] = {radius * std::cos(angle), radius * std::sin(angle)};
+    }
+    return InPolygon(p, corners, kCorners);
+}
+
+bool OnGlyph(const std::string& glyph, Point p) {
+    const auto found = Glyphs().find(glyph);
+    return found != Glyphs().end() && found->second(p);
+}
+
+bool IsGlyph(const std::string& glyph) { return Glyphs().count(glyph) > 0; }
+
+} // namespace picturemaker

@@ -25,6 +25,9 @@ public:
     static std::optional<std::string> Unplayable(const QuestionFrom& set);
 
 protected:
+    // The quiz has one entry: a second start of the scene's activity asks for nothing.
+    bool Opens() const override { return !opened_; }
+    void Prepare() override { opened_ = true; }
     std::optional<GameData> PlayedGame() const override;
     std::optional<std::vector<QuestionFrom>> ReadSets(const std::string& reply) const override;
     std::optional<std::string> Faulty(const std::vector<QuestionFrom>& sets) const override;
@@ -35,6 +38,8 @@ protected:
 
 private:
     static bool IsTopicQuiz();
+
+    bool opened_ = false;
 };
 
 } // namespace Quiz

@@ -1,6 +1,12 @@
 #include "tests/games/quiz/QuizFixture.h"
 
+#include "learning/ActivityManager.h"
+#include "learning/HomeCellData.h"
+#include "learning/HomeDataCenter.h"
+
 #include "backend/startup/GameConfig.h"
+
+#include "engine/json/JsonValue.h"
 
 #include "engine/core/Object.h"
 
@@ -57,6 +63,33 @@ engine::GameObject& QuizFixture::Choice(std::size_t k) {
 }
 
 void QuizFixture::Answer(std::size_t k) { Tap(Choice(k)); }
+
+void QuizFixture::HomeCell(int type, const std::string& data) {
+    HomeCellData cell;
+    cell._id = "cell-quiz";
+    cell.type = static_cast<HCellType>(type);
+    cell.data = engine::JsonValue::parse(data);
+    HomeDataCenter::Instance()->IsActive(true);
+    HomeDataCenter::Instance()->Cells() = {cell};
+    HomeDataCenter::Instance()->ActiveCellIndex(0);
+}
+
+void QuizFixture::OpenHomeCell() {
+    ActivityManager::Instance()->StartActivity(false);
+    ASSERT_TRUE(Await([] { return engine::Object::FindObjectOfType<Quiz::QuizGameManager>() != nullptr; }));
+}
+
+void QuizFixture::AnswerRight() { Answer(static_cast<std::size_t>(Screen().current_question.answer_index)); }
+
+void QuizFixture::LeaveResult() {
+    // The reveal ends with the encouragement typed to its end.
+    ASSERT_TRUE(Await([] {
+        const Quiz::QuizGameManager& manager = Manager();
+        return manager.btnBottom->activeSelf() && !manager.tempEncouragementText.empty() &&
+               manager.displayText == manager.tempEncouragementText;
+    }));
+    Tap(*Manager().btnBottom->transform()->Find("NextButton")->gameObject());
+}
 
 std::vector<std::string> QuizFixture::PictureRequests() const {
     std::vector<std::string> pictures;

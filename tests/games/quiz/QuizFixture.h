@@ -40,6 +40,14 @@ protected:
     static engine::GameObject& Choice(std::size_t k);
     // Taps choice k of the question on screen.
     void Answer(std::size_t k);
+    // The active home cell: of `type`, with the payload `data` (JSON).
+    static void HomeCell(int type, const std::string& data);
+    // Starts the active home cell as the home page does and waits for the quiz's manager.
+    void OpenHomeCell();
+    // Plays the question on screen to its end: the right choice tapped, or the word said.
+    void AnswerRight();
+    // Waits for the result screen's buttons and taps its next button.
+    void LeaveResult();
     // The picture requests of the server so far.
     std::vector<std::string> PictureRequests() const;
 };

@@ -58,7 +58,7 @@ TEST_F(QuizGameTest, ALessonQuizScoresItsChoicesAndEndsInOneNextActivity) {
     EXPECT_EQ(Manager().encouragementText->text(), "Great Job!\n You\u2019re doing amazing!");
     EXPECT_EQ(Manager().emojiImage->sprite(), Manager().drLorraImg[2]);
     EXPECT_EQ(ended, 0) << "the result screen waits for its button";
-    Tap(*Manager().btnBottom->transform()->Find("NextButton")->gameObject());
+    LeaveResult();
     ASSERT_TRUE(Await([this] { return ended == 1; }));
     Wait(2.0f);
     EXPECT_EQ(ended, 1);

@@ -25,6 +25,7 @@
 #include "activities/tracing/tracing/TracingScene.h"
 #include "dictionaryscreens/browser/DictionaryScene.h"
 #include "dictionaryscreens/speechlab/SpeakingGameScene.h"
+#include "games/quiz/multiple_choice/QuizScene.h"
 
 namespace vorlex {
 
@@ -61,6 +62,8 @@ const std::vector<GameModule>& GameTable() {
         DictionarySpeakingGameScene::Module(),
         DictionaryScene::DictGameModule(),
         SpeakingGameScene::Module(),
+        // The quiz games.
+        QuizScene::Module(),
     };
     return table;
 }

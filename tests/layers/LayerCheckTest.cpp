@@ -132,7 +132,7 @@ TEST(SourceTree, FollowsTheDeclaredLayers) {
     std::vector<std::string> names;
     for (const auto& library : libraries) names.push_back(library.name);
     for (const char* expected : {"engine_core", "engine_ui", "foundation", "backend", "learning", "home", "devtools",
-                                 "vorlex_app", "seams_playroom", "activities_frame"})
+                                 "vorlex_app", "seams_playroom", "activities_frame", "games_quiz"})
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     EXPECT_EQ(layers::FindViolations(SOURCE_ROOT, libraries), std::vector<std::string>{});
 

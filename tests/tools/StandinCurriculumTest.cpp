@@ -232,7 +232,7 @@ TEST_F(StandinCurriculumTest, UnknownIdsAndPathsOutOfTheContentFolderAnswer404) 
         EXPECT_EQ(videos.status, 200) << videos.body;
         EXPECT_FALSE(videos.json()["videos"].empty()) << videos.body;
     }
-    EXPECT_EQ(Send("GET", "/api/game/category?game_type=QUIZ", token).status, 404);
+    EXPECT_EQ(Send("GET", "/api/game/category?game_type=SPELLING", token).status, 404);
 }
 
 // The media the build made are served: PNG pictures, WAV sounds, MP4 clips, and the

@@ -1,7 +1,6 @@
 #include "activities/conversation/talk/TalkGameManager.h"
 
-#include "learning/HomeDataCenter.h"
-#include "learning/video/LessonActivity.h"
+#include "learning/video/GameContentId.h"
 #include "school/WexaNetworkManager.h"
 #include "seams/school/WexaAnalytics.h"
 
@@ -12,7 +11,6 @@
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/storage/DownloadFuntion.h"
 #include "backend/storage/LocalDataPlayer.h"
-#include "backend/storage/PlayerDataManager.h"
 #include "foundation/files/Loader.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/SpriteSlice.h"
@@ -67,32 +65,12 @@ void TalkGameManager::Leave() {
 }
 
 void TalkGameManager::ChooseSource() {
-    const std::optional<GameData> game = LessonActivity::GetActiveGameData();
-    if (HomeDataCenter::Instance()->IsRedirect()) {
-        isHomeCell = true;
-        const HomeCellData* cell = HomeDataCenter::Instance()->GetActiveCellData();
-        if (!cell) return;
-        switch (cell->type) {
-        case HCellType::LpGame:
-        case HCellType::LpActivity: {
-            const std::vector<std::string> ids = game ? game->sub_id_list : std::vector<std::string>{};
-            const std::string id =
-                ids.empty() ? std::string() : ids[static_cast<std::size_t>(engine::Random::Range(0, int(ids.size())))];
-            return GetRepeatGameDataByID(id);
-        }
-        case HCellType::PgGame: {
-            const std::optional<HPgGame> payload = cell->MapData<HPgGame>();
-            return GetRepeatGameDataByID(payload ? payload->game_id : std::string());
-        }
-        default:
-            engine::Debug::LogError("Missing TypeAccessException [" + std::to_string(static_cast<int>(cell->type)) +
-                                    "]");
-            return;
-        }
+    const GameContentId::Choice choice = GameContentId::Choose();
+    isHomeCell = choice.source == GameContentId::Source::HomeCell;
+    if (choice.source != GameContentId::Source::Lesson) {
+        // A set the rule cannot name meets the id check's dialog, which leads home.
+        return GetRepeatGameDataByID(choice.id.value_or(std::string()));
     }
-    const PlayerDataManager* player = PlayerDataManager::Instance();
-    if (player && player->unitInfoType == ActivityUnitInfoType::ONE_CLICK)
-        return GetRepeatGameDataByID(game && !game->sub_id_list.empty() ? game->sub_id_list.front() : std::string());
     // From the playroom: no game data, the template's music.
     if (WEXA::WexaAnalytics::TrackStartActivity)
         WEXA::WexaAnalytics::TrackStartActivity(engine::ToLowerInvariant(engine::EnumName(SceneName::RepeatGame)), "");

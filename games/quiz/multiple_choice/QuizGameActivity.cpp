@@ -1,0 +1,73 @@
+#include "games/quiz/multiple_choice/QuizGameActivity.h"
+#include "games/quiz/multiple_choice/QuizGameManager.h"
+#include "games/quiz/multiple_choice/QuizLayouts.h"
+
+#include "learning/HomeDataCenter.h"
+#include "learning/video/GameContentId.h"
+
+#include "backend/scenes/LoadingSceneManager.h"
+#include "backend/scenes/SceneName.h"
+
+#include "engine/core/OwnerBound.h"
+#include "engine/json/JsonUtility.h"
+
+#include <algorithm>
+
+namespace Quiz {
+
+bool QuizGameActivity::IsTopicQuiz() {
+    return HomeDataCenter::IsLive() && HomeDataCenter::Instance()->IsRedirect() &&
+           !HomeDataCenter::Instance()->ActiveTopicQuiz().empty();
+}
+
+std::optional<GameData> QuizGameActivity::PlayedGame() const {
+    std::optional<std::string> id;
+    if (IsTopicQuiz()) id = HomeDataCenter::Instance()->ActiveTopicQuiz();
+    else id = GameContentId::Choose().id;
+    if (!id) return std::nullopt;
+    GameData game;
+    game.game_type = QuizGameManager::kGameKey;
+    game.game_id = *id;
+    game.sub_id_list = {*id};
+    return game;
+}
+
+std::optional<std::vector<QuestionFrom>> QuizGameActivity::ReadSets(const std::string& reply) const {
+    auto set = engine::JsonUtility::FromJson<QuestionFrom>(reply);
+    if (!set) return std::nullopt;
+    // The answer is the set of the id asked for: a set that names no id takes that one.
+    if (set->_id.empty()) set->_id = Game().game_id;
+    return std::vector<QuestionFrom>{std::move(*set)};
+}
+
+std::optional<std::string> QuizGameActivity::Unplayable(const QuestionFrom& set) {
+    if (set.question_list.empty()) return "Empty question_list";
+    for (const Question& question : set.question_list) {
+        if (question.choice_type == AnswerTypes::Stt) continue;
+        if (question.answer_index < 0 || question.answer_index >= static_cast<std::int32_t>(question.choice.size()))
+            return "answer_index " + std::to_string(question.answer_index) + " outside choice";
+        if (question.choice.size() < kChoiceOptions)
+            return "Fewer choices than the layout's " + std::to_string(kChoiceOptions) + " buttons";
+    }
+    const bool playable = std::any_of(set.question_list.begin(), set.question_list.end(), [](const Question& question) {
+        return question.HasPicture() || question.choice_type != AnswerTypes::Text;
+    });
+    if (!playable) return "No question with a layout";
+    return std::nullopt;
+}
+
+std::optional<std::string> QuizGameActivity::Faulty(const std::vector<QuestionFrom>& sets) const {
+    return Unplayable(sets.front());
+}
+
+void QuizGameActivity::Play(std::vector<QuestionFrom> sets) {
+    if (!manager) return;
+    manager->Play(std::move(sets.front()), Game().game_id, engine::BindTo(this, [this] { Finish(); }));
+}
+
+void QuizGameActivity::Leave() {
+    if (!IsTopicQuiz()) return GameFlow::Leave();
+    if (auto* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::newLearningPath);
+}
+
+} // namespace Quiz

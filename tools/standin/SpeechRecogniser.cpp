@@ -171,8 +171,9 @@ std::vector<AlignedPhoneme> Phonemes(const std::vector<Segment>& aligned) {
 }
 
 // The words heard that none of the reference's stands for: outside a longest run of words the
-// two share (alike when their phonemes are), those beyond the reference words left between the
-// same two shared ones (which were said as these, or not at all).
+// two share (alike when their phonemes are), those heard where no reference word is left between
+// the same two shared ones. Words heard in place of reference words were those words said
+// otherwise, however many the search made of them.
 std::vector<SpeechRecogniser::Insertion> Insertions(const std::vector<std::string>& words,
                                                     const std::vector<std::vector<std::string>>& heard,
                                                     const std::vector<std::vector<std::string>>& reference) {
@@ -186,8 +187,8 @@ std::vector<SpeechRecogniser::Insertion> Insertions(const std::vector<std::strin
     std::vector<SpeechRecogniser::Insertion> insertions;
     std::size_t i = 0, j = 0, gapHeard = 0, gapReference = 0;
     const auto closeGap = [&] {
-        for (std::size_t k = i - gapHeard + std::min(gapHeard, gapReference); k < i; ++k)
-            insertions.push_back({words[k], j});
+        if (gapReference == 0)
+            for (std::size_t k = i - gapHeard; k < i; ++k) insertions.push_back({words[k], j});
         gapHeard = gapReference = 0;
     };
     while (i < h || j < r) {

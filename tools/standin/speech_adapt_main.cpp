@@ -132,6 +132,9 @@ int Speak(const std::string& dictionary, const std::string& heldOut, const std::
 // content's words far more often than any others, and each of them is as likely as another (so
 // a minimal pair is told apart by its sound alone).
 constexpr double kContentShare = 0.999;
+// The words at least this likely in Debian's language model ("a", "the", "is" and the like) keep
+// their chance there: the sentences a child says hold them whatever the content's words.
+constexpr double kCommon = 1e-3;
 // The log10 chance of a word that follows another one in a sentence of the content, and the
 // log10 weight of any other word after that one.
 constexpr double kFollows = -0.3;
@@ -177,25 +180,49 @@ int Words(const std::string& lmFile, const std::string& content, const std::stri
     ngram_model_t* lm = ngram_model_read(nullptr, lmFile.c_str(), NGRAM_AUTO, logmath);
     if (!lm) return std::cerr << "unreadable " << lmFile << "\n", 1;
     std::map<std::string, double> probability;
+    std::set<std::string> common;
     const std::int32_t size = static_cast<std::int32_t>(ngram_model_get_counts(lm)[0]);
     for (std::int32_t id = 0; id < size; ++id) {
         std::int32_t used = 0;
-        const double log10 = logmath_log_to_log10(logmath, ngram_ng_prob(lm, id, nullptr, 0, &used));
-        probability[ngram_word(lm, id)] = (1.0 - kContentShare) * std::pow(10.0, log10);
+        const double p = std::pow(10.0, logmath_log_to_log10(logmath, ngram_ng_prob(lm, id, nullptr, 0, &used)));
+        probability[ngram_word(lm, id)] = p >= kCommon ? p : (1.0 - kContentShare) * p;
+        if (p >= kCommon) common.insert(ngram_word(lm, id));
     }
+    for (const std::string& word : said) {
+        double& p = probability[word];
+        p = std::max(common.contains(word) ? p : 0.0, kContentShare / static_cast<double>(said.size()));
+    }
+    // log10 chances of a word after another: the content's sentences', and Debian's where its
+    // model makes a common or content word likelier after another one than it is on its own.
+    std::map<std::pair<std::string, std::string>, double> follows;
+    for (const auto& pair : pairs) follows[pair] = kFollows;
+    std::set<std::string> known = common;
+    known.insert(said.begin(), said.end());
+    for (const std::string& first : known)
+        for (const std::string& second : known) {
+            std::int32_t history = ngram_wid(lm, first.c_str()), used = 0;
+            const std::int32_t id = ngram_wid(lm, second.c_str());
+            if (history == ngram_unknown_wid(lm) || id == ngram_unknown_wid(lm)) continue;
+            const double p = logmath_log_to_log10(logmath, ngram_ng_prob(lm, id, &history, 1, &used));
+            if (used == 2 && p > kBacksOff + std::log10(probability[second])) {
+                double& chance = follows.try_emplace({first, second}, p).first->second;
+                chance = std::max(chance, p);
+            }
+        }
     ngram_model_free(lm);
-    for (const std::string& word : said) probability[word] = kContentShare / static_cast<double>(said.size());
+    // The model keeps a reference of its own to the log tables, whatever its documentation says.
+    logmath_free(logmath);
     std::set<std::string> followed;
-    for (const auto& pair : pairs) followed.insert(pair.first);
+    for (const auto& [pair, chance] : follows) followed.insert(pair.first);
     std::ofstream out(output);
-    out << "\\data\\\nngram 1=" << probability.size() << "\nngram 2=" << pairs.size() << "\n\n\\1-grams:\n";
+    out << "\\data\\\nngram 1=" << probability.size() << "\nngram 2=" << follows.size() << "\n\n\\1-grams:\n";
     for (const auto& [word, p] : probability) {
         out << (word == "<s>" ? -99.0 : std::log10(p)) << " " << word;
         if (followed.contains(word)) out << " " << kBacksOff;
         out << "\n";
     }
     out << "\n\\2-grams:\n";
-    for (const auto& [first, second] : pairs) out << kFollows << " " << first << " " << second << "\n";
+    for (const auto& [pair, chance] : follows) out << chance << " " << pair.first << " " << pair.second << "\n";
     out << "\n\\end\\\n";
     return out ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -34,11 +35,18 @@ void UseProductionServer(const std::string& childToken);
 // The answer of the product's speech token route: a token of the speech service that holds `seconds`.
 testing_support::Reply SpeechToken(const std::string& token, int seconds = 600);
 
+// Whether a loopback speech service is up (LoopbackSynthesis): only then does a fixture's token
+// route give a token by default, so that no speech request of a test leaves the machine.
+inline std::atomic<bool>& SpeechServiceUp() {
+    static std::atomic<bool> up{false};
+    return up;
+}
+
 // The REST client on the local server kind, talking to a loopback server
 // that answers "{}" to anything not set up otherwise; a signed-in parent
 // ("parent-tok", id "pid") with a chosen child ("child-tok"). The speech token route
 // ("/api/speech/token") answers what `speechToken` gives, by default a token
-// "speech-token" of ten minutes.
+// "speech-token" of ten minutes while a loopback speech service is up, else 401.
 class RequestFixture : public BackendFixture {
 protected:
     RequestFixture();

@@ -264,6 +264,8 @@ TEST_P(FrameBadContentTest, ShowsTheFaultyContentDialogOrPlaysOn) {
     for (std::size_t i = 0; i < count; ++i) {
         Tap(*Button(i).gameObject());
         Wait(kSoundSeconds + 0.6f);
+        // A word whose sound did not come is spoken instead, which asks the server for a token first.
+        ASSERT_TRUE(Await([] { return !Handler().isSpeaking; }));
     }
     ASSERT_TRUE(Await([this] { return ended == 1; }));
     EXPECT_FALSE(DialogUp());

@@ -26,6 +26,9 @@ struct Utterance {
 class LoopbackSynthesis {
 public:
     explicit LoopbackSynthesis(float clipSeconds = 0.5f);
+    ~LoopbackSynthesis();
+    LoopbackSynthesis(const LoopbackSynthesis&) = delete;
+    LoopbackSynthesis& operator=(const LoopbackSynthesis&) = delete;
 
     // The synthesis requests received, in order.
     std::vector<Utterance> Spoken() const;

@@ -40,7 +40,8 @@ testing_support::Reply SpeechToken(const std::string& token, int seconds) {
 
 RequestFixture::RequestFixture() {
     server.On("POST", "/api/speech/token", [this](const testing_support::RecordedRequest&) {
-        return speechToken ? speechToken() : SpeechToken("speech-token");
+        if (speechToken) return speechToken();
+        return SpeechServiceUp() ? SpeechToken("speech-token") : testing_support::Reply(401, "no speech service");
     });
     Setting("local_api", server.BaseUrl() + "/api/");
     LocalDataPlayer::Server(static_cast<int>(VorlexNetworkManager::ServerAddress::Local));

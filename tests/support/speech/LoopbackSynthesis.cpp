@@ -1,5 +1,7 @@
 #include "tests/speech/tts/LoopbackSynthesis.h"
 
+#include "tests/backend/RequestFixture.h"
+
 #include "backend/net/VorlexNetworkManager.h"
 #include "backend/storage/LocalDataPlayer.h"
 
@@ -11,6 +13,7 @@
 namespace speech_testing {
 
 LoopbackSynthesis::LoopbackSynthesis(float clipSeconds) : seconds(clipSeconds) {
+    backend_testing::SpeechServiceUp() = true;
     engine::JsonValue settings = engine::BuildSettings::All();
     settings["speech_region"] = "testregion";
     settings["speech_tts_base"] = server.BaseUrl() + "/{region}/cognitiveservices/v1";
@@ -35,6 +38,8 @@ LoopbackSynthesis::LoopbackSynthesis(float clipSeconds) : seconds(clipSeconds) {
         return reply;
     });
 }
+
+LoopbackSynthesis::~LoopbackSynthesis() { backend_testing::SpeechServiceUp() = false; }
 
 std::vector<Utterance> LoopbackSynthesis::Spoken() const {
     static const std::regex ssml(R"x(\((\w\w)-(\w\w), (\w+)\)"><prosody pitch="(-?\d+)Hz">([^<]*)</prosody>)x");

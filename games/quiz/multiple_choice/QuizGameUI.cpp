@@ -100,6 +100,9 @@ engine::IEnumerator QuizGameUI::CountdownToStart(std::function<void()> callback)
 
 engine::GameObject* QuizGameUI::MakePanel(const engine::ObjectTemplate& layout, QuestionType type) {
     engine::GameObject* panel = engine::Object::Instantiate(layout, transform());
+    // The speak button and the blocker of the choices stay in front of the new panel.
+    if (sttBtn && sttBtn->transform()->parent()) sttBtn->transform()->parent()->SetAsLastSibling();
+    if (choiceBlocker) choiceBlocker->transform()->SetAsLastSibling();
     QuizLayout* parts = panel ? panel->GetComponent<QuizLayout>() : nullptr;
     if (!parts) return panel;
     if (parts->question_text) parts->question_text->text(current_question.question_text);

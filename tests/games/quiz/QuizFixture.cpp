@@ -51,11 +51,15 @@ void QuizFixture::StartQuiz() {
     AwaitQuestion(0);
 }
 
-void QuizFixture::AwaitQuestion(int round) {
-    ASSERT_TRUE(Await([round] {
-        const Quiz::QuizGameUI& screen = Screen();
-        return screen.tempObj && screen.GetRound() == round && !screen.answered && !screen.choiceBlocker->activeSelf();
-    }));
+void QuizFixture::AwaitQuestion(int round, int frameLimit) {
+    ASSERT_TRUE(Await(
+        [round] {
+            const auto* screen = engine::Object::FindObjectOfType<Quiz::QuizGameUI>();
+            return screen && screen->tempObj && screen->GetRound() == round && !screen->answered &&
+                   !screen->choiceBlocker->activeSelf();
+        },
+        frameLimit))
+        << "question " << round;
 }
 
 engine::GameObject& QuizFixture::Choice(std::size_t k) {

@@ -35,7 +35,7 @@ protected:
     // Opens the lesson and waits for the first question, its choices open.
     void StartQuiz();
     // Waits until the question of `round` is up and takes taps.
-    void AwaitQuestion(int round);
+    void AwaitQuestion(int round, int frameLimit = 5000);
     // The choice button k of the question on screen.
     static engine::GameObject& Choice(std::size_t k);
     // Taps choice k of the question on screen.

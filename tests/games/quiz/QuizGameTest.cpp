@@ -139,3 +139,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadSet>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// After the introduction the countdown shows circles 3, 2 and 1 a second apart, then
+// the start picture for a second, and then the first question.
+TEST_F(QuizGameTest, TheCountdownShowsItsCirclesASecondApartThenTheStartPicture) {
+    PlaySet(TextQuestion("cat"));
+    StartGame<Quiz::QuizGameManager>();
+    ASSERT_TRUE(Await([] {
+        const auto* screen = engine::Object::FindObjectOfType<Quiz::QuizGameUI>();
+        return screen && screen->circleDownload[2]->activeSelf();
+    }));
+    const auto& circles = Screen().circleDownload;
+    Wait(0.5f);
+    EXPECT_FALSE(circles[1]->activeSelf());
+    Wait(0.6f);
+    EXPECT_TRUE(circles[1]->activeSelf());
+    EXPECT_FALSE(circles[0]->activeSelf());
+    Wait(1.0f);
+    EXPECT_TRUE(circles[0]->activeSelf());
+    EXPECT_FALSE(Screen().countdownwDisplayStart->gameObject()->activeSelf());
+    Wait(1.0f);
+    EXPECT_TRUE(Screen().countdownwDisplayStart->gameObject()->activeSelf());
+    EXPECT_EQ(Screen().countdownwDisplayStart->sprite(), Screen().countdownImgstart);
+    EXPECT_FALSE(Manager().mainPanel->activeSelf());
+    Wait(1.0f);
+    EXPECT_FALSE(Screen().countdownwDisplayStart->gameObject()->activeSelf());
+    EXPECT_TRUE(Manager().mainPanel->activeSelf());
+    EXPECT_FALSE(Screen().countdown_panel->activeSelf());
+    AwaitQuestion(0);
+}
+
+} // namespace

@@ -37,10 +37,10 @@ public:
     struct Step {
         float at = 0.0f;
         bool relative = false;
-        std::string action;             // "tap", "drag", "key", "type", "wait" or a platform action
-        std::vector<std::string> args;  // a platform action's words
-        std::optional<ScriptPath> path; // none: the step's point
-        bool missLogged = false;        // its path's miss is in the log
+        std::string action;                  // "tap", "drag", "key", "type", "wait" or a platform action
+        std::vector<std::string> args;       // a platform action's words
+        std::optional<ScriptPath> path;      // none: the step's point
+        bool missLogged = false;             // its path's miss is in the log
         std::vector<engine::Vector2> points; // the touch's point, or a drag's points from its first to its last
         float seconds = 0.0f;
         engine::KeyCode key = engine::KeyCode::None;

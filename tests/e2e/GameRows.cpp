@@ -334,13 +334,18 @@ const std::vector<GameRow>& GameRows() {
          .play = "+0 wait SpeakButton\n+6 tap SpeakButton\n+6 tap SpeakButton\n+6 tap SpeakButton\n+8 tap Close\n",
          .exit = "Close",
          .lines = {{"info Score 1.000000 : 3 stars", 1}}},
-        // The speech-lab panel, as the playroom opens it: its back button closes it, which is its end.
+        // The speech-lab panel, as the playroom opens it: its five words of the tag "easy", each said
+        // into its speak button and its result popup's go-on tapped (the popup covers the button
+        // until it goes), then the summary's done button once the summary has slid in, which closes
+        // the panel, pays for the words (every one has its result, whatever its score) and ends
+        // the cell, whose coin screen pays the cell's coins: two reward requests. (The closing
+        // slide's blocker outlived the panel and covered the coin screen.)
         {.type = "SL",
          .cell = "cell-52",
-         .play = std::string("+2 tap ") + kBack + "\n",
+         .says = "cat. dog. bird. apple. star.",
+         .play = Repeat("+1 tap Round/Mic\n+0 tap ResultPopup/ContinueButton\n", 5) + "+3 tap ResultPopup/DoneButton\n",
          .exitSkip = "its only way out, the back button, is its end",
-         .skip = "the coin screen that the panel's close opens shows no go-on button (its "
-                 "CanvasCoin(Clone)/PanelCoin/NextButton never comes up), so the end cannot be collected"},
+         .rewards = 2},
     };
     return rows;
 }

@@ -68,6 +68,23 @@ void Touch(engine::Vector2 position, engine::Vector2 delta, engine::TouchPhase p
     engine::Input::SetTouches({touch});
 }
 
+float Length(const std::vector<engine::Vector2>& points) {
+    float length = 0.0f;
+    for (std::size_t i = 1; i < points.size(); ++i) length += (points[i] - points[i - 1]).magnitude();
+    return length;
+}
+
+// The point `distance` along the line through the points (its last point past its end).
+engine::Vector2 Along(const std::vector<engine::Vector2>& points, float distance) {
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const engine::Vector2 leg = points[i] - points[i - 1];
+        const float legLength = leg.magnitude();
+        if (distance < legLength) return points[i - 1] + leg * (distance / legLength);
+        distance -= legLength;
+    }
+    return points.back();
+}
+
 // The rest of a step's line after its time and action, from its first word on.
 std::string AfterTwoWords(const std::string& line) {
     constexpr const char* kSpace = " \t";
@@ -115,17 +132,17 @@ std::optional<InputScript::Step> InputScript::ParseLine(const std::string& line,
         if (auto n = Number(parts[i])) numbers.push_back(*n);
     const bool allNumbers = numbers.size() == parts.size() - 2;
     if (step.action == "tap" && parts.size() == 4 && allNumbers) {
-        step.from = step.to = {numbers[0], numbers[1]};
+        step.points = {{numbers[0], numbers[1]}};
     } else if (step.action == "wait" || step.action == "tap") {
         std::string why;
         step.path = parts.size() > 2 ? ScriptPath::Parse(engine::Trim(AfterTwoWords(line)), why) : std::nullopt;
         const std::string takes = step.action == "wait" ? "wait takes a path" : "tap takes a path or x and y";
         if (!step.path) return bad(why.empty() ? takes : takes + " (" + why + ")");
     } else if (step.action == "drag") {
-        if ((parts.size() != 6 && parts.size() != 7) || !allNumbers) return bad("drag takes x1 y1 x2 y2 [seconds]");
-        step.from = {numbers[0], numbers[1]};
-        step.to = {numbers[2], numbers[3]};
-        step.seconds = parts.size() == 7 ? numbers[4] : kDefaultDragSeconds;
+        // Pairs of numbers are its points; an odd number left over is its time.
+        if (numbers.size() < 4 || !allNumbers) return bad("drag takes x1 y1 x2 y2 [x3 y3 ...] [seconds]");
+        for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) step.points.push_back({numbers[i], numbers[i + 1]});
+        step.seconds = numbers.size() % 2 == 1 ? numbers.back() : kDefaultDragSeconds;
         if (step.seconds < 0.0f) return bad("bad drag time");
     } else if (step.action == "key") {
         auto key = parts.size() == 3 ? KeyNamed(parts[2]) : std::nullopt;
@@ -211,10 +228,11 @@ bool InputScript::Start(Step& step, float now) {
         }
         // Until a finger there would reach the object (nothing in front, input not blocked).
         if (!IsSelfOrBelow(FirstHit(*centre), *target)) return false;
-        step.from = step.to = *centre;
+        step.points = {*centre};
     }
-    engine::Debug::Log("[Input] " + step.line + (step.action == "key" ? "" : " at " + PointText(step.from)));
+    engine::Debug::Log("[Input] " + step.line + (step.action == "key" ? "" : " at " + PointText(step.points.front())));
     current_ = step;
+    length_ = Length(step.points);
     running_ = true;
     startedAt_ = now;
     frame_ = 0;
@@ -232,16 +250,16 @@ void InputScript::Continue(float now) {
         }
         engine::Input::ReleaseKey(step.key);
     } else if (frame == 0) {
-        Touch(step.from, {}, engine::TouchPhase::Began);
-        last_ = step.from;
+        Touch(step.points.front(), {}, engine::TouchPhase::Began);
+        last_ = step.points.front();
         return;
     } else if (step.action == "drag" && now - startedAt_ < step.seconds) {
-        const engine::Vector2 at = step.from + (step.to - step.from) * ((now - startedAt_) / step.seconds);
+        const engine::Vector2 at = Along(step.points, length_ * ((now - startedAt_) / step.seconds));
         Touch(at, at - last_, engine::TouchPhase::Moved);
         last_ = at;
         return;
     } else {
-        Touch(step.to, step.to - last_, engine::TouchPhase::Ended);
+        Touch(step.points.back(), step.points.back() - last_, engine::TouchPhase::Ended);
     }
     running_ = false;
     previousEnd_ = now;

@@ -17,6 +17,7 @@ namespace vorlex {
 //     <when> tap <x> <y>                       a touch down and up at a screen point
 //     <when> tap <path>                        the same at the centre of an object (ScriptPath.h)
 //     <when> drag <x1> <y1> <x2> <y2> [<s>]    down, moved for s seconds (0.3), up
+//     <when> drag <x1> <y1> ... <xn> <yn> [<s>]  the same along the line through the points, at one speed
 //     <when> key <name>                        a key (Escape, Return, Space, A, LeftArrow, ...)
 //     <when> type <text>                       the rest of the line typed into the focused field
 //     <when> wait <path>                       nothing, once the object is active
@@ -36,12 +37,11 @@ public:
     struct Step {
         float at = 0.0f;
         bool relative = false;
-        std::string action;             // "tap", "drag", "key", "type", "wait" or a platform action
-        std::vector<std::string> args;  // a platform action's words
-        std::optional<ScriptPath> path; // none: the step's point
-        bool missLogged = false;        // its path's miss is in the log
-        engine::Vector2 from;
-        engine::Vector2 to;
+        std::string action;                  // "tap", "drag", "key", "type", "wait" or a platform action
+        std::vector<std::string> args;       // a platform action's words
+        std::optional<ScriptPath> path;      // none: the step's point
+        bool missLogged = false;             // its path's miss is in the log
+        std::vector<engine::Vector2> points; // the touch's point, or a drag's points from its first to its last
         float seconds = 0.0f;
         engine::KeyCode key = engine::KeyCode::None;
         std::string text; // what a "type" step types
@@ -70,6 +70,7 @@ private:
     float startedAt_ = 0.0f;
     int frame_ = 0;
     engine::Vector2 last_; // the touch's point in the frame before
+    float length_ = 0.0f;  // the running drag's length along its points
 };
 
 } // namespace vorlex

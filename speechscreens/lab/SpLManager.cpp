@@ -292,11 +292,13 @@ void SpLManager::TweenHide(bool isActive, std::function<void()> callback) {
     QuorTweenEctensions::TweenRectTrans(rect, Quor::Rtype::AnchoredPosition, EasingType::Linear, from, {0.0f, kHidden},
                                         kHideSeconds, kSlideDelay,
                                         engine::BindTo(this, [this, self, isActive, callback = std::move(callback)] {
+                                            // The slide's blocker goes first: what the slide's end runs
+                                            // may destroy this panel, and what it opens (the coin screen,
+                                            // below the blocker's order) must take touches.
+                                            DestroyBlocker();
                                             QuorSafetyAction::SafeInvoke(callback);
-                                            // What the slide's end runs may close this panel.
                                             if (!self) return;
                                             gameObject()->SetActive(isActive);
-                                            DestroyBlocker();
                                             OnWhenActivePanel(false);
                                         }));
 }

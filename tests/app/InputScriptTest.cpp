@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ TEST(InputScriptLines, StepsAreReadOrRefusedWithTheirLine) {
         {"+0.5 tap Canvas/Button", true, "tap", true, 0.5f},
         {"0 drag 0 0 100 0", true, "drag", false, 0.0f},
         {"0 drag 0 0 100 0 1.5", true, "drag", false, 0.0f},
+        {"0 drag 0 0 100 0 100 100", true, "drag", false, 0.0f},
+        {"0 drag 0 0 100 0 100 100 2", true, "drag", false, 0.0f},
         {"2 key Escape", true, "key", false, 2.0f},
         {"2 key Alpha7", true, "key", false, 2.0f},
         {"tap 10 20", false, "", false, 0},
@@ -54,6 +57,7 @@ TEST(InputScriptLines, StepsAreReadOrRefusedWithTheirLine) {
         {"1 tap a b c", false, "", false, 0},
         {"1 drag 0 0 1", false, "", false, 0},
         {"1 drag 0 0 1 1 -2", false, "", false, 0},
+        {"1 drag 0 0 1 1 2 x", false, "", false, 0},
         {"1 key NoSuchKey", false, "", false, 0},
         {"1 swipe 0 0", false, "", false, 0},
         {"3 push inbox_text=Hi live_class=C1", true, "push", false, 3.0f},
@@ -139,13 +143,14 @@ class Recorder : public engine::MonoBehaviour,
                  public engine::IDragHandler,
                  public engine::IEndDragHandler {
 public:
-    void OnDrag(engine::PointerEventData&) override {}
+    void OnDrag(engine::PointerEventData& data) override { dragged.push_back(data.position()); }
     void OnPointerClick(engine::PointerEventData&) override { events.push_back("click"); }
     void OnBeginDrag(engine::PointerEventData&) override { events.push_back("begin drag"); }
     void OnEndDrag(engine::PointerEventData& data) override {
         events.push_back("end drag at " + std::to_string(static_cast<int>(data.position().x)));
     }
     std::vector<std::string> events;
+    std::vector<engine::Vector2> dragged; // where each drag event found the finger
 };
 
 class InputScriptTest : public testing_support::EngineFixture {
@@ -209,6 +214,28 @@ TEST_F(InputScriptTest, TapsWaitForTheirObjectAndDragsMoveThroughTheEventSystem)
     Play(script, 1.0f);
     EXPECT_EQ(recorder->events, (std::vector<std::string>{"click", "begin drag", "end drag at 1100"}));
     EXPECT_TRUE(script.Done());
+}
+
+// A drag along several points follows the line through them at one speed: right along the
+// first leg, then up the second.
+TEST_F(InputScriptTest, ADragAlongPointsTurnsAtEachPoint) {
+    target->SetActive(true);
+    blocker->SetActive(false);
+    auto script = Load("0 drag 900 540 1100 540 1100 740 0.4\n");
+    Play(script, 0.6f);
+    ASSERT_TRUE(script.Done());
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"begin drag", "end drag at 1100"}));
+    bool right = false;
+    bool up = false;
+    for (const engine::Vector2& at : recorder->dragged) {
+        SCOPED_TRACE(std::to_string(at.x) + ", " + std::to_string(at.y));
+        const bool onFirst = std::abs(at.y - 540.0f) < 0.01f && at.x >= 900.0f && at.x <= 1100.0f;
+        const bool onSecond = std::abs(at.x - 1100.0f) < 0.01f && at.y >= 540.0f && at.y <= 740.0f;
+        EXPECT_TRUE(onFirst || onSecond);
+        right = right || (onFirst && at.x > 1000.0f);
+        up = up || (onSecond && at.y > 640.0f);
+    }
+    EXPECT_TRUE(right && up) << "a leg was cut short";
 }
 
 // The platform steps reach the stand-ins as the platform would: a message with its data, a

@@ -154,6 +154,53 @@ std::string SortCardsIntoBoxes(int rounds) {
     return script;
 }
 
+// A point of the tracing games' board, given in world units of 108 pixels about the screen's centre.
+Point World(float x, float y) { return {960.0f + 108.0f * x, 540.0f + 108.0f * y}; }
+
+// The cubic curve from `from` to `to` with its arms at `c1` and `c2` (world units), as screen
+// points, its start left out so that curves follow one another.
+std::vector<Point> Curve(Point from, Point c1, Point c2, Point to) {
+    constexpr int kPoints = 12;
+    std::vector<Point> points;
+    for (int i = 1; i <= kPoints; ++i) {
+        const float t = static_cast<float>(i) / kPoints;
+        const float u = 1.0f - t;
+        auto at = [&](float a, float b, float c, float d) {
+            return u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d;
+        };
+        points.push_back({at(from.x, c1.x, c2.x, to.x), at(from.y, c1.y, c2.y, to.y)});
+    }
+    return points;
+}
+
+// A finger along the points over six seconds, the judge taking one point of the letter's path a
+// move at most; it goes on a little past the last one, as the judge ends a line on a move after
+// its last point.
+std::string Trace(std::vector<Point> points) {
+    const Point last = points.back();
+    const Point before = points[points.size() - 2];
+    points.push_back({last.x + (last.x - before.x), last.y + (last.y - before.y)});
+    std::string line = Step("+2", "drag", points);
+    return line.insert(line.size() - 1, " 6");
+}
+
+// The curve tracing game's letters of "letters-cu", each one line: C, round from its upper end
+// to its lower one, and U, down its left side, round its foot and up its right side. A stroke
+// before the board is up is dropped, so each letter is traced three times (a stroke of C on U's
+// board goes some way along U, which the next stroke goes on from).
+std::string TraceCAndU() {
+    std::vector<Point> c = {World(1.5f, 2.0f)};
+    for (const Point& p : Curve(World(1.5f, 2.0f), World(-0.5f, 2.8f), World(-2.0f, 2.0f), World(-2.0f, 0.0f)))
+        c.push_back(p);
+    for (const Point& p : Curve(World(-2.0f, 0.0f), World(-2.0f, -2.0f), World(-0.5f, -2.8f), World(1.5f, -2.0f)))
+        c.push_back(p);
+    std::vector<Point> u = {World(-2.0f, 2.5f), World(-2.0f, -0.5f)};
+    for (const Point& p : Curve(World(-2.0f, -0.5f), World(-2.0f, -3.0f), World(2.0f, -3.0f), World(2.0f, -0.5f)))
+        u.push_back(p);
+    u.push_back(World(2.0f, 2.5f));
+    return "+0 wait OverlayCanvas(Clone)/UniversalBack\n" + Repeat(Trace(c), 3) + Repeat(Trace(u), 3);
+}
+
 // The games that leave through their own back button: they show no pause menu.
 constexpr const char* kBack = "OverlayCanvas(Clone)/UniversalBack";
 
@@ -258,9 +305,7 @@ const std::vector<GameRow>& GameRows() {
          .play = "+0 wait OverlayCanvas(Clone)/UniversalBack\n" + Repeat("+2 drag 960 864 960 216 1\n", 3) +
                  Repeat("+2 drag 744 864 744 216 1\n+1 drag 744 216 1284 216 1\n", 3),
          .exit = kBack},
-        {.type = "TRACING_BEZIER",
-         .cell = "cell-36",
-         .skip = "its letters are curves, and a script's drag moves in a straight line"},
+        {.type = "TRACING_BEZIER", .cell = "cell-36", .play = TraceCAndU()},
         {.type = "FLYING",
          .cell = "cell-48",
          .begin = "+0 wait TutorialPanel/Board/StartButton\n+3 tap TutorialPanel/Board/StartButton\n",
@@ -289,13 +334,18 @@ const std::vector<GameRow>& GameRows() {
          .play = "+0 wait SpeakButton\n+6 tap SpeakButton\n+6 tap SpeakButton\n+6 tap SpeakButton\n+8 tap Close\n",
          .exit = "Close",
          .lines = {{"info Score 1.000000 : 3 stars", 1}}},
-        // The speech-lab panel, as the playroom opens it: its back button closes it, which is its end.
+        // The speech-lab panel, as the playroom opens it: its five words of the tag "easy", each said
+        // into its speak button and its result popup's go-on tapped (the popup covers the button
+        // until it goes), then the summary's done button once the summary has slid in, which closes
+        // the panel, pays for the words (every one has its result, whatever its score) and ends
+        // the cell, whose coin screen pays the cell's coins: two reward requests. (The closing
+        // slide's blocker outlived the panel and covered the coin screen.)
         {.type = "SL",
          .cell = "cell-52",
-         .play = std::string("+2 tap ") + kBack + "\n",
+         .says = "cat. dog. bird. apple. star.",
+         .play = Repeat("+1 tap Round/Mic\n+0 tap ResultPopup/ContinueButton\n", 5) + "+3 tap ResultPopup/DoneButton\n",
          .exitSkip = "its only way out, the back button, is its end",
-         .skip = "the coin screen that the panel's close opens shows no go-on button (its "
-                 "CanvasCoin(Clone)/PanelCoin/NextButton never comes up), so the end cannot be collected"},
+         .rewards = 2},
     };
     return rows;
 }

@@ -32,6 +32,8 @@ struct GameRow {
     std::string backItem = "GroupItem(Clone)/CellItem(Clone)";
     std::string exitSkip{}; // why the game cannot be left but through its end; empty when it can
     std::vector<std::pair<std::string, std::size_t>> lines{}; // a log text of the play and how often it comes
+    // The reward requests of its play: its coins, and what the game pays of its own.
+    std::size_t rewards = 1;
     std::string skip{}; // why the play cannot be scripted to its end yet; empty when it is
 };
 

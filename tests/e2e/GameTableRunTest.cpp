@@ -145,7 +145,7 @@ TEST_P(GamePlayRun, TheGameOpenedFromHomeIsPlayedToItsEnd) {
     ASSERT_EQ(game.result.status, 0) << log;
     ASSERT_EQ(LinesWith(log, "[Input] +1 quit").size(), 1u) << "the script did not reach its end\n" << log;
     for (const auto& [text, count] : row.lines) EXPECT_EQ(LinesWith(log, text).size(), count) << text << "\n" << log;
-    EXPECT_EQ(game.Served("POST", "/api/reward/child"), 1u) << game.run.RequestLog();
+    EXPECT_EQ(game.Served("POST", "/api/reward/child"), row.rewards) << game.run.RequestLog();
     if (row.cell.empty()) {
         // A story lesson's activity is kept as the child's story progress.
         EXPECT_EQ(game.Served("POST", "/api/storygame/user"), 1u) << game.run.RequestLog();

@@ -160,7 +160,8 @@ TEST_F(LabSessionTest, OnlyAWholeSetPaysAndOnlyOnce) {
 
 // While the panel slides in, a blocker over everything on the layer "UI" at order 5000
 // swallows touches: a press on the library's button opens nothing. It is gone once the
-// panel has arrived.
+// panel has arrived. The one of its closing slide goes before what the closing opens (the
+// coin screen, below its order) is shown, and does not outlive the panel.
 TEST_F(LabSessionTest, TouchesAreSwallowedWhileThePanelSlides) {
     tagWords["easy"] = "[" + Word("cat") + "]";
     OpenFromHomeCell();
@@ -177,6 +178,11 @@ TEST_F(LabSessionTest, TouchesAreSwallowedWhileThePanelSlides) {
     EXPECT_FALSE(Lab().panelBlock);
     EXPECT_FALSE(Lab().library->gameObject()->activeSelf());
     EXPECT_TRUE(RequestsOf("/api/speedlabtags").empty());
+    Lab().Close();
+    ASSERT_TRUE(Lab().panelBlock);
+    ASSERT_TRUE(Await([this] { return cellsEnded == 1; }));
+    Step();
+    EXPECT_EQ(engine::GameObject::Find("Blocker"), nullptr) << "the closing slide's blocker outlived the panel";
 }
 
 // With two words the set is always learned as received; more are drawn by RandomMode.

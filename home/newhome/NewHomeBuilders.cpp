@@ -255,14 +255,11 @@ NewHomePagePanel* BuildNewHomePagePanel(engine::Transform* parent, std::string b
     panel->mainBg = QuorUI::MakeWith<engine::Image>("Background", root, {1366, 768});
     panel->backGrounds = {engine::Resources::Load<engine::Sprite>("Backgrounds/Home")};
     // The shortcut cells' frames, in the order their colour codes choose them.
-    panel->topicFrames = {engine::Resources::Load<engine::Sprite>("UI/Frames/0"),
-                          engine::Resources::Load<engine::Sprite>("UI/Frames/1"),
-                          engine::Resources::Load<engine::Sprite>("UI/Frames/2"),
-                          engine::Resources::Load<engine::Sprite>("UI/Frames/3"),
-                          engine::Resources::Load<engine::Sprite>("UI/Frames/4"),
-                          engine::Resources::Load<engine::Sprite>("UI/Frames/5"),
-                          engine::Resources::Load<engine::Sprite>("UI/Frames/6"),
-                          engine::Resources::Load<engine::Sprite>("UI/Frames/7")};
+    panel->topicFrames = {
+        engine::Resources::Load<engine::Sprite>("UI/Frames/0"), engine::Resources::Load<engine::Sprite>("UI/Frames/1"),
+        engine::Resources::Load<engine::Sprite>("UI/Frames/2"), engine::Resources::Load<engine::Sprite>("UI/Frames/3"),
+        engine::Resources::Load<engine::Sprite>("UI/Frames/4"), engine::Resources::Load<engine::Sprite>("UI/Frames/5"),
+        engine::Resources::Load<engine::Sprite>("UI/Frames/6"), engine::Resources::Load<engine::Sprite>("UI/Frames/7")};
     panel->tempJsonEng = std::move(builtInCells);
     panel->layoutController = HomePageBuilder::BuildPageList<NewHomePageLayoutController>(
         root, engine::ObjectTemplate("NewCellItem", &BuildShortcutTile));

@@ -20,7 +20,9 @@
 
 #include "foundation/ui/UiBuild.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/media/AnimatorController.h"
 #include "engine/media/components/Animator.h"
 #include "engine/ui/Button.h"
@@ -251,6 +253,13 @@ NewHomePagePanel* BuildNewHomePagePanel(engine::Transform* parent, std::string b
     engine::RectTransform* root = QuorUI::MakeRect("NewHomePagePanel", parent, {1366, 768});
     auto* panel = root->gameObject()->AddComponent<NewHomePagePanel>();
     panel->mainBg = QuorUI::MakeWith<engine::Image>("Background", root, {1366, 768});
+    panel->backGrounds = {engine::Resources::Load<engine::Sprite>("Backgrounds/Home")};
+    // The shortcut cells' frames, in the order their colour codes choose them.
+    panel->topicFrames = {
+        engine::Resources::Load<engine::Sprite>("UI/Frames/0"), engine::Resources::Load<engine::Sprite>("UI/Frames/1"),
+        engine::Resources::Load<engine::Sprite>("UI/Frames/2"), engine::Resources::Load<engine::Sprite>("UI/Frames/3"),
+        engine::Resources::Load<engine::Sprite>("UI/Frames/4"), engine::Resources::Load<engine::Sprite>("UI/Frames/5"),
+        engine::Resources::Load<engine::Sprite>("UI/Frames/6"), engine::Resources::Load<engine::Sprite>("UI/Frames/7")};
     panel->tempJsonEng = std::move(builtInCells);
     panel->layoutController = HomePageBuilder::BuildPageList<NewHomePageLayoutController>(
         root, engine::ObjectTemplate("NewCellItem", &BuildShortcutTile));

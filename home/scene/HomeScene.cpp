@@ -93,6 +93,13 @@ engine::Button* BarButton(const std::string& name, engine::Transform* parent, en
     return button;
 }
 
+// The home's ground behind every page: the first child of the main canvas, drawn first.
+void BuildBackground(engine::Transform* canvas) {
+    engine::Image* ground = QuorUI::MakeImage("HomeBackground", canvas, kFullScreen);
+    ground->sprite(engine::Resources::Load<engine::Sprite>("Backgrounds/Home"));
+    ground->raycastTarget(false);
+}
+
 // A slot for a panel another part of the app owns; hidden until opened.
 engine::GameObject* Slot(const std::string& name, engine::Transform* parent, const PanelSeam& seam, bool active) {
     engine::GameObject* obj = QuorUI::MakeRect(name, parent, kFullScreen)->gameObject();
@@ -109,8 +116,9 @@ void BuildBottomBar(engine::Transform* canvas, GameManager& manager) {
     const char* tabs[] = {"HomePageTab", "MiniChatTab", "PlaygroundTab"};
     for (int i = 0; i < 3; ++i) {
         const engine::Vector2 at{kFirstTabX + kButtonStep * static_cast<float>(i), 0.0f};
-        engine::GameObject* tab =
-            QuorUI::MakeImage(tabs[i], bar->transform(), QuorUI::At(at, kTabButtonSize))->gameObject();
+        engine::Image* image = QuorUI::MakeImage(tabs[i], bar->transform(), QuorUI::At(at, kTabButtonSize));
+        image->sprite(engine::Resources::Load<engine::Sprite>("UI/Button"));
+        engine::GameObject* tab = image->gameObject();
         auto* button = tab->AddComponent<Quor::TabSystem::TabButton>();
         button->tabGroup = group;
         group->tabButtons.emplace_back(button);
@@ -190,6 +198,7 @@ void BuildClassicHome() {
     engine::Canvas* main = QuorUI::MakeCanvas("CanvasNewUI", kMainOrder);
     manager->canvasNewUI = main;
     engine::Transform* mainRoot = main->transform();
+    BuildBackground(mainRoot);
     manager->homePagePanel = BuildHomePagePanel(mainRoot);
     manager->miniChatPanel = BuildMiniChatPage(mainRoot);
     manager->playgroundContentManager = BuildPlaygroundPage(mainRoot);
@@ -218,6 +227,7 @@ void BuildClassicHome() {
 // button, run by NewHomepageManager.
 void BuildNewerHome() {
     engine::Transform* mainRoot = QuorUI::MakeCanvas("CanvasNewUI", kMainOrder)->transform();
+    BuildBackground(mainRoot);
     NewHomeBuilders::BuildNewHomePagePanel(NewHomeBuilders::BuildCellGroupAnimation(mainRoot)->transform(), "[]");
     NewHomeBuilders::BuildHeader(mainRoot);
     NewHomeBuilders::BuildProcessRocket(mainRoot);

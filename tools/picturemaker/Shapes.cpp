@@ -45,7 +45,7 @@ bool Microphone(Point p) {
 bool Speaker(Point p) {
     const Point cone[4] = {{-0.55f, -0.2f}, {-0.55f, 0.2f}, {0.0f, 0.55f}, {0.0f, -0.55f}};
     const bool box = p.x >= -0.65f && p.x <= -0.35f && std::fabs(p.y) <= 0.2f;
-    const bool waves = p.x > 0.1f && std::fabs(p.y) < (p.x - 0.0f) * 1.1f &&
+    const bool waves = p.x > 0.1f && std::fabs(p.y) < p.x * 1.1f &&
                        (InRing(p, {0.0f, 0.0f}, 0.25f, 0.35f) || InRing(p, {0.0f, 0.0f}, 0.48f, 0.58f));
     return InPolygon(p, cone, 4) || box || waves;
 }

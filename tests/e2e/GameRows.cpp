@@ -294,7 +294,9 @@ const std::vector<GameRow>& GameRows() {
          .cell = "cell-50",
          .scrolls = 2,
          .exit = "BackButton",
-         .skip = "its turns (the mascot's word, the speak button, the next button) are not scripted yet"},
+         .skip = "its five turns play through (each word heard, UIPanel/NextButton after it), but from a home "
+                 "cell its end loads the home scene with no coin screen and no played cell, which this table's "
+                 "end does not check yet, and a word scored right shows a coin the script cannot foresee"},
         // The tour's town: its exit leads to the office's mission list, the scene the tour names.
         {.type = "CHR",
          .activity = 1,

@@ -227,9 +227,15 @@ const std::vector<GameRow>& GameRows() {
          .lines = {{"[TTS] Speak 'cat'", 1}, {"[TTS] Speak 'dog'", 1}, {"info gameover!!", 1}}},
         // The card games.
         {.type = "SWIPE", .cell = "cell-10", .play = SwipeToYesAndNo(12), .lines = {{"info Event End", 1}}},
+        // The slide puzzle's 3 x 3 board (tiles of 255 pixels about (1230, 540)) is shuffled by a few
+        // moves of its blank from the bottom right corner, drawn by the seed. With seed 1 the blank
+        // went up the middle column and off to a top corner: the moves that undo it were found by
+        // trying the taps that undo each shuffle of up to four moves. Each tap is repeated: one
+        // before the board takes taps (once its guide has spoken) is dropped, and once a tile has
+        // moved its place holds the blank, which a tap does not move.
         {.type = "SLIDE_PUZZLE",
          .cell = "cell-22",
-         .skip = "its pieces are shuffled at random and a script cannot read the board to solve it"},
+         .play = Retap({1230, 795}, 60) + Retap({1230, 540}, 2) + Retap({1230, 285}, 2) + Retap({1485, 285}, 2)},
         // The cat, then the bird, each tapped at its place on the page (its percentages of the screen).
         {.type = "TAP_STORY",
          .cell = "cell-15",
@@ -288,7 +294,9 @@ const std::vector<GameRow>& GameRows() {
          .cell = "cell-50",
          .scrolls = 2,
          .exit = "BackButton",
-         .skip = "its turns (the mascot's word, the speak button, the next button) are not scripted yet"},
+         .skip = "its five turns play through (each word heard, UIPanel/NextButton after it), but from a home "
+                 "cell its end loads the home scene with no coin screen and no played cell, which this table's "
+                 "end does not check yet, and a word scored right shows a coin the script cannot foresee"},
         // The tour's town: its exit leads to the office's mission list, the scene the tour names.
         {.type = "CHR",
          .activity = 1,

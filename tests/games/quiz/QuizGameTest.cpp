@@ -181,7 +181,8 @@ namespace {
 TEST_F(QuizGameTest, AFailedPictureShowsTheDownloadDialogWhoseOkLeadsHome) {
     for (const bool questionFails : {true, false}) {
         SCOPED_TRACE(questionFails ? "question picture" : "choice picture");
-        const std::string choices = "\"" + Media("a.png") + "\",\"" + Media("missing-b.png") + "\",\"" + Media("c.png") + "\"";
+        const std::string choices =
+            "\"" + Media("a.png") + "\",\"" + Media("missing-b.png") + "\",\"" + Media("c.png") + "\"";
         PlaySet(questionFails ? Question("What?", "missing.png", 0, R"("a","b","c")", 0)
                               : Question("Which?", "pets.png", 1, choices, 0));
         loaded.clear();

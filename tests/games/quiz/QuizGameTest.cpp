@@ -172,3 +172,30 @@ TEST_F(QuizGameTest, TheCountdownShowsItsCirclesASecondApartThenTheStartPicture)
 }
 
 } // namespace
+
+namespace {
+
+// A question picture that does not download shows the download-failure dialog at once;
+// a failed choice picture is still counted, and the dialog shows as the round starts.
+// Either dialog's OK leads home.
+TEST_F(QuizGameTest, AFailedPictureShowsTheDownloadDialogWhoseOkLeadsHome) {
+    for (const bool questionFails : {true, false}) {
+        SCOPED_TRACE(questionFails ? "question picture" : "choice picture");
+        const std::string choices =
+            "\"" + Media("a.png") + "\",\"" + Media("missing-b.png") + "\",\"" + Media("c.png") + "\"";
+        PlaySet(questionFails ? Question("What?", "missing.png", 0, R"("a","b","c")", 0)
+                              : Question("Which?", "pets.png", 1, choices, 0));
+        loaded.clear();
+        OpenActivity();
+        ASSERT_TRUE(Await([] { return DialogUp(); }));
+        const auto* manager = engine::Object::FindObjectOfType<Quiz::QuizGameManager>();
+        ASSERT_TRUE(manager);
+        EXPECT_EQ(manager->IsLoadQuestionFailed, questionFails);
+        EXPECT_EQ(manager->IsLoadChoiceFailed, !questionFails);
+        EXPECT_EQ(manager->isStartGame, questionFails) << "a failed choice picture still starts the round";
+        TapOk();
+        EXPECT_EQ(loaded, std::vector<std::string>{"newLearningPath"});
+    }
+}
+
+} // namespace

@@ -185,53 +185,50 @@ Json Assessment(const SpeechRecogniser::Result& result) {
 void Server::SpeechRoutes() {
     auto recogniser =
         std::make_shared<SpeechRecogniser>(STANDIN_SPEECH_MODEL, STANDIN_ACOUSTIC_MODEL, STANDIN_LANGUAGE_MODEL);
-    const std::string key = SpeechKey(content_.DataFolder());
-    std::shared_ptr<SpeechTokens> tokens = speechTokens_;
+    // The key, or a token issued for it.
+    const SpeechAccess key{SpeechKey(content_.DataFolder()), speechTokens_};
 
-    http_->Post(
-        "/[^/]+/speech/recognition/conversation/cognitiveservices/v1",
-        [recogniser, key, tokens](const Request& request, Response& response) {
-            // The key, or a token issued for it.
-            if (request.get_header_value("Ocp-Apim-Subscription-Key") != key &&
-                !tokens->ValidBearer(request.get_header_value("Authorization")))
-                return Reply::Json(
-                    response,
-                    {{"error", {{"code", "401"}, {"message", "Access denied due to invalid subscription key."}}}}, 401);
-            std::string error;
-            auto samples = ReadWav(request.body, error);
-            if (!samples) return Reply::Error(response, 400, error);
-            std::vector<std::string> reference;
-            if (request.has_header("Pronunciation-Assessment")) {
-                auto header = DecodeBase64(request.get_header_value("Pronunciation-Assessment"));
-                auto parsed =
-                    header ? engine::JsonUtility::Parse(*header) : engine::JsonResult<engine::JsonValue>::Failure("");
-                if (!parsed || !parsed->is_object() || !parsed->contains("ReferenceText") ||
-                    !(*parsed)["ReferenceText"].is_string())
-                    return Reply::Error(response, 400, "the Pronunciation-Assessment header does not read");
-                reference = SpokenWords((*parsed)["ReferenceText"].get<std::string>());
-            }
-            const double loudness =
-                samples->empty()
-                    ? 0.0
-                    : std::sqrt(std::accumulate(samples->begin(), samples->end(), 0.0,
-                                                [](double sum, std::int16_t s) { return sum + double(s) * s; }) /
-                                static_cast<double>(samples->size()));
-            const auto duration = static_cast<std::int64_t>(samples->size()) * 10'000'000 / kSampleRate; // 100 ns units
-            // A recording of silence only: the service waited for speech past its end.
-            if (loudness < kSilence)
-                return Reply::Json(
-                    response, {{"RecognitionStatus", "InitialSilenceTimeout"}, {"Offset", duration}, {"Duration", 0}});
-            const auto result = recogniser->Recognise(*samples, reference);
-            // Sound in which no word was heard.
-            if (result.words.empty())
-                return Reply::Json(response, {{"RecognitionStatus", "NoMatch"}, {"Offset", 0}, {"Duration", duration}});
-            Json answer = {{"RecognitionStatus", "Success"},
-                           {"Offset", 0},
-                           {"Duration", duration},
-                           {"DisplayText", Display(result.words)}};
-            if (request.has_header("Pronunciation-Assessment")) answer["NBest"] = Json::array({Assessment(result)});
-            Reply::Json(response, answer);
-        });
+    http_->Post("/[^/]+/speech/recognition/conversation/cognitiveservices/v1", [recogniser, key](const Request& request,
+                                                                                                 Response& response) {
+        if (!key.Allows(request))
+            return Reply::Json(
+                response, {{"error", {{"code", "401"}, {"message", "Access denied due to invalid subscription key."}}}},
+                401);
+        std::string error;
+        auto samples = ReadWav(request.body, error);
+        if (!samples) return Reply::Error(response, 400, error);
+        std::vector<std::string> reference;
+        if (request.has_header("Pronunciation-Assessment")) {
+            auto header = DecodeBase64(request.get_header_value("Pronunciation-Assessment"));
+            auto parsed =
+                header ? engine::JsonUtility::Parse(*header) : engine::JsonResult<engine::JsonValue>::Failure("");
+            if (!parsed || !parsed->is_object() || !parsed->contains("ReferenceText") ||
+                !(*parsed)["ReferenceText"].is_string())
+                return Reply::Error(response, 400, "the Pronunciation-Assessment header does not read");
+            reference = SpokenWords((*parsed)["ReferenceText"].get<std::string>());
+        }
+        const double loudness =
+            samples->empty()
+                ? 0.0
+                : std::sqrt(std::accumulate(samples->begin(), samples->end(), 0.0,
+                                            [](double sum, std::int16_t s) { return sum + double(s) * s; }) /
+                            static_cast<double>(samples->size()));
+        const auto duration = static_cast<std::int64_t>(samples->size()) * 10'000'000 / kSampleRate; // 100 ns units
+        // A recording of silence only: the service waited for speech past its end.
+        if (loudness < kSilence)
+            return Reply::Json(response,
+                               {{"RecognitionStatus", "InitialSilenceTimeout"}, {"Offset", duration}, {"Duration", 0}});
+        const auto result = recogniser->Recognise(*samples, reference);
+        // Sound in which no word was heard.
+        if (result.words.empty())
+            return Reply::Json(response, {{"RecognitionStatus", "NoMatch"}, {"Offset", 0}, {"Duration", duration}});
+        Json answer = {{"RecognitionStatus", "Success"},
+                       {"Offset", 0},
+                       {"Duration", duration},
+                       {"DisplayText", Display(result.words)}};
+        if (request.has_header("Pronunciation-Assessment")) answer["NBest"] = Json::array({Assessment(result)});
+        Reply::Json(response, answer);
+    });
 }
 
 } // namespace standin

@@ -2,6 +2,8 @@
 
 #include "tools/standin/Crypto.h"
 
+#include <httplib.h>
+
 namespace standin {
 
 std::string SpeechTokens::Issue() {
@@ -21,6 +23,11 @@ bool SpeechTokens::Valid(const std::string& token) {
 
 bool SpeechTokens::ValidBearer(const std::string& authorization) {
     return authorization.starts_with("Bearer ") && Valid(authorization.substr(7));
+}
+
+bool SpeechAccess::Allows(const httplib::Request& request) const {
+    return request.get_header_value("Ocp-Apim-Subscription-Key") == key ||
+           tokens->ValidBearer(request.get_header_value("Authorization"));
 }
 
 } // namespace standin

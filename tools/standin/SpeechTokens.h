@@ -1,8 +1,13 @@
 #pragma once
 #include <chrono>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
+
+namespace httplib {
+struct Request;
+}
 
 namespace standin {
 
@@ -22,6 +27,14 @@ public:
 private:
     std::mutex mutex_;
     std::map<std::string, std::chrono::steady_clock::time_point> ends_;
+};
+
+// What the speech-to-text takes: the subscription key, or a token issued for it.
+struct SpeechAccess {
+    std::string key;
+    std::shared_ptr<SpeechTokens> tokens;
+
+    bool Allows(const httplib::Request& request) const;
 };
 
 } // namespace standin

@@ -89,8 +89,10 @@ protected:
         });
         server.On("GET", "/api/learningpath/user", testing_support::Reply(200, "[]"));
         server.On("GET", "/api/storygame", testing_support::Reply(200, "[]"));
-        // The recogniser hears the texts of `heard` in turn and keeps the reference texts it was given.
+        // The recogniser hears the texts of `heard` in turn and keeps the reference texts it was given;
+        // the child's token for it comes from the same server.
         Setting("speech_stt_base", server.BaseUrl() + "/stt");
+        speechToken = [] { return backend_testing::SpeechToken("speech-token"); };
         server.On("POST", "/stt", [this](const testing_support::RecordedRequest& request) {
             const auto assessment = Converters::DecodeBase64(request.Header("Pronunciation-Assessment"));
             references.push_back(

@@ -133,7 +133,8 @@ void Build(engine::Scene) {
     control->frameShow = frame;
     control->imageShow = QuorUI::MakeImage("Picture", frame, QuorUI::Fill());
     control->imageShow->preserveAspect(true);
-    control->nextButton = IconButton("NextButton", ui, kNextAt, engine::Resources::Load<engine::Sprite>("UI/Icons/right"));
+    control->nextButton =
+        IconButton("NextButton", ui, kNextAt, engine::Resources::Load<engine::Sprite>("UI/Icons/right"));
     control->progressText = QuorUI::MakeText("Progress", ui, QuorUI::At(kProgressAt, kProgress));
 
     engine::RectTransform* speak =
@@ -151,7 +152,8 @@ void Build(engine::Scene) {
     manager->cameraSwitch = cameras;
     manager->backGround = background;
     manager->sttV2Object = speak->gameObject();
-    manager->backButton = IconButton("BackButton", ui, kBackAt, engine::Resources::Load<engine::Sprite>("UI/Icons/back"));
+    manager->backButton =
+        IconButton("BackButton", ui, kBackAt, engine::Resources::Load<engine::Sprite>("UI/Icons/back"));
     manager->canvasCoin = coins;
     manager->bgm = engine::Resources::Load<engine::AudioClip>(kMusic);
     control->manager = manager;

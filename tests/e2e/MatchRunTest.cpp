@@ -1,30 +1,11 @@
 #include "tests/e2e/AppRun.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <sstream>
 
 namespace e2e {
 namespace {
-
-// The sample home page with the cell that opens the game type moved to the front of the first
-// group, where the first tap of a script finds it.
-std::string HomeWithCellFirst(const std::string& type) {
-    nlohmann::json topics =
-        nlohmann::json::parse(ReadText(std::filesystem::path(STANDIN_CONTENT) / "documents" / "homepage_topic.json"));
-    for (auto& topic : topics)
-        for (auto& group : topic["group_datas"])
-            for (auto& cell : group["cell_datas"]) {
-                const nlohmann::json& game = cell["data"]["game_data"];
-                if (!game.is_object() || game.value("game_type", "") != type) continue;
-                auto& first = topics[0]["group_datas"][0]["cell_datas"];
-                std::swap(cell, first[0]);
-                return topics.dump();
-            }
-    ADD_FAILURE() << "no home cell opens " << type;
-    return topics.dump();
-}
 
 // A screen point in pixels, origin bottom left. The match scene lays out 1280 x 720 units on the
 // run's 1920 x 1080 screen, a world unit being 108 pixels.

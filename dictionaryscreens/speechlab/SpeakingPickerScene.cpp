@@ -16,7 +16,9 @@
 #include "speechscreens/lab/LabLayouts.h"
 #include "speechscreens/lab/SpeechLebHeaderBar.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -66,9 +68,11 @@ constexpr const char* kPhoneRowTemplate = "SpeechLab/PhoneRow";
 
 engine::GameObject* Card() {
     engine::Button* card = QuorUI::MakeButton("Card", nullptr, kCard);
+    card->GetComponent<engine::Image>()->sprite(engine::Resources::Load<engine::Sprite>("UI/Button"));
     auto* display = card->gameObject()->AddComponent<DicSpeaking::DictTagDisplay>();
     display->selectBtn = card;
     display->name_txt = QuorUI::MakeText("Name", card->transform(), QuorUI::Fill());
+    display->name_txt->alignment(engine::TextAnchor::MiddleCenter);
     display->spriteImg = QuorUI::MakeImage("Picture", card->transform(), kCardPicture);
     display->spriteImg->gameObject()->SetActive(false);
     return card->gameObject();

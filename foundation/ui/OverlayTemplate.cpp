@@ -36,7 +36,8 @@ void BuildBack(engine::Transform* root) {
     engine::Button* back = IconButton("UniversalBack", root, kButton, {-580.0f, 300.0f},
                                       engine::Resources::Load<engine::Sprite>("UI/Icons/back"));
     auto* universal = back->gameObject()->AddComponent<UniversalBack>();
-    universal->secondBtn = MakeButton("SecondButton", back->transform(), kButton, {120.0f, 0.0f});
+    universal->secondBtn = IconButton("SecondButton", back->transform(), kButton, {120.0f, 0.0f},
+                                      engine::Resources::Load<engine::Sprite>("UI/Button"));
 }
 
 void BuildPause(engine::Transform* root) {

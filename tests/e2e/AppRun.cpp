@@ -168,6 +168,22 @@ std::vector<std::pair<std::string, std::string>> SentRequests(const std::string&
     return sent;
 }
 
+std::string HomeWithCellFirst(const std::string& type) {
+    nlohmann::json topics =
+        nlohmann::json::parse(ReadText(std::filesystem::path(STANDIN_CONTENT) / "documents" / "homepage_topic.json"));
+    for (auto& topic : topics)
+        for (auto& group : topic["group_datas"])
+            for (auto& cell : group["cell_datas"]) {
+                const nlohmann::json& game = cell["data"]["game_data"];
+                if (!game.is_object() || game.value("game_type", "") != type) continue;
+                auto& first = topics[0]["group_datas"][0]["cell_datas"];
+                std::swap(cell, first[0]);
+                return topics.dump();
+            }
+    ADD_FAILURE() << "no home cell opens " << type;
+    return topics.dump();
+}
+
 std::vector<std::string> LinesWith(const std::string& log, const std::string& text) {
     std::vector<std::string> found;
     std::istringstream lines(log);

@@ -92,6 +92,10 @@ struct DrawnButton {
 };
 std::vector<DrawnButton> DrawnButtons(const std::string& log);
 
+// The sample home page (the "homepage_topic" document) with the cell that opens the game type
+// moved to the front of the first group, where the first tap of a script finds it.
+std::string HomeWithCellFirst(const std::string& type);
+
 // The log's lines that hold the text, in order.
 std::vector<std::string> LinesWith(const std::string& log, const std::string& text);
 

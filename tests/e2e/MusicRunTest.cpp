@@ -5,7 +5,6 @@
 #include "tests/support/SoundAnalysis.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <span>
@@ -60,20 +59,6 @@ double LastNoteOfTheLastPass(const Recording& recording) {
         std::span<const float>(recording.left).subspan(recording.left.size() - pass), recording.rate, 200.0, 260.0);
 }
 
-// The sample home page with the cell of the id first in its first group, where a script's first
-// tap finds it.
-std::string HomeWithCellFirst(const std::string& id) {
-    nlohmann::json topics =
-        nlohmann::json::parse(ReadText(std::filesystem::path(STANDIN_CONTENT) / "documents" / "homepage_topic.json"));
-    auto& front = topics[0]["group_datas"][0]["cell_datas"][0];
-    for (auto& topic : topics)
-        for (auto& group : topic["group_datas"])
-            for (auto& cell : group["cell_datas"])
-                if (cell["_id"] == id) std::swap(cell, front);
-    EXPECT_EQ(front["_id"], id);
-    return topics.dump();
-}
-
 // The home scene starts one of its tunes as soon as it opens, and the tune loops on for the rest
 // of the run: after the start-up (about 11 s of the fixed steps) no window is silent.
 TEST(MusicRun, TheHomeScenePlaysItsTuneForTheRestOfTheRun) {
@@ -93,7 +78,7 @@ TEST(MusicRun, TheHomeScenePlaysItsTuneForTheRestOfTheRun) {
 // is fetched and loops through the game in place of the home's (in 330 or 392 Hz).
 TEST(MusicRun, AGameFetchesTheMusicItsContentNamesAndPlaysIt) {
     AppRun run;
-    run.Override("homepage_topic", HomeWithCellFirst("cell-48"));
+    run.Override("homepage_topic", HomeWithCellFirst("FLYING"));
     run.SignInDemoAccount();
     const auto file = run.WriteFile("game.wav", "");
     const auto input = run.WriteFile("open.txt", "0 tap GroupItem(Clone)/CellItem(Clone)\n");

@@ -137,6 +137,15 @@ TEST_F(ScreenLook, TheSpeechLabFromTheTabBar) {
     ExpectLooksRight();
 }
 
+// A card game's first round, opened from its home cell: the match game's cards under the guide's finger.
+TEST_F(ScreenLook, TheMatchGamesFirstRoundFromItsHomeCell) {
+    run.Override("homepage_topic", HomeWithCellFirst("MC"));
+    Shoot("match-game",
+          "0 tap GroupItem(Clone)/CellItem(Clone)\n+0 wait MatchCanvas/MatchGame/CardBoard/MCBoard/Card0/Finger\n",
+          "30");
+    ExpectLooksRight();
+}
+
 // The playroom with its walk arrows and its two quest entries, labelled with the games' names.
 TEST_F(ScreenLook, ThePlayroom) {
     Shoot("playroom", "0 wait PlayroomCanvas/RepeatGameQuest\n", "10", {"--scene", "ZereZore3V"});

@@ -13,12 +13,15 @@
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/components/Animator.h"
 #include "engine/text/EnumNames.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CameraBrain.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <array>
@@ -99,6 +102,15 @@ TalkGameSubCharacterTalk* BuildSubCharacter() {
     return sub;
 }
 
+// A button drawn as the icon of that name.
+engine::Button* IconButton(const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                           std::shared_ptr<engine::Sprite> icon) {
+    engine::Button* button = QuorUI::MakeButton(name, parent, QuorUI::At(at, kButton));
+    button->GetComponent<engine::Image>()->sprite(std::move(icon));
+    button->GetComponent<engine::Image>()->preserveAspect(true);
+    return button;
+}
+
 } // namespace
 
 void Build(engine::Scene) {
@@ -121,7 +133,8 @@ void Build(engine::Scene) {
     control->frameShow = frame;
     control->imageShow = QuorUI::MakeImage("Picture", frame, QuorUI::Fill());
     control->imageShow->preserveAspect(true);
-    control->nextButton = QuorUI::MakeButton("NextButton", ui, QuorUI::At(kNextAt, kButton));
+    control->nextButton =
+        IconButton("NextButton", ui, kNextAt, engine::Resources::Load<engine::Sprite>("UI/Icons/right"));
     control->progressText = QuorUI::MakeText("Progress", ui, QuorUI::At(kProgressAt, kProgress));
 
     engine::RectTransform* speak =
@@ -139,7 +152,8 @@ void Build(engine::Scene) {
     manager->cameraSwitch = cameras;
     manager->backGround = background;
     manager->sttV2Object = speak->gameObject();
-    manager->backButton = QuorUI::MakeButton("BackButton", ui, QuorUI::At(kBackAt, kButton));
+    manager->backButton =
+        IconButton("BackButton", ui, kBackAt, engine::Resources::Load<engine::Sprite>("UI/Icons/back"));
     manager->canvasCoin = coins;
     manager->bgm = engine::Resources::Load<engine::AudioClip>(kMusic);
     control->manager = manager;

@@ -50,6 +50,8 @@ constexpr float kSpotHeight = 1.0f; // the picture floats above its spot
 constexpr const char* kIntroduction = "Let's play hide and seek! Walk around and find the hidden pictures.";
 constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr int kWordFont = 48;
+// The play button's name, on two lines inside it.
+constexpr int kButtonFont = 32;
 
 engine::GameObject* BuildHintEntry() {
     engine::RectTransform* rect = QuorUI::MakeRect("HintItem", nullptr, kHintEntry);
@@ -120,7 +122,7 @@ HideAndSeekPanel* BuildPlayButton(HideAndSeekManager& manager, engine::Transform
     holder->SetActive(false);
     auto* panel = holder->AddComponent<HideAndSeekPanel>();
     panel->playButton = QuorUI::MakeButton("HideAndSeekButton", canvas, kPlay);
-    GameParts::Label("Text", panel->playButton->transform(), QuorUI::Fill(), kWordFont, "Hide & Seek");
+    GameParts::Label("Text", panel->playButton->transform(), QuorUI::Fill(), kButtonFont, "Hide & Seek");
     engine::Image* blocker = QuorUI::MakeImage("InputBlocker", canvas, QuorUI::Fill());
     blocker->color(kClear);
     blocker->gameObject()->SetActive(false);

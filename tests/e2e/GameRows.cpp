@@ -116,13 +116,21 @@ std::string SweepDrags(const std::vector<float>& fromX, float fromY, const std::
     return script;
 }
 
-// The easy spelling game (its letter match, which the seed draws): the letters to choose lie in
-// a row below the word's slots. Each place of that row is dragged to each place of the slots'
-// row, round after round: a letter let go over the wrong slot goes back, one over its own slot
-// stays, and the next word follows once the word is spelt.
+// The easy spelling scene plays, as its draw of the seed's random sequence falls, one of two
+// games, each with its letters to choose in a row below the word's slots (y 281 lies on both rows
+// of letters): the runner, its letters at y 281 and the slots at y 770, or the letter match, its
+// four letter cards at 630 to 1290 and the slots of 170 pixels about the middle at y 490 (the
+// centres of a word of three letters and of four). Each place of the letter row of either game
+// is dragged to each place of its slots' row, round after round: a letter let go over the wrong
+// slot goes back, one over its own slot stays, and the next word follows once the word is spelt.
 std::string SweepLetters(int rounds) {
-    return SweepDrags({542, 959, 1377, 400, 700, 1100, 1500}, 281, {542, 959, 1377, 400, 700, 1100, 1500}, {770},
-                      rounds);
+    const std::vector<float> runner = {542, 959, 1377, 400, 700, 1100, 1500};
+    const std::vector<float> cards = {630, 850, 1070, 1290};
+    const std::vector<float> slots = {705, 790, 875, 960, 1045, 1130, 1215};
+    std::string script;
+    for (int round = 0; round < rounds; ++round)
+        script += SweepDrags(runner, 281, runner, {770}, 1) + SweepDrags(cards, 281, slots, {490}, 1);
+    return script;
 }
 
 // The drag combo's choices, laid out by the content's percentages of the screen, each dragged
@@ -318,11 +326,12 @@ const std::vector<GameRow>& GameRows() {
          .cell = "cell-48",
          .begin = "+0 wait TutorialPanel/Board/StartButton\n+3 tap TutorialPanel/Board/StartButton\n",
          .play = SwipeAcrossLanes(60)},
+        // Either game speaks "bird", the word without a sound of its own, once it is spelt; the
+        // letter match plays the sounds of "cat" and "dog" where the runner speaks them too.
         {.type = "EASY_SPELLING",
          .cell = "cell-43",
-         .play = SweepLetters(3),
-         .lines =
-             {{"[TTS] Speak 'cat'", 1}, {"[TTS] Speak 'dog'", 1}, {"[TTS] Speak 'bird'", 1}, {"info gameover!!", 1}}},
+         .play = SweepLetters(4),
+         .lines = {{"[TTS] Speak 'bird'", 1}, {"info gameover!!", 1}}},
         // The dictionary's and the speech lab's games.
         // Each word card records once its speak button is tapped; a tap while a card records or waits
         // for its score is dropped. The taps go to the button's lower part, below where the coin

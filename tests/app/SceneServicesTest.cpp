@@ -34,7 +34,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <future>
+#include <utility>
 
 namespace {
 
@@ -155,11 +156,22 @@ TEST_F(SceneServicesTest, TheNamedInterfaceSoundsPlayTheirClips) {
 }
 
 // While the sign-in request runs, the waiting cover takes every tap: the page's own back
-// button under it is not reached; the cover goes when the answer has come.
+// button under it is not reached; the cover goes when the answer has come. The server holds
+// the answer back until the tap has been tried, however slowly the machine runs.
 TEST_F(SceneServicesTest, TheWaitingCoverBlocksTapsDuringASignInRequest) {
-    host.server.On(
-        "POST", "/api/users/login",
-        testing_support::Reply(401, R"({"message":"Unauthorized"})").WithDelay(std::chrono::milliseconds(400)));
+    struct Gate {
+        std::promise<void> open;
+        std::shared_future<void> opened = open.get_future().share();
+        bool done = false;
+        void Open() {
+            if (!std::exchange(done, true)) open.set_value();
+        }
+        ~Gate() { Open(); } // a failed assertion must not leave the server's thread waiting
+    } gate;
+    host.server.On("POST", "/api/users/login", [opened = gate.opened](const testing_support::RecordedRequest&) {
+        opened.wait();
+        return testing_support::Reply(401, R"({"message":"Unauthorized"})");
+    });
     testing_support::LogCapture log;
     engine::SceneManager::LoadScene("Onboarding");
     ASSERT_TRUE(Await([] { return engine::Object::FindObjectOfType<Onboarding::LoginPage>(true) != nullptr; }));
@@ -202,6 +214,7 @@ TEST_F(SceneServicesTest, TheWaitingCoverBlocksTapsDuringASignInRequest) {
     Tap(back);
     EXPECT_EQ(backs, 0);
 
+    gate.Open();
     ASSERT_TRUE(Await([&] { return FirstHit(back) != hit; }));
     EXPECT_EQ(host.Count("/api/users/login"), 1u);
 }

@@ -209,6 +209,15 @@ std::string TraceCAndU() {
     return "+0 wait OverlayCanvas(Clone)/UniversalBack\n" + Repeat(Trace(c), 3) + Repeat(Trace(u), 3);
 }
 
+// The repeat game's turns after the first: once the next button is up, the child says the
+// coming word and the button is tapped. (The button is hidden once the speak button shows.)
+std::string SayAtEachNext(const std::vector<std::string>& words) {
+    std::string script;
+    for (const std::string& word : words)
+        script += "+0 wait UIPanel/NextButton\n+0 say " + word + "\n+0 tap UIPanel/NextButton\n";
+    return script;
+}
+
 // The games that leave through their own back button: they show no pause menu.
 constexpr const char* kBack = "OverlayCanvas(Clone)/UniversalBack";
 
@@ -222,6 +231,19 @@ const std::vector<GameRow>& GameRows() {
         {.type = "DD", .cell = "cell-29", .play = SortCardsIntoBoxes(3)},
         // Two sets of three pictures, the second in the scene loaded afresh.
         {.type = "TTS", .cell = "cell-23", .play = TapAnswers({{384, 378}, {960, 378}, {1536, 378}}, 8)},
+        // The colour quiz of "Playground: blue": its three choice questions answered by their right
+        // buttons (named by their index; a tap waits while the question is spoken, as the choices'
+        // blocker covers them), its spoken question heard, and its result's next button once it has
+        // grown in (a tap while it grows is lost).
+        {.type = "QUIZ",
+         .cell = "cell-3",
+         .scrolls = 1,
+         .says = "blue.",
+         .play = "+0 tap ImageText(Clone)/0\n+0 tap ImageImage(Clone)/1\n+0 tap TextImage(Clone)/2\n"
+                 "+0 wait ResultPanel/BtnBottom/NextButton\n+3 tap ResultPanel/BtnBottom/NextButton\n",
+         .lines = {{"Percent of same word", 1}},
+         .skip = "it plays to its coin screen and repeat popup, but the home then keeps cell-4, the next "
+                 "cell, as the one played, not cell-3"},
         // The talk activity asks for the colour of two pictures, red and blue.
         {.type = "TALK", .cell = "cell-31", .scrolls = 2, .says = "red. blue."},
         // The video spelling game shows its letters once the lesson's clip has played for a while (in
@@ -298,13 +320,20 @@ const std::vector<GameRow>& GameRows() {
          .lines = {{"info hello : 1.000000", 1}, {"info red : 1.000000", 1}},
          .skip = "the stand-in's recogniser scores espeak-ng's \"red\" now high, now low (it hears \"read\"), "
                  "and a low score ends the game at home without its coins"},
+        // The repeat game's five words of the tag "easy", each said by the mascots and then by the
+        // child, who says the next word once the next button is up (it comes after a turn's score);
+        // each word scored right pays its coins at once. From a home cell the last word's end loads
+        // home.
         {.type = "REPEAT_GAME",
          .cell = "cell-50",
          .scrolls = 2,
+         .says = "cat.",
+         .begin = "+0 wait UIPanel/SpeakGroup\n",
+         .play = SayAtEachNext({"dog.", "bird.", "apple.", "star."}),
          .exit = "BackButton",
-         .skip = "its five turns play through (each word heard, UIPanel/NextButton after it), but from a home "
-                 "cell its end loads the home scene with no coin screen and no played cell, which this table's "
-                 "end does not check yet, and a word scored right shows a coin the script cannot foresee"},
+         .endsAtHome = true,
+         .lines = {{"[ResultStarReward] score", 5}},
+         .paysRightWords = true},
         // The tour's town: its exit leads to the office's mission list, the scene the tour names.
         {.type = "CHR",
          .activity = 1,

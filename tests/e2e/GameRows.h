@@ -31,9 +31,15 @@ struct GameRow {
     std::string backScene = "newLearningPath";
     std::string backItem = "GroupItem(Clone)/CellItem(Clone)";
     std::string exitSkip{}; // why the game cannot be left but through its end; empty when it can
+    // Its end loads the home scene at once: no coin screen, no repeat popup and no played cell.
+    bool endsAtHome = false;
     std::vector<std::pair<std::string, std::size_t>> lines{}; // a log text of the play and how often it comes
     // The reward requests of its play: its coins, and what the game pays of its own.
     std::size_t rewards = 1;
+    // It pays a reward request for each word the recogniser scores above half (the log's
+    // "[ResultStarReward] score <percent>"), in place of `rewards`: some words are heard better
+    // than others.
+    bool paysRightWords = false;
     std::string skip{}; // why the play cannot be scripted to its end yet; empty when it is
 };
 

@@ -116,6 +116,15 @@ struct GameRun {
     }
 };
 
+// The words of the play scored above half: its log's lines "[ResultStarReward] score <percent>".
+std::size_t RightWords(const std::string& log) {
+    const std::string score = "[ResultStarReward] score ";
+    const auto lines = LinesWith(log, score);
+    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return std::stoi(line.substr(line.find(score) + score.size())) > 50;
+    }));
+}
+
 std::string RowName(const testing::TestParamInfo<GameRow>& info) { return info.param.type; }
 
 // The rows hold every game type of the configuration once, so that a game added to the table
@@ -133,20 +142,32 @@ class GamePlayRun : public testing::TestWithParam<GameRow> {};
 // The game is played by taps, drags and the child's voice to its end: it ends once, its coins
 // are collected (one reward request at the stand-in), the repeat popup shows (or the story
 // lessons' menu comes back) and the stand-in keeps its cell as the one played (or the story
-// lesson's progress).
+// lesson's progress). A game whose end loads home at once shows home once, keeping no cell.
 TEST_P(GamePlayRun, TheGameOpenedFromHomeIsPlayedToItsEnd) {
     const GameRow& row = GetParam();
     if (!row.skip.empty()) GTEST_SKIP() << row.type << ": " << row.skip;
     // After the coins a home cell's game shows the repeat popup; a story lesson's goes back to
     // the lesson menu.
     const std::string next = row.cell.empty() ? row.backItem : "CanvasCoin(Clone)/RepeatPopup(Clone)/HomeNext";
-    GameRun game(row, row.play + "+0 tap CanvasCoin(Clone)/PanelCoin/NextButton\n+0 wait " + next + "\n");
+    const std::string end = row.endsAtHome ? "+0 wait " + row.backItem + "\n"
+                                           : "+0 tap CanvasCoin(Clone)/PanelCoin/NextButton\n+0 wait " + next + "\n";
+    GameRun game(row, row.play + end);
     const std::string& log = game.result.log;
     ASSERT_EQ(game.result.status, 0) << log;
     ASSERT_EQ(LinesWith(log, "[Input] +1 quit").size(), 1u) << "the script did not reach its end\n" << log;
     for (const auto& [text, count] : row.lines) EXPECT_EQ(LinesWith(log, text).size(), count) << text << "\n" << log;
-    EXPECT_EQ(game.Served("POST", "/api/reward/child"), row.rewards) << game.run.RequestLog();
-    if (row.cell.empty()) {
+    EXPECT_EQ(game.Served("POST", "/api/reward/child"), row.paysRightWords ? RightWords(log) : row.rewards)
+        << game.run.RequestLog();
+    if (row.endsAtHome) {
+        // After the cell's tap only the game's scene and the home load.
+        const std::size_t opened = log.find("[Input] +2 tap CellItem");
+        ASSERT_NE(opened, std::string::npos) << log;
+        const std::string played = log.substr(opened);
+        EXPECT_EQ(LinesWith(played, "LoadScene:").size(), 2u) << log;
+        EXPECT_EQ(LinesWith(played, "LoadScene:" + row.backScene).size(), 1u) << log;
+        EXPECT_EQ(game.KeptGameData().value("played_home_cell_datas", nlohmann::json::array()),
+                  nlohmann::json::array());
+    } else if (row.cell.empty()) {
         // A story lesson's activity is kept as the child's story progress.
         EXPECT_EQ(game.Served("POST", "/api/storygame/user"), 1u) << game.run.RequestLog();
     } else {

@@ -234,16 +234,17 @@ const std::vector<GameRow>& GameRows() {
         // The colour quiz of "Playground: blue": its three choice questions answered by their right
         // buttons (named by their index; a tap waits while the question is spoken, as the choices'
         // blocker covers them), its spoken question heard, and its result's next button once it has
-        // grown in (a tap while it grows is lost).
+        // grown in (a tap while it grows is lost). A playground cell's quiz ends in the repeat popup
+        // over the game, with no coins and no played cell, so the child can play it again.
         {.type = "QUIZ",
          .cell = "cell-3",
          .scrolls = 1,
          .says = "blue.",
          .play = "+0 tap ImageText(Clone)/0\n+0 tap ImageImage(Clone)/1\n+0 tap TextImage(Clone)/2\n"
                  "+0 wait ResultPanel/BtnBottom/NextButton\n+3 tap ResultPanel/BtnBottom/NextButton\n",
+         .endsAtPopup = true,
          .lines = {{"Percent of same word", 1}},
-         .skip = "it plays to its coin screen and repeat popup, but the home then keeps cell-4, the next "
-                 "cell, as the one played, not cell-3"},
+         .rewards = 0},
         // The talk activity asks for the colour of two pictures, red and blue.
         {.type = "TALK", .cell = "cell-31", .scrolls = 2, .says = "red. blue."},
         // The video spelling game shows its letters once the lesson's clip has played for a while (in

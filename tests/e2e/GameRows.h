@@ -33,6 +33,9 @@ struct GameRow {
     std::string exitSkip{}; // why the game cannot be left but through its end; empty when it can
     // Its end loads the home scene at once: no coin screen, no repeat popup and no played cell.
     bool endsAtHome = false;
+    // Its end shows the repeat popup over the game without a coin screen, keeping no played cell
+    // (a playground cell's quiz, which the child may play again).
+    bool endsAtPopup = false;
     std::vector<std::pair<std::string, std::size_t>> lines{}; // a log text of the play and how often it comes
     // The reward requests of its play: its coins, and what the game pays of its own.
     std::size_t rewards = 1;

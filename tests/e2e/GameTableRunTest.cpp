@@ -142,15 +142,17 @@ class GamePlayRun : public testing::TestWithParam<GameRow> {};
 // The game is played by taps, drags and the child's voice to its end: it ends once, its coins
 // are collected (one reward request at the stand-in), the repeat popup shows (or the story
 // lessons' menu comes back) and the stand-in keeps its cell as the one played (or the story
-// lesson's progress). A game whose end loads home at once shows home once, keeping no cell.
+// lesson's progress). A game whose end loads home at once shows home once, keeping no cell; one
+// whose end shows the repeat popup over the game keeps no cell either.
 TEST_P(GamePlayRun, TheGameOpenedFromHomeIsPlayedToItsEnd) {
     const GameRow& row = GetParam();
     if (!row.skip.empty()) GTEST_SKIP() << row.type << ": " << row.skip;
     // After the coins a home cell's game shows the repeat popup; a story lesson's goes back to
     // the lesson menu.
     const std::string next = row.cell.empty() ? row.backItem : "CanvasCoin(Clone)/RepeatPopup(Clone)/HomeNext";
-    const std::string end = row.endsAtHome ? "+0 wait " + row.backItem + "\n"
-                                           : "+0 tap CanvasCoin(Clone)/PanelCoin/NextButton\n+0 wait " + next + "\n";
+    const std::string end = row.endsAtHome    ? "+0 wait " + row.backItem + "\n"
+                            : row.endsAtPopup ? "+0 wait RepeatPopup(Clone)/HomeNext\n"
+                                              : "+0 tap CanvasCoin(Clone)/PanelCoin/NextButton\n+0 wait " + next + "\n";
     GameRun game(row, row.play + end);
     const std::string& log = game.result.log;
     ASSERT_EQ(game.result.status, 0) << log;
@@ -158,13 +160,14 @@ TEST_P(GamePlayRun, TheGameOpenedFromHomeIsPlayedToItsEnd) {
     for (const auto& [text, count] : row.lines) EXPECT_EQ(LinesWith(log, text).size(), count) << text << "\n" << log;
     EXPECT_EQ(game.Served("POST", "/api/reward/child"), row.paysRightWords ? RightWords(log) : row.rewards)
         << game.run.RequestLog();
-    if (row.endsAtHome) {
-        // After the cell's tap only the game's scene and the home load.
+    if (row.endsAtHome || row.endsAtPopup) {
+        // After the cell's tap only the game's scene loads, and the home after it when the end
+        // leads there.
         const std::size_t opened = log.find("[Input] +2 tap CellItem");
         ASSERT_NE(opened, std::string::npos) << log;
         const std::string played = log.substr(opened);
-        EXPECT_EQ(LinesWith(played, "LoadScene:").size(), 2u) << log;
-        EXPECT_EQ(LinesWith(played, "LoadScene:" + row.backScene).size(), 1u) << log;
+        EXPECT_EQ(LinesWith(played, "LoadScene:").size(), row.endsAtHome ? 2u : 1u) << log;
+        EXPECT_EQ(LinesWith(played, "LoadScene:" + row.backScene).size(), row.endsAtHome ? 1u : 0u) << log;
         EXPECT_EQ(game.KeptGameData().value("played_home_cell_datas", nlohmann::json::array()),
                   nlohmann::json::array());
     } else if (row.cell.empty()) {

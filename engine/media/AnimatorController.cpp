@@ -64,6 +64,7 @@ Json ToJsonValue(const AnimationEvent& event) {
     if (auto* text = std::get_if<std::string>(&event.argument)) j["string"] = *text;
     if (auto* number = std::get_if<int32_t>(&event.argument)) j["int"] = *number;
     if (auto* number = std::get_if<float>(&event.argument)) j["float"] = *number;
+    if (!event.objectReferenceParameter.empty()) j["object"] = event.objectReferenceParameter;
     return j;
 }
 
@@ -142,6 +143,7 @@ void FromJsonValue(const Json& j, AnimationEvent& e) {
     if (j.contains("string")) e.argument = j.at("string").get<std::string>();
     if (j.contains("int")) e.argument = j.at("int").get<int32_t>();
     if (j.contains("float")) e.argument = j.at("float").get<float>();
+    e.objectReferenceParameter = j.value("object", std::string());
 }
 
 template <>

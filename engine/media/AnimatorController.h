@@ -25,11 +25,13 @@ struct AnimatorControllerParameter {
 // What an animation event passes to its method: nothing, a string, an int or a float.
 using AnimationEventArgument = std::variant<std::monostate, std::string, int32_t, float>;
 
-// A call of a named method at a time of its clip.
+// A call of a named method at a time of its clip. It may also carry an object: the path
+// of a built-in resource, loaded when the event fires (empty: none).
 struct AnimationEvent {
     float time = 0.0f; // seconds into the clip
     std::string functionName;
     AnimationEventArgument argument;
+    std::string objectReferenceParameter{};
     bool operator==(const AnimationEvent&) const = default;
 };
 
@@ -101,7 +103,7 @@ struct AnimatorControllerLayer {
 
 // An animator's state machines as data, with a JSON form for content:
 // {"name", "parameters": [{"name", "type": "Float|Int|Bool|Trigger", "default"}],
-//  "clips": [{"name", "length", "loop", "events": [{"time", "function", and "string", "int" or "float"}]}],
+//  "clips": [{"name", "length", "loop", "events": [{"time", "function", "string", "int" or "float", "object"}]}],
 //  "layers": [{"name", "defaultState", "states": [{"name", "clip" or "blendTree", "speed", "transitions": [T]}],
 //              "anyStateTransitions": [T]}]}
 // with "blendTree": {"parameter", "children": [{"clip", "threshold"}]}

@@ -15,11 +15,14 @@ AnimatorController Everything() {
     c.name = "Character";
     c.parameters = {{"talk", Type::Trigger}, {"isShow", Type::Bool, 0.0f, 0, true},
                     {"Blend", Type::Float, 0.5f}, {"state", Type::Int, 0.0f, 3}};
-    c.animationClips = {
-        {"Dovo_R3_Guitar", 2.5f, true,
-         {{0.0f, "OnAnimationEnd", {}}, {1.25f, "PlaySound", std::string("strum")},
-          {2.0f, "OnInteractionLoopEnd", int32_t{2}}, {2.5f, "SetSpeed", 0.75f}}},
-        {"Idle", 1.0f, false, {}}};
+    c.animationClips = {{"Dovo_R3_Guitar",
+                         2.5f,
+                         true,
+                         {{0.0f, "OnAnimationEnd", {}},
+                          {1.25f, "PlaySound", std::string("strum"), "sounds/strum"},
+                          {2.0f, "OnInteractionLoopEnd", int32_t{2}},
+                          {2.5f, "SetSpeed", 0.75f}}},
+                        {"Idle", 1.0f, false, {}}};
     AnimatorStateTransition talk{"Guitar", {{Mode::If, "talk"}, {Mode::Greater, "Blend", 0.25f}}, false, 1.0f, 0.1f, true};
     AnimatorStateTransition back{"Idle", {{Mode::NotEqual, "state", 3.0f}}, true, 0.9f, 0.0f, true};
     AnimatorStateTransition hide{"Idle", {{Mode::IfNot, "isShow"}}, false, 1.0f, 0.0f, false};

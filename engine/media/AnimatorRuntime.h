@@ -186,7 +186,7 @@ private:
     void Exit(int32_t layer, Playhead& head);
     void Advance(int32_t layer, Playhead& head, double dt);
     bool ConditionsHold(const Transition& t) const;
-    static bool ExitTimePassed(const Transition& t, double from, double to, bool fresh);
+    static bool ExitTimePassed(const Transition& t, double start, double end, bool fresh);
     const Transition* ChooseTransition(int32_t layer, double from, double to, bool fresh) const;
     void Take(int32_t layer, const Transition& t);
     void Queue(std::function<void()> callback) { queued_.push_back(std::move(callback)); }

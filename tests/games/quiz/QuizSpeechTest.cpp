@@ -9,6 +9,7 @@
 
 #include "backend/localization/LocalizationService.h"
 
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -128,9 +129,54 @@ TEST_F(QuizSpeechTest, ChoicesAndSpokenScoresMakeTheResult) {
     const Quiz::ChoiceScript& colours = *manager.choiceScript.get();
     for (const int spoken : {1, 3}) EXPECT_EQ(Screen().progress->Segment(spoken)->color(), colours.correct_color);
     EXPECT_EQ(Screen().progress->Segment(4)->color(), colours.wrong_color);
-    ASSERT_TRUE(Await([] { return Manager().displayText == Manager().tempEncouragementText; }));
+    ASSERT_TRUE(Await([] {
+        return !Manager().tempEncouragementText.empty() && Manager().displayText == Manager().tempEncouragementText;
+    }));
     EXPECT_EQ(manager.encouragementText->text(), "Great Job!\n You\u2019re doing amazing!");
     EXPECT_EQ(manager.emojiImage->sprite(), manager.drLorraImg[2]);
 }
+
+// The introduction before the countdown: a recorded clip under the dimming panel for its
+// length (before a text to speak), a clip that never comes after its tries (nothing, not
+// even the text), or the text spoken.
+struct Introduction {
+    const char* name;
+    std::string intro; // the introduction's file under /media/, or none
+    float dimmed;      // seconds the dimming panel is up before the countdown; below 0: never up
+    bool spoken;       // the text is spoken before the countdown
+    std::size_t tries; // requests of the introduction's file
+};
+
+class QuizIntroductionTest : public QuizSpeechTest, public testing::WithParamInterface<Introduction> {};
+
+TEST_P(QuizIntroductionTest, PlaysBeforeTheCountdown) {
+    soundSeconds["intro.wav"] = 2.0f;
+    const std::string link = GetParam().intro.empty() ? "" : Media(GetParam().intro);
+    PlaySet(TextQuestion("cat"), R"(,"tts_message":"Let us play","music_intro_uri":")" + link + "\"");
+    StartGame<Quiz::QuizGameManager>();
+    ASSERT_FALSE(HasFatalFailure());
+    float dimmedAt = -1.0f;
+    ASSERT_TRUE(Await(
+        [&] {
+            if (Manager().alphaIntroPanel->activeSelf() && dimmedAt < 0.0f) dimmedAt = engine::Time::time();
+            return Screen().circleDownload[2]->activeSelf();
+        },
+        5000));
+    const float countdownAt = engine::Time::time();
+    EXPECT_FALSE(Manager().alphaIntroPanel->activeSelf());
+    if (GetParam().dimmed < 0.0f) EXPECT_LT(dimmedAt, 0.0f);
+    else EXPECT_NEAR(countdownAt - dimmedAt, GetParam().dimmed, 2.0f * kDefaultDt);
+    const auto spoken = synthesis.Spoken();
+    EXPECT_EQ(!spoken.empty() && spoken.front().text == "Let us play", GetParam().spoken);
+    std::size_t tries = 0;
+    for (const auto& request : server.Requests()) tries += !link.empty() && request.path.ends_with(GetParam().intro);
+    EXPECT_EQ(tries, GetParam().tries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Introductions, QuizIntroductionTest,
+                         testing::Values(Introduction{"Recorded", "intro.wav", 2.0f, false, 1},
+                                         Introduction{"RecordedMissing", "missing-intro.wav", -1.0f, false, 60},
+                                         Introduction{"Spoken", "", -1.0f, true, 0}),
+                         [](const testing::TestParamInfo<Introduction>& info) { return std::string(info.param.name); });
 
 } // namespace

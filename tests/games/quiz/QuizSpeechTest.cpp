@@ -8,6 +8,7 @@
 #include "games/quiz/multiple_choice/Progress.h"
 
 #include "backend/localization/LocalizationService.h"
+#include "backend/storage/LocalDataPlayer.h"
 
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -57,17 +58,20 @@ protected:
 };
 
 // A tapped text choice is answered aloud: a right one at once, a wrong one once the right
-// option is marked a second later; the next question follows 0.5 s after that speech ends.
+// option is marked a second later, in English or in the Chinese presentation; the next
+// question follows 0.5 s after that speech ends.
 struct SpokenAnswer {
     const char* name;
     std::size_t tapped;
     std::string sentence;
     float after; // seconds from the tap to the sentence
+    bool chinese = false;
 };
 
 class QuizSpokenAnswerTest : public QuizSpeechTest, public testing::WithParamInterface<SpokenAnswer> {};
 
 TEST_P(QuizSpokenAnswerTest, TheNextQuestionFollowsHalfASecondAfterTheSentence) {
+    LocalDataPlayer::ChangeMode(GetParam().chinese);
     PlaySet(TextQuestion("cat") + "," + TextQuestion("dog"));
     StartQuiz();
     ASSERT_FALSE(HasFatalFailure());
@@ -92,7 +96,9 @@ TEST_P(QuizSpokenAnswerTest, TheNextQuestionFollowsHalfASecondAfterTheSentence) 
 
 INSTANTIATE_TEST_SUITE_P(Taps, QuizSpokenAnswerTest,
                          testing::Values(SpokenAnswer{"Right", 0, "Yes, the answer is cat", 0.0f},
-                                         SpokenAnswer{"Wrong", 2, "Nice try, The correct answer is cat", 1.0f}),
+                                         SpokenAnswer{"Wrong", 2, "Nice try, The correct answer is cat", 1.0f},
+                                         SpokenAnswer{"RightInChinese", 0, "是的，答案是cat", 0.0f, true},
+                                         SpokenAnswer{"WrongInChinese", 1, "不错的尝试, 正确答案是cat", 1.0f, true}),
                          [](const testing::TestParamInfo<SpokenAnswer>& info) { return std::string(info.param.name); });
 
 // Three right of four choice questions and spoken scores of 80 and 60: 75 % and 70 %, the

@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(QuizEntryTest, ALessonCellDrawsAmongItsSubIds) {
     HomeCell(0, R"({"_id":"lp","game_data":{"game_type":"QUIZ","game_id":"g","sub_id_list":["q1","topic"]}})");
     std::map<std::string, int> played;
-    for (std::size_t seed = 1; seed <= 8; ++seed) {
+    for (std::size_t seed = 1; seed <= 16; ++seed) {
         engine::Random::InitState(static_cast<int>(seed));
         LoadingSceneManager::Instance()->LoadScene(SceneName::QuizGame);
         ASSERT_TRUE(Await([this, seed] { return AskedIds().size() == seed; }));

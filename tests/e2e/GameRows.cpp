@@ -312,15 +312,11 @@ const std::vector<GameRow>& GameRows() {
                    {"[TTS] Speak 'bird'", 1},
                    {"info Event End", 1}}},
         // The conversation games.
-        // Pira asks for "hello", then for "red": the child says "hello" until the first answer is
-        // recorded (its speak button waits for the score), then "red".
+        // Pira asks for "hello", then for "red": the child answers each once the microphone opens.
         {.type = "MINICHAT",
          .cell = "cell-7",
-         .says = "hello.",
-         .play = "+0 wait Mic/Waiting\n+0 say red.\n",
-         .lines = {{"info hello : 1.000000", 1}, {"info red : 1.000000", 1}},
-         .skip = "the stand-in's recogniser scores espeak-ng's \"red\" now high, now low (it hears \"read\"), "
-                 "and a low score ends the game at home without its coins"},
+         .play = "+0 answer hello.\n+0 answer red.\n",
+         .lines = {{"info hello : 1.000000", 1}, {"info red : 1.000000", 1}}},
         // The repeat game's five words of the tag "easy", each said by the mascots and then by the
         // child, who says the next word once the next button is up (it comes after a turn's score);
         // each word scored right pays its coins at once. From a home cell the last word's end loads

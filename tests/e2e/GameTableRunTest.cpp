@@ -75,24 +75,27 @@ struct GameRun {
     }
 
     // The script with each "<when> say <words>" line of the rows made a "hear" step of the
-    // child's voice saying the words.
+    // child's voice saying the words over and over, and each "<when> answer <words>" line an
+    // "answer" step of the voice saying them once.
     std::string Spoken(const std::string& script) {
         std::istringstream lines(script);
         std::string spoken;
         for (std::string line; std::getline(lines, line);) {
-            const std::size_t say = line.find(" say ");
-            if (say != std::string::npos && line.find(' ') == say)
-                line = line.substr(0, say) + " hear " + Voice(line.substr(say + 5));
+            const std::size_t space = std::min(line.find(' '), line.size());
+            if (line.compare(space, 5, " say ") == 0)
+                line = line.substr(0, space) + " hear " + Voice(line.substr(space + 5), kVoiceRounds);
+            else if (line.compare(space, 8, " answer ") == 0)
+                line = line.substr(0, space) + " answer " + Voice(line.substr(space + 8), 1);
             spoken += line + "\n";
         }
         return spoken;
     }
 
     // A sound file of the run's folder with the words said by espeak-ng's English voice, each
-    // followed by a pause, over and over for two minutes or more; its path.
-    std::string Voice(const std::string& words) {
+    // time followed by a pause, so many times (60 last two minutes or more); its path.
+    std::string Voice(const std::string& words, int rounds) {
         std::string text;
-        for (int round = 0; round < kVoiceRounds; ++round) text += words + " [[_:_:]] ";
+        for (int round = 0; round < rounds; ++round) text += words + " [[_:_:]] ";
         const auto wav = run.WriteFile("voice-" + std::to_string(++voices) + ".wav", "");
         EXPECT_EQ(RunProcess({ESPEAK_NG_BIN, "-v", "en", "-w", wav.string(), "--", text}, wav.string() + ".log"), 0)
             << ReadText(wav.string() + ".log");

@@ -331,13 +331,24 @@ const std::vector<GameRow>& GameRows() {
          .endsAtHome = true,
          .lines = {{"[ResultStarReward] score", 5}},
          .paysRightWords = true},
-        // The tour's town: its exit leads to the office's mission list, the scene the tour names.
+        // The tour's town, its first quest "Meet Pira": Pira asks for the child's name and then
+        // what the card shows (the bird, as the seed draws it), each answered once the microphone
+        // opens, and says goodbye. Its end and its exit lead to the office's mission list, the
+        // scene the tour names. (The stand-in hears "my name" but not the name: the answer is
+        // taken by its likeness, and Pira keeps calling the child "Player".)
         {.type = "CHR",
          .activity = 1,
+         .play = "+0 answer my name is Tom.\n+0 answer it is a bird.\n",
          .exit = "Exit",
          .backScene = "Office",
          .backItem = "OfficeCanvas/Menu",
-         .skip = "its talk waits for the child's name and answers in turn, which are not scripted yet"},
+         .endsInOffice = true,
+         .lines = {{"[TTS] Speak 'Hello! I am Pira. What is your name?'", 1},
+                   {"[TTS] Speak 'Hi Player!'", 1},
+                   {"[TTS] Speak 'What is it?'", 1},
+                   {"[TTS] Speak 'Yes, it is a bird!'", 1},
+                   {"[TTS] Speak 'Nice to meet you, Player. Goodbye!'", 1}},
+         .rewards = 0},
         // The tracing and spelling games.
         // The dot tracing game's letters, I and then L, traced from dot to dot in world units of
         // 108 pixels about the screen's centre; a stroke before the board is up is dropped, so each

@@ -34,6 +34,9 @@ struct GameRow {
     std::string exitSkip{}; // why the game cannot be left but through its end; empty when it can
     // Its end loads the home scene at once: no coin screen, no repeat popup and no played cell.
     bool endsAtHome = false;
+    // Its end loads the office at once, as its exit does: the tour of a story lesson plays free,
+    // keeping its quest's progress on the device, with no coins and no story progress.
+    bool endsInOffice = false;
     // Its end shows the repeat popup over the game without a coin screen, keeping no played cell
     // (a playground cell's quiz, which the child may play again).
     bool endsAtPopup = false;

@@ -58,6 +58,11 @@ std::string Open(const GameRow& row) {
     return script + "+2 tap CellItem(Clone)[" + row.cell + "]\n";
 }
 
+// Where the log shows the tap that opened the row's game: its cell's, or its lesson activity's.
+std::size_t OpenedAt(const GameRow& row, const std::string& log) {
+    return log.find(row.cell.empty() ? "[Input] +1 tap ChatRoomItem" : "[Input] +2 tap CellItem");
+}
+
 // A run of the row's game: the demo child at the group of its cell, with the seed that lays
 // the home page out alike every run.
 struct GameRun {
@@ -173,7 +178,7 @@ TEST_P(GamePlayRun, TheGameOpenedFromHomeIsPlayedToItsEnd) {
     if (endsAtOnce || row.endsAtPopup) {
         // After the cell's (or the lesson activity's) tap only the game's scene loads, and the
         // back scene after it when the end leads there; no progress is kept.
-        const std::size_t opened = log.find(row.cell.empty() ? "[Input] +1 tap ChatRoomItem" : "[Input] +2 tap CellItem");
+        const std::size_t opened = OpenedAt(row, log);
         ASSERT_NE(opened, std::string::npos) << log;
         const std::string played = log.substr(opened);
         EXPECT_EQ(LinesWith(played, "LoadScene:").size(), endsAtOnce ? 2u : 1u) << log;
@@ -207,7 +212,7 @@ TEST_P(GameExitRun, TheGameLeftThroughItsExitEndsAtHome) {
     const std::string& log = game.result.log;
     ASSERT_EQ(game.result.status, 0) << log;
     ASSERT_EQ(LinesWith(log, "[Input] +1 quit").size(), 1u) << "the script did not reach its end\n" << log;
-    const std::size_t opened = log.find(row.cell.empty() ? "[Input] +1 tap ChatRoomItem" : "[Input] +2 tap CellItem");
+    const std::size_t opened = OpenedAt(row, log);
     const std::size_t left = log.find("[Input] +1 tap " + row.exit);
     ASSERT_NE(opened, std::string::npos) << log;
     ASSERT_NE(left, std::string::npos) << log;

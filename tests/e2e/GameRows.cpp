@@ -393,12 +393,13 @@ const std::vector<GameRow>& GameRows() {
         // until it goes), then the summary's done button once the summary has slid in, which closes
         // the panel, pays for the words (every one has its result, whatever its score) and ends
         // the cell, whose coin screen pays the cell's coins: two reward requests. (The closing
-        // slide's blocker outlived the panel and covered the coin screen.)
+        // slide's blocker outlived the panel and covered the coin screen.) Its back button, shown
+        // while the microphone is down, closes the panel before the set's end and leaves for home.
         {.type = "SL",
          .cell = "cell-52",
          .says = "cat. dog. bird. apple. star.",
          .play = Repeat("+1 tap Round/Mic\n+0 tap ResultPopup/ContinueButton\n", 5) + "+3 tap ResultPopup/DoneButton\n",
-         .exitSkip = "its only way out, the back button, is its end",
+         .exit = kBack,
          .rewards = 2},
     };
     return rows;

@@ -180,6 +180,8 @@ TEST_F(LabSessionTest, TouchesAreSwallowedWhileThePanelSlides) {
     EXPECT_FALSE(Lab().panelBlock);
     EXPECT_FALSE(Lab().library->gameObject()->activeSelf());
     EXPECT_TRUE(RequestsOf("/api/speedlabtags").empty());
+    // The word answered, the close ends the set and the cell.
+    Lab().speechWordResults.assign(1, SpeechLabAddOn::SpeechWordResult("cat", 80.0f));
     Lab().Close();
     ASSERT_TRUE(Lab().panelBlock);
     ASSERT_TRUE(Await([this] { return cellsEnded == 1; }));

@@ -194,6 +194,7 @@ void InputScript::Frame(float now) {
 
 bool InputScript::Start(Step& step, float now) {
     if (PlatformSteps::IsPlatformAction(step.action)) {
+        if (!PlatformSteps::Ready(step.action, step.recorderIdle)) return false;
         engine::Debug::Log("[Input] " + PlatformSteps::Loggable(step.action, step.line));
         PlatformSteps::Run(step.action, step.args);
         previousEnd_ = now;

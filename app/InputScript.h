@@ -21,7 +21,7 @@ namespace vorlex {
 //     <when> key <name>                        a key (Escape, Return, Space, A, LeftArrow, ...)
 //     <when> type <text>                       the rest of the line typed into the focused field
 //     <when> wait <path>                       nothing, once the object is active
-//     <when> push|token|link|pause|resume|quit|hear ...  what the platform reports (PlatformSteps.h)
+//     <when> push|token|link|pause|resume|quit|hear|answer ...  what the platform reports (PlatformSteps.h)
 //
 // <when> is seconds of unscaled engine time since the start ("12.5"), or "+S": S seconds
 // after the previous step ended. A step on a path (names separated by "/", as
@@ -29,7 +29,8 @@ namespace vorlex {
 // active and a finger at its centre would reach it (or an object below it) first; the next
 // relative time counts from when it ran. While the path matches too few objects the step
 // logs that once: "[Input] waiting for <path>: nothing matches it". A "type" step likewise waits
-// until a text field has the focus.
+// until a text field has the focus, and an "answer" step until the speech recorder begins a
+// recording.
 // Lines starting with "#" and empty lines are skipped. Every step is logged as it starts: "[Input] <line>" and, for a point, its
 // screen position.
 class InputScript {
@@ -41,6 +42,7 @@ public:
         std::vector<std::string> args;       // a platform action's words
         std::optional<ScriptPath> path;      // none: the step's point
         bool missLogged = false;             // its path's miss is in the log
+        bool recorderIdle = false;           // an answer step has seen the speech recorder idle
         std::vector<engine::Vector2> points; // the touch's point, or a drag's points from its first to its last
         float seconds = 0.0f;
         engine::KeyCode key = engine::KeyCode::None;

@@ -1,5 +1,7 @@
 #include "app/PlatformSteps.h"
 
+#include "speech/recognition/AZSpeechRecognition.h"
+
 #include "engine/app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -11,13 +13,21 @@ namespace vorlex::PlatformSteps {
 
 bool IsPlatformAction(const std::string& action) {
     return action == "push" || action == "token" || action == "link" || action == "pause" || action == "resume" ||
-           action == "quit" || action == "hear";
+           action == "quit" || action == "hear" || action == "answer";
+}
+
+bool Ready(const std::string& action, bool& idleSeen) {
+    if (action != "answer") return true;
+    using TarnDevelopment::Plugins::AZSpeechRecognition::AZSpeechRecognition;
+    const bool recording = AZSpeechRecognition::IsLive() && AZSpeechRecognition::Instance()->IsRecording();
+    if (!recording) idleSeen = true;
+    return recording && idleSeen;
 }
 
 std::optional<std::string> Check(const std::string& action, const std::vector<std::string>& args) {
     if (action == "pause" || action == "resume" || action == "quit")
         return args.empty() ? std::nullopt : std::optional<std::string>(action + " takes nothing");
-    if (action == "token" || action == "link" || action == "hear")
+    if (action == "token" || action == "link" || action == "hear" || action == "answer")
         return args.size() == 1 ? std::nullopt : std::optional<std::string>(action + " takes one word");
     if (args.empty()) return "push takes key=value data";
     for (const auto& pair : args)
@@ -33,7 +43,7 @@ std::string Loggable(const std::string& action, const std::string& line) {
 void Run(const std::string& action, const std::vector<std::string>& args) {
     if (action == "pause" || action == "resume") return engine::Engine::Require().ApplicationPause(action == "pause");
     if (action == "quit") return engine::Application::Quit();
-    if (action == "hear") {
+    if (action == "hear" || action == "answer") {
         auto sound = engine::ClipCapture::FromFile(args.front());
         if (!sound) return engine::Debug::LogWarning("[Input] cannot hear '" + args.front() + "': not a sound file");
         return engine::Microphone::captureSource(std::move(sound));

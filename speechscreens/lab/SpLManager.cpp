@@ -226,10 +226,12 @@ void SpLManager::HideLibrary() {
     library->Hide();
 }
 
+bool SpLManager::PlayedThrough() const { return !phonicList.empty() && speechWordResults.size() == phonicList.size(); }
+
 void SpLManager::Close() {
     // A hidden panel or one already closing pays nothing; a set pays once.
     if (closing_ || !gameObject()->activeInHierarchy()) return;
-    if (!rewardPaid_ && !phonicList.empty() && speechWordResults.size() == phonicList.size()) {
+    if (!rewardPaid_ && PlayedThrough()) {
         rewardPaid_ = true;
         PlayRoom::InterfaceControl::CreateReward(static_cast<int>(phonicList.size()) / 2);
         Zerezore3V::CharacterDailyLife::AddNeedPercent(Zerezore3V::CharacterDailyLife::NeedType::Fun,

@@ -81,6 +81,8 @@ public:
     void ShowLibrary();
     void HideLibrary();
     void Close();
+    // Every word of the set has its result: a close now is the set's end, one before it leaves it.
+    bool PlayedThrough() const;
     void ValidateLink(std::vector<DicPhonicsData> list, int i, std::function<void()> callback);
     static void VorlexDialogSetup(const std::string& dialog);
 

@@ -1,6 +1,7 @@
 #include "speechscreens/lab/SpeechLabScene.h"
 #include "speechscreens/lab/SpLManager.h"
 
+#include "backend/net/ValidateData.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "foundation/ui/UiBuild.h"
 #include "foundation/ui/UiSound.h"
@@ -25,8 +26,12 @@ void SpeechLabActivity::Init(ActivityInfo activityInfo) {
         back->ShowButton([] {
             if (SpLManager* open = SpLManager::Live()) open->Close();
         });
-    panel->OnCloseGame.Add([] {
+    // The panel closed after its set's last word ends the activity; closed before it (the back
+    // button), it leaves for home with nothing, as the pause menu's exit of a game does.
+    panel->OnCloseGame.Add(this, [] {
         if (UniversalBack* back = UniversalBack::Instance()) back->HideButton();
+        const SpLManager* closing = SpLManager::Live();
+        if (!closing || !closing->PlayedThrough()) return ValidateData::OpenHome();
         if (auto* manager = engine::Object::FindObjectOfType<ActivityManager>()) manager->NextActivity(false);
     });
     panel->InitGame();

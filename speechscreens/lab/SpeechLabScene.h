@@ -6,7 +6,8 @@
 namespace SpeechLabAddOn {
 
 // The game of the "SpeechLab" scene: it opens the speech-lab panel over the
-// scene, lets the back button close it, and ends the activity once it has closed.
+// scene, lets the back button close it, and ends the activity once it has closed
+// after its set's last word (closed before, it leaves for home).
 class SpeechLabActivity : public ActivityBehaviour {
 public:
     void Init(ActivityInfo activityInfo) override;

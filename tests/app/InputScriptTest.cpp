@@ -1,6 +1,7 @@
 #include "app/InputScript.h"
 
 #include "home/page/CellItem.h"
+#include "speech/recognition/AZSpeechRecognition.h"
 
 #include "foundation/ui/UiBuild.h"
 #include "tests/support/EngineFixture.h"
@@ -75,6 +76,8 @@ TEST(InputScriptLines, StepsAreReadOrRefusedWithTheirLine) {
         {"3 quit now", false, "", false, 0},
         {"1 hear red.wav", true, "hear", false, 1.0f},
         {"1 hear", false, "", false, 0},
+        {"+0 answer red.wav", true, "answer", true, 0.0f},
+        {"1 answer red.wav blue.wav", false, "", false, 0},
         {"+1 type demo", true, "type", true, 1.0f},
         {"1 type", false, "", false, 0},
         {"0 wait Canvas/Target", true, "wait", false, 0.0f},
@@ -184,6 +187,17 @@ protected:
         }
     }
 
+    // A sound file of the data folder, 160 samples of 8000 at 16 kHz; its path.
+    std::string WriteWord() {
+        const std::string wav = (dataPath() / "word.wav").string();
+        engine::WavWriter writer;
+        std::string error;
+        EXPECT_TRUE(writer.Open(wav, 16000, 1, error)) << error;
+        writer.Write(std::vector<int16_t>(160, 8000));
+        EXPECT_TRUE(writer.Close());
+        return wav;
+    }
+
     engine::GameObject* target = nullptr;
     engine::GameObject* blocker = nullptr;
     Recorder* recorder = nullptr;
@@ -269,16 +283,8 @@ TEST_F(InputScriptTest, PlatformStepsSpeakForThePushClientTheAppLinksAndTheBackg
 // A "hear" step puts the sound file into the microphone, played from its start once the app
 // records; a file that is no sound leaves the microphone as it was, with a warning.
 TEST_F(InputScriptTest, HearingPutsTheSoundFileIntoTheMicrophone) {
-    const std::string wav = (dataPath() / "word.wav").string();
+    const std::string wav = WriteWord();
     const std::string note = (dataPath() / "note.txt").string();
-    {
-        engine::WavWriter writer;
-        std::string error;
-        ASSERT_TRUE(writer.Open(wav, 16000, 1, error)) << error;
-        const std::vector<int16_t> samples(160, 8000);
-        writer.Write(samples);
-        ASSERT_TRUE(writer.Close());
-    }
     std::ofstream(note) << "no sound";
     auto script = Load("0 hear " + note + "\n+0.1 hear " + wav + "\n");
     const auto quiet = engine::Microphone::captureSource();
@@ -292,6 +298,37 @@ TEST_F(InputScriptTest, HearingPutsTheSoundFileIntoTheMicrophone) {
     std::vector<float> first(2);
     heard->Read(first, 16000);
     EXPECT_NEAR(first[0], 8000.0f / 32768.0f, 0.001f);
+}
+
+// An "answer" step waits for the speech recorder to begin a recording, letting one under way end
+// first, and the recording then holds the sound file from its first sample.
+TEST_F(InputScriptTest, AnAnswerGoesIntoTheNextRecordingFromItsStart) {
+    const std::string wav = WriteWord();
+    using TarnDevelopment::Plugins::AZSpeechRecognition::AZSpeechRecognition;
+    AZSpeechRecognition& recorder = *AZSpeechRecognition::Instance();
+    std::vector<float> recorded;
+    recorder.FinishedRecordEvent.Add([&](const auto& clip) {
+        recorded.assign(static_cast<std::size_t>(clip->samples()), 0.0f);
+        clip->GetData(recorded, 0);
+    });
+    const auto quiet = engine::Microphone::captureSource();
+    auto script = Load("0 answer " + wav + "\n");
+    recorder.StartRecord(false);
+    Play(script, 0.2f);
+    EXPECT_EQ(engine::Microphone::captureSource(), quiet) << "the recording under way got the answer";
+    recorder.StopRecord();
+    Play(script, 0.2f);
+    EXPECT_EQ(engine::Microphone::captureSource(), quiet) << "answered with no recording";
+    EXPECT_FALSE(script.Done());
+    recorder.StartRecord(false);
+    Play(script, 0.1f);
+    EXPECT_TRUE(script.Done());
+    recorder.StopRecord();
+    ASSERT_GE(recorded.size(), 161u);
+    EXPECT_NEAR(recorded.front(), 8000.0f / 32768.0f, 0.001f);
+    EXPECT_NEAR(recorded[159], 8000.0f / 32768.0f, 0.001f);
+    EXPECT_EQ(recorded[160], 0.0f) << "silence after the file";
+    EXPECT_TRUE(log.Contains("[Input] 0 answer " + wav));
 }
 
 // A "type" step waits until a field has the focus, types the rest of its line there (spaces

@@ -315,15 +315,11 @@ const std::vector<GameRow>& GameRows() {
                    {"[TTS] Speak 'bird'", 1},
                    {"info Event End", 1}}},
         // The conversation games.
-        // Pira asks for "hello", then for "red": the child says "hello" until the first answer is
-        // recorded (its speak button waits for the score), then "red".
+        // Pira asks for "hello", then for "red": the child answers each once the microphone opens.
         {.type = "MINICHAT",
          .cell = "cell-7",
-         .says = "hello.",
-         .play = "+0 wait Mic/Waiting\n+0 say red.\n",
-         .lines = {{"info hello : 1.000000", 1}, {"info red : 1.000000", 1}},
-         .skip = "the stand-in's recogniser scores espeak-ng's \"red\" now high, now low (it hears \"read\"), "
-                 "and a low score ends the game at home without its coins"},
+         .play = "+0 answer hello.\n+0 answer red.\n",
+         .lines = {{"info hello : 1.000000", 1}, {"info red : 1.000000", 1}}},
         // The repeat game's five words of the tag "easy", each said by the mascots and then by the
         // child, who says the next word once the next button is up (it comes after a turn's score);
         // each word scored right pays its coins at once. From a home cell the last word's end loads
@@ -338,13 +334,24 @@ const std::vector<GameRow>& GameRows() {
          .endsAtHome = true,
          .lines = {{"[ResultStarReward] score", 5}},
          .paysRightWords = true},
-        // The tour's town: its exit leads to the office's mission list, the scene the tour names.
+        // The tour's town, its first quest "Meet Pira": Pira asks for the child's name and then
+        // what the card shows (the bird, as the seed draws it), each answered once the microphone
+        // opens, and says goodbye. Its end and its exit lead to the office's mission list, the
+        // scene the tour names. (The stand-in hears "my name" but not the name: the answer is
+        // taken by its likeness, and Pira keeps calling the child "Player".)
         {.type = "CHR",
          .activity = 1,
+         .play = "+0 answer my name is Tom.\n+0 answer it is a bird.\n",
          .exit = "Exit",
          .backScene = "Office",
          .backItem = "OfficeCanvas/Menu",
-         .skip = "its talk waits for the child's name and answers in turn, which are not scripted yet"},
+         .endsInOffice = true,
+         .lines = {{"[TTS] Speak 'Hello! I am Pira. What is your name?'", 1},
+                   {"[TTS] Speak 'Hi Player!'", 1},
+                   {"[TTS] Speak 'What is it?'", 1},
+                   {"[TTS] Speak 'Yes, it is a bird!'", 1},
+                   {"[TTS] Speak 'Nice to meet you, Player. Goodbye!'", 1}},
+         .rewards = 0},
         // The tracing and spelling games.
         // The dot tracing game's letters, I and then L, traced from dot to dot in world units of
         // 108 pixels about the screen's centre; a stroke before the board is up is dropped, so each
@@ -389,12 +396,13 @@ const std::vector<GameRow>& GameRows() {
         // until it goes), then the summary's done button once the summary has slid in, which closes
         // the panel, pays for the words (every one has its result, whatever its score) and ends
         // the cell, whose coin screen pays the cell's coins: two reward requests. (The closing
-        // slide's blocker outlived the panel and covered the coin screen.)
+        // slide's blocker outlived the panel and covered the coin screen.) Its back button, shown
+        // while the microphone is down, closes the panel before the set's end and leaves for home.
         {.type = "SL",
          .cell = "cell-52",
          .says = "cat. dog. bird. apple. star.",
          .play = Repeat("+1 tap Round/Mic\n+0 tap ResultPopup/ContinueButton\n", 5) + "+3 tap ResultPopup/DoneButton\n",
-         .exitSkip = "its only way out, the back button, is its end",
+         .exit = kBack,
          .rewards = 2},
     };
     return rows;

@@ -19,7 +19,8 @@ struct GameRow {
     int scrolls = 0; // the drags along the home page that bring the cell into view
     // The words the child says in turn, over and over, from the start (espeak-ng's voice into the
     // microphone); a recording of a few seconds then holds each of them. A step of the scripts
-    // below, "<when> say <words>", has the child say other words from then on.
+    // below, "<when> say <words>", has the child say other words from then on, and
+    // "<when> answer <words>" has the child say them once into the next recording that begins.
     std::string says{};
     std::string begin{}; // the steps that start the opened game's play, before its end or its exit
     std::string play{};  // the steps from there to its end (each line ends in "\n")
@@ -33,6 +34,9 @@ struct GameRow {
     std::string exitSkip{}; // why the game cannot be left but through its end; empty when it can
     // Its end loads the home scene at once: no coin screen, no repeat popup and no played cell.
     bool endsAtHome = false;
+    // Its end loads the office at once, as its exit does: the tour of a story lesson plays free,
+    // keeping its quest's progress on the device, with no coins and no story progress.
+    bool endsInOffice = false;
     // Its end shows the repeat popup over the game without a coin screen, keeping no played cell
     // (a playground cell's quiz, which the child may play again).
     bool endsAtPopup = false;

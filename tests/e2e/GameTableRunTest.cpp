@@ -31,6 +31,11 @@ std::set<std::string> ConfiguredGameTypes() {
     return types;
 }
 
+// Where the log shows the tap that opened the row's game: its cell's, or its lesson activity's.
+std::size_t OpenedAt(const GameRow& row, const std::string& log) {
+    return log.find(row.cell.empty() ? "[Input] +1 tap ChatRoomItem" : "[Input] +2 tap CellItem");
+}
+
 // A run of the row's game: the demo child at the group of its cell, with the seed that lays
 // the home page out alike every run.
 struct GameRun {
@@ -48,30 +53,39 @@ struct GameRun {
     }
 
     // The script with each "<when> say <words>" line of the rows made a "hear" step of the
-    // child's voice saying the words.
+    // child's voice saying the words over and over, and each "<when> answer <words>" line an
+    // "answer" step of the voice saying them once.
     std::string Spoken(const std::string& script) {
         std::istringstream lines(script);
         std::string spoken;
         for (std::string line; std::getline(lines, line);) {
-            const std::size_t say = line.find(" say ");
-            if (say != std::string::npos && line.find(' ') == say)
-                line = line.substr(0, say) + " hear " + Voice(line.substr(say + 5));
+            const std::size_t space = std::min(line.find(' '), line.size());
+            if (line.compare(space, 5, " say ") == 0)
+                line = line.substr(0, space) + " hear " + Voice(line.substr(space + 5), kVoiceRounds, {});
+            else if (line.compare(space, 8, " answer ") == 0)
+                line = line.substr(0, space) + " answer " + Voice(line.substr(space + 8), 1, {"-g", kAnswerGap});
             spoken += line + "\n";
         }
         return spoken;
     }
 
-    // A sound file of the run's folder with the words said by espeak-ng's English voice, each
-    // followed by a pause, over and over for two minutes or more; its path.
-    std::string Voice(const std::string& words) {
+    // A sound file of the run's folder with the words said by espeak-ng's English voice with the
+    // options, each time followed by a pause, so many times (60 last two minutes or more); its path.
+    std::string Voice(const std::string& words, int rounds, const std::vector<std::string>& options) {
         std::string text;
-        for (int round = 0; round < kVoiceRounds; ++round) text += words + " [[_:_:]] ";
+        for (int round = 0; round < rounds; ++round) text += words + " [[_:_:]] ";
         const auto wav = run.WriteFile("voice-" + std::to_string(++voices) + ".wav", "");
-        EXPECT_EQ(RunProcess({ESPEAK_NG_BIN, "-v", "en", "-w", wav.string(), "--", text}, wav.string() + ".log"), 0)
-            << ReadText(wav.string() + ".log");
+        std::vector<std::string> args = {ESPEAK_NG_BIN, "-v", "en"};
+        args.insert(args.end(), options.begin(), options.end());
+        args.insert(args.end(), {"-w", wav.string(), "--", text});
+        EXPECT_EQ(RunProcess(args, wav.string() + ".log"), 0) << ReadText(wav.string() + ".log");
         return wav.string();
     }
     static constexpr int kVoiceRounds = 60;
+    // An answer is said a word at a time, 100 ms between its words, as a child answers: the
+    // stand-in's recogniser then hears "my name" of the tour's "my name is ..." (run together,
+    // it hears content words such as "nine" or "day" there).
+    static constexpr const char* kAnswerGap = "10";
     int voices = 0;
 
     // The child's game state as the stand-in keeps it.
@@ -115,15 +129,16 @@ class GamePlayRun : public testing::TestWithParam<GameRow> {};
 // The game is played by taps, drags and the child's voice to its end: it ends once, its coins
 // are collected (one reward request at the stand-in), the repeat popup shows (or the story
 // lessons' menu comes back) and the stand-in keeps its cell as the one played (or the story
-// lesson's progress). A game whose end loads home at once shows home once, keeping no cell; one
-// whose end shows the repeat popup over the game keeps no cell either.
+// lesson's progress). A game whose end loads home (or the office) at once shows it once, keeping
+// no cell and no progress; one whose end shows the repeat popup over the game keeps no cell either.
 TEST_P(GamePlayRun, TheGameOpenedFromHomeIsPlayedToItsEnd) {
     const GameRow& row = GetParam();
     if (!row.skip.empty()) GTEST_SKIP() << row.type << ": " << row.skip;
     // After the coins a home cell's game shows the repeat popup; a story lesson's goes back to
     // the lesson menu.
     const std::string next = row.cell.empty() ? row.backItem : "CanvasCoin(Clone)/RepeatPopup(Clone)/HomeNext";
-    const std::string end = row.endsAtHome    ? "+0 wait " + row.backItem + "\n"
+    const bool endsAtOnce = row.endsAtHome || row.endsInOffice;
+    const std::string end = endsAtOnce        ? "+0 wait " + row.backItem + "\n"
                             : row.endsAtPopup ? "+0 wait RepeatPopup(Clone)/HomeNext\n"
                                               : "+0 tap CanvasCoin(Clone)/PanelCoin/NextButton\n+0 wait " + next + "\n";
     GameRun game(row, row.play + end);
@@ -133,16 +148,17 @@ TEST_P(GamePlayRun, TheGameOpenedFromHomeIsPlayedToItsEnd) {
     for (const auto& [text, count] : row.lines) EXPECT_EQ(LinesWith(log, text).size(), count) << text << "\n" << log;
     EXPECT_EQ(game.Served("POST", "/api/reward/child"), row.paysRightWords ? RightWords(log) : row.rewards)
         << game.run.RequestLog();
-    if (row.endsAtHome || row.endsAtPopup) {
-        // After the cell's tap only the game's scene loads, and the home after it when the end
-        // leads there.
-        const std::size_t opened = log.find("[Input] +2 tap CellItem");
+    if (endsAtOnce || row.endsAtPopup) {
+        // After the cell's (or the lesson activity's) tap only the game's scene loads, and the
+        // back scene after it when the end leads there; no progress is kept.
+        const std::size_t opened = OpenedAt(row, log);
         ASSERT_NE(opened, std::string::npos) << log;
         const std::string played = log.substr(opened);
-        EXPECT_EQ(LinesWith(played, "LoadScene:").size(), row.endsAtHome ? 2u : 1u) << log;
-        EXPECT_EQ(LinesWith(played, "LoadScene:" + row.backScene).size(), row.endsAtHome ? 1u : 0u) << log;
+        EXPECT_EQ(LinesWith(played, "LoadScene:").size(), endsAtOnce ? 2u : 1u) << log;
+        EXPECT_EQ(LinesWith(played, "LoadScene:" + row.backScene).size(), endsAtOnce ? 1u : 0u) << log;
         EXPECT_EQ(game.KeptGameData().value("played_home_cell_datas", nlohmann::json::array()),
                   nlohmann::json::array());
+        EXPECT_EQ(game.Served("POST", "/api/storygame/user"), 0u) << game.run.RequestLog();
     } else if (row.cell.empty()) {
         // A story lesson's activity is kept as the child's story progress.
         EXPECT_EQ(game.Served("POST", "/api/storygame/user"), 1u) << game.run.RequestLog();
@@ -169,7 +185,7 @@ TEST_P(GameExitRun, TheGameLeftThroughItsExitEndsAtHome) {
     const std::string& log = game.result.log;
     ASSERT_EQ(game.result.status, 0) << log;
     ASSERT_EQ(LinesWith(log, "[Input] +1 quit").size(), 1u) << "the script did not reach its end\n" << log;
-    const std::size_t opened = log.find(row.cell.empty() ? "[Input] +1 tap ChatRoomItem" : "[Input] +2 tap CellItem");
+    const std::size_t opened = OpenedAt(row, log);
     const std::size_t left = log.find("[Input] +1 tap " + row.exit);
     ASSERT_NE(opened, std::string::npos) << log;
     ASSERT_NE(left, std::string::npos) << log;

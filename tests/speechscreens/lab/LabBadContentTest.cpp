@@ -58,13 +58,17 @@ TEST_F(LabBadContentTest, BadContentEndsInItsDialogOrPlaysWithoutThePart) {
             VorlexDialog::Dialog()->positiveBtn->onClick().Invoke();
             Step(5);
         }
-        // The back button closes the lab and ends the cell.
+        // The back button closes the lab: after its word's result it ends the cell; before, it
+        // leaves for home without ending it.
         const int ended = cellsEnded;
         ASSERT_TRUE(Await([] { return !MicUp(); }));
         ASSERT_TRUE(Await([] { return BackShown(); }));
+        const bool answered = Lab().PlayedThrough();
         Tap(*UniversalBack::Instance()->backBtn->gameObject());
-        ASSERT_TRUE(Await([this, ended] { return cellsEnded == ended + 1; }));
         ASSERT_TRUE(Await([] { return !SpLManager::IsLive(); }));
+        if (answered) ASSERT_TRUE(Await([this, ended] { return cellsEnded == ended + 1; }));
+        else ASSERT_TRUE(Await([] { return ActiveScene() == "newLearningPath"; }));
+        EXPECT_EQ(cellsEnded, ended + (answered ? 1 : 0));
     }
 }
 

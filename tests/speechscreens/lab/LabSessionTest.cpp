@@ -116,8 +116,9 @@ TEST_F(LabSessionTest, AMixedSetFromTheHomeCellPlaysAndPaysOnce) {
     EXPECT_EQ(cellsEnded, 1);
 }
 
-// A set closed before its last word pays nothing; one played to its end pays once, also
-// when it is closed again, and a hidden panel pays nothing.
+// A set closed before its last word pays nothing and leaves for home without ending the cell;
+// one played to its end pays once, also when it is closed again, and ends the cell; a hidden
+// panel pays nothing.
 TEST_F(LabSessionTest, OnlyAWholeSetPaysAndOnlyOnce) {
     tagWords["easy"] =
         "[" + Word("cat") + "," + Word("dog") + "," + Word("bird") + "," + Word("apple") + "," + Word("star") + "]";
@@ -141,7 +142,8 @@ TEST_F(LabSessionTest, OnlyAWholeSetPaysAndOnlyOnce) {
     Lab().speechWordResults.assign(4, result);
     Lab().Close();
     EXPECT_EQ(paid, 0) << "4 of 5";
-    ASSERT_TRUE(Await([this] { return cellsEnded == 1; }));
+    ASSERT_TRUE(Await([] { return ActiveScene() == "newLearningPath"; })) << "closed early, the lab leaves for home";
+    EXPECT_EQ(cellsEnded, 0) << "without ending its cell";
 
     tagWords["easy"] = "[" + Word("cat") + "," + Word("dog") + "]";
     cellsEnded = 0;
@@ -178,6 +180,8 @@ TEST_F(LabSessionTest, TouchesAreSwallowedWhileThePanelSlides) {
     EXPECT_FALSE(Lab().panelBlock);
     EXPECT_FALSE(Lab().library->gameObject()->activeSelf());
     EXPECT_TRUE(RequestsOf("/api/speedlabtags").empty());
+    // The word answered, the close ends the set and the cell.
+    Lab().speechWordResults.assign(1, SpeechLabAddOn::SpeechWordResult("cat", 80.0f));
     Lab().Close();
     ASSERT_TRUE(Lab().panelBlock);
     ASSERT_TRUE(Await([this] { return cellsEnded == 1; }));

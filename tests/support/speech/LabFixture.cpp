@@ -1,4 +1,5 @@
 #include "tests/speechscreens/lab/LabFixture.h"
+#include "backend/storage/DeviceConfig.h"
 
 #include "tests/support/LoopbackMedia.h"
 
@@ -73,6 +74,9 @@ LabFixture::LabFixture() {
     AnswerTheRest();
     Net();
     ActivityManager::nextHomeCell = [this](ActivityManager&) { ++cellsEnded; };
+    // The rating question was answered before: the home that a lab closed early leads to asks
+    // nothing, and the next lab opens over no dialog.
+    DeviceConfig::Instance()->RateApp(true);
 }
 
 std::string LabFixture::Png() { return testing_support::PngBytes(8, 4); }

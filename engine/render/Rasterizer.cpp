@@ -3,9 +3,11 @@
 #include "engine/graphics/FontFace.h"
 #include "engine/graphics/Texture.h"
 #include "engine/render/FrameBuffer.h"
+#include "engine/render/TexturedSpan.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -204,11 +206,23 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
                  });
             continue;
         }
+        // A picture in one tint within 0 to 1 is drawn in whole numbers; the rest in floating point.
+        const std::optional<FixedTint> tint = textured && uniform ? FixedTint::Of(a.color) : std::nullopt;
         Fill(a, triangles[i + 1], triangles[i + 2], clip,
              [&](int32_t y, int32_t from, int32_t to, Weights w, Weights step, const RenderVertex& b,
                  const RenderVertex& c) {
                  Color32* row = &target_.At(0, y);
                  const std::uint8_t* allowed = mask ? mask + y * width : nullptr;
+                 if (tint) {
+                     const Vector2 uv{a.uv.x * w.a + b.uv.x * w.b + c.uv.x * w.c,
+                                      a.uv.y * w.a + b.uv.y * w.b + c.uv.y * w.c};
+                     const Vector2 uvStep{a.uv.x * step.a + b.uv.x * step.b + c.uv.x * step.c,
+                                          a.uv.y * step.a + b.uv.y * step.b + c.uv.y * step.c};
+                     if (const auto walk = TexelWalk::Of(*image, uv, uvStep, to - from)) {
+                         DrawTexturedSpan(row, allowed, from, to, *image, *walk, *tint);
+                         return;
+                     }
+                 }
                  for (int32_t x = from; x < to; ++x, w = w + step) {
                      if (allowed && !allowed[x]) continue;
                      Color color = uniform ? a.color : Mix(a, b, c, w.a, w.b, w.c);

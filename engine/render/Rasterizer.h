@@ -57,7 +57,9 @@ public:
     explicit Rasterizer(FrameBuffer& target) : target_(target) {}
 
     // Blends the picture's colour times the vertices' colour over the pixels, straight
-    // alpha (no picture: the vertices' colour alone).
+    // alpha (no picture: the vertices' colour alone). A picture in one colour with its
+    // channels within 0 to 1 is sampled and blended in whole numbers (DrawTexturedSpan),
+    // the rest in floating point, with SampledImage::Sample.
     void Draw(std::span<const RenderVertex> triangles, const SampledImage* image, const ClipArea& clip);
     // Sets the mask's pixels that the triangles cover with some alpha to 1.
     void Cover(std::span<const RenderVertex> triangles, const SampledImage* image, const ClipArea& clip,

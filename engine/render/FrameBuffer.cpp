@@ -15,11 +15,24 @@ void FrameBuffer::Resize(int32_t width, int32_t height) {
     const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
     pixels_.assign(count, Color32(0, 0, 0, 255));
     depth_.assign(count, std::numeric_limits<float>::infinity());
+    depthUsed_ = false;
 }
 
 void FrameBuffer::Clear(Color32 color) { std::fill(pixels_.begin(), pixels_.end(), color); }
 
-void FrameBuffer::ClearDepth() { std::fill(depth_.begin(), depth_.end(), std::numeric_limits<float>::infinity()); }
+void FrameBuffer::Fill(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Color32 color) {
+    if (x0 >= x1) return;
+    for (int32_t y = y0; y < y1; ++y) std::fill(&At(x0, y), &At(x0, y) + (x1 - x0), color);
+}
+
+void FrameBuffer::ClearDepth() { ClearDepth(0, 0, width_, height_); }
+
+void FrameBuffer::ClearDepth(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    if (!depthUsed_ || x0 >= x1) return;
+    for (int32_t y = y0; y < y1; ++y)
+        std::fill(&DepthAt(x0, y), &DepthAt(x0, y) + (x1 - x0), std::numeric_limits<float>::infinity());
+    if (x0 <= 0 && y0 <= 0 && x1 >= width_ && y1 >= height_) depthUsed_ = false;
+}
 
 std::vector<std::uint8_t> FrameBuffer::EncodeToPNG() const {
     if (width_ == 0 || height_ == 0) return {};

@@ -20,8 +20,14 @@ public:
     // Changes the size; the pixels become opaque black.
     void Resize(int32_t width, int32_t height);
     void Clear(Color32 color);
-    // Every pixel as far away as can be.
+    // The pixels [x0, x1) × [y0, y1) in the colour.
+    void Fill(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Color32 color);
+    // Every pixel (or those of the rectangle) as far away as can be. Only a depth that
+    // a draw has used since the last whole clear is written again.
     void ClearDepth();
+    void ClearDepth(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    // Said by a draw before it tests and writes depths.
+    void UseDepth() { depthUsed_ = true; }
 
     Color32 GetPixel(int32_t x, int32_t y) const { return pixels_[Index(x, y)]; }
     Color32& At(int32_t x, int32_t y) { return pixels_[Index(x, y)]; }
@@ -43,6 +49,7 @@ private:
     int32_t height_ = 0;
     std::vector<Color32> pixels_;
     std::vector<float> depth_;
+    bool depthUsed_ = false;
 };
 
 } // namespace engine

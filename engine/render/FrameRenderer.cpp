@@ -41,23 +41,30 @@ bool Sees(const Camera& camera, const Component& component) {
     return go->activeInHierarchy() && (camera.cullingMask() & (1 << (go->layer() & 31))) != 0;
 }
 
+bool ClearsWholeFrame(const Camera& camera, const FrameBuffer& frame) {
+    const CameraClearFlags flags = camera.clearFlags();
+    const ClipArea view = WorldPainter::ViewOf(camera);
+    return flags != CameraClearFlags::Depth && flags != CameraClearFlags::Nothing && view.x0 <= 0 && view.y0 <= 0 &&
+           view.x1 >= frame.width() && view.y1 >= frame.height();
+}
+
 } // namespace
 
 const FrameBuffer& FrameRenderer::Render() {
     if (frame_.width() != Screen::width() || frame_.height() != Screen::height())
         frame_.Resize(Screen::width(), Screen::height());
-    frame_.Clear(Color32(0, 0, 0, 255));
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture() != nullptr; });
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    // Black where nothing is drawn, unless the first camera's clear covers the whole frame anyway.
+    if (cameras.empty() || !ClearsWholeFrame(*cameras.front(), frame_)) frame_.Clear(Color32(0, 0, 0, 255));
     frame_.ClearDepth();
 
     std::vector<const Canvas*> overlay;
     std::vector<const Canvas*> shown;
     for (const Canvas* canvas : CanvasRegistry::SortingCanvasesInDrawOrder())
         (CameraOf(*canvas) ? shown : overlay).push_back(canvas);
-
-    std::vector<Camera*> cameras = Camera::allCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
-    for (const Camera* camera : cameras)
-        if (!camera->targetTexture()) DrawCamera(*camera, shown);
+    for (const Camera* camera : cameras) DrawCamera(*camera, shown);
 
     for (const Canvas* canvas : overlay) {
         ScreenProjection projection;

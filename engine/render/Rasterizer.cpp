@@ -285,6 +285,7 @@ void Rasterizer::Cover(std::span<const RenderVertex> triangles, const SampledIma
 
 void Rasterizer::DrawDepthTested(std::span<const RenderVertex> triangles, const ClipArea& clip, bool perspective) {
     if (clip.Empty()) return;
+    target_.UseDepth();
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const RenderVertex& a = triangles[i];
         const Color32 color(a.color);

@@ -1,7 +1,5 @@
 #include "engine/render/FrameBuffer.h"
 
-#include "engine/graphics/Texture2D.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -34,15 +32,12 @@ void FrameBuffer::ClearDepth(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
     if (x0 <= 0 && y0 <= 0 && x1 >= width_ && y1 >= height_) depthUsed_ = false;
 }
 
-std::vector<std::uint8_t> FrameBuffer::EncodeToPNG() const {
-    if (width_ == 0 || height_ == 0) return {};
-    Texture2D picture(width_, height_, TextureFormat::RGBA32, false);
-    picture.SetPixels32(pixels_);
-    return picture.EncodeToPNG();
+std::vector<std::uint8_t> FrameBuffer::EncodeToPNG(PngCompression compression) const {
+    return EncodePng(pixels_, width_, height_, compression);
 }
 
-bool FrameBuffer::SavePNG(const std::string& path, std::string& error) const {
-    const std::vector<std::uint8_t> png = EncodeToPNG();
+bool FrameBuffer::SavePNG(const std::string& path, std::string& error, PngCompression compression) const {
+    const std::vector<std::uint8_t> png = EncodeToPNG(compression);
     if (png.empty()) {
         error = "an empty frame has no picture";
         return false;

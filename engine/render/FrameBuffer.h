@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/math/Color.h"
+#include "engine/render/PngFile.h"
 
 #include <cstdint>
 #include <string>
@@ -36,9 +37,9 @@ public:
     std::vector<Color32>& pixels() { return pixels_; }
 
     // The frame as a PNG picture (top row first, as pictures are stored).
-    std::vector<std::uint8_t> EncodeToPNG() const;
+    std::vector<std::uint8_t> EncodeToPNG(PngCompression compression = PngCompression::Fast) const;
     // Writes EncodeToPNG() to the file, creating its folder; false with `error` set when it cannot.
-    bool SavePNG(const std::string& path, std::string& error) const;
+    bool SavePNG(const std::string& path, std::string& error, PngCompression compression = PngCompression::Fast) const;
 
 private:
     std::size_t Index(int32_t x, int32_t y) const {

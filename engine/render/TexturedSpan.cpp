@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -62,7 +63,7 @@ Wide Bilinear(const SampledImage& image, int64_t x, int64_t y) {
 }
 
 // The tinted colour over the pixel, straight alpha, each result rounded to the nearest step.
-void Blend(Color32& dst, Wide c, const FixedTint& tint) {
+[[gnu::always_inline]] inline void Blend(Color32& dst, Wide c, const FixedTint& tint) {
     if (!tint.white) {
         auto times = [](uint32_t v, uint32_t t) { return static_cast<uint32_t>((uint64_t{v} * t + 32768) >> 16); };
         c = {times(c.r, tint.r), times(c.g, tint.g), times(c.b, tint.b), times(c.a, tint.a)};
@@ -87,6 +88,47 @@ void Filtered(Color32* row, const std::uint8_t* allowed, int32_t from, int32_t t
               TexelWalk walk, const FixedTint& tint) {
     for (int32_t x = from; x < to; ++x, walk.x += walk.dx, walk.y += walk.dy)
         if (!allowed || allowed[x]) Blend(row[x], Bilinear<Repeat>(image, walk.x, walk.y), tint);
+}
+
+// A run along one texel row (no step in y): the two texture rows it samples are mixed
+// column by column once (in 4,096ths), then each pixel mixes two columns. The same sums
+// as Bilinear, in another order, so the same results.
+template <bool Repeat>
+void AlongRow(Color32* row, const std::uint8_t* allowed, int32_t from, int32_t to, const SampledImage& image,
+              TexelWalk walk, const FixedTint& tint, int64_t first, int64_t last) {
+    struct Column {
+        uint32_t r, g, b, a;
+    };
+    thread_local std::vector<Column> columns;
+    const Tap ty = TapAt(walk.y);
+    const Color32* row0 = image.texels + static_cast<std::size_t>(Wrap<Repeat>(ty.texel, image.height)) * image.width;
+    const Color32* row1 =
+        image.texels + static_cast<std::size_t>(Wrap<Repeat>(ty.texel + 1, image.height)) * image.width;
+    const uint32_t fy = ty.weight, gy = kWeightOne - fy;
+    columns.resize(static_cast<std::size_t>(last - first + 2));
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const int32_t x = Wrap<Repeat>(first + static_cast<int64_t>(k), image.width);
+        const Color32 &below = row0[x], &above = row1[x];
+        columns[k] = {below.r * gy + above.r * fy, below.g * gy + above.g * fy, below.b * gy + above.b * fy,
+                      below.a * gy + above.a * fy};
+    }
+    for (int32_t x = from; x < to; ++x, walk.x += walk.dx) {
+        if (allowed && !allowed[x]) continue;
+        const Tap tx = TapAt(walk.x);
+        const Column &left = columns[static_cast<std::size_t>(tx.texel - first)], &right = (&left)[1];
+        const uint32_t fx = tx.weight, gx = kWeightOne - fx;
+        auto mix = [&](uint32_t l, uint32_t r) { return (l * gx + r * fx + 128) >> 8; };
+        Blend(row[x], {mix(left.r, right.r), mix(left.g, right.g), mix(left.b, right.b), mix(left.a, right.a)}, tint);
+    }
+}
+
+template <bool Repeat>
+void Sampled(Color32* row, const std::uint8_t* allowed, int32_t from, int32_t to, const SampledImage& image,
+             const TexelWalk& walk, const FixedTint& tint, Tap start, Tap end) {
+    const int64_t first = std::min(start.texel, end.texel), last = std::max(start.texel, end.texel);
+    if (walk.dy == 0 && last - first <= to - from)
+        AlongRow<Repeat>(row, allowed, from, to, image, walk, tint, first, last);
+    else Filtered<Repeat>(row, allowed, from, to, image, walk, tint);
 }
 
 } // namespace
@@ -124,8 +166,8 @@ void DrawTexturedSpan(Color32* row, const std::uint8_t* allowed, int32_t from, i
                           x1.texel - x0.texel == n - 1 && y1.texel == y0.texel && x0.texel >= 0 &&
                           x1.texel < image.width && y0.texel >= 0 && y0.texel < image.height;
     if (!oneToOne) {
-        if (image.repeat) Filtered<true>(row, allowed, from, to, image, walk, tint);
-        else Filtered<false>(row, allowed, from, to, image, walk, tint);
+        if (image.repeat) Sampled<true>(row, allowed, from, to, image, walk, tint, x0, x1);
+        else Sampled<false>(row, allowed, from, to, image, walk, tint, x0, x1);
         return;
     }
     const Color32* texels = image.texels + static_cast<std::size_t>(y0.texel) * image.width + x0.texel;

@@ -152,7 +152,8 @@ void CanvasPainter::SyncClippers(const std::vector<const Component*>& masks, con
         const std::size_t depth = clippers_.size();
         while (stencils_.size() <= depth) stencils_.push_back(std::make_unique<std::vector<std::uint8_t>>());
         std::vector<std::uint8_t>& stencil = *stencils_[depth];
-        stencil.assign(static_cast<std::size_t>(target_.width()) * target_.height(), 0);
+        // A recording pass only notes the mask's shape: no pixel is tested against it.
+        if (!target_.recording()) stencil.assign(static_cast<std::size_t>(target_.width()) * target_.height(), 0);
         std::vector<RenderVertex> triangles;
         SampledImage image;
         if (shape && Geometry(*shape, Color::white(), triangles, image)) {

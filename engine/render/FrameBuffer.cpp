@@ -19,14 +19,23 @@ void FrameBuffer::Resize(int32_t width, int32_t height) {
 void FrameBuffer::Clear(Color32 color) { std::fill(pixels_.begin(), pixels_.end(), color); }
 
 void FrameBuffer::Fill(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Color32 color) {
-    if (x0 >= x1) return;
+    const ClipArea area = Drawable({x0, y0, x1, y1});
+    if (area.Empty()) return;
+    if (recording_) {
+        recording_->push_back({area, PartKey().Of('F').Of(color).value()});
+        return;
+    }
+    x0 = area.x0, y0 = area.y0, x1 = area.x1, y1 = area.y1;
     for (int32_t y = y0; y < y1; ++y) std::fill(&At(x0, y), &At(x0, y) + (x1 - x0), color);
 }
 
 void FrameBuffer::ClearDepth() { ClearDepth(0, 0, width_, height_); }
 
 void FrameBuffer::ClearDepth(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    if (!depthUsed_ || x0 >= x1) return;
+    if (!depthUsed_ || recording_) return;
+    const ClipArea area = Drawable({x0, y0, x1, y1});
+    if (area.Empty()) return;
+    x0 = area.x0, y0 = area.y0, x1 = area.x1, y1 = area.y1;
     for (int32_t y = y0; y < y1; ++y)
         std::fill(&DepthAt(x0, y), &DepthAt(x0, y) + (x1 - x0), std::numeric_limits<float>::infinity());
     if (x0 <= 0 && y0 <= 0 && x1 >= width_ && y1 >= height_) depthUsed_ = false;

@@ -43,6 +43,8 @@ struct SampledImage {
     int32_t width = 0;
     int32_t height = 0;
     bool repeat = false;
+    // The texture's pixel version when it was taken (Texture::pixelVersion).
+    uint64_t version = 0;
 
     static SampledImage Of(const Texture& texture);
     bool Valid() const { return width > 0 && height > 0 && texels; }
@@ -51,7 +53,9 @@ struct SampledImage {
 
 // Fills triangles into a frame buffer, three vertices a triangle. A pixel belongs to
 // a triangle when its centre lies inside (on a shared edge, to one of the two only),
-// so that neighbouring triangles never blend a pixel twice.
+// so that neighbouring triangles never blend a pixel twice. Only the pixels inside the
+// frame buffer's limit change; while it records, each draw notes what it would draw
+// instead (FrameBuffer::Record).
 class Rasterizer {
 public:
     explicit Rasterizer(FrameBuffer& target) : target_(target) {}

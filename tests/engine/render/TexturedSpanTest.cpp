@@ -1,3 +1,4 @@
+#include "engine/math/Rect.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Rasterizer.h"
 

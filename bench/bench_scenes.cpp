@@ -3,8 +3,9 @@
 // game's first round (the match game, opened from its home cell) and the playroom. A stand-in
 // in this process serves the content; the app runs with a fixed step until the scene is up
 // and its pictures are in, then each frame is drawn again and again. A drawn frame is set
-// against a std::fill of a buffer of its size (each pair measured side by side), and a
-// picture's encoding (uncompressed, as --screenshot-every writes it, and at zlib's fastest
+// against a std::fill of a buffer of its size (each pair measured side by side), drawn in
+// whole, drawn again unchanged and, in the card game, with one card moved; and a picture's
+// encoding (uncompressed, as --screenshot-every writes it, and at zlib's fastest
 // level, as --screenshot does) against its drawing.
 #include "bench/RatioTable.h"
 
@@ -13,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "tools/standin/AppSettings.h"
 #include "tools/standin/Content.h"
 #include "tools/standin/Crypto.h"
@@ -53,28 +55,47 @@ double PerCall(int n, F&& f) {
     return (CpuSeconds() - start) / n;
 }
 
-// Draws the scene as it stands, repetition by repetition, beside a fill of a buffer its size.
-void MeasureScene(const std::string& scene) {
+// Draws the scene as it stands, repetition by repetition, beside a fill of a buffer its size:
+// the whole frame, the frame again with nothing changed, and, given a card, the frame with
+// the card moved (redrawn where it was and is).
+void MeasureScene(const std::string& scene, engine::RectTransform* card) {
     engine::FrameRenderer renderer;
     renderer.Render();
     std::vector<Color32> buffer(renderer.frame().pixels().size());
-    std::vector<double> drawn, overFill, none, fast;
+    std::vector<double> drawn, overFill, idle, moved, none, fast;
     for (int r = 0; r < kRepetitions; ++r) {
-        const double draw = PerCall(3, [&] { renderer.Render(); });
+        const double draw = PerCall(3, [&] {
+            renderer.RedrawAll();
+            renderer.Render();
+        });
         const double fill = PerCall(10, [&] {
             std::fill(buffer.begin(), buffer.end(), Color32(0, 0, 0, 255));
             asm volatile("" : : "r"(buffer.data()) : "memory");
         });
         drawn.push_back(draw * 1e3);
         overFill.push_back(bench::Ratio(draw, fill));
+        idle.push_back(bench::Ratio(PerCall(3, [&] { renderer.Render(); }), fill));
+        if (card) {
+            float step = 40.0f;
+            moved.push_back(
+                bench::Ratio(PerCall(4,
+                                     [&] {
+                                         card->anchoredPosition(card->anchoredPosition() + engine::Vector2{step, 0});
+                                         step = -step;
+                                         renderer.Render();
+                                     }),
+                             fill));
+        }
         none.push_back(bench::Ratio(PerCall(1, [&] { renderer.frame().EncodeToPNG(PngCompression::None); }), draw));
         fast.push_back(bench::Ratio(PerCall(1, [&] { renderer.frame().EncodeToPNG(PngCompression::Fast); }), draw));
     }
     const std::string target = scene == "home" ? "< 5 x" : "-";
     bench::PrintResult(scene + " frame drawn / std::fill of the frame (1920x1080)", overFill, "x", target);
     bench::PrintResult(scene + " frame drawn (1920x1080)", drawn, "ms", "-");
+    bench::PrintResult(scene + " frame unchanged, drawn again / std::fill", idle, "x", "-");
+    if (card) bench::PrintResult(scene + ": one card moved, redrawn / std::fill", moved, "x", "< 0.5 x");
     bench::PrintResult(scene + " frame's uncompressed picture / its drawing", none, "x", "< 2 x");
-    bench::PrintResult(scene + " frame's picture at zlib's fastest level / its drawing", fast, "x", "-");
+    bench::PrintResult(scene + " frame's picture at zlib's fastest level / its drawing", fast, "x", "< 2 x");
 }
 
 // Steps the engine until the object of the path is active (at most 60 s of run time).
@@ -94,6 +115,8 @@ struct Scene {
     std::string input;
     // What shows once the scene is ready to be looked at.
     std::string shown;
+    // A card of the scene that the benchmark moves, if any.
+    std::string card;
 };
 
 } // namespace
@@ -143,12 +166,17 @@ int main() {
     }
 
     const std::vector<Scene> scenes = {
-        {"home", {"--until-scene", "newLearningPath"}, "", "GroupItem(Clone)/CellItem(Clone)"},
+        {"home", {"--until-scene", "newLearningPath"}, "", "GroupItem(Clone)/CellItem(Clone)", ""},
         {"match game",
          {"--until-scene", "MatchGame"},
          "0 tap GroupItem(Clone)/CellItem(Clone)\n",
-         "MatchCanvas/MatchGame/CardBoard/MCBoard/Card0/Finger"},
-        {"playroom", {"--scene", "ZereZore3V", "--until-scene", "ZereZore3V"}, "", "PlayroomCanvas/RepeatGameQuest"},
+         "MatchCanvas/MatchGame/CardBoard/MCBoard/Card0/Finger",
+         "MatchCanvas/MatchGame/CardBoard/MCBoard/Card1"},
+        {"playroom",
+         {"--scene", "ZereZore3V", "--until-scene", "ZereZore3V"},
+         "",
+         "PlayroomCanvas/RepeatGameQuest",
+         ""},
     };
     for (const Scene& scene : scenes) {
         if (!session) break;
@@ -168,12 +196,13 @@ int main() {
         std::ofstream log(work / (scene.name + ".log"));
         std::ostringstream problems;
         bool measured = false;
-        const int ran = vorlex::RunApp(std::get<vorlex::AppOptions>(parsed), (build / "app").string(), log, problems,
-                                       [&](engine::Engine& engine) {
-                                           StepUntilShown(engine, scene.shown);
-                                           MeasureScene(scene.name);
-                                           measured = true;
-                                       });
+        const int ran = vorlex::RunApp(
+            std::get<vorlex::AppOptions>(parsed), (build / "app").string(), log, problems, [&](engine::Engine& engine) {
+                StepUntilShown(engine, scene.shown);
+                engine::GameObject* card = scene.card.empty() ? nullptr : engine::GameObject::Find(scene.card);
+                MeasureScene(scene.name, card ? dynamic_cast<engine::RectTransform*>(card->transform()) : nullptr);
+                measured = true;
+            });
         if (ran != 0 || !measured) {
             std::fprintf(stderr, "bench_scenes: the %s scene was not reached (%s; log: %s)\n", scene.name.c_str(),
                          problems.str().c_str(), (work / (scene.name + ".log")).c_str());

@@ -44,12 +44,20 @@ TEST_P(PngFileTest, ASavedFrameReadsBackFromDiskPixelForPixel) {
 INSTANTIATE_TEST_SUITE_P(Compressions, PngFileTest, testing::Values(PngCompression::None, PngCompression::Fast),
                          [](const auto& info) { return info.param == PngCompression::None ? "None" : "Fast"; });
 
-TEST(PngFile, TheFastLevelPacksAFlatFrameAndNoneStoresItsBytes) {
+TEST(PngFile, TheFastLevelPacksAFlatFrameAndNoneStoresItsBytesInBlocksOfAtMost64KiB) {
     FrameBuffer frame(640, 360);
     frame.Clear(Color32(30, 120, 200, 255));
+    frame.Fill(100, 50, 300, 51, Color32(255, 0, 0, 128));
     const std::size_t bytes = 640u * 360u * 4u;
-    EXPECT_GT(frame.EncodeToPNG(PngCompression::None).size(), bytes);
-    EXPECT_LT(frame.EncodeToPNG(PngCompression::Fast).size(), bytes / 100);
+    const std::vector<std::uint8_t> stored = frame.EncodeToPNG(PngCompression::None);
+    const std::vector<std::uint8_t> packed = frame.EncodeToPNG(PngCompression::Fast);
+    EXPECT_GT(stored.size(), bytes);
+    EXPECT_LT(packed.size(), bytes / 100);
+    for (const auto* png : {&stored, &packed}) {
+        Texture2D decoded(1, 1);
+        ASSERT_TRUE(decoded.LoadImage(*png));
+        EXPECT_EQ(decoded.GetPixels32(), frame.pixels());
+    }
     EXPECT_TRUE(FrameBuffer().EncodeToPNG().empty());
 }
 

@@ -116,6 +116,7 @@ void AlongRow(Color32* row, const std::uint8_t* allowed, int32_t from, int32_t t
         if (allowed && !allowed[x]) continue;
         const Tap tx = TapAt(walk.x);
         const Column &left = columns[static_cast<std::size_t>(tx.texel - first)], &right = (&left)[1];
+        if ((left.a | right.a) == 0) continue; // clear all round: nothing to blend
         const uint32_t fx = tx.weight, gx = kWeightOne - fx;
         auto mix = [&](uint32_t l, uint32_t r) { return (l * gx + r * fx + 128) >> 8; };
         Blend(row[x], {mix(left.r, right.r), mix(left.g, right.g), mix(left.b, right.b), mix(left.a, right.a)}, tint);

@@ -156,8 +156,10 @@ TEST_F(FrameRendererTest, AnUnchangedFrameDrawsNothingAndAMovedCardRedrawsItsOld
         for (const ClipArea& a : renderer.Redrawn()) areas.push_back({a.x0, a.y0, a.x1, a.y1});
         return areas;
     };
-    MakeImage("Back", canvas->transform(), {1000, 600}, Color32(20, 40, 60, 255));
-    Image* card = MakeImage("Card", canvas->transform(), {100, 80}, Color::white());
+    // The card lies on a board that masks what lies on it.
+    Image* board = MakeImage("Board", canvas->transform(), {1000, 600}, Color32(20, 40, 60, 255));
+    Add<Mask>(board->rectTransform());
+    Image* card = MakeImage("Card", board->rectTransform(), {100, 80}, Color::white());
     card->sprite(Sprite::Create(Pattern(20, 16), {0, 0, 20, 16}, {0.5f, 0.5f}, 100.0f));
     Text* label = Add<Text>(MakeRect("Label", card->rectTransform(), {90, 40}));
     label->text("Cat");

@@ -123,13 +123,38 @@ void AlongRow(Color32* row, const std::uint8_t* allowed, int32_t from, int32_t t
     }
 }
 
+// A run along one texel row that covers more texels than pixels (a picture drawn
+// smaller): the two texture rows and their weights are found once for the run.
+template <bool Repeat>
+void AcrossRow(Color32* row, const std::uint8_t* allowed, int32_t from, int32_t to, const SampledImage& image,
+               TexelWalk walk, const FixedTint& tint) {
+    const Tap ty = TapAt(walk.y);
+    const Color32* row0 = image.texels + static_cast<std::size_t>(Wrap<Repeat>(ty.texel, image.height)) * image.width;
+    const Color32* row1 =
+        image.texels + static_cast<std::size_t>(Wrap<Repeat>(ty.texel + 1, image.height)) * image.width;
+    const uint32_t fy = ty.weight, gy = kWeightOne - fy;
+    for (int32_t x = from; x < to; ++x, walk.x += walk.dx) {
+        if (allowed && !allowed[x]) continue;
+        const Tap tx = TapAt(walk.x);
+        const int32_t x0 = Wrap<Repeat>(tx.texel, image.width), x1 = Wrap<Repeat>(tx.texel + 1, image.width);
+        const Color32 &p00 = row0[x0], &p10 = row0[x1], &p01 = row1[x0], &p11 = row1[x1];
+        if ((p00.a | p10.a | p01.a | p11.a) == 0) continue; // clear all round: nothing to blend
+        const uint32_t fx = tx.weight, gx = kWeightOne - fx;
+        auto mix = [&](std::uint8_t Color32::*channel) {
+            const uint32_t left = p00.*channel * gy + p01.*channel * fy, right = p10.*channel * gy + p11.*channel * fy;
+            return (left * gx + right * fx + 128) >> 8;
+        };
+        Blend(row[x], {mix(&Color32::r), mix(&Color32::g), mix(&Color32::b), mix(&Color32::a)}, tint);
+    }
+}
+
 template <bool Repeat>
 void Sampled(Color32* row, const std::uint8_t* allowed, int32_t from, int32_t to, const SampledImage& image,
              const TexelWalk& walk, const FixedTint& tint, Tap start, Tap end) {
     const int64_t first = std::min(start.texel, end.texel), last = std::max(start.texel, end.texel);
-    if (walk.dy == 0 && last - first <= to - from)
-        AlongRow<Repeat>(row, allowed, from, to, image, walk, tint, first, last);
-    else Filtered<Repeat>(row, allowed, from, to, image, walk, tint);
+    if (walk.dy != 0) Filtered<Repeat>(row, allowed, from, to, image, walk, tint);
+    else if (last - first <= to - from) AlongRow<Repeat>(row, allowed, from, to, image, walk, tint, first, last);
+    else AcrossRow<Repeat>(row, allowed, from, to, image, walk, tint);
 }
 
 } // namespace

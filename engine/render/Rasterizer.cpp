@@ -141,6 +141,16 @@ Color SampledImage::Sample(Vector2 uv) const {
     return {mix(&Color32::r), mix(&Color32::g), mix(&Color32::b), mix(&Color32::a)};
 }
 
+std::optional<Color32> SampledImage::OneColour() const {
+    // Larger pictures are not looked through: one of a single colour is rare among them.
+    constexpr int32_t kMostTexels = 64 * 64;
+    if (!Valid() || width * height > kMostTexels) return std::nullopt;
+    const Color32 first = texels[0];
+    for (int32_t i = 1; i < width * height; ++i)
+        if (!(texels[i] == first)) return std::nullopt;
+    return first;
+}
+
 template <typename Span>
 void Rasterizer::Fill(const RenderVertex& a, const RenderVertex& b0, const RenderVertex& c0, const ClipArea& clip,
                       Span span) {
@@ -221,14 +231,16 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
     if (clip.Empty()) return;
     if (auto* parts = target_.recording()) return Note(*parts, 'D', triangles, image, target_.Drawable(clip));
     const bool textured = image && image->Valid();
+    // A picture of one colour draws as that colour times the vertices'.
+    const std::optional<Color32> flat = textured ? image->OneColour() : std::nullopt;
     const std::uint8_t* mask = clip.mask ? clip.mask->data() : nullptr;
     const std::size_t width = static_cast<std::size_t>(target_.width());
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const RenderVertex& a = triangles[i];
         const bool uniform = SameColor(a, triangles[i + 1], triangles[i + 2]);
-        if (!textured && uniform) {
+        if (uniform && (!textured || (flat && FixedTint::Of(a.color)))) {
             // One colour over the whole triangle: blended in whole numbers, or stored when opaque.
-            const Color32 color(a.color);
+            const Color32 color(flat ? a.color * Color(*flat) : a.color);
             if (color.a == 0) continue;
             Fill(a, triangles[i + 1], triangles[i + 2], clip,
                  [&](int32_t y, int32_t from, int32_t to, Weights, Weights, const RenderVertex&, const RenderVertex&) {

@@ -4,6 +4,7 @@
 #include "engine/math/Vector3.h"
 
 #include <climits>
+#include <optional>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -49,6 +50,9 @@ struct SampledImage {
     static SampledImage Of(const Texture& texture);
     bool Valid() const { return width > 0 && height > 0 && texels; }
     Color Sample(Vector2 uv) const;
+    // The one colour of a small picture whose texels all have it (so that it draws as a
+    // plain colour); none for any other.
+    std::optional<Color32> OneColour() const;
 };
 
 // Fills triangles into a frame buffer, three vertices a triangle. A pixel belongs to

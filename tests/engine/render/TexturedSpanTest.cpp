@@ -34,6 +34,8 @@ struct QuadCase {
     bool checkeredMask = false;
     // Whether the picture's texels must arrive as they are, not merely within a step.
     bool exact = false;
+    // A picture of one colour, which draws as a plain colour.
+    bool oneColour = false;
 };
 
 void PrintTo(const QuadCase& q, std::ostream* os) { *os << q.name; }
@@ -73,7 +75,8 @@ class TexturedSpanTest : public testing::TestWithParam<QuadCase> {};
 
 TEST_P(TexturedSpanTest, DrawsThePixelsOfTheExactFilterWithinOneStep) {
     const QuadCase& q = GetParam();
-    const std::vector<Color32> texels = Texels(13, 9);
+    const std::vector<Color32> texels =
+        q.oneColour ? std::vector<Color32>(13 * 9, Color32(200, 100, 50, 180)) : Texels(13, 9);
     SampledImage image{texels.data(), 13, 9, q.repeat};
     FrameBuffer frame(kWidth, kHeight);
     for (int y = 0; y < kHeight; ++y)
@@ -206,6 +209,18 @@ INSTANTIATE_TEST_SUITE_P(
                  .alongU = {150.7f, 0},
                  .alongV = {0, 104.3f},
                  .tint = {1, 1, 1, 0}},
+        QuadCase{.name = "OneColourEnlargedAndTinted",
+                 .origin = {3.3f, 7.1f},
+                 .alongU = {150.7f, 0},
+                 .alongV = {0, 104.3f},
+                 .tint = {0.5f, 1, 0.8f, 0.9f},
+                 .oneColour = true},
+        QuadCase{.name = "OneColourTurnedUnderAStencil",
+                 .origin = {80, 10},
+                 .alongU = Turned({60, 0}, 33),
+                 .alongV = Turned({0, 50}, 33),
+                 .checkeredMask = true,
+                 .oneColour = true},
         // Channels beyond 1 keep the floating-point blend.
         QuadCase{.name = "TintBrighterThanWhite",
                  .origin = {3.3f, 7.1f},

@@ -90,12 +90,12 @@ void MeasureScene(const std::string& scene, engine::RectTransform* card) {
         fast.push_back(bench::Ratio(PerCall(1, [&] { renderer.frame().EncodeToPNG(PngCompression::Fast); }), draw));
     }
     const std::string target = scene == "home" ? "< 5 x" : "-";
-    bench::PrintResult(scene + " frame drawn / std::fill of the frame (1920x1080)", overFill, "x", target);
-    bench::PrintResult(scene + " frame drawn (1920x1080)", drawn, "ms", "-");
-    bench::PrintResult(scene + " frame unchanged, drawn again / std::fill", idle, "x", "-");
-    if (card) bench::PrintResult(scene + ": one card moved, redrawn / std::fill", moved, "x", "< 0.5 x");
-    bench::PrintResult(scene + " frame's uncompressed picture / its drawing", none, "x", "< 2 x");
-    bench::PrintResult(scene + " frame's picture at zlib's fastest level / its drawing", fast, "x", "< 2 x");
+    bench::PrintResult(scene + " scene, frame drawn / std::fill of the frame (1920x1080)", overFill, "x", target);
+    bench::PrintResult(scene + " scene, frame drawn (1920x1080)", drawn, "ms", "-");
+    bench::PrintResult(scene + " scene, frame unchanged, drawn again / std::fill", idle, "x", "-");
+    if (card) bench::PrintResult(scene + " scene: one card moved, redrawn / std::fill", moved, "x", "< 0.5 x");
+    bench::PrintResult(scene + " scene, frame's uncompressed picture / its drawing", none, "x", "< 2 x");
+    bench::PrintResult(scene + " scene, frame's picture at zlib's fastest level / its drawing", fast, "x", "< 2 x");
 }
 
 // Steps the engine until the object of the path is active (at most 60 s of run time).

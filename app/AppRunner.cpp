@@ -123,7 +123,8 @@ bool BoundReached(const AppOptions& o, long long frames, double seconds) {
 // The frame loop: real time at the target frame rate, or a fixed step as fast as the
 // network allows, until the app quits, the window is closed or a bound is reached.
 int RunFrames(engine::Engine& engine, const AppOptions& options, std::optional<InputScript>& input,
-              const SceneReady& target, DialogWatcher& dialogs, FrameOutput& output) {
+              const SceneReady& target, DialogWatcher& dialogs, FrameOutput& output,
+              const std::function<void(engine::Engine&)>& whenReached) {
     using Clock = std::chrono::steady_clock;
     long long frames = 0;
     double elapsed = 0.0;
@@ -155,6 +156,7 @@ int RunFrames(engine::Engine& engine, const AppOptions& options, std::optional<I
         if (options.untilScene && target.Reached() && engine::WebTransport::InFlight() == 0) {
             engine::Debug::Log("Reached " + *options.untilScene + " after " + std::to_string(frames) + " frames, " +
                                std::to_string(elapsed) + " s of run time");
+            if (whenReached) whenReached(engine);
             return 0;
         }
         if (BoundReached(options, frames, elapsed)) return options.untilScene ? 1 : 0;
@@ -164,7 +166,8 @@ int RunFrames(engine::Engine& engine, const AppOptions& options, std::optional<I
 
 } // namespace
 
-int RunApp(const AppOptions& options, const std::string& executableDir, std::ostream& out, std::ostream& err) {
+int RunApp(const AppOptions& options, const std::string& executableDir, std::ostream& out, std::ostream& err,
+           const std::function<void(engine::Engine&)>& whenReached) {
     const std::string settingsFile =
         options.settingsFile.empty() ? executableDir + "/config/settings.json" : options.settingsFile;
     std::string error;
@@ -239,7 +242,7 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
     SceneReady target(options.untilScene);
     DialogWatcher dialogs(options.autoDialog);
     engine::SceneManager::LoadScene(first);
-    const int status = RunFrames(engine, options, input, target, dialogs, output);
+    const int status = RunFrames(engine, options, input, target, dialogs, output, whenReached);
     output.Finish();
     audio.Finish();
     return status;

@@ -16,9 +16,9 @@
 namespace vorlex {
 namespace {
 
-void Save(const engine::FrameBuffer& frame, const std::string& path) {
+void Save(const engine::FrameBuffer& frame, const std::string& path, engine::PngCompression compression) {
     std::string error;
-    if (!frame.SavePNG(path, error)) engine::Debug::LogError("[Screenshot] " + error);
+    if (!frame.SavePNG(path, error, compression)) engine::Debug::LogError("[Screenshot] " + error);
 }
 
 std::string Hex(engine::Color32 color) {
@@ -97,7 +97,8 @@ void FrameOutput::AfterFrame(long long frame) {
     if (options_.screenshotEvery > 0 && frame % options_.screenshotEvery == 0) {
         char name[32];
         std::snprintf(name, sizeof name, "frame-%06lld.png", frame);
-        Save(Drawn().frame(), options_.screenshotDir + "/" + name);
+        // Frames written one after another are stored uncompressed: writing them costs what drawing does.
+        Save(Drawn().frame(), options_.screenshotDir + "/" + name, engine::PngCompression::None);
     }
     if (window_) {
         const engine::FrameBuffer& shown = Drawn().frame();
@@ -107,7 +108,7 @@ void FrameOutput::AfterFrame(long long frame) {
 
 void FrameOutput::Finish() {
     if (options_.screenshotFile.empty()) return;
-    Save(Drawn().frame(), options_.screenshotFile);
+    Save(Drawn().frame(), options_.screenshotFile, engine::PngCompression::Fast);
     engine::Debug::Log("[Screenshot] " + options_.screenshotFile);
     ReportButtons();
 }

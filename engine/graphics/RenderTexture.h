@@ -34,7 +34,10 @@ public:
 
 private:
     friend class Graphics;
-    std::vector<Color32>& pixels() { return pixels_; }
+    std::vector<Color32>& pixels() {
+        PixelsChanged();
+        return pixels_;
+    }
 
     int32_t depth_;
     RenderTextureFormat format_;

@@ -28,11 +28,14 @@ public:
 
     // The pixels as the device holds them, readable or not (blits and viewers read them).
     const std::vector<Color32>& pixelData() const { return pixels_; }
+    // Moves on whenever a pixel may have changed, so that what was drawn from them is drawn again.
+    uint64_t pixelVersion() const { return pixelVersion_; }
 
 protected:
     Texture(int32_t width, int32_t height);
     // Changes the size; the pixels become transparent black.
     void Reshape(int32_t width, int32_t height);
+    void PixelsChanged() { ++pixelVersion_; }
 
     std::vector<Color32> pixels_;
     int32_t width_ = 0;
@@ -42,6 +45,7 @@ private:
     std::string name_;
     TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
     FilterMode filterMode_ = FilterMode::Bilinear;
+    uint64_t pixelVersion_ = 0;
 };
 
 // Scales a pixel buffer to a new size with bilinear filtering over pixel centres

@@ -53,6 +53,7 @@ bool Texture2D::CheckReadable() const {
 void Texture2D::Store(std::size_t index, Color32 color) {
     if (format_ == TextureFormat::RGB24) color.a = 255;
     pixels_[index] = color;
+    PixelsChanged();
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> data, bool markNonReadable) {
@@ -72,6 +73,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> data, bool markNonReadab
     }
     readable_ = !markNonReadable;
     ++updateCount_;
+    PixelsChanged();
     return true;
 }
 
@@ -146,6 +148,7 @@ void Texture2D::Apply(bool, bool makeNoLongerReadable) {
 bool Texture2D::Resize(int32_t width, int32_t height) {
     if (width < 1 || height < 1) return false;
     pixels_ = ScalePixels(pixels_, width_, height_, width, height);
+    PixelsChanged();
     width_ = width;
     height_ = height;
     return true;

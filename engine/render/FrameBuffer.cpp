@@ -1,7 +1,5 @@
 #include "engine/render/FrameBuffer.h"
 
-#include "engine/graphics/Texture2D.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -15,21 +13,40 @@ void FrameBuffer::Resize(int32_t width, int32_t height) {
     const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
     pixels_.assign(count, Color32(0, 0, 0, 255));
     depth_.assign(count, std::numeric_limits<float>::infinity());
+    depthUsed_ = false;
 }
 
 void FrameBuffer::Clear(Color32 color) { std::fill(pixels_.begin(), pixels_.end(), color); }
 
-void FrameBuffer::ClearDepth() { std::fill(depth_.begin(), depth_.end(), std::numeric_limits<float>::infinity()); }
-
-std::vector<std::uint8_t> FrameBuffer::EncodeToPNG() const {
-    if (width_ == 0 || height_ == 0) return {};
-    Texture2D picture(width_, height_, TextureFormat::RGBA32, false);
-    picture.SetPixels32(pixels_);
-    return picture.EncodeToPNG();
+void FrameBuffer::Fill(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Color32 color) {
+    const ClipArea area = Drawable({x0, y0, x1, y1});
+    if (area.Empty()) return;
+    if (recording_) {
+        recording_->push_back({area, PartKey().Of('F').Of(color).value()});
+        return;
+    }
+    x0 = area.x0, y0 = area.y0, x1 = area.x1, y1 = area.y1;
+    for (int32_t y = y0; y < y1; ++y) std::fill(&At(x0, y), &At(x0, y) + (x1 - x0), color);
 }
 
-bool FrameBuffer::SavePNG(const std::string& path, std::string& error) const {
-    const std::vector<std::uint8_t> png = EncodeToPNG();
+void FrameBuffer::ClearDepth() { ClearDepth(0, 0, width_, height_); }
+
+void FrameBuffer::ClearDepth(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    if (!depthUsed_ || recording_) return;
+    const ClipArea area = Drawable({x0, y0, x1, y1});
+    if (area.Empty()) return;
+    x0 = area.x0, y0 = area.y0, x1 = area.x1, y1 = area.y1;
+    for (int32_t y = y0; y < y1; ++y)
+        std::fill(&DepthAt(x0, y), &DepthAt(x0, y) + (x1 - x0), std::numeric_limits<float>::infinity());
+    if (x0 <= 0 && y0 <= 0 && x1 >= width_ && y1 >= height_) depthUsed_ = false;
+}
+
+std::vector<std::uint8_t> FrameBuffer::EncodeToPNG(PngCompression compression) const {
+    return EncodePng(pixels_, width_, height_, compression);
+}
+
+bool FrameBuffer::SavePNG(const std::string& path, std::string& error, PngCompression compression) const {
+    const std::vector<std::uint8_t> png = EncodeToPNG(compression);
     if (png.empty()) {
         error = "an empty frame has no picture";
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/math/Color.h"
+#include "engine/render/DrawnParts.h"
+#include "engine/render/PngFile.h"
 
 #include <cstdint>
 #include <string>
@@ -20,8 +22,24 @@ public:
     // Changes the size; the pixels become opaque black.
     void Resize(int32_t width, int32_t height);
     void Clear(Color32 color);
-    // Every pixel as far away as can be.
+    // The pixels [x0, x1) × [y0, y1) in the colour (those inside the limit).
+    void Fill(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Color32 color);
+    // Every pixel (or those of the rectangle) as far away as can be. Only a depth that
+    // a draw has used since the last whole clear is written again.
     void ClearDepth();
+    void ClearDepth(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    // Said by a draw before it tests and writes depths.
+    void UseDepth() { depthUsed_ = true; }
+
+    // While a list is given, draws change no pixel: each notes in it what it would draw.
+    void Record(std::vector<DrawnPart>* parts) { recording_ = parts; }
+    std::vector<DrawnPart>* recording() const { return recording_; }
+    // Where draws may change pixels: the whole frame unless limited.
+    void Limit(const ClipArea& area) { limit_ = area; }
+    // The clip's pixels that lie in the frame and its limit (its mask kept).
+    ClipArea Drawable(const ClipArea& clip) const {
+        return clip.Intersect(0, 0, width_, height_).Intersect(limit_.x0, limit_.y0, limit_.x1, limit_.y1);
+    }
 
     Color32 GetPixel(int32_t x, int32_t y) const { return pixels_[Index(x, y)]; }
     Color32& At(int32_t x, int32_t y) { return pixels_[Index(x, y)]; }
@@ -30,9 +48,9 @@ public:
     std::vector<Color32>& pixels() { return pixels_; }
 
     // The frame as a PNG picture (top row first, as pictures are stored).
-    std::vector<std::uint8_t> EncodeToPNG() const;
+    std::vector<std::uint8_t> EncodeToPNG(PngCompression compression = PngCompression::Fast) const;
     // Writes EncodeToPNG() to the file, creating its folder; false with `error` set when it cannot.
-    bool SavePNG(const std::string& path, std::string& error) const;
+    bool SavePNG(const std::string& path, std::string& error, PngCompression compression = PngCompression::Fast) const;
 
 private:
     std::size_t Index(int32_t x, int32_t y) const {
@@ -43,6 +61,9 @@ private:
     int32_t height_ = 0;
     std::vector<Color32> pixels_;
     std::vector<float> depth_;
+    bool depthUsed_ = false;
+    std::vector<DrawnPart>* recording_ = nullptr;
+    ClipArea limit_;
 };
 
 } // namespace engine

@@ -41,29 +41,55 @@ bool Sees(const Camera& camera, const Component& component) {
     return go->activeInHierarchy() && (camera.cullingMask() & (1 << (go->layer() & 31))) != 0;
 }
 
+bool ClearsWholeFrame(const Camera& camera, const FrameBuffer& frame) {
+    const CameraClearFlags flags = camera.clearFlags();
+    const ClipArea view = WorldPainter::ViewOf(camera);
+    return flags != CameraClearFlags::Depth && flags != CameraClearFlags::Nothing && view.x0 <= 0 && view.y0 <= 0 &&
+           view.x1 >= frame.width() && view.y1 >= frame.height();
+}
+
 } // namespace
 
 const FrameBuffer& FrameRenderer::Render() {
-    if (frame_.width() != Screen::width() || frame_.height() != Screen::height())
+    if (frame_.width() != Screen::width() || frame_.height() != Screen::height()) {
         frame_.Resize(Screen::width(), Screen::height());
-    frame_.Clear(Color32(0, 0, 0, 255));
+        drawnBefore_ = false;
+    }
+    const ClipArea whole{0, 0, frame_.width(), frame_.height()};
+    parts_.clear();
+    frame_.Record(&parts_);
+    DrawScene();
+    frame_.Record(nullptr);
+    redrawn_ = drawnBefore_ ? ChangedAreas(lastParts_, parts_, whole) : std::vector<ClipArea>{whole};
+    for (const ClipArea& area : redrawn_) {
+        frame_.Limit(area);
+        DrawScene();
+    }
+    frame_.Limit({});
+    std::swap(parts_, lastParts_);
+    drawnBefore_ = true;
+    return frame_;
+}
+
+void FrameRenderer::DrawScene() {
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture() != nullptr; });
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    // Black where nothing is drawn, unless the first camera's clear covers the whole frame anyway.
+    if (cameras.empty() || !ClearsWholeFrame(*cameras.front(), frame_))
+        frame_.Fill(0, 0, frame_.width(), frame_.height(), Color32(0, 0, 0, 255));
     frame_.ClearDepth();
 
     std::vector<const Canvas*> overlay;
     std::vector<const Canvas*> shown;
     for (const Canvas* canvas : CanvasRegistry::SortingCanvasesInDrawOrder())
         (CameraOf(*canvas) ? shown : overlay).push_back(canvas);
-
-    std::vector<Camera*> cameras = Camera::allCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
-    for (const Camera* camera : cameras)
-        if (!camera->targetTexture()) DrawCamera(*camera, shown);
+    for (const Camera* camera : cameras) DrawCamera(*camera, shown);
 
     for (const Canvas* canvas : overlay) {
         ScreenProjection projection;
         if (CanvasPainter::ProjectionOf(*canvas, projection)) canvases_.Paint(*canvas, projection);
     }
-    return frame_;
 }
 
 void FrameRenderer::DrawCamera(const Camera& camera, const std::vector<const Canvas*>& canvases) {

@@ -11,6 +11,11 @@ namespace engine {
 // sprites, lines, particles and the camera and world-space canvases it shows, by
 // sorting layer and order; then the overlay canvases by their sorting. The same
 // scene gives the same pixels on every run.
+//
+// A frame after the first is drawn again only where it changed: a recording pass notes
+// each draw's pixels and what it draws them from, and only the areas of the draws that
+// are new, changed or gone (where they were and where they are) are cleared and drawn,
+// clipped to each area. A frame where nothing changed draws nothing.
 class FrameRenderer {
 public:
     FrameRenderer() : world_(frame_), canvases_(frame_) {}
@@ -19,11 +24,20 @@ public:
 
     const FrameBuffer& Render();
     const FrameBuffer& frame() const { return frame_; }
+    // The areas the last Render drew: none when nothing changed, the whole frame at first.
+    const std::vector<ClipArea>& Redrawn() const { return redrawn_; }
+    // Makes the next Render draw the whole frame.
+    void RedrawAll() { drawnBefore_ = false; }
 
 private:
+    void DrawScene();
     void DrawCamera(const Camera& camera, const std::vector<const Canvas*>& canvases);
 
     FrameBuffer frame_;
+    std::vector<DrawnPart> parts_;
+    std::vector<DrawnPart> lastParts_;
+    std::vector<ClipArea> redrawn_;
+    bool drawnBefore_ = false;
     WorldPainter world_;
     CanvasPainter canvases_;
 };

@@ -3,9 +3,11 @@
 #include "engine/graphics/FontFace.h"
 #include "engine/graphics/Texture.h"
 #include "engine/render/FrameBuffer.h"
+#include "engine/render/TexturedSpan.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -61,6 +63,41 @@ bool OwnsEdge(Vector2 p, Vector2 q) {
     return dy < 0.0f || (dy == 0.0f && dx > 0.0f);
 }
 
+// The pixels whose centres lie inside the triangles' bounds (or on them), inside the box.
+ClipArea Reach(std::span<const RenderVertex> triangles, const ClipArea& box) {
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (const RenderVertex& v : triangles) {
+        x0 = std::min(x0, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x);
+        y1 = std::max(y1, v.position.y);
+    }
+    if (!(std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1))) return box;
+    auto bound = [](float v, int32_t lo, int32_t hi) {
+        return static_cast<int32_t>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
+    };
+    return {bound(std::ceil(x0 - 0.5f), box.x0, box.x1), bound(std::ceil(y0 - 0.5f), box.y0, box.y1),
+            bound(std::floor(x1 - 0.5f) + 1, box.x0, box.x1), bound(std::floor(y1 - 0.5f) + 1, box.y0, box.y1)};
+}
+
+PartKey KeyOf(char kind, const ClipArea& box) {
+    PartKey key;
+    key.Of(kind).Of(box.x0).Of(box.y0).Of(box.x1).Of(box.y1).Of(box.mask);
+    return key;
+}
+
+// Notes the draw of the triangles with the picture, when they reach a pixel.
+void Note(std::vector<DrawnPart>& parts, char kind, std::span<const RenderVertex> triangles, const SampledImage* image,
+          const ClipArea& box) {
+    const ClipArea area = Reach(triangles, box);
+    if (area.Empty() || triangles.size() < 3) return;
+    PartKey key = KeyOf(kind, box);
+    key.Add(triangles.data(), triangles.size_bytes());
+    if (image && image->Valid())
+        key.Of(image->texels).Of(image->width).Of(image->height).Of(image->repeat).Of(image->version);
+    parts.push_back({{area.x0, area.y0, area.x1, area.y1}, key.value()});
+}
+
 } // namespace
 
 ClipArea ClipArea::Intersect(int32_t left, int32_t bottom, int32_t right, int32_t top) const {
@@ -81,6 +118,7 @@ SampledImage SampledImage::Of(const Texture& texture) {
     image.width = texture.width();
     image.height = texture.height();
     image.repeat = texture.wrapMode() == TextureWrapMode::Repeat;
+    image.version = texture.pixelVersion();
     return image;
 }
 
@@ -103,6 +141,16 @@ Color SampledImage::Sample(Vector2 uv) const {
     return {mix(&Color32::r), mix(&Color32::g), mix(&Color32::b), mix(&Color32::a)};
 }
 
+std::optional<Color32> SampledImage::OneColour() const {
+    // Larger pictures are not looked through: one of a single colour is rare among them.
+    constexpr int32_t kMostTexels = 64 * 64;
+    if (!Valid() || width * height > kMostTexels) return std::nullopt;
+    const Color32 first = texels[0];
+    for (int32_t i = 1; i < width * height; ++i)
+        if (!(texels[i] == first)) return std::nullopt;
+    return first;
+}
+
 template <typename Span>
 void Rasterizer::Fill(const RenderVertex& a, const RenderVertex& b0, const RenderVertex& c0, const ClipArea& clip,
                       Span span) {
@@ -116,7 +164,7 @@ void Rasterizer::Fill(const RenderVertex& a, const RenderVertex& b0, const Rende
         std::swap(b, c);
         area = -area;
     }
-    const ClipArea box = clip.Intersect(0, 0, target_.width(), target_.height());
+    const ClipArea box = target_.Drawable(clip);
     // Clamped as floats first: a vertex far off the screen must not overflow the pixel numbers.
     auto pixelBound = [](float v, int32_t lo, int32_t hi) {
         return static_cast<int32_t>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
@@ -181,15 +229,18 @@ void Rasterizer::Fill(const RenderVertex& a, const RenderVertex& b0, const Rende
 
 void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImage* image, const ClipArea& clip) {
     if (clip.Empty()) return;
+    if (auto* parts = target_.recording()) return Note(*parts, 'D', triangles, image, target_.Drawable(clip));
     const bool textured = image && image->Valid();
+    // A picture of one colour draws as that colour times the vertices'.
+    const std::optional<Color32> flat = textured ? image->OneColour() : std::nullopt;
     const std::uint8_t* mask = clip.mask ? clip.mask->data() : nullptr;
     const std::size_t width = static_cast<std::size_t>(target_.width());
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const RenderVertex& a = triangles[i];
         const bool uniform = SameColor(a, triangles[i + 1], triangles[i + 2]);
-        if (!textured && uniform) {
+        if (uniform && (!textured || (flat && FixedTint::Of(a.color)))) {
             // One colour over the whole triangle: blended in whole numbers, or stored when opaque.
-            const Color32 color(a.color);
+            const Color32 color(flat ? a.color * Color(*flat) : a.color);
             if (color.a == 0) continue;
             Fill(a, triangles[i + 1], triangles[i + 2], clip,
                  [&](int32_t y, int32_t from, int32_t to, Weights, Weights, const RenderVertex&, const RenderVertex&) {
@@ -204,11 +255,23 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
                  });
             continue;
         }
+        // A picture in one tint within 0 to 1 is drawn in whole numbers; the rest in floating point.
+        const std::optional<FixedTint> tint = textured && uniform ? FixedTint::Of(a.color) : std::nullopt;
         Fill(a, triangles[i + 1], triangles[i + 2], clip,
              [&](int32_t y, int32_t from, int32_t to, Weights w, Weights step, const RenderVertex& b,
                  const RenderVertex& c) {
                  Color32* row = &target_.At(0, y);
                  const std::uint8_t* allowed = mask ? mask + y * width : nullptr;
+                 if (tint) {
+                     const Vector2 uv{a.uv.x * w.a + b.uv.x * w.b + c.uv.x * w.c,
+                                      a.uv.y * w.a + b.uv.y * w.b + c.uv.y * w.c};
+                     const Vector2 uvStep{a.uv.x * step.a + b.uv.x * step.b + c.uv.x * step.c,
+                                          a.uv.y * step.a + b.uv.y * step.b + c.uv.y * step.c};
+                     if (const auto walk = TexelWalk::Of(*image, uv, uvStep, to - from)) {
+                         DrawTexturedSpan(row, allowed, from, to, *image, *walk, *tint);
+                         return;
+                     }
+                 }
                  for (int32_t x = from; x < to; ++x, w = w + step) {
                      if (allowed && !allowed[x]) continue;
                      Color color = uniform ? a.color : Mix(a, b, c, w.a, w.b, w.c);
@@ -225,7 +288,21 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
 }
 
 void Rasterizer::DrawGlyph(const GlyphBitmap& glyph, int32_t left, int32_t top, Color color, const ClipArea& clip) {
-    const ClipArea box = clip.Intersect(0, 0, target_.width(), target_.height());
+    const ClipArea box = target_.Drawable(clip);
+    if (auto* parts = target_.recording()) {
+        const ClipArea area = box.Intersect(left, top - glyph.height, left + glyph.width, top);
+        if (area.Empty()) return;
+        parts->push_back({{area.x0, area.y0, area.x1, area.y1},
+                          KeyOf('G', box)
+                              .Of(glyph.coverage.data())
+                              .Of(glyph.width)
+                              .Of(glyph.height)
+                              .Of(left)
+                              .Of(top)
+                              .Of(color)
+                              .value()});
+        return;
+    }
     const std::uint8_t* mask = clip.mask ? clip.mask->data() : nullptr;
     Color32 ink(color);
     const int alpha = ink.a;
@@ -246,6 +323,7 @@ void Rasterizer::DrawGlyph(const GlyphBitmap& glyph, int32_t left, int32_t top, 
 void Rasterizer::Cover(std::span<const RenderVertex> triangles, const SampledImage* image, const ClipArea& clip,
                        std::vector<std::uint8_t>& mask) {
     if (clip.Empty()) return;
+    if (auto* parts = target_.recording()) return Note(*parts, 'C', triangles, image, target_.Drawable(clip));
     const bool textured = image && image->Valid();
     const std::uint8_t* allowedMask = clip.mask ? clip.mask->data() : nullptr;
     const std::size_t width = static_cast<std::size_t>(target_.width());
@@ -271,6 +349,9 @@ void Rasterizer::Cover(std::span<const RenderVertex> triangles, const SampledIma
 
 void Rasterizer::DrawDepthTested(std::span<const RenderVertex> triangles, const ClipArea& clip, bool perspective) {
     if (clip.Empty()) return;
+    if (auto* parts = target_.recording())
+        return Note(*parts, perspective ? 'P' : 'O', triangles, nullptr, target_.Drawable(clip));
+    target_.UseDepth();
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const RenderVertex& a = triangles[i];
         const Color32 color(a.color);

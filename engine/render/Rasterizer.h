@@ -4,6 +4,7 @@
 #include "engine/math/Vector3.h"
 
 #include <climits>
+#include <optional>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -43,21 +44,30 @@ struct SampledImage {
     int32_t width = 0;
     int32_t height = 0;
     bool repeat = false;
+    // The texture's pixel version when it was taken (Texture::pixelVersion).
+    uint64_t version = 0;
 
     static SampledImage Of(const Texture& texture);
     bool Valid() const { return width > 0 && height > 0 && texels; }
     Color Sample(Vector2 uv) const;
+    // The one colour of a small picture whose texels all have it (so that it draws as a
+    // plain colour); none for any other.
+    std::optional<Color32> OneColour() const;
 };
 
 // Fills triangles into a frame buffer, three vertices a triangle. A pixel belongs to
 // a triangle when its centre lies inside (on a shared edge, to one of the two only),
-// so that neighbouring triangles never blend a pixel twice.
+// so that neighbouring triangles never blend a pixel twice. Only the pixels inside the
+// frame buffer's limit change; while it records, each draw notes what it would draw
+// instead (FrameBuffer::Record).
 class Rasterizer {
 public:
     explicit Rasterizer(FrameBuffer& target) : target_(target) {}
 
     // Blends the picture's colour times the vertices' colour over the pixels, straight
-    // alpha (no picture: the vertices' colour alone).
+    // alpha (no picture: the vertices' colour alone). A picture in one colour with its
+    // channels within 0 to 1 is sampled and blended in whole numbers (DrawTexturedSpan),
+    // the rest in floating point, with SampledImage::Sample.
     void Draw(std::span<const RenderVertex> triangles, const SampledImage* image, const ClipArea& clip);
     // Sets the mask's pixels that the triangles cover with some alpha to 1.
     void Cover(std::span<const RenderVertex> triangles, const SampledImage* image, const ClipArea& clip,

@@ -43,12 +43,9 @@ void WorldPainter::Clear(const Camera& camera) {
     const ClipArea view = ViewOf(camera).Intersect(0, 0, target_.width(), target_.height());
     Color background = camera.backgroundColor();
     background.a = 1.0f;
-    const Color32 fill(background);
-    for (int32_t y = view.y0; y < view.y1; ++y)
-        for (int32_t x = view.x0; x < view.x1; ++x) {
-            if (flags != CameraClearFlags::Depth) target_.At(x, y) = fill;
-            target_.DepthAt(x, y) = INFINITY;
-        }
+    if (view.Empty()) return;
+    if (flags != CameraClearFlags::Depth) target_.Fill(view.x0, view.y0, view.x1, view.y1, Color32(background));
+    target_.ClearDepth(view.x0, view.y0, view.x1, view.y1);
 }
 
 void WorldPainter::DrawMesh(const MeshBoundsRenderer& renderer, const Camera& camera,

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <set>
 
@@ -146,6 +147,39 @@ TEST_F(FrameRendererTest, ARadialFillAtAQuarterCoversAQuarterFromItsOrigin) {
     EXPECT_EQ(Count(frame, fill, 500, 300, 600, 400), covered);
     image->fillAmount(0.0f);
     EXPECT_EQ(Count(Render(), fill, 0, 0, 1000, 600), 0u);
+}
+
+TEST_F(FrameRendererTest, AnUnchangedFrameDrawsNothingAndAMovedCardRedrawsItsOldAndNewRectangles) {
+    using Areas = std::vector<std::array<int32_t, 4>>;
+    auto redrawn = [&] {
+        Areas areas;
+        for (const ClipArea& a : renderer.Redrawn()) areas.push_back({a.x0, a.y0, a.x1, a.y1});
+        return areas;
+    };
+    // The card lies on a board that masks what lies on it.
+    Image* board = MakeImage("Board", canvas->transform(), {1000, 600}, Color32(20, 40, 60, 255));
+    Add<Mask>(board->rectTransform());
+    Image* card = MakeImage("Card", board->rectTransform(), {100, 80}, Color::white());
+    card->sprite(Sprite::Create(Pattern(20, 16), {0, 0, 20, 16}, {0.5f, 0.5f}, 100.0f));
+    Text* label = Add<Text>(MakeRect("Label", card->rectTransform(), {90, 40}));
+    label->text("Cat");
+    label->fontSize(24);
+    Render();
+    EXPECT_EQ(redrawn(), (Areas{{0, 0, 1000, 600}}));
+    Render();
+    EXPECT_EQ(redrawn(), Areas{});
+    // 450..550 × 260..340 to 650..750 × 270..350.
+    card->rectTransform()->anchoredPosition({200, 10});
+    const std::vector<Color32> moved = Render().pixels();
+    EXPECT_EQ(redrawn(), (Areas{{450, 260, 550, 340}, {650, 270, 750, 350}}));
+    FrameRenderer fresh;
+    EXPECT_EQ(fresh.Render().pixels(), moved);
+    // A picture's pixels changed in place are drawn again too.
+    card->sprite()->texture()->SetPixel(3, 3, Color32(255, 255, 0, 255));
+    const std::vector<Color32> repainted = Render().pixels();
+    EXPECT_EQ(redrawn(), (Areas{{650, 270, 750, 350}}));
+    FrameRenderer again;
+    EXPECT_EQ(again.Render().pixels(), repainted);
 }
 
 TEST_F(FrameRendererTest, TextInThaiAndChineseDrawsGlyphsNotBoxes) {

@@ -87,6 +87,20 @@ TEST_F(WorldRenderTest, TheNearerMeshHidesTheFartherWhateverTheirOrder) {
     EXPECT_EQ(frame.GetPixel(500 + 150, 300), Color32(0, 255, 0, 255));
 }
 
+TEST_F(WorldRenderTest, EachFrameStartsFromAnEmptyDepthAndIsBlackOutsideTheCamerasView) {
+    MeshRenderer* box = Box({0, 0, -2}, 1, {0, 0, 1, 1});
+    EXPECT_GT(Render().GetPixel(500, 300).b, 0);
+    // Farther than the last frame's depth there: drawn all the same.
+    box->transform()->position({0, 0, 5});
+    EXPECT_GT(Render().GetPixel(500, 300).b, 0);
+    // The camera now sees the left half only; what the last frame drew on the right is gone.
+    camera->rect({0, 0, 0.5f, 1});
+    const FrameBuffer& half = Render();
+    EXPECT_EQ(half.GetPixel(499, 5), Color32(0, 255, 0, 255));
+    EXPECT_EQ(half.GetPixel(500, 5), Color32(0, 0, 0, 255));
+    EXPECT_EQ(half.GetPixel(999, 599), Color32(0, 0, 0, 255));
+}
+
 TEST_F(WorldRenderTest, ALineRunsThroughItsPointsAtItsWidthFromItsStartColourToItsEnd) {
     auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
     const Vector3 points[] = {{-4, 0, 0}, {4, 0, 0}};

@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/render/Rasterizer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+// One draw of a frame as a recording pass notes it: the pixels it may change and a key of
+// everything it draws them from (its vertices, picture, colours and clip).
+struct DrawnPart {
+    ClipArea area;
+    uint64_t key = 0;
+};
+
+// A part's key: FNV-1a over the bytes added.
+class PartKey {
+public:
+    PartKey& Add(const void* data, std::size_t size);
+    template <typename T>
+    PartKey& Of(const T& value) {
+        return Add(&value, sizeof value);
+    }
+    uint64_t value() const { return hash_; }
+
+private:
+    uint64_t hash_ = 14695981039346656037ull;
+};
+
+// The areas of `whole` to draw again when a frame's parts go from `before` to `now`: where
+// the parts that are new, changed or gone were and are, overlapping areas joined into one.
+// The whole frame when parts that stay change their order, or when there would be more
+// areas than are worth drawing one by one; none when every part stays as it was.
+std::vector<ClipArea> ChangedAreas(std::span<const DrawnPart> before, std::span<const DrawnPart> now,
+                                   const ClipArea& whole);
+
+} // namespace engine

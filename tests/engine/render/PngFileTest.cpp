@@ -1,0 +1,64 @@
+#include "engine/graphics/Texture2D.h"
+#include "engine/render/FrameBuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using namespace engine;
+
+// A frame of 7 × 5 with every pixel its own, alphas from clear to opaque.
+FrameBuffer Frame() {
+    FrameBuffer frame(7, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            frame.At(x, y) = Color32(static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 60),
+                                     static_cast<std::uint8_t>(255 - x * y * 7), static_cast<std::uint8_t>(x * 42));
+    return frame;
+}
+
+class PngFileTest : public testing::TestWithParam<PngCompression> {};
+
+TEST_P(PngFileTest, ASavedFrameReadsBackFromDiskPixelForPixel) {
+    const FrameBuffer frame = Frame();
+    const auto file = std::filesystem::path(testing::TempDir()) / "png-file-test" / "frame.png";
+    std::filesystem::remove_all(file.parent_path());
+    std::string error;
+    ASSERT_TRUE(frame.SavePNG(file.string(), error, GetParam())) << error;
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(bytes, frame.EncodeToPNG(GetParam()));
+    Texture2D decoded(1, 1);
+    ASSERT_TRUE(decoded.LoadImage(bytes));
+    ASSERT_EQ(decoded.width(), 7);
+    ASSERT_EQ(decoded.height(), 5);
+    // Both count rows from the bottom.
+    EXPECT_EQ(decoded.GetPixels32(), frame.pixels());
+    std::filesystem::remove_all(file.parent_path());
+}
+
+INSTANTIATE_TEST_SUITE_P(Compressions, PngFileTest, testing::Values(PngCompression::None, PngCompression::Fast),
+                         [](const auto& info) { return info.param == PngCompression::None ? "None" : "Fast"; });
+
+TEST(PngFile, TheFastLevelPacksAFlatFrameAndNoneStoresItsBytesInBlocksOfAtMost64KiB) {
+    FrameBuffer frame(640, 360);
+    frame.Clear(Color32(30, 120, 200, 255));
+    frame.Fill(100, 50, 300, 51, Color32(255, 0, 0, 128));
+    const std::size_t bytes = 640u * 360u * 4u;
+    const std::vector<std::uint8_t> stored = frame.EncodeToPNG(PngCompression::None);
+    const std::vector<std::uint8_t> packed = frame.EncodeToPNG(PngCompression::Fast);
+    EXPECT_GT(stored.size(), bytes);
+    EXPECT_LT(packed.size(), bytes / 100);
+    for (const auto* png : {&stored, &packed}) {
+        Texture2D decoded(1, 1);
+        ASSERT_TRUE(decoded.LoadImage(*png));
+        EXPECT_EQ(decoded.GetPixels32(), frame.pixels());
+    }
+    EXPECT_TRUE(FrameBuffer().EncodeToPNG().empty());
+}
+
+} // namespace

@@ -84,7 +84,8 @@ void LRMoveObject::SetSpriteCharacter(std::shared_ptr<engine::Sprite> h_spr, std
                                     sheet.frame_ms, sheet.loop_count, false, false);
     }
     if (body) body->sprite(std::move(b_spr));
-    if (neckMat && n_spr) neckMat->material()->mainTexture(n_spr->texture());
+    if (neckMat && n_spr)
+        if (auto material = neckMat->material()) material->mainTexture(n_spr->texture());
     if (neck) neck->sprite(std::move(n_spr));
     if (sheet_ && gameObject()->activeInHierarchy()) ImageSpriteAnimate()->PlayAnimate();
 }

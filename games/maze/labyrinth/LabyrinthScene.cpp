@@ -21,6 +21,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture2D.h"
@@ -181,6 +182,7 @@ void BuildCharacter(LRGameManager& manager, MazeGenerator& maze, LRAddFinger& fi
     engine::GameObject* line = engine::GameObject::Create("NeckLine");
     auto* neckLine = line->AddComponent<engine::LineRenderer>();
     neckLine->sortingOrder(6);
+    neckLine->material(std::make_shared<engine::Material>("Sprites/Default"));
 
     engine::GameObject* headObject = Hidden(engine::GameObject::Create("Head"));
     headObject->AddComponent<engine::BoxCollider2D>()->size(kHeadBox);

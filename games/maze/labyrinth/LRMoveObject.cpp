@@ -251,6 +251,8 @@ engine::IEnumerator LRMoveObject::Rewind() {
                            0.0f, 1.0f, kGlide, 0.0f, EasingType::Linear, nullptr);
         PlayNamed("dragBack");
         co_await engine::WaitForSeconds(kGlide);
+        // The glide's tween began a frame after it was started: the head is set on its point.
+        transform()->position(to);
         if (positionCount > 1) neckLine->positionCount(positionCount);
     }
     ResetValue();

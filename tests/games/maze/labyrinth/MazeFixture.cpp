@@ -1,4 +1,5 @@
 #include "tests/games/maze/labyrinth/MazeFixture.h"
+#include "tests/games/maze/labyrinth/MazeInput.h"
 
 #include "games/maze/labyrinth/LRUIManager.h"
 #include "games/maze/labyrinth/LabyrinthScene.h"
@@ -8,11 +9,9 @@
 #include "foundation/sound/SFXData.h"
 #include "foundation/sound/SoundManager.h"
 
-#include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
-#include "engine/graphics/Camera.h"
 #include "engine/media/AudioClip.h"
 
 #include <set>
@@ -53,38 +52,17 @@ MazeGenerator& MazeFixture::Maze() { return *engine::Object::FindObjectOfType<Ma
 LRMoveObject& MazeFixture::Head() { return *engine::Object::FindObjectOfType<LRMoveObject>(true); }
 CellScript& MazeFixture::CellAt(engine::Vector2Int key) { return *Maze().GetCell(key); }
 
-engine::Vector2 MazeFixture::Screen(engine::Vector2 world) {
-    const engine::Vector3 point = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0.0f});
-    return {point.x, point.y};
-}
-
 void MazeFixture::Press() {
-    const engine::Vector3 at = Head().transform()->position();
-    engine::Input::SetMousePosition(Screen({at.x, at.y}));
-    engine::Input::PressMouseButton(0);
-    Step();
+    maze_testing::Press([this] { Step(); });
 }
-
 void MazeFixture::MoveBy(engine::Vector2 offset) {
-    const engine::Vector3 at = Head().currentPos;
-    engine::Input::SetMousePosition(Screen({at.x + offset.x, at.y + offset.y}));
-    Step();
+    maze_testing::MoveBy(offset, [this] { Step(); });
 }
-
 void MazeFixture::Release() {
-    engine::Input::ReleaseMouseButton(0);
-    Step();
+    maze_testing::Release([this] { Step(); });
 }
-
 void MazeFixture::DragAlongRoute(int steps) {
-    Press();
-    const auto& route = Maze().pathHintList;
-    const std::size_t count = steps < 0 ? route.size() : static_cast<std::size_t>(steps);
-    for (std::size_t i = 0; i < count; ++i) {
-        const engine::Vector3 next = route[i].cellObject->transform()->position();
-        engine::Input::SetMousePosition(Screen({next.x, next.y}));
-        Step();
-    }
+    maze_testing::DragAlongRoute(steps, [this] { Step(); });
 }
 
 std::size_t MazeFixture::Played(const std::string& name) const {

@@ -33,14 +33,10 @@ protected:
     static LRMoveObject& Head();
     static CellScript& CellAt(engine::Vector2Int key);
 
-    // The screen point of a world point.
-    static engine::Vector2 Screen(engine::Vector2 world);
-    // A finger pressed on the head, moved to offsets of the current cell's centre one frame
-    // each, and held.
+    // A finger on the head (MazeInput.h), a frame a move.
     void Press();
     void MoveBy(engine::Vector2 offset);
     void Release();
-    // Drags the head along the first `steps` cells of the route (all of it by default), held.
     void DragAlongRoute(int steps = -1);
 
     // How often the named sound played.

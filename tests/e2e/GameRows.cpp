@@ -25,7 +25,8 @@ std::string MazeDrag(const std::vector<std::pair<int, int>>& cells) {
     constexpr float kCell = 1080.0f / 7.4f;
     std::vector<Point> points;
     for (const auto& [x, y] : cells)
-        points.push_back({960.0f + (static_cast<float>(x) - 2.5f) * kCell, 540.0f + (static_cast<float>(y) - 2.5f) * kCell});
+        points.push_back(
+            {960.0f + (static_cast<float>(x) - 2.5f) * kCell, 540.0f + (static_cast<float>(y) - 2.5f) * kCell});
     std::ostringstream seconds;
     seconds << ' ' << 0.2f * static_cast<float>(cells.size() - 1);
     std::string step = Step("", "drag", points);
@@ -412,8 +413,23 @@ const std::vector<GameRow>& GameRows() {
         {.type = "LABYRINTH",
          .cell = "cell-54",
          .begin = "+0 tap LabyrinthCanvas/PanelShowItem/CloseButton\n",
-         .play = "+1 " + MazeDrag({{4, 2}, {3, 2}, {3, 3}, {3, 4}, {2, 4}, {1, 4}, {1, 3}, {2, 3}, {2, 2}, {2, 1}, {1, 1}, {1, 2}}) +
-                 "+6 " + MazeDrag({{4, 1}, {3, 1}, {3, 2}, {3, 3}, {3, 4}, {2, 4}, {1, 4}, {1, 3}, {2, 3}, {2, 2}, {2, 1}, {1, 1}, {1, 2}}) +
+         .play = "+1 " +
+                 MazeDrag(
+                     {{4, 2}, {3, 2}, {3, 3}, {3, 4}, {2, 4}, {1, 4}, {1, 3}, {2, 3}, {2, 2}, {2, 1}, {1, 1}, {1, 2}}) +
+                 "+6 " +
+                 MazeDrag({{4, 1},
+                           {3, 1},
+                           {3, 2},
+                           {3, 3},
+                           {3, 4},
+                           {2, 4},
+                           {1, 4},
+                           {1, 3},
+                           {2, 3},
+                           {2, 2},
+                           {2, 1},
+                           {1, 1},
+                           {1, 2}}) +
                  "+6 " + MazeDrag({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {3, 2}, {3, 3}, {4, 3}, {4, 4}}) +
                  "+3 wait LabyrinthCanvas\n",
          .lines = {{"Maze generation finished.", 3}, {"[TTS] Speak 'bird'", 1}}},

@@ -162,8 +162,7 @@ void LRMoveObject::Drag(engine::Vector3 pointer) {
     engine::Vector2 d{pointer.x - currentPos.x, pointer.y - currentPos.y};
     d.x = std::clamp(d.x, isMoveLeft ? -1.0f : 0.0f, isMoveRight ? 1.0f : 0.0f);
     d.y = std::clamp(d.y, isMoveDown ? -1.0f : 0.0f, isMoveUp ? 1.0f : 0.0f);
-    const bool horizontal = std::abs(d.x) > std::abs(d.y);
-    const engine::Vector2 v = horizontal ? engine::Vector2{d.x, 0.0f} : engine::Vector2{0.0f, d.y};
+    const engine::Vector2 v = Along(d);
     const engine::Vector2 r{engine::Mathf::Round(v.x), engine::Mathf::Round(v.y)};
     transform()->position(At(currentPos, v));
     if (neckLine) neckLine->SetPosition(positionCount - 1, transform()->position());
@@ -179,7 +178,12 @@ void LRMoveObject::Drag(engine::Vector3 pointer) {
             Face(L);
         }
     }
-    if (std::abs(horizontal ? v.x : v.y) >= kStepAt) StepForward(r);
+    if (std::abs(v.x) + std::abs(v.y) >= kStepAt) StepForward(r);
+}
+
+engine::Vector2 LRMoveObject::Along(engine::Vector2 d) {
+    if (std::abs(d.x) > std::abs(d.y)) return {d.x, 0.0f};
+    return {0.0f, d.y};
 }
 
 void LRMoveObject::StepForward(engine::Vector2 r) {

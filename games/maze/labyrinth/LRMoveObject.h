@@ -78,6 +78,8 @@ public:
     // Winds the neck back to the start, a glide of kGlide seconds a point.
     void ResetButton();
     MoveDirection GetMoveDirection() const;
+    // The part of a drag the head follows: the larger of its two parts; equal parts count as vertical.
+    static engine::Vector2 Along(engine::Vector2 d);
 
     // The pointer on the head's collider.
     void OnMouseDown() override;

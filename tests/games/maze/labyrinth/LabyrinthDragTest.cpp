@@ -57,7 +57,8 @@ TEST_F(LabyrinthDragTest, AStepForwardTakesNineTenthsOfACell) {
     EXPECT_NEAR(Position().x, Head().positionList[0].x + way.x * 0.89f, 1e-3f);
     EXPECT_EQ(Neck().GetPosition(1), Position()) << "the live point follows the head";
     EXPECT_EQ(Played("dragForward"), 0u);
-    MoveBy(Times(way, 0.9f));
+    // 0.9 as the screen's pixels carry it: a hair more, so the way back to the world stays on it.
+    MoveBy(Times(way, 0.9f + 1e-4f));
     ASSERT_EQ(Head().positionList.size(), 2u);
     EXPECT_EQ(Played("dragForward"), 1u);
     EXPECT_EQ(Head().Cell(), Maze().pathHintList.front().cScript.get());
@@ -95,7 +96,7 @@ TEST_F(LabyrinthDragTest, PullingBackSixTenthsStepsBackAndFourTenthsOnlyShortens
     }
 }
 
-// A diagonal drag moves along its larger part only, equal parts count as vertical; a drag
+// A diagonal drag moves along its larger part only; a drag
 // into a wall leaves the head at the cell's centre on that axis.
 TEST_F(LabyrinthDragTest, ADiagonalDragTakesTheLargerPartAndAWallHoldsTheHead) {
     Press();
@@ -106,9 +107,9 @@ TEST_F(LabyrinthDragTest, ADiagonalDragTakesTheLargerPartAndAWallHoldsTheHead) {
     MoveBy({0.4f, 0.2f});
     EXPECT_NEAR(Position().x, centre.x + 0.4f, 1e-3f);
     EXPECT_NEAR(Position().y, centre.y, 1e-3f);
-    MoveBy({0.3f, 0.3f});
+    MoveBy({0.2f, 0.4f});
     EXPECT_NEAR(Position().x, centre.x, 1e-3f);
-    EXPECT_NEAR(Position().y, centre.y + 0.3f, 1e-3f);
+    EXPECT_NEAR(Position().y, centre.y + 0.4f, 1e-3f);
     // The start lies in column 1: its left side is the maze's outer wall.
     Head().CheckWallObject();
     ASSERT_FALSE(Head().isMoveLeft);
@@ -142,6 +143,16 @@ TEST_F(LabyrinthDragTest, AResetAfterNStepsTakesNTenthsOfASecond) {
     EXPECT_EQ(Position(), start);
     EXPECT_EQ(Head().positionList, std::vector<engine::Vector3>{start});
     EXPECT_EQ(Head().Cell(), &CellAt({1, 2}));
+}
+
+// Equal parts, which a pointer on the screen hardly lands on exactly, count as vertical.
+TEST(LabyrinthDrag, EqualPartsCountAsVertical) {
+    struct Case {
+        engine::Vector2 d, along;
+    };
+    for (const Case& each : {Case{{0.3f, 0.3f}, {0.0f, 0.3f}}, Case{{-0.5f, 0.5f}, {0.0f, 0.5f}},
+                             Case{{0.31f, 0.3f}, {0.31f, 0.0f}}, Case{{0.3f, -0.31f}, {0.0f, -0.31f}}})
+        EXPECT_EQ(LRMoveObject::Along(each.d), each.along) << each.d.x << " " << each.d.y;
 }
 
 // Reaching the goal: the item goes, the collider is disabled and the moves stop.

@@ -28,10 +28,9 @@ constexpr engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 TEST_F(MazeGeneratorTest, SizesAndTheCameraFollowTheSizeTable) {
     struct Case {
         int size, made;
-        float camera;
     };
-    for (const Case& each : {Case{3, 4, 3.7f}, Case{4, 4, 3.7f}, Case{5, 4, 3.7f}, Case{7, 6, 3.7f}, Case{9, 8, 4.7f},
-                             Case{8, 8, 4.7f}, Case{10, 10, 2.0f}, Case{6, 6, 3.7f}}) {
+    for (const Case& each :
+         {Case{3, 4}, Case{4, 4}, Case{5, 4}, Case{7, 6}, Case{9, 8}, Case{8, 8}, Case{10, 10}, Case{6, 6}}) {
         SCOPED_TRACE(each.size);
         engine::Camera::main()->orthographicSize(2.0f);
         Rounds({{2, 1}});

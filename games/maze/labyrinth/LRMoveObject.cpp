@@ -271,6 +271,8 @@ void LRMoveObject::ResetValue() {
 }
 
 void LRMoveObject::ResetLine() {
+    // A finger still down from the last maze no longer holds the head.
+    held_ = false;
     if (neckLine) neckLine->positionCount(0);
     positionCount = 0;
     isRightPosition = false;

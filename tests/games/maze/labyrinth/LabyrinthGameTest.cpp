@@ -16,6 +16,7 @@
 #include "backend/startup/GameConfig.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/media/components/LineRenderer.h"
 #include "engine/physics2d/Collider2D.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,22 @@ TEST_F(LabyrinthGameTest, ThreeMazesDraggedToTheirGoalsEndInOneNextActivity) {
     EXPECT_EQ(std::vector<std::string>(spoken.begin() + 1, spoken.end()), words);
     EXPECT_EQ(synthesis.Spoken()[1].pitch, 1);
     EXPECT_EQ(synthesis.Spoken()[1].voice, "enUSJessaNeural");
+}
+
+// A finger kept down from the goal into the next maze lets go of nothing there: the new
+// maze's neck keeps its start point.
+TEST_F(LabyrinthGameTest, AFingerHeldIntoTheNextMazeLeavesItsStartAlone) {
+    PlaySet(FourRounds(), "");
+    StartGame<LRGameManager>();
+    AwaitMaze(0);
+    ASSERT_FALSE(HasFatalFailure());
+    maze_testing::DragAlongRoute(-1, [this] { Step(); });
+    AwaitMaze(1);
+    ASSERT_FALSE(HasFatalFailure());
+    maze_testing::Release([this] { Step(); });
+    EXPECT_EQ(Head().neckLine->positionCount(), 1);
+    EXPECT_EQ(Head().positionList.size(), 1u);
+    EXPECT_EQ(Head().transform()->position(), Head().positionList.front());
 }
 
 // The introduction holds the blocking panel while it is spoken; closing the item panel

@@ -1,20 +1,25 @@
 // The pieces around the maze: the head's frame animation from a sprite sheet, the guide
-// finger's first way, the item panel's title and entries, and the reset button's places.
+// finger's first way, the item panel's title and entries, the reset button's places and the
+// line check.
 #include "tests/games/maze/labyrinth/MazeFixture.h"
+#include "tests/games/maze/labyrinth/MazeInput.h"
 
 #include "games/maze/labyrinth/LRAddFinger.h"
 #include "games/maze/labyrinth/LRShowCollectItem.h"
 #include "games/maze/labyrinth/LRSprite2DAnimate.h"
 #include "games/maze/labyrinth/LRUIManager.h"
+#include "games/maze/labyrinth/LineScript.h"
 
 #include "backend/localization/LocalizationService.h"
 #include "backend/storage/LocalDataPlayer.h"
 
+#include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/media/components/Animator.h"
+#include "engine/media/components/LineRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -199,6 +204,33 @@ TEST_F(LabyrinthPanelsTest, TheChineseTitleFollowsTheChineseRule) {
         EXPECT_EQ(items->chiImg->activeSelf(), each.chinese);
         EXPECT_EQ(items->engImg->activeSelf(), !each.chinese);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The line check: a press sets the first point, the held pointer moves the second.
+TEST_F(LabyrinthPanelsTest, TheLineCheckFollowsThePrimaryPointer) {
+    engine::GameObject* object = engine::GameObject::Create("LineCheck");
+    auto* line = object->AddComponent<engine::LineRenderer>();
+    line->positionCount(2);
+    auto* check = object->AddComponent<LineScript>();
+    check->lineRend = line;
+    engine::Input::SetMousePosition(maze_testing::Screen({1.0f, 1.0f}));
+    engine::Input::PressMouseButton(0);
+    Step();
+    engine::Input::SetMousePosition(maze_testing::Screen({2.0f, -1.0f}));
+    Step();
+    EXPECT_NEAR(line->GetPosition(0).x, 1.0f, 1e-3f);
+    EXPECT_NEAR(line->GetPosition(0).y, 1.0f, 1e-3f);
+    EXPECT_NEAR(line->GetPosition(1).x, 2.0f, 1e-3f);
+    EXPECT_NEAR(line->GetPosition(1).y, -1.0f, 1e-3f);
+    engine::Input::ReleaseMouseButton(0);
+    Step();
+    engine::Input::SetMousePosition(maze_testing::Screen({0.0f, 0.0f}));
+    Step();
+    EXPECT_NEAR(line->GetPosition(1).x, 2.0f, 1e-3f) << "released: the line stays";
 }
 
 } // namespace

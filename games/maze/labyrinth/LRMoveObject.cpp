@@ -2,6 +2,7 @@
 #include "games/maze/labyrinth/CellScript.h"
 #include "games/maze/labyrinth/LRAddFinger.h"
 #include "games/maze/labyrinth/LRGameManager.h"
+#include "games/maze/labyrinth/LRPointer.h"
 #include "games/maze/labyrinth/LRPopUpItem.h"
 #include "games/maze/labyrinth/LRSprite2DAnimate.h"
 #include "games/maze/labyrinth/MazeGenerator.h"
@@ -18,10 +19,8 @@
 #include "foundation/utility/QuorTweenEctensions.h"
 #include "foundation/utility/Tween.h"
 
-#include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/OwnerBound.h"
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -41,16 +40,6 @@ constexpr float kNextMazeAfter = 1.0f;
 constexpr float kBoost = 3.0f;
 constexpr int kWordPitch = 1;
 constexpr float kHalfTurn = 180.0f;
-
-// Where the pointer is in the world: the first touch stands for the mouse when there are touches.
-engine::Vector3 PointerWorld() {
-    engine::Vector2 point = engine::Input::mousePosition();
-    if (engine::Input::touchCount() > 0) point = engine::Input::GetTouch(0).position;
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) return {point.x, point.y, 0.0f};
-    const engine::Vector3 world = camera->ScreenToWorldPoint({point.x, point.y, 0.0f});
-    return {world.x, world.y, 0.0f};
-}
 
 engine::Vector3 At(engine::Vector3 from, engine::Vector2 by) { return {from.x + by.x, from.y + by.y, 0.0f}; }
 
@@ -155,7 +144,7 @@ void LRMoveObject::OnMouseDown() {
 }
 
 void LRMoveObject::OnMouseDrag() {
-    if (held_) Drag(PointerWorld());
+    if (held_) Drag(LRPointerWorld());
 }
 
 void LRMoveObject::Drag(engine::Vector3 pointer) {

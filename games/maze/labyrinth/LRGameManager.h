@@ -27,7 +27,7 @@ class MazeGenerator;
 // The labyrinth scene's manager: it takes the set the activity read, downloads
 // its pictures, chooses the rounds, fills the item panel, builds the first maze
 // once every download has answered, plays the introduction and the music, and
-// answers the other pieces' questions about the chosen rounds. Its end (after
+// answers the other components' questions about the chosen rounds. Its end (after
 // the last maze) is one call that the activity turns into the guide's cheer and
 // the next activity.
 class LRGameManager : public engine::MonoBehaviour {

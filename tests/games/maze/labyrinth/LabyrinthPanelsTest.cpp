@@ -1,4 +1,4 @@
-// The pieces around the maze: the head's frame animation from a sprite sheet, the guide
+// The components around the maze: the head's frame animation from a sprite sheet, the guide
 // finger's first way, the item panel's title and entries, the reset button's places and the
 // line check.
 #include "tests/games/maze/labyrinth/MazeFixture.h"

@@ -22,6 +22,20 @@ std::string Step(const std::string& when, const std::string& what, const std::ve
     return line.str();
 }
 
+// A drag through the centres of cells (column, row from 1) of the labyrinth's 4 x 4 maze, a
+// fifth of a second a cell: the maze is centred on the screen, whose 1080 pixels hold 7.4 cells.
+std::string MazeDrag(const std::vector<std::pair<int, int>>& cells) {
+    constexpr float kCell = 1080.0f / 7.4f;
+    std::vector<Point> points;
+    for (const auto& [x, y] : cells)
+        points.push_back(
+            {960.0f + (static_cast<float>(x) - 2.5f) * kCell, 540.0f + (static_cast<float>(y) - 2.5f) * kCell});
+    std::ostringstream seconds;
+    seconds << ' ' << 0.2f * static_cast<float>(cells.size() - 1);
+    std::string step = Step("", "drag", points);
+    return step.substr(1, step.size() - 2) + seconds.str() + "\n";
+}
+
 // The steps so many times over.
 std::string Repeat(const std::string& steps, int times) {
     std::string script;
@@ -404,6 +418,32 @@ const std::vector<GameRow>& GameRows() {
          .play = Repeat("+1 tap Round/Mic\n+0 tap ResultPopup/ContinueButton\n", 5) + "+3 tap ResultPopup/DoneButton\n",
          .exit = kBack,
          .rewards = 2},
+        // The labyrinth draws three of its four rounds and carves each maze at random: with seed 1
+        // the routes below were read from a run. Each maze's head is dragged from its start cell
+        // through the route's cells to the goal, and the next maze comes some seconds after.
+        {.type = "LABYRINTH",
+         .cell = "cell-54",
+         .begin = "+0 tap LabyrinthCanvas/PanelShowItem/CloseButton\n",
+         .play = "+1 " +
+                 MazeDrag(
+                     {{4, 2}, {3, 2}, {3, 3}, {3, 4}, {2, 4}, {1, 4}, {1, 3}, {2, 3}, {2, 2}, {2, 1}, {1, 1}, {1, 2}}) +
+                 "+6 " +
+                 MazeDrag({{4, 1},
+                           {3, 1},
+                           {3, 2},
+                           {3, 3},
+                           {3, 4},
+                           {2, 4},
+                           {1, 4},
+                           {1, 3},
+                           {2, 3},
+                           {2, 2},
+                           {2, 1},
+                           {1, 1},
+                           {1, 2}}) +
+                 "+6 " + MazeDrag({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {3, 2}, {3, 3}, {4, 3}, {4, 4}}) +
+                 "+3 wait LabyrinthCanvas\n",
+         .lines = {{"Maze generation finished.", 3}, {"[TTS] Speak 'bird'", 1}}},
     };
     return rows;
 }

@@ -104,7 +104,8 @@ foreach(i RANGE ${lesson_last})
   list(APPEND content_outputs ${out})
 endforeach()
 
-# Sprite sheets: pictures of the list side by side in one row, one frame each, by ffmpeg.
+# Sprite sheets: pictures of the list side by side in one row, one frame each, by ffmpeg; a sheet
+# that names its `columns` lays the frames out in rows of that many instead.
 string(JSON sheet_count LENGTH "${media_json}" sheets)
 math(EXPR sheet_last "${sheet_count} - 1")
 foreach(i RANGE ${sheet_last})
@@ -118,10 +119,16 @@ foreach(i RANGE ${sheet_last})
     list(APPEND inputs -i ${media_dir}/pictures/${frame}.png)
     list(APPEND frames ${media_dir}/pictures/${frame}.png)
   endforeach()
+  set(layout hstack=inputs=${frame_count})
+  string(JSON columns ERROR_VARIABLE no_columns GET "${media_json}" sheets ${i} columns)
+  if(NOT no_columns)
+    math(EXPR rows "${frame_count} / ${columns}")
+    set(layout xstack=inputs=${frame_count}:grid=${columns}x${rows})
+  endif()
   set(out ${media_dir}/pictures/${name}.png)
   add_custom_command(OUTPUT ${out}
                      COMMAND ${FFMPEG} -nostdin -v error -y ${inputs}
-                             -filter_complex hstack=inputs=${frame_count} -frames:v 1 -fflags +bitexact ${out}
+                             -filter_complex ${layout} -frames:v 1 -fflags +bitexact ${out}
                      DEPENDS ${frames} ${media_manifest} VERBATIM)
   list(APPEND content_outputs ${out})
 endforeach()

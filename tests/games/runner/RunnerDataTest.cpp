@@ -78,10 +78,11 @@ TEST_P(RunnerUriTest, ListsTheMediaInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Media, RunnerUriTest,
     testing::Values(
-        UriCase{"EveryAddress",
-                R"({"items_info":[{"image_uri":"a.png","hit_audio_uri":"a.wav"},{"image_uri":"b.png","hit_audio_uri":"b.wav"}],
+        UriCase{
+            "EveryAddress",
+            R"({"items_info":[{"image_uri":"a.png","hit_audio_uri":"a.wav"},{"image_uri":"b.png","hit_audio_uri":"b.wav"}],
                     "sound_correct_uri":"ok.wav","bgm_uri":"m.mp3","music_intro_uri":"intro.mp3"})",
-                {"a.png", "a.wav", "b.png", "b.wav", "ok.wav", "m.mp3"}},
+            {"a.png", "a.wav", "b.png", "b.wav", "ok.wav", "m.mp3"}},
         UriCase{"PicturesOnly",
                 R"({"items_info":[{"image_uri":"a.png","hit_audio_uri":""},{"image_uri":"b.png"}],
                     "sound_correct_uri":"","bgm_uri":""})",
@@ -98,8 +99,8 @@ TEST(RunnerDataTest, ItemListsPictureThenSound) {
 
 TEST(RunnerDataTest, NumbersReadOnlyAsAWholeText) {
     const std::vector<std::pair<std::string, std::optional<float>>> cases = {
-        {"0.6", 0.6f}, {"20", 20.0f}, {"-50", -50.0f}, {"", std::nullopt}, {"abc", std::nullopt},
-        {"1.5x", std::nullopt}, {" 1", std::nullopt}};
+        {"0.6", 0.6f},         {"20", 20.0f},          {"-50", -50.0f},     {"", std::nullopt},
+        {"abc", std::nullopt}, {"1.5x", std::nullopt}, {" 1", std::nullopt}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(RunningGame::ReadNumber(text), expected) << text;
 }
 

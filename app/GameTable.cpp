@@ -26,6 +26,7 @@
 #include "dictionaryscreens/browser/DictionaryScene.h"
 #include "dictionaryscreens/speechlab/SpeakingGameScene.h"
 #include "games/quiz/multiple_choice/QuizScene.h"
+#include "games/runner/runner/RunnerScene.h"
 
 namespace vorlex {
 
@@ -64,6 +65,9 @@ const std::vector<GameModule>& GameTable() {
         SpeakingGameScene::Module(),
         // The quiz games.
         QuizScene::Module(),
+        // The runner games.
+        RunnerScene::Module(),
+        RunnerScene::SecondSceneModule(),
     };
     return table;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/json/JsonMapping.h"
+#include "engine/text/EnumNames.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,8 +24,10 @@ ENGINE_JSON(ItemInfo, word, image_uri, hit_audio_uri, voice_name, tts_message, s
 namespace RunningGame {
 
 enum class Character { DOVO = 0, PIRA = 1, FRILLO = 2 };
+ENGINE_ENUM_NAMES(Character, {Character::DOVO, "DOVO"}, {Character::PIRA, "PIRA"}, {Character::FRILLO, "FRILLO"})
 // The names are also the background sprites of the theme atlases.
 enum class Theme { CITY = 0, JUNGLE = 1, SPACE = 2 };
+ENGINE_ENUM_NAMES(Theme, {Theme::CITY, "CITY"}, {Theme::JUNGLE, "JUNGLE"}, {Theme::SPACE, "SPACE"})
 
 // The content set of a game of type "RUNNINGGAME". The enumerations travel as
 // their codes; bgm_volume and the items' scale as text, read where they are used.

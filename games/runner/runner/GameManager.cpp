@@ -45,6 +45,7 @@
 namespace RunningGame {
 namespace {
 
+constexpr float kRunSpeed = 1.0f;
 constexpr int kAudioTries = 60;
 constexpr int kAudioTimeOut = 15;
 constexpr float kNoticeGrow = 0.5f;
@@ -305,7 +306,9 @@ void GameManager::StartGame() {
         playerManager->RunAnimation();
         playerManager->Run();
     }
-    Moveleft::SetScrollSpeeds(1.0f);
+    Moveleft::SetScrollSpeeds(kRunSpeed);
+    // The stages speed up from the run's own speed, not from the standstill before it.
+    if (wordsManager) wordsManager->speed = kRunSpeed;
     if (collect_item_panel) collect_item_panel->gameObject()->SetActive(true);
     Show(coinScorePanel, true);
     if (progressBar) progressBar->StartCountDown();

@@ -2,6 +2,7 @@
 
 #include "games/runner/runner/CollectItemPanel.h"
 #include "games/runner/runner/ItemHandle.h"
+#include "games/runner/runner/ItemStrip.h"
 #include "games/runner/runner/ProgressBar.h"
 
 #include "learning/PaperShootCelebrate.h"

@@ -36,14 +36,16 @@ void ProgressBar::Update() {
 
 void ProgressBar::Refresh() {
     const float value = Value();
+    // The share of what is left, so that 30 of 100 is 30 % exactly.
+    const float share = maxTime > 0.0f ? value / maxTime : 0.0f;
     auto show = [this](engine::Color colour, std::size_t mood) {
         if (fill) fill->color(colour);
         if (feelImage && mood < sprites.size()) feelImage->sprite(sprites[mood]);
     };
-    if (value < maxTime * kLowShare) {
+    if (share < kLowShare) {
         show(kRed, 2);
         if (value <= 0.0f) Empty();
-    } else if (value < maxTime * kMiddleShare) {
+    } else if (share < kMiddleShare) {
         show(kYellow, 1);
     } else {
         show(kGreen, 0);

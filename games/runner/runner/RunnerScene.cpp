@@ -276,6 +276,26 @@ std::shared_ptr<const engine::AnimatorController> MascotAnimation() {
     return controller;
 }
 
+// The stamina bar's shake, played on a hit.
+std::shared_ptr<const engine::AnimatorController> ShakeAnimation() {
+    static const auto controller = [] {
+        auto made = std::make_shared<engine::AnimatorController>();
+        made->name = "StaminaBar";
+        made->animationClips = {{"Idle", 1.0f, true, {}}, {"Shake", 0.3f, false, {}}};
+        engine::AnimatorStateTransition back;
+        back.destination = "Idle";
+        back.hasExitTime = true;
+        back.exitTime = 1.0f;
+        engine::AnimatorControllerLayer layer;
+        layer.name = "Base Layer";
+        layer.defaultState = "Idle";
+        layer.states = {{"Idle", "Idle", 1.0f, {}}, {"Shake", "Shake", 1.0f, {back}}};
+        made->layers.push_back(std::move(layer));
+        return std::shared_ptr<const engine::AnimatorController>(std::move(made));
+    }();
+    return controller;
+}
+
 engine::GameObject* BuildMascot(const MascotLook& look) {
     const std::string name = engine::EnumName(look.character);
     engine::GameObject* mascot = Thing(name, RunnerTags::kUntagged, nullptr, {});
@@ -452,6 +472,7 @@ void BuildStaminaBar(engine::RectTransform* root, GameManager& manager) {
     bar->sprites = {Picture("mood_full", {0.3f, 0.85f, 0.3f, 1.0f}), Picture("mood_middle", {0.95f, 0.85f, 0.2f, 1.0f}),
                     Picture("mood_low", {0.95f, 0.4f, 0.2f, 1.0f}), Picture("mood_empty", {0.5f, 0.5f, 0.5f, 1.0f})};
     bar->animator = track->gameObject()->AddComponent<engine::Animator>();
+    bar->animator->runtimeAnimatorController(ShakeAnimation());
     track->gameObject()->SetActive(false);
     manager.progressBar = bar;
 }

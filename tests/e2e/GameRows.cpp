@@ -249,7 +249,6 @@ const std::vector<GameRow>& GameRows() {
         // the run to the finish line, the guide's cheer and the coins.
         {.type = "RUNNINGGAME",
          .cell = "cell-runner",
-         .scrolls = 2,
          .begin = "+0 wait PlayPanel/Board/PlayButton\n+2 tap PlayPanel/Board/PlayButton\n",
          .play = "+2 tap 960 540\n+0.3 tap 960 540\n+3 tap 960 540\n",
          .lines = {{"[TTS] Speak 'Run and jump! Catch the words!'", 1}, {"Load Character Success", 1}}},

@@ -53,6 +53,10 @@ constexpr float kNoticeShrink = 0.25f;
 constexpr float kNoticeStays = 3.0f;
 constexpr const char* kObstacleChild = "Obstacle";
 constexpr const char* kWordChild = "Word";
+// The theme atlas's scenery beside the background named like the theme.
+constexpr const char* kFarScenery = "bg_02";
+constexpr const char* kNearScenery = "bg_03";
+constexpr const char* kGround = "bg_04";
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -62,10 +66,9 @@ void GoHome() {
     if (auto* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::newLearningPath);
 }
 
-void Dialog(const char* key, std::function<void()> ok) {
+void Dialog(const std::string& text, std::function<void()> ok) {
     VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
-    VorlexDialog::Show(VorlexDialog::Type::System, StringExtension::Translate(key),
-                       VorlexDialog::ButtonType::SubmitOnly, std::move(ok), nullptr);
+    VorlexDialog::Show(VorlexDialog::Type::System, text, VorlexDialog::ButtonType::SubmitOnly, std::move(ok), nullptr);
 }
 
 // The sprite goes on the renderer and on the renderer of its first child.
@@ -126,7 +129,7 @@ void GameManager::Select() {
 void GameManager::Download() {
     IsLoadFailed = false;
     if (item_selection.empty()) {
-        Dialog(kEmptySelectionKey, [] {
+        Dialog(StringExtension::Translate(" Please enter Items picture. "), [] {
             if (auto* panel = LoadingPanel::Instance()) panel->Hide();
             ValidateData::OpenHome();
         });
@@ -163,7 +166,7 @@ void GameManager::TrySetup() {
     if (setUp_ || answered_ < item_selection.size()) return;
     setUp_ = true;
     if (auto* panel = LoadingPanel::Instance()) panel->Hide();
-    if (IsLoadFailed) return Dialog(kDownloadFailedKey, &ValidateData::OpenHome);
+    if (IsLoadFailed) return Dialog(StringExtension::Translate("Download Failed"), &ValidateData::OpenHome);
     if (flyingCollider) {
         oldOffset = flyingCollider->offset();
         oldSize = flyingCollider->size();
@@ -196,14 +199,18 @@ void GameManager::SetupTheme() {
     currentThemeAtlas = ref_themesAtlas[code];
     isLoadThemeDone = true;
     engine::Debug::Log("Load Theme Success");
-    auto background = currentThemeAtlas->GetSprite(currentTheme);
+    auto background = ThemeSprite(currentTheme);
     if (!background) engine::Debug::LogWarning("!!!! GetSprite background Null");
     Dress(backgroundImg.get(), background);
-    Dress(subbg_02.get(), currentThemeAtlas->GetSprite("bg_02"));
-    Dress(subbg_03.get(), currentThemeAtlas->GetSprite("bg_03"));
-    const auto ground = currentThemeAtlas->GetSprite("bg_04");
+    Dress(subbg_02.get(), ThemeSprite(kFarScenery));
+    Dress(subbg_03.get(), ThemeSprite(kNearScenery));
+    const auto ground = ThemeSprite(kGround);
     DressAll(ground_01.get(), ground);
     DressAll(ground_02.get(), ground);
+}
+
+std::shared_ptr<engine::Sprite> GameManager::ThemeSprite(const std::string& name) const {
+    return currentThemeAtlas ? currentThemeAtlas->GetSprite(name) : nullptr;
 }
 
 void GameManager::SetupItemParade() {

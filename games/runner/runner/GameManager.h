@@ -47,8 +47,6 @@ public:
     static constexpr float kHitStamina = 4.0f;
     static constexpr engine::Vector2 kFlyingOffset{0.0f, 1.75f};
     static constexpr engine::Vector2 kFlyingSize{40.0f, 1.0f};
-    static constexpr const char* kEmptySelectionKey = " Please enter Items picture. ";
-    static constexpr const char* kDownloadFailedKey = "Download Failed";
 
     // Set in the scene.
     engine::Ref<engine::GameObject> play_panel;
@@ -135,6 +133,8 @@ private:
     void TrySetup();
     void SetupCharacter();
     void SetupTheme();
+    // The current theme atlas's sprite of that name.
+    std::shared_ptr<engine::Sprite> ThemeSprite(const std::string& name) const;
     void SetupItemParade();
     void BuildParades(std::vector<engine::ObjectTemplate> templates,
                       std::vector<engine::Ref<engine::GameObject>>& into);

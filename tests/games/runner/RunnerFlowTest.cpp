@@ -12,7 +12,9 @@
 #include "engine/core/Transform.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/media/components/AudioSource.h"
 #include "engine/ui/Slider.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +148,54 @@ TEST_F(RunnerFlowTest, TheLastThemeAndMascotArePlayed) {
     EXPECT_EQ(Manager().GetCurrentTheme(), "SPACE");
     EXPECT_EQ(Manager().playerManager->currentCharacter->name(), "FRILLO(Clone)");
     EXPECT_EQ(Manager().backgroundImg->sprite()->name(), "SPACE(Clone)");
+}
+
+} // namespace
+
+namespace {
+
+using runner_testing::RunnerFixture;
+
+class RunnerIntroTest : public RunnerFixture {};
+
+// The spoken introduction plays over the shown play panel; the overlay goes when it ends.
+TEST_F(RunnerIntroTest, TheSpokenIntroductionHidesTheOverlayWhenItEnds) {
+    testing_support::LogCapture logs;
+    FiveWords(R"(,"tts_message":"Run and jump!","voice_name":"en-US-GuyNeural")");
+    AwaitPlayPanel();
+    EXPECT_TRUE(logs.Contains("[TTS] Speak 'Run and jump!"));
+    EXPECT_TRUE(Manager().alpha_intro_panel->activeSelf());
+    ASSERT_TRUE(Await([] { return !Manager().alpha_intro_panel->activeSelf(); }));
+    EXPECT_TRUE(Manager().play_panel->activeSelf());
+}
+
+TEST_F(RunnerIntroTest, WithoutAnIntroductionTheOverlayGoesAtOnce) {
+    FiveWords();
+    AwaitPlayPanel();
+    EXPECT_FALSE(Manager().alpha_intro_panel->activeSelf());
+}
+
+TEST_F(RunnerIntroTest, TheMusicVolumeReadsAsANumberOrIsFull) {
+    FiveWords();
+    AwaitPlayPanel();
+    RunningGame::GameManager& manager = Manager();
+    for (const auto& [text, volume] : std::vector<std::pair<std::string, float>>{
+             {"0.6", 0.6f}, {"1", 1.0f}, {"0", 0.0f}, {"", 1.0f}, {"loud", 1.0f}, {"0.6.1", 1.0f}}) {
+        manager.gameData.bgm_volume = text;
+        EXPECT_FLOAT_EQ(manager.MusicVolume(), volume) << text;
+    }
+}
+
+// The jungle's footsteps are higher; they play while the runner runs on the floor and stop at the end.
+TEST_F(RunnerIntroTest, FootstepsFollowTheRunOnTheFloor) {
+    FiveWords(R"(,"theme":1)");
+    StartRun();
+    engine::AudioSource* steps = Player().Footsteps();
+    ASSERT_NE(steps, nullptr);
+    EXPECT_FLOAT_EQ(steps->pitch(), 1.3f);
+    ASSERT_TRUE(Await([&] { return steps->isPlaying(); }, 200));
+    Manager().EndGame();
+    ASSERT_TRUE(Await([&] { return !steps->isPlaying(); }, 20));
 }
 
 } // namespace

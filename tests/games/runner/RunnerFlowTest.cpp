@@ -199,3 +199,20 @@ TEST_F(RunnerIntroTest, FootstepsFollowTheRunOnTheFloor) {
 }
 
 } // namespace
+
+namespace {
+
+// A set the server does not know: the REST client's dialog tells its answer, and no run is set up.
+TEST_F(RunnerFlowTest, AnUnknownSetIsToldAndNotPlayed) {
+    FiveWords();
+    gameData = R"([{"game_type":"RUNNINGGAME","game_id":"nope","sub_id_list":["nope"]}])";
+    StartGame<RunningGame::GameManager>();
+    ASSERT_TRUE(Await([] { return DialogUp(); }));
+    EXPECT_EQ(DialogText().rfind("HTTP/1.1 404 Not Found", 0), 0u) << DialogText();
+    TapOk();
+    Step(10);
+    EXPECT_FALSE(Manager().dataIsReady);
+    EXPECT_TRUE(PictureRequests().empty());
+}
+
+} // namespace

@@ -66,9 +66,20 @@ constexpr const char* kCardTemplate = "SpeechLab/PickerCard";
 constexpr const char* kLevelRowTemplate = "SpeechLab/LevelRow";
 constexpr const char* kPhoneRowTemplate = "SpeechLab/PhoneRow";
 
+// The picker's buttons and its search field are drawn as the rounded button.
+engine::Image* Rounded(engine::Image* image) {
+    image->sprite(engine::Resources::Load<engine::Sprite>("UI/Button"));
+    return image;
+}
+
+engine::Button* RoundedButton(const std::string& name, engine::Transform* parent, const QuorUI::RectLayout& at) {
+    engine::Button* button = QuorUI::MakeButton(name, parent, at);
+    Rounded(button->GetComponent<engine::Image>());
+    return button;
+}
+
 engine::GameObject* Card() {
-    engine::Button* card = QuorUI::MakeButton("Card", nullptr, kCard);
-    card->GetComponent<engine::Image>()->sprite(engine::Resources::Load<engine::Sprite>("UI/Button"));
+    engine::Button* card = RoundedButton("Card", nullptr, kCard);
     auto* display = card->gameObject()->AddComponent<DicSpeaking::DictTagDisplay>();
     display->selectBtn = card;
     display->name_txt = QuorUI::MakeText("Name", card->transform(), QuorUI::Fill());
@@ -95,7 +106,7 @@ DicPopupPhoneItem* Row(const std::string& name, engine::Transform* parent, const
     engine::RectTransform* root = nullptr;
     engine::Button* button = nullptr;
     if (pressable) {
-        button = QuorUI::MakeButton(name, parent, at);
+        button = RoundedButton(name, parent, at);
         root = button->rectTransform();
     } else {
         root = QuorUI::MakeRect(name, parent, at);
@@ -125,7 +136,7 @@ engine::RectTransform* Popup(const std::string& name, engine::Transform* parent,
                              engine::RectTransform** rows) {
     engine::Image* panel = QuorUI::MakeImage(name, parent, kPopup);
     *rows = LabLayouts::Rows("Rows", panel->transform(), kPopupRows, kCardSpacing);
-    *close = QuorUI::MakeButton("CloseButton", panel->transform(), kPopupClose);
+    *close = RoundedButton("CloseButton", panel->transform(), kPopupClose);
     return panel->rectTransform();
 }
 
@@ -141,7 +152,7 @@ void BuildLevelChooser(DicSpeaking::DictTagPopup& picker, engine::Transform* mai
     chooser->dictStandardLevel = engine::ObjectTemplate::FindOrRegister(kLevelRowTemplate, LevelRow);
     chooser->toggleGroup = rows->gameObject()->AddComponent<engine::ToggleGroup>();
     picker.filterPopup = chooser;
-    picker.filterBtn = QuorUI::MakeButton("FilterButton", mainPanel, kFilterButton);
+    picker.filterBtn = RoundedButton("FilterButton", mainPanel, kFilterButton);
 }
 
 void BuildLevelPanel(DicSpeaking::DictTagPopup& picker, engine::Transform* mainPanel) {
@@ -154,7 +165,7 @@ void BuildLevelPanel(DicSpeaking::DictTagPopup& picker, engine::Transform* mainP
     for (std::size_t i = 0; i < levels->randomTag.size(); ++i)
         levels->btnItem.emplace_back(Row("CategoryRow" + std::to_string(i), rows, kPanelRow, true));
     close->onClick().AddListener([levels] { levels->ClosePanelLv(); });
-    engine::Button* open = QuorUI::MakeButton("LevelPanelButton", mainPanel, kLevelPanelButton);
+    engine::Button* open = RoundedButton("LevelPanelButton", mainPanel, kLevelPanelButton);
     open->onClick().AddListener([levels] { levels->InitLvPanel(); });
     for (DicPopupPhoneItem* row : {levels->easyBtn.get(), levels->btnItem[0].get(), levels->btnItem[1].get()})
         row->dicTagPopup = &picker;
@@ -200,12 +211,12 @@ void Build(DicSpeaking::DicVovodeGame& game, engine::Transform* mainPanel, engin
     auto* picker = mainPanel->gameObject()->AddComponent<DicSpeaking::DictTagPopup>();
     picker->tagContent = LabLayouts::Rows("Tags", mainPanel, kCards, kCardSpacing);
     picker->tagCard = engine::ObjectTemplate::FindOrRegister(kCardTemplate, Card);
-    engine::Image* field = QuorUI::MakeImage("Search", mainPanel, kSearch);
+    engine::Image* field = Rounded(QuorUI::MakeImage("Search", mainPanel, kSearch));
     auto* search = field->gameObject()->AddComponent<engine::InputField>();
     search->textComponent(QuorUI::MakeText("Text", field->transform(), QuorUI::Fill()));
     picker->searchField = search;
     picker->showLevelText = QuorUI::MakeText("LevelCaption", mainPanel, kLevelCaption);
-    picker->modeBtn = QuorUI::MakeButton("ModeButton", mainPanel, kModeButton);
+    picker->modeBtn = RoundedButton("ModeButton", mainPanel, kModeButton);
     picker->dictRandom = Row("RandomWordButton", mainPanel, kRandomRow, true);
     picker->dictRandom->SetBtnGoTo();
     picker->dictRandom->dicTagPopup = picker;

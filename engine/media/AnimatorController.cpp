@@ -55,6 +55,7 @@ bool ModeFits(Mode mode, ParameterType type) {
 
 Json ToJsonValue(const AnimatorControllerParameter& p);
 Json ToJsonValue(const AnimationClip& clip);
+Json ToJsonValue(const ChildMotion& child);
 Json ToJsonValue(const AnimatorState& state);
 Json ToJsonValue(const AnimatorControllerLayer& layer);
 
@@ -63,6 +64,7 @@ Json ToJsonValue(const AnimationEvent& event) {
     if (auto* text = std::get_if<std::string>(&event.argument)) j["string"] = *text;
     if (auto* number = std::get_if<int32_t>(&event.argument)) j["int"] = *number;
     if (auto* number = std::get_if<float>(&event.argument)) j["float"] = *number;
+    if (!event.objectReferenceParameter.empty()) j["object"] = event.objectReferenceParameter;
     return j;
 }
 
@@ -93,8 +95,16 @@ Json ToJsonValue(const AnimationClip& clip) {
     return {{"name", clip.name}, {"length", clip.length}, {"loop", clip.loop}, {"events", ArrayOf(clip.events)}};
 }
 
+Json ToJsonValue(const ChildMotion& child) { return {{"clip", child.clip}, {"threshold", child.threshold}}; }
+
 Json ToJsonValue(const AnimatorState& state) {
-    return {{"name", state.name}, {"clip", state.clip}, {"speed", state.speed}, {"transitions", ArrayOf(state.transitions)}};
+    Json j{{"name", state.name},
+           {"clip", state.clip},
+           {"speed", state.speed},
+           {"transitions", ArrayOf(state.transitions)}};
+    if (state.blendTree)
+        j["blendTree"] = {{"parameter", state.blendTree->parameter}, {"children", ArrayOf(state.blendTree->children)}};
+    return j;
 }
 
 Json ToJsonValue(const AnimatorControllerLayer& layer) {
@@ -133,6 +143,7 @@ void FromJsonValue(const Json& j, AnimationEvent& e) {
     if (j.contains("string")) e.argument = j.at("string").get<std::string>();
     if (j.contains("int")) e.argument = j.at("int").get<int32_t>();
     if (j.contains("float")) e.argument = j.at("float").get<float>();
+    e.objectReferenceParameter = j.value("object", std::string());
 }
 
 template <>
@@ -161,11 +172,21 @@ void FromJsonValue(const Json& j, AnimatorStateTransition& t) {
 }
 
 template <>
+void FromJsonValue(const Json& j, ChildMotion& child) {
+    child.clip = j.value("clip", std::string());
+    child.threshold = j.value("threshold", 0.0f);
+}
+
+template <>
 void FromJsonValue(const Json& j, AnimatorState& s) {
     s.name = j.at("name").get<std::string>();
     s.clip = j.value("clip", std::string());
     s.speed = j.value("speed", 1.0f);
     s.transitions = ArrayFrom<AnimatorStateTransition>(j, "transitions");
+    if (j.contains("blendTree")) {
+        const Json& tree = j.at("blendTree");
+        s.blendTree = BlendTree{tree.value("parameter", std::string()), ArrayFrom<ChildMotion>(tree, "children")};
+    }
 }
 
 template <>
@@ -188,18 +209,42 @@ std::optional<std::string> FirstDuplicateName(const std::vector<T>& items) {
     return std::nullopt;
 }
 
+const AnimatorControllerParameter* FindParameter(const AnimatorController& controller, const std::string& name) {
+    for (auto& p : controller.parameters)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
 std::optional<std::string> CheckTransition(const AnimatorController& controller, const AnimatorControllerLayer& layer,
                                            const AnimatorStateTransition& t) {
     auto leadsTo = std::find_if(layer.states.begin(), layer.states.end(),
                                 [&](const AnimatorState& s) { return s.name == t.destination; });
     if (leadsTo == layer.states.end()) return "a transition to unknown state \"" + t.destination + "\"";
     for (auto& c : t.conditions) {
-        auto p = std::find_if(controller.parameters.begin(), controller.parameters.end(),
-                              [&](const AnimatorControllerParameter& q) { return q.name == c.parameter; });
-        if (p == controller.parameters.end()) return "a condition on unknown parameter \"" + c.parameter + "\"";
+        const AnimatorControllerParameter* p = FindParameter(controller, c.parameter);
+        if (!p) return "a condition on unknown parameter \"" + c.parameter + "\"";
         if (!ModeFits(c.mode, p->type))
             return std::string("condition ") + NameOf(kModeNames, c.mode) + " on " + NameOf(kTypeNames, p->type) +
                    " parameter \"" + c.parameter + "\"";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckBlendTree(const AnimatorController& controller, const AnimatorState& state) {
+    const BlendTree& tree = *state.blendTree;
+    if (!state.clip.empty()) return std::string("plays both a clip and a blend tree");
+    if (tree.parameter.empty()) return std::string("has a blend tree without a parameter");
+    const AnimatorControllerParameter* p = FindParameter(controller, tree.parameter);
+    if (!p) return "blends by unknown parameter \"" + tree.parameter + "\"";
+    if (p->type != ParameterType::Float)
+        return std::string("blends by ") + NameOf(kTypeNames, p->type) + " parameter \"" + tree.parameter + "\"";
+    if (tree.children.empty()) return std::string("has a blend tree without children");
+    for (std::size_t i = 0; i < tree.children.size(); ++i) {
+        const ChildMotion& child = tree.children[i];
+        if (child.clip.empty()) return std::string("has a blend tree child without a clip");
+        if (!controller.FindClip(child.clip)) return "blends unknown clip \"" + child.clip + "\"";
+        if (i > 0 && child.threshold < tree.children[i - 1].threshold)
+            return "has blend tree thresholds out of order at clip \"" + child.clip + "\"";
     }
     return std::nullopt;
 }
@@ -235,6 +280,8 @@ std::optional<std::string> AnimatorController::Validate() const {
         for (auto& state : layer.states) {
             if (!state.clip.empty() && !FindClip(state.clip))
                 return where + "state \"" + state.name + "\" plays unknown clip \"" + state.clip + "\"";
+            if (state.blendTree)
+                if (auto bad = CheckBlendTree(*this, state)) return where + "state \"" + state.name + "\" " + *bad;
             for (auto& t : state.transitions)
                 if (auto bad = CheckTransition(*this, layer, t)) return where + "state \"" + state.name + "\": " + *bad;
         }

@@ -25,11 +25,13 @@ struct AnimatorControllerParameter {
 // What an animation event passes to its method: nothing, a string, an int or a float.
 using AnimationEventArgument = std::variant<std::monostate, std::string, int32_t, float>;
 
-// A call of a named method at a time of its clip.
+// A call of a named method at a time of its clip. It may also carry an object: the path
+// of a built-in resource, loaded when the event fires (empty: none).
 struct AnimationEvent {
     float time = 0.0f; // seconds into the clip
     std::string functionName;
     AnimationEventArgument argument;
+    std::string objectReferenceParameter{};
     bool operator==(const AnimationEvent&) const = default;
 };
 
@@ -64,12 +66,30 @@ struct AnimatorStateTransition {
     bool operator==(const AnimatorStateTransition&) const = default;
 };
 
-// A state plays one clip (by name; none makes a 1 s state without events) at a speed.
+// One clip of a blend tree and the parameter value at which it plays alone.
+struct ChildMotion {
+    std::string clip;
+    float threshold = 0.0f;
+    bool operator==(const ChildMotion&) const = default;
+};
+
+// A one-dimensional blend tree: its children, in threshold order, are weighted by a float
+// parameter. The two children whose thresholds lie either side of the value share the
+// weight by how close it is to each; outside the thresholds the end child takes it all.
+struct BlendTree {
+    std::string parameter;
+    std::vector<ChildMotion> children;
+    bool operator==(const BlendTree&) const = default;
+};
+
+// A state plays one clip (by name; none makes a 1 s state without events), or a blend tree
+// of clips, at a speed.
 struct AnimatorState {
     std::string name;
     std::string clip;
     float speed = 1.0f;
     std::vector<AnimatorStateTransition> transitions;
+    std::optional<BlendTree> blendTree = std::nullopt;
     bool operator==(const AnimatorState&) const = default;
 };
 
@@ -83,10 +103,11 @@ struct AnimatorControllerLayer {
 
 // An animator's state machines as data, with a JSON form for content:
 // {"name", "parameters": [{"name", "type": "Float|Int|Bool|Trigger", "default"}],
-//  "clips": [{"name", "length", "loop", "events": [{"time", "function", and "string", "int" or "float"}]}],
-//  "layers": [{"name", "defaultState", "states": [{"name", "clip", "speed", "transitions": [T]}],
+//  "clips": [{"name", "length", "loop", "events": [{"time", "function", "string", "int" or "float", "object"}]}],
+//  "layers": [{"name", "defaultState", "states": [{"name", "clip" or "blendTree", "speed", "transitions": [T]}],
 //              "anyStateTransitions": [T]}]}
-// with T = {"to", "conditions": [{"mode", "parameter", "threshold"}], "hasExitTime", "exitTime",
+// with "blendTree": {"parameter", "children": [{"clip", "threshold"}]}
+// and T = {"to", "conditions": [{"mode", "parameter", "threshold"}], "hasExitTime", "exitTime",
 // "duration", "canTransitionToSelf"}. Keys other than the names may be left out.
 struct AnimatorController {
     std::string name;

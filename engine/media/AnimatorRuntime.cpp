@@ -17,6 +17,27 @@ std::string Named(int32_t id, std::string_view name) {
     return name.empty() ? "#" + std::to_string(id) : "'" + std::string(name) + "'";
 }
 
+// The weight of each child of a blend tree (thresholds in order) at the parameter's value.
+template <typename Child>
+std::vector<double> BlendWeights(const std::vector<Child>& children, float value) {
+    std::vector<double> weights(children.size(), 0.0);
+    const std::size_t last = children.size() - 1;
+    if (!(value > children[0].threshold)) {
+        weights[0] = 1.0;
+    } else if (!(value < children[last].threshold)) {
+        weights[last] = 1.0;
+    } else {
+        // The first pair with low < value <= high.
+        std::size_t high = 1;
+        while (value > children[high].threshold) ++high;
+        const double low = children[high - 1].threshold;
+        const double share = (value - low) / (children[high].threshold - low);
+        weights[high - 1] = 1.0 - share;
+        weights[high] = share;
+    }
+    return weights;
+}
+
 } // namespace
 
 bool AnimatorStateInfo::IsName(std::string_view name) const {
@@ -86,14 +107,28 @@ void AnimatorRuntime::Compile() {
             }
             return out;
         };
-        for (const AnimatorState& s : source.states) {
-            const AnimationClip* clip = c.FindClip(s.clip);
-            State& state = layer.states.emplace_back(State{StringToHash(s.name), StringToHash(source.name + "." + s.name),
-                                                           clip ? clip->length : 1.0, clip && clip->loop, s.speed,
-                                                           clip ? clip->events : std::vector<AnimationEvent>{},
-                                                           compile(s.transitions)});
-            std::stable_sort(state.events.begin(), state.events.end(),
+        auto motion = [&](const std::string& clipName, double threshold) {
+            const AnimationClip* clip = c.FindClip(clipName);
+            Motion m{threshold, clip ? clip->length : 1.0, clip && clip->loop,
+                     clip ? clip->events : std::vector<AnimationEvent>{}};
+            std::stable_sort(m.events.begin(), m.events.end(),
                              [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+            return m;
+        };
+        for (const AnimatorState& s : source.states) {
+            State& state = layer.states.emplace_back(State{StringToHash(s.name),
+                                                           StringToHash(source.name + "." + s.name),
+                                                           s.speed,
+                                                           {},
+                                                           std::nullopt,
+                                                           compile(s.transitions)});
+            if (!s.blendTree) {
+                state.motions.push_back(motion(s.clip, 0.0));
+                continue;
+            }
+            for (const ChildMotion& child : s.blendTree->children)
+                state.motions.push_back(motion(child.clip, child.threshold));
+            state.blendParameter = parameterByHash_.at(StringToHash(s.blendTree->parameter));
         }
         layer.anyState = compile(source.anyStateTransitions);
         layer.defaultState = source.defaultState.empty() ? 0 : stateIndex(source.defaultState);
@@ -234,7 +269,7 @@ void AnimatorRuntime::Switch(int32_t layer, std::size_t state, float normalizedT
         normalizedTime = 0.0f;
     }
     Exit(layer, playback.current);
-    playback.current = Playhead{state, normalizedTime * compiled_[layer].states[state].clipLength};
+    playback.current = Playhead{state, normalizedTime};
     RunQueued();
 }
 
@@ -248,21 +283,38 @@ void AnimatorRuntime::CrossFade(std::string_view stateName, float normalizedTran
     if (!(duration > 0.0)) return Switch(l, state, normalizedTimeOffset);
     if (playback.next) Exit(l, *playback.next);
     float offset = std::isfinite(normalizedTimeOffset) ? normalizedTimeOffset : 0.0f;
-    playback.next = Playhead{state, offset * compiled_[l].states[state].clipLength};
+    playback.next = Playhead{state, offset};
     playback.fadeDuration = duration;
     playback.fadeElapsed = 0.0;
     RunQueued();
 }
 
+AnimatorRuntime::Blend AnimatorRuntime::BlendOf(const State& state) const {
+    const std::vector<Motion>& motions = state.motions;
+    if (!state.blendParameter) return {motions[0].length, &motions[0]};
+    const std::vector<double> weights = BlendWeights(motions, values_[*state.blendParameter].f);
+    Blend blend{0.0, &motions[0]};
+    double heaviest = weights[0];
+    for (std::size_t i = 0; i < motions.size(); ++i) {
+        blend.length += weights[i] * motions[i].length;
+        if (weights[i] > heaviest) {
+            heaviest = weights[i];
+            blend.main = &motions[i];
+        }
+    }
+    return blend;
+}
+
 AnimatorStateInfo AnimatorRuntime::InfoOf(int32_t layer, const Playhead& head) const {
     const State& s = compiled_[layer].states[head.state];
+    const Blend blend = BlendOf(s);
     AnimatorStateInfo info;
     info.shortNameHash = s.shortNameHash;
     info.fullPathHash = s.fullPathHash;
-    info.normalizedTime = static_cast<float>(head.time / s.clipLength);
-    info.length = static_cast<float>(s.speed != 0.0f ? s.clipLength / std::fabs(s.speed) : s.clipLength);
+    info.normalizedTime = static_cast<float>(head.time);
+    info.length = static_cast<float>(s.speed != 0.0f ? blend.length / std::fabs(s.speed) : blend.length);
     info.speed = s.speed;
-    info.loop = s.loop;
+    info.loop = blend.main->loop;
     return info;
 }
 
@@ -313,18 +365,19 @@ void AnimatorRuntime::RunQueued() {
 
 void AnimatorRuntime::Advance(int32_t layer, Playhead& head, double dt) {
     const State& s = compiled_[layer].states[head.state];
+    const Blend blend = BlendOf(s);
     double from = head.time;
-    double to = from + dt * speed_ * s.speed;
+    double to = from + dt * speed_ * s.speed / blend.length;
     head.time = to;
     if (!(to > from)) return;
     bool fresh = head.fresh;
     head.fresh = false;
     // Each event point of each pass met in (from, to], or [from, to] on the first step.
-    const double passLength = s.clipLength;
-    const double lastPass = s.loop ? std::floor(to / passLength) : 0.0;
-    for (double pass = s.loop ? std::floor(from / passLength) : 0.0; pass <= lastPass; ++pass) {
-        for (const AnimationEvent& event : s.events) {
-            double at = pass * passLength + event.time;
+    const Motion& main = *blend.main;
+    const double lastPass = main.loop ? std::floor(to) : 0.0;
+    for (double pass = main.loop ? std::floor(from) : 0.0; pass <= lastPass; ++pass) {
+        for (const AnimationEvent& event : main.events) {
+            double at = pass + event.time / main.length;
             if ((at > from || (fresh && at >= from)) && at <= to)
                 Queue([this, event] {
                     if (eventHandler_) eventHandler_(event);
@@ -351,8 +404,7 @@ bool AnimatorRuntime::ConditionsHold(const Transition& t) const {
     return true;
 }
 
-bool AnimatorRuntime::ExitTimePassed(const Transition& t, const State& state, double from, double to, bool fresh) const {
-    double start = from / state.clipLength, end = to / state.clipLength;
+bool AnimatorRuntime::ExitTimePassed(const Transition& t, double start, double end, bool fresh) {
     if (t.exitTime >= 1.0f) return end >= t.exitTime;
     if (!(end > start)) return false;
     // The first point pass + exitTime at or after where the step began.
@@ -367,7 +419,7 @@ const AnimatorRuntime::Transition* AnimatorRuntime::ChooseTransition(int32_t lay
     const std::size_t current = layers_[layer].current.state;
     auto eligible = [&](const Transition& t) {
         if (!t.hasExitTime && t.conditions.empty()) return false;
-        if (t.hasExitTime && !ExitTimePassed(t, compiled.states[current], from, to, fresh)) return false;
+        if (t.hasExitTime && !ExitTimePassed(t, from, to, fresh)) return false;
         return ConditionsHold(t);
     };
     for (const Transition& t : compiled.anyState)

@@ -34,7 +34,10 @@ struct AnimatorStateInfo {
 // cross-fades, both states advance (and fire their events) and the current state switches
 // when the fade's duration has passed; no transition is tried during a fade. Events, state
 // entries and exits are reported after the step's bookkeeping, in order, so a callback may
-// change the animator. A state is entered at the first Update it plays in.
+// change the animator. A state is entered at the first Update it plays in. A blend tree's
+// length is its children's lengths by their weights at the step's parameter values; its
+// normalized time advances by that length and its events are those of the child of
+// largest weight (the first on a tie), at their place in that child's clip.
 class AnimatorRuntime {
 public:
     using EventHandler = std::function<void(const AnimationEvent&)>;
@@ -121,14 +124,25 @@ private:
         float duration;
         bool canTransitionToSelf;
     };
+    // A clip as a state plays it: alone, or as one child of a blend tree.
+    struct Motion {
+        double threshold;
+        double length;
+        bool loop;
+        std::vector<AnimationEvent> events; // by time
+    };
     struct State {
         int32_t shortNameHash;
         int32_t fullPathHash;
-        double clipLength;
-        bool loop;
         float speed;
-        std::vector<AnimationEvent> events; // by time
+        std::vector<Motion> motions; // one, or a blend tree's children in threshold order
+        std::optional<std::size_t> blendParameter;
         std::vector<Transition> transitions;
+    };
+    // What a state plays at the present parameter values.
+    struct Blend {
+        double length;      // the children's lengths by their weights
+        const Motion* main; // the child of largest weight, the first on a tie
     };
     struct Layer {
         std::vector<State> states;
@@ -137,7 +151,7 @@ private:
     };
     struct Playhead {
         std::size_t state = 0;
-        double time = 0.0;  // clip seconds since the state began
+        double time = 0.0;  // passes through the state since it began (its normalized time)
         bool fresh = true;  // not advanced yet: its start point still counts as crossed
         bool entered = false;
     };
@@ -166,12 +180,13 @@ private:
     std::optional<std::pair<int32_t, std::size_t>> FindState(int32_t hash, int32_t layer, std::string_view nameForLog) const;
     void Switch(int32_t layer, std::size_t state, float normalizedTime);
     bool LayerIndexValid(int32_t layer) const;
+    Blend BlendOf(const State& state) const;
     AnimatorStateInfo InfoOf(int32_t layer, const Playhead& head) const;
     void Enter(int32_t layer, Playhead& head);
     void Exit(int32_t layer, Playhead& head);
     void Advance(int32_t layer, Playhead& head, double dt);
     bool ConditionsHold(const Transition& t) const;
-    bool ExitTimePassed(const Transition& t, const State& state, double from, double to, bool fresh) const;
+    static bool ExitTimePassed(const Transition& t, double start, double end, bool fresh);
     const Transition* ChooseTransition(int32_t layer, double from, double to, bool fresh) const;
     void Take(int32_t layer, const Transition& t);
     void Queue(std::function<void()> callback) { queued_.push_back(std::move(callback)); }

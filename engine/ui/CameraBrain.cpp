@@ -1,12 +1,22 @@
 #include "engine/ui/CameraBrain.h"
 
+#include "engine/core/EngineServices.h"
+#include "engine/core/PerEngine.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/VirtualCamera.h"
 
+#include <vector>
+
 namespace engine {
 namespace {
+
+struct BrainRegistry {
+    std::vector<CameraBrain*> brains; // the enabled ones, in the order they were enabled
+};
+
+std::vector<CameraBrain*>& Brains() { return PerEngineState<BrainRegistry>().brains; }
 
 VirtualCamera* PickLive() {
     VirtualCamera* live = nullptr;
@@ -21,7 +31,19 @@ VirtualCamera* PickLive() {
 
 Camera* CameraBrain::OutputCamera() const { return GetComponent<Camera>(); }
 
-void CameraBrain::LateUpdate() {
+void CameraBrain::EnabledStateChanged(bool enabled) {
+    std::erase(Brains(), this);
+    if (enabled) Brains().push_back(this);
+}
+
+void CameraBrain::DriveAll() {
+    // A copy: a listener of the activation event may enable, disable or destroy brains.
+    std::vector<Ref<CameraBrain>> brains(Brains().begin(), Brains().end());
+    for (const Ref<CameraBrain>& brain : brains)
+        if (brain && brain->isActiveAndEnabled()) brain->Drive();
+}
+
+void CameraBrain::Drive() {
     const float deltaTime = Time::deltaTime();
     for (VirtualCamera* vcam : VirtualCamera::allCameras()) vcam->UpdateCameraState(deltaTime);
     VirtualCamera* live = PickLive();
@@ -66,5 +88,13 @@ void CameraBrain::Apply(const CameraState& state) {
         camera->farClipPlane(state.Lens.FarClipPlane);
     }
 }
+
+namespace {
+
+// Before the canvases' updates (order 100), which may read the cameras.
+[[maybe_unused]] const bool cameraBrainRegistered = EngineServices::Register(
+    {.name = "CameraBrain", .order = 95, .reset = {}, .afterLateUpdate = &CameraBrain::DriveAll});
+
+} // namespace
 
 } // namespace engine

@@ -9,14 +9,16 @@ namespace engine {
 class Camera;
 class VirtualCamera;
 
-// Drives the Camera on its object from the virtual cameras. In LateUpdate it
-// updates every enabled virtual camera and puts the live one's pose and lens
-// on the camera: the enabled one of highest priority, the most recently
-// enabled winning ties. When the live camera changes the camera blends from
-// where it was to the new one over defaultBlendTime seconds of scaled time,
-// easing in and out (0 cuts at once), and cameraActivatedEvent is raised
-// with the new and the previous live camera. Without any virtual camera the
-// camera is left where it is.
+// Drives the Camera on its object from the virtual cameras. Every frame, once
+// every behaviour's LateUpdate has run, it updates every enabled virtual
+// camera and puts the live one's pose and lens on the camera: the enabled one
+// of highest priority, the most recently enabled winning ties. So a behaviour
+// that moves a virtual camera or changes priorities in its LateUpdate is seen
+// in the same frame, whatever the order of the behaviours. When the live
+// camera changes the camera blends from where it was to the new one over
+// defaultBlendTime seconds of scaled time, easing in and out (0 cuts at
+// once), and cameraActivatedEvent is raised with the new and the previous
+// live camera. Without any virtual camera the camera is left where it is.
 class CameraBrain : public MonoBehaviour {
 public:
     float defaultBlendTime() const { return defaultBlendTime_; }
@@ -30,10 +32,13 @@ public:
     // (incoming, outgoing): the outgoing one is null when none was live.
     Event<VirtualCamera*, VirtualCamera*> cameraActivatedEvent;
 
-protected:
-    void LateUpdate() override;
+    // The frame loop's phase after LateUpdate: the enabled brains, in the order
+    // they were enabled, each drive their camera.
+    static void DriveAll();
 
 private:
+    void EnabledStateChanged(bool enabled) override;
+    void Drive();
     CameraState Output(const CameraState& target) const;
     void Apply(const CameraState& state);
 

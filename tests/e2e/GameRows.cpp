@@ -1,4 +1,7 @@
 #include "tests/e2e/GameRows.h"
+#include "tests/e2e/AppRun.h"
+
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 
@@ -402,6 +405,31 @@ const std::vector<GameRow>& GameRows() {
          .rewards = 2},
     };
     return rows;
+}
+
+int GroupOf(const std::string& cell) {
+    const auto topics =
+        nlohmann::json::parse(ReadText(std::filesystem::path(STANDIN_CONTENT) / "documents" / "homepage_topic.json"));
+    int index = 0;
+    for (const auto& topic : topics)
+        for (const auto& group : topic["group_datas"]) {
+            for (const auto& item : group["cell_datas"])
+                if (item.value("_id", "") == cell) return index;
+            ++index;
+        }
+    return -1;
+}
+
+std::string OpenFromHome(const GameRow& row) {
+    std::string script = "0 wait GroupItem(Clone)/CellItem(Clone)\n";
+    if (row.cell.empty()) {
+        const std::string activity = "ChatRoomItem(Clone)#" + std::to_string(row.activity);
+        return script + "+0 tap CanvasNewUI/TabMenu/MiniChatTab\n" +
+               "+2 tap CanvasNewUI/MiniChatPanel/LessonGrid/Viewport/Content/MCLessonItem(Clone)#3\n" + "+1 tap " +
+               activity + "\n";
+    }
+    for (int scroll = 0; scroll < row.scrolls; ++scroll) script += "+1 drag 1600 300 200 300 1\n";
+    return script + "+2 tap CellItem(Clone)[" + row.cell + "]\n";
 }
 
 } // namespace e2e

@@ -52,4 +52,12 @@ inline void PrintTo(const GameRow& row, std::ostream* out) { *out << row.type; }
 // The rows, one a game type that a cell or a lesson opens (examples/content/README.md).
 const std::vector<GameRow>& GameRows();
 
+// The place of the cell's group among all groups of the home page's topics, which the child's
+// game state keeps as its current group; -1 for a cell of no group.
+int GroupOf(const std::string& cell);
+// The steps that open the row's game from the home scene on its 1920 x 1080 screen: its home cell,
+// brought into view along the home page, or the activity of the mini-chat tab's story lesson
+// "Pira's town".
+std::string OpenFromHome(const GameRow& row);
+
 } // namespace e2e

@@ -31,33 +31,6 @@ std::set<std::string> ConfiguredGameTypes() {
     return types;
 }
 
-// The place of the cell's group among all groups of the home page's topics, which the child's
-// game state keeps as its current group; -1 for a cell of no group.
-int GroupOf(const std::string& cell) {
-    int index = 0;
-    for (const auto& topic : Document("homepage_topic.json"))
-        for (const auto& group : topic["group_datas"]) {
-            for (const auto& item : group["cell_datas"])
-                if (item.value("_id", "") == cell) return index;
-            ++index;
-        }
-    return -1;
-}
-
-// The steps that open the row's game: its home cell, brought into view along the home page,
-// or the activity of the mini-chat tab's story lesson "Pira's town".
-std::string Open(const GameRow& row) {
-    std::string script = "0 wait GroupItem(Clone)/CellItem(Clone)\n";
-    if (row.cell.empty()) {
-        const std::string activity = "ChatRoomItem(Clone)#" + std::to_string(row.activity);
-        return script + "+0 tap CanvasNewUI/TabMenu/MiniChatTab\n" +
-               "+2 tap CanvasNewUI/MiniChatPanel/LessonGrid/Viewport/Content/MCLessonItem(Clone)#3\n" + "+1 tap " +
-               activity + "\n";
-    }
-    for (int scroll = 0; scroll < row.scrolls; ++scroll) script += "+1 drag 1600 300 200 300 1\n";
-    return script + "+2 tap CellItem(Clone)[" + row.cell + "]\n";
-}
-
 // A run of the row's game: the demo child at the group of its cell, with the seed that lays
 // the home page out alike every run.
 struct GameRun {
@@ -70,7 +43,7 @@ struct GameRun {
         run.KeepChildGameData(nlohmann::json{{"home_group_index", group}}.dump());
         const std::string voice = row.says.empty() ? std::string() : "0 say " + row.says + "\n";
         const std::string input =
-            run.WriteFile("input.txt", Spoken(voice + Open(row) + row.begin + script + "+1 quit\n")).string();
+            run.WriteFile("input.txt", Spoken(voice + OpenFromHome(row) + row.begin + script + "+1 quit\n")).string();
         result = run.Run({"--seed", "1", "--input", input, "--seconds", "300"});
     }
 

@@ -1,8 +1,10 @@
 #include "tests/e2e/AppRun.h"
+#include "tests/e2e/GameRows.h"
 
 #include "engine/graphics/Texture2D.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <fstream>
@@ -14,7 +16,9 @@
 namespace e2e {
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
+// The screen of the runs that open a scene directly; the game rows' steps are given on the
+// default 1920 x 1080 screen.
+constexpr int kSmallWidth = 1280, kSmallHeight = 720;
 
 // A label as a run with --screenshot reports it: its button, its text, the pixels its glyphs
 // cover and the button's rectangle on the screen (x1, y1 excluded / far sides), its colour.
@@ -62,14 +66,16 @@ protected:
     // Runs the demo child's app through the input for the seconds of run time, with a
     // screenshot of the last frame; the picture and the log are kept in the build tree.
     void Shoot(const std::string& name, const std::string& input, const std::string& seconds,
-               std::vector<std::string> options = {}) {
+               std::vector<std::string> options = {}, int width = kSmallWidth, int height = kSmallHeight) {
+        screenWidth = width;
+        screenHeight = height;
         run.SignInDemoAccount();
         const auto script = run.WriteFile(name + ".txt", input);
         const auto picture = std::filesystem::path(VORLEX_BUILD_DIR) / "screen-look" / (name + ".png");
         std::filesystem::create_directories(picture.parent_path());
         std::filesystem::remove(picture);
         for (std::string option : std::vector<std::string>{"--input", script.string(), "--seconds", seconds, "--screen",
-                                                           std::to_string(kWidth) + "x" + std::to_string(kHeight),
+                                                           std::to_string(width) + "x" + std::to_string(height),
                                                            "--screenshot", picture.string()})
             options.push_back(option);
         result = run.Run(options);
@@ -78,23 +84,34 @@ protected:
         std::ifstream in(picture, std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         ASSERT_TRUE(image.LoadImage(bytes)) << picture;
-        ASSERT_EQ(image.width(), kWidth);
+        ASSERT_EQ(image.width(), width);
+        ASSERT_EQ(image.height(), height);
         pixels = image.GetPixels32();
     }
 
     unsigned At(int x, int y) const {
-        const auto& p = pixels[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)];
+        const auto& p =
+            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(screenWidth) + static_cast<std::size_t>(x)];
         return static_cast<unsigned>(p.r) << 16 | static_cast<unsigned>(p.g) << 8 | p.b;
     }
 
-    // The screen's look: more than one colour, every named picture found, and each label
-    // of a button a finger can reach drawn inside the button, at a contrast of at least
-    // 3:1 to what is drawn under it (the commonest colour of the pixels its glyphs cover).
+    // The screen's look: more than one colour, and its pictures and labels (below).
     void ExpectLooksRight() {
+        ExpectColours();
+        ExpectPicturesAndLabels();
+    }
+
+    void ExpectColours() {
         std::set<unsigned> colours;
-        for (int y = 0; y < kHeight; y += 2)
-            for (int x = 0; x < kWidth; x += 2) colours.insert(At(x, y));
+        for (int y = 0; y < screenHeight; y += 2)
+            for (int x = 0; x < screenWidth; x += 2) colours.insert(At(x, y));
         EXPECT_GT(colours.size(), 10u) << "a frame of one colour";
+    }
+
+    // Every named picture found, and each label of a button a finger can reach drawn inside
+    // the button, at a contrast of at least 3:1 to what is drawn under it (the commonest
+    // colour of the pixels its glyphs cover).
+    void ExpectPicturesAndLabels() {
         EXPECT_EQ(LinesWith(result.log, "[Sprite]"), std::vector<std::string>{});
         const auto labels = DrawnLabels(result.log);
         for (const DrawnLabel& label : labels) {
@@ -104,8 +121,9 @@ protected:
             EXPECT_LE(label.ink[2], std::ceil(label.area[2]) + 1) << what;
             EXPECT_LE(label.ink[3], std::ceil(label.area[3]) + 1) << what;
             std::map<unsigned, int> counts;
-            for (int y = std::max(label.ink[1], 0); y < std::min(label.ink[3], kHeight); ++y)
-                for (int x = std::max(label.ink[0], 0); x < std::min(label.ink[2], kWidth); ++x) ++counts[At(x, y)];
+            for (int y = std::max(label.ink[1], 0); y < std::min(label.ink[3], screenHeight); ++y)
+                for (int x = std::max(label.ink[0], 0); x < std::min(label.ink[2], screenWidth); ++x)
+                    ++counts[At(x, y)];
             if (counts.empty()) continue; // off the screen
             const auto under = std::max_element(counts.begin(), counts.end(),
                                                 [](const auto& a, const auto& b) { return a.second < b.second; });
@@ -113,6 +131,7 @@ protected:
         }
     }
 
+    int screenWidth = kSmallWidth, screenHeight = kSmallHeight;
     AppRun run;
     AppResult result;
     engine::Texture2D image{1, 1};
@@ -154,6 +173,49 @@ TEST_F(ScreenLook, ThePlayroom) {
     for (const DrawnLabel& label : DrawnLabels(result.log)) texts.insert(label.text);
     for (const char* text : {"Repeat After Me", "Whack-a-Mole"}) EXPECT_TRUE(texts.contains(text)) << text;
 }
+
+// The scene the remote configuration opens for the game type.
+std::string SceneOf(const std::string& type) {
+    const auto configs = nlohmann::json::parse(
+        ReadText(std::filesystem::path(STANDIN_CONTENT) / "documents" / "config_onboarding.json"));
+    for (const auto& config : configs)
+        if (config.contains("sceneConfig") && config["sceneConfig"].contains(type))
+            return config["sceneConfig"][type]["loadScenes"][0];
+    return {};
+}
+
+// The first screens known to be drawn flat, a plain ground with white boxes in a few colours,
+// as what they show are images whose builders give them no picture (so none is missing either).
+const std::map<std::string, std::string> kFlatScreens = {
+    {"SWIPE", "the swipe game's yes and no zones and its card are images without a picture"},
+    {"MC", "the memory-pair board's cards and panels are images without a picture"},
+    {"EASY_SPELLING", "the letter match's word card and letter slots are images without a picture"},
+};
+
+class GameFirstScreen : public ScreenLook, public testing::WithParamInterface<GameRow> {};
+
+// Each game of the game table opened from home as a child opens it, its first screen drawn once
+// its scene has taken the loading screen away and its start-up requests have been answered: no
+// picture it names is missing (a button or panel of a missing picture is a white box), more than
+// one colour, and its buttons' labels inside them at a contrast of 3:1. A dictionary cell's word
+// page opens over the home page, which never loads again: it is drawn a second after its speak
+// button is up.
+TEST_P(GameFirstScreen, LooksRight) {
+    const GameRow& row = GetParam();
+    run.KeepChildGameData(nlohmann::json{{"home_group_index", row.cell.empty() ? 0 : GroupOf(row.cell)}}.dump());
+    std::vector<std::string> options = {"--seed", "1"};
+    std::string firstScreen;
+    if (row.type == "DG") firstScreen = "+0 wait SpeakButton\n+1 quit\n";
+    else options.insert(options.end(), {"--until-scene", SceneOf(row.type)});
+    Shoot("game-" + row.type, OpenFromHome(row) + firstScreen, "300", options, 1920, 1080);
+    ExpectPicturesAndLabels();
+    if (const auto flat = kFlatScreens.find(row.type); flat != kFlatScreens.end())
+        GTEST_SKIP() << "its colours are not counted: " << flat->second;
+    ExpectColours();
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, GameFirstScreen, testing::ValuesIn(GameRows()),
+                         [](const testing::TestParamInfo<GameRow>& info) { return info.param.type; });
 
 } // namespace
 } // namespace e2e

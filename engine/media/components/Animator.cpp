@@ -1,9 +1,11 @@
 #include "engine/media/components/Animator.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/media/AudioClip.h"
 #include "engine/media/components/AnimationEventReceiver.h"
 
 namespace engine {
@@ -46,10 +48,19 @@ void Animator::AddStateMachineBehaviour(std::string_view stateName, std::shared_
                                        hook(&StateMachineBehaviour::OnStateExit)});
 }
 
+std::shared_ptr<AudioClip> Animator::EventObject(const std::string& path) {
+    if (path.empty()) return nullptr;
+    if (auto kept = eventObjects_.find(path); kept != eventObjects_.end()) return kept->second;
+    std::shared_ptr<AudioClip> clip = Resources::Load<AudioClip>(path);
+    if (clip) eventObjects_.emplace(path, clip);
+    return clip;
+}
+
 void Animator::DeliverEvent(const AnimationEvent& event) {
+    const std::shared_ptr<AudioClip> object = EventObject(event.objectReferenceParameter);
     bool received = false;
     for (AnimationEventReceiver* receiver : GetComponents<AnimationEventReceiver>())
-        received = receiver->ReceiveAnimationEvent(event) || received;
+        received = receiver->ReceiveAnimationEvent(event, object) || received;
     if (!received)
         Debug::LogError("'" + event.functionName + "' AnimationEvent has no receiver! Are you missing a component?");
 }

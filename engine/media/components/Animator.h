@@ -7,9 +7,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
+
+class AudioClip;
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 enum class AnimatorCullingMode { AlwaysAnimate, CullUpdateTransforms, CullCompletely };
@@ -17,7 +20,10 @@ enum class AnimatorCullingMode { AlwaysAnimate, CullUpdateTransforms, CullComple
 // Drives an AnimatorRuntime on its object: each Update advances the state machine by the
 // frame's scaled (or, in UnscaledTime mode, unscaled) time. Animation events go to the
 // AnimationEventReceiver behaviours of the animator's object; an event that none of them
-// takes logs "'<name>' AnimationEvent has no receiver! Are you missing a component?".
+// takes logs "'<name>' AnimationEvent has no receiver! Are you missing a component?". The
+// object an event carries is loaded as an audio clip from the built-in resources when the
+// event fires (null when the path does not load); a loaded clip is kept for the animator's
+// life, so every event naming that path passes the same clip.
 // isInitialized turns true at the first evaluation while the animator is active and enabled.
 class Animator : public MonoBehaviour {
 public:
@@ -102,12 +108,14 @@ private:
     };
 
     void DeliverEvent(const AnimationEvent& event);
+    std::shared_ptr<AudioClip> EventObject(const std::string& path);
 
     AnimatorRuntime runtime_;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
     AnimatorCullingMode cullingMode_ = AnimatorCullingMode::AlwaysAnimate;
     bool initialized_ = false;
     std::vector<Attached> behaviours_;
+    std::unordered_map<std::string, std::shared_ptr<AudioClip>> eventObjects_;
 };
 
 } // namespace engine

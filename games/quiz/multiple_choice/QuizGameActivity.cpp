@@ -5,11 +5,15 @@
 #include "learning/HomeDataCenter.h"
 #include "learning/video/GameContentId.h"
 
+#include "backend/net/VorlexNetworkManager.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/scenes/SceneName.h"
+#include "backend/storage/PlayerDataManager.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
+#include "engine/math/Random.h"
 
 #include <algorithm>
 
@@ -20,9 +24,42 @@ bool QuizGameActivity::IsTopicQuiz() {
            !HomeDataCenter::Instance()->ActiveTopicQuiz().empty();
 }
 
+bool QuizGameActivity::Draws() {
+    if (HomeDataCenter::IsLive() && HomeDataCenter::Instance()->IsRedirect()) return false;
+    const PlayerDataManager* player = PlayerDataManager::Instance();
+    return player && player->unitInfoType == ActivityUnitInfoType::PLAYGROUND;
+}
+
+std::optional<std::string> QuizGameActivity::DrawSet(const std::vector<QuizGameCategory>& categories) {
+    if (categories.empty()) return std::nullopt;
+    const auto category = engine::Random::Range(0, static_cast<int>(categories.size()));
+    const std::vector<QuestionFrom>& sets = categories[static_cast<std::size_t>(category)].quiz_games;
+    if (sets.empty()) return std::nullopt;
+    return sets[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(sets.size())))]._id;
+}
+
+void QuizGameActivity::Prepare() {
+    opened_ = true;
+    if (!Draws() || asked_) return;
+    asked_ = true;
+    VorlexNetworkManager::Instance()->GetGameCategory(
+        QuizGameManager::kGameKey, engine::BindTo(this, [this](std::string reply) { Drawn(reply); }));
+}
+
+void QuizGameActivity::Drawn(const std::string& reply) {
+    const auto categories = engine::JsonUtility::FromJson<std::vector<QuizGameCategory>>(reply);
+    if (categories) drawnId_ = DrawSet(*categories);
+    if (!drawnId_) engine::Debug::LogWarning("IndexOutOfRangeException");
+    drawn_ = true;
+    // The flow runs again, now with the drawn set (none: the faulty-content dialog).
+    opened_ = false;
+    if (_activityInfo) Init(*_activityInfo);
+}
+
 std::optional<GameData> QuizGameActivity::PlayedGame() const {
     std::optional<std::string> id;
     if (IsTopicQuiz()) id = HomeDataCenter::Instance()->ActiveTopicQuiz();
+    else if (Draws()) id = drawnId_;
     else id = GameContentId::Choose().id;
     if (!id) return std::nullopt;
     GameData game;

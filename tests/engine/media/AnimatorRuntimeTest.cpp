@@ -226,6 +226,54 @@ TEST(AnimatorFadeTest, AnExitTimeBelowOneComesRoundOnEveryPass) {
     EXPECT_FLOAT_EQ(animator.GetCurrentStateInfo(0).length, 1.0f) << "a state without a clip lasts 1 s";
 }
 
+// "Pick" blends five looping clips of 1 to 5 s by "Blend01" at thresholds 0, 0.25, 0.5, 0.75
+// and 1; each clip calls "Hit" with its name half way through.
+constexpr const char* kVariants = R"({
+  "parameters": [{"name": "Blend01", "type": "Float"}],
+  "clips": [
+    {"name": "v0", "length": 1.0, "loop": true, "events": [{"time": 0.5, "function": "Hit", "string": "v0"}]},
+    {"name": "v1", "length": 2.0, "loop": true, "events": [{"time": 1.0, "function": "Hit", "string": "v1"}]},
+    {"name": "v2", "length": 3.0, "loop": true, "events": [{"time": 1.5, "function": "Hit", "string": "v2"}]},
+    {"name": "v3", "length": 4.0, "loop": true, "events": [{"time": 2.0, "function": "Hit", "string": "v3"}]},
+    {"name": "v4", "length": 5.0, "loop": true, "events": [{"time": 2.5, "function": "Hit", "string": "v4"}]}
+  ],
+  "layers": [{"name": "Base Layer", "states": [{"name": "Pick", "blendTree": {"parameter": "Blend01", "children": [
+    {"clip": "v0", "threshold": 0.0}, {"clip": "v1", "threshold": 0.25}, {"clip": "v2", "threshold": 0.5},
+    {"clip": "v3", "threshold": 0.75}, {"clip": "v4", "threshold": 1.0}]}}]}]
+})";
+
+TEST(AnimatorBlendTreeTest, TheFloatWeighsTheTwoNearestChildrenAndTheHeaviestFiresItsEvents) {
+    struct Case {
+        float blend;
+        float length;
+        const char* fires;
+    } cases[] = {
+        {-0.5f, 1.0f, "Hit(v0)"}, {0.0f, 1.0f, "Hit(v0)"},  {0.125f, 1.5f, "Hit(v0)"}, // a tie: the first
+        {0.5f, 3.0f, "Hit(v2)"},  {0.6f, 3.4f, "Hit(v2)"},  {0.625f, 3.5f, "Hit(v2)"}, // a tie: the first
+        {0.7f, 3.8f, "Hit(v3)"},  {0.75f, 4.0f, "Hit(v3)"}, {1.0f, 5.0f, "Hit(v4)"},   {1.5f, 5.0f, "Hit(v4)"},
+    };
+    for (const Case& c : cases) {
+        AnimatorRuntime animator(Controller(kVariants));
+        std::vector<std::string> events;
+        animator.eventHandler([&events](const AnimationEvent& e) { events.push_back(Describe(e)); });
+        animator.SetFloat("Blend01", c.blend);
+        EXPECT_FLOAT_EQ(animator.GetCurrentStateInfo(0).length, c.length) << c.blend;
+        animator.Update(c.length / 4.0f);
+        EXPECT_NEAR(animator.GetCurrentStateInfo(0).normalizedTime, 0.25f, 1e-5f) << c.blend;
+        for (int step = 0; step < 3; ++step) animator.Update(c.length / 4.0f);
+        EXPECT_EQ(events, std::vector<std::string>{c.fires}) << c.blend;
+    }
+}
+
+TEST(AnimatorBlendTreeTest, ChangingTheFloatChangesThePaceNotThePlaceInTheState) {
+    AnimatorRuntime animator(Controller(kVariants));
+    animator.Update(0.5f); // v0 alone: half of its 1 s
+    animator.SetFloat("Blend01", 1.0f);
+    EXPECT_FLOAT_EQ(animator.GetCurrentStateInfo(0).normalizedTime, 0.5f);
+    animator.Update(0.5f); // v4 alone: a tenth of its 5 s
+    EXPECT_FLOAT_EQ(animator.GetCurrentStateInfo(0).normalizedTime, 0.6f);
+}
+
 TEST(AnimatorHashTest, StringToHashIsTheCrc32OfTheName) {
     EXPECT_EQ(AnimatorRuntime::StringToHash("123456789"), static_cast<int32_t>(0xCBF43926u));
     EXPECT_EQ(AnimatorRuntime::StringToHash(""), 0);

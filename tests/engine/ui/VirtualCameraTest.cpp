@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/CameraBrain.h"
 #include "engine/ui/VirtualCamera.h"
@@ -18,7 +19,9 @@ using namespace engine;
 
 class VirtualCameraTest : public testing_support::EngineFixture {
 protected:
-    VirtualCameraTest() {
+    VirtualCameraTest() { MakeMainCamera(); }
+
+    void MakeMainCamera() {
         GameObject* main = GameObject::Create("Main Camera");
         camera = main->AddComponent<Camera>();
         brain = main->AddComponent<CameraBrain>();
@@ -135,6 +138,57 @@ public:
         if (stage == CameraStage::Finalize) state.RawPosition.y = 1.5f;
     }
 };
+
+// In its LateUpdate, moves a virtual camera to x = the frame count, or raises its priority.
+class LateMover : public MonoBehaviour {
+public:
+    VirtualCamera* vcam = nullptr;
+    bool raise = false;
+
+protected:
+    void LateUpdate() override {
+        if (raise) vcam->Priority(100);
+        else vcam->transform()->position({static_cast<float>(Time::frameCount()), 0.0f, -5.0f});
+    }
+};
+
+TEST_F(VirtualCameraTest, ALateUpdateMovingOrRaisingTheLiveCameraIsSeenInTheSameFrameWhateverTheOrder) {
+    struct Case {
+        bool moverFirst; // enabled before the brain
+        bool raise;
+    } cases[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+    for (const Case& c : cases) {
+        Object::DestroyImmediate(camera->gameObject());
+        for (VirtualCamera* vcam : std::vector<VirtualCamera*>(VirtualCamera::allCameras()))
+            Object::DestroyImmediate(vcam->gameObject());
+        VirtualCamera* live = MakeVcam("Live", {0.0f, 0.0f, -5.0f}, 20, 60.0f);
+        VirtualCamera* other = MakeVcam("Other", {0.0f, 4.0f, -5.0f}, 10, 30.0f);
+        LateMover* mover = nullptr;
+        auto addMover = [&] {
+            mover = GameObject::Create("Mover")->AddComponent<LateMover>();
+            mover->vcam = c.raise ? other : live;
+            mover->raise = c.raise;
+        };
+        if (c.moverFirst) addMover();
+        MakeMainCamera();
+        brain->defaultBlendTime(0.0f);
+        if (!c.moverFirst) addMover();
+
+        Step();
+        const std::string label = std::string(c.moverFirst ? "first" : "last") + (c.raise ? " raises" : " moves");
+        if (c.raise) {
+            EXPECT_EQ(brain->ActiveVirtualCamera(), other) << label;
+            EXPECT_EQ(CameraAt(), (Vector3{0.0f, 4.0f, -5.0f})) << label;
+            EXPECT_FLOAT_EQ(camera->fieldOfView(), 30.0f) << label;
+        } else {
+            for (int frame = 0; frame < 3; ++frame) {
+                EXPECT_EQ(CameraAt(), (Vector3{static_cast<float>(Time::frameCount()), 0.0f, -5.0f})) << label;
+                Step();
+            }
+        }
+        Object::DestroyImmediate(mover->gameObject());
+    }
+}
 
 TEST_F(VirtualCameraTest, AnExtensionRewritesTheFinalPosition) {
     GameObject* target = GameObject::Create("Target");

@@ -85,14 +85,16 @@ void QuizFixture::OpenHomeCell() {
 
 void QuizFixture::AnswerRight() { Answer(static_cast<std::size_t>(Screen().current_question.answer_index)); }
 
-void QuizFixture::LeaveResult() {
+void QuizFixture::LeaveResult() { TapResultButton("NextButton"); }
+
+void QuizFixture::TapResultButton(const std::string& name) {
     // The reveal ends with the encouragement typed to its end.
     ASSERT_TRUE(Await([] {
         const Quiz::QuizGameManager& manager = Manager();
         return manager.btnBottom->activeSelf() && !manager.tempEncouragementText.empty() &&
                manager.displayText == manager.tempEncouragementText;
     }));
-    Tap(*Manager().btnBottom->transform()->Find("NextButton")->gameObject());
+    Tap(*Manager().btnBottom->transform()->Find(name)->gameObject());
 }
 
 std::vector<std::string> QuizFixture::PictureRequests() const {

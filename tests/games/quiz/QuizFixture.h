@@ -46,8 +46,9 @@ protected:
     void OpenHomeCell();
     // Plays the question on screen to its end: the right choice tapped, or the word said.
     void AnswerRight();
-    // Waits for the result screen's buttons and taps its next button.
+    // Waits for the result screen's buttons and taps its next button, or the button of that name.
     void LeaveResult();
+    void TapResultButton(const std::string& name);
     // The picture requests of the server so far.
     std::vector<std::string> PictureRequests() const;
 };

@@ -8,6 +8,7 @@
 
 #include "backend/storage/DownloadFuntion.h"
 
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -41,9 +42,16 @@ TEST_F(QuizGameTest, ALessonQuizScoresItsChoicesAndEndsInOneNextActivity) {
     Answer(1);
     AwaitQuestion(2);
     EXPECT_EQ(Manager().GetCurrentType(), 2);
+    for (const char* picture : {"pets.png", "pets-a.png", "pets-b.png", "pets-c.png"})
+        EXPECT_FALSE(Cached(Media(picture))) << picture << ": the question and its choices are released";
+    for (const char* picture : {"food-a.png", "food-b.png", "food-c.png"}) EXPECT_TRUE(Cached(Media(picture)));
+    EXPECT_EQ(PictureRequests().size(), 8u) << "the round's own choice pictures only";
     Answer(0);
     AwaitQuestion(3);
     EXPECT_EQ(Manager().GetCurrentType(), 0);
+    for (const char* picture : {"food-a.png", "food-b.png", "food-c.png"}) EXPECT_FALSE(Cached(Media(picture)));
+    EXPECT_EQ(PictureRequests().back(), "dog.png");
+    EXPECT_EQ(PictureRequests().size(), 9u);
     Answer(0);
     ASSERT_TRUE(Await([] { return Manager().btnBottom->activeSelf(); }));
     EXPECT_FLOAT_EQ(Manager().correctRate, 75.0f);
@@ -95,8 +103,21 @@ TEST(QuizBands, TheBandsMeetAtThirtyAndSixty) {
     for (const Case& each : {Case{0.0f, 0}, Case{30.0f, 0}, Case{30.01f, 1}, Case{60.0f, 1}, Case{60.01f, 2},
                              Case{100.0f, 2}, Case{std::numeric_limits<float>::quiet_NaN(), 2}})
         EXPECT_EQ(Quiz::QuizGameManager::Band(each.rate), each.band) << each.rate;
-    EXPECT_EQ(Quiz::QuizGameManager::EncouragementFor(0, false), "Keep trying!\n You can do it!");
-    EXPECT_EQ(Quiz::QuizGameManager::EncouragementFor(1, true), "不错的工作！\n 保持良好的工作！");
+}
+
+// Each band's encouragement, as typed: a line break then a blank, and the typographic apostrophe.
+TEST(QuizBands, EachBandHasItsEncouragement) {
+    struct Case {
+        std::size_t band;
+        bool chinese;
+        const char* text;
+    };
+    for (const Case& each :
+         {Case{0, false, "Keep trying!\n You can do it!"}, Case{1, false, "Nice Job!\n Keep up the good work!"},
+          Case{2, false, "Great Job!\n You\u2019re doing amazing!"}, Case{0, true, "继续尝试！\n 你能行的！"},
+          Case{1, true, "不错的工作！\n 保持良好的工作！"}, Case{2, true, "做得好！\n 你做得太棒了！"}})
+        EXPECT_EQ(Quiz::QuizGameManager::EncouragementFor(each.band, each.chinese), each.text)
+            << each.band << (each.chinese ? " in Chinese" : "");
 }
 
 // What cannot be played shows the faulty-content dialog, whose OK leads home.
@@ -197,5 +218,83 @@ TEST_F(QuizGameTest, AFailedPictureShowsTheDownloadDialogWhoseOkLeadsHome) {
         EXPECT_EQ(loaded, std::vector<std::string>{"newLearningPath"});
     }
 }
+
+} // namespace
+
+namespace {
+
+// The result screen's other buttons: Retake plays the quiz's scene again from its start (the
+// set asked for again), Exit leads to the home scene; neither ends the activity.
+struct ResultButton {
+    const char* button;
+    const char* scene;
+    std::size_t gameRequests;
+};
+
+class QuizResultButtonTest : public QuizFixture, public testing::WithParamInterface<ResultButton> {};
+
+TEST_P(QuizResultButtonTest, LeavesTheResultScreen) {
+    PlaySet(TextQuestion("cat"));
+    StartQuiz();
+    ASSERT_FALSE(HasFatalFailure());
+    AnswerRight();
+    TapResultButton(GetParam().button);
+    ASSERT_TRUE(Await([] { return engine::SceneManager::GetActiveScene().name() == GetParam().scene; }));
+    ASSERT_TRUE(Await([this] { return GameRequests() == GetParam().gameRequests; }));
+    if (GetParam().gameRequests > 1) {
+        AwaitQuestion(0);
+        EXPECT_EQ(Manager().answerIsCorrect, 0.0f) << "a new game";
+    }
+    Wait(1.0f);
+    EXPECT_EQ(GameRequests(), GetParam().gameRequests);
+    EXPECT_EQ(ended, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, QuizResultButtonTest,
+                         testing::Values(ResultButton{"RetakeButton", "QuizGame", 2},
+                                         ResultButton{"ExitButton", "newLearningPath", 1}),
+                         [](const testing::TestParamInfo<ResultButton>& info) {
+                             return std::string(info.param.button);
+                         });
+
+} // namespace
+
+namespace {
+
+// The game's rate on a band's edge: 3 and 6 right of 10 make exactly 30 and 60, the low and
+// the middle band with their emoji.
+struct EdgeRate {
+    int right;
+    float rate;
+    std::size_t band;
+};
+
+class QuizEdgeRateTest : public QuizFixture, public testing::WithParamInterface<EdgeRate> {};
+
+TEST_P(QuizEdgeRateTest, TakesTheLowerBand) {
+    constexpr int kQuestions = 10;
+    std::string questions;
+    for (int k = 0; k < kQuestions; ++k) questions += (k ? "," : "") + TextQuestion("word" + std::to_string(k));
+    PlaySet(questions);
+    StartQuiz();
+    ASSERT_FALSE(HasFatalFailure());
+    for (int round = 0; round < kQuestions; ++round) {
+        AwaitQuestion(round);
+        ASSERT_FALSE(HasFatalFailure());
+        Answer(round < GetParam().right ? 0 : 1);
+    }
+    ASSERT_TRUE(Await([] {
+        return !Manager().tempEncouragementText.empty() && Manager().displayText == Manager().tempEncouragementText;
+    }));
+    const Quiz::QuizGameManager& manager = Manager();
+    EXPECT_EQ(manager.correctRate, GetParam().rate);
+    EXPECT_EQ(manager.encouragementText->text(), Quiz::QuizGameManager::EncouragementFor(GetParam().band, false));
+    EXPECT_EQ(manager.emojiImage->sprite(), manager.drLorraImg[GetParam().band]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, QuizEdgeRateTest, testing::Values(EdgeRate{3, 30.0f, 0}, EdgeRate{6, 60.0f, 1}),
+                         [](const testing::TestParamInfo<EdgeRate>& info) {
+                             return "Right" + std::to_string(info.param.right);
+                         });
 
 } // namespace

@@ -2,7 +2,10 @@
 #include "engine/media/components/AnimationEventReceiver.h"
 #include "engine/media/components/Animator.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/Time.h"
+#include "engine/media/AudioClip.h"
+#include "tests/engine/media/MediaTestFiles.h"
 #include "tests/engine/media/components/MediaComponentTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -94,6 +97,56 @@ TEST_F(AnimatorTest, EventsCallTheirMethodsOnceOnTheObjectsReceivers) {
     EXPECT_EQ(listener->calls, (std::vector<std::string>{"PlayAudio hello", "taps 3", "float 0.000000", "at 1.000000"}));
     EXPECT_TRUE(log.Contains(LogType::Error, "'NobodyListens' AnimationEvent has no receiver!"));
     EXPECT_EQ(log.Count(LogType::Error), 1u);
+}
+
+// Takes the audio clips that events carry, as the characters' sound methods do.
+class SoundListener : public MonoBehaviour, public AnimationEventReceiver {
+public:
+    SoundListener() {
+        RegisterAnimationEvent("OnAnimationSFX", [this](std::shared_ptr<AudioClip> clip) { clips.push_back(clip); });
+        RegisterAnimationEvent("AnimationEvent",
+                               [this](const std::shared_ptr<AudioClip>& clip) { clips.push_back(clip); });
+        RegisterAnimationEvent("AnimationEvent", [this](const std::string& text) { texts.push_back(text); });
+    }
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    std::vector<std::string> texts;
+};
+
+TEST_F(AnimatorTest, EventsPassTheAudioClipTheyCarryLoadedOnceForTheAnimatorsLife) {
+    media_test::TempFolder assets;
+    std::filesystem::create_directories(assets.path() / "sounds");
+    media_test::WriteBytes(assets.path() / "sounds/Meow.wav",
+                           media_test::WavBytes(media_test::Sine(4000, 1, 8000, 440.0f), 1, 8000));
+    Resources::SetRoot(assets.path());
+    auto controller = AnimatorController::FromJson(R"({
+      "clips": [{"name": "Talk", "length": 1.0, "events": [
+        {"time": 0.2, "function": "OnAnimationSFX", "object": "sounds/Meow"},
+        {"time": 0.4, "function": "AnimationEvent", "string": "hi", "object": "sounds/Bark"},
+        {"time": 0.6, "function": "AnimationEvent"},
+        {"time": 0.8, "function": "OnAnimationSFX", "object": "sounds/Meow"}]}],
+      "layers": [{"name": "Base Layer", "states": [{"name": "Talk", "clip": "Talk"}]}]
+    })");
+    ASSERT_TRUE(controller);
+    auto* animator = AddTo<Animator>("mascot");
+    animator->runtimeAnimatorController(std::make_shared<const AnimatorController>(*controller));
+    auto* listener = animator->gameObject()->AddComponent<SoundListener>();
+    Step(11, 0.1f);
+    ASSERT_EQ(listener->clips.size(), 4u);
+    const std::shared_ptr<AudioClip> meow = listener->clips[0];
+    ASSERT_TRUE(meow);
+    EXPECT_EQ(meow->samples(), 4000);
+    EXPECT_FALSE(listener->clips[1]) << "a path that does not load";
+    EXPECT_FALSE(listener->clips[2]) << "no object";
+    EXPECT_EQ(listener->clips[3], meow);
+    EXPECT_EQ(listener->texts, (std::vector<std::string>{"hi", ""}));
+
+    // Once the resources forget it, they load a new clip; the animator keeps its own.
+    Resources::UnloadAsset(meow);
+    EXPECT_NE(Resources::Load<AudioClip>("sounds/Meow"), meow);
+    animator->Play("Talk", 0, 0.0f);
+    Step(3, 0.1f);
+    ASSERT_EQ(listener->clips.size(), 5u);
+    EXPECT_EQ(listener->clips[4], meow);
 }
 
 TEST_F(AnimatorTest, PlayAtTheEndWithSpeedZeroHoldsAndRebindRestoresDefaults) {

@@ -27,6 +27,7 @@
 #include "dictionaryscreens/speechlab/SpeakingGameScene.h"
 #include "games/maze/labyrinth/LabyrinthScene.h"
 #include "games/quiz/multiple_choice/QuizScene.h"
+#include "games/runner/runner/RunnerScene.h"
 
 namespace vorlex {
 
@@ -67,6 +68,9 @@ const std::vector<GameModule>& GameTable() {
         QuizScene::Module(),
         // The maze games.
         LabyrinthScene::Module(),
+        // The runner games.
+        RunnerScene::Module(),
+        RunnerScene::SecondSceneModule(),
     };
     return table;
 }

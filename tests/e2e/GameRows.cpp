@@ -262,6 +262,13 @@ const std::vector<GameRow>& GameRows() {
          .endsAtPopup = true,
          .lines = {{"Percent of same word", 1}},
          .rewards = 0},
+        // The runner of "Run: Catch the pets": its Play button, a few jumps over the course, then
+        // the run to the finish line, the guide's cheer and the coins.
+        {.type = "RUNNINGGAME",
+         .cell = "cell-runner",
+         .begin = "+0 wait PlayPanel/Board/PlayButton\n+2 tap PlayPanel/Board/PlayButton\n",
+         .play = "+2 tap 960 540\n+0.3 tap 960 540\n+3 tap 960 540\n",
+         .lines = {{"[TTS] Speak 'Run and jump! Catch the words!'", 1}, {"Load Character Success", 1}}},
         // The talk activity asks for the colour of two pictures, red and blue.
         {.type = "TALK", .cell = "cell-31", .scrolls = 2, .says = "red. blue."},
         // The video spelling game shows its letters once the lesson's clip has played for a while (in

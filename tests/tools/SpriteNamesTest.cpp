@@ -67,10 +67,12 @@ const std::vector<Reviewed> kReviewed = {
     {"home/playground/PlaygroundContentManager.cpp", "name"},
     {"activities/cards/match/CardLoader.cpp",
      "prefix + std::to_string(engine::Random::Range(0, atlas->spriteCount()) + 1)"},
+    {"games/runner/runner/GameManager.cpp", "name"}, // the runner's theme atlases, made by its scene
     // Not a picture's name: an avatar's number (the Avatar look-up above), a card's index.
     {"account/panels/SelectChild.cpp", "info->avatarIndex"},
     {"activities/conversation/tour/TalkingMessagePanel.cpp", "built"},
-    {"activities/cards/match/ConnectNodeCorrect.cpp", ""}, // a card's own picture
+    {"activities/cards/match/ConnectNodeCorrect.cpp", ""},       // a card's own picture
+    {"games/runner/runner/WordsManager.cpp", "item->image_uri"}, // a word's downloaded picture
 };
 
 class SpriteNames : public testing::Test {

@@ -61,27 +61,30 @@ void RealtimeDatabase::Request(JsonValue request, Answer answer) {
     const std::int64_t id = ++nextRequest_;
     request["id"] = id;
     pending_[id] = std::move(answer);
-    if (!connection_) {
-        // The connection starts with the first request, from the main thread's side of its handlers.
-        std::weak_ptr<RealtimeDatabase> weak = weak_from_this();
-        auto post = [weak](void (RealtimeDatabase::*step)()) {
-            return [weak, step] {
-                MainThread::Post([weak, step] {
-                    if (auto self = weak.lock()) (self.get()->*step)();
-                });
-            };
-        };
-        connection_ = std::make_unique<DatabaseConnection>(
-            url_, token_,
-            DatabaseConnection::Handlers{post(&RealtimeDatabase::Connected), post(&RealtimeDatabase::Disconnected),
-                                         [weak](std::string frame) {
-                                             MainThread::Post([weak, frame = std::move(frame)] {
-                                                 if (auto self = weak.lock()) self->Received(frame);
-                                             });
-                                         }});
-    }
+    Connect();
     if (connected_) connection_->Send(JsonUtility::Dump(request));
     else unsent_.push_back(std::move(request));
+}
+
+void RealtimeDatabase::Connect() {
+    if (connection_) return;
+    // Each handler goes on on the main thread, while this instance lives.
+    std::weak_ptr<RealtimeDatabase> weak = weak_from_this();
+    auto post = [weak](void (RealtimeDatabase::*step)()) {
+        return [weak, step] {
+            MainThread::Post([weak, step] {
+                if (auto self = weak.lock()) (self.get()->*step)();
+            });
+        };
+    };
+    connection_ = std::make_unique<DatabaseConnection>(
+        url_, token_,
+        DatabaseConnection::Handlers{post(&RealtimeDatabase::Connected), post(&RealtimeDatabase::Disconnected),
+                                     [weak](std::string frame) {
+                                         MainThread::Post([weak, frame = std::move(frame)] {
+                                             if (auto self = weak.lock()) self->Received(frame);
+                                         });
+                                     }});
 }
 
 Task<JsonValue> RealtimeDatabase::Call(JsonValue request) {
@@ -107,6 +110,7 @@ ListenerId RealtimeDatabase::AddListener(Kind kind, const std::string& path, con
     subscription.listener = owner ? Listener(BindTo(owner, std::move(listener))) : std::move(listener);
     if (owner) subscription.ownerLife = owner->lifeFlag();
     if (path == kConnectedPath) {
+        Connect(); // a listener of the connection state starts the connection too
         if (kind == Kind::Value) {
             std::weak_ptr<RealtimeDatabase> weak = weak_from_this();
             MainThread::Post([weak, id] {

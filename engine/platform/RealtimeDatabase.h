@@ -72,6 +72,8 @@ private:
     // A request whose task completes with the answer's data, or faulted.
     Task<JsonValue> Call(JsonValue request);
 
+    // Starts the connection, once: with the first request or connection-state listener.
+    void Connect();
     void Connected();
     void Disconnected();
     void Received(const std::string& frame);

@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace standin {
 namespace {
@@ -32,11 +33,14 @@ public:
 
     // Ends the connection at once, as a lost network would (from any thread).
     void Drop() {
-        net::post(ws_.get_executor(), [self = shared_from_this()] {
-            beast::error_code ignored;
-            beast::get_lowest_layer(self->ws_).socket().shutdown(tcp::socket::shutdown_both, ignored);
-            beast::get_lowest_layer(self->ws_).socket().close(ignored);
-        });
+        net::post(ws_.get_executor(), [self = shared_from_this()] { self->Close(); });
+    }
+
+    // The same on the I/O thread.
+    void Close() {
+        beast::error_code ignored;
+        beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ignored);
+        beast::get_lowest_layer(ws_).socket().close(ignored);
     }
 
 private:
@@ -113,7 +117,10 @@ struct DatabaseServer::Impl {
     void Accept() {
         acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
             if (ec) return;
-            std::make_shared<Session>(std::move(socket), tree, pingTimeout)->Run();
+            auto session = std::make_shared<Session>(std::move(socket), tree, pingTimeout);
+            std::erase_if(sessions, [](const std::weak_ptr<Session>& open) { return open.expired(); });
+            sessions.push_back(session);
+            session->Run();
             Accept();
         });
     }
@@ -122,6 +129,7 @@ struct DatabaseServer::Impl {
     const std::chrono::milliseconds pingTimeout;
     net::io_context io;
     tcp::acceptor acceptor{io};
+    std::vector<std::weak_ptr<Session>> sessions; // I/O thread only
     std::thread thread;
     int port = -1;
 };
@@ -149,7 +157,14 @@ std::string DatabaseServer::Address() const { return "ws://127.0.0.1:" + std::to
 
 void DatabaseServer::Stop() {
     if (!impl_->thread.joinable()) return;
-    impl_->io.stop();
+    net::post(impl_->io, [impl = impl_.get()] {
+        beast::error_code ignored;
+        impl->acceptor.close(ignored);
+        for (const auto& open : impl->sessions) {
+            if (auto session = open.lock()) session->Close();
+        }
+        impl->io.stop();
+    });
     impl_->thread.join();
 }
 

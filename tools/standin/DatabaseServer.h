@@ -24,7 +24,8 @@ public:
     int Start(int port);
     // "ws://127.0.0.1:<port>/" once started.
     std::string Address() const;
-    // Closes the listener and every connection and joins the thread; safe to call twice.
+    // Closes the listener and every connection (no on-disconnect value is written then) and joins
+    // the thread; safe to call twice.
     void Stop();
 
 private:

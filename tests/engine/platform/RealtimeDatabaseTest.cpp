@@ -146,6 +146,16 @@ TEST_F(RealtimeDatabaseTest, ADropReportsDisconnectedWritesTheOfflineValueAndThe
     EXPECT_FALSE(outsideTick);
 }
 
+TEST_F(RealtimeDatabaseTest, TheConnectionStateAloneConnectsAndAStoppedServiceReportsFalse) {
+    Strings connected;
+    Client("token-a")->Reference(".info/connected").ValueChanged().Add(Into(connected));
+    ASSERT_TRUE(AwaitCount(connected, 2));
+    service.Stop();
+    ASSERT_TRUE(AwaitCount(connected, 3));
+    EXPECT_EQ(connected, (Strings{"connected false", "connected true", "connected false"}));
+    EXPECT_FALSE(outsideTick);
+}
+
 TEST_F(RealtimeDatabaseTest, AParentIsRefusedAnotherParentsStatusAndInbox) {
     Seed("inbox_notification/pb", {{"last_updated", "1"}});
     auto db = Client("token-a");

@@ -26,7 +26,7 @@ protected:
         std::vector<std::string> Events(int sub) const {
             std::vector<std::string> out;
             for (const auto& f : frames) {
-                if (f["op"] == "event" && f["sub"] == sub) {
+                if (f["op"] == "event" && f.value("sub", JsonValue()) == sub) {
                     out.push_back(f["kind"].get<std::string>() + " " + f["key"].get<std::string>() + " " +
                                   engine::JsonUtility::Dump(f["data"]));
                 }
@@ -36,7 +36,7 @@ protected:
         // The answer to the request id: "ack", or the error's message.
         std::string Answer(int id) const {
             for (const auto& f : frames) {
-                if (f["id"] == id) return f["op"] == "ack" ? "ack" : f["message"].get<std::string>();
+                if (f.value("id", JsonValue()) == id) return f["op"] == "ack" ? "ack" : f["message"].get<std::string>();
             }
             return "none";
         }

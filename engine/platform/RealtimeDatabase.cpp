@@ -6,6 +6,8 @@
 #include "engine/platform/DatabaseConnection.h"
 #include "engine/platform/DatabaseReference.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -146,6 +148,14 @@ void RealtimeDatabase::RemoveListener(ListenerId id) {
     subscriptions_.erase(it);
     if (!serviceId) return;
     byServiceId_.erase(serviceId);
+    // A subscription still waiting for the connection never goes out.
+    const auto waiting =
+        std::find_if(unsent_.begin(), unsent_.end(), [&](const JsonValue& r) { return r["id"] == serviceId; });
+    if (waiting != unsent_.end()) {
+        unsent_.erase(waiting);
+        pending_.erase(serviceId);
+        return;
+    }
     if (connected_)
         Request({{"op", "unsub"}, {"sub", serviceId}}, [](const std::optional<std::string>&, const JsonValue&) {});
 }

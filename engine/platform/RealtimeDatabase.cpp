@@ -246,7 +246,7 @@ void RealtimeDatabase::Received(const std::string& frame) {
     else answer(message.value("message", std::string("the database refused the request")), nullptr);
 }
 
-// DatabaseReference and its parts.
+// DatabaseReference, its listeners and its on-disconnect value.
 
 std::string DatabaseReference::Key() const { return LastSegment(path_); }
 

@@ -51,6 +51,8 @@ constexpr std::array<Setting, 37> kSettings = {{
     {"sb_speech_user_token", Kind::Text, true},
     {"test_build", Kind::Flag, true},
     {"test_link_images", Kind::TextList, true},
+    {"realtime_db_production", Kind::Text, false},
+    {"realtime_db_development", Kind::Text, false},
 }};
 
 bool IsOfKind(const engine::JsonValue& value, Kind kind) {

@@ -16,11 +16,29 @@ TEST(StandinOptions, ReadsTheFourOptionsInAnyOrder) {
 
 TEST(StandinOptions, ReadsOutagesAndTheSettingsToWrite) {
     std::string error;
-    auto options =
-        standin::ParseOptions({"--port", "0", "--content", "c", "--data", "d", "--log", "l", "--unavailable",
-                               "/healthcheck:2", "--unavailable", "/a:b:1", "--slow", "/api/users/login:1500",
-                               "--app-settings", "base.json", "--app-settings-out", "out.json"},
-                              error);
+    auto options = standin::ParseOptions({"--port",
+                                          "0",
+                                          "--content",
+                                          "c",
+                                          "--data",
+                                          "d",
+                                          "--log",
+                                          "l",
+                                          "--unavailable",
+                                          "/healthcheck:2",
+                                          "--unavailable",
+                                          "/a:b:1",
+                                          "--slow",
+                                          "/api/users/login:1500",
+                                          "--app-settings",
+                                          "base.json",
+                                          "--app-settings-out",
+                                          "out.json",
+                                          "--rtdb-port",
+                                          "65535",
+                                          "--control-token",
+                                          "ctl"},
+                                         error);
     ASSERT_TRUE(options) << error;
     ASSERT_EQ(options->outages.size(), 2u);
     EXPECT_EQ(options->outages[0].path, "/healthcheck");
@@ -31,6 +49,8 @@ TEST(StandinOptions, ReadsOutagesAndTheSettingsToWrite) {
     EXPECT_EQ(options->delays[0].milliseconds, 1500);
     EXPECT_EQ(options->appSettings, "base.json");
     EXPECT_EQ(options->appSettingsOut, "out.json");
+    EXPECT_EQ(options->rtdbPort, 65535);
+    EXPECT_EQ(options->controlToken, "ctl");
 }
 
 TEST(StandinOptions, RefusesBadCommandLines) {
@@ -38,6 +58,8 @@ TEST(StandinOptions, RefusesBadCommandLines) {
         {},
         {"--port", "80x", "--content", "c", "--data", "d", "--log", "l"},
         {"--port", "70000", "--content", "c", "--data", "d", "--log", "l"},
+        {"--port", "0", "--content", "c", "--data", "d", "--log", "l", "--rtdb-port", "65536"},
+        {"--port", "0", "--content", "c", "--data", "d", "--log", "l", "--rtdb-port", "-1"},
         {"--port", "-1", "--content", "c", "--data", "d", "--log", "l"},
         {"--port", "1", "--content", "c", "--data", "d", "--log"},
         {"--port", "1", "--content", "c", "--data", "d"},

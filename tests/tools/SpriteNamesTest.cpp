@@ -1,6 +1,7 @@
 #include "tests/tools/TextKeyScan.h"
 
 #include "engine/bundles/AssetBundle.h"
+#include "engine/files/Files.h"
 #include "engine/files/Resources.h"
 
 #include <gtest/gtest.h>

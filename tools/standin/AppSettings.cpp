@@ -28,8 +28,8 @@ std::string AtOrigin(const std::string& address, const std::string& origin) {
 
 } // namespace
 
-bool WriteAppSettings(const Content& content, const std::filesystem::path& base, const std::filesystem::path& out,
-                      std::string& error) {
+bool WriteAppSettings(const Content& content, const std::string& databaseAddress, const std::filesystem::path& base,
+                      const std::filesystem::path& out, std::string& error) {
     // A missing file reads as an empty text, which is no JSON.
     auto settings = engine::JsonUtility::Parse(engine::Files::ReadText(base).value_or(""));
     if (!settings || !settings->is_object()) {
@@ -50,6 +50,8 @@ bool WriteAppSettings(const Content& content, const std::filesystem::path& base,
         }
     }
     for (const auto& [key, value] : addresses->items()) (*settings)[key] = value;
+    (*settings)["realtime_db_production"] = databaseAddress;
+    (*settings)["realtime_db_development"] = databaseAddress;
     std::ofstream file(out, std::ios::trunc);
     file << settings->dump(4) << '\n';
     if (!file.flush()) {

@@ -64,6 +64,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             options.tokenLifetime = *seconds;
         } else if (name == "--author") {
             options.author = value;
+        } else if (name == "--rtdb-port") {
+            auto port = Number(value, 0, 65535);
+            if (!port) {
+                error = "bad realtime database port: " + value;
+                return std::nullopt;
+            }
+            options.rtdbPort = *port;
+        } else if (name == "--control-token") {
+            options.controlToken = value;
         } else if (name == "--unavailable") {
             auto outage = PathAndNumber(value, 1, 1 << 30);
             if (!outage) {
@@ -87,7 +96,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         options.appSettings.empty() != options.appSettingsOut.empty()) {
         error =
             "usage: standin --port P --content DIR --data DIR --log FILE [--unavailable PATH:N]... [--slow PATH:MS]... "
-            "[--app-settings BASE --app-settings-out FILE] [--token-lifetime SECONDS] [--author USER]";
+            "[--app-settings BASE --app-settings-out FILE] [--token-lifetime SECONDS] [--author USER] [--rtdb-port P] "
+            "[--control-token T]";
         return std::nullopt;
     }
     return options;

@@ -20,6 +20,7 @@ struct Delay {
 
 // The command line: standin --port P --content DIR --data DIR --log FILE
 //     [--unavailable PATH:N]... [--slow PATH:MS]... [--app-settings BASE --app-settings-out FILE] [--token-lifetime S] [--author USER]
+//     [--rtdb-port P] [--control-token T]
 struct Options {
     int port = 0; // 0 picks a free port
     // Seconds a session token holds after it is issued (three days unless given).
@@ -31,6 +32,10 @@ struct Options {
     std::vector<Delay> delays;
     // The user name of the account that may read and rewrite the curve letters' blueprints.
     std::string author;
+    // The realtime database's WebSocket port (0 picks a free one).
+    int rtdbPort = 0;
+    // The token of the loopback control route (/control/rtdb); empty: no control route.
+    std::string controlToken;
     // The app's build settings to start from, and where to write them pointing at the stand-in.
     std::filesystem::path appSettings;
     std::filesystem::path appSettingsOut;

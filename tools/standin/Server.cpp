@@ -1,5 +1,7 @@
 #include "tools/standin/Server.h"
 
+#include "tools/standin/DatabaseServer.h"
+#include "tools/standin/DatabaseTree.h"
 #include "tools/standin/Reply.h"
 #include "tools/standin/SpeechTokens.h"
 
@@ -40,7 +42,15 @@ Server::Server(const Options& options)
       outages_(options.outages),
       delays_(options.delays),
       author_(options.author),
-      blueprintEdits_(StoreFile(options, "blueprints.json")) {
+      blueprintEdits_(StoreFile(options, "blueprints.json")),
+      controlToken_(options.controlToken) {
+    // A refused database request is logged as a request would be: its operation and path, a digest of the token.
+    tree_ = std::make_unique<DatabaseTree>(
+        [this](const std::string& token) { return store_.Owner(TokenKind::Parent, token); },
+        [this](const std::string& op, const std::string& path, const std::string& token) {
+            log_.Write({"RTDB " + op, "/" + path, {}, token, 403, {}});
+        });
+    database_ = std::make_unique<DatabaseServer>(*tree_);
     http_->set_payload_max_length(kMaxBody);
     http_->set_pre_routing_handler([this](const Request& request, Response& response) {
         if (HasControlCharacter(request.path)) {
@@ -114,15 +124,21 @@ Server::Server(const Options& options)
     DictionaryRoutes();
     BlueprintRoutes();
     SchoolRoutes();
+    DatabaseRoutes();
 }
 
-Server::~Server() = default;
+// The database's connections end before the store and the log they reach.
+Server::~Server() { database_->Stop(); }
 
 int Server::Bind(int port) {
     const int bound = port == 0 ? http_->bind_to_any_port(kHost) : (http_->bind_to_port(kHost, port) ? port : -1);
     if (bound > 0) content_.Origin("http://" + std::string(kHost) + ":" + std::to_string(bound));
     return bound;
 }
+
+int Server::StartDatabase(int port) { return database_->Start(port); }
+
+std::string Server::DatabaseAddress() const { return database_->Address(); }
 
 bool Server::Run() { return http_->listen_after_bind(); }
 

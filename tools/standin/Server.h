@@ -21,6 +21,8 @@ struct Response;
 
 namespace standin {
 
+class DatabaseServer;
+class DatabaseTree;
 class SpeechTokens;
 
 // The stand-in of the product's services on 127.0.0.1: the health check, the content
@@ -44,6 +46,11 @@ class SpeechTokens;
 //                                      the speech service's speech-to-text (its key, SpeechKey, or a token)
 //   ORIGIN/<region>/sts/v1.0/issueToken  the speech service's access tokens (for the same key)
 //   ORIGIN/<region>/cognitiveservices/v1 its text-to-speech, spoken by espeak-ng (with a token)
+//   ORIGIN/control/rtdb                the realtime database's service side, behind the control token
+//                                      (DatabaseRoutes.cpp)
+//
+// The realtime database (DatabaseTree, in memory) listens on a port of its own (StartDatabase);
+// its connections authenticate with the parents' session tokens of the store.
 //
 // A path given with --unavailable PATH:N has its first N requests refused with 503, so
 // that a run meets a service that stops answering part-way (the request log shows them);
@@ -61,6 +68,10 @@ public:
     int Bind(int port);
     // "http://127.0.0.1:<port>" once bound.
     const std::string& Origin() const { return content_.Origin(); }
+    // Starts the realtime database's listener at 127.0.0.1 and the port (0: a free one); the bound port, or -1.
+    int StartDatabase(int port);
+    // "ws://127.0.0.1:<port>/" once started.
+    std::string DatabaseAddress() const;
     // Serves until Stop; false when it could not listen.
     bool Run();
     // Safe from any thread.
@@ -93,6 +104,8 @@ private:
     void BlueprintRoutes();
     // The speech lab's class codes and the school edition's assignments (SchoolRoutes.cpp).
     void SchoolRoutes();
+    // The control route of the realtime database: set, push, get and drop (DatabaseRoutes.cpp).
+    void DatabaseRoutes();
     // A curve letter game's content set with the author's rewrites of its blueprints.
     std::string WithBlueprintEdits(std::string contentSet);
 
@@ -115,6 +128,9 @@ private:
     const std::string author_;
     const std::filesystem::path blueprintEdits_; // blueprint id -> its lines and line settings
     std::mutex blueprintsMutex_;
+    const std::string controlToken_;
+    std::unique_ptr<DatabaseTree> tree_;
+    std::unique_ptr<DatabaseServer> database_;
 };
 
 } // namespace standin

@@ -2,8 +2,11 @@
 //
 //     standin --port P --content DIR --data DIR --log FILE
 //             [--unavailable PATH:N]... [--slow PATH:MS]... [--app-settings BASE --app-settings-out FILE]
+//             [--rtdb-port P] [--control-token T]
 //
-// With --app-settings it first writes the app's build settings pointing at itself.
+// It also serves the realtime database on a second port (--rtdb-port, a free one unless given).
+// With --app-settings it first writes the app's build settings pointing at itself (the
+// database's address among them).
 // Prints the bound port as the first line of standard output (useful with --port 0),
 // then serves until SIGINT or SIGTERM. Exit status 2 for bad arguments, 1 when the
 // store, the log or the port cannot be opened.
@@ -38,10 +41,15 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "standin: cannot bind 127.0.0.1:%d\n", options->port);
             return 1;
         }
+        if (server.StartDatabase(options->rtdbPort) < 0) {
+            std::fprintf(stderr, "standin: cannot bind the realtime database at 127.0.0.1:%d\n", options->rtdbPort);
+            return 1;
+        }
         if (!options->appSettingsOut.empty()) {
             standin::Content content(options->content, options->data);
             content.Origin(server.Origin());
-            if (!standin::WriteAppSettings(content, options->appSettings, options->appSettingsOut, error)) {
+            if (!standin::WriteAppSettings(content, server.DatabaseAddress(), options->appSettings,
+                                           options->appSettingsOut, error)) {
                 std::fprintf(stderr, "standin: %s\n", error.c_str());
                 return 1;
             }

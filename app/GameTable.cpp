@@ -25,6 +25,7 @@
 #include "activities/tracing/tracing/TracingScene.h"
 #include "dictionaryscreens/browser/DictionaryScene.h"
 #include "dictionaryscreens/speechlab/SpeakingGameScene.h"
+#include "games/maze/arrow_path/SequenceGameScene.h"
 #include "games/quiz/multiple_choice/QuizScene.h"
 
 namespace vorlex {
@@ -64,6 +65,8 @@ const std::vector<GameModule>& GameTable() {
         SpeakingGameScene::Module(),
         // The quiz games.
         QuizScene::Module(),
+        // The maze and path games.
+        SequenceGameScene::Module(),
     };
     return table;
 }

@@ -517,7 +517,9 @@ void Build(engine::Scene) {
     engine::GameObject* mapObject = engine::GameObject::Create("Map");
     mapObject->transform()->SetParent(game->transform(), false);
     auto* map = mapObject->AddComponent<TileMap>();
+    // The unit and its ghost wait for the first board (GameStart shows them), when the strips lie in place.
     engine::GameObject* unitObject = engine::GameObject::Create("Unit");
+    unitObject->SetActive(false);
     unitObject->transform()->SetParent(game->transform(), false);
     auto* unit = unitObject->AddComponent<Unit>();
     BuildBoard(*manager, *map, *ground);

@@ -19,6 +19,17 @@ namespace maze_testing {
 // pictures are made on request, and the arrows are pressed by taps through
 // the engine's input with the clock stepped.
 class SequenceFixture : public cards_testing::FrameFixture {
+public:
+    static ArrowPath::SPGameManager& Manager();
+    static ArrowPath::SPUIGameManager& Screen();
+    static ArrowPath::TileMap& Map();
+    static ArrowPath::Unit& Unit();
+    static engine::GameObject& Named(const std::string& path);
+    // The vehicle's tile, and the round's item's.
+    static engine::Vector2Int VehicleTile();
+    static engine::Vector2Int ItemTile();
+    static bool FreeTile(engine::Vector2Int tile);
+
 protected:
     SequenceFixture();
 
@@ -30,12 +41,6 @@ protected:
     // Four items: cat, dog, bird and apple.
     std::string FourItems() const;
 
-    static ArrowPath::SPGameManager& Manager();
-    static ArrowPath::SPUIGameManager& Screen();
-    static ArrowPath::TileMap& Map();
-    static ArrowPath::Unit& Unit();
-    static engine::GameObject& Named(const std::string& path);
-
     // Opens the lesson and waits until the set-up is done and the introduction is over.
     void AwaitStartPopup();
     // Presses the start popup's button and waits for the first board.
@@ -43,10 +48,6 @@ protected:
     // Both.
     void StartSequence();
 
-    // The vehicle's tile, and the round's item's.
-    static engine::Vector2Int VehicleTile();
-    static engine::Vector2Int ItemTile();
-    static bool FreeTile(engine::Vector2Int tile);
     // The arrow names ("Up", "Down", "Left", "Right") of the steps from `from` along the tiles.
     static std::vector<std::string> Arrows(engine::Vector2Int from, const std::vector<engine::Vector2Int>& tiles);
     // The arrows of the round's shortest way to its item.

@@ -1,7 +1,6 @@
 #include "games/maze/arrow_path/TileBoard.h"
 
 #include "engine/math/Mathf.h"
-#include "engine/math/Random.h"
 
 #include <limits>
 
@@ -9,13 +8,13 @@ namespace ArrowPath {
 namespace {
 
 // One of the tiles not yet taken, drawn at random; none when all are taken.
-std::optional<engine::Vector2Int> DrawFree(const TileGrid& tileArea) {
+std::optional<engine::Vector2Int> DrawFree(const TileGrid& tileArea, engine::RandomGenerator& random) {
     std::vector<engine::Vector2Int> free;
     for (std::size_t x = 0; x < tileArea.size(); ++x)
         for (std::size_t y = 0; y < tileArea[x].size(); ++y)
             if (tileArea[x][y] != 1) free.emplace_back(static_cast<int>(x), static_cast<int>(y));
     if (free.empty()) return std::nullopt;
-    return free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
+    return free[static_cast<std::size_t>(random.Range(0, static_cast<int>(free.size())))];
 }
 
 bool Inside(const TileGrid& grid, engine::Vector2Int tile) {
@@ -37,24 +36,25 @@ float SPNode::DistanceTo(const SPNode& other) const {
     return engine::Vector2::Distance(engine::Vector2Int(x, y), engine::Vector2Int(other.x, other.y));
 }
 
-std::optional<BoardLayout> DrawBoard(std::int32_t sizeX, std::int32_t sizeY, std::int32_t maxObstacle) {
+std::optional<BoardLayout> DrawBoard(std::int32_t sizeX, std::int32_t sizeY, std::int32_t maxObstacle,
+                                     engine::RandomGenerator& random) {
     BoardLayout board{MakeGrid(sizeX, sizeY), MakeGrid(sizeX, sizeY), {}, {}, {}};
-    const int count = engine::Random::Range(maxObstacle - 1, maxObstacle + 1);
+    const int count = random.Range(maxObstacle - 1, maxObstacle + 1);
     for (int i = 0; i < count; ++i) {
-        const std::optional<engine::Vector2Int> tile = DrawFree(board.tileArea);
+        const std::optional<engine::Vector2Int> tile = DrawFree(board.tileArea, random);
         if (!tile) return std::nullopt;
         At(board.tileArea, *tile) = 1;
         At(board.tiles, *tile) = kObstacle;
         board.obstacles.push_back(*tile);
     }
-    const std::optional<engine::Vector2Int> player = DrawFree(board.tileArea);
+    const std::optional<engine::Vector2Int> player = DrawFree(board.tileArea, random);
     if (!player) return std::nullopt;
     board.player = *player;
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
             if (const engine::Vector2Int near{player->x + dx, player->y + dy}; Inside(board.tileArea, near))
                 At(board.tileArea, near) = 1;
-    const std::optional<engine::Vector2Int> item = DrawFree(board.tileArea);
+    const std::optional<engine::Vector2Int> item = DrawFree(board.tileArea, random);
     if (!item) return std::nullopt;
     board.item = *item;
     At(board.tileArea, *item) = 1;

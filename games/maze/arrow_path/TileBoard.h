@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/math/RandomGenerator.h"
 #include "engine/math/Vector2Int.h"
 
 #include <cstdint>
@@ -46,7 +47,8 @@ struct BoardLayout {
 // Draws a board: `maxObstacle` - 1 to `maxObstacle` obstacles, the character's tile with its
 // eight neighbours kept free of the item, and the item. Each placement draws among the tiles
 // still free, so a draw always ends; none when the board leaves no room for a placement.
-std::optional<BoardLayout> DrawBoard(std::int32_t sizeX, std::int32_t sizeY, std::int32_t maxObstacle);
+std::optional<BoardLayout> DrawBoard(std::int32_t sizeX, std::int32_t sizeY, std::int32_t maxObstacle,
+                                     engine::RandomGenerator& random);
 
 // The search graph of a board: one node a tile, each with its neighbours left, right, down and
 // up (those on the board). Obstacles stay in the graph; their cost shuts them.

@@ -111,7 +111,7 @@ void TileMap::GameStart() {
     // A board whose item the obstacles cut off is drawn again, as often as it takes.
     for (;;) {
         ++drawnBoards;
-        const std::optional<BoardLayout> board = DrawBoard(mapSizeX_, mapSizeY_, maxObstacle);
+        const std::optional<BoardLayout> board = DrawBoard(mapSizeX_, mapSizeY_, maxObstacle, boardRandom);
         if (board && UseBoard(*board)) break;
     }
     if (unit) {
@@ -139,10 +139,12 @@ bool TileMap::UseBoard(const BoardLayout& board) {
     if (items) items->SetPositionItem(itemX, itemY);
     GenerateMapVisual();
     currentPath = std::move(path);
+    std::string laid;
+    for (const engine::Vector2Int& tile : board.obstacles)
+        laid += " (" + std::to_string(tile.x) + ", " + std::to_string(tile.y) + ")";
     engine::Debug::Log("[SequenceGame] board " + std::to_string(mapSizeX_) + "x" + std::to_string(mapSizeY_) +
                        ": character (" + std::to_string(board.player.x) + ", " + std::to_string(board.player.y) +
-                       "), item (" + std::to_string(itemX) + ", " + std::to_string(itemY) + "), " +
-                       std::to_string(obstacleCount) + " obstacles");
+                       "), item (" + std::to_string(itemX) + ", " + std::to_string(itemY) + "), obstacles" + laid);
     return true;
 }
 

@@ -85,6 +85,8 @@ public:
     std::int32_t backgroundIndex = 0;
     bool isFirstRound = false;
     int drawnBoards = 0; // boards drawn for the rounds so far, the unreachable ones among them
+    // The boards' own draws: a seeded run lays its boards out alike, whatever else draws meanwhile.
+    engine::RandomGenerator boardRandom;
 
     std::int32_t MapSizeX() const { return mapSizeX_; }
     std::int32_t MapSizeY() const { return mapSizeY_; }

@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
-#include "engine/math/Random.h"
+#include "engine/math/RandomGenerator.h"
 #include "engine/physics2d/BoxCollider2D.h"
 
 #include <gtest/gtest.h>
@@ -85,9 +85,9 @@ TEST_F(SequenceBoardTest, AnUnreachableBoardIsDrawnAgain) {
     int draws = 0;
     std::optional<ArrowPath::BoardLayout> used;
     for (int candidate = 1; candidate < 5000 && !seed; ++candidate) {
-        engine::Random::InitState(candidate);
+        engine::RandomGenerator random(candidate);
         for (int draw = 1;; ++draw) {
-            auto board = ArrowPath::DrawBoard(5, 4, 4);
+            auto board = ArrowPath::DrawBoard(5, 4, 4, random);
             ArrowPath::PathGraph graph(5, 4);
             if (!graph.PathTo(board->tiles, types, board->player, board->item).empty()) {
                 if (draw > 1) {
@@ -104,7 +104,7 @@ TEST_F(SequenceBoardTest, AnUnreachableBoardIsDrawnAgain) {
     AwaitStartPopup();
     ASSERT_FALSE(HasFatalFailure());
     const int before = Map().drawnBoards;
-    engine::Random::InitState(seed);
+    Map().boardRandom.InitState(seed);
     Map().GameStart();
     EXPECT_EQ(Map().drawnBoards - before, draws);
     EXPECT_EQ(VehicleTile().x, used->player.x);

@@ -5,7 +5,7 @@
 #include "games/maze/arrow_path/TileBoard.h"
 #include "games/maze/arrow_path/TileMap.h"
 
-#include "engine/math/Random.h"
+#include "engine/math/RandomGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -70,8 +70,8 @@ TEST(TileBoardTest, EveryDrawKeepsTheItemClearOfTheCharacter) {
         SCOPED_TRACE(mode.MapSizeX);
         std::vector<int> counts(static_cast<std::size_t>(mode.maxObstacle + 1), 0);
         for (int seed = 1; seed <= 400; ++seed) {
-            engine::Random::InitState(seed);
-            const auto board = DrawBoard(mode.MapSizeX, mode.MapSizeY, mode.maxObstacle);
+            engine::RandomGenerator random(seed);
+            const auto board = DrawBoard(mode.MapSizeX, mode.MapSizeY, mode.maxObstacle, random);
             ASSERT_TRUE(board) << seed;
             ++counts[board->obstacles.size()];
             for (const auto& obstacle : board->obstacles) {
@@ -91,9 +91,9 @@ TEST(TileBoardTest, EveryDrawKeepsTheItemClearOfTheCharacter) {
 // A board whose character's area covers it leaves no room for the item: no board, whatever the draw.
 TEST(TileBoardTest, ABoardWithoutRoomIsNoDraw) {
     for (int seed = 1; seed <= 20; ++seed) {
-        engine::Random::InitState(seed);
-        EXPECT_FALSE(DrawBoard(2, 2, 1)) << seed;
-        EXPECT_FALSE(DrawBoard(1, 1, 0)) << seed;
+        engine::RandomGenerator random(seed);
+        EXPECT_FALSE(DrawBoard(2, 2, 1, random)) << seed;
+        EXPECT_FALSE(DrawBoard(1, 1, 0, random)) << seed;
     }
 }
 

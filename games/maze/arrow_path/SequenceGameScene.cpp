@@ -429,9 +429,11 @@ struct Screen {
     Unit* unit;
 };
 
-void BuildArrows(Screen& screen, SpButtonManager& buttons) {
+// The arrow buttons, Start and Reset, with the pressed look on their holder.
+SpButtonManager* BuildArrows(Screen& screen) {
     engine::RectTransform* holder = QuorUI::MakeRect("ButtonCanvas", screen.root, QuorUI::Fill());
     screen.ui->uiButtonCanvas = holder->gameObject()->AddComponent<engine::CanvasGroup>();
+    auto& buttons = *holder->gameObject()->AddComponent<SpButtonManager>();
     engine::RectTransform* move = QuorUI::MakeRect("MoveButtons", holder, QuorUI::Fill());
     screen.unit->uiButtonMove = move->gameObject();
     const std::array<std::pair<const char*, QuorUI::RectLayout>, 4> arrows{
@@ -473,6 +475,7 @@ void BuildArrows(Screen& screen, SpButtonManager& buttons) {
     buttons.resetButtonText = resetText;
     reset->onClick().AddListener(resetLook, [resetLook] { resetLook->SetBtn(); });
     reset->onClick().AddListener(screen.unit, [unit = screen.unit] { unit->ResetPathsBtn(); });
+    return &buttons;
 }
 
 } // namespace
@@ -547,8 +550,7 @@ void Build(engine::Scene) {
     engine::RectTransform* screenRect = QuorUI::MakeRect("SequenceScreen", root, QuorUI::Fill());
     auto* ui = screenRect->gameObject()->AddComponent<SPUIGameManager>();
     Screen screen{screenRect, ui, unit};
-    auto* buttons = screenRect->gameObject()->AddComponent<SpButtonManager>();
-    BuildArrows(screen, *buttons);
+    SpButtonManager* buttons = BuildArrows(screen);
 
     // The queue strip and the counter.
     engine::RectTransform* strip = QuorUI::MakeRect("DirectionStrip", screenRect, kStrip);

@@ -38,15 +38,15 @@ namespace {
 constexpr int kClipTries = 60;
 constexpr int kClipTimeOut = 15;
 
-void ShowDialog(const std::string& key) {
-    VorlexDialog::Show(VorlexDialog::Type::System, StringExtension::Translate(key),
-                       VorlexDialog::ButtonType::SubmitOnly, &ValidateData::OpenHome, nullptr);
+// A system dialog of the message, whose OK leads home.
+void ShowDialog(const std::string& message) {
+    VorlexDialog::Show(VorlexDialog::Type::System, message, VorlexDialog::ButtonType::SubmitOnly,
+                       &ValidateData::OpenHome, nullptr);
 }
 
 } // namespace
 
 void SPGameManager::Start() {
-    if (auto* panel = LoadingPanel::Instance()) panel->Show(false, LoadingPanel::Mode::Normal);
     if (auto* home = engine::Object::FindObjectOfType<HomeButton>()) home->Show();
     if (auto* pause = UniversalPause::Instance())
         pause->SetEvent(
@@ -60,6 +60,8 @@ void SPGameManager::SetData(SequenceGameData set, std::function<void()> boardSho
     // One game a scene: the manager's own start and the activity may both ask.
     if (started_) return engine::Debug::LogWarning("[SequenceGame] already playing " + gameData._id);
     started_ = true;
+    // The waiting cover holds the screen until the set-up, which every playable set reaches.
+    if (auto* panel = LoadingPanel::Instance()) panel->Show(false, LoadingPanel::Mode::Normal);
     gameData = std::move(set);
     boardShown_ = std::move(boardShown);
     finished_ = std::move(finished);
@@ -115,7 +117,7 @@ void SPGameManager::PictureArrived(const std::string& address, std::shared_ptr<e
 void SPGameManager::SetUpData() {
     if (isLoadFailed) {
         VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
-        ShowDialog("Download Failed");
+        ShowDialog(StringExtension::Translate("Download Failed"));
     }
     SetMoveSfx();
     if (map) {
@@ -146,7 +148,7 @@ void SPGameManager::LoadClip(const std::string& address,
                                      engine::BindTo(this, std::move(arrived)));
 }
 
-void SPGameManager::AudioFailed() { ShowDialog("Download Audio Failed"); }
+void SPGameManager::AudioFailed() { ShowDialog(StringExtension::Translate("Download Audio Failed")); }
 
 void SPGameManager::CheckSoundIntroVoice() {
     if (!gameData.music_intro_uri.empty())

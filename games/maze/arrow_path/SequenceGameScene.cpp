@@ -50,7 +50,6 @@ namespace {
 
 using namespace ArrowPath;
 
-constexpr const char* kFolder = "Scenes/Games/SequenceGame/";
 constexpr engine::Vector2 kLayout{1280.0f, 720.0f};
 // The arrow buttons in a cross at the bottom right, Start and Reset at the bottom left.
 constexpr engine::Vector2 kArrowSize{100.0f, 100.0f};
@@ -107,17 +106,35 @@ constexpr engine::Color kGhost{1.0f, 1.0f, 1.0f, 0.45f};
 constexpr engine::Color kMarkerColour{1.0f, 0.85f, 0.2f, 0.9f};
 constexpr engine::Color kFrameColour{1.0f, 0.9f, 0.3f, 0.6f};
 
+// A theme's character and pictures (their templates are named after the pictures' last part).
 struct ThemeLook {
-    const char* character; // the avatar picture and the vehicle's name
+    const char* character; // the vehicle's and the cheer's name
+    const char* avatar;
     std::array<const char*, 3> backgrounds;
     const char* ground;
     std::array<const char*, 2> obstacles;
 };
 constexpr std::array<ThemeLook, kThemeCount> kThemes{{
-    {"Dovo", {"Forest1", "Forest2", "Forest3"}, "GroundForest", {"tree", "bush"}},
-    {"Frillo", {"Desert1", "Desert2", "Desert3"}, "GroundDesert", {"cactus", "rock"}},
-    {"Pira", {"Sea1", nullptr, nullptr}, "GroundSea", {"shell", "coral"}},
+    {"Dovo",
+     "Avatar/Dovo",
+     {"Scenes/Games/SequenceGame/Forest1", "Scenes/Games/SequenceGame/Forest2", "Scenes/Games/SequenceGame/Forest3"},
+     "Scenes/Games/SequenceGame/GroundForest",
+     {"Scenes/Games/SequenceGame/tree", "Scenes/Games/SequenceGame/bush"}},
+    {"Frillo",
+     "Avatar/Frillo",
+     {"Scenes/Games/SequenceGame/Desert1", "Scenes/Games/SequenceGame/Desert2", "Scenes/Games/SequenceGame/Desert3"},
+     "Scenes/Games/SequenceGame/GroundDesert",
+     {"Scenes/Games/SequenceGame/cactus", "Scenes/Games/SequenceGame/rock"}},
+    {"Pira",
+     "Avatar/Pira",
+     {"Scenes/Games/SequenceGame/Sea1", nullptr, nullptr},
+     "Scenes/Games/SequenceGame/GroundSea",
+     {"Scenes/Games/SequenceGame/shell", "Scenes/Games/SequenceGame/coral"}},
 }};
+constexpr const char* kBump = "Scenes/Games/SequenceGame/bump";
+constexpr const char* kMarker = "Scenes/Games/SequenceGame/Marker";
+// The arrows' pictures, up, down, left and right.
+constexpr std::array<const char*, 4> kArrowIcons{"UI/Icons/up", "UI/Icons/down", "UI/Icons/left", "UI/Icons/right"};
 
 // The named sounds of the game and the built-in clips they play.
 constexpr std::array<std::array<const char*, 2>, 21> kSounds{{
@@ -144,10 +161,9 @@ constexpr std::array<std::array<const char*, 2>, 21> kSounds{{
     {"crash", "fail"},
 }};
 
-std::shared_ptr<engine::Sprite> Picture(const std::string& path) {
-    return engine::Resources::Load<engine::Sprite>(path);
-}
-std::shared_ptr<engine::Sprite> Board(const std::string& name) { return Picture(kFolder + name); }
+std::shared_ptr<engine::Sprite> Picture(const char* path) { return engine::Resources::Load<engine::Sprite>(path); }
+// The last part of a picture's path: its template's name.
+std::string Leaf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 std::shared_ptr<engine::AudioClip> Clip(const std::string& name) {
     return engine::Resources::Load<engine::AudioClip>("Sounds/SFX/" + name);
 }
@@ -224,7 +240,7 @@ engine::GameObject* BuildVehicle(SQTheme theme) {
     engine::GameObject* root = engine::GameObject::Create(look.character);
     root->SetActive(false);
     Box(root, kVehicleBox);
-    engine::GameObject* body = Sprite("Body", root->transform(), Picture(std::string("Avatar/") + look.character));
+    engine::GameObject* body = Sprite("Body", root->transform(), Picture(look.avatar));
     body->transform()->localScale({kVehicleLook, kVehicleLook, 1.0f});
     auto* vehicle = root->AddComponent<Vehicle>();
     const std::string name = look.character;
@@ -233,13 +249,13 @@ engine::GameObject* BuildVehicle(SQTheme theme) {
                                  {(name + "Crash").c_str(), 0.8f, "MotorCrash", "SetIsPlayAnimetion"},
                                  {(name + "IDle").c_str(), 1.0f, nullptr, nullptr}},
                                 {{"Scale", engine::AnimatorControllerParameterType::Bool}}));
-    engine::GameObject* smoke = Sprite("Smoke", root->transform(), Board("bump"), 1, kGhost);
+    engine::GameObject* smoke = Sprite("Smoke", root->transform(), Picture(kBump), 1, kGhost);
     smoke->transform()->localPosition({0.0f, -0.4f, 0.0f});
     smoke->transform()->localScale({kHintScale, kHintScale, 1.0f});
     vehicle->animSmoke =
         AddAnimator(smoke, Animation("Smoke", {{SpPlayerVehicle::kSmokeState, 0.5f, nullptr, nullptr}}));
     if (theme == SQTheme::Forest) vehicle->outOfGroundSound = Clip("wrong");
-    engine::GameObject* puff = Sprite("CrashEffect", root->transform(), Board("bump"), 2);
+    engine::GameObject* puff = Sprite("CrashEffect", root->transform(), Picture(kBump), 2);
     puff->AddComponent<CrashEffAnim>();
     AddAnimator(puff, Animation("Crash", {{"Puff", 0.5f, nullptr, "SetEffect"}}));
     puff->SetActive(false);
@@ -252,14 +268,12 @@ engine::GameObject* BuildVehicle(SQTheme theme) {
                                                                          {"CheckMoveDown", {0.0f, -1.0f, 0.0f}},
                                                                          {"CheckMoveLeft", {-1.0f, 0.0f, 0.0f}},
                                                                          {"CheckMoveRight", {1.0f, 0.0f, 0.0f}}}};
-    const std::array<const char*, 4> arrows{"up", "down", "left", "right"};
     for (std::size_t i = 0; i < probes.size(); ++i) {
         engine::GameObject* probe = engine::GameObject::Create(probes[i].first);
         probe->transform()->SetParent(root->transform(), false);
         probe->transform()->localPosition(probes[i].second * 0.6f);
         Box(probe, kProbeBox);
-        engine::GameObject* hint =
-            Sprite("Hint", probe->transform(), Picture(std::string("UI/Icons/") + arrows[i]), 1, kGhost);
+        engine::GameObject* hint = Sprite("Hint", probe->transform(), Picture(kArrowIcons[i]), 1, kGhost);
         hint->transform()->localScale({kHintScale, kHintScale, 1.0f});
         probe->AddComponent<CheckMoveProbe>()->hint = hint;
     }
@@ -267,7 +281,7 @@ engine::GameObject* BuildVehicle(SQTheme theme) {
 }
 
 engine::GameObject* BuildObstacle(const char* picture) {
-    engine::GameObject* root = Sprite(std::string("Obstacle_") + picture, nullptr, Board(picture));
+    engine::GameObject* root = Sprite("Obstacle_" + Leaf(picture), nullptr, Picture(picture));
     root->SetActive(false);
     root->tag("obstacle");
     Box(root, kObstacleBox);
@@ -300,7 +314,7 @@ engine::GameObject* BuildGround() {
 }
 
 engine::GameObject* BuildMarker() {
-    engine::GameObject* root = Sprite("Marker", nullptr, Board("Marker"), kMarkerOrder, kMarkerColour);
+    engine::GameObject* root = Sprite("Marker", nullptr, Picture(kMarker), kMarkerOrder, kMarkerColour);
     root->SetActive(false);
     root->transform()->localScale({kMarkerScale, kMarkerScale, 1.0f});
     return root;
@@ -308,16 +322,16 @@ engine::GameObject* BuildMarker() {
 
 // A background of the theme: the forest's grass sways, the sea turns and sizes its rocks.
 engine::GameObject* BuildBackground(SQTheme theme, const char* name) {
-    engine::GameObject* root = engine::GameObject::Create(std::string("Background_") + name);
+    engine::GameObject* root = engine::GameObject::Create("Background_" + Leaf(name));
     root->SetActive(false);
-    engine::GameObject* picture = Sprite("Picture", root->transform(), Board(name), kBackgroundOrder);
+    engine::GameObject* picture = Sprite("Picture", root->transform(), Picture(name), kBackgroundOrder);
     const float scale = theme == SQTheme::Sea ? kSeaBackgroundScale : kBackgroundScale;
     picture->transform()->localScale({scale, scale, 1.0f});
     const std::array<engine::Vector3, 3> spots{{{-5.0f, 2.5f, 0.0f}, {5.0f, 2.0f, 0.0f}, {-4.5f, -2.5f, 0.0f}}};
     std::vector<engine::Ref<engine::GameObject>> decorations;
     for (const engine::Vector3& spot : spots) {
         engine::GameObject* decoration =
-            Sprite("Decoration", root->transform(), Board(kThemes[static_cast<std::size_t>(theme)].obstacles[1]),
+            Sprite("Decoration", root->transform(), Picture(kThemes[static_cast<std::size_t>(theme)].obstacles[1]),
                    kBackgroundOrder + 1);
         decoration->transform()->localPosition(spot);
         decoration->tag("Environment");
@@ -395,16 +409,16 @@ void BuildBoard(SPGameManager& manager, TileMap& map, CheckGroundManager& ground
     map.tileTypes = {{{"ground", true, 1.0f}, Piece("Ground")}, {{"obstacle", false, 1.0f}, Piece("Ground")}};
     for (std::size_t t = 0; t < kThemes.size(); ++t) {
         const auto theme = static_cast<SQTheme>(t);
-        MapBackGround look{{Board(kThemes[t].ground)}, {}};
+        MapBackGround look{{Picture(kThemes[t].ground)}, {}};
         for (const char* background : kThemes[t].backgrounds)
-            if (background) look.mapList.push_back(Piece(std::string("Background") + background));
+            if (background) look.mapList.push_back(Piece("Background" + Leaf(background)));
         map.mapTheme.push_back(std::move(look));
         SequenceGameAssetRef assets{theme, Piece(kThemes[t].character), {}, Clip("slide")};
-        for (const char* obstacle : kThemes[t].obstacles) assets.ref_Obstacles.push_back(Piece(obstacle));
+        for (const char* obstacle : kThemes[t].obstacles) assets.ref_Obstacles.push_back(Piece(Leaf(obstacle)));
         manager.RefData.push_back(std::move(assets));
     }
     // The underlay under the tiles: it clears the decorations off the board.
-    engine::GameObject* underlay = Sprite("TempGround", nullptr, Board("Marker"), kGroundOrder - 1);
+    engine::GameObject* underlay = Sprite("TempGround", nullptr, Picture(kMarker), kGroundOrder - 1);
     underlay->GetComponent<engine::SpriteRenderer>()->drawMode(engine::SpriteDrawMode::Sliced);
     Box(underlay, 1.0f);
     underlay->AddComponent<SpCheckEnvironment>();
@@ -439,14 +453,13 @@ SpButtonManager* BuildArrows(Screen& screen) {
     const std::array<std::pair<const char*, QuorUI::RectLayout>, 4> arrows{
         {{"Up", kUp}, {"Down", kDown}, {"Left", kLeft}, {"Right", kRight}}};
     const std::array<void (Unit::*)(), 4> moves{&Unit::moveUp, &Unit::moveDown, &Unit::moveLeft, &Unit::moveRight};
-    const std::array<const char*, 4> icons{"up", "down", "left", "right"};
     for (std::size_t i = 0; i < arrows.size(); ++i) {
         engine::Button* button = QuorUI::MakeButton(arrows[i].first, move, arrows[i].second);
         button->image()->sprite(Picture("UI/Frames/0"));
         engine::RectTransform* before = QuorUI::MakeRect("Before", button->transform(), kArrowPicture);
         engine::RectTransform* after = QuorUI::MakeRect("After", button->transform(), kArrowPressed);
         engine::Image* picture = QuorUI::MakeImage("Arrow", button->transform(), kArrowPicture);
-        picture->sprite(Picture(std::string("UI/Icons/") + icons[i]));
+        picture->sprite(Picture(kArrowIcons[i]));
         picture->raycastTarget(false);
         auto* look = button->gameObject()->AddComponent<ButtonClickAnim>();
         look->btn = button;
@@ -489,13 +502,13 @@ void RegisterTemplates() {
                                            [] { return BuildVehicle<SpPlayerPira>(SQTheme::Sea); });
     for (std::size_t t = 0; t < kThemes.size(); ++t) {
         for (const char* obstacle : kThemes[t].obstacles)
-            engine::ObjectTemplate::FindOrRegister(TemplateName(obstacle),
+            engine::ObjectTemplate::FindOrRegister(TemplateName(Leaf(obstacle)),
                                                    [obstacle] { return BuildObstacle(obstacle); });
         for (const char* background : kThemes[t].backgrounds)
             if (background)
-                engine::ObjectTemplate::FindOrRegister(
-                    TemplateName(std::string("Background") + background),
-                    [t, background] { return BuildBackground(static_cast<SQTheme>(t), background); });
+                engine::ObjectTemplate::FindOrRegister(TemplateName("Background" + Leaf(background)), [t, background] {
+                    return BuildBackground(static_cast<SQTheme>(t), background);
+                });
     }
     engine::ObjectTemplate::FindOrRegister(TemplateName("Item"), &BuildItem);
     engine::ObjectTemplate::FindOrRegister(TemplateName("Ground"), &BuildGround);
@@ -542,7 +555,7 @@ void Build(engine::Scene) {
     ghostDetect->unit = unit;
     ghostDetect->showArrowPaths = paths;
     engine::GameObject* playFrame =
-        Sprite("PlayFrame", unitObject->transform(), Board("Marker"), kMarkerOrder, kFrameColour);
+        Sprite("PlayFrame", unitObject->transform(), Picture(kMarker), kMarkerOrder, kFrameColour);
     Hidden(playFrame);
 
     engine::Canvas* canvas = QuorUI::MakeScreenCanvas("SequenceCanvas", 0, kLayout);
@@ -604,7 +617,7 @@ void Build(engine::Scene) {
         &SPUIGameManager::animDovoPopUp, &SPUIGameManager::animFrilloPopUp, &SPUIGameManager::animPiraPopUp};
     for (std::size_t t = 0; t < cheers.size(); ++t) {
         engine::Image* popUp = QuorUI::MakeImage(std::string("PopUp") + kThemes[t].character, screenRect, kCheer);
-        popUp->sprite(Picture(std::string("Avatar/") + kThemes[t].character));
+        popUp->sprite(Picture(kThemes[t].avatar));
         popUp->raycastTarget(false);
         ui->*cheers[t] = AddAnimator(popUp->gameObject(), Animation("PopUp", {{"Cheer", 2.0f, "Show", nullptr}}));
         Hidden(popUp->gameObject());

@@ -406,7 +406,6 @@ const std::vector<GameRow>& GameRows() {
         // "[SequenceGame] board" lines), then Start; the third item's cheer ends the game.
         {.type = "SEQUENCEGAME",
          .cell = "cell-54",
-         .scrolls = 2,
          .play = "+0 tap PopUpCollectItem/PlayButton\n" + Arrows({"Right", "Down", "Down", "Down", "Right", "Right"}) +
                  Arrows({"Left", "Left", "Left"}) + Arrows({"Left", "Left", "Up", "Up"}),
          .lines = {{"[SequenceGame] board 5x4", 3}, {"[TTS] Speak 'I see a", 3}}},

@@ -138,4 +138,15 @@ TEST_F(SequenceContentTest, AnUnknownSetShowsTheFailureAndNoGame) {
     for (const auto& request : server.Requests()) EXPECT_FALSE(request.path.ends_with(".png")) << request.path;
 }
 
+// The grid control has no sea look: a MAZE set of the sea plays the desert's, and its start
+// popup offers the grid game's button.
+TEST_F(SequenceContentTest, AMazeSetOfTheSeaPlaysTheDesertLook) {
+    PlaySet(FourItems(), "MAZE", 2, 0);
+    AwaitStartPopup();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Manager().GetTheme(), ArrowPath::SQTheme::Desert);
+    EXPECT_TRUE(Screen().panelMazeGameClick->gameObject()->activeSelf());
+    EXPECT_FALSE(Screen().panelClick->gameObject()->activeSelf());
+}
+
 } // namespace

@@ -25,6 +25,7 @@
 #include "activities/tracing/tracing/TracingScene.h"
 #include "dictionaryscreens/browser/DictionaryScene.h"
 #include "dictionaryscreens/speechlab/SpeakingGameScene.h"
+#include "games/maze/arrow_path/SequenceGameScene.h"
 #include "games/maze/labyrinth/LabyrinthScene.h"
 #include "games/quiz/multiple_choice/QuizScene.h"
 #include "games/runner/runner/RunnerScene.h"
@@ -66,8 +67,9 @@ const std::vector<GameModule>& GameTable() {
         SpeakingGameScene::Module(),
         // The quiz games.
         QuizScene::Module(),
-        // The maze games.
+        // The maze and path games.
         LabyrinthScene::Module(),
+        SequenceGameScene::Module(),
         // The runner games.
         RunnerScene::Module(),
         RunnerScene::SecondSceneModule(),

@@ -238,6 +238,14 @@ std::string SayAtEachNext(const std::vector<std::string>& words) {
 // The games that leave through their own back button: they show no pause menu.
 constexpr const char* kBack = "OverlayCanvas(Clone)/UniversalBack";
 
+// The arrow path game's arrows tapped in turn (each tap waits while the buttons are disabled: the
+// ghost walks, or the last round's item is shown), then its Start button.
+std::string Arrows(const std::vector<std::string>& arrows) {
+    std::string steps;
+    for (const std::string& arrow : arrows) steps += "+0 tap MoveButtons/" + arrow + "\n";
+    return steps + "+0 tap MoveButtons/StartButton\n";
+}
+
 } // namespace
 
 const std::vector<GameRow>& GameRows() {
@@ -451,6 +459,14 @@ const std::vector<GameRow>& GameRows() {
                  "+6 " + MazeDrag({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {3, 2}, {3, 3}, {4, 3}, {4, 4}}) +
                  "+3 wait LabyrinthCanvas\n",
          .lines = {{"Maze generation finished.", 3}, {"[TTS] Speak 'bird'", 1}}},
+        // The arrow path game of "Path: Find the pets": queued arrows on a normal board of the forest,
+        // each round's way to its item read off the boards that seed 1 draws (the log's
+        // "[SequenceGame] board" lines), then Start; the third item's cheer ends the game.
+        {.type = "SEQUENCEGAME",
+         .cell = "cell-55",
+         .play = "+0 tap PopUpCollectItem/PlayButton\n" + Arrows({"Right", "Down", "Down", "Down", "Right", "Right"}) +
+                 Arrows({"Left", "Left", "Left"}) + Arrows({"Left", "Left", "Up", "Up"}),
+         .lines = {{"[SequenceGame] board 5x4", 3}, {"[TTS] Speak 'I see a", 3}}},
     };
     return rows;
 }

@@ -74,6 +74,14 @@ const std::vector<Reviewed> kReviewed = {
     {"activities/conversation/tour/TalkingMessagePanel.cpp", "built"},
     {"activities/cards/match/ConnectNodeCorrect.cpp", ""},       // a card's own picture
     {"games/runner/runner/WordsManager.cpp", "item->image_uri"}, // a word's downloaded picture
+    // The arrow path game's pictures, each named whole in its scene; its items' downloaded
+    // pictures, looked up by their addresses.
+    {"games/maze/arrow_path/SequenceGameScene.cpp",
+     "path",
+     {{"games/maze/arrow_path/SequenceGameScene.cpp", R"("(Avatar|UI|Scenes/Games/SequenceGame)/[^"]*")"}}},
+    {"games/maze/arrow_path/BoardPieces.cpp", "itemUri"},
+    {"games/maze/arrow_path/SPUIGameManager.cpp", "manager->ItemInfo(round_)"},
+    {"games/maze/arrow_path/SpPanels.cpp", "getItemUri"},
 };
 
 class SpriteNames : public testing::Test {

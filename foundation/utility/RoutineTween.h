@@ -57,8 +57,7 @@ public:
 
     // A tween of these settings reporting to the two callbacks.
     static FloatTween Make(EasingType easingType, float startValue, float targetValue, float duration, float delay,
-                           bool ignoreTimeScale, std::function<void(float)> onChanged,
-                           std::function<void()> onSuccess);
+                           bool ignoreTimeScale, std::function<void(float)> onChanged, std::function<void()> onSuccess);
 
     std::optional<FloatTweenCallback> m_Target;
     std::optional<SuccessTweenCallback> m_TargetSuccess;

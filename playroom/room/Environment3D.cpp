@@ -48,6 +48,7 @@ std::vector<CharacterBehaviour*> FreeCharactersAround(engine::Vector3 centre, fl
 } // namespace
 
 void Environment3D::Awake() {
+    Instance(); // registers this room as the scene's
     QuestDataManager::Init();
     if (!floor || invisibleWalls.size() < 4 || !invisibleWalls[Left]) return;
     const engine::Bounds box = floor->bounds();

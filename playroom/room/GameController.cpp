@@ -19,6 +19,7 @@ Environment3D* Room() { return Environment3D::IsLive() ? Environment3D::Instance
 } // namespace
 
 void GameController::Awake() {
+    Instance(); // registers this controller as the scene's
     selectedVirtualCam = VirtualCamType::PanFollow;
     ClearStations();
     if (CharacterBehaviour* remembered = GetCharacterBehaviourByType(SelectedCharacterType))

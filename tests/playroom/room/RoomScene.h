@@ -29,7 +29,7 @@ public:
 class RoomScene : public testing_support::EngineFixture {
 protected:
     static constexpr int kGround = 8, kCharacters = 9;
-    static constexpr float kAreaHalfWidth = 3.0f;
+    static constexpr float kAreaHalfWidth = 6.0f;
 
     RoomScene();
 

@@ -9,13 +9,12 @@
 #include "foundation/sound/SetSoundMusicLooplist.h"
 #include "foundation/ui/UiBuild.h"
 #include "foundation/ui/UniversalBack.h"
-#include "playroom/world/CharacterFigure.h"
 #include "playroom/world/Environment3DSeam.h"
 #include "playroom/world/GameControllerSeam.h"
 #include "playroom/world/InterfaceControl.h"
 #include "learning/rewards/ResultParticleManage.h"
 #include "playroom/world/QuestDataManager.h"
-#include "playroom/world/RoomBuilder.h"
+#include "playroom/room/PlayroomRoom.h"
 
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/Debug.h"
@@ -42,12 +41,7 @@ namespace {
 
 using NeedType = Zerezore3V::CharacterDailyLife::NeedType;
 
-// The room: the camera above and behind the floor's centre, where the
-// character starts; six hiding spots around it.
-constexpr engine::Vector3 kCamera{0.0f, 8.0f, -10.0f};
-constexpr engine::Vector3 kCameraLooksAt{0.0f, 0.0f, 0.0f};
-// What the camera shows beyond the room: a light sky blue.
-constexpr engine::Color kBeyondTheRoom{0.7f, 0.87f, 1.0f, 1.0f};
+// Six hiding spots around the room's centre, where the character starts.
 const std::vector<engine::Vector3> kSpots{{-4.0f, 0.0f, 3.0f},  {0.0f, 0.0f, 4.0f},  {4.0f, 0.0f, 3.0f},
                                           {-4.0f, 0.0f, -3.0f}, {0.0f, 0.0f, -4.0f}, {4.0f, 0.0f, -3.0f}};
 constexpr float kNeedLimit = 100.0f;
@@ -158,19 +152,6 @@ void CreateReward(int coins) {
 } // namespace
 
 void Build(engine::Scene) {
-    Zerezore3V::QuestDataManager::Init();
-    engine::GameObject* camera = engine::GameObject::Create("Camera3D");
-    camera->transform()->position(kCamera);
-    camera->transform()->LookAt(kCameraLooksAt);
-    engine::Camera* view = camera->AddComponent<engine::Camera>();
-    view->clearFlags(engine::CameraClearFlags::SolidColor);
-    view->backgroundColor(kBeyondTheRoom);
-    Zerezore3V::Environment3DSeam::camera3d = view;
-    Zerezore3V::RoomBuilder::BuildRoom();
-    engine::GameObject* character = engine::GameObject::Create("Character");
-    Zerezore3V::CharacterFigure::Build(Zerezore3V::GameControllerSeam::SelectedCharacterType, character->transform());
-    Zerezore3V::GameControllerSeam::selectedCharacter = character;
-
     engine::Transform* canvas = QuorUI::MakeScreenCanvas("PlayroomCanvas", 0)->transform();
     WalkButton(canvas, "WalkLeft", engine::Resources::Load<engine::Sprite>("UI/Icons/left"), {-kWalkGap, 0.0f},
                {-kStep, 0.0f, 0.0f});

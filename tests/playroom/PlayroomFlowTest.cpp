@@ -76,7 +76,7 @@ TEST_F(PlayroomFlowTest, TheWordCardsFromThePlayroomEndBackThereWithCoinsFunAndT
     ASSERT_TRUE(Await([&] { return ActiveScene() == "ZereZore3V" && !manager->IsLoading(); }, 2000));
     ASSERT_EQ(RewardBodies().size(), 1u);
     EXPECT_NE(RewardBodies()[0].find(R"("amount":3})"), std::string::npos) << RewardBodies()[0];
-    EXPECT_EQ(vorlex::PlayroomScene::NeedPercent(CharacterType::Pira, NeedType::Fun), 50.0f);
+    EXPECT_EQ(vorlex::PlayroomScene::NeedPercent(CharacterType::Dovo, NeedType::Fun), 50.0f);
     EXPECT_TRUE(Zerezore3V::QuestDataManager::Quests().at(0).isComplete);
 }
 
@@ -88,7 +88,7 @@ TEST_F(PlayroomFlowTest, WithoutARightTapTheGameEndsWithoutCoinsButStillReportsT
     EXPECT_TRUE(RewardBodies().empty());
     EXPECT_EQ(engine::GameObject::Find("CanvasCoin(Clone)"), nullptr);
     EXPECT_TRUE(Zerezore3V::QuestDataManager::Quests().at(0).isComplete);
-    EXPECT_EQ(vorlex::PlayroomScene::NeedPercent(CharacterType::Pira, NeedType::Fun), 50.0f);
+    EXPECT_EQ(vorlex::PlayroomScene::NeedPercent(CharacterType::Dovo, NeedType::Fun), 50.0f);
 }
 
 // The room's camera shows the floor with the selected character's figure on it, and the figure

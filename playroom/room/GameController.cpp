@@ -1,14 +1,18 @@
 #include "playroom/room/GameController.h"
 
 #include "playroom/room/CharacterBehaviour.h"
+#include "playroom/room/CharacterNames.h"
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/RoomPointer.h"
 #include "playroom/room/ZoomInOutZerezore3V.h"
 
 #include "engine/app/Screen.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics3d/Physics.h"
+
+#include <string>
 
 namespace Zerezore3V {
 
@@ -46,6 +50,10 @@ void GameController::SelectedCharacter(CharacterBehaviour* value) {
     selectedCharacter = value->gameObject();
     SelectedCharacterType = value->characterType;
     SetCameraToCharacter(value);
+    std::string cameras;
+    for (const auto& cam : virtualCams)
+        if (cam) cameras += " " + cam->gameObject()->name() + " " + std::to_string(cam->Priority());
+    engine::Debug::Log("[GameController] selected " + CharacterName(SelectedCharacterType) + ", cameras" + cameras);
     OnSelectedCharacterChanged.Invoke(SelectedCharacterType);
 }
 
@@ -151,7 +159,12 @@ void GameController::LateUpdate() {
         live->ForceCameraPosition(live->transform()->position(), live->transform()->rotation());
     }
     targetPosition = live->transform()->position();
+    if (pointer.released && panned_) {
+        panned_ = false;
+        engine::Debug::Log("[GameController] panned the room to x " + std::to_string(targetPosition.x));
+    }
     if (pointer.held && !isCameraFollow && !draggingObject && !pointer.OverUI()) {
+        panned_ = panned_ || pointer.position.x != lastMousePosition.x;
         const engine::Bounds area = room->CameraAreaBounds();
         targetPosition.x = engine::Mathf::Clamp(live->transform()->position().x +
                                                     (lastMousePosition.x - pointer.position.x) * PanPerPixel,

@@ -86,6 +86,8 @@ private:
     engine::VirtualCamera* LiveCamera() const;
 
     engine::Ref<CharacterBehaviour> selected_;
+    // Whether the pointer held now has moved the camera (logged when it lets go).
+    bool panned_ = false;
 };
 
 } // namespace Zerezore3V

@@ -2,6 +2,7 @@
 
 #include "backend/scenes/SceneName.h"
 #include "playroom/room/CharacterBehaviour.h"
+#include "playroom/room/CharacterNames.h"
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
 #include "playroom/room/LockCamera.h"
@@ -65,8 +66,6 @@ constexpr Vector3 kAnchor{0.0f, 0.0f, 0.0f};
 constexpr Vector3 kSelectedAt{0.0f, 0.0f, 0.0f};
 constexpr Vector3 kSecondAt{2.5f, 0.0f, 1.5f};
 constexpr Vector3 kCharacterBox{1.0f, 1.9f, 1.0f};
-// A character's object is named by its type.
-constexpr std::array<const char*, 7> kCharacterNames{"Pira", "Dovo", "Frillo", "Ombly", "Robot", "Zebra", "Quibb"};
 
 // Where a character waits for each need, by the furniture that serves it.
 struct NeedSpot {
@@ -149,7 +148,7 @@ void BuildEnvironment(engine::Camera* camera) {
 }
 
 CharacterBehaviour* BuildCharacter(CharacterType type, engine::Transform* parent, Vector3 at) {
-    engine::GameObject* object = engine::GameObject::Create(kCharacterNames.at(static_cast<std::size_t>(type)));
+    engine::GameObject* object = engine::GameObject::Create(CharacterName(type));
     object->transform()->SetParent(parent, false);
     object->transform()->position(at);
     object->layer(engine::LayerNames::NameToLayer("Character"));

@@ -14,9 +14,8 @@ constexpr const char* kSecondCharacter = "1135 657";
 constexpr const char* kDragOverTheFloor = "960 300 1260 300 0.5";
 
 // The playroom, opened as the first scene of a signed-in run: its cameras stand with PanFollow
-// live; a tap on the second character selects it
-// and points the cameras at it, a drag over the floor pans the room, and the back button
-// leads home with nothing left of the room.
+// live; a tap on the second character selects it and points the cameras at it, a drag over
+// the floor pans the room, and the back button leads home with nothing left of the room.
 TEST(PlayroomRun, ATapSelectsTheSecondCharacterADragPansAndTheBackButtonLeadsHome) {
     AppRun run;
     run.SignInDemoAccount();

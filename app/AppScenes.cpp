@@ -12,6 +12,7 @@
 #include "activities/frame/objectinput/ObjectInputTemplate.h"
 #include "activities/tracing/tracing/BezierToolScene.h"
 #include "app/PlayroomScene.h"
+#include "playroom/room/PlayroomRoom.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
 #include "account/onboarding/OnboardingScene.h"
@@ -150,9 +151,9 @@ void RegisterAppScenes() {
     RegisterGameParts();
     RegisterSceneWithServices(engine::EnumName(SceneName::WexaHome), &WEXA::WexaHome::BuildScene);
     RegisterSceneWithServices(engine::EnumName(SceneName::Dictionary), &DictionaryScene::Build);
-    // The least playroom of ours, with the games played over it.
+    // The playroom's room with the app's entries to the games played over it.
     PlayroomScene::Connect();
-    RegisterSceneWithServices(engine::EnumName(SceneName::ZereZore3V), &PlayroomScene::Build);
+    Zerezore3V::PlayroomRoom::RegisterScenes(&RegisterSceneWithServices, &PlayroomScene::Build);
     RegisterDevScenes();
 }
 

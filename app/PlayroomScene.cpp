@@ -9,13 +9,12 @@
 #include "foundation/sound/SetSoundMusicLooplist.h"
 #include "foundation/ui/UiBuild.h"
 #include "foundation/ui/UniversalBack.h"
-#include "playroom/world/CharacterFigure.h"
-#include "playroom/world/Environment3D.h"
-#include "playroom/world/GameController.h"
+#include "playroom/world/Environment3DSeam.h"
+#include "playroom/world/GameControllerSeam.h"
 #include "playroom/world/InterfaceControl.h"
 #include "learning/rewards/ResultParticleManage.h"
 #include "playroom/world/QuestDataManager.h"
-#include "playroom/world/RoomBuilder.h"
+#include "playroom/room/PlayroomRoom.h"
 
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/Debug.h"
@@ -42,12 +41,7 @@ namespace {
 
 using NeedType = Zerezore3V::CharacterDailyLife::NeedType;
 
-// The room: the camera above and behind the floor's centre, where the
-// character starts; six hiding spots around it.
-constexpr engine::Vector3 kCamera{0.0f, 8.0f, -10.0f};
-constexpr engine::Vector3 kCameraLooksAt{0.0f, 0.0f, 0.0f};
-// What the camera shows beyond the room: a light sky blue.
-constexpr engine::Color kBeyondTheRoom{0.7f, 0.87f, 1.0f, 1.0f};
+// Six hiding spots around the room's centre, where the character starts.
 const std::vector<engine::Vector3> kSpots{{-4.0f, 0.0f, 3.0f},  {0.0f, 0.0f, 4.0f},  {4.0f, 0.0f, 3.0f},
                                           {-4.0f, 0.0f, -3.0f}, {0.0f, 0.0f, -4.0f}, {4.0f, 0.0f, -3.0f}};
 constexpr float kNeedLimit = 100.0f;
@@ -89,7 +83,7 @@ void WalkButton(engine::Transform* canvas, const std::string& name, std::shared_
     engine::Button* button = QuorUI::MakeButton(name, canvas, kWalkSize, kWalkCentre + offset);
     static_cast<engine::Image*>(button->targetGraphic())->sprite(std::move(arrow));
     button->onClick().AddListener([step] {
-        if (const auto& character = Zerezore3V::GameController::selectedCharacter)
+        if (const auto& character = Zerezore3V::GameControllerSeam::selectedCharacter)
             character->transform()->position(character->transform()->position() + step);
     });
 }
@@ -125,8 +119,8 @@ protected:
 // Where the coin panel shows over the selected character as the room's camera sees it; the
 // panel's centre without a character or camera.
 engine::Vector2 CharacterPoint(const ResultParticleManage& panel) {
-    const auto& character = Zerezore3V::GameController::selectedCharacter;
-    const auto& camera = Zerezore3V::Environment3D::camera3d;
+    const auto& character = Zerezore3V::GameControllerSeam::selectedCharacter;
+    const auto& camera = Zerezore3V::Environment3DSeam::camera3d;
     if (!character || !camera || !panel.coinObject) return {};
     auto* area = dynamic_cast<const engine::RectTransform*>(panel.coinObject->transform()->parent());
     const engine::Vector3 screen = camera->WorldToScreenPoint(character->transform()->position());
@@ -158,19 +152,6 @@ void CreateReward(int coins) {
 } // namespace
 
 void Build(engine::Scene) {
-    Zerezore3V::QuestDataManager::Init();
-    engine::GameObject* camera = engine::GameObject::Create("Camera3D");
-    camera->transform()->position(kCamera);
-    camera->transform()->LookAt(kCameraLooksAt);
-    engine::Camera* view = camera->AddComponent<engine::Camera>();
-    view->clearFlags(engine::CameraClearFlags::SolidColor);
-    view->backgroundColor(kBeyondTheRoom);
-    Zerezore3V::Environment3D::camera3d = view;
-    Zerezore3V::RoomBuilder::BuildRoom();
-    engine::GameObject* character = engine::GameObject::Create("Character");
-    Zerezore3V::CharacterFigure::Build(Zerezore3V::GameController::SelectedCharacterType, character->transform());
-    Zerezore3V::GameController::selectedCharacter = character;
-
     engine::Transform* canvas = QuorUI::MakeScreenCanvas("PlayroomCanvas", 0)->transform();
     WalkButton(canvas, "WalkLeft", engine::Resources::Load<engine::Sprite>("UI/Icons/left"), {-kWalkGap, 0.0f},
                {-kStep, 0.0f, 0.0f});
@@ -198,7 +179,7 @@ void Connect() {
     Zerezore3V::QuestDataManager::loadQuestTables = &QuestTables;
     PlayRoom::InterfaceControl::createReward = &CreateReward;
     Zerezore3V::CharacterDailyLife::addNeedPercent = [](NeedType need, float percent) {
-        const CharacterType character = Zerezore3V::GameController::SelectedCharacterType;
+        const CharacterType character = Zerezore3V::GameControllerSeam::SelectedCharacterType;
         float& value = S().needs[NeedKey(character, need)];
         value = std::min(kNeedLimit, value + percent);
         engine::Debug::Log("[Playroom] need " + std::to_string(static_cast<int>(need)) + " of character " +

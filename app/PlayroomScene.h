@@ -6,11 +6,10 @@
 
 namespace vorlex {
 
-// The least playroom of ours, "ZereZore3V", until the playroom itself is
-// built: a furnished room with the selected character's figure, four buttons that walk it, the
-// hiding spots and panel of the word hunt, the room's 3D camera, and entries
-// that start the repeat-after-me game and the whack-a-mole word cards as the
-// playroom's quests would.
+// What the app puts over the playroom's room (playroom/room) until the playroom's own
+// interface is built: four buttons that walk the selected character, the hiding spots and
+// panel of the word hunt, entries that start the repeat-after-me game and the whack-a-mole
+// word cards as the playroom's quests would, the back button and the room's music.
 namespace PlayroomScene {
 
 // Room units a walk button moves the character.

@@ -3,6 +3,7 @@
 #include "home/page/CellItem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "engine/text/NumberParse.h"
 
 #include <algorithm>
@@ -21,9 +22,30 @@ bool ShowsCell(const engine::GameObject& object, const std::string& idOrTitle) {
     return item && (item->cellData._id == idOrTitle || item->cellData.title == idOrTitle);
 }
 
-// The path with its cell, without the number.
+// Whether the object or an active object below it reads the text.
+bool ShowsText(const engine::GameObject& object, const std::string& text) {
+    const auto texts = object.GetComponentsInChildren<engine::Text>();
+    return std::any_of(texts.begin(), texts.end(),
+                       [&text](const engine::Text* shown) { return shown->text() == text; });
+}
+
+// The text inside the closing bracket that ends `rest`, taken off it; nothing when `rest`
+// does not end in `close`. False when the bracket is empty or never opened.
+bool TakeBracket(std::string& rest, char open, char close, std::string& inside) {
+    if (rest.empty() || rest.back() != close) return true;
+    const auto at = rest.rfind(open);
+    if (at == std::string::npos || at + 2 == rest.size()) return false;
+    inside = rest.substr(at + 1, rest.size() - at - 2);
+    rest.resize(at);
+    return true;
+}
+
+// The path with its cell and text, without the number.
 std::string Named(const ScriptPath& picked) {
-    return picked.cell.empty() ? picked.path : picked.path + "[" + picked.cell + "]";
+    std::string named = picked.path;
+    if (!picked.cell.empty()) named += "[" + picked.cell + "]";
+    if (!picked.shown.empty()) named += "{" + picked.shown + "}";
+    return named;
 }
 
 } // namespace
@@ -40,17 +62,16 @@ std::optional<ScriptPath> ScriptPath::Parse(const std::string& text, std::string
         picked.number = static_cast<std::size_t>(*number);
         rest.resize(hash);
     }
-    if (!rest.empty() && rest.back() == ']') {
-        const auto open = rest.rfind('[');
-        if (open == std::string::npos || open + 2 == rest.size()) {
-            error = "[...] takes a cell id or title";
-            return std::nullopt;
-        }
-        picked.cell = rest.substr(open + 1, rest.size() - open - 2);
-        rest.resize(open);
+    if (!TakeBracket(rest, '{', '}', picked.shown)) {
+        error = "{...} takes the text an object shows";
+        return std::nullopt;
+    }
+    if (!TakeBracket(rest, '[', ']', picked.cell)) {
+        error = "[...] takes a cell id or title";
+        return std::nullopt;
     }
     if (rest.empty() || rest.find_first_of(" \t") != std::string::npos) {
-        error = "a path has no spaces outside its [...]";
+        error = "a path has no spaces outside its [...] and {...}";
         return std::nullopt;
     }
     picked.path = rest;
@@ -61,6 +82,8 @@ engine::GameObject* ScriptPath::Find(std::size_t& matches) const {
     std::vector<engine::GameObject*> found = engine::GameObject::FindAll(path);
     if (!cell.empty())
         std::erase_if(found, [this](const engine::GameObject* object) { return !ShowsCell(*object, cell); });
+    if (!shown.empty())
+        std::erase_if(found, [this](const engine::GameObject* object) { return !ShowsText(*object, shown); });
     matches = found.size();
     return number <= found.size() ? found[number - 1] : nullptr;
 }

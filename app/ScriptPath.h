@@ -18,11 +18,14 @@ namespace vorlex {
 //     GroupItem(Clone)/CellItem(Clone)#3      the third
 //     CellItem(Clone)[cell-3]                 a home cell whose cell has the id "cell-3"
 //     CellItem(Clone)[Watch: Colours]#2       the second home cell titled "Watch: Colours"
+//     CellItem(Clone){Playroom}               the first that shows the text "Playroom"
 //
-// Only the text inside the brackets may hold spaces.
+// An object shows a text when it or an active object below it carries a text component
+// reading exactly that. Only the text inside the brackets may hold spaces.
 struct ScriptPath {
     std::string path;
     std::string cell;       // a home cell's id or title; empty: any object of the path
+    std::string shown;      // a text the object shows; empty: any object of the path
     std::size_t number = 1; // the match taken, from 1
 
     // The path of a step's text, or nothing with `error` saying why it is none.

@@ -30,4 +30,13 @@ void RoutineTween(engine::GameObject* object, EasingType easingType, float start
                 std::move(onSuccess));
 }
 
+void CoroutineTween(engine::MonoBehaviour* host, EasingType easingType, float startValue, float targetValue,
+                    float duration, float delay, bool ignoreTimeScale, std::function<void(float)> onChanged,
+                    std::function<void()> onSuccess) {
+    // A runner of its own for each tween, so that none stops another.
+    Quor::RoutineTween::TweenRunner<Quor::RoutineTween::FloatTween>(host).StartTween(
+        Quor::RoutineTween::FloatTween::Make(easingType, startValue, targetValue, duration, delay, ignoreTimeScale,
+                                             std::move(onChanged), std::move(onSuccess)));
+}
+
 } // namespace QuorTweenEctensions

@@ -5,6 +5,7 @@
 
 namespace engine {
 class GameObject;
+class MonoBehaviour;
 }
 
 // The tween extension functions the app calls.
@@ -22,5 +23,11 @@ void TweenAlpha(engine::CanvasGroup* group, float start, float end, float time, 
 void RoutineTween(engine::GameObject* object, EasingType easingType, float startValue, float targetValue,
                   float duration, float delay, bool ignoreTimeScale, std::function<void(float)> onChanged,
                   std::function<void()> onSuccess);
+// A value tween run as a routine of the host, beside any other tween of it: it
+// replaces nothing and ends with the host (an inactive host jumps to the end
+// at once). With ignoreTimeScale it advances on unscaled time.
+void CoroutineTween(engine::MonoBehaviour* host, EasingType easingType, float startValue, float targetValue,
+                    float duration, float delay, bool ignoreTimeScale, std::function<void(float)> onChanged,
+                    std::function<void()> onSuccess);
 
 } // namespace QuorTweenEctensions

@@ -23,4 +23,19 @@ void FloatTween::AddOnChangedCallbackSuccess(std::function<void()> callbackSucce
     m_TargetSuccess->Add(std::move(callbackSuccess));
 }
 
+FloatTween FloatTween::Make(EasingType easingType, float startValue, float targetValue, float duration, float delay,
+                            bool ignoreTimeScale, std::function<void(float)> onChanged,
+                            std::function<void()> onSuccess) {
+    FloatTween tween;
+    tween.startValue(startValue);
+    tween.targetValue(targetValue);
+    tween.duration(duration);
+    tween.ignoreTimeScale(ignoreTimeScale);
+    tween.easingType(easingType);
+    tween.delay(delay);
+    tween.AddOnChangedCallback(std::move(onChanged));
+    tween.AddOnChangedCallbackSuccess(std::move(onSuccess));
+    return tween;
+}
+
 } // namespace Quor::RoutineTween

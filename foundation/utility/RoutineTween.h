@@ -55,6 +55,10 @@ public:
     void AddOnChangedCallback(std::function<void(float)> callbackUpdate);
     void AddOnChangedCallbackSuccess(std::function<void()> callbackSuccess);
 
+    // A tween of these settings reporting to the two callbacks.
+    static FloatTween Make(EasingType easingType, float startValue, float targetValue, float duration, float delay,
+                           bool ignoreTimeScale, std::function<void(float)> onChanged, std::function<void()> onSuccess);
+
     std::optional<FloatTweenCallback> m_Target;
     std::optional<SuccessTweenCallback> m_TargetSuccess;
     float m_StartValue = 0.0f;

@@ -111,12 +111,18 @@ TEST(InputScriptLines, PathsReadTheirPicks) {
         const char* path; // null: refused
         const char* cell;
         std::size_t number;
+        const char* shown = "";
     };
     const Case cases[] = {
         {"GroupItem(Clone)/CellItem(Clone)", "GroupItem(Clone)/CellItem(Clone)", "", 1},
         {"CellItem(Clone)#1", "CellItem(Clone)", "", 1},
         {"CellItem(Clone)#12", "CellItem(Clone)", "", 12},
         {"CellItem(Clone)[cell-3]", "CellItem(Clone)", "cell-3", 1},
+        {"CellItem(Clone){Playroom}", "CellItem(Clone)", "", 1, "Playroom"},
+        {"G/Cell[cell-3]{Play: Match colours}#2", "G/Cell", "cell-3", 2, "Play: Match colours"},
+        {"Cell{}", nullptr, "", 0},
+        {"Cell}", nullptr, "", 0},
+        {"{Playroom}", nullptr, "", 0},
         {"G/CellItem(Clone)[Play: Match colours]#2", "G/CellItem(Clone)", "Play: Match colours", 2},
         {"Item#x", "Item#x", "", 1},
         {"CellItem(Clone)#0", nullptr, "", 0},
@@ -136,6 +142,10 @@ TEST(InputScriptLines, PathsReadTheirPicks) {
         EXPECT_EQ(path->path, c.path);
         EXPECT_EQ(path->cell, c.cell);
         EXPECT_EQ(path->number, c.number);
+        EXPECT_EQ(path->shown, c.shown);
+        if (*c.shown) {
+            EXPECT_EQ(path->Text(), c.text) << "written as read";
+        }
     }
 }
 
@@ -357,18 +367,24 @@ TEST_F(InputScriptTest, APathPicksAmongEqualObjectsByNumberIdOrTitle) {
     engine::RectTransform* row =
         QuorUI::MakeRect("Row", engine::GameObject::Find("Canvas")->transform(), QuorUI::Fill());
     std::vector<Recorder*> cells;
-    auto addCell = [&](const char* id, const char* title) {
+    // Each cell shows its label on a text below it; a hidden label shows nothing.
+    auto addCell = [&](const char* id, const char* title, const char* label = "", bool labelShown = true) {
         const float x = -600.0f + 400.0f * static_cast<float>(cells.size());
         engine::GameObject* cell =
             QuorUI::MakeWith<engine::Image>("Cell", row, QuorUI::At({x, 0}, {200, 200}))->gameObject();
         auto* item = cell->AddComponent<CellItem>();
         item->cellData._id = id;
         item->cellData.title = title;
+        engine::RectTransform* frame = QuorUI::MakeRect("Frame", cell->transform(), QuorUI::Fill());
+        engine::Text* text = QuorUI::MakeText("Label", frame, QuorUI::Fill());
+        text->text(label);
+        text->raycastTarget(false);
+        text->gameObject()->SetActive(labelShown);
         cells.push_back(cell->AddComponent<Recorder>());
     };
-    addCell("cell-1", "Watch: Colours");
-    addCell("cell-2", "Play");
-    addCell("cell-3", "Watch: Colours");
+    addCell("cell-1", "Watch: Colours", "Playroom", false);
+    addCell("cell-2", "Play", "Playroom");
+    addCell("cell-3", "Watch: Colours", "Colours");
     auto tapped = [&] {
         std::vector<int> which;
         for (std::size_t i = 0; i < cells.size(); ++i)
@@ -386,6 +402,8 @@ TEST_F(InputScriptTest, APathPicksAmongEqualObjectsByNumberIdOrTitle) {
         {"0 tap Cell[cell-2]", 2},
         {"0 tap Cell[Watch: Colours]", 1},
         {"0 tap Cell[Watch: Colours]#2", 3},
+        {"0 tap Cell{Playroom}", 2},
+        {"0 tap Row/Cell[Watch: Colours]{Colours}", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -397,6 +415,8 @@ TEST_F(InputScriptTest, APathPicksAmongEqualObjectsByNumberIdOrTitle) {
     const std::pair<const char*, const char*> misses[] = {
         {"0 tap Cell[cell-9]", "Cell[cell-9]: nothing matches it"},
         {"0 tap Cell[Play]#2", "Cell[Play]#2: Cell[Play] has 1 match"},
+        {"0 tap Cell{Red}", "Cell{Red}: nothing matches it"},
+        {"0 tap Cell[Play]{Playroom}#2", "Cell[Play]{Playroom}#2: Cell[Play]{Playroom} has 1 match"},
         {"0 tap Row/Cell#4", "Row/Cell#4: Row/Cell has 3 matches"},
     };
     for (const auto& [line, miss] : misses) {
@@ -409,7 +429,7 @@ TEST_F(InputScriptTest, APathPicksAmongEqualObjectsByNumberIdOrTitle) {
         EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [&](const auto& e) { return e.message == said; }), 1)
             << "logged once while it waits";
         EXPECT_TRUE(tapped().empty());
-        if (line != misses[2].first) continue;
+        if (line != misses[4].first) continue;
         addCell("cell-4", "Play");
         Play(script, 0.2f);
         EXPECT_TRUE(script.Done());

@@ -161,7 +161,8 @@ void CheckIncludes(const fs::path& sourceRoot, const std::vector<Library>& libra
 }
 
 void CheckFolders(const fs::path& sourceRoot, const std::vector<Library>& libraries, const Graph& graph,
-                  const Ownership& ownership, std::vector<std::string>& violations) {
+                  const Ownership& ownership, const std::vector<std::string>& floors,
+                  std::vector<std::string>& violations) {
     // One library a folder: none inside another's.
     for (const auto& [inner, innerName] : ownership.Folders())
         for (const auto& [outer, outerName] : ownership.Folders())
@@ -180,20 +181,31 @@ void CheckFolders(const fs::path& sourceRoot, const std::vector<Library>& librar
         }
         if (!tops.empty()) topOf[library.name] = *tops.begin();
     }
+    // A library in one of the floors stands on a floor of its own above the rest of its
+    // top folder; every other library stands with its top folder.
+    std::map<std::string, std::string> floorOf;
+    for (const Library& library : libraries) {
+        if (!topOf.count(library.name)) continue;
+        const auto own =
+            std::find_first_of(library.folders.begin(), library.folders.end(), floors.begin(), floors.end());
+        floorOf[library.name] = own != library.folders.end() ? *own : topOf[library.name];
+    }
     Graph folders;
-    for (const auto& [name, top] : topOf) folders[top];
+    for (const auto& [name, floor] : floorOf) folders[floor];
     for (const auto& [name, edges] : graph) {
-        if (!topOf.count(name)) continue;
+        if (!floorOf.count(name)) continue;
         for (const std::string& next : edges) {
-            if (!topOf.count(next) || topOf[next] == topOf[name]) continue;
-            std::vector<std::string>& out = folders[topOf[name]];
-            if (std::find(out.begin(), out.end(), topOf[next]) == out.end()) out.push_back(topOf[next]);
+            if (!floorOf.count(next) || floorOf[next] == floorOf[name]) continue;
+            std::vector<std::string>& out = folders[floorOf[name]];
+            if (std::find(out.begin(), out.end(), floorOf[next]) == out.end()) out.push_back(floorOf[next]);
         }
     }
     FindCycles(folders, "folder cycle: ", violations);
 
     // No source file in the top folders of libraries escapes the check.
-    for (const auto& [top, edges] : folders)
+    std::set<std::string> tops;
+    for (const auto& [name, top] : topOf) tops.insert(top);
+    for (const std::string& top : tops)
         for (const fs::path& file : SourcesBelow(sourceRoot / top)) {
             const std::string relative = fs::relative(file, sourceRoot).generic_string();
             if (ownership.OwnerOf(relative).empty()) violations.push_back("gap: " + relative);
@@ -218,13 +230,14 @@ std::vector<Library> ReadManifest(const fs::path& manifest) {
     return libraries;
 }
 
-std::vector<std::string> FindViolations(const fs::path& sourceRoot, const std::vector<Library>& libraries) {
+std::vector<std::string> FindViolations(const fs::path& sourceRoot, const std::vector<Library>& libraries,
+                                        const std::vector<std::string>& floors) {
     std::vector<std::string> violations;
     const Graph graph = DependencyGraph(libraries);
     FindCycles(graph, "cycle: ", violations);
     const Ownership ownership(libraries);
     CheckIncludes(sourceRoot, libraries, graph, ownership, violations);
-    CheckFolders(sourceRoot, libraries, graph, ownership, violations);
+    CheckFolders(sourceRoot, libraries, graph, ownership, floors, violations);
     return violations;
 }
 

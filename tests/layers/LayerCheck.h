@@ -30,10 +30,13 @@ std::vector<Library> ReadManifest(const std::filesystem::path& manifest);
 // - a library folder inside another's: "nested: <folder> (<library>) in <folder> (<library>)";
 // - a library whose folders lie in two top folders: "spread: <library> over <top>, <top>";
 // - a cycle among the top folders, each standing where its libraries' dependencies put it:
-//   "folder cycle: <top> -> … -> <top>";
+//   "folder cycle: <top> -> … -> <top>"; a library folder named in `floors` stands as a
+//   floor of its own, apart from the rest of its top folder (a library of the folder's
+//   subsystem that builds on the subsystems above the folder's other libraries);
 // - a source file under a top folder of libraries that no library owns: "gap: <file>".
 // Dependencies that name no library of the manifest (third-party targets) are ignored.
-std::vector<std::string> FindViolations(const std::filesystem::path& sourceRoot, const std::vector<Library>& libraries);
+std::vector<std::string> FindViolations(const std::filesystem::path& sourceRoot, const std::vector<Library>& libraries,
+                                        const std::vector<std::string>& floors = {});
 
 // The libraries and folders of the manifest that a layout text (the README's
 // layout section) does not name: "<library>" or "<folder>/" for each one missing.

@@ -102,6 +102,13 @@ TEST_F(PlantedTree, FoldersFollowTheLayers) {
                                                             "folder cycle: one -> two -> one",
                                                             "gap: one/Loose.h",
                                                         }));
+    // Standing on a floor of its own, the upper library closes no circle; a floor that
+    // its own top folder's lower floor uses still does.
+    std::vector<layers::Library> floored = {libraries[0], libraries[2], libraries[3]};
+    EXPECT_EQ(layers::FindViolations(root_, floored, {"one/upper"}), (std::vector<std::string>{"gap: one/Loose.h"}));
+    floored.push_back({"side", {"one/side"}, {"upper"}});
+    EXPECT_EQ(layers::FindViolations(root_, floored, {"one/upper"}),
+              (std::vector<std::string>{"folder cycle: one -> one/upper -> two -> one", "gap: one/Loose.h"}));
 }
 
 TEST_F(PlantedTree, ManifestLinesAreRead) {
@@ -134,7 +141,8 @@ TEST(SourceTree, FollowsTheDeclaredLayers) {
     for (const char* expected : {"engine_core", "engine_ui", "foundation", "backend", "learning", "home", "devtools",
                                  "vorlex_app", "seams_playroom", "activities_frame", "games_quiz"})
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
-    EXPECT_EQ(layers::FindViolations(SOURCE_ROOT, libraries), std::vector<std::string>{});
+    // The playroom's room builds on the home, above the playroom's lower libraries.
+    EXPECT_EQ(layers::FindViolations(SOURCE_ROOT, libraries, {"playroom/room"}), std::vector<std::string>{});
 
     std::ifstream readme(fs::path(SOURCE_ROOT) / "README.md");
     std::stringstream text;

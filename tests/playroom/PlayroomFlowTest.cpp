@@ -4,8 +4,8 @@
 #include "activities/tracing/hideandseek/HideAndSeekPanel.h"
 #include "activities/tracing/hideandseek/ItemHideAndSeek.h"
 #include "app/PlayroomScene.h"
-#include "playroom/world/Environment3D.h"
-#include "playroom/world/GameController.h"
+#include "playroom/world/Environment3DSeam.h"
+#include "playroom/world/GameControllerSeam.h"
 #include "playroom/world/InterfaceControl.h"
 #include "learning/rewards/ResultParticleManage.h"
 #include "backend/storage/LocalDataPlayer.h"
@@ -39,7 +39,7 @@ protected:
     }
 
     static engine::Vector3 CharacterAt() {
-        return Zerezore3V::GameController::selectedCharacter->transform()->position();
+        return Zerezore3V::GameControllerSeam::selectedCharacter->transform()->position();
     }
 
     // Walks the character to the point with the room's walk buttons, one step a tap.
@@ -76,7 +76,7 @@ TEST_F(PlayroomFlowTest, TheWordCardsFromThePlayroomEndBackThereWithCoinsFunAndT
     ASSERT_TRUE(Await([&] { return ActiveScene() == "ZereZore3V" && !manager->IsLoading(); }, 2000));
     ASSERT_EQ(RewardBodies().size(), 1u);
     EXPECT_NE(RewardBodies()[0].find(R"("amount":3})"), std::string::npos) << RewardBodies()[0];
-    EXPECT_EQ(vorlex::PlayroomScene::NeedPercent(CharacterType::Pira, NeedType::Fun), 50.0f);
+    EXPECT_EQ(vorlex::PlayroomScene::NeedPercent(CharacterType::Dovo, NeedType::Fun), 50.0f);
     EXPECT_TRUE(Zerezore3V::QuestDataManager::Quests().at(0).isComplete);
 }
 
@@ -88,7 +88,7 @@ TEST_F(PlayroomFlowTest, WithoutARightTapTheGameEndsWithoutCoinsButStillReportsT
     EXPECT_TRUE(RewardBodies().empty());
     EXPECT_EQ(engine::GameObject::Find("CanvasCoin(Clone)"), nullptr);
     EXPECT_TRUE(Zerezore3V::QuestDataManager::Quests().at(0).isComplete);
-    EXPECT_EQ(vorlex::PlayroomScene::NeedPercent(CharacterType::Pira, NeedType::Fun), 50.0f);
+    EXPECT_EQ(vorlex::PlayroomScene::NeedPercent(CharacterType::Dovo, NeedType::Fun), 50.0f);
 }
 
 // The room's camera shows the floor with the selected character's figure on it, and the figure
@@ -96,7 +96,7 @@ TEST_F(PlayroomFlowTest, WithoutARightTapTheGameEndsWithoutCoinsButStillReportsT
 TEST_F(PlayroomFlowTest, TheRoomIsDrawnWithTheCharactersFigureWhereItWalks) {
     Open(SceneName::ZereZore3V);
     const engine::Vector3 chest =
-        Zerezore3V::Environment3D::camera3d->WorldToScreenPoint(CharacterAt() + engine::Vector3{0, 0.7f, 0});
+        Zerezore3V::Environment3DSeam::camera3d->WorldToScreenPoint(CharacterAt() + engine::Vector3{0, 0.7f, 0});
     const auto x = static_cast<int32_t>(chest.x), y = static_cast<int32_t>(chest.y);
     engine::FrameRenderer renderer;
     const engine::Color32 withFigure = renderer.Render().GetPixel(x, y);

@@ -2,7 +2,7 @@
 
 #include "learning/WaitExtention.h"
 #include "playroom/characters/ChatAiController.h"
-#include "playroom/world/GameController.h"
+#include "playroom/world/GameControllerSeam.h"
 #include "speech/tts/TtsManager.h"
 
 #include "foundation/sound/SoundManager.h"
@@ -86,6 +86,6 @@ void TalkGameCharacter::ShowShadow(bool shown) {
 
 void TalkGameCharacter::Speak(const std::string& text, std::function<void()> then) {
     const CharacterVoiceConfig voice =
-        ChatAiController::GetCharacterTtsConfig(Zerezore3V::GameController::SelectedCharacterType);
+        ChatAiController::GetCharacterTtsConfig(Zerezore3V::GameControllerSeam::SelectedCharacterType);
     TalkGameVoice::Talk(animator.get(), text, voice.voice_name, voice.pitch, std::move(then));
 }

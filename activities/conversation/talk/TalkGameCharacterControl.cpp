@@ -7,7 +7,7 @@
 #include "learning/WaitExtention.h"
 #include "learning/rewards/ResultParticleManage.h"
 #include "playroom/characters/CharacterDailyLife.h"
-#include "playroom/world/GameController.h"
+#include "playroom/world/GameControllerSeam.h"
 #include "playroom/world/QuestDataManager.h"
 
 #include "backend/localization/StringExtension.h"
@@ -34,7 +34,7 @@ void PlayEffect(const std::string& name) { QuorUI::PlayNamedSound(name); }
 
 void TalkGameCharacterControl::Start() {
     for (const SelectedCharacterTalk& entry : selectedCharacterTalkList)
-        if (entry.characterType == Zerezore3V::GameController::SelectedCharacterType)
+        if (entry.characterType == Zerezore3V::GameControllerSeam::SelectedCharacterType)
             mainCharacter = entry.characterScript;
     if (nextButton) {
         nextButton->gameObject()->SetActive(false);

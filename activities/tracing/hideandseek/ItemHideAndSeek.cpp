@@ -3,8 +3,8 @@
 #include "activities/tracing/hideandseek/HintData.h"
 
 #include "learning/WaitExtention.h"
-#include "playroom/world/Environment3D.h"
-#include "playroom/world/GameController.h"
+#include "playroom/world/Environment3DSeam.h"
+#include "playroom/world/GameControllerSeam.h"
 
 #include "foundation/sound/SoundManager.h"
 #include "speech/tts/TtsManager.h"
@@ -29,11 +29,11 @@ constexpr float kFoundScroll = 5.0f;
 
 } // namespace
 
-void ItemHideAndSeek::Awake() { cam = Zerezore3V::Environment3D::camera3d; }
+void ItemHideAndSeek::Awake() { cam = Zerezore3V::Environment3DSeam::camera3d; }
 
 void ItemHideAndSeek::Update() {
     if (spriteLookat && cam) spriteLookat->LookAt(*cam->transform());
-    const auto& character = Zerezore3V::GameController::selectedCharacter;
+    const auto& character = Zerezore3V::GameControllerSeam::selectedCharacter;
     if (!character || !interacItem || !hideAndSeekManager) return;
     distance = engine::Vector3::Distance(character->transform()->position(), interacItem->position());
     if (distance <= hideAndSeekManager->length && !isTouch) {

@@ -5,7 +5,7 @@
 #include "activities/tracing/hideandseek/HintData.h"
 #include "activities/tracing/hideandseek/ItemHideAndSeek.h"
 #include "activities/tracing/hideandseek/PointerArrow.h"
-#include "playroom/world/GameController.h"
+#include "playroom/world/GameControllerSeam.h"
 
 #include "foundation/files/Services.h"
 
@@ -42,7 +42,7 @@ protected:
         Wait(1.0f);
     }
     static void MoveCharacterTo(engine::Vector3 at) {
-        Zerezore3V::GameController::selectedCharacter->transform()->position(at);
+        Zerezore3V::GameControllerSeam::selectedCharacter->transform()->position(at);
     }
     static engine::Vector3 At(const ItemHideAndSeek& item) { return item.transform()->position(); }
 };

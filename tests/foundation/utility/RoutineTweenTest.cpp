@@ -173,4 +173,49 @@ TEST_F(RoutineTweenTest, ARunnerWithoutContainerOrAValueWithoutListenerDeliversN
     EXPECT_EQ(r.successes, 0);
 }
 
+// The routine tween of a host: several run side by side, each from its start to its
+// target value, and they end with their host.
+TEST_F(RoutineTweenTest, CoroutineTweensOfOneHostRunSideBySideBetweenTheirValues) {
+    auto* host = MakeObject("host")->AddComponent<Quor::TweenerII>();
+    std::vector<float> up, down;
+    int successes = 0;
+    const auto success = [&successes] { ++successes; };
+    QuorTweenEctensions::CoroutineTween(
+        host, EasingType::Linear, 10.0f, 20.0f, 0.2f, 0.0f, false, [&up](float v) { up.push_back(v); }, success);
+    Frame(2);
+    QuorTweenEctensions::CoroutineTween(
+        host, EasingType::Linear, 5.0f, -5.0f, 0.1f, 0.0f, false, [&down](float v) { down.push_back(v); }, success);
+    Frame(10);
+    ASSERT_FALSE(up.empty());
+    ASSERT_FALSE(down.empty());
+    EXPECT_EQ(up.front(), 10.0f);
+    EXPECT_EQ(up.back(), 20.0f);
+    EXPECT_EQ(down.front(), 5.0f);
+    EXPECT_EQ(down.back(), -5.0f);
+    EXPECT_TRUE(std::is_sorted(up.begin(), up.end()));
+    EXPECT_EQ(successes, 2) << "the second tween did not stop the first";
+    EXPECT_TRUE(host->GetComponents<Quor::TweenerII>().size() == 1u && !host->m_FloatTweenRunner)
+        << "the host's own value tween is not used";
+}
+
+TEST_F(RoutineTweenTest, ACoroutineTweenEndsWithItsHostAndCanIgnoreTheTimeScale) {
+    GameObject* obj = MakeObject("host");
+    auto* host = obj->AddComponent<Quor::TweenerII>();
+    Report paused, dropped;
+    engine::Time::timeScale(0.0f);
+    QuorTweenEctensions::CoroutineTween(host, EasingType::Linear, 0.0f, 1.0f, 0.2f, 0.0f, true, paused.changed(),
+                                        paused.succeeded());
+    Frame(10);
+    paused.ExpectFinished();
+    engine::Time::timeScale(1.0f);
+    QuorTweenEctensions::CoroutineTween(host, EasingType::Linear, 0.0f, 1.0f, 0.5f, 0.0f, false, dropped.changed(),
+                                        dropped.succeeded());
+    Frame(3);
+    const auto seen = dropped.values.size();
+    engine::Object::Destroy(host);
+    Frame(30);
+    EXPECT_LE(dropped.values.size(), seen + 1);
+    EXPECT_EQ(dropped.successes, 0);
+}
+
 } // namespace

@@ -5,12 +5,13 @@
 
 namespace Zerezore3V {
 
-// The playroom's 3D surroundings; its camera is the one the room is seen through.
-struct Environment3D {
+// What the playroom's room (playroom/room) tells the layers below it: the camera the
+// room is seen through, set when the room is created.
+struct Environment3DSeam {
     static inline engine::Ref<engine::Camera> camera3d;
 };
 
 } // namespace Zerezore3V
 
 // A new engine starts without a playroom camera.
-inline const engine::PerEngineStatics environment3DStatics(Zerezore3V::Environment3D::camera3d);
+inline const engine::PerEngineStatics environment3DStatics(Zerezore3V::Environment3DSeam::camera3d);

@@ -1,0 +1,216 @@
+#include "playroom/room/PlayroomRoom.h"
+
+#include "backend/scenes/SceneName.h"
+#include "playroom/room/CharacterBehaviour.h"
+#include "playroom/room/CharacterNames.h"
+#include "playroom/room/Environment3D.h"
+#include "playroom/room/GameController.h"
+#include "playroom/room/LockCamera.h"
+#include "playroom/room/ZoomInOutZerezore3V.h"
+#include "playroom/world/CharacterFigure.h"
+#include "playroom/world/RoomBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/Camera.h"
+#include "engine/physics3d/BoxCollider.h"
+#include "engine/physics3d/LayerNames.h"
+#include "engine/text/EnumNames.h"
+#include "engine/ui/CameraBrain.h"
+#include "engine/ui/VirtualCamera.h"
+
+#include <array>
+#include <utility>
+
+namespace Zerezore3V::PlayroomRoom {
+namespace {
+
+using engine::Vector3;
+
+// The room's layers.
+constexpr int kGroundLayer = 8, kCharacterLayer = 9, kItemLayer = 10;
+
+// The furnished floor spans x −6..6 and z −5..5; things stand a little inside its walls, the
+// camera pans over the middle; the ground reaches well beyond it so that the room's view
+// finds ground across the screen.
+constexpr Vector3 kFloorSize{12.0f, 0.1f, 10.0f};
+constexpr Vector3 kMovableSize{11.0f, 0.1f, 9.0f};
+constexpr Vector3 kCameraAreaSize{6.0f, 0.1f, 10.0f};
+constexpr Vector3 kGroundSize{60.0f, 0.1f, 40.0f};
+constexpr Vector3 kWallSize{0.2f, 1.0f, 3.0f};
+constexpr float kWallHeight = 1.5f;
+
+// The room camera above and behind the floor's centre; it cuts to a new live camera in
+// half a second. What it shows beyond the room: a light sky blue.
+constexpr Vector3 kCamera{0.0f, 8.0f, -10.0f};
+constexpr float kBlendTime = 0.5f;
+constexpr engine::Color kBeyondTheRoom{0.7f, 0.87f, 1.0f, 1.0f};
+
+// The five virtual cameras, each where it stands from the character it follows and the
+// point above the character it faces: the room view, the close views and the whole room.
+struct CamSpec {
+    const char* name;
+    Vector3 offset;
+    float lookHeight;
+};
+constexpr std::array<CamSpec, 5> kCams{{
+    {"PanFollow", {0.0f, 8.0f, -10.0f}, 0.0f},
+    {"Zoom", {0.0f, 2.5f, -4.0f}, 1.2f},
+    {"ZoomRight", {-1.2f, 2.2f, -4.0f}, 1.2f},
+    {"ZoomShortSpeak", {0.0f, 3.5f, -5.5f}, 1.0f},
+    {"ZoomOut", {0.0f, 11.0f, -14.0f}, 0.0f},
+}};
+constexpr Vector3 kAnchor{0.0f, 0.0f, 0.0f};
+
+// The characters: the remembered one at the centre, a second one beside it.
+constexpr Vector3 kSelectedAt{0.0f, 0.0f, 0.0f};
+constexpr Vector3 kSecondAt{2.5f, 0.0f, 1.5f};
+constexpr Vector3 kCharacterBox{1.0f, 1.9f, 1.0f};
+
+// Where a character waits for each need, by the furniture that serves it.
+struct NeedSpot {
+    const char* name;
+    Vector3 at;
+};
+constexpr std::array<NeedSpot, 5> kNeedSpots{{
+    {"BladderSpot", {-5.0f, 0.0f, -4.0f}},
+    {"HungerSpot", {-3.8f, 0.0f, 1.6f}}, // by the table
+    {"EnergySpot", {4.6f, 0.0f, 0.2f}},  // by the bed
+    {"FunSpot", {2.2f, 0.0f, 3.0f}},     // by the toy box
+    {"HygieneSpot", {5.0f, 0.0f, -4.0f}},
+}};
+// The playground: the rug.
+constexpr Vector3 kPlaygroundSize{4.0f, 2.0f, 3.0f};
+
+int Layer(int number, const char* name) {
+    if (engine::LayerNames::NameToLayer(name) < 0) engine::LayerNames::Define(number, name);
+    return engine::LayerNames::NameToLayer(name);
+}
+
+engine::BoxCollider* Box(const char* name, engine::Transform* parent, Vector3 at, Vector3 size, int layer = 0) {
+    engine::GameObject* object = engine::GameObject::Create(name);
+    object->transform()->SetParent(parent, false);
+    object->transform()->position(at);
+    object->layer(layer);
+    auto* box = object->AddComponent<engine::BoxCollider>();
+    box->size(size);
+    return box;
+}
+
+engine::Camera* BuildCamera() {
+    engine::GameObject* rig = engine::GameObject::Create("CameraParent");
+    engine::GameObject* eye = engine::GameObject::Create("Camera3D");
+    eye->transform()->SetParent(rig->transform(), false);
+    eye->transform()->position(kCamera);
+    eye->transform()->LookAt(Vector3{});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->clearFlags(engine::CameraClearFlags::SolidColor);
+    camera->backgroundColor(kBeyondTheRoom);
+    eye->AddComponent<engine::CameraBrain>()->defaultBlendTime(kBlendTime);
+    return camera;
+}
+
+void BuildEnvironment(engine::Camera* camera) {
+    // The room's boxes stand in the world before the room is created, which fits its walls
+    // to the floor.
+    engine::Transform* parent = engine::GameObject::Create("RoomGeometry")->transform();
+    engine::GameObject* object = engine::GameObject::Create("Environment3D");
+    object->SetActive(false);
+    auto* room = object->AddComponent<Environment3D>();
+    const int ground = Layer(kGroundLayer, "Ground");
+    room->camera3d = camera;
+    room->groundLayer = 1 << ground;
+    room->characterLayer = 1 << Layer(kCharacterLayer, "Character");
+    room->itemLayer = 1 << Layer(kItemLayer, "Item");
+    room->floor = Box("Floor", parent, {}, kFloorSize);
+    room->movable = Box("Movable", parent, {}, kMovableSize);
+    room->cameraArea = Box("CameraArea", parent, {}, kCameraAreaSize);
+    Box("Ground", parent, {0.0f, -kFloorSize.y, 0.0f}, kGroundSize, ground);
+    // The walls' local y runs along the floor edge they stand on.
+    const std::pair<const char*, Vector3> walls[] = {
+        {"LeftWall", {90, 0, 0}}, {"RightWall", {90, 0, 0}}, {"FrontWall", {0, 0, 90}}, {"BackWall", {0, 0, 90}}};
+    for (const auto& [name, turn] : walls) {
+        engine::BoxCollider* wall = Box(name, parent, {0.0f, kWallHeight, 0.0f}, kWallSize);
+        wall->transform()->eulerAngles(turn);
+        room->invisibleWalls.emplace_back(wall->gameObject());
+    }
+    // In NeedType order.
+    for (const NeedSpot& need : kNeedSpots) {
+        engine::GameObject* spot = engine::GameObject::Create(need.name);
+        spot->transform()->SetParent(parent, false);
+        spot->transform()->position(need.at);
+        room->needLocations.emplace_back(spot);
+    }
+    engine::BoxCollider* playground = Box("PlaygroundZone", parent, {}, kPlaygroundSize);
+    playground->isTrigger(true);
+    room->zoneColliders.emplace_back(playground);
+    object->SetActive(true);
+}
+
+CharacterBehaviour* BuildCharacter(CharacterType type, engine::Transform* parent, Vector3 at) {
+    engine::GameObject* object = engine::GameObject::Create(CharacterName(type));
+    object->transform()->SetParent(parent, false);
+    object->transform()->position(at);
+    object->layer(engine::LayerNames::NameToLayer("Character"));
+    auto* box = object->AddComponent<engine::BoxCollider>();
+    box->size(kCharacterBox);
+    box->center({0.0f, kCharacterBox.y / 2.0f, 0.0f});
+    CharacterFigure::Build(type, object->transform());
+    auto* character = object->AddComponent<CharacterBehaviour>();
+    character->characterType = type;
+    return character;
+}
+
+void BuildController() {
+    engine::GameObject* object = engine::GameObject::Create("GameController");
+    object->SetActive(false);
+    const CharacterType remembered = GameController::SelectedCharacterType;
+    BuildCharacter(remembered, object->transform(), kSelectedAt);
+    const CharacterType second = remembered == CharacterType::Dovo ? CharacterType::Pira : CharacterType::Dovo;
+    BuildCharacter(second, object->transform(), kSecondAt);
+    auto* controller = object->AddComponent<GameController>();
+
+    engine::GameObject* cams = engine::GameObject::Create("VirtualCameras");
+    for (std::size_t i = 0; i < kCams.size(); ++i) {
+        engine::GameObject* camObject = engine::GameObject::Create(kCams[i].name);
+        camObject->transform()->SetParent(cams->transform(), false);
+        camObject->transform()->position(kSelectedAt + kCams[i].offset);
+        camObject->transform()->LookAt(kSelectedAt + Vector3{0.0f, kCams[i].lookHeight, 0.0f});
+        auto* cam = camObject->AddComponent<engine::VirtualCamera>();
+        cam->followOffset(kCams[i].offset);
+        cam->Priority(i == 0 ? GameController::CamFocusPriority : GameController::CamLostfocusPriority);
+        controller->virtualCams.emplace_back(cam);
+    }
+    engine::GameObject* anchor = engine::GameObject::Create("ZoomOutAnchor");
+    anchor->transform()->position(kAnchor);
+    auto* zoomOutAnchor = anchor->AddComponent<ZoomInOutZerezore3V>();
+    zoomOutAnchor->follow = anchor;
+    controller->zoomInOutZerezore3V = zoomOutAnchor;
+    // The whole room's view moves only along the room.
+    engine::VirtualCamera* zoomOut = controller->virtualCams.back().get();
+    auto* lock = zoomOut->gameObject()->AddComponent<LockCamera>();
+    lock->y = lock->z = true;
+    lock->startPosition = kAnchor + kCams.back().offset;
+    zoomOut->Follow(anchor->transform());
+    object->SetActive(true);
+}
+
+} // namespace
+
+void Build() {
+    engine::Camera* camera = BuildCamera();
+    RoomBuilder::BuildRoom();
+    BuildEnvironment(camera);
+    BuildController();
+}
+
+void RegisterScenes(const RegisterScene& registerScene, engine::SceneManager::SceneBuilder entries) {
+    const auto build = [entries = std::move(entries)](engine::Scene scene) {
+        Build();
+        if (entries) entries(scene);
+    };
+    registerScene(engine::EnumName(SceneName::ZereZore3V), build);
+    registerScene(engine::EnumName(SceneName::Zerezore3VTutorial), build);
+}
+
+} // namespace Zerezore3V::PlayroomRoom

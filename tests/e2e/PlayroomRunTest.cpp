@@ -1,0 +1,40 @@
+#include "tests/e2e/AppRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace e2e {
+namespace {
+
+// The room as the room camera shows it on the default screen (1920 × 1080): the second
+// character, Pira, stands at (2.5, 0, 1.5), its middle here; the floor in front of the
+// remembered one lies across the lower part of the screen.
+constexpr const char* kSecondCharacter = "1135 657";
+constexpr const char* kDragOverTheFloor = "960 300 1260 300 0.5";
+
+// The playroom, opened as the first scene of a signed-in run: its cameras stand with PanFollow
+// live; a tap on the second character selects it and points the cameras at it, a drag over
+// the floor pans the room, and the back button leads home with nothing left of the room.
+TEST(PlayroomRun, ATapSelectsTheSecondCharacterADragPansAndTheBackButtonLeadsHome) {
+    AppRun run;
+    run.SignInDemoAccount();
+    const std::string input = run.WriteFile("playroom.txt", std::string("0 wait GameController\n") + "+3 tap " +
+                                                                kSecondCharacter + "\n+2 drag " + kDragOverTheFloor +
+                                                                "\n+2 tap OverlayCanvas(Clone)/UniversalBack\n" +
+                                                                "+0 wait GroupItem(Clone)/CellItem(Clone)\n+1 quit\n")
+                                  .string();
+    const AppResult result = run.Run({"--scene", "ZereZore3V", "--input", input, "--seconds", "90"});
+    EXPECT_EQ(result.status, 0) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "LoadScene:newLearningPath").size(), 1u) << result.log;
+    const std::string cameras = ", cameras PanFollow 20 Zoom 10 ZoomRight 10 ZoomShortSpeak 10 ZoomOut 10";
+    EXPECT_EQ(LinesWith(result.log, "[GameController] selected Dovo" + cameras).size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "[GameController] selected Pira" + cameras).size(), 1u) << result.log;
+    const auto panned = LinesWith(result.log, "[GameController] panned the room to x -");
+    EXPECT_EQ(panned.size(), 1u) << result.log;
+    EXPECT_TRUE(LinesWith(result.log, "error ").empty()) << result.log;
+    EXPECT_TRUE(LinesWith(result.log, "exception ").empty()) << result.log;
+}
+
+} // namespace
+} // namespace e2e

@@ -184,14 +184,6 @@ std::string SceneOf(const std::string& type) {
     return {};
 }
 
-// The first screens known to be drawn flat, a plain ground with white boxes in a few colours,
-// as what they show are images whose builders give them no picture (so none is missing either).
-const std::map<std::string, std::string> kFlatScreens = {
-    {"SWIPE", "the swipe game's yes and no zones and its card are images without a picture"},
-    {"MC", "the memory-pair board's cards and panels are images without a picture"},
-    {"EASY_SPELLING", "the letter match's word card and letter slots are images without a picture"},
-};
-
 class GameFirstScreen : public ScreenLook, public testing::WithParamInterface<GameRow> {};
 
 // Each game of the game table opened from home as a child opens it, its first screen drawn once
@@ -208,10 +200,7 @@ TEST_P(GameFirstScreen, LooksRight) {
     if (row.type == "DG") firstScreen = "+0 wait SpeakButton\n+1 quit\n";
     else options.insert(options.end(), {"--until-scene", SceneOf(row.type)});
     Shoot("game-" + row.type, OpenFromHome(row) + firstScreen, "300", options, 1920, 1080);
-    ExpectPicturesAndLabels();
-    if (const auto flat = kFlatScreens.find(row.type); flat != kFlatScreens.end())
-        GTEST_SKIP() << "its colours are not counted: " << flat->second;
-    ExpectColours();
+    ExpectLooksRight();
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GameFirstScreen, testing::ValuesIn(GameRows()),

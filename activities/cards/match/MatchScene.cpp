@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteAtlas.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/media/components/Animator.h"
@@ -169,6 +170,7 @@ std::shared_ptr<SFXData> GameSounds() {
 // (scale 0 while face down) and its finger hint.
 engine::GameObject* BuildCard(engine::Transform* parent, int index) {
     engine::Image* frame = QuorUI::MakeImage("Card" + std::to_string(index), parent, QuorUI::At({}, kCardSize));
+    frame->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Card"));
     engine::GameObject* root = frame->gameObject();
     auto* card = root->AddComponent<CardDisplay>();
     card->cardFront = frame;
@@ -178,7 +180,7 @@ engine::GameObject* BuildCard(engine::Transform* parent, int index) {
     const auto flip = FlagController("Flip", "OnFlip");
     card->flipAni->runtimeAnimatorController(flip);
     card->flipAniList = {flip, flip};
-    card->bgImgCardSpr = {Plain(engine::Color(0.3f, 0.4f, 0.8f, 1.0f), "card_back")};
+    card->bgImgCardSpr = {engine::Resources::Load<engine::Sprite>("UI/Panels/CardBack")};
     card->cardBack = Picture("Back", root->transform(), QuorUI::Fill());
     card->bgImg = Picture("Piece", root->transform(), QuorUI::Fill());
     card->bgShadowImg = Picture("Shadow", root->transform(), QuorUI::Fill());
@@ -216,7 +218,11 @@ engine::GameObject* BuildTile() {
     return root->gameObject();
 }
 
-engine::GameObject* BuildSlot() { return QuorUI::MakeImage("Slot", nullptr, QuorUI::At({}, kSlotSize))->gameObject(); }
+engine::GameObject* BuildSlot() {
+    engine::Image* slot = QuorUI::MakeImage("Slot", nullptr, QuorUI::At({}, kSlotSize));
+    slot->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Slot"));
+    return slot->gameObject();
+}
 
 // A connected pair: two halves side by side, each with its picture.
 engine::GameObject* BuildPair() {

@@ -54,7 +54,9 @@ engine::GameObject* BuildFrameTest() {
 
 engine::GameObject* BuildFingerPoint() {
     engine::RectTransform* root = QuorUI::MakeRect("FingerPoint", nullptr, QuorUI::Fill());
-    QuorUI::MakeImage("Finger", root, kFinger)->raycastTarget(false);
+    engine::Image* finger = QuorUI::MakeImage("Finger", root, kFinger);
+    finger->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/finger"));
+    finger->raycastTarget(false);
     return root->gameObject();
 }
 

@@ -70,6 +70,7 @@ constexpr float kPopUpSeconds = 1.5f;
 constexpr float kFlipSeconds = 0.3f;
 constexpr float kShuffleSeconds = 3.0f;
 constexpr int kPlainSide = 4;
+constexpr engine::Color kVeil{1.0f, 1.0f, 1.0f, 0.3f};
 
 const char* const kShuffleFlags[] = {"is_suffle2", "is_suffle3", "is_suffle4"};
 
@@ -192,6 +193,7 @@ engine::GameObject* BuildCard(engine::Transform* parent, int index) {
     card->cardFlipFx = Effect("FlipFx", root->transform());
     engine::RectTransform* finger =
         QuorUI::MakeImage("Finger", root->transform(), QuorUI::At(kFingerAt, kFingerSize))->rectTransform();
+    finger->GetComponent<engine::Image>()->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/finger"));
     finger->GetComponent<engine::Image>()->raycastTarget(false);
     finger->gameObject()->SetActive(false);
     card->fingerMatchCard = finger->gameObject();
@@ -213,6 +215,7 @@ engine::GameObject* BuildTile() {
     card->cardFxStarRight = Effect("StarRight", root);
     card->cardFxStarLeft = Effect("StarLeft", root);
     engine::Image* finger = Picture("Finger", root, QuorUI::At(kFingerAt, kFingerSize));
+    finger->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/finger"));
     finger->gameObject()->SetActive(false);
     card->fingerObject = finger->gameObject();
     return root->gameObject();
@@ -326,6 +329,8 @@ void Build(engine::Scene) {
     loader->bgBoardTileImg = Picture("BackgroundTile", game->transform(), QuorUI::Fill());
     loader->bgBoardTileImg->enabled(false);
     loader->blurFilterImg = Picture("Blur", game->transform(), QuorUI::Fill());
+    // A light veil over the ground, which shows through it.
+    loader->blurFilterImg->color(kVeil);
     loader->bgAtlas = Atlas("background_", engine::Color(0.85f, 0.93f, 1.0f, 1.0f));
     loader->bgSpliteAtlas = Atlas("bg_split_", engine::Color(1.0f, 1.0f, 1.0f, 0.3f));
 

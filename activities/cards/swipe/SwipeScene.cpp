@@ -180,6 +180,8 @@ engine::GameObject* BuildGame() {
     manager->back_card = QuorUI::MakeImage("Back", card->transform(), QuorUI::Fill());
     manager->front_card = QuorUI::MakeImage("Front", card->transform(), QuorUI::Fill());
     display->imgSpr = QuorUI::MakeImage("Picture", card->transform(), kPicture);
+    // An empty frame until the content's picture comes.
+    display->imgSpr->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Slot"));
     display->CardSprRect = display->imgSpr->rectTransform();
     for (const engine::Ref<engine::Image>& face : {manager->back_card, manager->front_card, display->imgSpr})
         face->raycastTarget(false);
@@ -189,6 +191,7 @@ engine::GameObject* BuildGame() {
         QuorUI::MakeRect("CorrectFx", root, kCard)->gameObject()->AddComponent<engine::ParticleSystem>();
 
     engine::Image* finger = QuorUI::MakeImage("Finger", root, kFinger);
+    finger->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/finger"));
     finger->raycastTarget(false);
     finger->gameObject()->SetActive(false);
     manager->fingerObj = finger->gameObject();

@@ -187,6 +187,7 @@ engine::GameObject* BuildGame(engine::Transform* layer) {
     for (auto& card : ui->choices) card->gameManager = manager;
     BuildCelebration(root, *manager);
     engine::Image* finger = QuorUI::MakeImage("Finger", root, kFinger);
+    finger->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/finger"));
     finger->raycastTarget(false);
     finger->gameObject()->SetActive(false);
     ui->fingerObj = finger->rectTransform();

@@ -27,7 +27,7 @@ const std::map<std::string, std::string> kWhiteBoxesLeft = {
     {"speech-lab", "a small box in the home page's bottom corner (the run stays on the home page)"},
     {"playroom", "a box in the top corner"},
     {"game-EASY_SPELLING", "the word's picture while it loads"},
-    {"game-EASY_SPELLING_VIDEO", "the word's picture while it loads, on a white ground"},
+    {"game-EASY_SPELLING_VIDEO", "the word's picture while it loads"},
     {"game-TREASURE", "a box at the corner of the picture"},
     {"game-MINICHAT", "a box over the picture card"},
     {"game-REPEAT_GAME", "the ground around the talk view"},

@@ -144,6 +144,8 @@ engine::GameObject* BuildGame(engine::Transform* layer) {
     ui->bgImage = QuorUI::MakeImage("Background", root, QuorUI::Fill());
     ui->bgImage->raycastTarget(false);
     ui->bgImageList = {Picture("meadow", {0.75f, 0.9f, 0.7f, 1.0f}), Picture("sea", {0.7f, 0.85f, 0.95f, 1.0f})};
+    // The first ground until the game draws one (a lesson's game starts without).
+    ui->bgImage->sprite(ui->bgImageList.front());
     engine::Image* blur = QuorUI::MakeImage("BackgroundBlur", root, QuorUI::Fill());
     blur->color({1.0f, 1.0f, 1.0f, 0.3f});
     blur->raycastTarget(false);

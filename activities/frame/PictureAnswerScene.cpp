@@ -8,9 +8,11 @@
 #include "backend/scenes/SceneName.h"
 #include "foundation/ui/UiBuild.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/text/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -52,7 +54,9 @@ engine::GameObject* BuildFrameTest() {
 
 engine::GameObject* BuildFingerPoint() {
     engine::RectTransform* root = QuorUI::MakeRect("FingerPoint", nullptr, QuorUI::Fill());
-    QuorUI::MakeImage("Finger", root, kFinger)->raycastTarget(false);
+    engine::Image* finger = QuorUI::MakeImage("Finger", root, kFinger);
+    finger->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/finger"));
+    finger->raycastTarget(false);
     return root->gameObject();
 }
 
@@ -92,11 +96,14 @@ void Build(engine::Transform* canvas) {
     BuildEffects();
     auto* panel = QuorUI::MakeWith<engine::Image>("BackgroundPanel", canvas, kLayout);
     QuorUI::Stretch(panel->rectTransform());
+    // Behind the answers where the lesson shows no video frame: the lesson's ground.
+    panel->sprite(engine::Resources::Load<engine::Sprite>("Backgrounds/Lesson"));
     panel->raycastTarget(false);
     panel->gameObject()->SetActive(false);
     engine::RectTransform* root = QuorUI::MakeRect("RectMapper", canvas, kLayout);
     QuorUI::Stretch(root);
     engine::Button* repeat = QuorUI::MakeButton("RepeatButton", root, kRepeatSize);
+    repeat->image()->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/speaker"));
     auto* repeatRect = repeat->gameObject()->GetComponent<engine::RectTransform>();
     repeatRect->anchorMin({0.5f, 1.0f});
     repeatRect->anchorMax({0.5f, 1.0f});

@@ -27,7 +27,9 @@
 #include "speechscreens/lab/SpeechLabTemplate.h"
 #include "speechscreens/lab/WordRecordTemplate.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/media/components/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -36,6 +38,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/text/EnumNames.h"
+#include "engine/ui/Button.h"
 
 namespace SpeakingGameScene {
 
@@ -48,6 +51,7 @@ using DicSpeaking::DictPhonicGroup;
 constexpr engine::Vector2 kLayout{1280.0f, 720.0f};
 constexpr QuorUI::RectLayout kTitle = QuorUI::At({0.0f, 320.0f}, {600.0f, 70.0f});
 constexpr QuorUI::RectLayout kCodeButton = QuorUI::At({540.0f, 320.0f}, {180.0f, 60.0f});
+constexpr engine::Color kCodeButtonColour{0.96f, 0.65f, 0.14f, 1.0f};
 constexpr QuorUI::RectLayout kCodePopup = QuorUI::At({0.0f, 0.0f}, {600.0f, 360.0f});
 constexpr QuorUI::RectLayout kCodeField = QuorUI::At({0.0f, 40.0f}, {420.0f, 80.0f});
 constexpr QuorUI::RectLayout kJoin = QuorUI::At({-110.0f, -100.0f}, {180.0f, 70.0f});
@@ -183,6 +187,8 @@ void BuildSpeakingGame() {
     engine::RectTransform* mainPanel = QuorUI::MakeRect("MainPanel", root, QuorUI::Fill());
     game->mainPanel = mainPanel->gameObject();
     game->codeBtn = QuorUI::MakeButton("ClassCodeButton", mainPanel, kCodeButton);
+    game->codeBtn->image()->sprite(engine::Resources::Load<engine::Sprite>("UI/Button"));
+    game->codeBtn->image()->color(kCodeButtonColour);
 
     engine::RectTransform* gamePlay = QuorUI::MakeRect("GamePlayPanel", root, QuorUI::Fill());
     game->gamePlayPanel = gamePlay->gameObject();

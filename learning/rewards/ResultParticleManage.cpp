@@ -14,9 +14,13 @@
 #include "foundation/utility/QuorSafetyAction.h"
 #include "foundation/utility/QuorTweenEctensions.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/Object.h"
 #include "engine/core/OwnerBound.h"
 #include "engine/core/SceneManager.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/text/EnumNames.h"
 #include "engine/core/PerEngine.h"
 
@@ -52,6 +56,8 @@ bool InPlayroom() {
 }
 
 constexpr int kCoinCanvasOrder = 30;
+// The veil over the game while the coin screen is up.
+constexpr engine::Color kVeil{0.0f, 0.0f, 0.0f, 0.5f};
 
 // The layout of the coin screen: the panel over a touch blocker, the burst,
 // the amount card, the collect button and the jewel counter in the top corner.
@@ -61,13 +67,15 @@ engine::GameObject* BuildCanvasCoin() {
     engine::RectTransform* panel = QuorUI::MakeRect("PanelCoin", root, {1366, 768});
     auto* manage = panel->gameObject()->AddComponent<ResultParticleManage>();
     manage->blockRaycast = QuorUI::MakeWith<engine::Image>("BlockRaycast", panel, {1366, 768});
+    manage->blockRaycast->color(kVeil);
     manage->particle = QuorUI::MakeRect("Particle", panel, {0, 0})->gameObject()->AddComponent<engine::ParticleSystem>();
     manage->smoke = QuorUI::MakeRect("Smoke", panel, {300, 300})->gameObject();
     manage->canvas = root->gameObject()->GetComponent<engine::Canvas>();
 
     manage->coinShowCountTemplate = engine::ObjectTemplate("CoinShowCount", [] {
         engine::RectTransform* card = QuorUI::MakeRect("CoinShowCount", nullptr, {260, 120});
-        QuorUI::MakeWith<engine::Image>("Icon", card, {100, 100});
+        QuorUI::MakeWith<engine::Image>("Icon", card, {100, 100})
+            ->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/coin"));
         QuorUI::MakeWith<engine::Text>("Amount", card, {140, 100})->text("x0");
         return card->gameObject();
     });
@@ -77,6 +85,7 @@ engine::GameObject* BuildCanvasCoin() {
 
     manage->coinObjectTemplate = engine::ObjectTemplate("Coin", [] {
         engine::Image* coin = QuorUI::MakeWith<engine::Image>("Coin", nullptr, {60, 60});
+        coin->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/coin"));
         coin->gameObject()->AddComponent<BazierCurveScript>()->easing = EasingFunction::Ease::EaseInOutQuad;
         return coin->gameObject();
     });
@@ -84,6 +93,9 @@ engine::GameObject* BuildCanvasCoin() {
     manage->coinObject->gameObject()->SetActive(false);
 
     manage->coinNextButton = QuorUI::MakeButton("NextButton", panel, {200, 80}, {0, -250});
+    // The round arrow on: it goes on.
+    manage->coinNextButton->image()->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/right"));
+    manage->coinNextButton->image()->preserveAspect(true);
 
     engine::RectTransform* counter = QuorUI::MakeRect("CoinParent", root, {220, 80});
     counter->anchoredPosition({560, 330});

@@ -10,7 +10,10 @@
 #include "learning/video/SubTitleMenuDisplay.h"
 #include "foundation/ui/UiBuild.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/media/components/PlaylistMediaPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -28,6 +31,15 @@ namespace {
 constexpr float kWidth = 1280.0f;
 constexpr float kHeight = 720.0f;
 constexpr engine::Vector2 kButton{120.0f, 80.0f};
+// The cover over the display until the video's first frame: a dark screen, as a player shows.
+constexpr engine::Color kCover{0.08f, 0.09f, 0.14f, 1.0f};
+constexpr engine::Color kSubtitleButton{0.29f, 0.56f, 0.89f, 1.0f};
+
+// A rounded button of ours in the colour (the toggles of the language menu stay white).
+void DrawAsButton(engine::Image* image, engine::Color colour = engine::Color::white()) {
+    image->sprite(engine::Resources::Load<engine::Sprite>("UI/Button"));
+    image->color(colour);
+}
 
 void EnsurePlaylistPlayer() {
     if (VidplayContoller::Instance()) return;
@@ -45,6 +57,7 @@ SubTitle::MenuDisplay* BuildLanguageMenu(engine::Transform* parent, engine::Vect
     const char* names[] = {"None", "Eng", "Other"};
     for (int i = 0; i < 3; ++i) {
         auto* box = QuorUI::MakeWith<engine::Image>(names[i], page, {kButton.x * 2.0f, kButton.y});
+        DrawAsButton(box);
         box->rectTransform()->anchoredPosition({0.0f, kButton.y * static_cast<float>(1 - i)});
         auto* toggle = box->gameObject()->AddComponent<engine::Toggle>();
         toggle->targetGraphic(box);
@@ -70,6 +83,7 @@ void BuildSubtitles(engine::Transform* canvas) {
     // The subtitle button in the top left corner opens the page of the three settings below it.
     const engine::Vector2 corner{-kWidth / 2.0f + kButton.x, kHeight / 2.0f - kButton.y};
     subtitles->subtitleButton = QuorUI::MakeButton("SubtitleButton", root, kButton, corner);
+    DrawAsButton(subtitles->subtitleButton->image(), kSubtitleButton);
     subtitles->menu = BuildLanguageMenu(root, corner - engine::Vector2{0.0f, 2.0f * kButton.y});
     root->gameObject()->SetActive(true);
 }
@@ -84,7 +98,11 @@ void MovieGameScene::Build(engine::Scene) {
     auto* display = QuorUI::MakeWith<engine::RawImage>("Display", root, {kWidth, kHeight})
                         ->gameObject()
                         ->AddComponent<VideoDisplay>();
+    // Where the display has no video frame, a lesson game shows on the lesson's own ground.
+    display->GetComponent<engine::RawImage>()->texture(
+        engine::Resources::Load<engine::Texture2D>("Backgrounds/Lesson"));
     auto* fade = QuorUI::MakeWith<engine::Image>("Fade", root, {kWidth, kHeight});
+    fade->color(kCover);
     // The fade only covers the video's first frame; the lesson's games take taps through it.
     fade->raycastTarget(false);
     const engine::Vector2 corner{kWidth / 2.0f - kButton.x, kHeight / 2.0f - kButton.y};
@@ -92,6 +110,10 @@ void MovieGameScene::Build(engine::Scene) {
     engine::RectTransform* games = QuorUI::MakeRect("GameCanvas", root, {kWidth, kHeight});
     QuorUI::Stretch(games);
     engine::Button* skip = QuorUI::MakeButton("Skip", root, kButton, corner);
+    // The round arrow on: it skips the rest of the video.
+    engine::Image* skipIcon = skip->image();
+    skipIcon->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/right"));
+    skipIcon->preserveAspect(true);
     BuildSubtitles(root);
 
     ActivitySceneParts::AddHomeSkip(root, kButton, corner - engine::Vector2{kButton.x, 0.0f});

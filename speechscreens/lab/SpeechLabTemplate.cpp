@@ -17,6 +17,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/bundles/ResourceAssets.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -63,6 +64,8 @@ constexpr QuorUI::RectLayout kTileCaption = QuorUI::At({0.0f, -100.0f}, {220.0f,
 constexpr int kTileColumns = 4;
 constexpr float kTileSpacing = 30.0f;
 
+// The fill of the progress bar and the score gauge.
+constexpr engine::Color kFill{0.48f, 0.75f, 0.26f, 1.0f};
 constexpr const char* kRowTemplate = "SpeechLab/ResultRow";
 constexpr const char* kTopicTemplate = "SpeechLab/TopicRow";
 constexpr const char* kPhonicTemplate = "SpeechLab/PhonicRow";
@@ -89,6 +92,7 @@ engine::GameObject* BuildRow(const std::string& name, bool withPicture) {
 
 engine::GameObject* BuildTile() {
     engine::Button* button = QuorUI::MakeButton("TagTile", nullptr, kTile);
+    button->image()->sprite(engine::Resources::Load<engine::Sprite>("UI/Button"));
     auto* tile = button->gameObject()->AddComponent<SpLLibraryItemElement>();
     tile->selectBtn = button;
     tile->img = QuorUI::MakeWith<engine::RawImage>("Cover", button->transform(), kTileCover);
@@ -101,12 +105,14 @@ engine::GameObject* BuildTile() {
 void BuildResult(SpLManager& manager, engine::Transform* root) {
     engine::RectTransform* popup = QuorUI::MakeRect("ResultPopup", root, QuorUI::Fill());
     popup->anchoredPosition({0.0f, SpLManager::kHidden});
-    popup->gameObject()->AddComponent<engine::Image>();
+    popup->gameObject()->AddComponent<engine::Image>()->sprite(
+        engine::Resources::Load<engine::Sprite>("Backgrounds/SpeechLab"));
     auto* result = popup->gameObject()->AddComponent<SpLResult>();
     result->wordText = QuorUI::MakeText("Word", popup, kResultWord);
     engine::Image* fill = QuorUI::MakeImage("Gauge", popup, kGauge);
     fill->type(engine::Image::Type::Filled);
     fill->fillAmount(0.0f);
+    fill->color(kFill);
     auto* gauge = fill->gameObject()->AddComponent<DicScorePercent>();
     gauge->fillImage = fill;
     gauge->percentText = QuorUI::MakeText("GaugeText", popup, kGaugeText);
@@ -119,6 +125,8 @@ void BuildResult(SpLManager& manager, engine::Transform* root) {
     result->itemPhonicPf = PhonicRow();
     result->continueBtn = QuorUI::MakeButton("ContinueButton", popup, kContinue);
     result->doneBtn = QuorUI::MakeButton("DoneButton", popup, kDone);
+    for (engine::Button* button : {result->continueBtn.get(), result->doneBtn.get()})
+        button->image()->sprite(engine::Resources::Load<engine::Sprite>("UI/Button"));
     result->doneBtn->gameObject()->SetActive(false);
     // No Chinese praise recordings of our own: the English ones stand in.
     result->perfect = result->perfectChi = Sound("praise_perfect");
@@ -132,7 +140,8 @@ void BuildResult(SpLManager& manager, engine::Transform* root) {
 void BuildLibrary(SpLManager& manager, engine::Transform* root) {
     engine::RectTransform* panel = QuorUI::MakeRect("Library", root, QuorUI::Fill());
     panel->gameObject()->SetActive(false);
-    panel->gameObject()->AddComponent<engine::Image>();
+    panel->gameObject()->AddComponent<engine::Image>()->sprite(
+        engine::Resources::Load<engine::Sprite>("Backgrounds/SpeechLab"));
     auto* library = panel->gameObject()->AddComponent<SpLLibraryPanel>();
     engine::RectTransform* content = LabLayouts::ScrollContent("TagGrid", panel, kGrid);
     engine::GameObject* view = content->parent()->parent()->gameObject();
@@ -147,6 +156,7 @@ void BuildLibrary(SpLManager& manager, engine::Transform* root) {
     controller->SpaceElementsPoolCapacity = kTileColumns;
     library->gridController = controller;
     engine::Button* close = QuorUI::MakeButton("CloseLibrary", panel, kCloseLibrary);
+    close->image()->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/back"));
     close->onClick().AddListener([&manager] { manager.HideLibrary(); });
     manager.library = library;
 }
@@ -155,12 +165,14 @@ engine::GameObject* Build() {
     engine::RectTransform* root = QuorUI::MakeRect("SpeechLebAddOn", nullptr, kLayout);
     QuorUI::Stretch(root);
     root->gameObject()->SetActive(false);
-    root->gameObject()->AddComponent<engine::Image>();
+    root->gameObject()->AddComponent<engine::Image>()->sprite(
+        engine::Resources::Load<engine::Sprite>("Backgrounds/SpeechLab"));
     auto* manager = root->gameObject()->AddComponent<SpLManager>();
 
     engine::Image* progress = QuorUI::MakeImage("Progress", root, kProgress);
     progress->type(engine::Image::Type::Filled);
     progress->fillAmount(0.0f);
+    progress->color(kFill);
     auto* bar = progress->gameObject()->AddComponent<DictProgressBar>();
     bar->fillImage = progress;
     manager->dictProgressBar = bar;
@@ -173,10 +185,13 @@ engine::GameObject* Build() {
     game->speakButton = SpeakButtonTemplates::MakeSttButtonV2("Mic", round, kMicRest);
     manager->gamePanel = game;
 
+    // The tag library's star and the recorded words' speaker.
     engine::Button* open = QuorUI::MakeButton("LibraryButton", root, kLibraryButton);
+    open->image()->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/star"));
     open->onClick().AddListener([manager] { manager->ShowLibrary(); });
     // The child's recorded words open over the panel.
     engine::Button* records = QuorUI::MakeButton("RecordsButton", root, kRecordsButton);
+    records->image()->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/speaker"));
     records->onClick().AddListener([root] { WordRecordManager::Open(root); });
 
     BuildResult(*manager, root);

@@ -20,6 +20,23 @@ namespace {
 // default 1920 x 1080 screen.
 constexpr int kSmallWidth = 1280, kSmallHeight = 720;
 
+// The screens that still show white boxes, by their picture's name, and what the boxes are:
+// the check for them is left out until their builders name pictures for those images.
+const std::map<std::string, std::string> kWhiteBoxesLeft = {
+    {"home", "a box beside the topic's title on the home page"},
+    {"speech-lab", "a small box in the home page's bottom corner (the run stays on the home page)"},
+    {"playroom", "a box in the top corner"},
+    {"game-EASY_SPELLING", "the word's picture while it loads"},
+    {"game-EASY_SPELLING_VIDEO", "the word's picture while it loads"},
+    {"game-TREASURE", "a box at the corner of the picture"},
+    {"game-MINICHAT", "a box over the picture card"},
+    {"game-REPEAT_GAME", "the ground around the talk view"},
+    {"game-CHR", "the tour's panel, a button and a picture box"},
+    {"game-TRACING_DOT", "the letter's frame under the finger"},
+    {"game-FLYING", "the counter's digits"},
+    {"game-DG", "the word page's cards and buttons"},
+};
+
 // A label as a run with --screenshot reports it: its button, its text, the pixels its glyphs
 // cover and the button's rectangle on the screen (x1, y1 excluded / far sides), its colour.
 struct DrawnLabel {
@@ -67,6 +84,7 @@ protected:
     // screenshot of the last frame; the picture and the log are kept in the build tree.
     void Shoot(const std::string& name, const std::string& input, const std::string& seconds,
                std::vector<std::string> options = {}, int width = kSmallWidth, int height = kSmallHeight) {
+        shotName = name;
         screenWidth = width;
         screenHeight = height;
         run.SignInDemoAccount();
@@ -95,9 +113,11 @@ protected:
         return static_cast<unsigned>(p.r) << 16 | static_cast<unsigned>(p.g) << 8 | p.b;
     }
 
-    // The screen's look: more than one colour, and its pictures and labels (below).
+    // The screen's look: more than one colour, no white box (but where some are known to be
+    // left), and its pictures and labels (below).
     void ExpectLooksRight() {
         ExpectColours();
+        if (!kWhiteBoxesLeft.contains(shotName)) ExpectNoWhiteBox();
         ExpectPicturesAndLabels();
     }
 
@@ -106,6 +126,42 @@ protected:
         for (int y = 0; y < screenHeight; y += 2)
             for (int x = 0; x < screenWidth; x += 2) colours.insert(At(x, y));
         EXPECT_GT(colours.size(), 10u) << "a frame of one colour";
+    }
+
+    // An image that names no picture draws a white rectangle: a patch of pure white whose
+    // bounding box's four corners are white too, at least kBoxSide pixels a side. The pictures of
+    // ours are rounded at their corners and outlined, so none of them makes one.
+    void ExpectNoWhiteBox() {
+        constexpr unsigned kWhite = 0xFFFFFF;
+        constexpr int kBoxSide = 40;
+        std::vector<bool> seen(pixels.size());
+        const auto index = [this](int x, int y) {
+            return static_cast<std::size_t>(y) * static_cast<std::size_t>(screenWidth) + static_cast<std::size_t>(x);
+        };
+        for (int y0 = 0; y0 < screenHeight; ++y0)
+            for (int x0 = 0; x0 < screenWidth; ++x0) {
+                if (seen[index(x0, y0)] || At(x0, y0) != kWhite) continue;
+                int box[4] = {x0, y0, x0, y0};
+                std::vector<std::pair<int, int>> todo{{x0, y0}};
+                seen[index(x0, y0)] = true;
+                while (!todo.empty()) {
+                    const auto [x, y] = todo.back();
+                    todo.pop_back();
+                    box[0] = std::min(box[0], x), box[1] = std::min(box[1], y);
+                    box[2] = std::max(box[2], x), box[3] = std::max(box[3], y);
+                    for (const auto& [nx, ny] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}})
+                        if (nx >= 0 && ny >= 0 && nx < screenWidth && ny < screenHeight && !seen[index(nx, ny)] &&
+                            At(nx, ny) == kWhite) {
+                            seen[index(nx, ny)] = true;
+                            todo.emplace_back(nx, ny);
+                        }
+                }
+                if (box[2] - box[0] + 1 < kBoxSide || box[3] - box[1] + 1 < kBoxSide) continue;
+                const bool square = At(box[0], box[1]) == kWhite && At(box[2], box[1]) == kWhite &&
+                                    At(box[0], box[3]) == kWhite && At(box[2], box[3]) == kWhite;
+                EXPECT_FALSE(square) << "a white box from (" << box[0] << ", " << box[1] << ") to (" << box[2] << ", "
+                                     << box[3] << ") of the picture, from its top left";
+            }
     }
 
     // Every named picture found, and each label of a button a finger can reach drawn inside
@@ -131,6 +187,7 @@ protected:
         }
     }
 
+    std::string shotName;
     int screenWidth = kSmallWidth, screenHeight = kSmallHeight;
     AppRun run;
     AppResult result;
@@ -184,14 +241,6 @@ std::string SceneOf(const std::string& type) {
     return {};
 }
 
-// The first screens known to be drawn flat, a plain ground with white boxes in a few colours,
-// as what they show are images whose builders give them no picture (so none is missing either).
-const std::map<std::string, std::string> kFlatScreens = {
-    {"SWIPE", "the swipe game's yes and no zones and its card are images without a picture"},
-    {"MC", "the memory-pair board's cards and panels are images without a picture"},
-    {"EASY_SPELLING", "the letter match's word card and letter slots are images without a picture"},
-};
-
 class GameFirstScreen : public ScreenLook, public testing::WithParamInterface<GameRow> {};
 
 // Each game of the game table opened from home as a child opens it, its first screen drawn once
@@ -208,10 +257,7 @@ TEST_P(GameFirstScreen, LooksRight) {
     if (row.type == "DG") firstScreen = "+0 wait SpeakButton\n+1 quit\n";
     else options.insert(options.end(), {"--until-scene", SceneOf(row.type)});
     Shoot("game-" + row.type, OpenFromHome(row) + firstScreen, "300", options, 1920, 1080);
-    ExpectPicturesAndLabels();
-    if (const auto flat = kFlatScreens.find(row.type); flat != kFlatScreens.end())
-        GTEST_SKIP() << "its colours are not counted: " << flat->second;
-    ExpectColours();
+    ExpectLooksRight();
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GameFirstScreen, testing::ValuesIn(GameRows()),

@@ -50,6 +50,14 @@ bool Speaker(Point p) {
     return InPolygon(p, cone, 4) || box || waves;
 }
 
+// A hand pointing up with its index finger: the games' hint of where to touch.
+bool Finger(Point p) {
+    const bool finger = InRoundedBox(p, {-0.05f, 0.2f}, 0.13f, 0.42f, 0.13f);
+    const bool palm = InRoundedBox(p, {0.08f, -0.3f}, 0.34f, 0.3f, 0.14f);
+    const bool thumb = InRoundedBox(p, {-0.3f, -0.18f}, 0.1f, 0.2f, 0.1f);
+    return finger || palm || thumb;
+}
+
 const std::map<std::string, std::function<bool(Point)>>& Glyphs() {
     static const std::map<std::string, std::function<bool(Point)>> glyphs{
         {"back",
@@ -84,6 +92,7 @@ const std::map<std::string, std::function<bool(Point)>>& Glyphs() {
         {"lock", Lock},
         {"microphone", Microphone},
         {"speaker", Speaker},
+        {"finger", Finger},
     };
     return glyphs;
 }

@@ -17,8 +17,8 @@ bool InRoundedBox(Point p, Point centre, float hw, float hh, float radius);
 // Inside the polygon (even-odd rule) of `count` corners.
 bool InPolygon(Point p, const Point* corners, int count);
 
-// The icons' glyphs: back, pause, home, play, star, coin, lock, microphone, speaker and the
-// arrows left, right, up, down. Whether p lies on the named glyph; false for an unknown name.
+// The icons' glyphs: back, pause, home, play, star, coin, lock, microphone, speaker, the
+// pointing finger and the arrows left, right, up, down. Whether p lies on the named glyph; false for an unknown name.
 bool OnGlyph(const std::string& glyph, Point p);
 bool IsGlyph(const std::string& glyph);
 

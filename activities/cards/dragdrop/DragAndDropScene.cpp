@@ -113,7 +113,9 @@ engine::GameObject* BuildFingerHint() {
     auto* animator = root->gameObject()->AddComponent<engine::Animator>();
     if (auto controller = engine::AnimatorController::FromJson(kFingerController))
         animator->runtimeAnimatorController(std::make_shared<engine::AnimatorController>(*controller));
-    QuorUI::MakeWith<engine::Image>("Finger", root, kFingerSize)->raycastTarget(false);
+    auto* finger = QuorUI::MakeWith<engine::Image>("Finger", root, kFingerSize);
+    finger->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/finger"));
+    finger->raycastTarget(false);
     return root->gameObject();
 }
 

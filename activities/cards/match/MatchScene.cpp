@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteAtlas.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/media/components/Animator.h"
@@ -69,6 +70,7 @@ constexpr float kPopUpSeconds = 1.5f;
 constexpr float kFlipSeconds = 0.3f;
 constexpr float kShuffleSeconds = 3.0f;
 constexpr int kPlainSide = 4;
+constexpr engine::Color kVeil{1.0f, 1.0f, 1.0f, 0.3f};
 
 const char* const kShuffleFlags[] = {"is_suffle2", "is_suffle3", "is_suffle4"};
 
@@ -169,6 +171,7 @@ std::shared_ptr<SFXData> GameSounds() {
 // (scale 0 while face down) and its finger hint.
 engine::GameObject* BuildCard(engine::Transform* parent, int index) {
     engine::Image* frame = QuorUI::MakeImage("Card" + std::to_string(index), parent, QuorUI::At({}, kCardSize));
+    frame->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Card"));
     engine::GameObject* root = frame->gameObject();
     auto* card = root->AddComponent<CardDisplay>();
     card->cardFront = frame;
@@ -178,7 +181,7 @@ engine::GameObject* BuildCard(engine::Transform* parent, int index) {
     const auto flip = FlagController("Flip", "OnFlip");
     card->flipAni->runtimeAnimatorController(flip);
     card->flipAniList = {flip, flip};
-    card->bgImgCardSpr = {Plain(engine::Color(0.3f, 0.4f, 0.8f, 1.0f), "card_back")};
+    card->bgImgCardSpr = {engine::Resources::Load<engine::Sprite>("UI/Panels/CardBack")};
     card->cardBack = Picture("Back", root->transform(), QuorUI::Fill());
     card->bgImg = Picture("Piece", root->transform(), QuorUI::Fill());
     card->bgShadowImg = Picture("Shadow", root->transform(), QuorUI::Fill());
@@ -190,6 +193,7 @@ engine::GameObject* BuildCard(engine::Transform* parent, int index) {
     card->cardFlipFx = Effect("FlipFx", root->transform());
     engine::RectTransform* finger =
         QuorUI::MakeImage("Finger", root->transform(), QuorUI::At(kFingerAt, kFingerSize))->rectTransform();
+    finger->GetComponent<engine::Image>()->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/finger"));
     finger->GetComponent<engine::Image>()->raycastTarget(false);
     finger->gameObject()->SetActive(false);
     card->fingerMatchCard = finger->gameObject();
@@ -211,12 +215,17 @@ engine::GameObject* BuildTile() {
     card->cardFxStarRight = Effect("StarRight", root);
     card->cardFxStarLeft = Effect("StarLeft", root);
     engine::Image* finger = Picture("Finger", root, QuorUI::At(kFingerAt, kFingerSize));
+    finger->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/finger"));
     finger->gameObject()->SetActive(false);
     card->fingerObject = finger->gameObject();
     return root->gameObject();
 }
 
-engine::GameObject* BuildSlot() { return QuorUI::MakeImage("Slot", nullptr, QuorUI::At({}, kSlotSize))->gameObject(); }
+engine::GameObject* BuildSlot() {
+    engine::Image* slot = QuorUI::MakeImage("Slot", nullptr, QuorUI::At({}, kSlotSize));
+    slot->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Slot"));
+    return slot->gameObject();
+}
 
 // A connected pair: two halves side by side, each with its picture.
 engine::GameObject* BuildPair() {
@@ -320,6 +329,8 @@ void Build(engine::Scene) {
     loader->bgBoardTileImg = Picture("BackgroundTile", game->transform(), QuorUI::Fill());
     loader->bgBoardTileImg->enabled(false);
     loader->blurFilterImg = Picture("Blur", game->transform(), QuorUI::Fill());
+    // A light veil over the ground, which shows through it.
+    loader->blurFilterImg->color(kVeil);
     loader->bgAtlas = Atlas("background_", engine::Color(0.85f, 0.93f, 1.0f, 1.0f));
     loader->bgSpliteAtlas = Atlas("bg_split_", engine::Color(1.0f, 1.0f, 1.0f, 0.3f));
 

@@ -13,8 +13,10 @@
 #include "foundation/sound/SFXTable.h"
 #include "foundation/ui/UiBuild.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/media/AnimatorController.h"
 #include "engine/media/components/Animator.h"
 #include "engine/media/components/ParticleSystem.h"
@@ -39,10 +41,8 @@ constexpr QuorUI::RectLayout kFinger = QuorUI::At({120.0f, -200.0f}, {100.0f, 10
 // The "true" zone on the left, the "false" zone on the right.
 constexpr QuorUI::RectLayout kTrueZone = QuorUI::At({-430.0f, -20.0f}, {320.0f, 480.0f});
 constexpr QuorUI::RectLayout kFalseZone = QuorUI::At({430.0f, -20.0f}, {320.0f, 480.0f});
-// The built-in backgrounds and card faces.
+// The built-in backgrounds.
 constexpr engine::Color kBackgrounds[] = {{0.80f, 0.92f, 1.0f}, {0.85f, 1.0f, 0.85f}, {1.0f, 0.93f, 0.80f}};
-constexpr engine::Color kBackFace{0.35f, 0.45f, 0.85f};
-constexpr engine::Color kFrontFace{1.0f, 1.0f, 1.0f};
 
 // Clip lengths and the times of their events, in seconds.
 constexpr float kFlipLength = 0.5f;
@@ -125,8 +125,9 @@ std::shared_ptr<engine::AnimatorController> CardController() {
 }
 
 DropZone* BuildZone(const std::string& name, engine::Transform* root, const QuorUI::RectLayout& layout, bool isCorrect,
-                    bool isRight, SwipeManager* manager) {
+                    bool isRight, SwipeManager* manager, std::shared_ptr<engine::Sprite> picture) {
     engine::Button* button = QuorUI::MakeButton(name, root, layout);
+    button->image()->sprite(std::move(picture));
     auto* zone = button->gameObject()->AddComponent<DropZone>();
     zone->swipeManager = manager;
     zone->isCorrect = isCorrect;
@@ -155,24 +156,32 @@ engine::GameObject* BuildGame() {
     sounds->swipeData = QuorSound::LoadSFXTable(kSoundTable);
     manager->swipeSoundManager = sounds;
     for (const engine::Color& colour : kBackgrounds) manager->randomBgImg.push_back(CardGameScene::PlainSprite(colour));
-    manager->default_back_card = CardGameScene::PlainSprite(kBackFace);
-    manager->default_front_card = CardGameScene::PlainSprite(kFrontFace);
+    manager->default_back_card = engine::Resources::Load<engine::Sprite>("UI/Panels/CardBack");
+    manager->default_front_card = engine::Resources::Load<engine::Sprite>("UI/Panels/Card");
 
     engine::Image* background = QuorUI::MakeImage("Background", root, QuorUI::Fill());
     background->raycastTarget(false);
     manager->bgImg = background;
     manager->titleQuizTxt = QuorUI::MakeText("Title", root, kTitle, "");
     manager->titleQuizTxt->raycastTarget(false);
-    manager->correctObj = BuildZone("TrueZone", root, kTrueZone, true, false, manager)->gameObject();
-    manager->wrongObj = BuildZone("FalseZone", root, kFalseZone, false, true, manager)->gameObject();
+    // The "true" zone green, the "false" zone red.
+    manager->correctObj = BuildZone("TrueZone", root, kTrueZone, true, false, manager,
+                                    engine::Resources::Load<engine::Sprite>("UI/Panels/Yes"))
+                              ->gameObject();
+    manager->wrongObj = BuildZone("FalseZone", root, kFalseZone, false, true, manager,
+                                  engine::Resources::Load<engine::Sprite>("UI/Panels/No"))
+                            ->gameObject();
 
     engine::Image* card = QuorUI::MakeImage("Card", root, kCard);
+    card->sprite(manager->default_front_card);
     auto* display = card->gameObject()->AddComponent<SwipeCardDisplay>();
     card->gameObject()->AddComponent<Draggable>()->swipeManager = manager;
     card->gameObject()->AddComponent<engine::CanvasGroup>();
     manager->back_card = QuorUI::MakeImage("Back", card->transform(), QuorUI::Fill());
     manager->front_card = QuorUI::MakeImage("Front", card->transform(), QuorUI::Fill());
     display->imgSpr = QuorUI::MakeImage("Picture", card->transform(), kPicture);
+    // An empty frame until the content's picture comes.
+    display->imgSpr->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Slot"));
     display->CardSprRect = display->imgSpr->rectTransform();
     for (const engine::Ref<engine::Image>& face : {manager->back_card, manager->front_card, display->imgSpr})
         face->raycastTarget(false);
@@ -182,6 +191,7 @@ engine::GameObject* BuildGame() {
         QuorUI::MakeRect("CorrectFx", root, kCard)->gameObject()->AddComponent<engine::ParticleSystem>();
 
     engine::Image* finger = QuorUI::MakeImage("Finger", root, kFinger);
+    finger->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/finger"));
     finger->raycastTarget(false);
     finger->gameObject()->SetActive(false);
     manager->fingerObj = finger->gameObject();

@@ -18,8 +18,10 @@
 #include "foundation/sound/SFXData.h"
 #include "foundation/ui/UiBuild.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/media/AnimatorController.h"
 #include "engine/media/components/Animator.h"
@@ -232,6 +234,7 @@ void BuildHole(engine::Transform* slot, int variant, WhackAMoleManager& manager)
     hole->mouth_Image->color({0.15f, 0.1f, 0.05f, 1.0f});
     hole->mouth_Image->raycastTarget(false);
     engine::Image* finger = QuorUI::MakeImage("Finger", root, kFinger);
+    finger->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/finger"));
     finger->raycastTarget(false);
     finger->gameObject()->SetActive(false);
     hole->fingerObj = finger->gameObject();

@@ -30,8 +30,10 @@
 #include "foundation/ui/UIPanelBehaviour.h"
 #include "foundation/ui/UiBuild.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/media/AnimatorController.h"
 #include "engine/media/components/Animator.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -61,6 +63,7 @@ constexpr engine::Vector2 kSkipAt{kLayout.x / 2.0f - 2.0f * kButton.x, kLayout.y
 constexpr float kColumnX[] = {-380.0f, 0.0f, 380.0f};
 constexpr float kRowY[] = {-140.0f, -110.0f, -80.0f};
 constexpr engine::Vector2 kSlotSize{300.0f, 400.0f};
+constexpr engine::Color kShadow{0.0f, 0.0f, 0.0f, 0.25f};
 constexpr engine::Vector2 kTapAreaSize{260.0f, 360.0f};
 constexpr engine::Vector2 kHeadAt{0.0f, 140.0f};
 constexpr int kCards = 5;
@@ -116,8 +119,11 @@ engine::GameObject* BuildMascotModel(const std::string& name, engine::Transform*
 engine::GameObject* BuildMascot(const std::string& name) {
     engine::RectTransform* root = QuorUI::MakeRect(name, nullptr, kSlotSize);
     auto* parts = root->gameObject()->AddComponent<MinichatCharacter>();
-    parts->shadow =
-        QuorUI::MakeImage("Shadow", root, QuorUI::At({0.0f, -kSlotSize.y / 2.0f}, {200.0f, 40.0f}))->gameObject();
+    // A soft round shadow under the mascot's feet.
+    engine::Image* shadow = QuorUI::MakeImage("Shadow", root, QuorUI::At({0.0f, -kSlotSize.y / 2.0f}, {200.0f, 40.0f}));
+    shadow->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Round"));
+    shadow->color(kShadow);
+    parts->shadow = shadow->gameObject();
     parts->characterSize = QuorUI::MakeRect("Size", root, kSlotSize);
     engine::RectTransform* tapArea = QuorUI::MakeRect("TapArea", root, kTapAreaSize);
     parts->tapArea = tapArea;
@@ -164,7 +170,9 @@ engine::GameObject* BuildItem(const char* name) {
 // The drag hint: a finger picture with its show and hold flags.
 engine::GameObject* BuildFingerHint() {
     engine::RectTransform* root = QuorUI::MakeRect("FingerHint", nullptr, kItemSize);
-    QuorUI::MakeImage("Finger", root, QuorUI::Fill())->raycastTarget(false);
+    engine::Image* finger = QuorUI::MakeImage("Finger", root, QuorUI::Fill());
+    finger->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/finger"));
+    finger->raycastTarget(false);
     engine::AnimatorController controller;
     controller.name = "FingerHint";
     controller.parameters = {{"isShow", AnimatorControllerParameterType::Bool},

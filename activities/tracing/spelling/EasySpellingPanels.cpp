@@ -5,7 +5,9 @@
 
 #include "foundation/ui/UiBuild.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/media/AnimatorController.h"
 #include "engine/media/components/Animator.h"
 #include "engine/ui/Button.h"
@@ -68,8 +70,10 @@ engine::GameObject* Hidden(engine::GameObject* object) {
 
 void BuildPanels(engine::Transform* root, EasySpellingGameUIController& ui) {
     engine::Button* setting = QuorUI::MakeButton("SettingButton", root, kSettingButton);
+    setting->image()->sprite(engine::Resources::Load<engine::Sprite>("UI/Button"));
     Wired(setting, ui, &EasySpellingGameUIController::ToggleSetting);
     engine::Image* settings = QuorUI::MakeImage("SettingPanel", root, kSettingPanel);
+    settings->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Card"));
     ui.SettingPanel = Hidden(settings->gameObject());
     engine::Button* mode = QuorUI::MakeButton("ObjectModeButton", settings->rectTransform(), kObjectModeButton);
     Wired(mode, ui, &EasySpellingGameUIController::ToggleObjectHelper);
@@ -81,6 +85,7 @@ void BuildPanels(engine::Transform* root, EasySpellingGameUIController& ui) {
     ui.ObjectInputHelperUI = Hidden(helper->gameObject());
 
     engine::Image* popup = QuorUI::MakeImage("PopupPanel", root, kPopup);
+    popup->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Card"));
     ui.PopupPanel = Hidden(popup->gameObject());
     Wired(QuorUI::MakeButton("NextButton", popup->rectTransform(), kPopupNext), ui,
           &EasySpellingGameUIController::DelayNext);

@@ -19,7 +19,9 @@
 
 #include "foundation/ui/UiBuild.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/media/AnimatorController.h"
 #include "engine/media/components/Animator.h"
@@ -78,7 +80,7 @@ engine::GameObject* BuildSlot() {
     object->SetActive(false);
     auto* slot = object->AddComponent<MixAndMatch::EasySpellingWordHolderController>();
     slot->background = background;
-    slot->holder = Picture("holder", {0.85f, 0.85f, 0.85f, 1.0f});
+    slot->holder = engine::Resources::Load<engine::Sprite>("UI/Panels/Slot");
     slot->charText = QuorUI::MakeText("Char", background->rectTransform(), QuorUI::Fill(), "");
     slot->charText->raycastTarget(false);
     object->AddComponent<engine::BoxCollider2D>()->size(kSlot);
@@ -104,6 +106,7 @@ void BuildChoices(engine::Transform* root, EasySpellingGameUIController& ui) {
         engine::Image* background =
             QuorUI::MakeImage("Choice" + std::to_string(i), root, QuorUI::At({kChoiceX[i], kChoiceY}, kChoice));
         auto* card = background->gameObject()->AddComponent<MixAndMatch::EasySpellingCardController>();
+        background->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Card"));
         card->background = background;
         card->group = background->gameObject()->AddComponent<engine::CanvasGroup>();
         card->cardParent = root;
@@ -117,6 +120,7 @@ void BuildChoices(engine::Transform* root, EasySpellingGameUIController& ui) {
 
 void BuildCelebration(engine::Transform* root, EasySpellingGameManager& manager) {
     engine::Image* panel = QuorUI::MakeImage("CorrectPanel", root, kCelebration);
+    panel->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Card"));
     panel->raycastTarget(false);
     manager.correctAnimator = panel->gameObject()->AddComponent<engine::Animator>();
     static const auto shown = SpellingParts::TwoStates("CorrectPanel", EasySpellingGameManager::CorrectPanelAnimateShow,
@@ -140,6 +144,8 @@ engine::GameObject* BuildGame(engine::Transform* layer) {
     ui->bgImage = QuorUI::MakeImage("Background", root, QuorUI::Fill());
     ui->bgImage->raycastTarget(false);
     ui->bgImageList = {Picture("meadow", {0.75f, 0.9f, 0.7f, 1.0f}), Picture("sea", {0.7f, 0.85f, 0.95f, 1.0f})};
+    // The first ground until the game draws one (a lesson's game starts without).
+    ui->bgImage->sprite(ui->bgImageList.front());
     engine::Image* blur = QuorUI::MakeImage("BackgroundBlur", root, QuorUI::Fill());
     blur->color({1.0f, 1.0f, 1.0f, 0.3f});
     blur->raycastTarget(false);
@@ -161,8 +167,10 @@ engine::GameObject* BuildGame(engine::Transform* layer) {
     ui->cardContainer = frame->gameObject();
     manager->backcard = QuorUI::MakeImage("BackCard", frame, QuorUI::Fill());
     manager->frontcard = QuorUI::MakeImage("FrontCard", frame, QuorUI::Fill());
-    manager->default_backcard = Picture("back", {0.9f, 0.8f, 0.5f, 1.0f});
-    manager->default_frontcard = Picture("front", {1.0f, 1.0f, 1.0f, 1.0f});
+    manager->default_backcard = engine::Resources::Load<engine::Sprite>("UI/Panels/CardBack");
+    manager->default_frontcard = engine::Resources::Load<engine::Sprite>("UI/Panels/Card");
+    manager->backcard->sprite(manager->default_backcard);
+    manager->frontcard->sprite(manager->default_frontcard);
     ui->cardImage = QuorUI::MakeImage("WordPicture", frame, kPicture);
     for (engine::Image* image : {manager->backcard.get(), manager->frontcard.get(), ui->cardImage.get()})
         image->raycastTarget(false);
@@ -181,6 +189,7 @@ engine::GameObject* BuildGame(engine::Transform* layer) {
     for (auto& card : ui->choices) card->gameManager = manager;
     BuildCelebration(root, *manager);
     engine::Image* finger = QuorUI::MakeImage("Finger", root, kFinger);
+    finger->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/finger"));
     finger->raycastTarget(false);
     finger->gameObject()->SetActive(false);
     ui->fingerObj = finger->rectTransform();

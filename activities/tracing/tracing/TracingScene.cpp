@@ -12,9 +12,11 @@
 
 #include "foundation/ui/UiBuild.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/media/AnimatorController.h"
 #include "engine/media/components/Animator.h"
@@ -99,7 +101,9 @@ engine::GameObject* BuildFinger() {
     auto* animator = root->gameObject()->AddComponent<engine::Animator>();
     if (auto controller = engine::AnimatorController::FromJson(kFingerController))
         animator->runtimeAnimatorController(std::make_shared<engine::AnimatorController>(*controller));
-    QuorUI::MakeWith<engine::Image>("Finger", root, kFinger)->raycastTarget(false);
+    auto* finger = QuorUI::MakeWith<engine::Image>("Finger", root, kFinger);
+    finger->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/finger"));
+    finger->raycastTarget(false);
     return root->gameObject();
 }
 

@@ -155,16 +155,20 @@ engine::GameObject* Hidden(engine::GameObject* object) {
 }
 
 void BuildCountdown(engine::RectTransform* screen, QuizGameUI& ui) {
+    // The count-down comes before the quiz's ground is shown: it is drawn on the same ground.
     engine::Image* panel = QuorUI::MakeImage("CountdownPanel", screen, QuorUI::Fill());
-    panel->color(kDim);
+    panel->sprite(engine::Resources::Load<engine::Sprite>("Backgrounds/Quiz"));
     ui.countdown_panel = Hidden(panel->gameObject());
     for (int step = 1; step <= kCountdownSteps; ++step) {
         engine::Image* circle = QuorUI::MakeImage("Circle" + std::to_string(step), panel->rectTransform(), kCircle);
+        circle->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Round"));
         circle->color(kCircleColour);
         QuorUI::MakeText("Number", circle->rectTransform(), QuorUI::Fill(), std::to_string(step))->raycastTarget(false);
         ui.circleDownload.emplace_back(Hidden(circle->gameObject()));
     }
-    ui.rocketLoad = QuorUI::MakeImage("Rocket", panel->rectTransform(), kRocket)->gameObject();
+    engine::Image* rocket = QuorUI::MakeImage("Rocket", panel->rectTransform(), kRocket);
+    rocket->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/up"));
+    ui.rocketLoad = rocket->gameObject();
     ui.particleStar = QuorUI::MakeRect("Stars", panel->rectTransform(), QuorUI::Fill())
                           ->gameObject()
                           ->AddComponent<engine::ParticleSystem>();
@@ -249,7 +253,7 @@ void Build(engine::Scene) {
     engine::RectTransform* screen = QuorUI::MakeRect("QuizScreen", root, QuorUI::Fill());
     auto* ui = screen->gameObject()->AddComponent<QuizGameUI>();
     engine::Image* background = QuorUI::MakeImage("QuizBg", screen, QuorUI::Fill());
-    background->color(kBackground);
+    background->sprite(engine::Resources::Load<engine::Sprite>("Backgrounds/Quiz"));
     ui->quizBg = Hidden(background->gameObject());
     ui->topicEng = Hidden(QuorUI::MakeText("TopicEng", screen, kTopic, "Quiz")->gameObject());
     ui->topicChi = Hidden(QuorUI::MakeText("TopicChi", screen, kTopic, "测验")->gameObject());

@@ -381,6 +381,8 @@ engine::Button* TextButton(const std::string& name, engine::Transform* parent, c
     button->image()->sprite(Picture("UI/Button"));
     button->image()->color(kButtonColour);
     engine::Text* shown = QuorUI::MakeText("Label", button->transform(), QuorUI::Fill(), label);
+    shown->fontSize(32);
+    shown->alignment(engine::TextAnchor::MiddleCenter);
     shown->raycastTarget(false);
     if (text) *text = shown;
     return button;

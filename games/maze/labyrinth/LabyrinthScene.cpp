@@ -86,6 +86,14 @@ std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
     return sprite;
 }
 
+// A button's label, centred on it.
+void ButtonLabel(engine::Button* button, const std::string& text) {
+    engine::Text* label = QuorUI::MakeText("Label", button->transform(), QuorUI::Fill(), text);
+    label->fontSize(32);
+    label->alignment(engine::TextAnchor::MiddleCenter);
+    label->raycastTarget(false);
+}
+
 engine::SpriteRenderer* Renderer(engine::GameObject* object, const std::string& picture, int order) {
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();
     renderer->sprite(Picture(picture));
@@ -235,7 +243,7 @@ void BuildItemPanel(engine::RectTransform* root, LRUIManager& ui) {
     items->imageParent = pictures;
     engine::Button* close = QuorUI::MakeButton("CloseButton", panel->rectTransform(), kCloseButton);
     close->image()->color(kButtonColour);
-    QuorUI::MakeText("Label", close->transform(), QuorUI::Fill(), "Go!")->raycastTarget(false);
+    ButtonLabel(close, "Go!");
     close->onClick().AddListener(&ui, [&ui] { ui.DisablePanelShowItem(); });
     ui.panelShowItem = panel->gameObject();
 }
@@ -264,7 +272,7 @@ LRUIManager* BuildScreen(LRGameManager& manager, MazeGenerator& maze, LRAddFinge
     ui->tempRectButtonRight = QuorUI::MakeRect("ResetPlaceRight", root, kResetRight);
     engine::Button* reset = QuorUI::MakeButton("ResetButton", root, kResetButton);
     reset->image()->color(kButtonColour);
-    QuorUI::MakeText("Label", reset->transform(), QuorUI::Fill(), "Reset")->raycastTarget(false);
+    ButtonLabel(reset, "Reset");
     auto* move = maze.startPoint->GetComponent<LRMoveObject>();
     reset->onClick().AddListener(move, [move] { move->ResetButton(); });
     ui->resetButton = Hidden(reset->gameObject());

@@ -499,7 +499,10 @@ void BuildPlayPanel(engine::RectTransform* root, GameManager& manager) {
     strip->item_image_parent = pictures;
     engine::Button* play = QuorUI::MakeButton("PlayButton", board->rectTransform(), kPlayButton);
     play->image()->color(kButton);
-    QuorUI::MakeText("Label", play->transform(), QuorUI::Fill(), "Play")->raycastTarget(false);
+    engine::Text* playLabel = QuorUI::MakeText("Label", play->transform(), QuorUI::Fill(), "Play");
+    playLabel->fontSize(36);
+    playLabel->alignment(engine::TextAnchor::MiddleCenter);
+    playLabel->raycastTarget(false);
     manager.play_btn = play;
     manager.itemStrip = strip;
     manager.play_panel = panel->gameObject();

@@ -1,12 +1,12 @@
 #include "app/PlayroomScene.h"
 
 #include "activities/tracing/hideandseek/HideAndSeekParts.h"
-#include "activities/tracing/playroomgames/GameParts.h"
 #include "backend/localization/UILocalization.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/scenes/SceneName.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/sound/SetSoundMusicLooplist.h"
+#include "foundation/ui/CentredLabel.h"
 #include "foundation/ui/UiBuild.h"
 #include "foundation/ui/UniversalBack.h"
 #include "playroom/world/Environment3DSeam.h"
@@ -96,7 +96,7 @@ Localization::UILocalization* QuestEntry(engine::Transform* canvas, const std::s
     auto* image = static_cast<engine::Image*>(button->targetGraphic());
     image->sprite(engine::Resources::Load<engine::Sprite>("UI/Button"));
     image->color(kQuestColour);
-    engine::Text* label = GameParts::Label("Text", button->transform(), QuorUI::Fill(), kLabelFont, {});
+    engine::Text* label = QuorUI::MakeCentredLabel("Text", button->transform(), QuorUI::Fill(), kLabelFont, {});
     label->color(engine::Color::white());
     button->onClick().AddListener([scene] {
         if (auto* scenes = LoadingSceneManager::Instance()) scenes->LoadScene(scene);

@@ -1,4 +1,5 @@
 #include "activities/tracing/hideandseek/HideAndSeekParts.h"
+
 #include "activities/tracing/hideandseek/FollowScripts.h"
 #include "activities/tracing/hideandseek/HideAndSeekManager.h"
 #include "activities/tracing/hideandseek/HideAndSeekPanel.h"
@@ -7,6 +8,7 @@
 #include "activities/tracing/hideandseek/PointerArrow.h"
 #include "activities/tracing/playroomgames/GameParts.h"
 
+#include "foundation/ui/CentredLabel.h"
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/bundles/ResourceAssets.h"
@@ -79,8 +81,8 @@ void BuildHintStrip(HideAndSeekManager& manager, engine::Transform* canvas) {
     manager.hintPanel = panel->gameObject();
     manager.hintAnim = GameParts::AddStateAnimator(panel->gameObject(), {"Idle", "Stretch", "Shrink"});
     engine::RectTransform* counts = QuorUI::MakeRect("Counts", panel, kCounts);
-    manager.currentHintItemCount = GameParts::Label("Remaining", counts, kRemaining, kWordFont);
-    manager.totalText = GameParts::Label("Total", counts, kTotal, kWordFont);
+    manager.currentHintItemCount = QuorUI::MakeCentredLabel("Remaining", counts, kRemaining, kWordFont);
+    manager.totalText = QuorUI::MakeCentredLabel("Total", counts, kTotal, kWordFont);
     engine::RectTransform* view = QuorUI::MakeRect("HintStrip", panel, kStrip);
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->horizontal(false);
@@ -104,11 +106,11 @@ void BuildPanels(HideAndSeekManager& manager, engine::Transform* canvas) {
     engine::RectTransform* word = QuorUI::MakeRect("WordPanel", canvas, kWordPanel);
     manager.showImage = QuorUI::MakeImage("Picture", word, kWordPicture);
     manager.showImage->raycastTarget(false);
-    manager.showWord = GameParts::Label("Word", word, kWordText, kWordFont);
+    manager.showWord = QuorUI::MakeCentredLabel("Word", word, kWordText, kWordFont);
     manager.wordPanel = word->gameObject();
     manager.wordPanelAnim = GameParts::AddStateAnimator(word->gameObject(), {"Idle", "Popup", "Popout"});
     word->gameObject()->SetActive(false);
-    engine::Text* congrate = GameParts::Label("Congrate", canvas, kCongrate, kWordFont);
+    engine::Text* congrate = QuorUI::MakeCentredLabel("Congrate", canvas, kCongrate, kWordFont);
     congrate->text("Well done! You found them all!");
     manager.congrateAnim = GameParts::AddStateAnimator(congrate->gameObject(), {"Idle", "Popup", "Popout"});
     congrate->gameObject()->SetActive(false);
@@ -122,7 +124,7 @@ HideAndSeekPanel* BuildPlayButton(HideAndSeekManager& manager, engine::Transform
     holder->SetActive(false);
     auto* panel = holder->AddComponent<HideAndSeekPanel>();
     panel->playButton = QuorUI::MakeButton("HideAndSeekButton", canvas, kPlay);
-    GameParts::Label("Text", panel->playButton->transform(), QuorUI::Fill(), kButtonFont, "Hide & Seek");
+    QuorUI::MakeCentredLabel("Text", panel->playButton->transform(), QuorUI::Fill(), kButtonFont, "Hide & Seek");
     engine::Image* blocker = QuorUI::MakeImage("InputBlocker", canvas, QuorUI::Fill());
     blocker->color(kClear);
     blocker->gameObject()->SetActive(false);

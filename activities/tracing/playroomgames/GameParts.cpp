@@ -21,13 +21,4 @@ engine::Animator* AddStateAnimator(engine::GameObject* object, std::initializer_
     return animator;
 }
 
-engine::Text* Label(const std::string& name, engine::Transform* parent, const QuorUI::RectLayout& layout, int fontSize,
-                    const std::string& text) {
-    engine::Text* label = QuorUI::MakeText(name, parent, layout, text);
-    label->fontSize(fontSize);
-    label->alignment(engine::TextAnchor::MiddleCenter);
-    label->raycastTarget(false);
-    return label;
-}
-
 } // namespace GameParts

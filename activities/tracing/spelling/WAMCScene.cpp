@@ -1,4 +1,5 @@
 #include "activities/tracing/spelling/WAMCScene.h"
+
 #include "activities/tracing/spelling/MoleCard.h"
 #include "activities/tracing/spelling/WAMCGameManager.h"
 #include "activities/tracing/spelling/WAMCTimer.h"
@@ -7,6 +8,7 @@
 #include "activities/tracing/playroomgames/GameParts.h"
 
 #include "backend/scenes/SceneName.h"
+#include "foundation/ui/CentredLabel.h"
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/bundles/ResourceAssets.h"
@@ -69,11 +71,11 @@ WAMCTimer* BuildTimer(engine::Transform* root) {
     fill->type(engine::Image::Type::Filled);
     fill->raycastTarget(false);
     timer->uiFill = fill;
-    timer->uiText = GameParts::Label("Time", holder, QuorUI::Fill(), 36);
+    timer->uiText = QuorUI::MakeCentredLabel("Time", holder, QuorUI::Fill(), 36);
     timer->Duration = kSeconds;
     timer->whistleSFX = BuiltInSound("celebrate");
     engine::RectTransform* panel = QuorUI::MakeRect("TimeUpPanel", root, QuorUI::Fill());
-    engine::Text* timeUp = GameParts::Label("TextTimeup", panel, kTimeUpText, kTimeUpFont);
+    engine::Text* timeUp = QuorUI::MakeCentredLabel("TextTimeup", panel, kTimeUpText, kTimeUpFont);
     timeUp->text("Time's up!");
     timer->textTimeup = GameParts::AddStateAnimator(timeUp->gameObject(), {"Idle", "TextDown"});
     timer->timeupPanel = panel->gameObject();
@@ -121,14 +123,14 @@ void Build(engine::Scene) {
     holder->SetActive(false);
     auto* manager = holder->AddComponent<WAMCGameManager>();
     manager->Bg = background;
-    manager->wordText = GameParts::Label("Word", root, kWord, kWordFont);
-    manager->textScore = GameParts::Label("Score", root, kScore, 48);
+    manager->wordText = QuorUI::MakeCentredLabel("Word", root, kWord, kWordFont);
+    manager->textScore = QuorUI::MakeCentredLabel("Score", root, kScore, 48);
     manager->textScore->text("0");
     manager->animScore = GameParts::AddStateAnimator(manager->textScore->gameObject(), {"Idle", "ScoreAnimation"});
     engine::RectTransform* reward = QuorUI::MakeRect("CoinPanel", root, kReward);
     engine::Image* icon = QuorUI::MakeImage("RewardIcon", reward, kRewardIcon);
     icon->sprite(CardGameScene::PlainSprite({1.0f, 0.8f, 0.1f, 1.0f}));
-    manager->textReward = GameParts::Label("Reward", reward, kRewardText, 48);
+    manager->textReward = QuorUI::MakeCentredLabel("Reward", reward, kRewardText, 48);
     manager->textReward->text("0");
     manager->coinPanel = reward->gameObject();
     manager->hideObj = {icon->gameObject()};

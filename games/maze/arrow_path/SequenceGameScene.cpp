@@ -1,4 +1,5 @@
 #include "games/maze/arrow_path/SequenceGameScene.h"
+
 #include "games/maze/arrow_path/BoardPieces.h"
 #include "games/maze/arrow_path/CheckGroundManager.h"
 #include "games/maze/arrow_path/SPGameActivity.h"
@@ -19,6 +20,7 @@
 
 #include "backend/scenes/SceneName.h"
 #include "foundation/sound/SFXData.h"
+#include "foundation/ui/CentredLabel.h"
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/bundles/ResourceAssets.h"
@@ -380,10 +382,7 @@ engine::Button* TextButton(const std::string& name, engine::Transform* parent, c
     engine::Button* button = QuorUI::MakeButton(name, parent, at);
     button->image()->sprite(Picture("UI/Button"));
     button->image()->color(kButtonColour);
-    engine::Text* shown = QuorUI::MakeText("Label", button->transform(), QuorUI::Fill(), label);
-    shown->fontSize(32);
-    shown->alignment(engine::TextAnchor::MiddleCenter);
-    shown->raycastTarget(false);
+    engine::Text* shown = QuorUI::MakeCentredLabel("Label", button->transform(), QuorUI::Fill(), 32, label);
     if (text) *text = shown;
     return button;
 }

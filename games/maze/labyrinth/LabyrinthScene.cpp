@@ -1,4 +1,5 @@
 #include "games/maze/labyrinth/LabyrinthScene.h"
+
 #include "games/maze/labyrinth/CellScript.h"
 #include "games/maze/labyrinth/LRAddFinger.h"
 #include "games/maze/labyrinth/LRGameActivity.h"
@@ -15,6 +16,7 @@
 
 #include "backend/scenes/SceneName.h"
 #include "foundation/sound/SFXData.h"
+#include "foundation/ui/CentredLabel.h"
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/core/GameObject.h"
@@ -84,14 +86,6 @@ std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
     auto sprite = engine::Sprite::Create(texture, {0.0f, 0.0f, side, side}, {0.5f, 0.5f}, side);
     sprite->name(name);
     return sprite;
-}
-
-// A button's label, centred on it.
-void ButtonLabel(engine::Button* button, const std::string& text) {
-    engine::Text* label = QuorUI::MakeText("Label", button->transform(), QuorUI::Fill(), text);
-    label->fontSize(32);
-    label->alignment(engine::TextAnchor::MiddleCenter);
-    label->raycastTarget(false);
 }
 
 engine::SpriteRenderer* Renderer(engine::GameObject* object, const std::string& picture, int order) {
@@ -243,7 +237,7 @@ void BuildItemPanel(engine::RectTransform* root, LRUIManager& ui) {
     items->imageParent = pictures;
     engine::Button* close = QuorUI::MakeButton("CloseButton", panel->rectTransform(), kCloseButton);
     close->image()->color(kButtonColour);
-    ButtonLabel(close, "Go!");
+    QuorUI::MakeCentredLabel("Label", close->transform(), QuorUI::Fill(), 32, "Go!");
     close->onClick().AddListener(&ui, [&ui] { ui.DisablePanelShowItem(); });
     ui.panelShowItem = panel->gameObject();
 }
@@ -272,7 +266,7 @@ LRUIManager* BuildScreen(LRGameManager& manager, MazeGenerator& maze, LRAddFinge
     ui->tempRectButtonRight = QuorUI::MakeRect("ResetPlaceRight", root, kResetRight);
     engine::Button* reset = QuorUI::MakeButton("ResetButton", root, kResetButton);
     reset->image()->color(kButtonColour);
-    ButtonLabel(reset, "Reset");
+    QuorUI::MakeCentredLabel("Label", reset->transform(), QuorUI::Fill(), 32, "Reset");
     auto* move = maze.startPoint->GetComponent<LRMoveObject>();
     reset->onClick().AddListener(move, [move] { move->ResetButton(); });
     ui->resetButton = Hidden(reset->gameObject());

@@ -1,4 +1,5 @@
 #include "games/runner/runner/RunnerScene.h"
+
 #include "games/runner/runner/CollectItemPanel.h"
 #include "games/runner/runner/Flashing.h"
 #include "games/runner/runner/GameManager.h"
@@ -18,6 +19,7 @@
 #include "learning/ActivitySceneParts.h"
 
 #include "backend/scenes/SceneName.h"
+#include "foundation/ui/CentredLabel.h"
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/bundles/ResourceAssets.h"
@@ -499,10 +501,7 @@ void BuildPlayPanel(engine::RectTransform* root, GameManager& manager) {
     strip->item_image_parent = pictures;
     engine::Button* play = QuorUI::MakeButton("PlayButton", board->rectTransform(), kPlayButton);
     play->image()->color(kButton);
-    engine::Text* playLabel = QuorUI::MakeText("Label", play->transform(), QuorUI::Fill(), "Play");
-    playLabel->fontSize(36);
-    playLabel->alignment(engine::TextAnchor::MiddleCenter);
-    playLabel->raycastTarget(false);
+    QuorUI::MakeCentredLabel("Label", play->transform(), QuorUI::Fill(), 36, "Play");
     manager.play_btn = play;
     manager.itemStrip = strip;
     manager.play_panel = panel->gameObject();

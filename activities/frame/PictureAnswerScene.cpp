@@ -1,6 +1,7 @@
 #include "activities/frame/PictureAnswerScene.h"
 #include "activities/frame/FrameTestActivity.h"
 #include "activities/frame/FrameTestLiveActivity.h"
+#include "activities/frame/PopOutStar.h"
 #include "activities/frame/RectMapperHandler.h"
 
 #include "learning/Effect2DManager.h"
@@ -15,6 +16,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/text/EnumNames.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -66,8 +68,9 @@ void BuildEffects() {
     engine::GameObject* holder = engine::GameObject::Create("Effect2DManager");
     holder->SetActive(false);
     auto* effects = holder->AddComponent<Effect2DManager>();
-    effects->Effect2DList.push_back(
-        {EffectKey::FingerPoint, engine::ObjectTemplate::FindOrRegister(kFingerTemplate, BuildFingerPoint)});
+    effects->Effect2DList = {
+        {EffectKey::FingerPoint, engine::ObjectTemplate::FindOrRegister(kFingerTemplate, BuildFingerPoint)},
+        {EffectKey::StarPopOut, PopOutStar::Template()}};
     holder->SetActive(true);
 }
 
@@ -78,7 +81,7 @@ engine::ObjectTemplate AnswerButton() {
 namespace {
 
 // The scene's main camera, in whose view the world-point effects (a star where a card lands) show.
-void BuildCamera() {
+engine::Camera* BuildCamera() {
     engine::GameObject* eye = engine::GameObject::Create("Main Camera");
     eye->tag("MainCamera");
     auto* camera = eye->AddComponent<engine::Camera>();
@@ -87,12 +90,18 @@ void BuildCamera() {
     camera->clearFlags(engine::CameraClearFlags::SolidColor);
     camera->backgroundColor(engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
     eye->transform()->position({0.0f, 0.0f, -kCameraDistance});
+    return camera;
 }
 
 } // namespace
 
 void Build(engine::Transform* canvas) {
-    BuildCamera();
+    // The lesson's canvas is drawn by its camera on the effects' plane, so that the effects,
+    // sorted after it, show over the lesson's pictures.
+    auto* lesson = canvas->GetComponent<engine::Canvas>();
+    lesson->renderMode(engine::RenderMode::ScreenSpaceCamera);
+    lesson->worldCamera(BuildCamera());
+    lesson->planeDistance(kCameraDistance);
     BuildEffects();
     auto* panel = QuorUI::MakeWith<engine::Image>("BackgroundPanel", canvas, kLayout);
     QuorUI::Stretch(panel->rectTransform());

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -22,6 +23,8 @@ struct InputState {
     std::unordered_map<std::string, float> axes;
     std::unordered_map<std::string, float> pendingAxes;
     bool multiTouchEnabled = true;
+    bool simulateMouseWithTouches = true;
+    bool touchHoldsMouse = false;
     DeviceOrientation deviceOrientation = DeviceOrientation::Unknown;
 };
 
@@ -37,6 +40,24 @@ void CarryTouchesOver(std::vector<Touch>& touches) {
     for (auto& touch : touches) {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = Vector2::zero();
+    }
+}
+
+// The first touch drives the mouse, as on a phone: its position is the mouse's, its start
+// presses button 0 in the same frame and its end, or the touches going without one, releases it.
+void SimulateMouse(InputState& s) {
+    if (s.touches.empty()) {
+        if (std::exchange(s.touchHoldsMouse, false)) s.mouseButtons.Queue(0, false);
+        return;
+    }
+    const Touch& first = s.touches.front();
+    s.pendingMousePosition = Vector3(first.position.x, first.position.y, 0.0f);
+    const bool ends = first.phase == TouchPhase::Ended || first.phase == TouchPhase::Canceled;
+    if (first.phase == TouchPhase::Began && !s.touchHoldsMouse) {
+        s.touchHoldsMouse = true;
+        s.mouseButtons.Queue(0, true);
+    } else if (ends && std::exchange(s.touchHoldsMouse, false)) {
+        s.mouseButtons.Queue(0, false);
     }
 }
 
@@ -74,6 +95,8 @@ Touch Input::GetTouch(int index) {
 }
 
 bool Input::multiTouchEnabled() { return SharedInput().multiTouchEnabled; }
+bool Input::simulateMouseWithTouches() { return SharedInput().simulateMouseWithTouches; }
+void Input::simulateMouseWithTouches(bool value) { SharedInput().simulateMouseWithTouches = value; }
 void Input::multiTouchEnabled(bool value) { SharedInput().multiTouchEnabled = value; }
 DeviceOrientation Input::deviceOrientation() { return SharedInput().deviceOrientation; }
 void Input::deviceOrientation(DeviceOrientation value) { SharedInput().deviceOrientation = value; }
@@ -89,12 +112,6 @@ void Input::SetAxis(const std::string& name, float value) { SharedInput().pendin
 
 void Input::BeginFrame() {
     InputState& s = SharedInput();
-    s.keys.BeginFrame();
-    s.mouseButtons.BeginFrame();
-    s.mousePosition = s.pendingMousePosition;
-    s.scrollDelta = std::exchange(s.pendingScroll, Vector2::zero());
-    for (const auto& [name, value] : s.pendingAxes) s.axes[name] = value;
-    s.pendingAxes.clear();
     if (s.pendingTouches) {
         s.touches = std::move(*s.pendingTouches);
         s.pendingTouches.reset();
@@ -102,6 +119,13 @@ void Input::BeginFrame() {
         CarryTouchesOver(s.touches);
     }
     if (!s.multiTouchEnabled && s.touches.size() > 1) s.touches.resize(1);
+    if (s.simulateMouseWithTouches) SimulateMouse(s);
+    s.keys.BeginFrame();
+    s.mouseButtons.BeginFrame();
+    s.mousePosition = s.pendingMousePosition;
+    s.scrollDelta = std::exchange(s.pendingScroll, Vector2::zero());
+    for (const auto& [name, value] : s.pendingAxes) s.axes[name] = value;
+    s.pendingAxes.clear();
 }
 
 void Input::Reset() { SharedInput() = InputState{}; }

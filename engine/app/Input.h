@@ -75,6 +75,10 @@ public:
     // Off: only the first touch is reported.
     static bool multiTouchEnabled();
     static void multiTouchEnabled(bool value);
+    // On (the default): the first touch also moves the mouse and holds its button 0 from the
+    // frame it begins to the frame it ends, so that code polling the mouse answers a finger.
+    static bool simulateMouseWithTouches();
+    static void simulateMouseWithTouches(bool value);
 
     // Unknown unless set; takes effect at once.
     static DeviceOrientation deviceOrientation();

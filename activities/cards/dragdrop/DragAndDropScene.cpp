@@ -5,7 +5,7 @@
 #include "activities/cards/dragdrop/DADGameManager.h"
 #include "activities/cards/dragdrop/DADLiveActivtiy.h"
 
-#include "activities/frame/CardGameScene.h"
+#include "activities/frame/PopOutStar.h"
 
 #include "learning/Effect2DManager.h"
 
@@ -16,9 +16,7 @@
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
-#include "engine/core/Transform.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/graphics/SpriteRenderer.h"
 #include "engine/media/AnimatorController.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/components/Animator.h"
@@ -38,13 +36,11 @@ constexpr const char* kContainerTemplate = "Games/DADContainer";
 constexpr const char* kHitAreaTemplate = "Games/DADHitArea";
 constexpr const char* kSlotTemplate = "Games/DADSlot";
 constexpr const char* kFingerHintTemplate = "Effects/FingerHint";
-constexpr const char* kStarTemplate = "Effects/StarPopOut";
 
 // The game's own size until it fills the lesson's canvas.
 constexpr engine::Vector2 kLayout{1280.0f, 720.0f};
 constexpr engine::Vector2 kCardSize{100.0f, 100.0f};
 constexpr engine::Vector2 kFingerSize{80.0f, 80.0f};
-constexpr float kStarSize = 60.0f;
 constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr engine::Color kOutline{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr engine::Vector2 kOutlineDistance{6.0f, -6.0f};
@@ -119,16 +115,6 @@ engine::GameObject* BuildFingerHint() {
     return root->gameObject();
 }
 
-// A star placed in the world where a card lands: drawn by the scene's camera, in layout units.
-engine::GameObject* BuildStar() {
-    engine::GameObject* star = engine::GameObject::Create("StarPopOut");
-    auto* picture = star->AddComponent<engine::SpriteRenderer>();
-    picture->sprite(CardGameScene::PlainSprite(kOutline));
-    const float scale = kStarSize / picture->sprite()->bounds().size().x;
-    star->transform()->localScale({scale, scale, 1.0f});
-    return star;
-}
-
 engine::GameObject* BuildGame() {
     engine::RectTransform* root = QuorUI::MakeRect("DragAndDrop", nullptr, kLayout);
     QuorUI::Stretch(root);
@@ -144,7 +130,7 @@ engine::GameObject* BuildGame() {
     effects->isSpawnMousePaticle = false;
     effects->Effect2DList = {
         {EffectKey::FingerHint, engine::ObjectTemplate::FindOrRegister(kFingerHintTemplate, BuildFingerHint)},
-        {EffectKey::StarPopOut, engine::ObjectTemplate::FindOrRegister(kStarTemplate, BuildStar)}};
+        {EffectKey::StarPopOut, PopOutStar::Template()}};
 
     auto* manager = game->AddComponent<DADGameManager>();
     manager->win = Sound("Sounds/SFX/celebrate");

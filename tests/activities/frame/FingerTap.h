@@ -12,19 +12,24 @@
 
 namespace cards_testing {
 
-// A finger down and up at the centre of the object, through the engine's
-// input, with a frame stepped after each; the finger is lifted at the end.
-inline void FingerTap(engine::GameObject& object, const std::function<void()>& step) {
-    const std::optional<engine::Vector2> point = vorlex::CentreOnScreen(object);
-    ASSERT_TRUE(point) << object.name();
+// A finger down and up at a screen point, through the engine's input, with a
+// frame stepped after each; the finger is lifted at the end.
+inline void FingerTapAt(engine::Vector2 point, const std::function<void()>& step) {
     for (engine::TouchPhase phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
         engine::Touch touch;
-        touch.position = *point;
+        touch.position = point;
         touch.phase = phase;
         engine::Input::SetTouches({touch});
         step();
     }
     engine::Input::SetTouches({});
+}
+
+// A finger down and up at the centre of the object (FingerTapAt).
+inline void FingerTap(engine::GameObject& object, const std::function<void()>& step) {
+    const std::optional<engine::Vector2> point = vorlex::CentreOnScreen(object);
+    ASSERT_TRUE(point) << object.name();
+    FingerTapAt(*point, step);
 }
 
 // A finger down at a screen point, moved over a few frames to another, held

@@ -5,7 +5,14 @@
 #include "foundation/ui/UniversalPause.h"
 #include "learning/video/LessonActivity.h"
 
+#include "activities/frame/PopOutStar.h"
+
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -144,6 +151,33 @@ TEST_F(FrameGameTest, OnlyTheListedSetsRecordTheirWords) {
     ASSERT_EQ(words.learnedWordList.size(), 1u);
     EXPECT_EQ(words.learnedWordList[0].word, "a") << "recorded in the order of the answer";
     EXPECT_EQ(words.stockReward, 2) << "one jewel for each listed set";
+}
+
+// A tap on the lesson's picture, away from its answers, leaves the star under the finger: a
+// sprite of the lesson camera's world, drawn over the lesson's canvas, gone a moment later.
+TEST_F(FrameGameTest, ATapLeavesAStarOverTheLessonThatGoesAMomentLater) {
+    OneGame(R"("s1")");
+    games["g1"] = "[" + Set("s1", Word("red", true), Rect(10)) + "]";
+    StartAndAsk();
+    auto stars = [] {
+        std::vector<engine::SpriteRenderer*> found;
+        for (engine::SpriteRenderer* drawn : engine::Object::FindObjectsOfType<engine::SpriteRenderer>())
+            if (drawn->gameObject()->name() == "StarPopOut(Clone)") found.push_back(drawn);
+        return found;
+    };
+    ASSERT_TRUE(stars().empty());
+    engine::GameObject& picture = *engine::Object::FindObjectOfType<FrameTestActivity>()->backgroundImage->gameObject();
+    const engine::Vector2 above = vorlex::CentreOnScreen(picture).value() + engine::Vector2{0.0f, 200.0f};
+    cards_testing::FingerTapAt(above, [this] { Step(); });
+    ASSERT_EQ(stars().size(), 1u);
+    const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(stars()[0]->transform()->position());
+    EXPECT_NEAR(at.x, above.x, 1.0f);
+    EXPECT_NEAR(at.y, above.y, 1.0f);
+    engine::FrameRenderer renderer;
+    EXPECT_EQ(renderer.Render().GetPixel(static_cast<int>(at.x), static_cast<int>(at.y)),
+              engine::Color32(255, 217, 51, 255));
+    Wait(PopOutStar::kLifetime);
+    EXPECT_TRUE(stars().empty());
 }
 
 // The lesson's pause menu stops the game's clock: an answer being said waits

@@ -62,6 +62,7 @@ TEST_F(InputTest, DownAndUpLastOneFrameAndQuickChangesSpreadOverFrames) {
 }
 
 TEST_F(InputTest, NothingInjectedShowsBeforeBeginFrame) {
+    Input::simulateMouseWithTouches(false); // the mouse's own position, not the touch's
     Input::PressKey(KeyCode::A);
     Input::SetMousePosition({10.0f, 20.0f, 0.0f});
     Input::SetAxis("Horizontal", -1.0f);
@@ -132,6 +133,34 @@ TEST_F(InputTest, TouchesCarryOverAsStationaryAndEndedOnesGo) {
     testing_support::LogCapture log;
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "out of bounds"));
+}
+
+// The first finger moves the mouse and holds button 0 from the frame it begins to the frame
+// it ends; touches that go without an end release it; switched off, touches leave the mouse be.
+TEST_F(InputTest, TheFirstTouchDrivesTheMouse) {
+    auto frame = [](std::vector<Touch> touches) {
+        Input::SetTouches(std::move(touches));
+        Input::BeginFrame();
+    };
+    frame({{1, {30.0f, 40.0f}, {}, TouchPhase::Began, 1}, {2, {500.0f, 500.0f}, {}, TouchPhase::Began, 1}});
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), engine::Vector3(30.0f, 40.0f, 0.0f));
+    frame({{1, {60.0f, 40.0f}, {}, TouchPhase::Moved, 1}});
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), engine::Vector3(60.0f, 40.0f, 0.0f));
+    frame({{1, {60.0f, 40.0f}, {}, TouchPhase::Ended, 1}});
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+
+    frame({{3, {10.0f, 10.0f}, {}, TouchPhase::Began, 1}});
+    frame({});
+    EXPECT_TRUE(Input::GetMouseButtonUp(0)) << "the touches went without an end";
+
+    Input::simulateMouseWithTouches(false);
+    frame({{4, {90.0f, 90.0f}, {}, TouchPhase::Began, 1}});
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::mousePosition(), engine::Vector3(10.0f, 10.0f, 0.0f));
 }
 
 TEST_F(InputTest, WithoutMultiTouchOnlyTheFirstTouchIsReported) {

@@ -3,6 +3,8 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestFiles.h"
 
+#include "activities/frame/PopOutStar.h"
+
 #include "learning/Effect2DManager.h"
 
 #include "engine/core/Object.h"
@@ -13,7 +15,6 @@
 #include "engine/media/components/Animator.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/FrameRenderer.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -104,8 +105,8 @@ TEST_F(DragDropPlayTest, TheDistractorReturnsFromEveryContainerWithTheWrongSound
 }
 
 // A card dropped into its container leaves a star where it landed, in the world of the lesson
-// scene's camera: drawn, the star's colour is where its centre projects (the lesson's canvas,
-// whose container picture lies over that point, left out of the picture).
+// scene's camera: drawn over the lesson's canvas, whose container picture lies under that point,
+// the star's colour is where its centre projects; a moment later it is gone.
 TEST_F(DragDropPlayTest, ACorrectDropDrawsAStarWhereTheCardLanded) {
     OneDD(R"("s1")");
     games["g1"] = "[" + DDSet("s1", TwoContainers(), Card(1, "a") + "," + Card(2, "b"), Slots(2)) + "]";
@@ -121,13 +122,15 @@ TEST_F(DragDropPlayTest, ACorrectDropDrawsAStarWhereTheCardLanded) {
     const engine::Vector2 landed = Centre(HitArea(0));
     EXPECT_NEAR(at.x, landed.x, 1.0f);
     EXPECT_NEAR(at.y, landed.y, 1.0f);
-    engine::GameObject::Find("LessonCanvas")->GetComponent<engine::Canvas>()->enabled(false);
     engine::FrameRenderer renderer;
     const engine::FrameBuffer& frame = renderer.Render();
     EXPECT_EQ(frame.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y)), engine::Color32(255, 217, 51, 255));
     // The star is 60 layout units wide: 90 pixels of the 1080 pixels high screen.
     EXPECT_EQ(frame.GetPixel(static_cast<int>(at.x) + 40, static_cast<int>(at.y)), engine::Color32(255, 217, 51, 255));
-    EXPECT_EQ(frame.GetPixel(static_cast<int>(at.x) + 50, static_cast<int>(at.y)), engine::Color32(0, 0, 0, 255));
+    EXPECT_NE(frame.GetPixel(static_cast<int>(at.x) + 50, static_cast<int>(at.y)), engine::Color32(255, 217, 51, 255));
+    Wait(PopOutStar::kLifetime);
+    for (engine::SpriteRenderer* drawn : engine::Object::FindObjectsOfType<engine::SpriteRenderer>())
+        EXPECT_NE(drawn->gameObject()->name(), "StarPopOut(Clone)");
 }
 
 // Pictures P0, P1, P2 and sounds S0, S1, S2 of one container: the start shows P0,

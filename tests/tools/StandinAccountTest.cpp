@@ -1,6 +1,8 @@
 #include "tests/tools/StandinProcess.h"
 #include "tests/tools/StandinRequests.h"
 
+#include "tools/standin/Sqlite.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -134,6 +136,53 @@ TEST_F(StandinAccountTest, UpdatesKeepServerFieldsAndChangeThePassword) {
 
     EXPECT_EQ(Send("DELETE", "/api/users/delete", token).status, 200);
     EXPECT_EQ(Send("GET", "/api/users/data", token).status, 401) << "the deleted account's token is gone";
+}
+
+// Rows kept of an owner in the stand-in's files, read from disk: progress rows of every kind
+// and word-record runs and words.
+std::int64_t RowsOf(const std::filesystem::path& data, const std::string& owner) {
+    std::int64_t rows = 0;
+    auto count = [&](const std::filesystem::path& file, std::initializer_list<const char*> tables) {
+        standin::Database db(file);
+        for (const char* table : tables) {
+            auto row = db.Prepare(std::string("SELECT COUNT(*) FROM ") + table + " WHERE owner = ?1");
+            row.Bind(1, owner).Step();
+            rows += row.Int(0);
+        }
+    };
+    count(data / "progress.sqlite", {"completed", "records", "balances"});
+    count(data / "word_records.sqlite", {"runs", "words"});
+    return rows;
+}
+
+// Deleting a child removes what it did and earned, leaving its sibling's; deleting the account
+// removes the rest, the parent's own balances among them. Read back from the files after a restart.
+TEST_F(StandinAccountTest, DeletionRemovesTheProgressOfWhoIsDeleted) {
+    const Json parent = RegisterParent();
+    const std::string token = parent["token"];
+    const std::string mia = AddChild(parent, "Mia");
+    const std::string leo = AddChild(parent, "Leo");
+    for (const std::string& child : {mia, leo}) {
+        const std::string own = Form("/api/users/children/gettoken", "id=" + child, token).json()["token"];
+        EXPECT_EQ(Form("/api/storygame/user", "activity_id=book-1", own).status, 200);
+        EXPECT_EQ(Form("/api/quest/record", "child_id=" + child + "&quest_id=q1", own).status, 200);
+        EXPECT_EQ(Form("/api/game/result", "game_type=QUIZ&result=3", own).status, 200);
+        EXPECT_EQ(Form("/api/speech_word_record/record/create", "test_id=t1", own).status, 200);
+    }
+    EXPECT_EQ(Send("PUT", "/api/currency/increase", token, Json{{"name", "ticket"}, {"amount", 5}}.dump()).status, 200);
+    const std::filesystem::path data = folder.path() / "data";
+    ASSERT_EQ(RowsOf(data, mia), 4);
+
+    EXPECT_EQ(Send("DELETE", "/api/users/children?id=" + mia, token).status, 200);
+    Restart();
+    EXPECT_EQ(RowsOf(data, mia), 0);
+    EXPECT_EQ(RowsOf(data, leo), 4);
+    EXPECT_EQ(RowsOf(data, parent["_id"]), 1);
+
+    EXPECT_EQ(Send("DELETE", "/api/users/delete", token).status, 200);
+    Restart();
+    EXPECT_EQ(RowsOf(data, leo), 0);
+    EXPECT_EQ(RowsOf(data, parent["_id"]), 0);
 }
 
 // A new password signs out every sign-in of the account, and every child profile chosen

@@ -150,7 +150,9 @@ void Server::AccountRoutes() {
     });
 
     auto deleteAccount = [this](const std::string& owner, Response& response) {
-        store_.DeleteAccount(owner);
+        std::vector<std::string> owners = store_.DeleteAccount(owner);
+        owners.push_back(owner);
+        ForgetProgress(owners);
         Reply::Json(response, {{"message", "deleted"}});
     };
     http_->Delete("/api/users/delete", [this, deleteAccount](const Request& request, Response& response) {
@@ -164,6 +166,11 @@ void Server::AccountRoutes() {
         if (*id != *owner) return Reply::Error(response, 403, "not your account");
         deleteAccount(*owner, response);
     });
+}
+
+void Server::ForgetProgress(const std::vector<std::string>& owners) {
+    progress_.Forget(owners);
+    wordRecords_.Forget(owners);
 }
 
 void Server::ChildRoutes() {
@@ -209,6 +216,7 @@ void Server::ChildRoutes() {
         auto id = Reply::Field(request, response, "id");
         if (!id) return;
         if (!store_.DeleteChild(*owner, *id)) return Reply::Error(response, 404, "no such child");
+        ForgetProgress({*id});
         Reply::Json(response, {{"message", "deleted"}});
     });
 

@@ -86,6 +86,15 @@ std::optional<std::int64_t> Progress::Apply(const std::string& owner, const std:
     return changed;
 }
 
+void Progress::Forget(const std::vector<std::string>& owners) {
+    std::lock_guard lock(mutex_);
+    db_.Exec("BEGIN");
+    for (const std::string& owner : owners)
+        for (const char* table : {"completed", "records", "balances"})
+            db_.Prepare(std::string("DELETE FROM ") + table + " WHERE owner = ?1").Bind(1, owner).Run();
+    db_.Exec("COMMIT");
+}
+
 std::vector<std::pair<std::string, std::int64_t>> Progress::Balances(const std::string& owner) {
     std::lock_guard lock(mutex_);
     std::vector<std::pair<std::string, std::int64_t>> balances;

@@ -42,6 +42,9 @@ public:
     // The owner's balances by name, in the order the names were first used.
     std::vector<std::pair<std::string, std::int64_t>> Balances(const std::string& owner);
 
+    // Removes everything kept of the owners (a deleted account and its children), all or none.
+    void Forget(const std::vector<std::string>& owners);
+
 private:
     // The new balance of one change inside the caller's lock and transaction; nothing when out of range.
     std::optional<std::int64_t> Apply(const std::string& owner, const std::string& currency, std::int64_t delta);

@@ -84,6 +84,9 @@ private:
     void ContentRoutes();
     void AccountRoutes();
     void ChildRoutes();
+    // Removes what the deleted owners did and earned (progress and word records), so that a
+    // deletion the parent asked for leaves nothing of them.
+    void ForgetProgress(const std::vector<std::string>& owners);
     // The learning path, home page, news, game data and subtitles of the curriculum.
     void CurriculumRoutes();
     // What a child completed and earned, kept per child.

@@ -125,8 +125,12 @@ Json Store::UpdateAccount(const std::string& id, const Json& fields, const std::
     return record;
 }
 
-void Store::DeleteAccount(const std::string& id) {
+std::vector<std::string> Store::DeleteAccount(const std::string& id) {
     std::lock_guard lock(mutex_);
+    std::vector<std::string> children;
+    auto rows = db_.Prepare("SELECT id FROM children WHERE parent_id = ?1");
+    rows.Bind(1, id);
+    while (rows.Step()) children.push_back(rows.Text(0));
     db_.Exec("BEGIN");
     EndTokensOfAccount(id);
     db_.Prepare("DELETE FROM game_data WHERE child_id IN (SELECT id FROM children WHERE parent_id = ?1)")
@@ -135,6 +139,7 @@ void Store::DeleteAccount(const std::string& id) {
     db_.Prepare("DELETE FROM children WHERE parent_id = ?1").Bind(1, id).Run();
     db_.Prepare("DELETE FROM accounts WHERE id = ?1").Bind(1, id).Run();
     db_.Exec("COMMIT");
+    return children;
 }
 
 std::string Store::IssueToken(TokenKind kind, const std::string& owner) {

@@ -37,8 +37,9 @@ public:
     // checks and sign-ins find, and sets a new password when given, which ends every token of
     // the account and of its children; the updated record.
     Json UpdateAccount(const std::string& id, const Json& fields, const std::optional<std::string>& password);
-    // Removes the account with its children, their game states and every token of them.
-    void DeleteAccount(const std::string& id);
+    // Removes the account with its children, their game states and every token of them; the
+    // ids of the children removed.
+    std::vector<std::string> DeleteAccount(const std::string& id);
 
     // A fresh random token for the owner (an account or a child id).
     std::string IssueToken(TokenKind kind, const std::string& owner);

@@ -146,6 +146,25 @@ WordRecords::Page WordRecords::Words(const std::string& owner, std::int64_t page
     return found;
 }
 
+void WordRecords::Forget(const std::vector<std::string>& owners) {
+    std::lock_guard lock(mutex_);
+    std::vector<std::filesystem::path> recordings;
+    db_.Exec("BEGIN");
+    for (const std::string& owner : owners) {
+        auto rows = db_.Prepare("SELECT record FROM words WHERE owner = ?1");
+        rows.Bind(1, owner);
+        while (rows.Step())
+            if (auto file = Recording(Json::parse(rows.Text(0)).value("file", std::string())))
+                recordings.push_back(*file);
+        db_.Prepare("DELETE FROM words WHERE owner = ?1").Bind(1, owner).Run();
+        db_.Prepare("DELETE FROM runs WHERE owner = ?1").Bind(1, owner).Run();
+    }
+    db_.Exec("COMMIT");
+    // The rows are gone first: a recording left by a failed removal is one nothing names.
+    std::error_code ignored;
+    for (const auto& file : recordings) std::filesystem::remove(file, ignored);
+}
+
 std::optional<std::filesystem::path> WordRecords::Recording(const std::string& name) const {
     const bool ours = name.size() == kNameBytes * 2 + std::string_view(kExtension).size() &&
                       name.ends_with(kExtension) && std::all_of(name.begin(), name.end() - 4, [](char c) {

@@ -45,6 +45,8 @@ public:
     Page Words(const std::string& owner, std::int64_t page, std::int64_t size);
     // The recording kept under that name, when it is one of the store's names.
     std::optional<std::filesystem::path> Recording(const std::string& name) const;
+    // Removes the owners' runs, words and recordings (a deleted account and its children).
+    void Forget(const std::vector<std::string>& owners);
 
 private:
     std::mutex mutex_;

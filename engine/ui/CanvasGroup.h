@@ -24,7 +24,7 @@ public:
     float alpha() const { return alpha_; }
     void alpha(float value) { alpha_ = value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
     bool interactable() const { return interactable_; }
-    void interactable(bool value) { interactable_ = value; }
+    void interactable(bool value) { SetRaycastSwitch(interactable_, value); }
     bool blocksRaycasts() const { return blocksRaycasts_; }
     void blocksRaycasts(bool value) { SetRaycastSwitch(blocksRaycasts_, value); }
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
@@ -36,7 +36,8 @@ public:
     static State Combined(const GameObject* object);
 
 private:
-    // What pointers hit changes with these: the event system looks again.
+    // What pointers hit and what they may press change with these: the event system and the
+    // selectables look again.
     static void SetRaycastSwitch(bool& field, bool value) {
         if (field == value) return;
         field = value;

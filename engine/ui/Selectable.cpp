@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/media/components/Animator.h"
@@ -55,16 +56,24 @@ void Selectable::interactable(bool value) {
 }
 
 bool Selectable::GroupsAllowInteraction() const {
-    for (Transform* t = transform(); t; t = t->parent()) {
+    // Asked every frame by every selectable: walked again only when parents, components,
+    // enabled flags or a group's switches changed since the last walk.
+    const std::uint64_t hierarchy = ChangeStamp::Hierarchy();
+    const std::uint64_t settings = ChangeStamp::Settings();
+    if (hierarchy == groupsHierarchyStamp_ && settings == groupsSettingsStamp_) return groupsAnswer_;
+    groupsHierarchyStamp_ = hierarchy;
+    groupsSettingsStamp_ = settings;
+    groupsAnswer_ = true;
+    for (Transform* t = transform(); t && groupsAnswer_; t = t->parent()) {
         bool stop = false;
         for (CanvasGroup* group : t->gameObject()->GetComponents<CanvasGroup>()) {
             if (!group->enabled()) continue;
-            if (!group->interactable()) return false;
+            if (!group->interactable()) groupsAnswer_ = false;
             if (group->ignoreParentGroups()) stop = true;
         }
         if (stop) break;
     }
-    return true;
+    return groupsAnswer_;
 }
 
 bool Selectable::IsInteractable() const { return interactable_ && GroupsAllowInteraction(); }

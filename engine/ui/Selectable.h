@@ -5,6 +5,7 @@
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -138,6 +139,10 @@ private:
     bool hasSelection_ = false;
     // What the canvas groups allowed at the last check.
     bool groupsAllowInteraction_ = true;
+    // The groups' answer, kept until the object tree or a group's switches change.
+    mutable bool groupsAnswer_ = true;
+    mutable std::uint64_t groupsHierarchyStamp_ = 0;
+    mutable std::uint64_t groupsSettingsStamp_ = 0;
 };
 
 } // namespace engine

@@ -55,6 +55,29 @@ TEST_F(SelectableTest, ColourTintFollowsTheStateAndACanvasGroupDisablesIt) {
     EXPECT_NE(button->currentSelectionState(), Selectable::SelectionState::Disabled);
 }
 
+// The groups' answer is kept between checks, and every change that can alter it is seen at
+// the next check: a switch, a group disabled, a new group, a move out from under a group.
+TEST_F(SelectableTest, EveryGroupChangeIsSeenAtTheNextCheck) {
+    auto* outer = Add<CanvasGroup>(MakeRect("Outer", canvas->transform()));
+    auto* inner = Add<CanvasGroup>(MakeRect("Inner", outer->transform()));
+    rect->SetParent(inner->transform(), true);
+    EXPECT_TRUE(button->IsInteractable());
+    outer->interactable(false);
+    EXPECT_FALSE(button->IsInteractable()) << "a switch";
+    inner->ignoreParentGroups(true);
+    EXPECT_TRUE(button->IsInteractable()) << "the inner group ignores the outer one";
+    inner->ignoreParentGroups(false);
+    EXPECT_FALSE(button->IsInteractable());
+    outer->enabled(false);
+    EXPECT_TRUE(button->IsInteractable()) << "a disabled group";
+    outer->enabled(true);
+    EXPECT_FALSE(button->IsInteractable());
+    rect->SetParent(canvas->transform(), true);
+    EXPECT_TRUE(button->IsInteractable()) << "moved out from under the groups";
+    Add<CanvasGroup>(rect)->interactable(false);
+    EXPECT_FALSE(button->IsInteractable()) << "a group added on the button";
+}
+
 TEST_F(SelectableTest, OnlyTheLeftButtonPresses) {
     MoveTo({200, 200});
     Input::PressMouseButton(1);

@@ -7,8 +7,10 @@ namespace {
 
 // Smaller rectangles save less than splitting runs around them costs.
 constexpr int64_t kLeastPixels = 256;
-// At most this many rectangles are kept for one draw.
+// At most this many rectangles are kept for one draw, and at most kMostLater (the largest)
+// are looked through for each draw, so that a frame of many draws costs no more than a few.
 constexpr uint32_t kMostAbove = 16;
+constexpr std::size_t kMostLater = 32;
 
 bool Overlap(const ClipArea& a, const ClipArea& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
 
@@ -43,6 +45,9 @@ void Occlusion::Build(std::span<const DrawnPart> parts) {
             continue;
         std::erase_if(later, [&](const ClipArea& c) { return Holds(cover, c); });
         later.push_back({cover.x0, cover.y0, cover.x1, cover.y1});
+        if (later.size() > kMostLater)
+            later.erase(std::min_element(later.begin(), later.end(),
+                                         [](const ClipArea& a, const ClipArea& b) { return Pixels(a) < Pixels(b); }));
     }
 }
 

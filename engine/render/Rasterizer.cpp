@@ -47,6 +47,31 @@ void BlendBytes(Color32& dst, Color32 src) {
     dst.a = static_cast<std::uint8_t>(a + (dst.a * keep + 127) / 255);
 }
 
+// BlendBytes over a run of pixels, written so that the compiler blends several at once: every
+// byte becomes (add + byte × (255 − alpha)) / 255, with the colour's own part in `add` (the
+// alpha's, 255 × alpha, gives alpha + its share of the old alpha). The sums fit 16 bits.
+void BlendRun(Color32* pixels, int32_t n, Color32 src) {
+    static_assert(sizeof(Color32) == 4);
+    const uint16_t a = src.a, keep = 255 - src.a;
+    uint16_t add[16];
+    for (int k = 0; k < 16; k += 4) {
+        add[k] = static_cast<uint16_t>(src.r * a + 127);
+        add[k + 1] = static_cast<uint16_t>(src.g * a + 127);
+        add[k + 2] = static_cast<uint16_t>(src.b * a + 127);
+        add[k + 3] = static_cast<uint16_t>(255 * a + 127);
+    }
+    auto* bytes = reinterpret_cast<std::uint8_t*>(pixels);
+    int32_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        std::uint8_t* q = bytes + 4 * static_cast<std::size_t>(i);
+        for (int k = 0; k < 16; ++k) {
+            const uint16_t sum = static_cast<uint16_t>(add[k] + q[k] * keep);
+            q[k] = static_cast<std::uint8_t>(sum / 255);
+        }
+    }
+    for (; i < n; ++i) BlendBytes(pixels[i], src);
+}
+
 Color Mix(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, float wa, float wb, float wc) {
     return {a.color.r * wa + b.color.r * wb + c.color.r * wc, a.color.g * wa + b.color.g * wb + c.color.g * wc,
             a.color.b * wa + b.color.b * wb + c.color.b * wc, a.color.a * wa + b.color.a * wb + c.color.a * wc};
@@ -321,8 +346,9 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
                      Color32* row = &target_.At(0, y);
                      const std::uint8_t* allowed = mask ? mask + y * width : nullptr;
                      EachVisibleRun(hidden, y, from, to, [&](int32_t first, int32_t last) {
-                         if (color.a == 255 && !allowed) {
-                             std::fill(row + first, row + last, color);
+                         if (!allowed) {
+                             if (color.a == 255) std::fill(row + first, row + last, color);
+                             else BlendRun(row + first, last - first, color);
                              return;
                          }
                          for (int32_t x = first; x < last; ++x)

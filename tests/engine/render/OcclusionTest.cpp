@@ -15,8 +15,8 @@ namespace {
 
 using namespace engine;
 
-constexpr int kWidth = 120;
-constexpr int kHeight = 90;
+constexpr int kLayersWidth = 120;
+constexpr int kLayersHeight = 90;
 
 using Runs = std::vector<std::pair<int32_t, int32_t>>;
 
@@ -89,8 +89,22 @@ TEST(OcclusionTest, GivesEachDrawTheLaterOpaqueRectanglesOverIt) {
     EXPECT_TRUE(above(99).empty());
 }
 
+TEST(OcclusionTest, LooksThroughTheLargestThirtyTwoLaterRectanglesOnly) {
+    for (const int count : {32, 33}) {
+        // A draw under the smallest of `count` later rectangles, the others elsewhere.
+        std::vector<DrawnPart> parts{Part({0, 0, 16, 16}, {0, 0, 0, 0}, 0), Part({0, 0, 16, 16}, {0, 0, 16, 16}, 1)};
+        for (int i = 2; i <= count; ++i) {
+            const ClipArea larger{20 * i, 0, 20 * i + 17, 17};
+            parts.push_back(Part(larger, larger, static_cast<uint32_t>(i)));
+        }
+        Occlusion occlusion;
+        occlusion.Build(parts);
+        EXPECT_EQ(occlusion.Above(0).size(), count == 32 ? 1u : 0u) << count;
+    }
+}
+
 // Texels of many colours: opaque, or with a clear one among them.
-std::vector<Color32> Texels(int w, int h, bool opaque) {
+std::vector<Color32> PictureTexels(int w, int h, bool opaque) {
     std::vector<Color32> texels;
     for (int i = 0; i < w * h; ++i)
         texels.push_back({static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(i * 91),
@@ -99,13 +113,13 @@ std::vector<Color32> Texels(int w, int h, bool opaque) {
     return texels;
 }
 
-const std::vector<Color32> kOpaqueTexels = Texels(9, 7, true);
-const std::vector<Color32> kClearTexel = Texels(9, 7, false);
+const std::vector<Color32> kOpaqueTexels = PictureTexels(9, 7, true);
+const std::vector<Color32> kClearTexel = PictureTexels(9, 7, false);
 const SampledImage kOpaque{kOpaqueTexels.data(), 9, 7, false, 0, true};
 const SampledImage kNotOpaque{kClearTexel.data(), 9, 7, false, 0, false};
 
 // An upright quad [x0, x1) × [y0, y1) showing the whole picture, or a quad turned a little.
-std::vector<RenderVertex> Quad(float x0, float y0, float x1, float y1, Color color, float turn = 0) {
+std::vector<RenderVertex> UprightQuad(float x0, float y0, float x1, float y1, Color color, float turn = 0) {
     const RenderVertex a{{x0, y0, 0}, {0, 0}, color}, b{{x1, y0 + turn, 0}, {1, 0}, color},
         c{{x1, y1, 0}, {1, 1}, color}, d{{x0 - turn, y1, 0}, {0, 1}, color};
     return {a, b, c, a, c, d};
@@ -126,8 +140,8 @@ class OpaqueCoverTest : public testing::TestWithParam<CoverCase> {};
 
 TEST_P(OpaqueCoverTest, IsNotedOnlyForPixelsPaintedOverWhole) {
     const CoverCase& c = GetParam();
-    FrameBuffer frame(kWidth, kHeight);
-    std::vector<std::uint8_t> mask(static_cast<std::size_t>(kWidth) * kHeight, 1);
+    FrameBuffer frame(kLayersWidth, kLayersHeight);
+    std::vector<std::uint8_t> mask(static_cast<std::size_t>(kLayersWidth) * kLayersHeight, 1);
     ClipArea clip;
     if (c.masked) clip.mask = &mask;
     std::vector<DrawnPart> parts;
@@ -144,40 +158,44 @@ const Color kWhite = Color::white();
 INSTANTIATE_TEST_SUITE_P(
     Draws, OpaqueCoverTest,
     testing::Values(
-        CoverCase{"OpaqueColour", Quad(10, 20, 50, 60, {1, 0, 0, 1}), nullptr, false, {10, 20, 50, 60}},
+        CoverCase{"OpaqueColour", UprightQuad(10, 20, 50, 60, {1, 0, 0, 1}), nullptr, false, {10, 20, 50, 60}},
         // Pixel centres on the edges are left out; those a hundredth of a pixel in are kept.
-        CoverCase{"OnPixelCentres", Quad(10.5f, 20.5f, 50.5f, 60.5f, kWhite), nullptr, false, {11, 21, 50, 60}},
-        CoverCase{
-            "JustInsidePixelCentres", Quad(10.48f, 20.48f, 50.52f, 60.52f, kWhite), nullptr, false, {10, 20, 51, 61}},
-        CoverCase{"BeyondTheFrame", Quad(-30, -10, 500, 60, kWhite), nullptr, false, {0, 0, kWidth, 60}},
+        CoverCase{"OnPixelCentres", UprightQuad(10.5f, 20.5f, 50.5f, 60.5f, kWhite), nullptr, false, {11, 21, 50, 60}},
+        CoverCase{"JustInsidePixelCentres",
+                  UprightQuad(10.48f, 20.48f, 50.52f, 60.52f, kWhite),
+                  nullptr,
+                  false,
+                  {10, 20, 51, 61}},
+        CoverCase{"BeyondTheFrame", UprightQuad(-30, -10, 500, 60, kWhite), nullptr, false, {0, 0, kLayersWidth, 60}},
         // A colour that rounds to full alpha is stored as it is; a picture's tint must be whole.
-        CoverCase{"AlmostOpaqueColour", Quad(10, 20, 50, 60, {1, 1, 1, 0.999f}), nullptr, false, {10, 20, 50, 60}},
-        CoverCase{"TranslucentColour", Quad(10, 20, 50, 60, {1, 1, 1, 0.99f})},
-        CoverCase{"OpaquePicture", Quad(10, 20, 50, 60, {0.5f, 0.7f, 1, 1}), &kOpaque, false, {10, 20, 50, 60}},
-        CoverCase{"OpaquePictureAlmostOpaqueTint", Quad(10, 20, 50, 60, {1, 1, 1, 0.999f}), &kOpaque},
-        CoverCase{"PictureTintBrighterThanWhite", Quad(10, 20, 50, 60, {1.5f, 1, 1, 1}), &kOpaque},
-        CoverCase{"PictureWithAClearTexel", Quad(10, 20, 50, 60, kWhite), &kNotOpaque},
-        CoverCase{"UnderAMask", Quad(10, 20, 50, 60, kWhite), nullptr, true},
-        CoverCase{"Turned", Quad(10, 20, 50, 60, kWhite, 0.5f)},
-        CoverCase{"OnlyPixelCentresOnItsEdge", Quad(10, 20, 10.5f, 60, kWhite)},
+        CoverCase{
+            "AlmostOpaqueColour", UprightQuad(10, 20, 50, 60, {1, 1, 1, 0.999f}), nullptr, false, {10, 20, 50, 60}},
+        CoverCase{"TranslucentColour", UprightQuad(10, 20, 50, 60, {1, 1, 1, 0.99f})},
+        CoverCase{"OpaquePicture", UprightQuad(10, 20, 50, 60, {0.5f, 0.7f, 1, 1}), &kOpaque, false, {10, 20, 50, 60}},
+        CoverCase{"OpaquePictureAlmostOpaqueTint", UprightQuad(10, 20, 50, 60, {1, 1, 1, 0.999f}), &kOpaque},
+        CoverCase{"PictureTintBrighterThanWhite", UprightQuad(10, 20, 50, 60, {1.5f, 1, 1, 1}), &kOpaque},
+        CoverCase{"PictureWithAClearTexel", UprightQuad(10, 20, 50, 60, kWhite), &kNotOpaque},
+        CoverCase{"UnderAMask", UprightQuad(10, 20, 50, 60, kWhite), nullptr, true},
+        CoverCase{"Turned", UprightQuad(10, 20, 50, 60, kWhite, 0.5f)},
+        CoverCase{"OnlyPixelCentresOnItsEdge", UprightQuad(10, 20, 10.5f, 60, kWhite)},
         CoverCase{"VertexColours",
                   [] {
-                      auto q = Quad(10, 20, 50, 60, kWhite);
+                      auto q = UprightQuad(10, 20, 50, 60, kWhite);
                       q[2].color = q[4].color = {0, 0, 1, 1};
                       return q;
                   }()},
         // Both triangles leave out the same corner: half the rectangle is not drawn.
         CoverCase{"OneHalfTwice",
                   [] {
-                      auto q = Quad(10, 20, 50, 60, kWhite);
+                      auto q = UprightQuad(10, 20, 50, 60, kWhite);
                       q[3] = q[0], q[4] = q[1], q[5] = q[2];
                       return q;
                   }()},
         // Of a sliced picture's quads, the largest.
         CoverCase{"LargestOfThree",
                   [] {
-                      auto q = Quad(0, 0, 10, 10, kWhite);
-                      for (const auto& more : {Quad(10, 0, 70, 50, kWhite), Quad(70, 0, 80, 10, kWhite)})
+                      auto q = UprightQuad(0, 0, 10, 10, kWhite);
+                      for (const auto& more : {UprightQuad(10, 0, 70, 50, kWhite), UprightQuad(70, 0, 80, 10, kWhite)})
                           q.insert(q.end(), more.begin(), more.end());
                       return q;
                   }(),
@@ -190,32 +208,32 @@ INSTANTIATE_TEST_SUITE_P(
 // the earlier over whole.
 void DrawLayers(FrameBuffer& frame) {
     Rasterizer r(frame);
-    std::vector<std::uint8_t> mask(static_cast<std::size_t>(kWidth) * kHeight);
+    std::vector<std::uint8_t> mask(static_cast<std::size_t>(kLayersWidth) * kLayersHeight);
     for (std::size_t i = 0; i < mask.size(); ++i) mask[i] = (i / 3) % 2;
     ClipArea masked;
     masked.mask = &mask;
     GlyphBitmap glyph{20, 12, 0, 0, {}};
     for (int i = 0; i < 20 * 12; ++i) glyph.coverage.push_back(static_cast<std::uint8_t>(i * 29));
-    frame.Fill(0, 0, kWidth, kHeight, Color32(0, 0, 0, 255));
-    r.Draw(Quad(3.3f, 4.6f, 117.2f, 85.1f, kWhite), &kNotOpaque, {});
-    r.Draw(Quad(10, 10, 60, 50, {0.9f, 0.8f, 0.4f, 0.6f}), nullptr, {});
-    r.Draw(Quad(20.7f, 15.2f, 100.1f, 70.9f, {1, 0.5f, 1, 0.8f}), &kOpaque, masked);
+    frame.Fill(0, 0, kLayersWidth, kLayersHeight, Color32(0, 0, 0, 255));
+    r.Draw(UprightQuad(3.3f, 4.6f, 117.2f, 85.1f, kWhite), &kNotOpaque, {});
+    r.Draw(UprightQuad(10, 10, 60, 50, {0.9f, 0.8f, 0.4f, 0.6f}), nullptr, {});
+    r.Draw(UprightQuad(20.7f, 15.2f, 100.1f, 70.9f, {1, 0.5f, 1, 0.8f}), &kOpaque, masked);
     r.DrawGlyph(glyph, 30, 60, {0.2f, 0.3f, 1, 1}, {});
-    r.Draw(Quad(40, 5, 80, 30, {1, 1, 1, 0.5f}), &kOpaque, {5, 5, 70, 80});
+    r.Draw(UprightQuad(40, 5, 80, 30, {1, 1, 1, 0.5f}), &kOpaque, {5, 5, 70, 80});
     // The opaque ones, of each kind.
-    r.Draw(Quad(25.5f, 20.5f, 55.5f, 65.5f, {0.3f, 0.6f, 0.9f, 1}), &kOpaque, {});
+    r.Draw(UprightQuad(25.5f, 20.5f, 55.5f, 65.5f, {0.3f, 0.6f, 0.9f, 1}), &kOpaque, {});
     frame.Fill(60, 40, 110, 80, Color32(10, 200, 30, 255));
-    r.Draw(Quad(0, 0, 35, 30, {0.7f, 0.1f, 0.1f, 1}), nullptr, {});
-    r.Draw(Quad(62, 8, 115, 36, kWhite), &kOpaque, {0, 0, 100, 90});
+    r.Draw(UprightQuad(0, 0, 35, 30, {0.7f, 0.1f, 0.1f, 1}), nullptr, {});
+    r.Draw(UprightQuad(62, 8, 115, 36, kWhite), &kOpaque, {0, 0, 100, 90});
     r.DrawGlyph(glyph, 50, 50, {1, 1, 1, 0.7f}, {});
 }
 
 TEST(OcclusionTest, DrawsTheSamePixelsAsDrawingEverything) {
-    FrameBuffer everything(kWidth, kHeight);
+    FrameBuffer everything(kLayersWidth, kLayersHeight);
     everything.BeginPass();
     DrawLayers(everything);
 
-    FrameBuffer frame(kWidth, kHeight);
+    FrameBuffer frame(kLayersWidth, kLayersHeight);
     std::vector<DrawnPart> parts;
     frame.Record(&parts);
     frame.BeginPass();
@@ -228,8 +246,9 @@ TEST(OcclusionTest, DrawsTheSamePixelsAsDrawingEverything) {
     for (uint32_t draw = 0; draw < 5; ++draw) EXPECT_FALSE(frame.Hidden(draw).empty()) << draw;
     frame.BeginPass();
     DrawLayers(frame);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) ASSERT_EQ(frame.GetPixel(x, y), everything.GetPixel(x, y)) << x << "," << y;
+    for (int y = 0; y < kLayersHeight; ++y)
+        for (int x = 0; x < kLayersWidth; ++x)
+            ASSERT_EQ(frame.GetPixel(x, y), everything.GetPixel(x, y)) << x << "," << y;
 }
 
 } // namespace

@@ -135,8 +135,9 @@ int main() {
     std::string error;
     standin::Content content(options.content, options.data);
     content.Origin(server.Origin());
-    if (port < 0 ||
-        !standin::WriteAppSettings(content, build / "app/config/settings.json", work / "settings.json", error)) {
+    if (port < 0 || server.StartDatabase(0) < 0 ||
+        !standin::WriteAppSettings(content, server.DatabaseAddress(), build / "app/config/settings.json",
+                                   work / "settings.json", error)) {
         std::fprintf(stderr, "bench_scenes: the stand-in did not start %s\n", error.c_str());
         return 1;
     }

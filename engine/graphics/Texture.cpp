@@ -14,6 +14,14 @@ void Texture::Reshape(int32_t width, int32_t height) {
     PixelsChanged();
 }
 
+bool Texture::Opaque() const {
+    if (opaqueVersion_ != pixelVersion_) {
+        opaque_ = !pixels_.empty() && std::all_of(pixels_.begin(), pixels_.end(), [](Color32 c) { return c.a == 255; });
+        opaqueVersion_ = pixelVersion_;
+    }
+    return opaque_;
+}
+
 std::vector<Color32> ScalePixels(const std::vector<Color32>& source, int32_t sourceWidth, int32_t sourceHeight,
                                  int32_t width, int32_t height) {
     if (width == sourceWidth && height == sourceHeight) return source;

@@ -30,6 +30,9 @@ public:
     const std::vector<Color32>& pixelData() const { return pixels_; }
     // Moves on whenever a pixel may have changed, so that what was drawn from them is drawn again.
     uint64_t pixelVersion() const { return pixelVersion_; }
+    // Whether every pixel has full alpha (none for an empty texture), so that whatever it
+    // is drawn over shows nowhere through it; looked through once a pixel version.
+    bool Opaque() const;
 
 protected:
     Texture(int32_t width, int32_t height);
@@ -46,6 +49,8 @@ private:
     TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
     FilterMode filterMode_ = FilterMode::Bilinear;
     uint64_t pixelVersion_ = 0;
+    mutable uint64_t opaqueVersion_ = UINT64_MAX;
+    mutable bool opaque_ = false;
 };
 
 // Scales a pixel buffer to a new size with bilinear filtering over pixel centres

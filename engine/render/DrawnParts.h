@@ -9,10 +9,14 @@
 namespace engine {
 
 // One draw of a frame as a recording pass notes it: the pixels it may change and a key of
-// everything it draws them from (its vertices, picture, colours and clip).
+// everything it draws them from (its vertices, picture, colours and clip); also a
+// rectangle of those pixels that it paints over whole with opaque colours (empty when it
+// does not know one) and the number of the draw (FrameBuffer::NextDraw).
 struct DrawnPart {
     ClipArea area;
     uint64_t key = 0;
+    ClipArea cover{0, 0, 0, 0};
+    uint32_t draw = 0;
 };
 
 // A part's key: FNV-1a over the bytes added.

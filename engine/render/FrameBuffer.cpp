@@ -19,14 +19,18 @@ void FrameBuffer::Resize(int32_t width, int32_t height) {
 void FrameBuffer::Clear(Color32 color) { std::fill(pixels_.begin(), pixels_.end(), color); }
 
 void FrameBuffer::Fill(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Color32 color) {
+    const uint32_t draw = NextDraw();
     const ClipArea area = Drawable({x0, y0, x1, y1});
     if (area.Empty()) return;
     if (recording_) {
-        recording_->push_back({area, PartKey().Of('F').Of(color).value()});
+        const ClipArea cover = color.a == 255 ? area : ClipArea{0, 0, 0, 0};
+        recording_->push_back({area, PartKey().Of('F').Of(color).value(), cover, draw});
         return;
     }
-    x0 = area.x0, y0 = area.y0, x1 = area.x1, y1 = area.y1;
-    for (int32_t y = y0; y < y1; ++y) std::fill(&At(x0, y), &At(x0, y) + (x1 - x0), color);
+    const std::span<const ClipArea> hidden = Hidden(draw);
+    for (int32_t y = area.y0; y < area.y1; ++y)
+        EachVisibleRun(hidden, y, area.x0, area.x1,
+                       [&](int32_t from, int32_t to) { std::fill(&At(from, y), &At(from, y) + (to - from), color); });
 }
 
 void FrameBuffer::ClearDepth() { ClearDepth(0, 0, width_, height_); }

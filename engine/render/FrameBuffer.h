@@ -1,9 +1,11 @@
 #pragma once
 #include "engine/math/Color.h"
 #include "engine/render/DrawnParts.h"
+#include "engine/render/Occlusion.h"
 #include "engine/render/PngFile.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,16 @@ public:
     // While a list is given, draws change no pixel: each notes in it what it would draw.
     void Record(std::vector<DrawnPart>* parts) { recording_ = parts; }
     std::vector<DrawnPart>* recording() const { return recording_; }
+    // The draws that change pixels (fills, triangles, glyphs) are numbered in order from the
+    // start of each pass over the scene, so that a pass finds what the recording noted of them.
+    void BeginPass() { draws_ = 0; }
+    uint32_t NextDraw() { return draws_++; }
+    // While set (and not recording), the draw numbered `draw` may leave alone the pixels that
+    // Hidden gives: later draws of the pass paint over them whole.
+    void Occlude(const Occlusion* occlusion) { occlusion_ = occlusion; }
+    std::span<const ClipArea> Hidden(uint32_t draw) const {
+        return occlusion_ && !recording_ ? occlusion_->Above(draw) : std::span<const ClipArea>();
+    }
     // Where draws may change pixels: the whole frame unless limited.
     void Limit(const ClipArea& area) { limit_ = area; }
     // The clip's pixels that lie in the frame and its limit (its mask kept).
@@ -63,6 +75,8 @@ private:
     std::vector<float> depth_;
     bool depthUsed_ = false;
     std::vector<DrawnPart>* recording_ = nullptr;
+    uint32_t draws_ = 0;
+    const Occlusion* occlusion_ = nullptr;
     ClipArea limit_;
 };
 

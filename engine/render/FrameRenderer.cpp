@@ -61,10 +61,13 @@ const FrameBuffer& FrameRenderer::Render() {
     DrawScene();
     frame_.Record(nullptr);
     redrawn_ = drawnBefore_ ? ChangedAreas(lastParts_, parts_, whole) : std::vector<ClipArea>{whole};
+    if (!redrawn_.empty()) occlusion_.Build(parts_);
+    frame_.Occlude(&occlusion_);
     for (const ClipArea& area : redrawn_) {
         frame_.Limit(area);
         DrawScene();
     }
+    frame_.Occlude(nullptr);
     frame_.Limit({});
     std::swap(parts_, lastParts_);
     drawnBefore_ = true;
@@ -72,6 +75,7 @@ const FrameBuffer& FrameRenderer::Render() {
 }
 
 void FrameRenderer::DrawScene() {
+    frame_.BeginPass();
     std::vector<Camera*> cameras = Camera::allCameras();
     std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture() != nullptr; });
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });

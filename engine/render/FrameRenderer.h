@@ -15,7 +15,9 @@ namespace engine {
 // A frame after the first is drawn again only where it changed: a recording pass notes
 // each draw's pixels and what it draws them from, and only the areas of the draws that
 // are new, changed or gone (where they were and where they are) are cleared and drawn,
-// clipped to each area. A frame where nothing changed draws nothing.
+// clipped to each area. A frame where nothing changed draws nothing. Where a later draw
+// paints an upright rectangle over whole with opaque colours, the draws below it leave
+// those pixels alone (Occlusion).
 class FrameRenderer {
 public:
     FrameRenderer() : world_(frame_), canvases_(frame_) {}
@@ -37,6 +39,7 @@ private:
     std::vector<DrawnPart> parts_;
     std::vector<DrawnPart> lastParts_;
     std::vector<ClipArea> redrawn_;
+    Occlusion occlusion_;
     bool drawnBefore_ = false;
     WorldPainter world_;
     CanvasPainter canvases_;

@@ -6,6 +6,7 @@
 #include "engine/render/TexturedSpan.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -46,6 +47,31 @@ void BlendBytes(Color32& dst, Color32 src) {
     dst.a = static_cast<std::uint8_t>(a + (dst.a * keep + 127) / 255);
 }
 
+// BlendBytes over a run of pixels, written so that the compiler blends several at once: every
+// byte becomes (add + byte × (255 − alpha)) / 255, with the colour's own part in `add` (the
+// alpha's, 255 × alpha, gives alpha + its share of the old alpha). The sums fit 16 bits.
+void BlendRun(Color32* pixels, int32_t n, Color32 src) {
+    static_assert(sizeof(Color32) == 4);
+    const uint16_t a = src.a, keep = 255 - src.a;
+    uint16_t add[16];
+    for (int k = 0; k < 16; k += 4) {
+        add[k] = static_cast<uint16_t>(src.r * a + 127);
+        add[k + 1] = static_cast<uint16_t>(src.g * a + 127);
+        add[k + 2] = static_cast<uint16_t>(src.b * a + 127);
+        add[k + 3] = static_cast<uint16_t>(255 * a + 127);
+    }
+    auto* bytes = reinterpret_cast<std::uint8_t*>(pixels);
+    int32_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        std::uint8_t* q = bytes + 4 * static_cast<std::size_t>(i);
+        for (int k = 0; k < 16; ++k) {
+            const uint16_t sum = static_cast<uint16_t>(add[k] + q[k] * keep);
+            q[k] = static_cast<std::uint8_t>(sum / 255);
+        }
+    }
+    for (; i < n; ++i) BlendBytes(pixels[i], src);
+}
+
 Color Mix(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, float wa, float wb, float wc) {
     return {a.color.r * wa + b.color.r * wb + c.color.r * wc, a.color.g * wa + b.color.g * wb + c.color.g * wc,
             a.color.b * wa + b.color.b * wb + c.color.b * wc, a.color.a * wa + b.color.a * wb + c.color.a * wc};
@@ -80,22 +106,88 @@ ClipArea Reach(std::span<const RenderVertex> triangles, const ClipArea& box) {
             bound(std::floor(x1 - 0.5f) + 1, box.x0, box.x1), bound(std::floor(y1 - 0.5f) + 1, box.y0, box.y1)};
 }
 
+// The pixels whose centres lie well inside the rectangle (never on its edges, where a
+// neighbour may own them) that the two triangles at `t` make, an upright rectangle split
+// along a diagonal; empty when they make none.
+ClipArea QuadInside(const RenderVertex* t, const ClipArea& box) {
+    const ClipArea none{0, 0, 0, 0};
+    float x0 = t[0].position.x, x1 = x0, y0 = t[0].position.y, y1 = y0;
+    for (int k = 1; k < 6; ++k) {
+        x0 = std::min(x0, t[k].position.x);
+        x1 = std::max(x1, t[k].position.x);
+        y0 = std::min(y0, t[k].position.y);
+        y1 = std::max(y1, t[k].position.y);
+    }
+    // Each triangle takes three of the four corners, and the two leave out opposite ones.
+    int left[2] = {0, 0};
+    for (int half = 0; half < 2; ++half) {
+        unsigned corners = 0;
+        for (int k = 3 * half; k < 3 * half + 3; ++k) {
+            const Vector3& p = t[k].position;
+            if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return none;
+            corners |= 1u << ((p.x == x1 ? 1 : 0) | (p.y == y1 ? 2 : 0));
+        }
+        if (std::popcount(corners) != 3) return none;
+        left[half] = std::countr_zero(~corners & 15u);
+    }
+    if ((left[0] ^ left[1]) != 3) return none;
+    // A hundredth of a pixel in, so that rounding in the edge tests cannot leave one out.
+    constexpr float kIn = 0.01f;
+    auto from = [](float v) { return std::ceil(v - 0.5f + kIn); };
+    auto to = [](float v) { return std::floor(v - 0.5f - kIn) + 1.0f; };
+    if (!(std::fabs(x0) < 1e6f && std::fabs(x1) < 1e6f && std::fabs(y0) < 1e6f && std::fabs(y1) < 1e6f) ||
+        !(from(x0) < to(x1) && from(y0) < to(y1)))
+        return none;
+    const ClipArea inside = box.Intersect(static_cast<int32_t>(from(x0)), static_cast<int32_t>(from(y0)),
+                                          static_cast<int32_t>(to(x1)), static_cast<int32_t>(to(y1)));
+    return inside.Empty() ? none : ClipArea{inside.x0, inside.y0, inside.x1, inside.y1};
+}
+
+// The largest rectangle that Draw paints over whole with opaque colours, whatever the
+// pixels held: where a pair of triangles in one colour makes an upright rectangle, in an
+// opaque colour or with an opaque picture that the whole-number path samples (a tint
+// within 0 to 1 at full alpha, coordinates in reach); no mask may hold pixels back.
+ClipArea OpaqueCover(std::span<const RenderVertex> triangles, const SampledImage* image, const ClipArea& box) {
+    ClipArea best{0, 0, 0, 0};
+    if (box.mask) return best;
+    const bool textured = image && image->Valid();
+    if (textured && !image->opaque) return best;
+    auto pixels = [](const ClipArea& a) { return int64_t{a.x1 - a.x0} * (a.y1 - a.y0); };
+    for (std::size_t i = 0; i + 5 < triangles.size(); i += 6) {
+        const RenderVertex* t = &triangles[i];
+        const Color color = t[0].color;
+        if (!std::all_of(t + 1, t + 6, [&](const RenderVertex& v) { return v.color == color; })) continue;
+        if (textured) {
+            if (color.a != 1.0f || !FixedTint::Of(color)) continue;
+            if (!std::all_of(t, t + 6, [](const RenderVertex& v) {
+                    return std::fabs(v.uv.x) <= 64.0f && std::fabs(v.uv.y) <= 64.0f;
+                }))
+                continue;
+        } else if (Color32(color).a != 255) {
+            continue;
+        }
+        const ClipArea inside = QuadInside(t, box);
+        if (pixels(inside) > pixels(best)) best = inside;
+    }
+    return best;
+}
+
 PartKey KeyOf(char kind, const ClipArea& box) {
     PartKey key;
     key.Of(kind).Of(box.x0).Of(box.y0).Of(box.x1).Of(box.y1).Of(box.mask);
     return key;
 }
 
-// Notes the draw of the triangles with the picture, when they reach a pixel.
+// Notes the draw numbered `draw` of the triangles with the picture, when they reach a pixel.
 void Note(std::vector<DrawnPart>& parts, char kind, std::span<const RenderVertex> triangles, const SampledImage* image,
-          const ClipArea& box) {
+          const ClipArea& box, uint32_t draw, const ClipArea& cover = {0, 0, 0, 0}) {
     const ClipArea area = Reach(triangles, box);
     if (area.Empty() || triangles.size() < 3) return;
     PartKey key = KeyOf(kind, box);
     key.Add(triangles.data(), triangles.size_bytes());
     if (image && image->Valid())
         key.Of(image->texels).Of(image->width).Of(image->height).Of(image->repeat).Of(image->version);
-    parts.push_back({{area.x0, area.y0, area.x1, area.y1}, key.value()});
+    parts.push_back({{area.x0, area.y0, area.x1, area.y1}, key.value(), cover, draw});
 }
 
 } // namespace
@@ -119,6 +211,7 @@ SampledImage SampledImage::Of(const Texture& texture) {
     image.height = texture.height();
     image.repeat = texture.wrapMode() == TextureWrapMode::Repeat;
     image.version = texture.pixelVersion();
+    image.opaque = texture.Opaque();
     return image;
 }
 
@@ -229,7 +322,13 @@ void Rasterizer::Fill(const RenderVertex& a, const RenderVertex& b0, const Rende
 
 void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImage* image, const ClipArea& clip) {
     if (clip.Empty()) return;
-    if (auto* parts = target_.recording()) return Note(*parts, 'D', triangles, image, target_.Drawable(clip));
+    const uint32_t draw = target_.NextDraw();
+    if (auto* parts = target_.recording()) {
+        const ClipArea box = target_.Drawable(clip);
+        return Note(*parts, 'D', triangles, image, box, draw, OpaqueCover(triangles, image, box));
+    }
+    const std::span<const ClipArea> hidden = target_.Hidden(draw);
+    if (!hidden.empty() && HiddenWhole(hidden, Reach(triangles, target_.Drawable(clip)))) return;
     const bool textured = image && image->Valid();
     // A picture of one colour draws as that colour times the vertices'.
     const std::optional<Color32> flat = textured ? image->OneColour() : std::nullopt;
@@ -246,12 +345,15 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
                  [&](int32_t y, int32_t from, int32_t to, Weights, Weights, const RenderVertex&, const RenderVertex&) {
                      Color32* row = &target_.At(0, y);
                      const std::uint8_t* allowed = mask ? mask + y * width : nullptr;
-                     if (color.a == 255 && !allowed) {
-                         std::fill(row + from, row + to, color);
-                         return;
-                     }
-                     for (int32_t x = from; x < to; ++x)
-                         if (!allowed || allowed[x]) BlendBytes(row[x], color);
+                     EachVisibleRun(hidden, y, from, to, [&](int32_t first, int32_t last) {
+                         if (!allowed) {
+                             if (color.a == 255) std::fill(row + first, row + last, color);
+                             else BlendRun(row + first, last - first, color);
+                             return;
+                         }
+                         for (int32_t x = first; x < last; ++x)
+                             if (!allowed || allowed[x]) BlendBytes(row[x], color);
+                     });
                  });
             continue;
         }
@@ -268,7 +370,13 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
                      const Vector2 uvStep{a.uv.x * step.a + b.uv.x * step.b + c.uv.x * step.c,
                                           a.uv.y * step.a + b.uv.y * step.b + c.uv.y * step.c};
                      if (const auto walk = TexelWalk::Of(*image, uv, uvStep, to - from)) {
-                         DrawTexturedSpan(row, allowed, from, to, *image, *walk, *tint);
+                         // Whole numbers step exactly: a part of the run samples as the whole run does there.
+                         EachVisibleRun(hidden, y, from, to, [&](int32_t first, int32_t last) {
+                             TexelWalk part = *walk;
+                             part.x += walk->dx * (first - from);
+                             part.y += walk->dy * (first - from);
+                             DrawTexturedSpan(row, allowed, first, last, *image, part, *tint);
+                         });
                          return;
                      }
                  }
@@ -288,10 +396,11 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
 }
 
 void Rasterizer::DrawGlyph(const GlyphBitmap& glyph, int32_t left, int32_t top, Color color, const ClipArea& clip) {
+    const uint32_t draw = target_.NextDraw();
     const ClipArea box = target_.Drawable(clip);
+    const ClipArea area = box.Intersect(left, top - glyph.height, left + glyph.width, top);
+    if (area.Empty()) return;
     if (auto* parts = target_.recording()) {
-        const ClipArea area = box.Intersect(left, top - glyph.height, left + glyph.width, top);
-        if (area.Empty()) return;
         parts->push_back({{area.x0, area.y0, area.x1, area.y1},
                           KeyOf('G', box)
                               .Of(glyph.coverage.data())
@@ -300,30 +409,34 @@ void Rasterizer::DrawGlyph(const GlyphBitmap& glyph, int32_t left, int32_t top, 
                               .Of(left)
                               .Of(top)
                               .Of(color)
-                              .value()});
+                              .value(),
+                          {0, 0, 0, 0},
+                          draw});
         return;
     }
+    const std::span<const ClipArea> hidden = target_.Hidden(draw);
     const std::uint8_t* mask = clip.mask ? clip.mask->data() : nullptr;
     Color32 ink(color);
     const int alpha = ink.a;
-    for (int32_t row = 0; row < glyph.height; ++row) {
-        const int32_t y = top - 1 - row;
-        if (y < box.y0 || y >= box.y1) continue;
-        const std::uint8_t* coverage = glyph.coverage.data() + static_cast<std::size_t>(row) * glyph.width;
-        for (int32_t column = 0; column < glyph.width; ++column) {
-            const int32_t x = left + column;
-            if (x < box.x0 || x >= box.x1 || !coverage[column]) continue;
-            if (mask && !mask[static_cast<std::size_t>(y) * target_.width() + x]) continue;
-            ink.a = static_cast<std::uint8_t>((alpha * coverage[column] + 127) / 255);
-            BlendBytes(target_.At(x, y), ink);
-        }
+    for (int32_t y = area.y0; y < area.y1; ++y) {
+        const std::uint8_t* coverage = glyph.coverage.data() + static_cast<std::size_t>(top - 1 - y) * glyph.width;
+        const std::uint8_t* allowed = mask ? mask + static_cast<std::size_t>(y) * target_.width() : nullptr;
+        EachVisibleRun(hidden, y, area.x0, area.x1, [&](int32_t from, int32_t to) {
+            for (int32_t x = from; x < to; ++x) {
+                const std::uint8_t c = coverage[x - left];
+                if (!c || (allowed && !allowed[x])) continue;
+                ink.a = static_cast<std::uint8_t>((alpha * c + 127) / 255);
+                BlendBytes(target_.At(x, y), ink);
+            }
+        });
     }
 }
 
 void Rasterizer::Cover(std::span<const RenderVertex> triangles, const SampledImage* image, const ClipArea& clip,
                        std::vector<std::uint8_t>& mask) {
     if (clip.Empty()) return;
-    if (auto* parts = target_.recording()) return Note(*parts, 'C', triangles, image, target_.Drawable(clip));
+    const uint32_t draw = target_.NextDraw();
+    if (auto* parts = target_.recording()) return Note(*parts, 'C', triangles, image, target_.Drawable(clip), draw);
     const bool textured = image && image->Valid();
     const std::uint8_t* allowedMask = clip.mask ? clip.mask->data() : nullptr;
     const std::size_t width = static_cast<std::size_t>(target_.width());
@@ -349,8 +462,9 @@ void Rasterizer::Cover(std::span<const RenderVertex> triangles, const SampledIma
 
 void Rasterizer::DrawDepthTested(std::span<const RenderVertex> triangles, const ClipArea& clip, bool perspective) {
     if (clip.Empty()) return;
+    const uint32_t draw = target_.NextDraw();
     if (auto* parts = target_.recording())
-        return Note(*parts, perspective ? 'P' : 'O', triangles, nullptr, target_.Drawable(clip));
+        return Note(*parts, perspective ? 'P' : 'O', triangles, nullptr, target_.Drawable(clip), draw);
     target_.UseDepth();
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const RenderVertex& a = triangles[i];

@@ -46,6 +46,8 @@ struct SampledImage {
     bool repeat = false;
     // The texture's pixel version when it was taken (Texture::pixelVersion).
     uint64_t version = 0;
+    // Whether every texel has full alpha (Texture::Opaque).
+    bool opaque = false;
 
     static SampledImage Of(const Texture& texture);
     bool Valid() const { return width > 0 && height > 0 && texels; }
@@ -59,7 +61,8 @@ struct SampledImage {
 // a triangle when its centre lies inside (on a shared edge, to one of the two only),
 // so that neighbouring triangles never blend a pixel twice. Only the pixels inside the
 // frame buffer's limit change; while it records, each draw notes what it would draw
-// instead (FrameBuffer::Record).
+// instead (FrameBuffer::Record), and a plain draw (not a mask's or a depth-tested one)
+// leaves alone the pixels that later draws paint over whole (FrameBuffer::Hidden).
 class Rasterizer {
 public:
     explicit Rasterizer(FrameBuffer& target) : target_(target) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -90,16 +91,17 @@ void Filtered(Color32* row, const std::uint8_t* allowed, int32_t from, int32_t t
         if (!allowed || allowed[x]) Blend(row[x], Bilinear<Repeat>(image, walk.x, walk.y), tint);
 }
 
+// The four channels of a colour side by side, which the compiler keeps in one vector register.
+using Lanes = uint32_t __attribute__((vector_size(16)));
+using LaneBytes = std::uint8_t __attribute__((vector_size(4)));
+
 // A run along one texel row (no step in y): the two texture rows it samples are mixed
-// column by column once (in 4,096ths), then each pixel mixes two columns. The same sums
-// as Bilinear, in another order, so the same results.
+// column by column once (in 4,096ths), then each pixel mixes two columns, all four
+// channels at once. The same sums as Bilinear, in another order, so the same results.
 template <bool Repeat>
 void AlongRow(Color32* row, const std::uint8_t* allowed, int32_t from, int32_t to, const SampledImage& image,
               TexelWalk walk, const FixedTint& tint, int64_t first, int64_t last) {
-    struct Column {
-        uint32_t r, g, b, a;
-    };
-    thread_local std::vector<Column> columns;
+    thread_local std::vector<Lanes> columns;
     const Tap ty = TapAt(walk.y);
     const Color32* row0 = image.texels + static_cast<std::size_t>(Wrap<Repeat>(ty.texel, image.height)) * image.width;
     const Color32* row1 =
@@ -109,17 +111,25 @@ void AlongRow(Color32* row, const std::uint8_t* allowed, int32_t from, int32_t t
     for (std::size_t k = 0; k < columns.size(); ++k) {
         const int32_t x = Wrap<Repeat>(first + static_cast<int64_t>(k), image.width);
         const Color32 &below = row0[x], &above = row1[x];
-        columns[k] = {below.r * gy + above.r * fy, below.g * gy + above.g * fy, below.b * gy + above.b * fy,
-                      below.a * gy + above.a * fy};
+        columns[k] = Lanes{below.r * gy + above.r * fy, below.g * gy + above.g * fy, below.b * gy + above.b * fy,
+                           below.a * gy + above.a * fy};
     }
     for (int32_t x = from; x < to; ++x, walk.x += walk.dx) {
         if (allowed && !allowed[x]) continue;
         const Tap tx = TapAt(walk.x);
-        const Column &left = columns[static_cast<std::size_t>(tx.texel - first)], &right = (&left)[1];
-        if ((left.a | right.a) == 0) continue; // clear all round: nothing to blend
-        const uint32_t fx = tx.weight, gx = kWeightOne - fx;
-        auto mix = [&](uint32_t l, uint32_t r) { return (l * gx + r * fx + 128) >> 8; };
-        Blend(row[x], {mix(left.r, right.r), mix(left.g, right.g), mix(left.b, right.b), mix(left.a, right.a)}, tint);
+        const Lanes left = columns[static_cast<std::size_t>(tx.texel - first)];
+        const Lanes right = columns[static_cast<std::size_t>(tx.texel - first) + 1];
+        if ((left[3] | right[3]) == 0) continue; // clear all round: nothing to blend
+        // left × (4,096 − f) + right × f, written with one product: it wraps below zero on
+        // the way but the sum itself fits 32 bits, so it comes out exact.
+        const Lanes c = ((left << kWeightBits) + (right - left) * tx.weight + 128) >> 8;
+        if (tint.white && c[3] >= kFull) {
+            // Opaque: each channel rounded to its byte, as Blend stores it.
+            const LaneBytes bytes = __builtin_convertvector((c + 32768) >> 16, LaneBytes);
+            std::memcpy(static_cast<void*>(&row[x]), &bytes, sizeof bytes);
+            continue;
+        }
+        Blend(row[x], {c[0], c[1], c[2], c[3]}, tint);
     }
 }
 

@@ -217,5 +217,17 @@ TEST(TextureTest, BlitThenReadPixelsCopiesAnUnreadableTextureScaled) {
     EXPECT_TRUE(log.Contains(LogType::Error, "no active render texture"));
 }
 
+TEST(TextureTest, IsOpaqueWhileEveryPixelHasFullAlphaAsItsPixelsChange) {
+    Texture2D texture(3, 2);
+    EXPECT_FALSE(texture.Opaque()); // a new texture is transparent black
+    texture.SetPixels32(std::vector<Color32>(6, Color32(10, 20, 30, 255)));
+    EXPECT_TRUE(texture.Opaque());
+    texture.SetPixel(2, 1, Color32(10, 20, 30, 254));
+    EXPECT_FALSE(texture.Opaque());
+    texture.SetPixel(2, 1, Color32(10, 20, 30, 255));
+    EXPECT_TRUE(texture.Opaque());
+    EXPECT_FALSE(Texture2D(0, 0).Opaque());
+}
+
 } // namespace
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/math/Rect.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/TexturedSpan.h"
 
 #include <gtest/gtest.h>
 
@@ -228,5 +229,53 @@ INSTANTIATE_TEST_SUITE_P(
                  .alongV = {0, 104.3f},
                  .tint = {1.6f, 0.5f, 1, 1}}),
     [](const testing::TestParamInfo<QuadCase>& info) { return info.param.name; });
+
+// A run along one texel row, drawn by the row's own path and by the general filter, pixel
+// by pixel: a step in y of 2^-32 texel changes no tap over the run, but leaves the row path.
+struct RowCase {
+    std::string name;
+    double start; // the texel x at the run's first pixel centre
+    double step;  // texels a pixel
+    Color tint = Color::white();
+    bool repeat = false;
+    bool masked = false;
+};
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+
+class TexelRowTest : public testing::TestWithParam<RowCase> {};
+
+TEST_P(TexelRowTest, DrawsTheBytesOfTheGeneralFilter) {
+    const RowCase& c = GetParam();
+    const std::vector<Color32> texels = Texels(64, 9);
+    const SampledImage image{texels.data(), 64, 9, c.repeat};
+    auto fixed = [](double v) { return static_cast<int64_t>(std::llround(std::ldexp(v, 32))); };
+    const TexelWalk along{fixed(c.start), fixed(2.3), fixed(c.step), 0};
+    TexelWalk general = along;
+    general.dy = 1;
+    std::vector<std::uint8_t> mask(100);
+    for (std::size_t x = 0; x < mask.size(); ++x) mask[x] = x % 3 != 0;
+    std::vector<Color32> row, expected;
+    for (int x = 0; x < 100; ++x) row.push_back(Background(x, 5));
+    expected = row;
+    const FixedTint tint = *FixedTint::Of(c.tint);
+    DrawTexturedSpan(row.data(), c.masked ? mask.data() : nullptr, 3, 97, image, along, tint);
+    DrawTexturedSpan(expected.data(), c.masked ? mask.data() : nullptr, 3, 97, image, general, tint);
+    EXPECT_EQ(row, expected);
+    EXPECT_NE(row[50], Background(50, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(ScalesTintsAndMasks, TexelRowTest,
+                         testing::Values(RowCase{"EnlargedEightTimes", 0.37, 0.125},
+                                         RowCase{"EnlargedNearlyFiveTimes", 0.1, 0.213},
+                                         RowCase{"EnlargedTwice", -0.5, 0.5}, RowCase{"AlmostOneToOne", 0.25, 0.999},
+                                         RowCase{"Mirrored", 62.4, -0.631}, RowCase{"Shrunk", 0.1, 1.3},
+                                         RowCase{"ShrunkAndRepeated", 0.1, 1.7, Color::white(), true},
+                                         RowCase{"Tinted", 1.1, 0.17, {0.9f, 0.5f, 0.25f, 0.7f}},
+                                         RowCase{"HalfTheAlpha", 1.1, 0.17, {1, 1, 1, 0.5f}},
+                                         RowCase{"RepeatedBeyondItsEdges", -17.2, 0.6, Color::white(), true},
+                                         RowCase{"ClampedBeyondItsEdges", -3.2, 0.73},
+                                         RowCase{"UnderAMask", 0.6, 0.3, Color::white(), false, true}),
+                         [](const testing::TestParamInfo<RowCase>& info) { return info.param.name; });
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -25,7 +26,9 @@ class PngFileTest : public testing::TestWithParam<PngCompression> {};
 
 TEST_P(PngFileTest, ASavedFrameReadsBackFromDiskPixelForPixel) {
     const FrameBuffer frame = Frame();
-    const auto file = std::filesystem::path(testing::TempDir()) / "png-file-test" / "frame.png";
+    // A folder of each case's own: the cases run side by side under ctest.
+    const auto file = std::filesystem::path(testing::TempDir()) /
+                      ("png-file-test-" + std::to_string(static_cast<int>(GetParam()))) / "frame.png";
     std::filesystem::remove_all(file.parent_path());
     std::string error;
     ASSERT_TRUE(frame.SavePNG(file.string(), error, GetParam())) << error;

@@ -200,7 +200,8 @@ engine::Rigidbody2D* FloatingBody(engine::GameObject* object) {
     return body;
 }
 
-// An animator of one-shot states (back to "Idle" at their end) and the bools that hold a state.
+// An animator of one-shot states (played by name or by the trigger of their name, back to "Idle"
+// at their end) and the bools that hold a state.
 std::shared_ptr<const engine::AnimatorController>
 Animation(const std::string& name, const std::vector<std::string>& shots, const std::vector<std::string>& holds) {
     using Type = engine::AnimatorControllerParameterType;
@@ -216,8 +217,13 @@ Animation(const std::string& name, const std::vector<std::string>& shots, const 
     back.hasExitTime = true;
     back.exitTime = 1.0f;
     for (const std::string& shot : shots) {
+        made->parameters.push_back({shot, Type::Trigger});
         made->animationClips.push_back({shot, 1.0f, false, {}});
         layer.states.push_back({shot, shot, 1.0f, {back}});
+        engine::AnimatorStateTransition fire;
+        fire.destination = shot;
+        fire.conditions = {{engine::AnimatorConditionMode::If, shot, 0.0f}};
+        layer.anyStateTransitions.push_back(fire);
     }
     for (const std::string& hold : holds) {
         made->parameters.push_back({hold, Type::Bool});

@@ -1,10 +1,9 @@
 #include "games/runner/rocket_drive/RDObjectBehaviour.h"
 #include "games/runner/rocket_drive/RDGameManager.h"
 #include "games/runner/rocket_drive/RDGameTag.h"
+#include "games/runner/rocket_drive/RDTraps.h"
 
 #include "learning/WaitExtention.h"
-
-#include "foundation/utility/QuorTweenEctensions.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -141,7 +140,13 @@ void RDObstacle::Setup() {
     engine::GameObject* copy = engine::Object::Instantiate(made, transform(), false);
     copy->SetActive(true);
     gameCloneObjMove.emplace_back(copy);
-    if (!isMove) return;
+    if (!isMove) {
+        // The space world's planets idle now and then.
+        const std::string& name = copy->name();
+        if (manager->getTheme() == 2 && (name == "sprite_pla1(Clone)" || name == "sprite_planet1(Clone)"))
+            copy->AddComponent<RDPlayAnimObstacle>();
+        return;
+    }
     if (manager->getTheme() != 0) {
         const engine::Vector3 towards = manager->GetPlayerPosition() - transform()->position();
         const engine::Vector2 planar{towards.x, towards.y};
@@ -163,26 +168,4 @@ void RDObstacle::AddForceItem() {
     if (!m_Rigidbody2D) return;
     if (isCustom) m_Rigidbody2D->velocity(dir * speed);
     else m_Rigidbody2D->AddForce(dir * speed);
-}
-
-void RDHoleRotate::Update() { transform()->Rotate(0.0f, 0.0f, rotateSpeed * engine::Time::deltaTime()); }
-
-void RDHoleRotate::OnTriggerStay2D(engine::Collider2D* other) {
-    if (!center) return;
-    const engine::Vector3 goal = center->transform()->position();
-    engine::GameObject* object = other->gameObject();
-    if (object->tag() == RDGameTag::PLAYER_TAG) {
-        auto* body = other->attachedRigidbody();
-        const engine::Vector2 at =
-            body ? body->position()
-                 : engine::Vector2{object->transform()->position().x, object->transform()->position().y};
-        const engine::Vector2 next =
-            engine::Vector2::MoveTowards(at, {goal.x, goal.y}, kPullSpeed * engine::Time::fixedDeltaTime());
-        if (body) body->position(next);
-        return;
-    }
-    if (object->tag() != RDGameTag::OBSTACLEMOVE_TAG) return;
-    QuorTweenEctensions::TweenTranfrom(object->transform(), Quor::Ttype::Position, EasingType::Linear,
-                                       object->transform()->position(), goal, kObstaclePull, 0.0f,
-                                       engine::BindTo(object, [object] { object->SetActive(false); }));
 }

@@ -5,7 +5,6 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
-#include "engine/physics2d/ICollisionHandler2D.h"
 
 #include <vector>
 
@@ -85,20 +84,4 @@ public:
 
 protected:
     void FixedUpdate() override;
-};
-
-// A trap that turns and draws what stays in it to its centre: the vehicle at 4
-// units a second at most, a drifting obstacle in a 1 s pull, after which that
-// obstacle goes.
-class RDHoleRotate : public engine::MonoBehaviour, public engine::ICollisionHandler2D {
-public:
-    static constexpr float kPullSpeed = 4.0f;
-    static constexpr float kObstaclePull = 1.0f;
-
-    float rotateSpeed = 90.0f; // set on the template
-    engine::Ref<engine::GameObject> center;
-
-protected:
-    void Update() override;
-    void OnTriggerStay2D(engine::Collider2D* other) override;
 };

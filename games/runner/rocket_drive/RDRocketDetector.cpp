@@ -6,6 +6,7 @@
 #include "games/runner/rocket_drive/RDProgressBar.h"
 #include "games/runner/rocket_drive/RDRocketController.h"
 #include "games/runner/rocket_drive/RDSpawnManager.h"
+#include "games/runner/rocket_drive/RDTraps.h"
 
 #include "learning/IntroPopUp.h"
 #include "learning/RDSoundController.h"

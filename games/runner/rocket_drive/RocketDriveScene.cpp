@@ -12,6 +12,7 @@
 #include "games/runner/rocket_drive/RDRocketController.h"
 #include "games/runner/rocket_drive/RDRocketDetector.h"
 #include "games/runner/rocket_drive/RDSpawnManager.h"
+#include "games/runner/rocket_drive/RDTraps.h"
 #include "games/runner/runner/CollectItemPanel.h"
 #include "games/runner/runner/ItemStrip.h"
 
@@ -275,15 +276,28 @@ engine::GameObject* BuildObstacle(const char* picture, const char* tag) {
     return obstacle;
 }
 
+// The space world's planet, which idles by its trigger "play".
+engine::GameObject* BuildPlanet(const char* picture) {
+    engine::GameObject* planet = BuildObstacle(picture, RDGameTag::OBSTACLE_TAG);
+    planet->name("sprite_planet1");
+    planet->AddComponent<engine::Animator>()->runtimeAnimatorController(Animation("Planet", {"play"}, {}));
+    return planet;
+}
+
 engine::GameObject* BuildTrap(const World& world) {
     engine::GameObject* trap = Thing(world.trap, RDGameTag::TRAP_TAG, nullptr, {});
     trap->SetActive(false);
     Drawn(trap, Picture(world.trap));
     Circle(trap, kTrapRadius, true);
     trap->AddComponent<engine::Animator>()->runtimeAnimatorController(Animation(world.trap, {}, {"scaledown"}));
+    engine::GameObject* center = Thing("Center", "Untagged", trap->transform(), {});
+    if (world.theme == DVtheme::SPACE) {
+        trap->AddComponent<RDBlackHole>()->center = center;
+        return trap;
+    }
     auto* hole = trap->AddComponent<RDHoleRotate>();
     hole->rotateSpeed = kTrapTurn;
-    hole->center = Thing("Center", "Untagged", trap->transform(), {});
+    hole->center = center;
     return trap;
 }
 
@@ -310,6 +324,13 @@ engine::GameObject* BuildItem() {
     slot->m_anim = animator;
     slot->fingerObj = engine::ObjectTemplate::Find(TemplateName("Finger"));
     return item;
+}
+
+engine::GameObject* BuildLayer() {
+    engine::GameObject* layer = Thing("Layer", "Untagged", nullptr, {0.0f, 0.0f, 4.0f});
+    layer->SetActive(false);
+    layer->AddComponent<RDBgLayer>()->m_SpriteRenderer = Drawn(layer, nullptr);
+    return layer;
 }
 
 engine::GameObject* BuildFinger() {
@@ -394,6 +415,9 @@ void BuildWorld(RDGameManager& manager, engine::GameObject* managerObject) {
     spawner->itemPrefab = engine::ObjectTemplate::Find(TemplateName("Item"));
     spawner->obstaclePrefab = engine::ObjectTemplate::Find(TemplateName("ObstacleSlot"));
     spawner->target = vehicle->transform();
+    auto* layers = Thing("SpawnLayer", "Untagged", nullptr, {})->AddComponent<RDSpawnLayer>();
+    layers->layerPrefab = engine::ObjectTemplate::Find(TemplateName("Layer"));
+    layers->target = vehicle->transform();
 }
 
 engine::GameObject* BuildEntry() {
@@ -513,7 +537,8 @@ void RegisterTemplates() {
             return BuildObstacle(world.atlas[1].file, RDGameTag::OBSTACLE_TAG);
         });
         engine::ObjectTemplate::FindOrRegister(TemplateName(name + "/Obstacle2"), [&world] {
-            return BuildObstacle(world.atlas[2].file, RDGameTag::OBSTACLE_TAG);
+            return world.theme == DVtheme::SPACE ? BuildPlanet(world.atlas[2].file)
+                                                 : BuildObstacle(world.atlas[2].file, RDGameTag::OBSTACLE_TAG);
         });
         engine::ObjectTemplate::FindOrRegister(TemplateName(name + "/ObstacleMove"), [&world] {
             return BuildObstacle(world.atlas[3].file, RDGameTag::OBSTACLEMOVE_TAG);
@@ -521,6 +546,7 @@ void RegisterTemplates() {
     }
     engine::ObjectTemplate::FindOrRegister(TemplateName("Map"), &BuildTile);
     engine::ObjectTemplate::FindOrRegister(TemplateName("Finger"), &BuildFinger);
+    engine::ObjectTemplate::FindOrRegister(TemplateName("Layer"), &BuildLayer);
     engine::ObjectTemplate::FindOrRegister(TemplateName("Item"), &BuildItem);
     engine::ObjectTemplate::FindOrRegister(TemplateName("ObstacleSlot"), &BuildObstacleSlot);
 }

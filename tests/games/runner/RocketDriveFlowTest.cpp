@@ -7,6 +7,8 @@
 #include "games/runner/runner/ItemStrip.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/ui/Slider.h"
@@ -48,6 +50,9 @@ TEST_F(RocketDriveFlowTest, ThreeWordsAreUsedInOrderAndTheGameBecomesReady) {
     ASSERT_EQ(manager.collect_item_panel->itemObjects.size(), 3u);
     EXPECT_TRUE(RDSpawnManager::Instance()->isReady);
     EXPECT_EQ(RDSpawnManager::Instance()->activeObject.size(), 50u);
+    ASSERT_EQ(RDSpawnLayer::Instance()->activeObject.size(), 10u);
+    EXPECT_NE(RDSpawnLayer::Instance()->activeObject[0]->m_SpriteRenderer->sprite(), nullptr);
+    EXPECT_EQ(RDSpawnLayer::Instance()->activeObject[0]->transform()->localScale().x, 2.0f);
     EXPECT_EQ(RDProgressBar::Instance()->progressBar->maxValue(), 5.0f);
     EXPECT_EQ(manager.itemStrip->item_image_parent->childCount(), 3);
     // A second entry changes nothing: one character, one choice, one download.

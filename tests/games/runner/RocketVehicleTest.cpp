@@ -2,6 +2,7 @@
 #include "games/runner/rocket_drive/RDClickInput.h"
 #include "games/runner/rocket_drive/RDGameManager.h"
 #include "games/runner/rocket_drive/RDRocketController.h"
+#include "games/runner/rocket_drive/RDRocketDirectionControl.h"
 
 #include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/EngineFixture.h"
 
@@ -116,6 +118,34 @@ TEST_F(RocketVehicleTest, TheCameraEasesTowardsItsTargetKeepingItsDepth) {
     Step();
     EXPECT_NEAR(camera->transform()->position().x, 1.0f, 0.05f) << "5 x 0.02 of the way";
     EXPECT_EQ(camera->transform()->position().z, -10.0f);
+}
+
+// The alternative buttons: pressed, one sends its axis every frame; released, 0 once; the turn
+// button only while it is enabled.
+TEST_F(RocketVehicleTest, TheButtonsSendTheirAxisWhilePressedAndZeroOnceReleased) {
+    auto* pedal = engine::GameObject::Create("Pedal")->AddComponent<RDRocketAccelerator>();
+    pedal->rdRocketController = rocket;
+    pedal->axis = 0.5f;
+    auto* turn = engine::GameObject::Create("Turn")->AddComponent<RDRocketTurn>();
+    turn->rdRocketController = rocket;
+    turn->axis = -1.0f;
+    engine::PointerEventData data(nullptr);
+    pedal->OnPointerDown(data);
+    turn->OnPointerDown(data);
+    Step();
+    EXPECT_EQ(rocket->accInput, 0.5f);
+    EXPECT_EQ(rocket->steerInput, -1.0f);
+    pedal->OnPointerUp(data);
+    Step();
+    EXPECT_EQ(rocket->accInput, 0.0f);
+    EXPECT_FALSE(pedal->onPress.has_value());
+    rocket->accInput = 0.7f;
+    Step();
+    EXPECT_EQ(rocket->accInput, 0.7f) << "0 was sent once";
+    turn->enabled(false);
+    rocket->steerInput = 0.0f;
+    Step();
+    EXPECT_EQ(rocket->steerInput, 0.0f) << "a disabled turn button sends nothing";
 }
 
 // The joystick area of 200 x 200 pixels at (300, 200) with the vehicle's input on it.

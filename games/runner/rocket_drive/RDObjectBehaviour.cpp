@@ -41,8 +41,8 @@ void RDObjectBehaviour::Awake() { m_Rigidbody2D = GetComponent<engine::Rigidbody
 
 void RDObjectBehaviour::Reset() {
     if (m_SpriteRenderer) m_SpriteRenderer->sprite(nullptr);
-    if (m_circleCollider2D) engine::Object::DestroyImmediate(m_circleCollider2D.get());
-    if (m_polygonCollider2D) engine::Object::DestroyImmediate(m_polygonCollider2D.get());
+    if (m_circleCollider2D) engine::Object::Destroy(m_circleCollider2D.get());
+    if (m_polygonCollider2D) engine::Object::Destroy(m_polygonCollider2D.get());
 }
 
 void RDItem::Start() {

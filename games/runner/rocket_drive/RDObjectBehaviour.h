@@ -27,7 +27,8 @@ public:
     engine::Ref<engine::CircleCollider2D> m_circleCollider2D;
 
     virtual void Setup() = 0;
-    // Clears the picture and destroys the colliders the slot made.
+    // Clears the picture and destroys the colliders the slot made (at the end of the frame, as a
+    // contact may be handled meanwhile).
     virtual void Reset();
 
 protected:

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/Camera.h"
 #include "engine/media/components/Animator.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/ui/Slider.h"
@@ -86,7 +87,14 @@ TEST_F(RocketContactTest, TwoQuickPickupsAreCountedCaptionedAndSpokenInOrder) {
     ASSERT_GE(items.size(), 2u);
     auto other = std::ranges::find_if(items, [&](RDItem* item) { return item->Info().word != items[0]->Info().word; });
     ASSERT_NE(other, items.end());
+    // Each hint finger shows while its item is inside the view, until the first pickup.
+    for (RDItem* item : items) {
+        ASSERT_TRUE(item->fingerObjClone);
+        const engine::Vector3 at = engine::Camera::main()->WorldToViewportPoint(item->transform()->position());
+        EXPECT_EQ(item->fingerObjClone->activeSelf(), at.x > 0.0f && at.x < 1.0f && at.y > 0.0f && at.y < 1.0f);
+    }
     const std::string first = DriveInto(*items[0]);
+    for (RDItem* item : items) EXPECT_FALSE(item->fingerObjClone->activeSelf());
     const std::string second = DriveInto(**other);
     EXPECT_EQ(RDProgressBar::Instance()->currentProgress, 2);
     ASSERT_TRUE(Await([&] { return logs.Contains("[TTS] Speak '" + second + "'"); }));

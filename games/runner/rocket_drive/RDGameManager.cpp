@@ -50,11 +50,11 @@ void GoHome() {
     if (auto* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::newLearningPath);
 }
 
-// The game's failure dialogs: one OK button, which leads home.
-void Fail(const std::string& text) {
+// The game's failure dialogs with their translated text: one OK button, which leads home.
+void Fail(const std::string& translated) {
     VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
-    VorlexDialog::Show(VorlexDialog::Type::System, StringExtension::Translate(text),
-                       VorlexDialog::ButtonType::SubmitOnly, &ValidateData::OpenHome, nullptr);
+    VorlexDialog::Show(VorlexDialog::Type::System, translated, VorlexDialog::ButtonType::SubmitOnly,
+                       &ValidateData::OpenHome, nullptr);
 }
 
 template <typename T>
@@ -153,7 +153,7 @@ void RDGameManager::CheckItemlistCount() {
         }
         Download();
     } else if (items.empty() || items.front().word.empty()) {
-        Fail("Please enter your item");
+        Fail(StringExtension::Translate("Please enter your item"));
     } else {
         current_item = items;
         Download();
@@ -166,7 +166,7 @@ void RDGameManager::CheckItemlistCount() {
 void RDGameManager::Download() {
     if (auto* panel = LoadingPanel::Instance()) panel->Show(false, LoadingPanel::Mode::Normal);
     IsLoadFailed = false;
-    if (current_item.empty()) return Fail("No Data for Download");
+    if (current_item.empty()) return Fail(StringExtension::Translate("No Data for Download"));
     for (const ItemInfo& item : current_item)
         DownloadFuntion::Instance()->LoadTexture(
             item.image_uri,
@@ -186,7 +186,7 @@ void RDGameManager::PictureArrived(const std::string& image_uri, std::shared_ptr
 }
 
 void RDGameManager::SetUpData() {
-    if (IsLoadFailed) Fail("Download Failed");
+    if (IsLoadFailed) Fail(StringExtension::Translate("Download Failed"));
     if (itemStrip) itemStrip->SetupItems(current_item, itemDict);
     setMaxScore();
     isLoadTextureReady = true;
@@ -242,7 +242,7 @@ void RDGameManager::CheckBackgroundMusic() {
         return;
     }
     LoadClip(gameData.bgm_uri, this, [](std::shared_ptr<engine::AudioClip> clip) {
-        if (!clip) return Fail("Download Audio Failed");
+        if (!clip) return Fail(StringExtension::Translate("Download Audio Failed"));
         SoundManager::Current().PlayMusic(std::move(clip), kMusicVolume, true);
     });
 }

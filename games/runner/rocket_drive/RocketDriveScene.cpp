@@ -93,6 +93,9 @@ constexpr engine::Color kStick{1.0f, 1.0f, 1.0f, 0.35f};
 constexpr const char* kPictures = "Scenes/Games/RocketDrive/";
 constexpr const char* kTemplates = "RocketDrive/";
 
+// A picture of the scene's folder, made by the build: its file's name.
+constexpr const char* File(const char* name) { return name; }
+
 // An atlas sprite: its name, which sorts it, and the picture it shows.
 struct Named {
     const char* name;
@@ -110,34 +113,34 @@ struct World {
 constexpr std::array<World, 3> kWorlds{{
     {DVtheme::CAR,
      "Car",
-     {{{"road_bg", "road"},
-       {"obstacle_cone", "cone"},
-       {"obstacle_barrel", "barrel"},
-       {"moveObs_truck", "truck"},
-       {"costomObs_bus", "bus"},
-       {"layer_tree", "tree"}}},
-     "Pira",
-     "sand"},
+     {{{"road_bg", File("road")},
+       {"obstacle_cone", File("cone")},
+       {"obstacle_barrel", File("barrel")},
+       {"moveObs_truck", File("truck")},
+       {"costomObs_bus", File("bus")},
+       {"layer_tree", File("tree")}}},
+     File("Pira"),
+     File("sand")},
     {DVtheme::BOAT,
      "Boat",
-     {{{"sea_bg", "sea"},
-       {"obstacle_rock", "rock"},
-       {"obstacle_buoy", "buoy"},
-       {"moveObs_shark", "shark"},
-       {"costomObs_ship", "ship"},
-       {"layer_wave", "wave"}}},
-     "Dovo",
-     "whirlpool"},
+     {{{"sea_bg", File("sea")},
+       {"obstacle_rock", File("rock")},
+       {"obstacle_buoy", File("buoy")},
+       {"moveObs_shark", File("shark")},
+       {"costomObs_ship", File("ship")},
+       {"layer_wave", File("wave")}}},
+     File("Dovo"),
+     File("whirlpool")},
     {DVtheme::SPACE,
      "Space",
-     {{{"space_bg", "space"},
-       {"obstacle_asteroid", "asteroid"},
-       {"obstacle_planet", "planet"},
-       {"moveObs_comet", "comet"},
-       {"costomObs_ufo", "ufo"},
-       {"layer_star", "star"}}},
-     "Ombly",
-     "hole"},
+     {{{"space_bg", File("space")},
+       {"obstacle_asteroid", File("asteroid")},
+       {"obstacle_planet", File("planet")},
+       {"moveObs_comet", File("comet")},
+       {"costomObs_ufo", File("ufo")},
+       {"layer_star", File("star")}}},
+     File("Ombly"),
+     File("hole")},
 }};
 constexpr const char* kEngineSound = "slide";
 

@@ -28,6 +28,7 @@
 #include "games/maze/arrow_path/SequenceGameScene.h"
 #include "games/maze/labyrinth/LabyrinthScene.h"
 #include "games/quiz/multiple_choice/QuizScene.h"
+#include "games/runner/rocket_drive/RocketDriveScene.h"
 #include "games/runner/runner/RunnerScene.h"
 
 namespace vorlex {
@@ -73,6 +74,7 @@ const std::vector<GameModule>& GameTable() {
         // The runner games.
         RunnerScene::Module(),
         RunnerScene::SecondSceneModule(),
+        RocketDriveScene::Module(),
     };
     return table;
 }

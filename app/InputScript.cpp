@@ -144,6 +144,10 @@ std::optional<InputScript::Step> InputScript::ParseLine(const std::string& line,
         for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) step.points.push_back({numbers[i], numbers[i + 1]});
         step.seconds = numbers.size() % 2 == 1 ? numbers.back() : kDefaultDragSeconds;
         if (step.seconds < 0.0f) return bad("bad drag time");
+    } else if (step.action == "hold") {
+        if (numbers.size() != 5 || !allNumbers || numbers[4] < 0.0f) return bad("hold takes x1 y1 x2 y2 seconds");
+        step.points = {{numbers[0], numbers[1]}, {numbers[2], numbers[3]}};
+        step.seconds = numbers[4];
     } else if (step.action == "key") {
         auto key = parts.size() == 3 ? KeyNamed(parts[2]) : std::nullopt;
         if (!key) return bad("key takes one key name");
@@ -258,6 +262,11 @@ void InputScript::Continue(float now) {
         const engine::Vector2 at = Along(step.points, length_ * ((now - startedAt_) / step.seconds));
         Touch(at, at - last_, engine::TouchPhase::Moved);
         last_ = at;
+        return;
+    } else if (step.action == "hold" && now - startedAt_ < step.seconds) {
+        // A joystick's finger: moved to the second point in the first frame, kept there.
+        Touch(step.points.back(), step.points.back() - last_, engine::TouchPhase::Moved);
+        last_ = step.points.back();
         return;
     } else {
         Touch(step.points.back(), step.points.back() - last_, engine::TouchPhase::Ended);

@@ -18,6 +18,7 @@ namespace vorlex {
 //     <when> tap <path>                        the same at the centre of an object (ScriptPath.h)
 //     <when> drag <x1> <y1> <x2> <y2> [<s>]    down, moved for s seconds (0.3), up
 //     <when> drag <x1> <y1> ... <xn> <yn> [<s>]  the same along the line through the points, at one speed
+//     <when> hold <x1> <y1> <x2> <y2> <s>      down at the first point, at once at the second, held there s seconds, up
 //     <when> key <name>                        a key (Escape, Return, Space, A, LeftArrow, ...)
 //     <when> type <text>                       the rest of the line typed into the focused field
 //     <when> wait <path>                       nothing, once the object is active
@@ -38,7 +39,7 @@ public:
     struct Step {
         float at = 0.0f;
         bool relative = false;
-        std::string action;                  // "tap", "drag", "key", "type", "wait" or a platform action
+        std::string action;                  // "tap", "drag", "hold", "key", "type", "wait" or a platform action
         std::vector<std::string> args;       // a platform action's words
         std::optional<ScriptPath> path;      // none: the step's point
         bool missLogged = false;             // its path's miss is in the log

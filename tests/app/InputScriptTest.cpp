@@ -50,6 +50,10 @@ TEST(InputScriptLines, StepsAreReadOrRefusedWithTheirLine) {
         {"0 drag 0 0 100 0 1.5", true, "drag", false, 0.0f},
         {"0 drag 0 0 100 0 100 100", true, "drag", false, 0.0f},
         {"0 drag 0 0 100 0 100 100 2", true, "drag", false, 0.0f},
+        {"0 hold 0 0 100 0 2", true, "hold", false, 0.0f},
+        {"1 hold 0 0 100 0", false, "", false, 0},
+        {"1 hold 0 0 100 0 -1", false, "", false, 0},
+        {"1 hold 0 0 100 0 1 1", false, "", false, 0},
         {"2 key Escape", true, "key", false, 2.0f},
         {"2 key Alpha7", true, "key", false, 2.0f},
         {"tap 10 20", false, "", false, 0},
@@ -260,6 +264,22 @@ TEST_F(InputScriptTest, ADragAlongPointsTurnsAtEachPoint) {
         up = up || (onSecond && at.y > 640.0f);
     }
     EXPECT_TRUE(right && up) << "a leg was cut short";
+}
+
+// A hold presses at its first point, is at its second from the next frame on and stays there
+// until its time is up: the finger that pushes an on-screen joystick one way.
+TEST_F(InputScriptTest, AHoldKeepsTheFingerAtItsSecondPointForItsTime) {
+    target->SetActive(true);
+    blocker->SetActive(false);
+    auto script = Load("0 hold 960 540 1000 600 1\n");
+    Play(script, 0.9f);
+    EXPECT_FALSE(script.Done());
+    ASSERT_FALSE(recorder->dragged.empty());
+    for (const engine::Vector2& at : recorder->dragged) EXPECT_EQ(at, (engine::Vector2{1000.0f, 600.0f}));
+    Play(script, 0.2f);
+    EXPECT_TRUE(script.Done());
+    // Let go over the object it pressed: a click, as a finger's.
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"begin drag", "click", "end drag at 1000"}));
 }
 
 // The platform steps reach the stand-ins as the platform would: a message with its data, a

@@ -467,6 +467,18 @@ const std::vector<GameRow>& GameRows() {
          .play = "+0 tap PopUpCollectItem/PlayButton\n" + Arrows({"Right", "Down", "Down", "Down", "Right", "Right"}) +
                  Arrows({"Left", "Left", "Left"}) + Arrows({"Left", "Left", "Up", "Up"}),
          .lines = {{"[SequenceGame] board 5x4", 3}, {"[TTS] Speak 'I see a", 3}}},
+        // The rocket drive of "Drive: Find the pets": the introduction's OK, then the joystick
+        // (lower left, centred at (315, 285)) held straight ahead, through the ring of word
+        // pictures that seed 1 lays out, until the third pickup ends the game; each word picked
+        // up is spoken.
+        {.type = "DRIVINGGAME",
+         .cell = "cell-7200",
+         .begin = "+0 wait PanelDia/Board/OkButton\n+3 tap PanelDia/Board/OkButton\n",
+         .play = "+0 hold 315 285 315 500 20\n",
+         .lines = {{"[TTS] Speak 'Drive into the pictures of the words!'", 1},
+                   {"[TTS] Speak 'bird'", 1},
+                   {"[TTS] Speak 'star'", 1},
+                   {"[TTS] Speak 'cat'", 1}}},
     };
     return rows;
 }

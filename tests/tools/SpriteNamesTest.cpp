@@ -82,6 +82,12 @@ const std::vector<Reviewed> kReviewed = {
     {"games/maze/arrow_path/BoardPieces.cpp", "itemUri"},
     {"games/maze/arrow_path/SPUIGameManager.cpp", "manager->ItemInfo(round_)"},
     {"games/maze/arrow_path/SpPanels.cpp", "getItemUri"},
+    // The rocket drive's pictures, each named whole in its scene; its words' downloaded pictures.
+    {"games/runner/rocket_drive/RocketDriveScene.cpp",
+     "kPictures + name",
+     {{"games/runner/rocket_drive/RocketDriveScene.cpp", R"((File|Picture)\("[^"]*"\))"}},
+     "Scenes/Games/RocketDrive/"},
+    {"games/runner/rocket_drive/RDObjectBehaviour.cpp", "info_.image_uri"},
 };
 
 class SpriteNames : public testing::Test {

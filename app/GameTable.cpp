@@ -29,6 +29,7 @@
 #include "games/maze/labyrinth/LabyrinthScene.h"
 #include "games/quiz/multiple_choice/QuizScene.h"
 #include "games/runner/runner/RunnerScene.h"
+#include "games/runner/shooting_arrow/ShootingArrowScene.h"
 
 namespace vorlex {
 
@@ -73,6 +74,7 @@ const std::vector<GameModule>& GameTable() {
         // The runner games.
         RunnerScene::Module(),
         RunnerScene::SecondSceneModule(),
+        ShootingArrowScene::Module(),
     };
     return table;
 }

@@ -82,6 +82,10 @@ const std::vector<Reviewed> kReviewed = {
     {"games/maze/arrow_path/BoardPieces.cpp", "itemUri"},
     {"games/maze/arrow_path/SPUIGameManager.cpp", "manager->ItemInfo(round_)"},
     {"games/maze/arrow_path/SpPanels.cpp", "getItemUri"},
+    // The shooting gallery's pictures, each named whole in its scene.
+    {"games/runner/shooting_arrow/ShootingArrowScene.cpp",
+     "path",
+     {{"games/runner/shooting_arrow/ShootingArrowScene.cpp", R"("Scenes/Games/ShootingArrow/[^"]*")"}}},
 };
 
 class SpriteNames : public testing::Test {

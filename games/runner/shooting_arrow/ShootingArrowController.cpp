@@ -35,6 +35,8 @@ bool ShootingArrowController::PassesThrough() const {
 }
 
 void ShootingArrowController::OnTriggerEnter2D(engine::Collider2D* other) {
+    // An arrow that went back to the pool at its first contact of the step hits nothing more.
+    if (!gameObject()->activeSelf()) return;
     auto* target = other->GetComponent<ShootingTargetController>();
     if (!target || !target->Flying()) return;
     if (!target->gameObject()->CompareTag(kObstacleTag) && itemSFX) SoundManager::Current().PlaySound(itemSFX);

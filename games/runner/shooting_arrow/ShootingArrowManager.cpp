@@ -188,7 +188,6 @@ void ShootingArrowManager::GenerateGameObject() {
         });
     _isStart = true;
     if (auto* pause = UniversalPause::Instance()) pause->SetEvent([] { GoHome(); }, nullptr, nullptr);
-    if (auto* back = UniversalBack::Instance()) back->HideButton();
 }
 
 void ShootingArrowManager::Update() {
@@ -272,6 +271,7 @@ engine::IEnumerator ShootingArrowManager::EndProcess() {
     Show(alphaIntroPanel, true);
     if (m_ShootingCharacterController) m_ShootingCharacterController->GameClear();
     if (auto* pause = UniversalPause::Instance()) pause->Hide();
+    if (auto* back = UniversalBack::Instance()) back->HideButton();
     co_await engine::WaitForSeconds(kLowerMusicAfter);
     SoundManager::Current().LowMusicVolume();
     co_await engine::WaitForSeconds(kStopAfter);

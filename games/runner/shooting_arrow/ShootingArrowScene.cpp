@@ -63,10 +63,16 @@ constexpr engine::Color kTriple{1.0f, 0.6f, 0.2f, 1.0f};
 constexpr engine::Color kBeamColour{1.0f, 0.3f, 0.85f, 0.8f};
 constexpr engine::Color kButton{0.45f, 0.65f, 0.95f, 1.0f};
 
-constexpr const char* kPictures = "Scenes/Games/ShootingArrow/";
+// The scene's pictures in the built-in resources.
+constexpr const char* kGalleryPicture = "Scenes/Games/ShootingArrow/Gallery";
+constexpr const char* kBowPicture = "Scenes/Games/ShootingArrow/bow";
+constexpr const char* kMachinePicture = "Scenes/Games/ShootingArrow/machine";
+constexpr const char* kArrowPicture = "Scenes/Games/ShootingArrow/arrow";
+constexpr const char* kBeamPicture = "Scenes/Games/ShootingArrow/beam";
+constexpr const char* kSparkPicture = "Scenes/Games/ShootingArrow/spark";
 
-std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
-    return engine::Resources::Load<engine::Sprite>(kPictures + name);
+std::shared_ptr<engine::Sprite> Picture(const std::string& path) {
+    return engine::Resources::Load<engine::Sprite>(path);
 }
 
 std::shared_ptr<engine::AudioClip> Sound(const std::string& name) {
@@ -110,7 +116,7 @@ engine::GameObject* BuildTarget() {
 }
 
 engine::GameObject* BuildArrow() {
-    engine::GameObject* object = Picture("Arrow", nullptr, QuorUI::At({}, kArrowSize), "arrow")->gameObject();
+    engine::GameObject* object = Picture("Arrow", nullptr, QuorUI::At({}, kArrowSize), kArrowPicture)->gameObject();
     object->tag("Weapon");
     Trigger(object, kArrowSize, true);
     auto* arrow = object->AddComponent<ShootingArrow::ShootingArrowController>();
@@ -130,7 +136,7 @@ engine::GameObject* BuildCounter() {
 }
 
 engine::GameObject* BuildHitEffect() {
-    return Picture("HitEffect", nullptr, QuorUI::At({}, kEffectSize), "spark")->gameObject();
+    return Picture("HitEffect", nullptr, QuorUI::At({}, kEffectSize), kSparkPicture)->gameObject();
 }
 
 void BuildBow(engine::RectTransform* root, ShootingArrow::ShootingArrowManager& manager) {
@@ -160,20 +166,20 @@ void BuildBow(engine::RectTransform* root, ShootingArrow::ShootingArrowManager& 
     beam->gameObject()->SetActive(false);
     bow->laser = laser;
 
-    engine::Image* body = Picture("Bow", root, kBow, "bow");
+    engine::Image* body = Picture("Bow", root, kBow, kBowPicture);
     bow->arrowGroup = QuorUI::MakeRect("ArrowStart", body->transform(), kArrowStart);
-    bow->normalArrow = Picture("NormalArrow", body->transform(), kLoaded, "arrow")->gameObject();
-    engine::Image* triple = Picture("TripleArrow", body->transform(), kLoaded, "arrow");
+    bow->normalArrow = Picture("NormalArrow", body->transform(), kLoaded, kArrowPicture)->gameObject();
+    engine::Image* triple = Picture("TripleArrow", body->transform(), kLoaded, kArrowPicture);
     triple->color(kTriple);
     bow->spArrow = triple->gameObject();
-    engine::Image* laserLoaded = Picture("LaserArrow", body->transform(), kLoaded, "beam");
+    engine::Image* laserLoaded = Picture("LaserArrow", body->transform(), kLoaded, kBeamPicture);
     bow->laserArrow = laserLoaded->gameObject();
-    engine::Image* machine = Picture("Machine", root, kMachine, "machine");
-    bow->mNormal = Picture("NextNormal", machine->transform(), kNext, "arrow")->gameObject();
-    engine::Image* nextTriple = Picture("NextTriple", machine->transform(), kNext, "arrow");
+    engine::Image* machine = Picture("Machine", root, kMachine, kMachinePicture);
+    bow->mNormal = Picture("NextNormal", machine->transform(), kNext, kArrowPicture)->gameObject();
+    engine::Image* nextTriple = Picture("NextTriple", machine->transform(), kNext, kArrowPicture);
     nextTriple->color(kTriple);
     bow->mSpArrow = nextTriple->gameObject();
-    bow->mLaserArrow = Picture("NextLaser", machine->transform(), kNext, "beam")->gameObject();
+    bow->mLaserArrow = Picture("NextLaser", machine->transform(), kNext, kBeamPicture)->gameObject();
     for (const auto& shown : {bow->spArrow, bow->laserArrow, bow->mSpArrow, bow->mLaserArrow}) shown->SetActive(false);
     manager.m_ShootingCharacterController = bow;
 }
@@ -208,7 +214,7 @@ void Build(engine::Scene) {
     engine::Canvas* canvas = QuorUI::MakeScreenCanvas("ShootingCanvas", 0, kLayout);
     auto* root = canvas->GetComponent<engine::RectTransform>();
     engine::Image* background = Cover("Background", root, engine::Color::white(), false);
-    background->sprite(Picture("Gallery"));
+    background->sprite(Picture(kGalleryPicture));
     manager->backgroundImage = background;
     manager->targetGroup = QuorUI::MakeRect("TargetGroup", root, kTargetArea);
     manager->targetPrefab = engine::ObjectTemplate::Find(kTarget);

@@ -30,6 +30,7 @@
 #include "games/quiz/multiple_choice/QuizScene.h"
 #include "games/runner/rocket_drive/RocketDriveScene.h"
 #include "games/runner/runner/RunnerScene.h"
+#include "games/runner/shooting_arrow/ShootingArrowScene.h"
 
 namespace vorlex {
 
@@ -75,6 +76,7 @@ const std::vector<GameModule>& GameTable() {
         RunnerScene::Module(),
         RunnerScene::SecondSceneModule(),
         RocketDriveScene::Module(),
+        ShootingArrowScene::Module(),
     };
     return table;
 }

@@ -479,6 +479,15 @@ const std::vector<GameRow>& GameRows() {
                    {"[TTS] Speak 'bird'", 1},
                    {"[TTS] Speak 'star'", 1},
                    {"[TTS] Speak 'cat'", 1}}},
+        // The shooting gallery of "Shoot: Breakfast": Play, then a tap at the top of the screen's
+        // middle every 0.4 s, each arrow flying straight up through the line every target crosses.
+        // With seed 1 the last word falls at the 19th tap; the taps after the end land on the
+        // game's cover.
+        {.type = "SHOOTING_ARROW",
+         .cell = "cell-7300",
+         .begin = "+0 tap ShootingCanvas/TutorialPanel/TapToPlay\n",
+         .play = Repeat("+0.4 tap 960 1000\n", 60),
+         .lines = {{"Win without enemy", 1}}},
     };
     return rows;
 }

@@ -88,6 +88,10 @@ const std::vector<Reviewed> kReviewed = {
      {{"games/runner/rocket_drive/RocketDriveScene.cpp", R"((File|Picture)\("[^"]*"\))"}},
      "Scenes/Games/RocketDrive/"},
     {"games/runner/rocket_drive/RDObjectBehaviour.cpp", "info_.image_uri"},
+    // The shooting gallery's pictures, each named whole in its scene.
+    {"games/runner/shooting_arrow/ShootingArrowScene.cpp",
+     "path",
+     {{"games/runner/shooting_arrow/ShootingArrowScene.cpp", R"("Scenes/Games/ShootingArrow/[^"]*")"}}},
 };
 
 class SpriteNames : public testing::Test {

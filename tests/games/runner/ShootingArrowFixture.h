@@ -1,0 +1,34 @@
+#pragma once
+#include "tests/activities/frame/FrameFixture.h"
+
+#include "games/runner/shooting_arrow/ShootingArrowManager.h"
+
+#include <string>
+
+namespace shooting_testing {
+
+// The shooting gallery played from a lesson of the learning path against the
+// loopback server: the lesson's one game is the set "gallery" of `games`,
+// whose pictures and sounds are made on request.
+class ShootingArrowFixture : public cards_testing::FrameFixture {
+protected:
+    ShootingArrowFixture();
+
+    // A word of the set, its picture named after it (a 2 x 2 sheet with `sheet`).
+    std::string ShootWord(const std::string& word, int collect, int hits = 1, bool sheet = false,
+                          const std::string& sound = "") const;
+    // The set "gallery" of the words (a JSON list without brackets) and further fields.
+    void PlaySet(const std::string& words, const std::string& extra = "");
+    // apple (a sheet, to collect twice), bread and milk (two hits), and a cloud obstacle.
+    void Breakfast();
+
+    static ShootingArrow::ShootingArrowManager& Manager();
+    // Opens the lesson and waits until the start screen takes taps.
+    void AwaitStartScreen();
+    // The same, then taps Play: the targets come.
+    void StartPlay();
+    // Taps the play area at a point of the screen through the engine's input.
+    void TapAt(engine::Vector2 point);
+};
+
+} // namespace shooting_testing

@@ -1,0 +1,35 @@
+#include "games/runner/jetpack/JetpackActivity.h"
+#include "games/runner/jetpack/JetPackGameManager.h"
+
+#include "learning/video/GameContentId.h"
+
+#include "engine/core/OwnerBound.h"
+#include "engine/json/JsonUtility.h"
+
+namespace JetPack {
+
+std::optional<GameData> JetpackActivity::PlayedGame() const {
+    std::optional<std::string> id = GameContentId::Choose().id;
+    if (!id && !standaloneId.empty()) id = standaloneId;
+    if (!id) return std::nullopt;
+    GameData game;
+    game.game_type = kGameKey;
+    game.game_id = *id;
+    game.sub_id_list = {*id};
+    return game;
+}
+
+std::optional<std::string> JetpackActivity::CheckContent(const std::string& reply, const GameData&) const {
+    const auto set = engine::JsonUtility::FromJson<JetpackGameData>(reply);
+    if (!set) return std::string("Game data is not a jetpack set");
+    return set->Unplayable();
+}
+
+void JetpackActivity::PlayAnswer(const std::string& reply) {
+    if (std::optional<std::string> fault = CheckContent(reply, Game())) return ActivityFrame::ShowFaultyContent(*fault);
+    if (!manager) return;
+    manager->Play(*engine::JsonUtility::FromJson<JetpackGameData>(reply), engine::BindTo(this, [this] { ShowBoard(); }),
+                  engine::BindTo(this, [this] { Finish(); }));
+}
+
+} // namespace JetPack

@@ -2,6 +2,7 @@
 #include "games/runner/jetpack/JetPackGameManager.h"
 
 #include "learning/video/GameContentId.h"
+#include "learning/video/LessonActivity.h"
 
 #include "engine/core/OwnerBound.h"
 #include "engine/json/JsonUtility.h"
@@ -9,9 +10,12 @@
 namespace JetPack {
 
 std::optional<GameData> JetpackActivity::PlayedGame() const {
-    std::optional<std::string> id = GameContentId::Choose().id;
-    if (!id && !standaloneId.empty()) id = standaloneId;
-    if (!id) return std::nullopt;
+    // No scene of the configuration opens the game: where the active game is not a set of its
+    // type (the developer scene opened by name), the scene's own set plays.
+    const std::optional<GameData> active = LessonActivity::GetActiveGameData();
+    const std::optional<std::string> id =
+        active && active->game_type == kGameKey ? GameContentId::Choose().id : std::optional<std::string>(standaloneId);
+    if (!id || id->empty()) return std::nullopt;
     GameData game;
     game.game_type = kGameKey;
     game.game_id = *id;

@@ -13,7 +13,7 @@ namespace JetPack {
 class JetPackGameManager;
 
 // The jetpack scene's activity: the active game's RUNNINGGAME set by the games' content-id rule
-// (or, where no lesson or cell names one, the set the scene names), read and checked, then handed
+// (or, where the active game is of another type, the set the scene names), read and checked, then handed
 // to the manager, whose fly-off ends the game with the guide's cheer and the next activity.
 class JetpackActivity : public ActivityFrame::GameFlow {
 public:

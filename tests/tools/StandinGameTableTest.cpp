@@ -36,9 +36,10 @@ protected:
     // The game keys a cell opens, as the activity framework reads its payload.
     static std::vector<std::string> Opens(const Json& cell) {
         // The playground games of the content: the media library, the runner, the arrow path game, the quiz,
-        // the labyrinth and the repeat game.
+        // the shop, the labyrinth and the repeat game.
         static const std::map<int, std::string> kPlayground{{1, "ML"},   {3, "RUNNINGGAME"}, {5, "SEQUENCEGAME"},
-                                                            {6, "QUIZ"}, {8, "LABYRINTH"},   {12, "REPEAT_GAME"}};
+                                                            {6, "QUIZ"}, {7, "DD2"},         {8, "LABYRINTH"},
+                                                            {12, "REPEAT_GAME"}};
         const Json& data = cell["data"];
         switch (cell["type"].get<int>()) {
         case 0: return {data["game_data"]["game_type"].get<std::string>()};

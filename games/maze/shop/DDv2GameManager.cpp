@@ -61,11 +61,11 @@ void GoHome() {
     if (auto* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::newLearningPath);
 }
 
-// The missing-content dialog: one OK that leads home.
+// The missing-content dialog with its translated text: one OK that leads home.
 void Warn(const std::string& message) {
     VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
-    VorlexDialog::Show(VorlexDialog::Type::System, StringExtension::Translate(message),
-                       VorlexDialog::ButtonType::SubmitOnly, &ValidateData::OpenHome, nullptr);
+    VorlexDialog::Show(VorlexDialog::Type::System, message, VorlexDialog::ButtonType::SubmitOnly,
+                       &ValidateData::OpenHome, nullptr);
 }
 
 bool Chinese() { return LocalDataPlayer::ActiveWexa() || LocalDataPlayer::ChangeMode(); }
@@ -123,7 +123,7 @@ int DDv2GameManager::FindSfxCount() const {
 }
 
 void DDv2GameManager::DownLoad() {
-    if (data.items_info.empty()) return Warn("Item Info less than 0.");
+    if (data.items_info.empty()) return Warn(StringExtension::Translate("Item Info less than 0."));
     const std::size_t items = data.items_info.size();
     listSpriteItemsBox.assign(items, nullptr);
     listSpriteItems.assign(items, nullptr);
@@ -144,13 +144,13 @@ void DDv2GameManager::DownLoad() {
         LoadPicture(*url, *into);
     for (std::size_t i = 0; i < items; ++i) {
         const DDv2ItemInfo& item = data.items_info[i];
-        if (item.image_box_uri.empty()) Warn("Please enter your picture.");
+        if (item.image_box_uri.empty()) Warn(StringExtension::Translate("Please enter your picture."));
         else LoadInto(item.image_box_uri, listSpriteItemsBox, i, boxArrived_);
         if (!item.sound_uri.empty()) LoadClip(item.sound_uri, sfxDict[item.word], true, item.word);
     }
     for (std::size_t i = 0; i < items; ++i) {
         const DDv2ItemInfo& item = data.items_info[i];
-        if (item.image_obj_uri.empty()) Warn("Please enter your picture.");
+        if (item.image_obj_uri.empty()) Warn(StringExtension::Translate("Please enter your picture."));
         else LoadInto(item.image_obj_uri, listSpriteItemsObj, i, pieceArrived_);
     }
     LoadPicture(data.basket_uri, basketSprite);
@@ -215,7 +215,7 @@ bool DDv2GameManager::Ready() const {
 void DDv2GameManager::SetupData() {
     if (isAlready || !Ready()) return;
     isAlready = true;
-    if (IsLoadFailed) return Warn("Download Failed");
+    if (IsLoadFailed) return Warn(StringExtension::Translate("Download Failed"));
     PutScenery();
     StockShelves();
     if (orderPaper) {

@@ -81,11 +81,7 @@ constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr engine::Color kUnlit{0.55f, 0.55f, 0.55f, 1.0f};
 constexpr engine::Color kCountColour{0.25f, 0.2f, 0.15f, 1.0f};
 
-constexpr const char* kPictures = "Scenes/Games/Shop/";
-
-std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
-    return engine::Resources::Load<engine::Sprite>(kPictures + name);
-}
+std::shared_ptr<engine::Sprite> Picture(const std::string& path) { return engine::Resources::Load<engine::Sprite>(path); }
 
 std::shared_ptr<engine::AudioClip> Sound(const char* name) {
     return engine::Resources::Load<engine::AudioClip>(std::string("Sounds/SFX/") + name);
@@ -108,8 +104,9 @@ engine::SpriteRenderer* Drawn(engine::GameObject* object, const std::string& pic
     return renderer;
 }
 
-engine::SpriteRenderer* Scenery(const std::string& name, const Place& place, int order) {
-    return Drawn(Object(name, nullptr, place.at), name, place.size, order);
+// A picture of the scenery, its object named for what it shows.
+engine::SpriteRenderer* Scenery(const std::string& name, const std::string& picture, const Place& place, int order) {
+    return Drawn(Object(name, nullptr, place.at), picture, place.size, order);
 }
 
 engine::GameObject* Hidden(engine::GameObject* object) {
@@ -181,15 +178,15 @@ void BuildWorld(DDv2GameManager& manager) {
     camera->orthographic(true);
     camera->orthographicSize(kCameraSize);
 
-    manager.bg = Scenery("Background", kBackground, -10);
-    manager.wall = Scenery("Wall", kWall, -8);
-    manager.frameTop = Scenery("Frame", kFrameTop, -6);
-    manager.frameLeft = Scenery("Frame", kFrameLeft, -6);
-    manager.frameRight = Scenery("Frame", kFrameRight, -6);
-    manager.anwingImag = Scenery("Awning", kAwning, -5);
+    manager.bg = Scenery("Background", "Scenes/Games/Shop/Background", kBackground, -10);
+    manager.wall = Scenery("Wall", "Scenes/Games/Shop/Wall", kWall, -8);
+    manager.frameTop = Scenery("Frame", "Scenes/Games/Shop/Frame", kFrameTop, -6);
+    manager.frameLeft = Scenery("Frame", "Scenes/Games/Shop/Frame", kFrameLeft, -6);
+    manager.frameRight = Scenery("Frame", "Scenes/Games/Shop/Frame", kFrameRight, -6);
+    manager.anwingImag = Scenery("Awning", "Scenes/Games/Shop/Awning", kAwning, -5);
     manager.anwing = Animated(manager.anwingImag->gameObject(), States({"Closed", "Open", "Close"}));
 
-    engine::SpriteRenderer* customer = Scenery("Pira", kCustomer, -7);
+    engine::SpriteRenderer* customer = Scenery("Pira", "Scenes/Games/Shop/Pira", kCustomer, -7);
     manager.characterAnim =
         Animated(customer->gameObject(),
                  States({"Idle", "Incorrect", "Celebrate", "Action", "Jump"}, {"IdleBlend", "ActionBlend"}));
@@ -197,15 +194,15 @@ void BuildWorld(DDv2GameManager& manager) {
     animation->characterAnimator = manager.characterAnim;
     manager.playerAnimation = animation;
 
-    manager.table = Scenery("Counter", kCounter, -4);
-    manager.basket = Scenery("Basket", kBasket, -3);
+    manager.table = Scenery("Counter", "Scenes/Games/Shop/Counter", kCounter, -4);
+    manager.basket = Scenery("Basket", "Scenes/Games/Shop/Basket", kBasket, -3);
     engine::GameObject* basket = manager.basket->gameObject();
     Area(basket, kBasket.size, ItemHandler::kBasket);
     manager.itemsInBasket = Object("ItemsInBasket", basket->transform(), {})->transform();
     manager.itemsInBasket2 = Object("ItemsInBasket2", basket->transform(), {})->transform();
     manager.clearItemsParticle = basket->AddComponent<engine::ParticleSystem>();
 
-    engine::SpriteRenderer* register_ = Scenery("Register", kRegister, -3);
+    engine::SpriteRenderer* register_ = Scenery("Register", "Scenes/Games/Shop/Register", kRegister, -3);
     Area(register_->gameObject(), kRegister.size, ItemHandler::kRegister);
     manager.cashierPosition = register_->transform();
     manager.cashSmoke = register_->gameObject()->AddComponent<engine::ParticleSystem>();
@@ -218,7 +215,7 @@ void BuildWorld(DDv2GameManager& manager) {
     // The hint fingers: four over the basket, then one under each shelf box.
     const auto finger = [&](engine::Vector2 at) {
         engine::GameObject* made = Hidden(Object("Finger", nullptr, at));
-        Drawn(made, "Finger", kFinger, 30);
+        Drawn(made, "Scenes/Games/Shop/Finger", kFinger, 30);
         manager.fingerAnim.emplace_back(Animated(made, States({"Point"}, {}, {"isPlay"})));
     };
     for (int i = 0; i < 4; ++i) finger(kBasket.at + engine::Vector2{-90.0f + 60.0f * static_cast<float>(i), 60.0f});
@@ -226,7 +223,7 @@ void BuildWorld(DDv2GameManager& manager) {
 
     // The template pieces, one a shelf.
     for (int i = 0; i < kShelves; ++i) {
-        engine::GameObject* piece = Hidden(Draggable("Piece", "Crate", kPieceSize, "Item"));
+        engine::GameObject* piece = Hidden(Draggable("Piece", "Scenes/Games/Shop/Crate", kPieceSize, "Item"));
         manager.itemListDrag.emplace_back(piece->GetComponent<ItemHandler>());
     }
 }
@@ -234,7 +231,7 @@ void BuildWorld(DDv2GameManager& manager) {
 void BuildShelves(engine::RectTransform* root, DDv2GameManager& manager) {
     for (int i = 0; i < kShelves; ++i) {
         engine::Image* box = QuorUI::MakeImage("Box", root, QuorUI::At(kShelfAt[i], kShelfBox));
-        box->sprite(Picture("Crate"));
+        box->sprite(Picture("Scenes/Games/Shop/Crate"));
         engine::Image* shown = QuorUI::MakeImage("Image", box->rectTransform(), kShelfPicture);
         shown->raycastTarget(false);
         auto* events = box->gameObject()->AddComponent<engine::EventTrigger>();
@@ -255,7 +252,7 @@ engine::GameObject* BuildScreen(DDv2GameManager& manager) {
     BuildShelves(root, manager);
 
     manager.orderPaper = QuorUI::MakeImage("OrderPaper", root, kOrderPaper);
-    manager.orderPaper->sprite(Picture("OrderPaper"));
+    manager.orderPaper->sprite(Picture("Scenes/Games/Shop/OrderPaper"));
     manager.orderPaper->raycastTarget(false);
     manager.currentOrderImage = QuorUI::MakeImage("OrderPicture", root, kOrderPicture);
     manager.currentOrderImage->raycastTarget(false);
@@ -263,20 +260,20 @@ engine::GameObject* BuildScreen(DDv2GameManager& manager) {
     manager.currentOrderAmountText->color(kCountColour);
 
     engine::Image* bar = QuorUI::MakeImage("ProgressBar", root, kBar);
-    bar->sprite(Picture("Bar"));
+    bar->sprite(Picture("Scenes/Games/Shop/Bar"));
     bar->raycastTarget(false);
     bar->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     manager.bar = bar->rectTransform();
     manager.progressBar = Animated(bar->gameObject(), States({"ProgressBar_Idle", "ProgressBar_Close"}));
 
     engine::Button* repeat = QuorUI::MakeButton("RepeatButton", root, kRepeatButton);
-    repeat->image()->sprite(Picture("Repeat"));
+    repeat->image()->sprite(Picture("Scenes/Games/Shop/Repeat"));
     repeat->onClick().AddListener(&manager, [&manager] { manager.RepeatOrder(); });
     manager.repeatButton = Hidden(repeat->gameObject());
     manager.repeatPicture = repeat->image();
 
     engine::Image* hint = QuorUI::MakeImage("MoneyHint", root, kHint);
-    hint->sprite(Picture("Finger"));
+    hint->sprite(Picture("Scenes/Games/Shop/Finger"));
     hint->raycastTarget(false);
     manager.fingerTutorial = hint->rectTransform();
     Hidden(hint->gameObject());
@@ -292,8 +289,8 @@ engine::GameObject* BuildScreen(DDv2GameManager& manager) {
 } // namespace
 
 void RegisterTemplates() {
-    engine::ObjectTemplate::FindOrRegister(kPiece, [] { return Draggable("Piece", "Crate", kPieceSize, "Item"); });
-    engine::ObjectTemplate::FindOrRegister(kMoney, [] { return Draggable("Money", "Money", kMoneySize, "BarPoint"); });
+    engine::ObjectTemplate::FindOrRegister(kPiece, [] { return Draggable("Piece", "Scenes/Games/Shop/Crate", kPieceSize, "Item"); });
+    engine::ObjectTemplate::FindOrRegister(kMoney, [] { return Draggable("Money", "Scenes/Games/Shop/Money", kMoneySize, "BarPoint"); });
     engine::ObjectTemplate::FindOrRegister(kBarIcon, &BuildBarIcon);
     engine::ObjectTemplate::FindOrRegister(kDecoration, &BuildDecoration);
 }

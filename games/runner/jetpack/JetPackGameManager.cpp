@@ -42,11 +42,11 @@ constexpr float kBeforeGlide = 2.0f;
 constexpr float kGlideSeconds = 1.0f;
 constexpr engine::Vector3 kOffScreen{15.0f, 0.0f, 0.0f};
 
-// The missing-content dialog: one OK that leads home.
+// The missing-content dialog with its translated text: one OK that leads home.
 void Warn(const std::string& message) {
     VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
-    VorlexDialog::Show(VorlexDialog::Type::System, StringExtension::Translate(message),
-                       VorlexDialog::ButtonType::SubmitOnly, &ValidateData::OpenHome, nullptr);
+    VorlexDialog::Show(VorlexDialog::Type::System, message, VorlexDialog::ButtonType::SubmitOnly,
+                       &ValidateData::OpenHome, nullptr);
 }
 
 SoundManager* Sounds() { return SoundManager::Instance(); }
@@ -92,15 +92,19 @@ void JetPackGameManager::DownLoad() {
     else LoadClip(gameData.music_intro_uri, introVoice, loadMusicIntro);
     if (gameData.bgm_uri.empty()) loadBgm = true;
     else LoadClip(gameData.bgm_uri, bgm, loadBgm);
-    LoadPicture(gameData.main_bg_uri, "Please enter your main background.", mainBgSprite, loadBg);
-    LoadPicture(gameData.sub_bg_1_uri, "Please enter your sub background 1.", subBg1Sprite, loadSubBg1);
-    LoadPicture(gameData.sub_bg_2_uri, "Please enter your sub background 2.", subBg2Sprite, loadSubBg2);
-    LoadPicture(gameData.obstacle_uri, "Please enter your obstacle image.", obstacleSprite, loadObstacle);
+    LoadPicture(gameData.main_bg_uri, StringExtension::Translate("Please enter your main background."), mainBgSprite,
+                loadBg);
+    LoadPicture(gameData.sub_bg_1_uri, StringExtension::Translate("Please enter your sub background 1."), subBg1Sprite,
+                loadSubBg1);
+    LoadPicture(gameData.sub_bg_2_uri, StringExtension::Translate("Please enter your sub background 2."), subBg2Sprite,
+                loadSubBg2);
+    LoadPicture(gameData.obstacle_uri, StringExtension::Translate("Please enter your obstacle image."), obstacleSprite,
+                loadObstacle);
     LoadItems();
     SetupData();
 }
 
-void JetPackGameManager::LoadPicture(const std::string& url, const char* missing, std::shared_ptr<engine::Sprite>& into,
+void JetPackGameManager::LoadPicture(const std::string& url, const std::string& missing, std::shared_ptr<engine::Sprite>& into,
                                      bool& flag) {
     if (url.empty()) return Warn(missing);
     DownloadFuntion::Instance()->LoadSprite(
@@ -125,12 +129,12 @@ void JetPackGameManager::LoadClip(const std::string& url, std::shared_ptr<engine
 }
 
 void JetPackGameManager::LoadItems() {
-    if (gameData.item_info.empty()) return Warn("Please enter your item.");
+    if (gameData.item_info.empty()) return Warn(StringExtension::Translate("Please enter your item."));
     const std::size_t sounds = static_cast<std::size_t>(GetSFXCount());
     if (sounds == 0) loadItemSound = true;
     for (const ItemInfo& item : gameData.item_info) {
         if (item.image_uri.empty()) {
-            Warn("Please enter your item image.");
+            Warn(StringExtension::Translate("Please enter your item image."));
         } else {
             const std::string word = item.word;
             DownloadFuntion::Instance()->LoadSprite(
@@ -167,7 +171,7 @@ bool JetPackGameManager::LoadCheck() {
 void JetPackGameManager::SetupData() {
     if (LoadCheck() || setUp_) return;
     setUp_ = true;
-    if (failed_) return Warn("Download Failed");
+    if (failed_) return Warn(StringExtension::Translate("Download Failed"));
     SetItem();
     if (collectItem && collectPanel)
         for (const ItemInfo& item : gameData.item_info) {

@@ -35,6 +35,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace JetpackScene {
 namespace {
@@ -70,11 +71,7 @@ constexpr QuorUI::RectLayout kMax = QuorUI::At({22.0f, 0.0f}, {44.0f, 30.0f});
 constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr engine::Color kCover{0.1f, 0.15f, 0.3f, 0.6f};
 
-constexpr const char* kPictures = "Scenes/Games/JetPack/";
-
-std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
-    return engine::Resources::Load<engine::Sprite>(kPictures + name);
-}
+std::shared_ptr<engine::Sprite> Picture(const std::string& path) { return engine::Resources::Load<engine::Sprite>(path); }
 
 std::shared_ptr<engine::AudioClip> Sound(const char* name) {
     return engine::Resources::Load<engine::AudioClip>(std::string("Sounds/SFX/") + name);
@@ -113,12 +110,13 @@ engine::GameObject* BuildWall() {
     engine::GameObject* wall = Object("Wall", nullptr, {});
     wall->tag("Obstacle");
     auto* handle = wall->AddComponent<JetPack::ObstacleHandle>();
-    handle->obstacleTop = Drawn(wall, "Wall", kWallSize, 5);
+    handle->obstacleTop = Drawn(wall, "Scenes/Games/JetPack/Wall", kWallSize, 5);
     Trigger<engine::BoxCollider2D>(wall)->size(kWallSize);
     wall->AddComponent<JetPack::Move>()->speed = kSpeed;
     Burst("LaserBurst", wall->transform());
     Burst("HitBurst", wall->transform());
-    handle->obstacleBot = Drawn(Object("Base", wall->transform(), {0.0f, -kWallSize.y / 2.0f, 0.0f}), "Wall",
+    handle->obstacleBot = Drawn(Object("Base", wall->transform(), {0.0f, -kWallSize.y / 2.0f, 0.0f}),
+                                "Scenes/Games/JetPack/Wall",
                                 {kWallSize.x * 1.2f, 0.3f}, 6);
     for (float side : {1.0f, -1.0f}) Object("Position", wall->transform(), {0.0f, side * kWallSize.y * 0.75f, 0.0f});
     return wall;
@@ -131,7 +129,7 @@ engine::GameObject* BuildWord() {
     word->AddComponent<JetPack::Move>()->speed = kSpeed;
     engine::GameObject* picture = Object("Picture", word->transform(), {});
     auto* handle = picture->AddComponent<JetPack::ItemHandle>();
-    handle->objSprite = Drawn(picture, "Bubble", kWordSize, 7);
+    handle->objSprite = Drawn(picture, "Scenes/Games/JetPack/Bubble", kWordSize, 7);
     return word;
 }
 
@@ -140,7 +138,7 @@ engine::GameObject* BuildPickup() {
     pickup->tag("Weapon");
     Trigger<engine::CircleCollider2D>(pickup)->radius(kWordRadius);
     pickup->AddComponent<JetPack::Move>()->speed = kSpeed;
-    Drawn(pickup, "Laser", kWordSize, 7);
+    Drawn(pickup, "Scenes/Games/JetPack/Laser", kWordSize, 7);
     return pickup;
 }
 
@@ -171,12 +169,13 @@ void BuildSky(JetPack::JetPackGameManager& manager) {
     camera->orthographic(true);
     camera->orthographicSize(kCameraSize);
     int order = -30;
-    for (auto [name, into] : {std::pair{"MainBackground", &manager.mainBg},
-                              {"SubBackground1", &manager.subBg1},
-                              {"SubBackground2", &manager.subBg2}}) {
+    for (auto [name, picture, into] :
+         {std::tuple{"MainBackground", "Scenes/Games/JetPack/MainBackground", &manager.mainBg},
+          {"SubBackground1", "Scenes/Games/JetPack/SubBackground1", &manager.subBg1},
+          {"SubBackground2", "Scenes/Games/JetPack/SubBackground2", &manager.subBg2}}) {
         engine::GameObject* layer = Object(name, nullptr, {});
-        *into = Drawn(layer, name, kSky, order);
-        Drawn(Object("Repeat", layer->transform(), {kSky.x, 0.0f, 0.0f}), name, kSky, order);
+        *into = Drawn(layer, picture, kSky, order);
+        Drawn(Object("Repeat", layer->transform(), {kSky.x, 0.0f, 0.0f}), picture, kSky, order);
         order += 5;
     }
     for (float side : {1.0f, -1.0f}) {
@@ -187,7 +186,7 @@ void BuildSky(JetPack::JetPackGameManager& manager) {
 
 JetPack::PlayerManager* BuildCharacter(JetPack::JetPackGameManager& manager) {
     engine::GameObject* character = Object("Character", nullptr, kCharacterAt);
-    Drawn(character, "Pilot", kCharacterSize, 10);
+    Drawn(character, "Scenes/Games/JetPack/Pilot", kCharacterSize, 10);
     auto* body = character->AddComponent<engine::Rigidbody2D>();
     body->gravityScale(0.0f);
     body->constraints(engine::RigidbodyConstraints2D::FreezeRotation);
@@ -203,7 +202,7 @@ JetPack::PlayerManager* BuildCharacter(JetPack::JetPackGameManager& manager) {
 
     engine::GameObject* front = Object("Front", character->transform(), {0.6f, 0.0f, 0.0f});
     engine::GameObject* laser = Object("Laser", nullptr, {JetPack::LaserDectection::kBeamX, 0.0f, 0.0f});
-    Drawn(laser, "Beam", kBeamSize, 9);
+    Drawn(laser, "Scenes/Games/JetPack/Beam", kBeamSize, 9);
     Trigger<engine::BoxCollider2D>(laser)->size(kBeamSize);
     laser->AddComponent<engine::Rigidbody2D>()->bodyType(engine::RigidbodyType2D::Kinematic);
     auto* beam = laser->AddComponent<JetPack::LaserDectection>();
@@ -253,7 +252,7 @@ engine::GameObject* BuildScreen(JetPack::JetPackGameManager& manager, JetPack::P
     tap->image()->color(kClear);
     tap->onClick().AddListener(&player, [&player] { player.Jump(); });
     engine::Image* panel = QuorUI::MakeImage("CollectPanel", root, kPanel);
-    panel->sprite(Picture("Panel"));
+    panel->sprite(Picture("Scenes/Games/JetPack/Panel"));
     panel->raycastTarget(false);
     panel->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     manager.collectPanel = panel->transform();

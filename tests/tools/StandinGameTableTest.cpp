@@ -37,8 +37,8 @@ protected:
     static std::vector<std::string> Opens(const Json& cell) {
         // The playground games of the content: the media library, the runner, the arrow path game, the quiz,
         // the shop, the labyrinth and the repeat game.
-        static const std::map<int, std::string> kPlayground{{1, "ML"},   {3, "RUNNINGGAME"}, {5, "SEQUENCEGAME"},
-                                                            {6, "QUIZ"}, {7, "DD2"},         {8, "LABYRINTH"},
+        static const std::map<int, std::string> kPlayground{{1, "ML"},          {3, "RUNNINGGAME"}, {5, "SEQUENCEGAME"},
+                                                            {6, "QUIZ"},        {7, "DD2"},         {8, "LABYRINTH"},
                                                             {12, "REPEAT_GAME"}};
         const Json& data = cell["data"];
         switch (cell["type"].get<int>()) {

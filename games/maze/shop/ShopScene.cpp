@@ -81,7 +81,9 @@ constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr engine::Color kUnlit{0.55f, 0.55f, 0.55f, 1.0f};
 constexpr engine::Color kCountColour{0.25f, 0.2f, 0.15f, 1.0f};
 
-std::shared_ptr<engine::Sprite> Picture(const std::string& path) { return engine::Resources::Load<engine::Sprite>(path); }
+std::shared_ptr<engine::Sprite> Picture(const std::string& path) {
+    return engine::Resources::Load<engine::Sprite>(path);
+}
 
 std::shared_ptr<engine::AudioClip> Sound(const char* name) {
     return engine::Resources::Load<engine::AudioClip>(std::string("Sounds/SFX/") + name);
@@ -289,8 +291,10 @@ engine::GameObject* BuildScreen(DDv2GameManager& manager) {
 } // namespace
 
 void RegisterTemplates() {
-    engine::ObjectTemplate::FindOrRegister(kPiece, [] { return Draggable("Piece", "Scenes/Games/Shop/Crate", kPieceSize, "Item"); });
-    engine::ObjectTemplate::FindOrRegister(kMoney, [] { return Draggable("Money", "Scenes/Games/Shop/Money", kMoneySize, "BarPoint"); });
+    engine::ObjectTemplate::FindOrRegister(
+        kPiece, [] { return Draggable("Piece", "Scenes/Games/Shop/Crate", kPieceSize, "Item"); });
+    engine::ObjectTemplate::FindOrRegister(
+        kMoney, [] { return Draggable("Money", "Scenes/Games/Shop/Money", kMoneySize, "BarPoint"); });
     engine::ObjectTemplate::FindOrRegister(kBarIcon, &BuildBarIcon);
     engine::ObjectTemplate::FindOrRegister(kDecoration, &BuildDecoration);
 }

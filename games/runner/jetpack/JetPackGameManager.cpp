@@ -104,8 +104,8 @@ void JetPackGameManager::DownLoad() {
     SetupData();
 }
 
-void JetPackGameManager::LoadPicture(const std::string& url, const std::string& missing, std::shared_ptr<engine::Sprite>& into,
-                                     bool& flag) {
+void JetPackGameManager::LoadPicture(const std::string& url, const std::string& missing,
+                                     std::shared_ptr<engine::Sprite>& into, bool& flag) {
     if (url.empty()) return Warn(missing);
     DownloadFuntion::Instance()->LoadSprite(
         url, engine::BindTo(this, [this, &into, &flag](std::shared_ptr<engine::Sprite> sprite) {

@@ -83,7 +83,8 @@ protected:
 
 private:
     void DownLoad();
-    void LoadPicture(const std::string& url, const std::string& missing, std::shared_ptr<engine::Sprite>& into, bool& flag);
+    void LoadPicture(const std::string& url, const std::string& missing, std::shared_ptr<engine::Sprite>& into,
+                     bool& flag);
     void LoadClip(const std::string& url, std::shared_ptr<engine::AudioClip>& into, bool& flag);
     void LoadItems();
     bool LoadCheck();

@@ -71,7 +71,9 @@ constexpr QuorUI::RectLayout kMax = QuorUI::At({22.0f, 0.0f}, {44.0f, 30.0f});
 constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr engine::Color kCover{0.1f, 0.15f, 0.3f, 0.6f};
 
-std::shared_ptr<engine::Sprite> Picture(const std::string& path) { return engine::Resources::Load<engine::Sprite>(path); }
+std::shared_ptr<engine::Sprite> Picture(const std::string& path) {
+    return engine::Resources::Load<engine::Sprite>(path);
+}
 
 std::shared_ptr<engine::AudioClip> Sound(const char* name) {
     return engine::Resources::Load<engine::AudioClip>(std::string("Sounds/SFX/") + name);
@@ -116,8 +118,7 @@ engine::GameObject* BuildWall() {
     Burst("LaserBurst", wall->transform());
     Burst("HitBurst", wall->transform());
     handle->obstacleBot = Drawn(Object("Base", wall->transform(), {0.0f, -kWallSize.y / 2.0f, 0.0f}),
-                                "Scenes/Games/JetPack/Wall",
-                                {kWallSize.x * 1.2f, 0.3f}, 6);
+                                "Scenes/Games/JetPack/Wall", {kWallSize.x * 1.2f, 0.3f}, 6);
     for (float side : {1.0f, -1.0f}) Object("Position", wall->transform(), {0.0f, side * kWallSize.y * 0.75f, 0.0f});
     return wall;
 }

@@ -1,6 +1,7 @@
 #include "app/DevScenes.h"
 
 #include "devtools/DevScenes.h"
+#include "games/runner/jetpack/JetpackScene.h"
 
 #include "engine/app/BuildSettings.h"
 #include "engine/core/SceneManager.h"
@@ -16,6 +17,8 @@ bool IsTestBuild() {
 void RegisterDevScenes() {
     if (!IsTestBuild()) return;
     for (const DevScenes::Entry& entry : DevScenes::All()) engine::SceneManager::RegisterScene(entry.name, entry.build);
+    // The jetpack game, until a scene of the app hosts it.
+    engine::SceneManager::RegisterScene(JetpackScene::kSceneName, &JetpackScene::Build);
 }
 
 } // namespace vorlex

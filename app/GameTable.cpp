@@ -27,6 +27,7 @@
 #include "dictionaryscreens/speechlab/SpeakingGameScene.h"
 #include "games/maze/arrow_path/SequenceGameScene.h"
 #include "games/maze/labyrinth/LabyrinthScene.h"
+#include "games/maze/shop/ShopScene.h"
 #include "games/quiz/multiple_choice/QuizScene.h"
 #include "games/runner/rocket_drive/RocketDriveScene.h"
 #include "games/runner/runner/RunnerScene.h"
@@ -72,6 +73,7 @@ const std::vector<GameModule>& GameTable() {
         // The maze and path games.
         LabyrinthScene::Module(),
         SequenceGameScene::Module(),
+        ShopScene::Module(),
         // The runner games.
         RunnerScene::Module(),
         RunnerScene::SecondSceneModule(),

@@ -488,6 +488,17 @@ const std::vector<GameRow>& GameRows() {
          .begin = "+0 tap ShootingCanvas/TutorialPanel/TapToPlay\n",
          .play = Repeat("+0.4 tap 960 1000\n", 60),
          .lines = {{"Win without enemy", 1}}},
+        // The shop of "Shop: Bread and apples": one bread, then three apples dragged from their shelf
+        // boxes into the basket once each order is spoken (the layout's 1280 x 720 units are 1.5
+        // pixels each: the boxes at (180, 735) and (450, 735), the basket at (1110, 240)), then
+        // Pira's money note from beside her to the register at (1650, 240).
+        {.type = "DD2",
+         .cell = "cell-7400",
+         .begin = "+0 wait ShopCanvas/RepeatButton\n",
+         .play = "+0 drag 450 735 1110 240 1111 240 0.6\n+1 wait ShopCanvas/RepeatButton\n" +
+                 Repeat("+0 drag 180 735 1110 240 1111 240 0.6\n+1.5 wait ShopCanvas/RepeatButton\n", 2) +
+                 "+0 drag 180 735 1110 240 1111 240 0.6\n+0 wait Money\n+0.5 drag 1455 630 1650 240 1651 240 0.6\n",
+         .lines = {{"[TTS] Speak ' Pira wants to buy", 2}, {"[TTS] Speak 'Thank you so much'", 1}}},
     };
     return rows;
 }

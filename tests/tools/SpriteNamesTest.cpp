@@ -92,6 +92,14 @@ const std::vector<Reviewed> kReviewed = {
     {"games/runner/shooting_arrow/ShootingArrowScene.cpp",
      "path",
      {{"games/runner/shooting_arrow/ShootingArrowScene.cpp", R"("Scenes/Games/ShootingArrow/[^"]*")"}}},
+    // The shop's and the jetpack game's pictures, each named whole in its scene; the jetpack's
+    // words' downloaded pictures.
+    {"games/maze/shop/ShopScene.cpp", "path", {{"games/maze/shop/ShopScene.cpp", R"("Scenes/Games/Shop/[^"]*")"}}},
+    {"games/runner/jetpack/JetpackScene.cpp",
+     "path",
+     {{"games/runner/jetpack/JetpackScene.cpp", R"("Scenes/Games/JetPack/[^"]*")"}}},
+    {"games/runner/jetpack/JetPackGameManager.cpp", "item.word"},
+    {"games/runner/jetpack/JetpackObjects.cpp", "Info.word"},
 };
 
 class SpriteNames : public testing::Test {

@@ -1,5 +1,6 @@
 #include "tests/games/runner/RunnerFixture.h"
 
+#include "games/runner/runner/CollectItemPanel.h"
 #include "games/runner/runner/Moveleft.h"
 #include "games/runner/runner/ProgressBar.h"
 

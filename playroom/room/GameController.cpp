@@ -1,7 +1,7 @@
 #include "playroom/room/GameController.h"
 
 #include "playroom/room/CharacterBehaviour.h"
-#include "playroom/room/CharacterNames.h"
+#include "playroom/characters/CharacterNames.h"
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/RoomPointer.h"
 #include "playroom/room/ZoomInOutZerezore3V.h"

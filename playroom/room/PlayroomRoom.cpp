@@ -2,7 +2,7 @@
 
 #include "backend/scenes/SceneName.h"
 #include "playroom/room/CharacterBehaviour.h"
-#include "playroom/room/CharacterNames.h"
+#include "playroom/characters/CharacterNames.h"
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
 #include "playroom/room/LockCamera.h"

@@ -9,6 +9,8 @@
 #include "playroom/world/InterfaceControl.h"
 #include "learning/rewards/ResultParticleManage.h"
 #include "backend/storage/LocalDataPlayer.h"
+#include "playroom/characters/CharacterDailyLife.h"
+#include "tests/support/StoredNeeds.h"
 
 #include "foundation/files/Services.h"
 #include "foundation/sound/Audio.h"
@@ -63,6 +65,7 @@ protected:
 // character's fun raised, the quest told, and the playroom again.
 TEST_F(PlayroomFlowTest, TheWordCardsFromThePlayroomEndBackThereWithCoinsFunAndTheQuest) {
     wordReplies = {Words(10)};
+    testing_support::StoreEmptyNeeds(CharacterType::Dovo);
     OpenWordCards();
     Game().percentOfInCorrect = 1; // every rising card shows the word on display
     Timer().Duration = 30;
@@ -76,19 +79,20 @@ TEST_F(PlayroomFlowTest, TheWordCardsFromThePlayroomEndBackThereWithCoinsFunAndT
     ASSERT_TRUE(Await([&] { return ActiveScene() == "ZereZore3V" && !manager->IsLoading(); }, 2000));
     ASSERT_EQ(RewardBodies().size(), 1u);
     EXPECT_NE(RewardBodies()[0].find(R"("amount":3})"), std::string::npos) << RewardBodies()[0];
-    EXPECT_EQ(vorlex::PlayroomScene::NeedPercent(CharacterType::Dovo, NeedType::Fun), 50.0f);
+    EXPECT_EQ(Zerezore3V::CharacterDailyLife::GetNeedPercent(NeedType::Fun), 50.0f);
     EXPECT_TRUE(Zerezore3V::QuestDataManager::Quests().at(0).isComplete);
 }
 
 TEST_F(PlayroomFlowTest, WithoutARightTapTheGameEndsWithoutCoinsButStillReportsTheGame) {
     wordReplies = {Words(10)};
+    testing_support::StoreEmptyNeeds(CharacterType::Dovo);
     OpenWordCards();
     Timer().Duration = 2;
     ASSERT_TRUE(Await([&] { return ActiveScene() == "ZereZore3V" && !manager->IsLoading(); }, 1000));
     EXPECT_TRUE(RewardBodies().empty());
     EXPECT_EQ(engine::GameObject::Find("CanvasCoin(Clone)"), nullptr);
     EXPECT_TRUE(Zerezore3V::QuestDataManager::Quests().at(0).isComplete);
-    EXPECT_EQ(vorlex::PlayroomScene::NeedPercent(CharacterType::Dovo, NeedType::Fun), 50.0f);
+    EXPECT_EQ(Zerezore3V::CharacterDailyLife::GetNeedPercent(NeedType::Fun), 50.0f);
 }
 
 // The room's camera shows the floor with the selected character's figure on it, and the figure

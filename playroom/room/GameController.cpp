@@ -1,5 +1,7 @@
 #include "playroom/room/GameController.h"
 
+#include "playroom/room/CharacterInstantiate.h"
+
 #include "playroom/room/CharacterBehaviour.h"
 #include "playroom/characters/CharacterNames.h"
 #include "playroom/room/Environment3D.h"
@@ -28,6 +30,10 @@ void GameController::Awake() {
     ClearStations();
     if (CharacterBehaviour* remembered = GetCharacterBehaviourByType(SelectedCharacterType))
         SelectedCharacter(remembered);
+}
+
+void GameController::Start() {
+    if (characterInstantiate) characterInstantiate->CloneCharacters();
 }
 
 engine::VirtualCamera* GameController::Cam(VirtualCamType type) const {

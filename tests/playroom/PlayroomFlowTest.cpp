@@ -33,11 +33,24 @@ using NeedType = Zerezore3V::CharacterDailyLife::NeedType;
 
 class PlayroomFlowTest : public playroom_testing::PlayroomGameFixture {
 protected:
+    // The server answers the room's upload of the child's game data with the record it now holds.
+    PlayroomFlowTest() {
+        routes["POST /api/childgamedata"] = [](const testing_support::RecordedRequest& request) {
+            return testing_support::Reply(200, request.body);
+        };
+    }
+
     std::vector<std::string> RewardBodies() const {
         std::vector<std::string> bodies;
         for (const auto& request : server.Requests())
             if (request.method == "POST" && request.path == "/api/reward/child") bodies.push_back(request.body);
         return bodies;
+    }
+
+    // The room open, with its cast, which comes in the room's first frame.
+    void OpenRoom() {
+        Open(SceneName::ZereZore3V);
+        Step();
     }
 
     static engine::Vector3 CharacterAt() {
@@ -98,7 +111,7 @@ TEST_F(PlayroomFlowTest, WithoutARightTapTheGameEndsWithoutCoinsButStillReportsT
 // The room's camera shows the floor with the selected character's figure on it, and the figure
 // goes where the walk buttons take the character.
 TEST_F(PlayroomFlowTest, TheRoomIsDrawnWithTheCharactersFigureWhereItWalks) {
-    Open(SceneName::ZereZore3V);
+    OpenRoom();
     const engine::Vector3 chest =
         Zerezore3V::Environment3DSeam::camera3d->WorldToScreenPoint(CharacterAt() + engine::Vector3{0, 0.7f, 0});
     const auto x = static_cast<int32_t>(chest.x), y = static_cast<int32_t>(chest.y);
@@ -113,7 +126,7 @@ TEST_F(PlayroomFlowTest, TheRoomIsDrawnWithTheCharactersFigureWhereItWalks) {
 
 // The room plays the built-in tunes as music one after another, each once a pass.
 TEST_F(PlayroomFlowTest, TheRoomPlaysEachOfItsTunesOnceAPass) {
-    Open(SceneName::ZereZore3V);
+    OpenRoom();
     ASSERT_TRUE(SoundManager::Instance());
     ASSERT_TRUE(Await([] { return !SoundManager::Instance()->musicList.empty(); }));
     std::set<std::string> heard;
@@ -130,7 +143,7 @@ TEST_F(PlayroomFlowTest, TheRoomPlaysEachOfItsTunesOnceAPass) {
 // pictures hidden, the character walked to each, the congratulation and the day marked done.
 TEST_F(PlayroomFlowTest, TheHuntIsPlayedByWalkingToEveryPictureAndMarksTheDayDone) {
     wordReplies = {Words(5)};
-    Open(SceneName::ZereZore3V);
+    OpenRoom();
     auto& hunt = *engine::Object::FindObjectOfType<HideAndSeekManager>();
     auto& panel = *engine::Object::FindObjectOfType<HideAndSeekPanel>();
     Tap(*engine::GameObject::Find("PlayroomCanvas/HideAndSeekButton"));
@@ -160,7 +173,7 @@ TEST_F(PlayroomFlowTest, TheHuntIsPlayedByWalkingToEveryPictureAndMarksTheDayDon
 // A coin reward shows the coin panel over the selected character, credits the coins once and
 // goes; no amount and the client organisation's edition show and credit nothing.
 TEST_F(PlayroomFlowTest, ACoinRewardShowsOverTheCharacterAndCreditsTheCoinsOnce) {
-    Open(SceneName::ZereZore3V);
+    OpenRoom();
     PlayRoom::InterfaceControl::CreateReward(0);
     LocalDataPlayer::ActiveWexa(true);
     PlayRoom::InterfaceControl::CreateReward(3);

@@ -2,11 +2,13 @@
 
 #include "backend/startup/GameConfig.h"
 #include "backend/storage/LocalDataPlayer.h"
+#include "backend/storage/MemorizeObject.h"
 #include "foundation/utility/HelperExtension.h"
 #include "playroom/characters/ChatAiController.h"
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -186,6 +188,8 @@ void CharacterBehaviour::MoveToTarget(engine::Vector3 position, std::function<vo
 engine::IEnumerator CharacterBehaviour::WalkRoutine(engine::Vector3 target, std::function<void()> callback) {
     IsMoveReached = false;
     if (Environment3D* room = LiveRoom()) room->RegistryPosition(target, gameObject());
+    engine::Debug::Log("[CharacterBehaviour] " + gameObject()->name() + " walks to " +
+                       MemorizeObject::PositionText(target));
     engine::Transform* body = transform();
     charAnimation.SetFloat(CharacterControlAnimation::DirectionKey, engine::Mathf::Sign(target.x - body->position().x));
     PlayAnimation(CharacterControlAnimation::MoveKey, true);

@@ -37,8 +37,8 @@ TEST(PlayroomLifeRun, AMinuteInTheRoomGreetsWalksAndLeavingRemembersTheCast) {
     EXPECT_EQ(cast["infos"].size(), 4u) << *saved;
     // The app's requests begin with its master configuration, after the test's own sign-in.
     const auto requests = run.Requests();
-    const auto appStart = std::ranges::find_if(
-        requests, [](const Request& r) { return r.path == "/master/vorlex_master.json"; });
+    const auto appStart =
+        std::ranges::find_if(requests, [](const Request& r) { return r.path == "/master/vorlex_master.json"; });
     EXPECT_EQ(std::count_if(appStart, requests.end(),
                             [](const Request& r) { return r.method == "POST" && r.path == "/api/childgamedata"; }),
               1)

@@ -17,6 +17,7 @@
 #include "foundation/sound/SoundManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/text/Clock.h"
 #include "engine/render/FrameRenderer.h"
 
 #include <cmath>
@@ -34,10 +35,16 @@ using NeedType = Zerezore3V::CharacterDailyLife::NeedType;
 class PlayroomFlowTest : public playroom_testing::PlayroomGameFixture {
 protected:
     // The server answers the room's upload of the child's game data with the record it now holds.
+    // The wall clock stands still, so the room's characters' needs do not drain while a test runs.
     PlayroomFlowTest() {
         routes["POST /api/childgamedata"] = [](const testing_support::RecordedRequest& request) {
             return testing_support::Reply(200, request.body);
         };
+        engine::Clock::Set(engine::Clock::UtcNow(), engine::TimeSpan());
+    }
+    void TearDown() override {
+        engine::Clock::Reset();
+        PlayroomGameFixture::TearDown();
     }
 
     std::vector<std::string> RewardBodies() const {

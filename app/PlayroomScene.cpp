@@ -17,20 +17,16 @@
 #include "playroom/room/PlayroomRoom.h"
 
 #include "engine/bundles/ResourceAssets.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
-#include "engine/core/PerEngine.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/json/OrderedMap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -39,12 +35,9 @@
 namespace vorlex::PlayroomScene {
 namespace {
 
-using NeedType = Zerezore3V::CharacterDailyLife::NeedType;
-
 // Six hiding spots around the room's centre, where the character starts.
 const std::vector<engine::Vector3> kSpots{{-4.0f, 0.0f, 3.0f},  {0.0f, 0.0f, 4.0f},  {4.0f, 0.0f, 3.0f},
                                           {-4.0f, 0.0f, -3.0f}, {0.0f, 0.0f, -4.0f}, {4.0f, 0.0f, -3.0f}};
-constexpr float kNeedLimit = 100.0f;
 
 // The room's music: the built-in tunes one after another in a new order every pass.
 const std::vector<std::string> kMusic{"Sounds/BGM/bgm_play", "Sounds/BGM/bgm_quiz", "Sounds/BGM/bgm_run"};
@@ -60,15 +53,6 @@ constexpr float kQuestGap = 100.0f;
 constexpr int kLabelFont = 28;
 // The quest entries' colour: a warm orange that white labels stand out on.
 constexpr engine::Color kQuestColour{0.85f, 0.42f, 0.1f, 1.0f};
-
-struct State {
-    engine::OrderedMap<std::string, float> needs; // "<character>/<need>" -> percent
-};
-State& S() { return engine::PerEngineState<State>(); }
-
-std::string NeedKey(CharacterType character, NeedType need) {
-    return std::to_string(static_cast<int>(character)) + "/" + std::to_string(static_cast<int>(need));
-}
 
 // The quests the placeholder room offers: one play of each game over it.
 std::vector<Zerezore3V::QuestData> QuestTables() {
@@ -178,18 +162,6 @@ void Build(engine::Scene) {
 void Connect() {
     Zerezore3V::QuestDataManager::loadQuestTables = &QuestTables;
     PlayRoom::InterfaceControl::createReward = &CreateReward;
-    Zerezore3V::CharacterDailyLife::addNeedPercent = [](NeedType need, float percent) {
-        const CharacterType character = Zerezore3V::GameControllerSeam::SelectedCharacterType;
-        float& value = S().needs[NeedKey(character, need)];
-        value = std::min(kNeedLimit, value + percent);
-        engine::Debug::Log("[Playroom] need " + std::to_string(static_cast<int>(need)) + " of character " +
-                           std::to_string(static_cast<int>(character)) + " at " + std::to_string(value) + "%");
-    };
-}
-
-float NeedPercent(CharacterType character, NeedType need) {
-    const auto found = S().needs.find(NeedKey(character, need));
-    return found == S().needs.end() ? 0.0f : found->second;
 }
 
 } // namespace vorlex::PlayroomScene

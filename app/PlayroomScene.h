@@ -1,7 +1,4 @@
 #pragma once
-#include "playroom/characters/CharacterDailyLife.h"
-#include "seams/playroom/CharacterType.h"
-
 #include "engine/core/Scene.h"
 
 namespace vorlex {
@@ -17,12 +14,8 @@ inline constexpr float kStep = 1.0f;
 
 void Build(engine::Scene scene);
 
-// Connects what the games over the room tell it: the quest tables, the
-// characters' needs and the coin rewards.
+// Connects what the games over the room tell it: the quest tables and the coin rewards.
 void Connect();
-
-// A need of a character in percent of its limit, as the games have raised it this run.
-float NeedPercent(CharacterType character, Zerezore3V::CharacterDailyLife::NeedType need);
 
 } // namespace PlayroomScene
 } // namespace vorlex

@@ -144,6 +144,8 @@ engine::GameObject* BuildShortcutTile() {
     auto* cell = obj->AddComponent<NewCellItem>();
     cell->child = QuorUI::MakeWith<engine::RawImage>("Picture", obj->transform(), {280, 200})->gameObject();
     cell->frame = QuorUI::MakeWith<engine::Image>("Frame", obj->transform(), {300, 225});
+    // The default colour's frame; the newer home page's panel sets the cell's own colour.
+    cell->frame->sprite(engine::Resources::Load<engine::Sprite>("UI/Frames/2"));
     cell->title = MakeText("Title", obj->transform(), {280, 50});
     cell->newNavigate = QuorUI::MakeWith<engine::Image>("NewNavigate", obj->transform(), {60, 60})->gameObject();
     cell->newNavigate->SetActive(false);
@@ -201,6 +203,8 @@ HandleHeader* BuildHeader(engine::Transform* parent) {
     header->topicQuiz = BuildTopicQuiz(root);
     return header;
 }
+
+engine::ObjectTemplate ShortcutTileTemplate() { return engine::ObjectTemplate("NewCellItem", &BuildShortcutTile); }
 
 engine::ObjectTemplate PageButtonTemplate() {
     return engine::ObjectTemplate("PageButton", [] {
@@ -261,8 +265,7 @@ NewHomePagePanel* BuildNewHomePagePanel(engine::Transform* parent, std::string b
         engine::Resources::Load<engine::Sprite>("UI/Frames/4"), engine::Resources::Load<engine::Sprite>("UI/Frames/5"),
         engine::Resources::Load<engine::Sprite>("UI/Frames/6"), engine::Resources::Load<engine::Sprite>("UI/Frames/7")};
     panel->tempJsonEng = std::move(builtInCells);
-    panel->layoutController = HomePageBuilder::BuildPageList<NewHomePageLayoutController>(
-        root, engine::ObjectTemplate("NewCellItem", &BuildShortcutTile));
+    panel->layoutController = HomePageBuilder::BuildPageList<NewHomePageLayoutController>(root, ShortcutTileTemplate());
     return panel;
 }
 

@@ -36,6 +36,8 @@ CellGroupAnimateController* BuildCellGroupAnimation(engine::Transform* parent, e
 HandleHeader* BuildHeader(engine::Transform* parent);
 // The next-group button with its rocket.
 engine::ObjectTemplate PageButtonTemplate();
+// The shortcut tile of a director cell (a NewCellItem).
+engine::ObjectTemplate ShortcutTileTemplate();
 ProcessRocket* BuildProcessRocket(engine::Transform* parent);
 // A vertical scroll view of topics whose elements make their rows from the two templates.
 TopicLayoutController* BuildTopicList(engine::Transform* parent, engine::ObjectTemplate titleRow,

@@ -120,7 +120,9 @@ void GroupItemElement::SetupCells(const GroupData& page) {
 }
 
 CellItem* GroupItemElement::CreateCell(engine::Transform* parent, const HomeCellData& cell) {
-    engine::GameObject* tile = engine::Object::Instantiate(cellPrefab, transform(), false);
+    const bool director = cell.type == HCellType::Director && directorCellPrefab;
+    engine::GameObject* tile =
+        engine::Object::Instantiate(director ? directorCellPrefab : cellPrefab, transform(), false);
     tile->SetActive(true);
     tile->transform()->SetParent(parent, false);
     auto* item = tile->GetComponent<CellItem>();

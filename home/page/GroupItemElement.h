@@ -21,6 +21,8 @@ public:
     engine::Vector2 cellSize{600.0f, 450.0f};
     // Set on the page's template.
     engine::ObjectTemplate cellPrefab;
+    // The tile of a director cell; when unset, director cells take cellPrefab.
+    engine::ObjectTemplate directorCellPrefab;
     engine::ObjectTemplate pageButtonPrefab;
 
     GroupData Data() const override { return _data; }
@@ -33,7 +35,7 @@ public:
     FlexibleGridLayout* Layout();
 
     void Setup(const GroupData& page);
-    // A new tile under the parent, showing the cell.
+    // A new tile under the parent, showing the cell (a director cell on its own tile).
     CellItem* CreateCell(engine::Transform* parent, const HomeCellData& cell);
     // A "Sub" object under the parent with a grid of its own, for a wrapper cell.
     FlexibleGridLayout* CreateSubLayout(engine::Transform* parent);

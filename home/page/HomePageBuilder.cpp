@@ -66,6 +66,7 @@ engine::ObjectTemplate PageTemplate(engine::ObjectTemplate tile) {
         auto* element = page->gameObject()->AddComponent<GroupItemElement>();
         element->Layout();
         element->cellPrefab = tile;
+        element->directorCellPrefab = NewHomeBuilders::ShortcutTileTemplate();
         element->pageButtonPrefab = NewHomeBuilders::PageButtonTemplate();
         return page->gameObject();
     });

@@ -3,8 +3,20 @@
 #include "backend/startup/GameConfigData.h"
 #include "seams/playroom/CharacterType.h"
 
+#include "engine/core/PerEngine.h"
+
+#include <functional>
+
 class ChatAiController {
 public:
+    // A question that follows up the child's last answer is waiting to be asked.
+    static inline bool IsConsequenceQuestion = false;
+    // Asks the child the next question of the AI chat; filled by the chat, unset while there is none.
+    static inline std::function<void()> requesQuestion;
+    static void RequesQuestion() {
+        if (requesQuestion) requesQuestion();
+    }
+
     // The voice and pitch configured for a character; an empty voice (the
     // speech service's default) and pitch 0 when the configuration has none.
     static CharacterVoiceConfig GetCharacterTtsConfig(CharacterType type) {
@@ -23,3 +35,7 @@ public:
         return voice && *voice ? **voice : CharacterVoiceConfig{};
     }
 };
+
+// A new engine starts with no question waiting and no chat.
+inline const engine::PerEngineStatics chatAiControllerStatics(ChatAiController::IsConsequenceQuestion,
+                                                              ChatAiController::requesQuestion);

@@ -1,12 +1,320 @@
 #include "playroom/room/CharacterBehaviour.h"
 
+#include "backend/startup/GameConfig.h"
+#include "backend/storage/LocalDataPlayer.h"
+#include "backend/storage/MemorizeObject.h"
+#include "foundation/utility/HelperExtension.h"
+#include "playroom/characters/ChatAiController.h"
+#include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
 
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/Camera.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
+#include "engine/media/components/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace Zerezore3V {
+
+namespace {
+
+Environment3D* LiveRoom() { return Environment3D::IsLive() ? Environment3D::Instance() : nullptr; }
+
+bool AiChatEnabled() {
+    if (!GameConfig::IsLive()) return false;
+    const auto& playroom = GameConfig::Instance()->Config().playroom;
+    return playroom && playroom->enable_ai_chat;
+}
+
+constexpr int kSearchTries = 10;
+constexpr float kNeedSpotReach = 3.0f;
+constexpr float kMateSpace = 2.5f;
+
+} // namespace
+
+bool CharacterBehaviour::IsSelected() const {
+    return GameController::IsLive() && GameController::Instance()->SelectedCharacter() == this;
+}
 
 bool CharacterBehaviour::IsBusy() const {
     if (dontDisturb || IsControlling() || IsCommunicate()) return true;
     return GameController::IsLive() && GameController::Instance()->IsBlockingCamera();
+}
+
+bool CharacterBehaviour::IsActivityAvailable(ActivityType type) const {
+    return std::ranges::any_of(ActivitiesTemplate, [type](const ActivityData& row) { return row.type == type; });
+}
+
+bool CharacterBehaviour::IsAvailableFromNeed(ActivityType type) const {
+    if (!activeNeedData) return true;
+    return std::ranges::find(activeNeedData->availableActivities, static_cast<std::int32_t>(type)) !=
+           activeNeedData->availableActivities.end();
+}
+
+void CharacterBehaviour::Awake() {
+    charAnimation.Init(GetComponent<engine::Animator>());
+    controlAnimation.Init(this, &charAnimation);
+    dailyLife = GetComponent<CharacterDailyLife>();
+    // The need shown is the active one (the needs report need 0 while none is active).
+    if (dailyLife)
+        dailyLife->OnNeedActive.Add(this, [this](const CharacterDailyLife::NeedData& need, float) {
+            activeNeedData = dailyLife->activeNeedIndex >= 0 ? std::optional(need) : std::nullopt;
+        });
+    StartRandom("Awake", ShortDelay);
+}
+
+void CharacterBehaviour::Start() {
+    if (Environment3D* room = LiveRoom()) room->RegistryIndex(gameObject());
+}
+
+void CharacterBehaviour::Update() { controlAnimation.ProcessAnimationQueue(); }
+
+void CharacterBehaviour::OnDestroy() { HelperExtension::ClearAllRandActivate(); }
+
+void CharacterBehaviour::Mode(ActivityMode mode) { activityMode = mode; }
+
+void CharacterBehaviour::Run(engine::IEnumerator routine) {
+    StopRuningCoroutine();
+    running_ = StartCoroutine(std::move(routine));
+}
+
+void CharacterBehaviour::StartRandom(const std::string&, float delay) {
+    if (!gameObject()->activeInHierarchy() || isDebugMode || isInteraction() || isPlayTriggering) return;
+    Run(RandomRoutine(delay));
+}
+
+void CharacterBehaviour::StopRuningCoroutine() {
+    if (running_) StopCoroutine(*running_);
+    running_.reset();
+}
+
+engine::IEnumerator CharacterBehaviour::RandomRoutine(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    running_.reset();
+    RandomStep();
+}
+
+void CharacterBehaviour::RandomStep() {
+    if (IsControlling() || IsCommunicate() || isInteraction() || IsChatting() || dontDisturb) {
+        StartRandom("Busy", MediumDelay);
+        return;
+    }
+    if (engine::Random::Range(0, 100) < PercentSayHi && sayHiCount < SayHiPerRound) {
+        PlayAnimation("SayHi", true);
+        StartRandom("SayHi", ShortDelay);
+        ++sayHiCount;
+        return;
+    }
+    const auto open = [](const ActivityData& row) { return row.count != row.limit; };
+    if (std::ranges::none_of(ActivitiesTemplate, open)) {
+        for (ActivityData& row : ActivitiesTemplate) row.count = 0;
+        sayHiCount = 0;
+    }
+    const auto row = std::ranges::find_if(ActivitiesTemplate, open);
+    if (row == ActivitiesTemplate.end()) {
+        StartRandom("Round", ShortDelay);
+        return;
+    }
+    ++row->count;
+    const bool pendingQuestion = row->type == ActivityType::Question && ChatAiController::IsConsequenceQuestion;
+    if (engine::Random::Range(0, 100) < row->percent100 && !pendingQuestion) {
+        StartRandom("Chance", ShortDelay);
+        return;
+    }
+    if (row->type == ActivityType::Chatting) {
+        StartRandom("Chatting", ShortDelay);
+        OnChattingActive(SearchRadious);
+        return;
+    }
+    if (!IsAvailableFromNeed(row->type)) {
+        StartRandom("Need", ShortDelay);
+        return;
+    }
+    RunActivity(*row);
+}
+
+void CharacterBehaviour::RunActivity(const ActivityData& row) {
+    switch (row.type) {
+    case ActivityType::Move: {
+        StopRuningCoroutine();
+        engine::Vector3 target;
+        if (!SearchMoveTargetPosition(target)) {
+            StartRandom("Move", ShortDelay);
+            return;
+        }
+        MoveToTarget(
+            target, [this] { StartRandom("Moved", ShortDelay); }, MoveMode::Mix);
+        return;
+    }
+    case ActivityType::Question:
+        if (IsSelected() && !IsBusy() && !IsChatting() && !LocalDataPlayer::ChangeMode() && AiChatEnabled()) {
+            ChatAiController::IsConsequenceQuestion = false;
+            ChatAiController::RequesQuestion();
+            return;
+        }
+        StartRandom("Question", MediumDelay);
+        return;
+    case ActivityType::Play:
+        PlayAnimation("play", true);
+        StartRandom("Play", LongDelay);
+        return;
+    case ActivityType::Over:
+        PlayAnimation("hello", true);
+        StartRandom("Over", LongDelay);
+        return;
+    case ActivityType::Interactive:
+        // Walking to an item goes through the navigation controller, which this room has not.
+        StartRandom("Interactive", ShortDelay);
+        return;
+    default:
+        PlayAnimation("funny", true);
+        StartRandom("Funny", MediumDelay);
+        return;
+    }
+}
+
+void CharacterBehaviour::MoveToTarget(engine::Vector3 position, std::function<void()> callback, MoveMode) {
+    Run(WalkRoutine(position, std::move(callback)));
+}
+
+engine::IEnumerator CharacterBehaviour::WalkRoutine(engine::Vector3 target, std::function<void()> callback) {
+    IsMoveReached = false;
+    if (Environment3D* room = LiveRoom()) room->RegistryPosition(target, gameObject());
+    engine::Debug::Log("[CharacterBehaviour] " + gameObject()->name() + " walks to " +
+                       MemorizeObject::PositionText(target));
+    engine::Transform* body = transform();
+    charAnimation.SetFloat(CharacterControlAnimation::DirectionKey, engine::Mathf::Sign(target.x - body->position().x));
+    PlayAnimation(CharacterControlAnimation::MoveKey, true);
+    const float speed = engine::Vector3::Distance(body->position(), target) / MoveTime;
+    charAnimation.SetFloat(CharacterControlAnimation::SpeedKey, speed);
+    float remaining = MoveTime;
+    body->LookAt(target);
+    while (remaining > 0.0f) {
+        co_await engine::NextFrame{};
+        const float dt = engine::Time::deltaTime();
+        body->position(engine::Vector3::MoveTowards(body->position(), target, speed * dt));
+        remaining -= dt;
+    }
+    running_.reset();
+    IsMoveReached = true;
+    PlayAnimation(CharacterControlAnimation::MoveKey, false);
+    LookAtOutside();
+    if (callback) callback();
+}
+
+void CharacterBehaviour::PlayAnimation(const std::string& name, bool value, const std::string& key, float blend) {
+    if (controlAnimation.PlayAnimation(name, value, key, blend)) ResetAnimationTransforms();
+}
+
+void CharacterBehaviour::ResetAnimationTransforms() {
+    if (!rootControl) return;
+    rootControl->localPosition(engine::Vector3::zero());
+    rootControl->localRotation(engine::Quaternion::identity());
+    rootControl->localScale(engine::Vector3::one());
+}
+
+void CharacterBehaviour::LookAtOutside() {
+    Environment3D* room = LiveRoom();
+    if (!room || !room->Camera()) return;
+    const engine::Vector3 at = transform()->position();
+    transform()->LookAt({at.x, 0.0f, room->Camera()->transform()->position().z});
+}
+
+bool CharacterBehaviour::SearchMoveTargetPosition(engine::Vector3& position) {
+    position = engine::Vector3::zero();
+    Environment3D* room = LiveRoom();
+    if (!room) return false;
+    const engine::Vector3 own = transform()->position();
+    engine::Vector3 origin = own;
+    if (activeNeedData && dailyLife)
+        if (const engine::GameObject* spot = room->GetNeedWaitingLocation(activeNeedData->type))
+            if ((spot->transform()->position() - own).sqrMagnitude() > kNeedSpotReach * kNeedSpotReach)
+                origin = spot->transform()->position();
+    for (int attempt = 0; attempt < kSearchTries; ++attempt) {
+        searchStep = engine::Random::Range(2, 8);
+        const engine::Vector3 found = room->GetAvailablePosition(origin, searchStep, true, 0, 0);
+        if (std::floor(engine::Vector3::Distance(own, found)) >= static_cast<float>(searchStep - 1) &&
+            room->IsMovable(found)) {
+            position = found;
+            return true;
+        }
+    }
+    return false;
+}
+
+engine::Vector3 CharacterBehaviour::SideOf(const CharacterBehaviour& partner) const {
+    return transform()->position().x > partner.transform()->position().x ? engine::Vector3::right()
+                                                                         : engine::Vector3::left();
+}
+
+void CharacterBehaviour::OnChattingActive(float radious) {
+    Environment3D* room = LiveRoom();
+    CharacterBehaviour* partner = room ? room->GetAvailableNearestCharacter(*this, radious) : nullptr;
+    if (!partner || !partner->IsActivityAvailable(ActivityType::Chatting)) return;
+    MoveToTarget(partner->transform()->position() + SideOf(*partner) * ChattingSpace, {}, MoveMode::Mix);
+}
+
+void CharacterBehaviour::OnIdleStart() {
+    if (dontDisturb) {
+        dontDisturb = false;
+        Mode(ActivityMode::Normal);
+    }
+    if (isDebugMode || isInteraction() || IsChatting() || isPlayTriggering) return;
+    ResetAnimationTransforms();
+    tabHeadCount = 0;
+    charAnimation.SetInt(CharacterControlAnimation::TabCountKey, 0);
+    if (!(IsRoutineRunning() && IsBusy())) StartRandom("Idle", charAnimation.ClipLength());
+}
+
+void CharacterBehaviour::OnIdleEnd() {
+    if (isDebugMode || isInteraction() || IsChatting() || isPlayTriggering) return;
+    PlayAnimation(CharacterControlAnimation::IdleKey, true);
+}
+
+void GeekBehaviour::Start() {
+    CharacterBehaviour::Start();
+    engine::Transform* parent = transform()->parent();
+    if (!parent) return;
+    std::size_t slot = 0;
+    for (CharacterBehaviour* other : parent->GetComponentsInChildren<CharacterBehaviour>(true)) {
+        if (slot == 2) break;
+        if (other != this && other->CharType() == CharacterType::Quibb) mateCharacters[slot++] = other;
+    }
+}
+
+CharacterBehaviour* GeekBehaviour::GetNearestMate() const {
+    CharacterBehaviour* nearest = nullptr;
+    float best = 0.0f;
+    for (const auto& mate : mateCharacters) {
+        if (!mate || mate.get() == this || mate->IsBusy()) continue;
+        const float distance = (mate->transform()->position() - transform()->position()).sqrMagnitude();
+        if (!nearest || distance < best) {
+            nearest = mate.get();
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+void GeekBehaviour::OnChattingActive(float) {
+    CharacterBehaviour* mate = GetNearestMate();
+    if (!mate) return;
+    StopRuningCoroutine();
+    const engine::Vector3 side = SideOf(*mate);
+    MoveToTarget(mate->transform()->position() + side * kMateSpace, {}, MoveMode::Mix);
+    for (const auto& other : mateCharacters)
+        if (other && other.get() != mate) {
+            other->MoveToTarget(mate->transform()->position() - side * kMateSpace, {}, MoveMode::Mix);
+            break;
+        }
 }
 
 } // namespace Zerezore3V

@@ -1,17 +1,42 @@
 #pragma once
+#include "playroom/characters/AnimationControl.h"
+#include "playroom/characters/CharacterDailyLife.h"
+#include "playroom/room/CharacterControlAnimation.h"
 #include "seams/playroom/CharacterType.h"
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Transform;
+} // namespace engine
 
 namespace Zerezore3V {
 
-// A playroom character as the room and its camera controller see it: its type, its
-// activity mode and the pointer entries the controller routes to it. The character's
-// own life (its routine, reactions and dragging) fills in the pointer entries.
+// A playroom character: it lives on its own through the random routine, which picks the next
+// thing to do from the character's activity template (greet, walk to a free spot, ask the
+// child a question, play an animation, go to an item, start a chat with another character),
+// waits and starts itself again. Its activity mode tells the rest of the room whether it may
+// be disturbed; it walks along a straight line to its targets.
 class CharacterBehaviour : public engine::MonoBehaviour {
 public:
+    enum class ActivityType : std::int32_t {
+        Funny = 0,
+        Move = 1,
+        Question = 2,
+        Play = 3,
+        Over = 4,
+        Interactive = 5,
+        Chatting = 6
+    };
     enum class ActivityMode : std::int32_t {
         Normal = 0,
         Controlling = 1,
@@ -22,24 +47,123 @@ public:
         Eating = 7,
         Talking = 8
     };
+    enum class MoveMode : std::int32_t { Mix = 0, Navmesh = 1, Vector = 2 };
 
+    // One row of the activity template: tried `limit` times a round; carried out when a draw
+    // from 0 to 99 is at least `percent100`.
+    struct ActivityData {
+        ActivityType type = ActivityType::Funny;
+        std::int32_t count = 0;
+        std::int32_t percent100 = 0;
+        std::int32_t limit = 0;
+    };
+
+    // The delays with which the random routine starts again.
+    static constexpr float ShortDelay = 1.0f;
+    static constexpr float MediumDelay = 10.0f;
+    static constexpr float LongDelay = 15.0f;
+    static constexpr int PercentSayHi = 70;
+    static constexpr float SearchRadious = 10.0f;
+    static constexpr float ChattingSpace = 3.0f;
+
+    // Set on the character's template.
+    std::vector<ActivityData> ActivitiesTemplate;
+    bool isDebugMode = false; // the routine never starts, idle events are ignored
     CharacterType characterType = CharacterType::Dovo;
-    ActivityMode activityMode = ActivityMode::Normal;
+    float MoveTime = 2.0f; // seconds of a straight walk
+    std::int32_t SayHiPerRound = 3;
+    engine::Ref<engine::Transform> rootControl;
+
+    bool IsMoveReached = true;
     // Set while the character must not be disturbed (selection, camera and chat leave it be).
     bool dontDisturb = false;
+    bool isPlayTriggering = false; // an animation the chat triggered is playing
+    AnimationControl charAnimation;
+    CharacterControlAnimation controlAnimation;
+    std::optional<CharacterDailyLife::NeedData> activeNeedData;
+    std::int32_t searchStep = 4;
+    std::int32_t sayHiCount = 0;
+    engine::Ref<CharacterDailyLife> dailyLife;
+    std::int32_t tabHeadCount = 0;
+    ActivityMode activityMode = ActivityMode::Normal;
 
+    CharacterType CharType() const { return characterType; }
+    bool IsSelected() const;
     bool IsCommunicate() const { return activityMode == ActivityMode::Communicate; }
     bool IsControlling() const { return activityMode == ActivityMode::Controlling; }
     bool IsNormalMode() const { return activityMode == ActivityMode::Normal; }
     bool IsChatting() const { return activityMode == ActivityMode::Chatting; }
+    bool isInteraction() const { return activityMode == ActivityMode::Interaction; }
+    bool isEating() const { return activityMode == ActivityMode::Eating; }
     // Not to be taken for anything else: do-not-disturb, controlled, communicating, or the
     // room's camera blocked.
     virtual bool IsBusy() const;
+    bool IsActivityAvailable(ActivityType type) const;
+    // True without an active need, else whether that need allows the activity.
+    bool IsAvailableFromNeed(ActivityType type) const;
+    bool IsRoutineRunning() const { return running_.has_value(); }
+
+    void Mode(ActivityMode mode);
+
+    // (Re)starts the random routine after the delay; refused while the object is inactive, in
+    // debug mode, in mode Interaction or while a triggered animation plays. The name is the
+    // caller's label.
+    void StartRandom(const std::string& functionName, float delay);
+    void StopRuningCoroutine();
+    // Walks to the position along a straight line in MoveTime seconds, then calls back.
+    void MoveToTarget(engine::Vector3 position, std::function<void()> callback, MoveMode mode);
+    // Queues the animation; an accepted one also resets the body root.
+    void PlayAnimation(const std::string& name, bool value, const std::string& key = {}, float blend = 0.0f);
+    void ResetAnimationTransforms();
+    // Turns to look at (own x, 0, the room camera's z).
+    void LookAtOutside();
+    // A free spot to walk to, near the character or the active need's waiting place.
+    bool SearchMoveTargetPosition(engine::Vector3& position);
+    // Walks up to the nearest free character within the radius that chats too.
+    virtual void OnChattingActive(float radious);
+
+    // Called by the idle animation.
+    void OnIdleStart();
+    void OnIdleEnd();
 
     // The pointer pressed on it, released and held while it is selected.
     virtual void OnMousePositionDown() {}
     virtual void OnMousePositionUp() {}
     virtual void OnMousePositionDrag() {}
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // The side a partner is joined from: +x when this character stands right of it.
+    engine::Vector3 SideOf(const CharacterBehaviour& partner) const;
+    // The routine in the slot, stopped first; the walk and the random routine share it.
+    void Run(engine::IEnumerator routine);
+
+private:
+    engine::IEnumerator RandomRoutine(float delay);
+    // One step of the routine after its delay; false when it started itself again.
+    void RandomStep();
+    void RunActivity(const ActivityData& row);
+    engine::IEnumerator WalkRoutine(engine::Vector3 target, std::function<void()> callback);
+
+    std::optional<engine::Coroutine> running_;
+};
+
+// The Quibb creatures: a chat gathers the nearest two of them.
+class GeekBehaviour : public CharacterBehaviour {
+public:
+    // The other Quibb characters beside it, filled before the first frame.
+    engine::Ref<CharacterBehaviour> mateCharacters[2];
+
+    void OnChattingActive(float radious) override;
+    // Of the mates, the nearest that is not busy; null when there is none.
+    CharacterBehaviour* GetNearestMate() const;
+
+protected:
+    void Start() override;
 };
 
 } // namespace Zerezore3V

@@ -1,7 +1,9 @@
 #include "playroom/room/GameController.h"
 
+#include "playroom/room/CharacterInstantiate.h"
+
 #include "playroom/room/CharacterBehaviour.h"
-#include "playroom/room/CharacterNames.h"
+#include "playroom/characters/CharacterNames.h"
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/RoomPointer.h"
 #include "playroom/room/ZoomInOutZerezore3V.h"
@@ -28,6 +30,10 @@ void GameController::Awake() {
     ClearStations();
     if (CharacterBehaviour* remembered = GetCharacterBehaviourByType(SelectedCharacterType))
         SelectedCharacter(remembered);
+}
+
+void GameController::Start() {
+    if (characterInstantiate) characterInstantiate->CloneCharacters();
 }
 
 engine::VirtualCamera* GameController::Cam(VirtualCamType type) const {

@@ -17,6 +17,7 @@
 namespace Zerezore3V {
 
 class CharacterBehaviour;
+class CharacterInstantiate;
 class ZoomInOutZerezore3V;
 
 enum class VirtualCamType : std::int32_t { PanFollow = 0, Zoom = 1, ZoomRight = 2, ZoomShortSpeak = 3, ZoomOut = 4 };
@@ -38,6 +39,8 @@ public:
     // The scene's values: set by the room builder before the object is made active.
     std::vector<engine::Ref<engine::VirtualCamera>> virtualCams;
     engine::Ref<ZoomInOutZerezore3V> zoomInOutZerezore3V;
+    // Builds the room's cast before the first frame.
+    engine::Ref<CharacterInstantiate> characterInstantiate;
 
     VirtualCamType selectedVirtualCam = VirtualCamType::PanFollow;
     bool isZoomOut = false;
@@ -75,6 +78,7 @@ public:
 protected:
     // The pan-follow camera live, the stations cleared, the remembered character selected.
     void Awake() override;
+    void Start() override;
     // Routes the pointer to the characters.
     void Update() override;
     // Pans or follows with the live camera, after every Update.

@@ -1,13 +1,12 @@
 #include "playroom/room/PlayroomRoom.h"
 
 #include "backend/scenes/SceneName.h"
-#include "playroom/room/CharacterBehaviour.h"
-#include "playroom/room/CharacterNames.h"
+#include "playroom/room/CharacterInstantiate.h"
+#include "playroom/room/CharacterTemplates.h"
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
 #include "playroom/room/LockCamera.h"
 #include "playroom/room/ZoomInOutZerezore3V.h"
-#include "playroom/world/CharacterFigure.h"
 #include "playroom/world/RoomBuilder.h"
 
 #include "engine/core/GameObject.h"
@@ -62,10 +61,15 @@ constexpr std::array<CamSpec, 5> kCams{{
 }};
 constexpr Vector3 kAnchor{0.0f, 0.0f, 0.0f};
 
-// The characters: the remembered one at the centre, a second one beside it.
+// The cameras start on the room's centre, where Dovo first stands.
 constexpr Vector3 kSelectedAt{0.0f, 0.0f, 0.0f};
-constexpr Vector3 kSecondAt{2.5f, 0.0f, 1.5f};
-constexpr Vector3 kCharacterBox{1.0f, 1.9f, 1.0f};
+
+// The room's first cast: four characters living here, Dovo selected.
+const CharacterInstantiate::MemorizeCharacters kDefaultCast{CharacterType::Dovo,
+                                                            {{CharacterType::Dovo, SceneName::ZereZore3V},
+                                                             {CharacterType::Pira, SceneName::ZereZore3V},
+                                                             {CharacterType::Frillo, SceneName::ZereZore3V},
+                                                             {CharacterType::Ombly, SceneName::ZereZore3V}}};
 
 // Where a character waits for each need, by the furniture that serves it.
 struct NeedSpot {
@@ -147,28 +151,14 @@ void BuildEnvironment(engine::Camera* camera) {
     object->SetActive(true);
 }
 
-CharacterBehaviour* BuildCharacter(CharacterType type, engine::Transform* parent, Vector3 at) {
-    engine::GameObject* object = engine::GameObject::Create(CharacterName(type));
-    object->transform()->SetParent(parent, false);
-    object->transform()->position(at);
-    object->layer(engine::LayerNames::NameToLayer("Character"));
-    auto* box = object->AddComponent<engine::BoxCollider>();
-    box->size(kCharacterBox);
-    box->center({0.0f, kCharacterBox.y / 2.0f, 0.0f});
-    CharacterFigure::Build(type, object->transform());
-    auto* character = object->AddComponent<CharacterBehaviour>();
-    character->characterType = type;
-    return character;
-}
-
 void BuildController() {
     engine::GameObject* object = engine::GameObject::Create("GameController");
     object->SetActive(false);
-    const CharacterType remembered = GameController::SelectedCharacterType;
-    BuildCharacter(remembered, object->transform(), kSelectedAt);
-    const CharacterType second = remembered == CharacterType::Dovo ? CharacterType::Pira : CharacterType::Dovo;
-    BuildCharacter(second, object->transform(), kSecondAt);
     auto* controller = object->AddComponent<GameController>();
+    auto* cast = object->AddComponent<CharacterInstantiate>();
+    cast->path = object->transform();
+    cast->memorizeCharacters = kDefaultCast;
+    controller->characterInstantiate = cast;
 
     engine::GameObject* cams = engine::GameObject::Create("VirtualCameras");
     for (std::size_t i = 0; i < kCams.size(); ++i) {
@@ -198,6 +188,7 @@ void BuildController() {
 } // namespace
 
 void Build() {
+    CharacterTemplates::Register();
     engine::Camera* camera = BuildCamera();
     RoomBuilder::BuildRoom();
     BuildEnvironment(camera);

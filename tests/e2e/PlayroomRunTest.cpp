@@ -1,6 +1,8 @@
 #include "tests/e2e/AppRun.h"
+#include "tests/e2e/GameRows.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -12,21 +14,27 @@ namespace {
 // remembered one lies across the lower part of the screen.
 constexpr const char* kSecondCharacter = "1135 657";
 constexpr const char* kDragOverTheFloor = "960 300 1260 300 0.5";
+// The home page's shortcut cell to the playroom, in a group of its own, which the child's game
+// state makes the current one.
+const std::string kPlayroomCell = "cell-7600";
 
-// The playroom, opened as the first scene of a signed-in run: its cameras stand with PanFollow
-// live; a tap on the second character selects it and points the cameras at it, a drag over
-// the floor pans the room, and the back button leads home with nothing left of the room.
+// The playroom, opened from the home page's "Playroom" shortcut cell of a signed-in run: its
+// cameras stand with PanFollow live; a tap on the second character selects it and points the
+// cameras at it, a drag over the floor pans the room, and the back button leads home with
+// nothing left of the room.
 TEST(PlayroomRun, ATapSelectsTheSecondCharacterADragPansAndTheBackButtonLeadsHome) {
     AppRun run;
-    run.SignInDemoAccount();
-    const std::string input = run.WriteFile("playroom.txt", std::string("0 wait GameController\n") + "+3 tap " +
-                                                                kSecondCharacter + "\n+2 drag " + kDragOverTheFloor +
-                                                                "\n+2 tap OverlayCanvas(Clone)/UniversalBack\n" +
-                                                                "+0 wait GroupItem(Clone)/CellItem(Clone)\n+1 quit\n")
-                                  .string();
-    const AppResult result = run.Run({"--scene", "ZereZore3V", "--input", input, "--seconds", "90"});
+    run.KeepChildGameData(nlohmann::json{{"home_group_index", GroupOf(kPlayroomCell)}}.dump());
+    const std::string input =
+        run.WriteFile("playroom.txt", "0 tap GroupItem(Clone)/NewCellItem(Clone)[" + kPlayroomCell + "]{Playroom}\n" +
+                                          "+0 wait GameController\n+3 tap " + kSecondCharacter + "\n+2 drag " +
+                                          kDragOverTheFloor + "\n+2 tap OverlayCanvas(Clone)/UniversalBack\n" +
+                                          "+0 wait GroupItem(Clone)/NewCellItem(Clone)\n+1 quit\n")
+            .string();
+    const AppResult result = run.Run({"--input", input, "--seconds", "120"});
     EXPECT_EQ(result.status, 0) << result.log;
-    EXPECT_EQ(LinesWith(result.log, "LoadScene:newLearningPath").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "LoadScene:ZereZore3V").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "LoadScene:newLearningPath").size(), 2u) << result.log;
     const std::string cameras = ", cameras PanFollow 20 Zoom 10 ZoomRight 10 ZoomShortSpeak 10 ZoomOut 10";
     EXPECT_EQ(LinesWith(result.log, "[GameController] selected Dovo" + cameras).size(), 1u) << result.log;
     EXPECT_EQ(LinesWith(result.log, "[GameController] selected Pira" + cameras).size(), 1u) << result.log;

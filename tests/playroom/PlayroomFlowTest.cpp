@@ -9,12 +9,15 @@
 #include "playroom/world/InterfaceControl.h"
 #include "learning/rewards/ResultParticleManage.h"
 #include "backend/storage/LocalDataPlayer.h"
+#include "playroom/characters/CharacterDailyLife.h"
+#include "tests/support/StoredNeeds.h"
 
 #include "foundation/files/Services.h"
 #include "foundation/sound/Audio.h"
 #include "foundation/sound/SoundManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/text/Clock.h"
 #include "engine/render/FrameRenderer.h"
 
 #include <cmath>
@@ -31,11 +34,30 @@ using NeedType = Zerezore3V::CharacterDailyLife::NeedType;
 
 class PlayroomFlowTest : public playroom_testing::PlayroomGameFixture {
 protected:
+    // The server answers the room's upload of the child's game data with the record it now holds.
+    // The wall clock stands still, so the room's characters' needs do not drain while a test runs.
+    PlayroomFlowTest() {
+        routes["POST /api/childgamedata"] = [](const testing_support::RecordedRequest& request) {
+            return testing_support::Reply(200, request.body);
+        };
+        engine::Clock::Set(engine::Clock::UtcNow(), engine::TimeSpan());
+    }
+    void TearDown() override {
+        engine::Clock::Reset();
+        PlayroomGameFixture::TearDown();
+    }
+
     std::vector<std::string> RewardBodies() const {
         std::vector<std::string> bodies;
         for (const auto& request : server.Requests())
             if (request.method == "POST" && request.path == "/api/reward/child") bodies.push_back(request.body);
         return bodies;
+    }
+
+    // The room open, with its cast, which comes in the room's first frame.
+    void OpenRoom() {
+        Open(SceneName::ZereZore3V);
+        Step();
     }
 
     static engine::Vector3 CharacterAt() {
@@ -63,6 +85,7 @@ protected:
 // character's fun raised, the quest told, and the playroom again.
 TEST_F(PlayroomFlowTest, TheWordCardsFromThePlayroomEndBackThereWithCoinsFunAndTheQuest) {
     wordReplies = {Words(10)};
+    testing_support::StoreEmptyNeeds(CharacterType::Dovo);
     OpenWordCards();
     Game().percentOfInCorrect = 1; // every rising card shows the word on display
     Timer().Duration = 30;
@@ -76,25 +99,26 @@ TEST_F(PlayroomFlowTest, TheWordCardsFromThePlayroomEndBackThereWithCoinsFunAndT
     ASSERT_TRUE(Await([&] { return ActiveScene() == "ZereZore3V" && !manager->IsLoading(); }, 2000));
     ASSERT_EQ(RewardBodies().size(), 1u);
     EXPECT_NE(RewardBodies()[0].find(R"("amount":3})"), std::string::npos) << RewardBodies()[0];
-    EXPECT_EQ(vorlex::PlayroomScene::NeedPercent(CharacterType::Dovo, NeedType::Fun), 50.0f);
+    EXPECT_EQ(Zerezore3V::CharacterDailyLife::GetNeedPercent(NeedType::Fun), 50.0f);
     EXPECT_TRUE(Zerezore3V::QuestDataManager::Quests().at(0).isComplete);
 }
 
 TEST_F(PlayroomFlowTest, WithoutARightTapTheGameEndsWithoutCoinsButStillReportsTheGame) {
     wordReplies = {Words(10)};
+    testing_support::StoreEmptyNeeds(CharacterType::Dovo);
     OpenWordCards();
     Timer().Duration = 2;
     ASSERT_TRUE(Await([&] { return ActiveScene() == "ZereZore3V" && !manager->IsLoading(); }, 1000));
     EXPECT_TRUE(RewardBodies().empty());
     EXPECT_EQ(engine::GameObject::Find("CanvasCoin(Clone)"), nullptr);
     EXPECT_TRUE(Zerezore3V::QuestDataManager::Quests().at(0).isComplete);
-    EXPECT_EQ(vorlex::PlayroomScene::NeedPercent(CharacterType::Dovo, NeedType::Fun), 50.0f);
+    EXPECT_EQ(Zerezore3V::CharacterDailyLife::GetNeedPercent(NeedType::Fun), 50.0f);
 }
 
 // The room's camera shows the floor with the selected character's figure on it, and the figure
 // goes where the walk buttons take the character.
 TEST_F(PlayroomFlowTest, TheRoomIsDrawnWithTheCharactersFigureWhereItWalks) {
-    Open(SceneName::ZereZore3V);
+    OpenRoom();
     const engine::Vector3 chest =
         Zerezore3V::Environment3DSeam::camera3d->WorldToScreenPoint(CharacterAt() + engine::Vector3{0, 0.7f, 0});
     const auto x = static_cast<int32_t>(chest.x), y = static_cast<int32_t>(chest.y);
@@ -109,7 +133,7 @@ TEST_F(PlayroomFlowTest, TheRoomIsDrawnWithTheCharactersFigureWhereItWalks) {
 
 // The room plays the built-in tunes as music one after another, each once a pass.
 TEST_F(PlayroomFlowTest, TheRoomPlaysEachOfItsTunesOnceAPass) {
-    Open(SceneName::ZereZore3V);
+    OpenRoom();
     ASSERT_TRUE(SoundManager::Instance());
     ASSERT_TRUE(Await([] { return !SoundManager::Instance()->musicList.empty(); }));
     std::set<std::string> heard;
@@ -126,7 +150,7 @@ TEST_F(PlayroomFlowTest, TheRoomPlaysEachOfItsTunesOnceAPass) {
 // pictures hidden, the character walked to each, the congratulation and the day marked done.
 TEST_F(PlayroomFlowTest, TheHuntIsPlayedByWalkingToEveryPictureAndMarksTheDayDone) {
     wordReplies = {Words(5)};
-    Open(SceneName::ZereZore3V);
+    OpenRoom();
     auto& hunt = *engine::Object::FindObjectOfType<HideAndSeekManager>();
     auto& panel = *engine::Object::FindObjectOfType<HideAndSeekPanel>();
     Tap(*engine::GameObject::Find("PlayroomCanvas/HideAndSeekButton"));
@@ -156,7 +180,7 @@ TEST_F(PlayroomFlowTest, TheHuntIsPlayedByWalkingToEveryPictureAndMarksTheDayDon
 // A coin reward shows the coin panel over the selected character, credits the coins once and
 // goes; no amount and the client organisation's edition show and credit nothing.
 TEST_F(PlayroomFlowTest, ACoinRewardShowsOverTheCharacterAndCreditsTheCoinsOnce) {
-    Open(SceneName::ZereZore3V);
+    OpenRoom();
     PlayRoom::InterfaceControl::CreateReward(0);
     LocalDataPlayer::ActiveWexa(true);
     PlayRoom::InterfaceControl::CreateReward(3);

@@ -57,7 +57,8 @@ protected:
         case 3:
             if (data["tags"].empty()) return {};
             return {data["type"].get<int>() == 1 ? "SL" : "DG"};
-        default: ADD_FAILURE() << cell["_id"] << ": the classic home refuses a director cell"; return {};
+        case 4: return {}; // a director cell opens a part of the app, not a game
+        default: ADD_FAILURE() << cell["_id"] << ": a cell type the home page does not know"; return {};
         }
     }
 

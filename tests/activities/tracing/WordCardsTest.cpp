@@ -5,7 +5,9 @@
 
 #include "backend/storage/LocalDataPlayer.h"
 #include "playroom/characters/CharacterDailyLife.h"
+#include "playroom/world/GameControllerSeam.h"
 #include "playroom/world/QuestDataManager.h"
+#include "tests/support/StoredNeeds.h"
 
 #include "engine/core/PerEngine.h"
 
@@ -197,19 +199,15 @@ TEST_F(WordCardsTimerTest, TheSchoolEditionReportsNoQuest) {
             return std::vector<Zerezore3V::QuestData>{{._id = "q", .game_list = {"WRACKAMOLE"}, .amount = 5}};
         };
         Zerezore3V::QuestDataManager::Init();
-        float fun = 0.0f;
-        Zerezore3V::CharacterDailyLife::addNeedPercent = [&](Zerezore3V::CharacterDailyLife::NeedType need,
-                                                             float percent) {
-            if (need == Zerezore3V::CharacterDailyLife::NeedType::Fun) fun += percent;
-        };
+        testing_support::StoreEmptyNeeds(Zerezore3V::GameControllerSeam::SelectedCharacterType);
         auto* timer = engine::GameObject::Create("Timer")->AddComponent<WAMCTimer>();
         timer->Duration = 0;
         timer->StartTimer();
         ASSERT_TRUE(RunUntil([&] { return timer->TimeUp(); }, 100));
         Step(static_cast<int>(2.1f / kDefaultDt));
-        EXPECT_EQ(fun, Zerezore3V::CharacterDailyLife::PercentOfFunGame);
+        EXPECT_EQ(Zerezore3V::CharacterDailyLife::GetNeedPercent(Zerezore3V::CharacterDailyLife::NeedType::Fun),
+                  Zerezore3V::CharacterDailyLife::PercentOfFunGame);
         EXPECT_EQ(Zerezore3V::QuestDataManager::Quests().at(0).count, school ? 0 : 1);
-        Zerezore3V::CharacterDailyLife::addNeedPercent = nullptr;
     }
 }
 

@@ -1,10 +1,12 @@
 #include "home/newhome/CellGroupAnimateController.h"
+#include "home/page/NewCellItem.h"
 #include "learning/download/VideoDownloader.h"
 #include "seams/school/WexaAnalytics.h"
 #include "tests/home/page/HomePageFixture.h"
 #include "tests/support/SceneBuilders.h"
 
 #include "engine/files/Files.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -77,20 +79,24 @@ TEST_F(CellItemTest, TheGroupsMissingVideosAreRegisteredWithTheDownloaderAndTheS
     ASSERT_TRUE(Await([] { return ActiveScene() == "PhonicSpelling"; }));
 }
 
-// A director cell is the shortcut tile of the newer home page: a tile of this home starts it
-// as a game, which the activity framework refuses, so the tap loads nothing.
-TEST_F(CellItemTest, ADirectorCellsTapIsRefusedAndLoadsNothing) {
-    Topic("Animals", {{"g0",
-                       {Cell("dir", R"("type":4,"title":"Playroom","data":{"type":1,"color_code":"#E8A030"})"),
-                        Cell("c1"), Cell("c2"), Cell("c3")}}});
+// A director cell shows on the shortcut tile of the newer home page, titled by its name, and
+// its tap goes to its destination: the playroom here. The cells beside it keep the plain tile.
+TEST_F(CellItemTest, ADirectorCellShowsOnAShortcutTileThatOpensItsDestination) {
+    engine::SceneManager::RegisterScene("ZereZore3V", [](engine::Scene) {});
+    Topic("Animals",
+          {{"g0",
+            {Cell("dir", R"("type":4,"title":"Playroom","data":{"name":"Playroom","type":1,"color_code":"#E8A030"})"),
+             Cell("c1"), Cell("c2"), Cell("c3")}}});
     ASSERT_TRUE(Open());
+    auto* shortcut = dynamic_cast<NewCellItem*>(Tile("dir"));
+    ASSERT_NE(shortcut, nullptr);
+    EXPECT_EQ(shortcut->title->text(), "Playroom");
+    EXPECT_EQ(dynamic_cast<NewCellItem*>(Tile("c1")), nullptr);
     log.Clear();
-    const SceneName before = manager->CurrentScene();
-    Tap(Tile("dir"));
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Cell Type [Director]"));
+    Tap(shortcut);
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "Cell Type [Director]"));
     EXPECT_TRUE(Journal::Entries().empty());
-    EXPECT_FALSE(log.Contains(engine::LogType::Log, "LoadScene:"));
-    EXPECT_EQ(manager->CurrentScene(), before);
+    ASSERT_TRUE(Await([] { return ActiveScene() == "ZereZore3V"; }));
 }
 
 // Tiles join the scene's group animation, which plays them in and then lets

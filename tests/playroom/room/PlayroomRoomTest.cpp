@@ -1,4 +1,5 @@
 #include "playroom/room/CharacterBehaviour.h"
+#include "playroom/room/CharacterInstantiate.h"
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
 #include "playroom/room/PlayroomRoom.h"
@@ -6,24 +7,58 @@
 #include "tests/support/EngineFixture.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/files/Files.h"
+#include "engine/json/JsonUtility.h"
 #include "engine/core/Transform.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
 using Zerezore3V::GameController;
+using Cast = Zerezore3V::CharacterInstantiate::MemorizeCharacters;
 
-class PlayroomRoomTest : public testing_support::EngineFixture {};
+// The room opened as the scene ZereZore3V; leaving it ends the scene.
+class PlayroomRoomTest : public testing_support::EngineFixture {
+protected:
+    void Open(const std::string& scene = "ZereZore3V") {
+        engine::SceneManager::RegisterScene("ZereZore3V", [](engine::Scene) { Zerezore3V::PlayroomRoom::Build(); });
+        engine::SceneManager::RegisterScene("Other", [](engine::Scene) {});
+        engine::SceneManager::LoadScene(scene);
+        Step(2);
+    }
+    void Leave() {
+        engine::SceneManager::LoadScene("Other");
+        Step(2);
+    }
+    std::filesystem::path SaveFile() const { return dataPath() / "Resources/Save/MemorizeCharacters.json"; }
+    void Saved(const std::string& json) {
+        engine::Files::CreateFolder(SaveFile().parent_path());
+        ASSERT_TRUE(engine::Files::WriteText(SaveFile(), json));
+    }
+    std::optional<Cast> SavedCast() const {
+        const auto text = engine::Files::ReadText(SaveFile());
+        if (!text) return std::nullopt;
+        auto cast = engine::JsonUtility::FromJson<Cast>(*text);
+        return cast ? std::optional(*cast) : std::nullopt;
+    }
+    static std::vector<std::string> Shown() {
+        std::vector<std::string> names;
+        for (auto* character : GameController::Instance()->GetComponentsInChildren<Zerezore3V::CharacterBehaviour>())
+            names.push_back(character->gameObject()->name());
+        return names;
+    }
+};
 
-TEST_F(PlayroomRoomTest, TheRoomStandsWithItsCamerasAtTheirPrioritiesAndTheRememberedCharacterSelected) {
-    GameController::SelectedCharacterType = CharacterType::Zebra;
-    Zerezore3V::PlayroomRoom::Build();
-    Step();
+TEST_F(PlayroomRoomTest, TheRoomStandsWithItsCamerasAtTheirPriorities) {
+    Open();
     GameController* controller = GameController::Instance();
     ASSERT_EQ(controller->virtualCams.size(), 5u);
     const std::vector<std::string> names{"PanFollow", "Zoom", "ZoomRight", "ZoomShortSpeak", "ZoomOut"};
@@ -31,13 +66,7 @@ TEST_F(PlayroomRoomTest, TheRoomStandsWithItsCamerasAtTheirPrioritiesAndTheRemem
         EXPECT_EQ(controller->virtualCams[i]->gameObject()->name(), names[i]);
         EXPECT_EQ(controller->virtualCams[i]->Priority(), i == 0 ? 20 : 10) << names[i];
     }
-    ASSERT_NE(controller->SelectedCharacter(), nullptr);
-    EXPECT_EQ(controller->SelectedCharacter()->characterType, CharacterType::Zebra);
-    EXPECT_EQ(controller->SelectedCharacter()->gameObject()->name(), "Zebra");
-    EXPECT_NE(controller->GetCharacterBehaviourByType(CharacterType::Dovo), nullptr) << "a second character";
-
     Zerezore3V::Environment3D* room = Zerezore3V::Environment3D::Instance();
-    EXPECT_EQ(GameController::selectedCharacter.get(), controller->SelectedCharacter()->gameObject());
     EXPECT_EQ(room->Camera()->transform()->parent()->gameObject()->name(), "CameraParent");
     EXPECT_TRUE(room->IsEmpty(-6, -5));
     EXPECT_TRUE(room->IsEmpty(6, 5));
@@ -47,6 +76,49 @@ TEST_F(PlayroomRoomTest, TheRoomStandsWithItsCamerasAtTheirPrioritiesAndTheRemem
     EXPECT_EQ(room->needLocations.size(), 5u);
     EXPECT_EQ(room->GroundLayer() & room->CharacterLayer(), 0) << "layers of their own";
     EXPECT_NE(room->GroundLayer(), 0);
+}
+
+// Without a save file the room's default cast comes, Dovo selected; leaving writes the file.
+TEST_F(PlayroomRoomTest, AFirstVisitShowsTheDefaultCastAndLeavingRemembersIt) {
+    Open();
+    GameController* controller = GameController::Instance();
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Dovo", "Pira", "Frillo", "Ombly"}));
+    ASSERT_NE(controller->SelectedCharacter(), nullptr);
+    EXPECT_EQ(controller->SelectedCharacter()->gameObject()->name(), "Dovo");
+    EXPECT_EQ(GameController::selectedCharacter.get(), controller->SelectedCharacter()->gameObject());
+    EXPECT_EQ(controller->SelectedCharacter()->transform()->eulerAngles().y, 180.0f);
+    controller->SelectedCharacter(controller->GetCharacterBehaviourByType(CharacterType::Pira));
+    Leave();
+    const auto saved = SavedCast();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->selected, CharacterType::Pira);
+    ASSERT_EQ(saved->infos.size(), 4u);
+    const std::string text = *engine::Files::ReadText(SaveFile());
+    EXPECT_NE(text.find(R"("selected":0)"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"({"type":1,"scene":43})"), std::string::npos) << text;
+}
+
+// A saved cast that does not know a character of the default one gains it in its home room;
+// the selected character lives in another room but follows the child here.
+TEST_F(PlayroomRoomTest, ASavedCastGainsNewCharactersAndBringsTheSelectedOne) {
+    Saved(R"({"selected":5,"infos":[{"type":1,"scene":43},{"type":5,"scene":65},{"type":0,"scene":65}]})");
+    Open();
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Dovo", "Frillo", "Ombly", "Zebra"})) << "Pira lives elsewhere";
+    EXPECT_EQ(GameController::Instance()->SelectedCharacter()->gameObject()->name(), "Zebra");
+    EXPECT_EQ(GameController::SelectedCharacterType, CharacterType::Zebra);
+}
+
+// Leaving through a warp puts the selected character in the warp's room.
+TEST_F(PlayroomRoomTest, TheSelectedCharacterLeavingThroughAWarpIsSavedInItsTargetRoom) {
+    Open();
+    Zerezore3V::CharacterInstantiate::warpTarget = [] { return std::optional(SceneName::Zerezore3VTutorial); };
+    Leave();
+    const auto saved = SavedCast();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->infos.at(0).type, CharacterType::Dovo);
+    EXPECT_EQ(saved->infos.at(0).scene, SceneName::Zerezore3VTutorial);
+    EXPECT_EQ(saved->infos.at(1).scene, SceneName::ZereZore3V);
+    Zerezore3V::CharacterInstantiate::warpTarget = nullptr;
 }
 
 TEST_F(PlayroomRoomTest, BothPlayroomScenesAreTheRoomWithTheEntriesOverIt) {

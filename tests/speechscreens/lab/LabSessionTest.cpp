@@ -3,7 +3,9 @@
 #include "speech/tts/TtsReuse.h"
 
 #include "playroom/characters/CharacterDailyLife.h"
+#include "playroom/world/GameControllerSeam.h"
 #include "playroom/world/InterfaceControl.h"
+#include "tests/support/StoredNeeds.h"
 
 #include "engine/core/LayerMask.h"
 #include "engine/math/Random.h"
@@ -123,15 +125,12 @@ TEST_F(LabSessionTest, OnlyAWholeSetPaysAndOnlyOnce) {
     tagWords["easy"] =
         "[" + Word("cat") + "," + Word("dog") + "," + Word("bird") + "," + Word("apple") + "," + Word("star") + "]";
     int coins = 0, paid = 0;
-    float fun = 0.0f;
     OpenAndAwaitMic();
     PlayRoom::InterfaceControl::createReward = [&](int amount) {
         coins += amount;
         ++paid;
     };
-    Zerezore3V::CharacterDailyLife::addNeedPercent = [&](Zerezore3V::CharacterDailyLife::NeedType need, float percent) {
-        if (need == Zerezore3V::CharacterDailyLife::NeedType::Fun) fun += percent;
-    };
+    testing_support::StoreEmptyNeeds(Zerezore3V::GameControllerSeam::SelectedCharacterType);
     const SpeechLabAddOn::SpeechWordResult result("word", 80.0f);
     Lab().speechWordResults.assign(4, result);
     Lab().gameObject()->SetActive(false);
@@ -153,11 +152,11 @@ TEST_F(LabSessionTest, OnlyAWholeSetPaysAndOnlyOnce) {
     Lab().Close();
     EXPECT_EQ(paid, 1);
     EXPECT_EQ(coins, 1);
-    EXPECT_EQ(fun, Zerezore3V::CharacterDailyLife::PercentOfFunGame);
+    EXPECT_EQ(Zerezore3V::CharacterDailyLife::GetNeedPercent(Zerezore3V::CharacterDailyLife::NeedType::Fun),
+              Zerezore3V::CharacterDailyLife::PercentOfFunGame);
     ASSERT_TRUE(Await([this] { return cellsEnded == 1; }));
     EXPECT_EQ(paid, 1);
     PlayRoom::InterfaceControl::createReward = nullptr;
-    Zerezore3V::CharacterDailyLife::addNeedPercent = nullptr;
 }
 
 // While the panel slides in, a blocker over everything on the layer "UI" at order 5000

@@ -4,7 +4,9 @@
 #include "backend/storage/PlayerDataManager.h"
 #include "learning/ActivityDataManager.h"
 #include "playroom/characters/CharacterDailyLife.h"
+#include "playroom/world/GameControllerSeam.h"
 #include "playroom/world/QuestDataManager.h"
+#include "tests/support/StoredNeeds.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/graphics/Sprite.h"
@@ -32,9 +34,7 @@ protected:
             quest.score = 5;
             return std::vector<Zerezore3V::QuestData>{quest};
         };
-        CharacterDailyLife::addNeedPercent = [this](CharacterDailyLife::NeedType need, float percent) {
-            if (need == CharacterDailyLife::NeedType::Fun) fun += percent;
-        };
+        testing_support::StoreEmptyNeeds(Zerezore3V::GameControllerSeam::SelectedCharacterType);
     }
     std::size_t Rewards() const {
         const auto requests = server.Requests();
@@ -48,7 +48,8 @@ protected:
     }
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
 
-    float fun = 0.0f;
+    // The selected character's Fun, stored at 0 before the test.
+    static float Fun() { return CharacterDailyLife::GetNeedPercent(CharacterDailyLife::NeedType::Fun); }
 };
 
 // From a playground-game home cell: one fetch of ten words fills the game's
@@ -96,7 +97,7 @@ TEST_F(RepeatGameTest, AHomeCellGamePlaysFiveWordsAndGoesHome) {
     }
     ASSERT_TRUE(Await([] { return ActiveScene() == "newLearningPath"; }, 20000));
     EXPECT_EQ(Rewards(), 4u) << "no coins for the score of exactly 50";
-    EXPECT_EQ(fun, 0.0f);
+    EXPECT_EQ(Fun(), 0.0f);
     Zerezore3V::QuestDataManager::Init();
     ASSERT_EQ(Zerezore3V::QuestDataManager::Quests().size(), 1u);
     EXPECT_EQ(Zerezore3V::QuestDataManager::Quests().front().count, 0);
@@ -167,9 +168,9 @@ TEST_F(RepeatGameTest, FromThePlayroomTheEndFeedsThePlayroom) {
         PlayWord();
         ASSERT_FALSE(HasFatalFailure());
     }
-    ASSERT_TRUE(Await([this] { return fun > 0.0f; }, 20000));
+    ASSERT_TRUE(Await([] { return Fun() > 0.0f; }, 20000));
     EXPECT_EQ(GameRequests(), 0u);
-    EXPECT_EQ(fun, CharacterDailyLife::PercentOfFunGame);
+    EXPECT_EQ(Fun(), CharacterDailyLife::PercentOfFunGame);
     ASSERT_EQ(Zerezore3V::QuestDataManager::Quests().size(), 1u);
     EXPECT_EQ(Zerezore3V::QuestDataManager::Quests().front().count, 1);
     EXPECT_TRUE(log.Contains("ZereZore3V"));
@@ -191,7 +192,7 @@ TEST_F(RepeatGameTest, AOneClickGamePlaysItsFirstIdAndFeedsThePlayroom) {
     ASSERT_FALSE(HasFatalFailure());
     PlayWord();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(Await([this] { return fun > 0.0f; }, 20000));
+    ASSERT_TRUE(Await([] { return Fun() > 0.0f; }, 20000));
     const auto requests = server.Requests();
     const auto asked = std::ranges::find_if(requests, [](const auto& r) { return r.path == "/api/game"; });
     ASSERT_NE(asked, requests.end());

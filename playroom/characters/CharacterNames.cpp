@@ -1,4 +1,4 @@
-#include "playroom/room/CharacterNames.h"
+#include "playroom/characters/CharacterNames.h"
 
 #include <array>
 

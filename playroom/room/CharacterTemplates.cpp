@@ -1,0 +1,119 @@
+#include "playroom/room/CharacterTemplates.h"
+
+#include "playroom/characters/CharacterDailyLife.h"
+#include "playroom/characters/CharacterNames.h"
+#include "playroom/room/CharacterBehaviour.h"
+#include "playroom/room/CharacterControlAnimation.h"
+#include "playroom/room/CharacterInstantiate.h"
+#include "playroom/world/CharacterFigure.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/Transform.h"
+#include "engine/media/components/Animator.h"
+#include "engine/physics3d/BoxCollider.h"
+#include "engine/physics3d/CapsuleCollider.h"
+#include "engine/physics3d/LayerNames.h"
+
+#include <array>
+#include <string>
+
+namespace Zerezore3V::CharacterTemplates {
+
+namespace {
+
+using engine::Vector3;
+using Activity = CharacterBehaviour::ActivityType;
+
+constexpr Vector3 kBody{1.0f, 1.2f, 1.0f};
+constexpr float kHeadRadius = 0.4f, kHeadHeight = 0.9f, kHeadAt = 1.55f;
+constexpr float kClipLength = 1.0f;
+
+// Where each type stands when it first comes into the room, in CharacterType order.
+constexpr std::array<Vector3, 7> kHome{{{2.5f, 0.0f, 1.5f},
+                                        {0.0f, 0.0f, 0.0f},
+                                        {-2.5f, 0.0f, 1.5f},
+                                        {-1.5f, 0.0f, -1.5f},
+                                        {1.5f, 0.0f, -1.5f},
+                                        {-3.5f, 0.0f, -0.5f},
+                                        {3.5f, 0.0f, -0.5f}}};
+
+// Greets, is funny, plays, waves and walks to a free spot, in that order of a round.
+const std::vector<CharacterBehaviour::ActivityData> kActivities{
+    {Activity::Funny, 0, 0, 1}, {Activity::Play, 0, 0, 1}, {Activity::Over, 0, 50, 1}, {Activity::Move, 0, 0, 2}};
+
+engine::GameObject* Build(CharacterType type) {
+    engine::GameObject* object = engine::GameObject::Create(CharacterName(type));
+    object->SetActive(false);
+    object->transform()->position(kHome[static_cast<std::size_t>(type)]);
+    object->layer(engine::LayerNames::NameToLayer("Character"));
+    auto* body = object->AddComponent<engine::BoxCollider>();
+    body->size(kBody);
+    body->center({0.0f, kBody.y / 2.0f, 0.0f});
+    auto* head = object->AddComponent<engine::CapsuleCollider>();
+    head->radius(kHeadRadius);
+    head->height(kHeadHeight);
+    head->center({0.0f, kHeadAt, 0.0f});
+    CharacterFigure::Build(type, object->transform());
+    object->AddComponent<engine::Animator>()->runtimeAnimatorController(Controller());
+    object->AddComponent<CharacterDailyLife>()->charType = type;
+    CharacterBehaviour* character = type == CharacterType::Quibb ? object->AddComponent<GeekBehaviour>()
+                                                                 : object->AddComponent<CharacterBehaviour>();
+    character->characterType = type;
+    character->ActivitiesTemplate = kActivities;
+    return object;
+}
+
+} // namespace
+
+std::shared_ptr<const engine::AnimatorController> Controller() {
+    static const auto controller = [] {
+        auto made = std::make_shared<engine::AnimatorController>();
+        made->name = "PlayroomCharacter";
+        using Kind = engine::AnimatorControllerParameterType;
+        made->parameters = {{AnimationControl::BlendRand01Key, Kind::Float},
+                            {CharacterControlAnimation::SpeedKey, Kind::Float},
+                            {CharacterControlAnimation::DirectionKey, Kind::Float},
+                            {CharacterControlAnimation::TabCountKey, Kind::Int},
+                            {"SayHi", Kind::Bool}};
+        engine::AnimatorControllerLayer layer{"Base Layer", "Idle", {{"Idle", "Idle", 1.0f, {}}}, {}};
+        made->animationClips.push_back({"Idle", kClipLength, true, {}});
+        std::vector<CharacterControlAnimation::AnimationBlendtreeMapping> keys =
+            CharacterControlAnimation().AnimationMapping;
+        keys.push_back({"SayHi", 1});
+        for (const auto& [key, count] : keys) {
+            if (key != "SayHi") made->parameters.push_back({key, Kind::Bool});
+            engine::AnimatorState state{key, "", 1.0f, {}};
+            if (count == 1) {
+                made->animationClips.push_back({key, kClipLength, false, {}});
+                state.clip = key;
+            } else {
+                engine::BlendTree tree{AnimationControl::BlendRand01Key, {}};
+                for (int i = 0; i < count; ++i) {
+                    const std::string clip = key + "_" + std::to_string(i + 1);
+                    made->animationClips.push_back({clip, kClipLength, false, {}});
+                    tree.children.push_back({clip, static_cast<float>(i) / static_cast<float>(count - 1)});
+                }
+                state.blendTree = tree;
+            }
+            state.transitions.push_back({"Idle", {{engine::AnimatorConditionMode::IfNot, key, 0.0f}}});
+            layer.states.push_back(state);
+            layer.anyStateTransitions.push_back(
+                {key, {{engine::AnimatorConditionMode::If, key, 0.0f}}, false, 1.0f, 0.0f, false});
+        }
+        made->layers.push_back(layer);
+        return std::shared_ptr<const engine::AnimatorController>(made);
+    }();
+    return controller;
+}
+
+void Register() {
+    for (int i = 0; i <= static_cast<int>(CharacterType::Quibb); ++i) {
+        const auto type = static_cast<CharacterType>(i);
+        engine::ObjectTemplate::FindOrRegister(std::string(CharacterInstantiate::kTemplateFolder) +
+                                                   CharacterName(type) + "_PlayRoomClone",
+                                               [type] { return Build(type); });
+    }
+}
+
+} // namespace Zerezore3V::CharacterTemplates

@@ -1,0 +1,49 @@
+#include "tests/e2e/AppRun.h"
+#include "tests/e2e/GameRows.h"
+
+#include "engine/files/Files.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
+
+namespace e2e {
+namespace {
+
+// The playroom opened from the home page's "Playroom" cell shows its first cast with Dovo
+// selected; a minute in the room has its characters greet and walk; leaving for home writes
+// the remembered cast and uploads the child's game data, with the needs, once.
+TEST(PlayroomLifeRun, AMinuteInTheRoomGreetsWalksAndLeavingRemembersTheCast) {
+    AppRun run;
+    run.KeepChildGameData(nlohmann::json{{"home_group_index", GroupOf("cell-7600")}}.dump());
+    const std::string input =
+        run.WriteFile("playroom.txt", "0 tap GroupItem(Clone)/NewCellItem(Clone)[cell-7600]{Playroom}\n"
+                                      "+0 wait GameController\n+60 tap OverlayCanvas(Clone)/UniversalBack\n"
+                                      "+0 wait GroupItem(Clone)/NewCellItem(Clone)\n+1 quit\n")
+            .string();
+    const AppResult result = run.Run({"--seed", "1", "--input", input, "--seconds", "120"});
+    ASSERT_EQ(result.status, 0) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "[GameController] selected Dovo").size(), 1u) << result.log;
+    EXPECT_GE(LinesWith(result.log, "Can't find Key:SayHi").size(), 4u) << "greetings of the cast";
+    EXPECT_GE(LinesWith(result.log, "[CharacterBehaviour] ").size(), 1u) << "a walk";
+    EXPECT_TRUE(LinesWith(result.log, "error ").empty()) << result.log;
+
+    const auto saved = engine::Files::ReadText(run.AppData() / "Resources/Save/MemorizeCharacters.json");
+    ASSERT_TRUE(saved);
+    const nlohmann::json cast = nlohmann::json::parse(*saved);
+    EXPECT_EQ(cast["selected"], 1);
+    EXPECT_EQ(cast["infos"].size(), 4u) << *saved;
+    // The app's requests begin with its master configuration, after the test's own sign-in.
+    const auto requests = run.Requests();
+    const auto appStart =
+        std::ranges::find_if(requests, [](const Request& r) { return r.path == "/master/vorlex_master.json"; });
+    EXPECT_EQ(std::count_if(appStart, requests.end(),
+                            [](const Request& r) { return r.method == "POST" && r.path == "/api/childgamedata"; }),
+              1)
+        << run.RequestLog();
+}
+
+} // namespace
+} // namespace e2e

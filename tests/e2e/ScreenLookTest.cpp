@@ -32,7 +32,6 @@ const std::map<std::string, std::string> kWhiteBoxesLeft = {
     {"game-REPEAT_GAME", "the ground around the talk view"},
     {"game-CHR", "the tour's panel, a button and a picture box"},
     {"game-TRACING_DOT", "the letter's frame under the finger"},
-    {"game-FLYING", "the counter's digits"},
     {"game-DG", "the word page's cards and buttons"},
 };
 

@@ -29,7 +29,6 @@ const std::map<std::string, std::string> kWhiteBoxesLeft = {
     {"game-EASY_SPELLING_VIDEO", "the word's picture while it loads"},
     {"game-TREASURE", "a box at the corner of the picture"},
     {"game-MINICHAT", "a box over the picture card"},
-    {"game-REPEAT_GAME", "the ground around the talk view"},
     {"game-CHR", "the tour's panel, a button and a picture box"},
     {"game-TRACING_DOT", "the letter's frame under the finger"},
     {"game-DG", "the word page's cards and buttons"},

@@ -14,9 +14,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/bundles/ResourceAssets.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/json/OrderedMap.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
 
 namespace SpeakingSmallScreens {
 
@@ -129,7 +132,10 @@ void BuildCategories(engine::Transform* canvas, engine::Transform* mainPanel) {
     list->contentCategoryContener = LabLayouts::Rows("Categories", page, kCategoryRows, kRowSpacing);
     list->categoryCard = engine::ObjectTemplate::FindOrRegister(kCategoryCardTemplate, CategoryCard);
     const engine::Ref<DicSpeakingCategory> opened(list);
-    QuorUI::MakeButton("CategoryButton", mainPanel, kCategoryButton)->onClick().AddListener([opened] {
+    engine::Button* categories = QuorUI::MakeButton("CategoryButton", mainPanel, kCategoryButton);
+    static_cast<engine::Image*>(categories->targetGraphic())
+        ->sprite(engine::Resources::Load<engine::Sprite>("UI/Button"));
+    categories->onClick().AddListener([opened] {
         if (!opened) return;
         opened->PlayEffectClick();
         opened->gameObject()->SetActive(true);

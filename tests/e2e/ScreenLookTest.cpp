@@ -23,7 +23,6 @@ constexpr int kSmallWidth = 1280, kSmallHeight = 720;
 // The screens that still show white boxes, by their picture's name, and what the boxes are:
 // the check for them is left out until their builders name pictures for those images.
 const std::map<std::string, std::string> kWhiteBoxesLeft = {
-    {"speech-lab", "a small box in the home page's bottom corner (the run stays on the home page)"},
     {"playroom", "a box in the top corner"},
     {"game-EASY_SPELLING", "the word's picture while it loads"},
     {"game-EASY_SPELLING_VIDEO", "the word's picture while it loads"},

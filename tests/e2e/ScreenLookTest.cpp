@@ -205,7 +205,7 @@ TEST_F(ScreenLook, TheFirstVideoLessonFromHome) {
 
 // The tab bar's pronunciation button: the speaking game's tag picker in the speech lab.
 TEST_F(ScreenLook, TheSpeechLabFromTheTabBar) {
-    Shoot("speech-lab", "0 tap CanvasNewUI/TabMenu/PronunciationBtn\n", "25");
+    Shoot("speech-lab", "0 tap CanvasNewUI/TabMenu/PronunciationBtn\n", "120", {"--until-scene", "SpeechLab"});
     ExpectLooksRight();
 }
 

@@ -26,7 +26,6 @@ const std::map<std::string, std::string> kWhiteBoxesLeft = {
     {"playroom", "a box in the top corner"},
     {"game-EASY_SPELLING", "the word's picture while it loads"},
     {"game-EASY_SPELLING_VIDEO", "the word's picture while it loads"},
-    {"game-TREASURE", "a box at the corner of the picture"},
     {"game-MINICHAT", "a box over the picture card"},
     {"game-CHR", "the tour's panel, a button and a picture box"},
     {"game-TRACING_DOT", "the letter's frame under the finger"},

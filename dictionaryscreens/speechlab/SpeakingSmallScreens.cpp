@@ -14,9 +14,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/bundles/ResourceAssets.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/json/OrderedMap.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
 
 namespace SpeakingSmallScreens {
 
@@ -41,7 +44,8 @@ constexpr QuorUI::RectLayout kVideoPlay = QuorUI::At({0.0f, -190.0f}, {90.0f, 90
 constexpr QuorUI::RectLayout kCameraButton = QuorUI::At({560.0f, 110.0f}, {90.0f, 90.0f});
 constexpr QuorUI::RectLayout kCameraView = QuorUI::At({380.0f, 80.0f}, {240.0f, 180.0f});
 constexpr QuorUI::RectLayout kCameraWord = QuorUI::At({380.0f, -60.0f}, {120.0f, 90.0f});
-constexpr QuorUI::RectLayout kCategoryButton = QuorUI::At({-540.0f, 320.0f}, {180.0f, 60.0f});
+// Between the random word and level buttons, clear of the shared back buttons in the top corner.
+constexpr QuorUI::RectLayout kCategoryButton = QuorUI::At({0.0f, -300.0f}, {180.0f, 60.0f});
 constexpr QuorUI::RectLayout kCategoryRows = QuorUI::At({0.0f, -20.0f}, {900.0f, 560.0f});
 constexpr QuorUI::RectLayout kCategoryCard = QuorUI::At({0.0f, 0.0f}, {600.0f, 80.0f});
 constexpr QuorUI::RectLayout kCategoryPicture = QuorUI::At({-250.0f, 0.0f}, {70.0f, 70.0f});
@@ -129,7 +133,10 @@ void BuildCategories(engine::Transform* canvas, engine::Transform* mainPanel) {
     list->contentCategoryContener = LabLayouts::Rows("Categories", page, kCategoryRows, kRowSpacing);
     list->categoryCard = engine::ObjectTemplate::FindOrRegister(kCategoryCardTemplate, CategoryCard);
     const engine::Ref<DicSpeakingCategory> opened(list);
-    QuorUI::MakeButton("CategoryButton", mainPanel, kCategoryButton)->onClick().AddListener([opened] {
+    engine::Button* categories = QuorUI::MakeButton("CategoryButton", mainPanel, kCategoryButton);
+    static_cast<engine::Image*>(categories->targetGraphic())
+        ->sprite(engine::Resources::Load<engine::Sprite>("UI/Button"));
+    categories->onClick().AddListener([opened] {
         if (!opened) return;
         opened->PlayEffectClick();
         opened->gameObject()->SetActive(true);

@@ -39,6 +39,16 @@
 namespace NewHomeBuilders {
 namespace {
 
+// The header's row: the topic's title over its progress bar in the middle, the topic button on
+// the left, the quiz and the button to the list's end on the right.
+constexpr QuorUI::RectLayout kHeader = QuorUI::At({0, 240}, {1366, 100});
+constexpr QuorUI::RectLayout kHeaderText = QuorUI::At({0, 15}, {640, 60});
+constexpr QuorUI::RectLayout kProgressFill = QuorUI::At({0, -35}, {600, 20});
+constexpr engine::Vector2 kHeaderButton{80, 80};
+constexpr engine::Vector2 kTopicButtonAt{-420, -10};
+constexpr engine::Vector2 kDirectButtonAt{570, -10};
+constexpr engine::Vector2 kTopicQuizAt{400, -10};
+
 using engine::AnimatorConditionMode;
 using engine::AnimatorControllerParameterType;
 
@@ -123,7 +133,8 @@ engine::Text* MakeText(const std::string& name, engine::Transform* parent, engin
 }
 
 TopicQuiz* BuildTopicQuiz(engine::Transform* parent) {
-    engine::Button* button = MakeButton("TopicQuiz", parent, {200, 90});
+    engine::Button* button = MakeButton("TopicQuiz", parent, {200, 90}, kTopicQuizAt);
+    static_cast<engine::Image*>(button->targetGraphic())->sprite(engine::Resources::Load<engine::Sprite>("UI/Button"));
     auto* quiz = button->gameObject()->AddComponent<TopicQuiz>();
     quiz->m_btn = button;
     engine::GameObject* gauge = QuorUI::MakeRect("Gauge", button->transform(), {180, 70})->gameObject();
@@ -131,7 +142,9 @@ TopicQuiz* BuildTopicQuiz(engine::Transform* parent) {
     fill->animFill = AddAnimator(gauge, GaugeController());
     fill->animWave = AddAnimator(QuorUI::MakeRect("Wave", gauge->transform(), {180, 70})->gameObject(), WaveController());
     quiz->fill = fill;
-    quiz->lockIcon = QuorUI::MakeWith<engine::Image>("Lock", button->transform(), {40, 40})->gameObject();
+    auto* lock = QuorUI::MakeWith<engine::Image>("Lock", button->transform(), {40, 40});
+    lock->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/lock"));
+    quiz->lockIcon = lock->gameObject();
     engine::Text* unlock = MakeText("UnlockText", button->transform(), {180, 40});
     unlock->text("Quiz");
     quiz->unlockText = unlock->gameObject();
@@ -190,16 +203,21 @@ CellGroupAnimateController* BuildCellGroupAnimation(engine::Transform* parent, e
 }
 
 HandleHeader* BuildHeader(engine::Transform* parent) {
-    engine::RectTransform* root = QuorUI::MakeRect("Header", parent, {1366, 100});
+    engine::RectTransform* root = QuorUI::MakeRect("Header", parent, kHeader);
     auto* header = root->gameObject()->AddComponent<HandleHeader>();
-    header->headerTxt = MakeText("HeaderText", root, {800, 60});
-    auto* bar = QuorUI::MakeWith<engine::Image>("ProgressFill", root, {600, 20});
+    header->headerTxt = QuorUI::MakeText("HeaderText", root, kHeaderText);
+    auto* bar = QuorUI::MakeImage("ProgressFill", root, kProgressFill);
+    bar->sprite(engine::Resources::Load<engine::Sprite>("UI/Button"));
     bar->type(engine::Image::Type::Filled);
     bar->fillMethod(engine::Image::FillMethod::Horizontal);
     bar->fillAmount(0.0f);
     header->fills = bar;
-    header->directBtn = MakeButton("DirectButton", root, {90, 90});
-    header->popup_button = MakeButton("TopicButton", root, {90, 90});
+    header->directBtn = MakeButton("DirectButton", root, kHeaderButton, kDirectButtonAt);
+    static_cast<engine::Image*>(header->directBtn->targetGraphic())
+        ->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/right"));
+    header->popup_button = MakeButton("TopicButton", root, kHeaderButton, kTopicButtonAt);
+    static_cast<engine::Image*>(header->popup_button->targetGraphic())
+        ->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/down"));
     header->topicQuiz = BuildTopicQuiz(root);
     return header;
 }

@@ -11,10 +11,16 @@
 #include "engine/ui/Image.h"
 
 namespace OneClickBuilder {
+namespace {
+
+// At the left end of the header's row, clear of the cells below it and of the buttons above.
+constexpr engine::Vector2 kSize{90.0f, 90.0f};
+constexpr engine::Vector2 kPosition{-540.0f, 230.0f};
+
+} // namespace
 
 OneClickHandle* BuildOneClickButton(engine::Transform* page) {
-    // Clear of the cells, which fill the page from its top left.
-    engine::Button* button = QuorUI::MakeButton("OneClickBtn", page, {120.0f, 120.0f}, {-540.0f, -200.0f});
+    engine::Button* button = QuorUI::MakeButton("OneClickBtn", page, kSize, kPosition);
     // Drawn as the play icon: one tap plays the child's next activity.
     button->GetComponent<engine::Image>()->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/play"));
     return button->gameObject()->AddComponent<OneClickHandle>();

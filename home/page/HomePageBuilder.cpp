@@ -17,6 +17,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -34,12 +35,18 @@ constexpr engine::Vector2 kPassMarkSize{80, 80};
 constexpr float kPageSpacing = 40.0f;
 // The row of pages grows to the right from the viewport's left edge.
 constexpr QuorUI::RectLayout kPageRow{.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}};
+// The pages fill the band between the header (the topic's title, 180 from the top) and the
+// bottom bar (80 from the bottom).
+constexpr engine::Vector2 kCellBandInset{0, -260};
+constexpr engine::Vector2 kCellBandShift{0, -50};
 
 // A tile: the button with its animator, the picture first, the pass mark hidden.
 engine::GameObject* BuildCell() {
     engine::GameObject* obj = HomePageBuilder::MakeTile("CellItem");
     auto* tile = obj->transform();
     auto* cell = obj->AddComponent<CellItem>();
+    // The picture covers its tile (CellItem envelops it) and is clipped to it.
+    obj->AddComponent<engine::RectMask2D>();
     engine::RectTransform* picture = QuorUI::MakeRect("Picture", tile, QuorUI::Fill());
     picture->gameObject()->AddComponent<engine::RawImage>()->raycastTarget(false);
     picture->gameObject()->AddComponent<engine::AspectRatioFitter>();
@@ -104,6 +111,8 @@ engine::GameObject* BuildHomePagePanel(engine::Transform* parent) {
     // The group animation plays the cells below it.
     auto* group = static_cast<engine::RectTransform*>(NewHomeBuilders::BuildCellGroupAnimation(root)->transform());
     QuorUI::Stretch(group);
+    group->sizeDelta(kCellBandInset);
+    group->anchoredPosition(kCellBandShift);
 
     panel->layoutController =
         HomePageBuilder::BuildPageList<LayoutController>(group, engine::ObjectTemplate("CellItem", &BuildCell));

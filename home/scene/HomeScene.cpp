@@ -36,6 +36,7 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace newLearningPath {
@@ -49,11 +50,14 @@ namespace {
 constexpr QuorUI::RectLayout kFullScreen = QuorUI::At({}, {1280.0f, 720.0f});
 constexpr engine::Vector2 kTabButtonSize{100.0f, 60.0f};
 constexpr float kButtonStep = 120.0f;
+// The buttons of the header and the bottom bar are round icons, one picture a button.
+constexpr engine::Vector2 kBarButtonSize{64.0f, 64.0f};
 
 // The bottom bar: the three page tabs from the left, then the shortcut buttons
-// from the centre.
+// from the centre, the last one a step from the right edge.
 constexpr QuorUI::RectLayout kBottomBar = QuorUI::At({0.0f, -320.0f}, {1280.0f, 80.0f});
 constexpr float kFirstTabX = -560.0f;
+constexpr float kFirstShortcutX = -40.0f;
 
 // The header: a row of buttons with the gem count and the inbox badge.
 constexpr float kHeaderY = 320.0f;
@@ -61,8 +65,10 @@ constexpr float kNavigationTopicX = -560.0f;
 constexpr float kTutorialX = -440.0f;
 constexpr float kInboxX = 440.0f;
 constexpr float kSideMenuX = 560.0f;
-constexpr QuorUI::RectLayout kInboxBadge = QuorUI::At({40.0f, 20.0f}, {20.0f, 20.0f});
+constexpr QuorUI::RectLayout kInboxBadge = QuorUI::At({24.0f, 24.0f}, {20.0f, 20.0f});
 constexpr QuorUI::RectLayout kGemText = QuorUI::At({300.0f, kHeaderY}, {120.0f, 60.0f});
+constexpr QuorUI::RectLayout kGemIcon = QuorUI::At({210.0f, kHeaderY}, {48.0f, 48.0f});
+constexpr int kGemFontSize = 32;
 
 // A full-screen panel's tab strip and close button.
 constexpr QuorUI::RectLayout kNavTabs = QuorUI::At({0.0f, 300.0f}, {1280.0f, 80.0f});
@@ -86,10 +92,13 @@ constexpr int kPopupsOrder = 30;
 const std::vector<std::string> kHomeMusic{"bgm_play", "bgm_quiz"};
 constexpr float kHomeMusicVolume = 0.6f;
 
-// A button of the header or the bottom bar: the rounded button picture, in the button's colour.
-engine::Button* BarButton(const std::string& name, engine::Transform* parent, engine::Vector2 position) {
-    engine::Button* button = QuorUI::MakeButton(name, parent, kTabButtonSize, position);
-    static_cast<engine::Image*>(button->targetGraphic())->sprite(engine::Resources::Load<engine::Sprite>("UI/Button"));
+using Icon = engine::AssetHandle<engine::Sprite>;
+namespace Resources = engine::Resources;
+
+// A button of the header or the bottom bar: the round icon of what it opens.
+engine::Button* BarButton(const std::string& name, engine::Transform* parent, engine::Vector2 position, Icon icon) {
+    engine::Button* button = QuorUI::MakeButton(name, parent, kBarButtonSize, position);
+    static_cast<engine::Image*>(button->targetGraphic())->sprite(std::move(icon));
     return button;
 }
 
@@ -114,10 +123,13 @@ void BuildBottomBar(engine::Transform* canvas, GameManager& manager) {
     manager.tabGroup = group;
     auto* control = bar->AddComponent<TabControl>();
     const char* tabs[] = {"HomePageTab", "MiniChatTab", "PlaygroundTab"};
+    const Icon icons[] = {Resources::Load<engine::Sprite>("UI/Icons/home"),
+                          Resources::Load<engine::Sprite>("UI/Icons/chat"),
+                          Resources::Load<engine::Sprite>("UI/Icons/star")};
     for (int i = 0; i < 3; ++i) {
         const engine::Vector2 at{kFirstTabX + kButtonStep * static_cast<float>(i), 0.0f};
-        engine::Image* image = QuorUI::MakeImage(tabs[i], bar->transform(), QuorUI::At(at, kTabButtonSize));
-        image->sprite(engine::Resources::Load<engine::Sprite>("UI/Button"));
+        engine::Image* image = QuorUI::MakeImage(tabs[i], bar->transform(), QuorUI::At(at, kBarButtonSize));
+        image->sprite(icons[i]);
         engine::GameObject* tab = image->gameObject();
         auto* button = tab->AddComponent<Quor::TabSystem::TabButton>();
         button->tabGroup = group;
@@ -127,28 +139,37 @@ void BuildBottomBar(engine::Transform* canvas, GameManager& manager) {
     control->minichatBtn = group->tabButtons[1]->gameObject();
     control->playgroundBtn = group->tabButtons[2]->gameObject();
     engine::Transform* row = bar->transform();
-    const auto shortcut = [row](const char* name, int i) {
-        return BarButton(name, row, {kButtonStep * static_cast<float>(i), 0.0f});
+    const auto shortcut = [row](const char* name, int i, Icon icon) {
+        return BarButton(name, row, {kFirstShortcutX + kButtonStep * static_cast<float>(i), 0.0f}, std::move(icon));
     };
-    control->chatRoomBtn = shortcut("ChatRoomBtn", 0);
-    control->liveClassBtn = shortcut("LiveClassBtn", 1);
-    control->NewliveClassBtn = shortcut("NewLiveClassBtn", 2);
-    control->pronunciationBtn = shortcut("PronunciationBtn", 3);
-    control->shortStoryBtn = shortcut("ShortStoryBtn", 4);
-    control->liveSteamBtn = shortcut("LiveStreamBtn", 5);
+    control->chatRoomBtn = shortcut("ChatRoomBtn", 0, Resources::Load<engine::Sprite>("UI/Icons/play"));
+    control->liveClassBtn = shortcut("LiveClassBtn", 1, Resources::Load<engine::Sprite>("UI/Icons/board"));
+    control->NewliveClassBtn = shortcut("NewLiveClassBtn", 2, Resources::Load<engine::Sprite>("UI/Icons/camera"));
+    control->pronunciationBtn = shortcut("PronunciationBtn", 3, Resources::Load<engine::Sprite>("UI/Icons/microphone"));
+    control->shortStoryBtn = shortcut("ShortStoryBtn", 4, Resources::Load<engine::Sprite>("UI/Icons/book"));
+    control->liveSteamBtn = shortcut("LiveStreamBtn", 5, Resources::Load<engine::Sprite>("UI/Icons/screen"));
 }
 
 void BuildHeader(engine::Transform* canvas, GameManager& manager) {
-    manager.navigationTopicBtn = BarButton("NavigationTopicBtn", canvas, {kNavigationTopicX, kHeaderY});
-    manager.tutorialBtn = BarButton("TutorialBtn", canvas, {kTutorialX, kHeaderY});
-    engine::Button* inbox = BarButton("InboxBtn", canvas, {kInboxX, kHeaderY});
+    manager.navigationTopicBtn = BarButton("NavigationTopicBtn", canvas, {kNavigationTopicX, kHeaderY},
+                                           Resources::Load<engine::Sprite>("UI/Icons/grid"));
+    manager.tutorialBtn =
+        BarButton("TutorialBtn", canvas, {kTutorialX, kHeaderY}, Resources::Load<engine::Sprite>("UI/Icons/help"));
+    engine::Button* inbox =
+        BarButton("InboxBtn", canvas, {kInboxX, kHeaderY}, Resources::Load<engine::Sprite>("UI/Icons/mail"));
     manager.inboxButton = inbox;
     engine::Image* badge = QuorUI::MakeImage("InboxNoti", inbox->transform(), kInboxBadge);
     badge->raycastTarget(false);
     badge->gameObject()->AddComponent<NotifyIcon>();
     manager.inboxNoti = badge->gameObject();
-    manager.sideMunuBtn = BarButton("SideMenuBtn", canvas, {kSideMenuX, kHeaderY});
+    manager.sideMunuBtn =
+        BarButton("SideMenuBtn", canvas, {kSideMenuX, kHeaderY}, Resources::Load<engine::Sprite>("UI/Icons/menu"));
+    engine::Image* gemIcon = QuorUI::MakeImage("GemIcon", canvas, kGemIcon);
+    gemIcon->sprite(Resources::Load<engine::Sprite>("UI/Icons/coin"));
+    gemIcon->raycastTarget(false);
     engine::Text* gem = QuorUI::MakeText("GemText", canvas, kGemText);
+    gem->alignment(engine::TextAnchor::MiddleLeft);
+    gem->fontSize(kGemFontSize);
     gem->raycastTarget(false);
     manager.gemText = gem;
 }

@@ -23,17 +23,12 @@ constexpr int kSmallWidth = 1280, kSmallHeight = 720;
 // The screens that still show white boxes, by their picture's name, and what the boxes are:
 // the check for them is left out until their builders name pictures for those images.
 const std::map<std::string, std::string> kWhiteBoxesLeft = {
-    {"home", "a box beside the topic's title on the home page"},
-    {"speech-lab", "a small box in the home page's bottom corner (the run stays on the home page)"},
     {"playroom", "a box in the top corner"},
     {"game-EASY_SPELLING", "the word's picture while it loads"},
     {"game-EASY_SPELLING_VIDEO", "the word's picture while it loads"},
-    {"game-TREASURE", "a box at the corner of the picture"},
     {"game-MINICHAT", "a box over the picture card"},
-    {"game-REPEAT_GAME", "the ground around the talk view"},
     {"game-CHR", "the tour's panel, a button and a picture box"},
     {"game-TRACING_DOT", "the letter's frame under the finger"},
-    {"game-FLYING", "the counter's digits"},
     {"game-DG", "the word page's cards and buttons"},
 };
 
@@ -209,7 +204,7 @@ TEST_F(ScreenLook, TheFirstVideoLessonFromHome) {
 
 // The tab bar's pronunciation button: the speaking game's tag picker in the speech lab.
 TEST_F(ScreenLook, TheSpeechLabFromTheTabBar) {
-    Shoot("speech-lab", "0 tap CanvasNewUI/TabMenu/PronunciationBtn\n", "25");
+    Shoot("speech-lab", "0 tap CanvasNewUI/TabMenu/PronunciationBtn\n", "120", {"--until-scene", "SpeechLab"});
     ExpectLooksRight();
 }
 

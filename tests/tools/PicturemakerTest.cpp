@@ -7,7 +7,9 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -67,11 +69,44 @@ TEST_F(Picturemaker, AnIconIsItsGlyphInWhiteOnADiscOfItsColour) {
     EXPECT_EQ(At(icon, 2, 2).a, 0);
 }
 
+// A counter's numeral in its three layers: the face is the figure in its colour on a clear
+// ground, the outline covers every pixel of the face and more, and the shadow is the outline
+// moved down (its lowest covered row below the outline's).
+TEST_F(Picturemaker, ANumeralsOutlineCoversItsFaceAndItsShadowLiesLower) {
+    std::map<std::string, engine::Texture2D> layers;
+    for (const char* kind : {"numeral", "numeral-outline", "numeral-shadow"}) {
+        ASSERT_EQ(Run(std::string("--kind ") + kind + " --glyph 8 --color #3D6FD8 --size 64x96"), 0) << kind;
+        layers.emplace(kind, Picture());
+    }
+    const engine::Texture2D& face = layers.at("numeral");
+    const engine::Texture2D& outline = layers.at("numeral-outline");
+    const engine::Texture2D& shadow = layers.at("numeral-shadow");
+    ASSERT_EQ(face.width(), 64);
+    ASSERT_EQ(face.height(), 96);
+    int faceCount = 0, outlineCount = 0, outlineLowest = 96, shadowLowest = 96;
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool inFace = At(face, x, y).a == 255, inOutline = At(outline, x, y).a == 255;
+            if (inFace) {
+                ++faceCount;
+                EXPECT_EQ(At(face, x, y), engine::Color32(0x3D, 0x6F, 0xD8, 255));
+                EXPECT_TRUE(inOutline) << x << ", " << y;
+            }
+            if (inOutline) outlineCount++, outlineLowest = std::min(outlineLowest, y);
+            if (At(shadow, x, y).a == 255) shadowLowest = std::min(shadowLowest, y);
+        }
+    EXPECT_GT(faceCount, 0);
+    EXPECT_GT(outlineCount, faceCount);
+    EXPECT_LT(shadowLowest, outlineLowest);
+    EXPECT_EQ(At(face, 0, 0).a, 0);
+}
+
 TEST_F(Picturemaker, AnUnknownKindOrGlyphOrABadSizeIsRefused) {
     for (const char* arguments :
          {"--kind icon --glyph kite --color #4080C0 --size 128",
           "--kind icon --glyph play --color #4080C0 --size 128x64", "--kind cloud --color #4080C0 --size 128",
-          "--kind panel --color #4080C0 --size 15", "--kind panel --color blue-ish --size 64"})
+          "--kind panel --color #4080C0 --size 15", "--kind panel --color blue-ish --size 64",
+          "--kind numeral --glyph 12 --color #4080C0 --size 64x96"})
         EXPECT_EQ(Run(arguments), 2) << arguments;
     EXPECT_FALSE(std::filesystem::exists(out));
 }

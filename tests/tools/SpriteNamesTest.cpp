@@ -43,6 +43,13 @@ struct Reviewed {
     std::vector<std::string> names = {}; // whole names made by counting, as they are
 };
 
+// A layer's ten digit pictures, UI/Digits/<layer>0 to 9.
+std::vector<std::string> Digits(const std::string& layer) {
+    std::vector<std::string> names;
+    for (int digit = 0; digit < 10; ++digit) names.push_back("UI/Digits/" + layer + std::to_string(digit));
+    return names;
+}
+
 const LiteralsIn kSceneNames{"backend/scenes/SceneName.h", R"(ENGINE_ENUM_NAMES\(SceneName,[^)]*\))"};
 const LiteralsIn kAvatarNames{"account/Avatar.h", R"(ENGINE_ENUM_NAMES\(AvatarIcon,[^)]*\))"};
 // The onboarding pages' pictures, by their suffixes (the welcome carousel counts 0..2).
@@ -80,6 +87,10 @@ const std::vector<Reviewed> kReviewed = {
      "path",
      {{"games/maze/arrow_path/SequenceGameScene.cpp", R"("(Avatar|UI|Scenes/Games/SequenceGame)/[^"]*")"}}},
     {"games/maze/arrow_path/BoardPieces.cpp", "itemUri"},
+    // The flying game's counter: the three layers of each digit.
+    {"activities/tracing/flying/FlyingGameScene.cpp", "\"UI/Digits/shadow\" + digit", {}, {}, {}, Digits("shadow")},
+    {"activities/tracing/flying/FlyingGameScene.cpp", "\"UI/Digits/stroke\" + digit", {}, {}, {}, Digits("stroke")},
+    {"activities/tracing/flying/FlyingGameScene.cpp", "\"UI/Digits/normal\" + digit", {}, {}, {}, Digits("normal")},
     {"games/maze/arrow_path/SPUIGameManager.cpp", "manager->ItemInfo(round_)"},
     {"games/maze/arrow_path/SpPanels.cpp", "getItemUri"},
     // The rocket drive's pictures, each named whole in its scene; its words' downloaded pictures.

@@ -58,6 +58,84 @@ bool Finger(Point p) {
     return finger || palm || thumb;
 }
 
+// Within `width` of the segment from a to b.
+bool NearSegment(Point p, Point a, Point b, float width) {
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+    return Length(p.x - a.x - t * dx, p.y - a.y - t * dy) <= width;
+}
+
+// The side menu's three bars.
+bool Menu(Point p) {
+    for (const float y : {0.4f, 0.0f, -0.4f})
+        if (InRoundedBox(p, {0.0f, y}, 0.55f, 0.1f, 0.1f)) return true;
+    return false;
+}
+
+// A speech bubble with its tail at the bottom left and three dots.
+bool Chat(Point p) {
+    const Point tail[3] = {{-0.4f, -0.2f}, {-0.05f, -0.2f}, {-0.5f, -0.62f}};
+    const bool bubble = InRoundedBox(p, {0.0f, 0.12f}, 0.62f, 0.42f, 0.25f) || InPolygon(p, tail, 3);
+    for (const float x : {-0.3f, 0.0f, 0.3f})
+        if (InCircle(p, {x, 0.12f}, 0.09f)) return false;
+    return bubble;
+}
+
+// An envelope: its flap's two edges drawn in the picture's colour.
+bool Mail(Point p) {
+    const bool body = InRoundedBox(p, {}, 0.62f, 0.42f, 0.08f);
+    const bool flap =
+        NearSegment(p, {-0.62f, 0.42f}, {0.0f, -0.08f}, 0.06f) || NearSegment(p, {0.62f, 0.42f}, {0.0f, -0.08f}, 0.06f);
+    return body && !flap;
+}
+
+// An open book: two pages bending down to the spine.
+bool Book(Point p) {
+    const Point left[4] = {{-0.7f, 0.45f}, {-0.05f, 0.32f}, {-0.05f, -0.5f}, {-0.7f, -0.38f}};
+    const Point mirrored{-p.x, p.y};
+    return InPolygon(p, left, 4) || InPolygon(mirrored, left, 4);
+}
+
+// A film camera: a body and its lens cone to the right.
+bool Camera(Point p) {
+    const Point lens[3] = {{0.28f, 0.0f}, {0.7f, 0.35f}, {0.7f, -0.35f}};
+    return InRoundedBox(p, {-0.18f, 0.0f}, 0.48f, 0.36f, 0.1f) || InPolygon(p, lens, 3);
+}
+
+// Four tiles: the topics to choose from.
+bool Grid(Point p) {
+    for (const float x : {-0.3f, 0.3f})
+        for (const float y : {-0.3f, 0.3f})
+            if (InRoundedBox(p, {x, y}, 0.24f, 0.24f, 0.08f)) return true;
+    return false;
+}
+
+// A class board on two legs, an empty frame with a line of writing.
+bool Board(Point p) {
+    const bool frame =
+        InRoundedBox(p, {0.0f, 0.15f}, 0.65f, 0.45f, 0.06f) && !InRoundedBox(p, {0.0f, 0.15f}, 0.53f, 0.33f, 0.0f);
+    const bool writing = InRoundedBox(p, {-0.1f, 0.15f}, 0.3f, 0.06f, 0.06f);
+    const bool legs = NearSegment(p, {-0.3f, -0.3f}, {-0.45f, -0.68f}, 0.06f) ||
+                      NearSegment(p, {0.3f, -0.3f}, {0.45f, -0.68f}, 0.06f);
+    return frame || writing || legs;
+}
+
+// A screen on a stand showing a play triangle.
+bool Monitor(Point p) {
+    const Point play[3] = {{-0.15f, 0.35f}, {0.25f, 0.12f}, {-0.15f, -0.11f}};
+    const bool screen = InRoundedBox(p, {0.0f, 0.12f}, 0.65f, 0.45f, 0.08f) && !InPolygon(p, play, 3);
+    const bool stand =
+        InRoundedBox(p, {0.0f, -0.45f}, 0.08f, 0.15f, 0.0f) || InRoundedBox(p, {0.0f, -0.6f}, 0.35f, 0.06f, 0.06f);
+    return screen || stand;
+}
+
+// A question mark: the hook of a ring over its stem, and the dot.
+bool Help(Point p) {
+    const bool hook = InRing(p, {0.0f, 0.28f}, 0.18f, 0.36f) && !(p.x < 0.0f && p.y < 0.28f);
+    const bool stem = InRoundedBox(p, {0.0f, -0.14f}, 0.09f, 0.16f, 0.0f);
+    return hook || stem || InCircle(p, {0.0f, -0.52f}, 0.11f);
+}
+
 const std::map<std::string, std::function<bool(Point)>>& Glyphs() {
     static const std::map<std::string, std::function<bool(Point)>> glyphs{
         {"back",
@@ -93,6 +171,15 @@ const std::map<std::string, std::function<bool(Point)>>& Glyphs() {
         {"microphone", Microphone},
         {"speaker", Speaker},
         {"finger", Finger},
+        {"menu", Menu},
+        {"chat", Chat},
+        {"mail", Mail},
+        {"book", Book},
+        {"camera", Camera},
+        {"grid", Grid},
+        {"board", Board},
+        {"screen", Monitor},
+        {"help", Help},
     };
     return glyphs;
 }

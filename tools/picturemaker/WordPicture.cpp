@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace picturemaker {
 namespace {
@@ -21,41 +23,48 @@ bool Inside(const std::string& shape, Point p) {
     return InCircle(p, {}, 0.72f); // circle
 }
 
-// Blends the glyph coverage of the word, centred, in white onto the texture.
-bool DrawWord(engine::Texture2D& texture, const std::string& word, int size) {
+// Renders the text, centred across a width x height picture at the pixel size, in the engine's
+// default font: plot(x, y, coverage) for each covered pixel inside the picture, rows counted
+// from the bottom. False when the font cannot be loaded.
+bool RenderText(const std::string& text, int pixels, int width, int height,
+                const std::function<void(int, int, float)>& plot) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) return false;
     FT_Face face = nullptr;
     const std::string font = engine::Font::GetDefault()->path();
-    bool drawn = FT_New_Face(library, font.c_str(), 0, &face) == 0;
-    if (drawn) {
-        const int pixels = std::max(8, size / std::max<int>(4, static_cast<int>(word.size()) + 1));
+    const bool loaded = FT_New_Face(library, font.c_str(), 0, &face) == 0;
+    if (loaded) {
         FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
-        long width = 0;
-        for (unsigned char c : word)
-            if (FT_Load_Char(face, c, FT_LOAD_DEFAULT) == 0) width += face->glyph->advance.x >> 6;
-        long penX = (size - width) / 2;
-        const long baseline = size / 2 + pixels / 3;
-        for (unsigned char c : word) {
+        long advance = 0;
+        for (unsigned char c : text)
+            if (FT_Load_Char(face, c, FT_LOAD_DEFAULT) == 0) advance += face->glyph->advance.x >> 6;
+        long penX = (width - advance) / 2;
+        const long baseline = height / 2 + pixels / 3;
+        for (unsigned char c : text) {
             if (FT_Load_Char(face, c, FT_LOAD_RENDER) != 0) continue;
             const FT_GlyphSlot glyph = face->glyph;
             for (unsigned row = 0; row < glyph->bitmap.rows; ++row)
                 for (unsigned col = 0; col < glyph->bitmap.width; ++col) {
                     const float coverage = glyph->bitmap.buffer[row * glyph->bitmap.pitch + col] / 255.0f;
                     const long x = penX + glyph->bitmap_left + col;
-                    // Texture rows count from the bottom.
-                    const long y = size - 1 - (baseline - glyph->bitmap_top + row);
-                    if (coverage <= 0.0f || x < 0 || y < 0 || x >= size || y >= size) continue;
-                    const engine::Color under = texture.GetPixel(static_cast<int>(x), static_cast<int>(y));
-                    texture.SetPixel(static_cast<int>(x), static_cast<int>(y),
-                                     engine::Color::Lerp(under, engine::Color::white(), coverage));
+                    const long y = height - 1 - (baseline - glyph->bitmap_top + row);
+                    if (coverage > 0.0f && x >= 0 && y >= 0 && x < width && y < height)
+                        plot(static_cast<int>(x), static_cast<int>(y), coverage);
                 }
             penX += glyph->advance.x >> 6;
         }
         FT_Done_Face(face);
     }
     FT_Done_FreeType(library);
-    return drawn;
+    return loaded;
+}
+
+// Blends the word, centred, in white onto the square texture.
+bool DrawWord(engine::Texture2D& texture, const std::string& word, int size) {
+    const int pixels = std::max(8, size / std::max<int>(4, static_cast<int>(word.size()) + 1));
+    return RenderText(word, pixels, size, size, [&texture](int x, int y, float coverage) {
+        texture.SetPixel(x, y, engine::Color::Lerp(texture.GetPixel(x, y), engine::Color::white(), coverage));
+    });
 }
 
 } // namespace
@@ -70,6 +79,37 @@ std::optional<engine::Texture2D> WordPicture(const std::string& word, const std:
             texture.SetPixel(x, y, Inside(shape, p) ? color : ground);
         }
     if (!DrawWord(texture, word, size)) return std::nullopt;
+    return texture;
+}
+
+} // namespace picturemaker
+
+namespace picturemaker {
+
+std::optional<engine::Texture2D> Numeral(const std::string& text, NumeralLayer layer, engine::Color color, int width,
+                                         int height) {
+    std::vector<float> coverage(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const auto index = [width](int x, int y) { return static_cast<std::size_t>(y) * width + x; };
+    const bool drawn = RenderText(text, height * 4 / 5, width, height, [&](int x, int y, float c) {
+        coverage[index(x, y)] = std::max(coverage[index(x, y)], c);
+    });
+    if (!drawn) return std::nullopt;
+    // The outline and the shadow are the figure grown by a twelfth of the height; the shadow
+    // lies that much lower.
+    const int grow = layer == NumeralLayer::Face ? 0 : std::max(1, height / 12);
+    const int drop = layer == NumeralLayer::Shadow ? grow : 0;
+    engine::Texture2D texture(width, height, engine::TextureFormat::RGBA32, false);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            float alpha = 0.0f;
+            for (int dy = -grow; dy <= grow; ++dy)
+                for (int dx = -grow; dx <= grow; ++dx) {
+                    const int sx = x + dx, sy = y + dy + drop;
+                    if (dx * dx + dy * dy <= grow * grow && sx >= 0 && sy >= 0 && sx < width && sy < height)
+                        alpha = std::max(alpha, coverage[index(sx, sy)]);
+                }
+            texture.SetPixel(x, y, {color.r, color.g, color.b, alpha});
+        }
     return texture;
 }
 

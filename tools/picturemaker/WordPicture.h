@@ -13,4 +13,11 @@ namespace picturemaker {
 std::optional<engine::Texture2D> WordPicture(const std::string& word, const std::string& shape, engine::Color color,
                                              int size);
 
+// A counter's numeral (a digit or "/") filling the picture's height in the default font, in one
+// colour on a clear ground, as one of the three layers a counter stacks: its face, its outline
+// (the figure grown round) and its shadow (the outline, lower). Empty when the font cannot be loaded.
+enum class NumeralLayer { Face, Outline, Shadow };
+std::optional<engine::Texture2D> Numeral(const std::string& text, NumeralLayer layer, engine::Color color, int width,
+                                         int height);
+
 } // namespace picturemaker

@@ -4,6 +4,7 @@
 //     picturemaker --kind panel|button|background --color #RRGGBB --size WxH --out FILE
 //     picturemaker --kind icon --glyph G --color #RRGGBB --size N --out FILE
 //     picturemaker --kind face --color #RRGGBB --size N --out FILE
+//     picturemaker --kind numeral|numeral-outline|numeral-shadow --glyph C --color #RRGGBB --size WxH --out FILE
 //
 // The first form is the sample content's word picture (WordPicture.h), the others the
 // interface's pictures (Pictures.h). The PNG is written by the engine's texture encoder
@@ -24,7 +25,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: picturemaker --word W --shape circle|square|triangle|star --color #RRGGBB --size N --out FILE\n"
-    "       picturemaker --kind panel|button|background|icon|face [--glyph G] --color #RRGGBB --size N|WxH --out FILE";
+    "       picturemaker --kind panel|button|background|icon|face|numeral|numeral-outline|numeral-shadow [--glyph G] "
+    "--color #RRGGBB --size N|WxH --out FILE";
 
 // "N" or "WxH", each side 16..2048.
 bool ReadSize(const std::string& text, int& width, int& height) {
@@ -44,6 +46,12 @@ std::optional<engine::Texture2D> Make(std::map<std::string, std::string>& args, 
     if (kind == "icon" && picturemaker::IsGlyph(args["--glyph"]) && width == height)
         return picturemaker::Icon(color, args["--glyph"], width);
     if (kind == "face" && width == height) return picturemaker::Face(color, width);
+    static const std::map<std::string, picturemaker::NumeralLayer> numerals{
+        {"numeral", picturemaker::NumeralLayer::Face},
+        {"numeral-outline", picturemaker::NumeralLayer::Outline},
+        {"numeral-shadow", picturemaker::NumeralLayer::Shadow}};
+    if (const auto layer = numerals.find(kind); layer != numerals.end() && args["--glyph"].size() == 1)
+        return picturemaker::Numeral(args["--glyph"], layer->second, color, width, height);
     return std::nullopt;
 }
 

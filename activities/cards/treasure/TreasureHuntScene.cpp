@@ -10,8 +10,10 @@
 #include "foundation/ui/ScrollRectSnap.h"
 #include "foundation/ui/UiBuild.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/media/AnimatorController.h"
 #include "engine/media/components/Animator.h"
 #include "engine/media/components/ParticleSystem.h"
@@ -180,6 +182,8 @@ engine::GameObject* BuildGame() {
     BuildHintPanel(board, *manager);
     manager->finger_position = QuorUI::MakeRect("FingerPosition", board, kTreasureSize);
     engine::Image* prompt = QuorUI::MakeImage("SwipePrompt", board, QuorUI::At(kPromptAt, kPromptSize));
+    // The guide's hand, showing the child to swipe to the next page.
+    prompt->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/finger"));
     prompt->raycastTarget(false);
     manager->fingerAnim = prompt->gameObject()->AddComponent<engine::Animator>();
     manager->fingerAnim->runtimeAnimatorController(PromptController());

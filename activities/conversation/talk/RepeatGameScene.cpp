@@ -120,6 +120,8 @@ void Build(engine::Scene) {
     engine::Canvas* canvas = QuorUI::MakeScreenCanvas("RepeatGameCanvas", 0, kLayout);
     engine::Transform* root = canvas->transform();
     engine::Image* background = QuorUI::MakeImage("Background", root, QuorUI::Fill());
+    // The stage's own ground until the game's background comes.
+    background->sprite(engine::Resources::Load<engine::Sprite>("Backgrounds/RepeatGame"));
     background->raycastTarget(false);
     engine::RectTransform* ui = QuorUI::MakeRect("UIPanel", root, QuorUI::Fill());
 

@@ -16,9 +16,11 @@
 
 #include "foundation/ui/UiBuild.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/media/AnimatorController.h"
 #include "engine/media/components/Animator.h"
 #include "engine/media/components/ParticleSystem.h"
@@ -216,10 +218,12 @@ engine::GameObject* BuildScore() {
     score->backSlashShadowImg = slash[0];
     score->backSlashStrokeImg = slash[1];
     score->backSlashNormalImg = slash[2];
+    slash[0]->sprite(engine::Resources::Load<engine::Sprite>("UI/Digits/shadowSlash"));
+    slash[1]->sprite(engine::Resources::Load<engine::Sprite>("UI/Digits/strokeSlash"));
+    slash[2]->sprite(engine::Resources::Load<engine::Sprite>("UI/Digits/normalSlash"));
     score->collectCountShadowImg = needed[0];
     score->collectCountStrokeImg = needed[1];
     score->collectCountNormalImg = needed[2];
-    for (std::size_t i = 0; i < slash.size(); ++i) slash[i]->sprite(Picture("slash" + std::to_string(i)));
     return object;
 }
 
@@ -346,8 +350,9 @@ engine::GameObject* BuildGame() {
     manager->soundDefault = PresetSounds::BuiltInMusic("bgm_run");
     for (int n = 0; n < kDigitSets; ++n) {
         const std::string digit = std::to_string(n);
-        manager->collectSpriteSet.push_back(
-            {Picture("shadow" + digit), Picture("stroke" + digit), Picture("normal" + digit)});
+        manager->collectSpriteSet.push_back({engine::Resources::Load<engine::Sprite>("UI/Digits/shadow" + digit),
+                                             engine::Resources::Load<engine::Sprite>("UI/Digits/stroke" + digit),
+                                             engine::Resources::Load<engine::Sprite>("UI/Digits/normal" + digit)});
     }
     game->AddComponent<FlyingGameActivity>()->manager = manager;
     game->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include "backend/localization/LocalizationService.h"
 #include "backend/net/VorlexNetworkManager.h"
+#include "backend/startup/SplashScreenForGame.h"
 #include "backend/startup/VersionLoader.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/files/Services.h"
@@ -15,6 +16,7 @@
 #include "engine/text/Format.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -49,6 +51,14 @@ engine::Task<std::optional<std::string>> Get(const std::string& routePath) {
         co_return std::nullopt;
     }
     co_return response.body;
+}
+
+// A status that never comes must not hold the callers of DebugMode for ever: once the
+// start-up's own bound has run out, the build counts as not in test mode.
+engine::Task<void> NotInTestModeAfterWait(std::function<void(bool)> answer) {
+    co_await engine::Delay(static_cast<int>(SplashScreenForGame::kWatchdogSeconds * 1000.0f));
+    engine::Debug::LogWarning("VorlexVersions: no server status in time: not in test mode");
+    answer(false);
 }
 
 } // namespace
@@ -209,9 +219,15 @@ void VorlexVersions::SavePolicyVersion() {
 }
 
 void VorlexVersions::DebugMode(std::function<void(bool)> callback) {
-    GetServerStatus([callback](ServerStatus, VersionData data) {
-        QuorSafetyAction::SafeInvoke(callback, Contains(data.report, engine::Application::version()));
-    });
+    // The first of the record and the time-out answers; the other finds the answer given.
+    auto answered = std::make_shared<bool>(false);
+    auto answer = [callback, answered](bool testMode) {
+        if (std::exchange(*answered, true)) return;
+        QuorSafetyAction::SafeInvoke(callback, testMode);
+    };
+    GetServerStatus(
+        [answer](ServerStatus, VersionData data) { answer(Contains(data.report, engine::Application::version())); });
+    if (!*answered) NotInTestModeAfterWait(std::move(answer));
 }
 
 std::string VorlexVersions::GetBundleUri(const std::string& default_link) const {

@@ -69,6 +69,9 @@ public:
     std::optional<std::string> ReadJsonResourcesFiles(const std::string& fileName) const;
     void CheckPolicyVersion(std::function<void(UserType)> callback);
     void SavePolicyVersion();
+    // Whether this build runs in test mode, from the record; false when no record has
+    // come within the start-up's bound (SplashScreenForGame::kWatchdogSeconds of engine
+    // time). Answers once.
     void DebugMode(std::function<void(bool)> callback);
     std::string GetBundleUri(const std::string& default_link) const;
     std::string GetVersionText() const;

@@ -158,11 +158,27 @@ std::optional<std::vector<std::uint8_t>> AssetBundle::ReadEntry(const std::strin
     return bytes;
 }
 
+// The file an entry was unpacked to is kept from run to run: beside it lies the stamp
+// (checksum and size) of the entry it holds, and while the bundle's entry has that stamp
+// and the file that size, the file is taken as it is, neither unpacked nor written again.
 std::optional<std::filesystem::path> AssetBundle::EntryFile(const std::string& entry) {
-    auto bytes = ReadEntry(entry);
+    if (!archive_) return std::nullopt;
     auto file = Files::ResolveUnder(CacheRoot() / (name_.empty() ? "unnamed" : name_), entry);
-    if (!bytes || !file || !Files::CreateFolder(file->parent_path()) || !Files::WriteBytes(*file, *bytes))
+    if (!file) return std::nullopt;
+    std::filesystem::path stampFile = *file;
+    stampFile += ".stamp";
+    const auto stamp = archive_->StampOf(entry);
+    const std::string stampText =
+        stamp ? std::to_string(stamp->crc) + " " + std::to_string(stamp->size) : std::string();
+    if (stamp && Files::ReadText(stampFile) == stampText &&
+        Files::FileSize(*file) == static_cast<std::int64_t>(stamp->size))
+        return file;
+    auto bytes = ReadEntry(entry);
+    // The old stamp goes first, so that a write that breaks off leaves no stamp that vouches for it.
+    if (!bytes || !Files::CreateFolder(file->parent_path()) || !Files::DeleteFile(stampFile) ||
+        !Files::WriteBytes(*file, *bytes))
         return std::nullopt;
+    if (stamp) Files::WriteText(stampFile, stampText);
     return file;
 }
 

@@ -8,10 +8,56 @@
 #include "engine/text/Strings.h"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 
 namespace engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// A folder of the assets, as a lookup named it: where it lies (nothing when there is no
+// such folder) and the names of its files.
+struct Listing {
+    std::optional<fs::path> folder;
+    std::vector<std::string> files;
+};
+
+std::mutex& ListingsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// The folders listed so far, by the name a lookup gave, and the root they lie under.
+struct Listings {
+    fs::path root;
+    std::unordered_map<std::string, Listing> byName;
+};
+
+Listings& ListingsSlot() {
+    static Listings listings;
+    return listings;
+}
+
+// The listing of the named folder, read from disk the first time it is asked for under the
+// current root: the built-in files do not change while the app runs, so that a table of
+// many assets in one folder does not walk the tree for each of them. Called with
+// ListingsMutex() held.
+const Listing& Listed(std::string_view folder) {
+    Listings& listings = ListingsSlot();
+    if (listings.root != Resources::Root()) listings = {Resources::Root(), {}};
+    auto [at, added] = listings.byName.try_emplace(std::string(folder));
+    Listing& listing = at->second;
+    if (!added) return listing;
+    listing.folder = Resources::FindFolder(folder);
+    if (listing.folder)
+        for (auto& name : Files::List(*listing.folder))
+            if (Files::FileExists(*listing.folder / name)) listing.files.push_back(std::move(name));
+    return listing;
+}
+
+} // namespace
 
 BuiltinResources& BuiltinResources::Instance() {
     static BuiltinResources instance;
@@ -21,13 +67,11 @@ BuiltinResources& BuiltinResources::Instance() {
 std::optional<std::string> BuiltinResources::FindEntry(std::string_view path, AssetKinds kinds) const {
     std::size_t slash = path.rfind('/');
     std::string_view leaf = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    auto folder = Resources::FindFolder(slash == std::string_view::npos ? std::string_view() : path.substr(0, slash));
-    if (!folder) return std::nullopt;
-    std::vector<std::string> files;
-    for (auto& name : Files::List(*folder))
-        if (Files::FileExists(*folder / name)) files.push_back(std::move(name));
-    auto index = AssetNames::BestMatch(files, leaf, kinds, false);
-    return index ? std::optional<std::string>((*folder / files[*index]).string()) : std::nullopt;
+    std::lock_guard lock(ListingsMutex());
+    const Listing& listing = Listed(slash == std::string_view::npos ? std::string_view() : path.substr(0, slash));
+    if (!listing.folder) return std::nullopt;
+    auto index = AssetNames::BestMatch(listing.files, leaf, kinds, false);
+    return index ? std::optional<std::string>((*listing.folder / listing.files[*index]).string()) : std::nullopt;
 }
 
 std::vector<std::string> BuiltinResources::EntriesBelow(std::string_view folder, AssetKinds kinds) const {
@@ -70,8 +114,12 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
 
 namespace {
 
-[[maybe_unused]] const bool resourceAssetsRegistered = EngineServices::Register(
-    {.name = "BuiltinResources", .order = 91, .reset = [] { BuiltinResources::Instance().ReleaseAll(); }});
+[[maybe_unused]] const bool resourceAssetsRegistered =
+    EngineServices::Register({.name = "BuiltinResources", .order = 91, .reset = [] {
+                                  BuiltinResources::Instance().ReleaseAll();
+                                  std::lock_guard lock(ListingsMutex());
+                                  ListingsSlot() = {};
+                              }});
 
 } // namespace
 

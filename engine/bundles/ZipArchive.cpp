@@ -94,6 +94,14 @@ std::optional<std::vector<std::uint8_t>> ZipArchive::Read(const std::string& ent
     return data;
 }
 
+std::optional<ZipArchive::Stamp> ZipArchive::StampOf(const std::string& entry) const {
+    zip_int64_t index = zip_name_locate(archive_, entry.c_str(), 0);
+    zip_stat_t stat;
+    if (index < 0 || zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &stat) != 0) return std::nullopt;
+    if (!(stat.valid & ZIP_STAT_CRC) || !(stat.valid & ZIP_STAT_SIZE)) return std::nullopt;
+    return Stamp{stat.crc, stat.size};
+}
+
 std::string ZipArchive::Write(const std::filesystem::path& out, const std::vector<SourceFile>& files,
                               std::string_view comment) {
     int code = 0;

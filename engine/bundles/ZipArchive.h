@@ -31,6 +31,15 @@ public:
     // last `refusal` (when given) says.
     std::optional<std::vector<std::uint8_t>> Read(const std::string& entry, std::string* refusal = nullptr) const;
 
+    // What the archive announces of a stored file's data: its checksum (CRC-32) and
+    // the size it unpacks to.
+    struct Stamp {
+        std::uint32_t crc = 0;
+        std::uint64_t size = 0;
+    };
+    // The stamp of the file; nothing when there is no such file or it announces no checksum.
+    std::optional<Stamp> StampOf(const std::string& entry) const;
+
     struct SourceFile {
         std::string entry;
         std::filesystem::path file;

@@ -37,7 +37,9 @@ TEST(StandinOptions, ReadsOutagesAndTheSettingsToWrite) {
                                           "--rtdb-port",
                                           "65535",
                                           "--control-token",
-                                          "ctl"},
+                                          "ctl",
+                                          "--test-build",
+                                          "1.0.0"},
                                          error);
     ASSERT_TRUE(options) << error;
     ASSERT_EQ(options->outages.size(), 2u);
@@ -51,6 +53,7 @@ TEST(StandinOptions, ReadsOutagesAndTheSettingsToWrite) {
     EXPECT_EQ(options->appSettingsOut, "out.json");
     EXPECT_EQ(options->rtdbPort, 65535);
     EXPECT_EQ(options->controlToken, "ctl");
+    EXPECT_EQ(options->testBuild, "1.0.0");
 }
 
 TEST(StandinOptions, RefusesBadCommandLines) {

@@ -85,6 +85,19 @@ TEST_F(StandinContentTest, DataFolderFilesOverrideTheStatusAndVersionWhileRunnin
     EXPECT_EQ(GetJson("/api/server_status")["status"], true);
 }
 
+// A test build's version is reported once, beside what the record itself reports; without the
+// switch the record is served as it is.
+TEST_F(StandinContentTest, TheTestBuildSwitchPutsTheVersionIntoTheReportList) {
+    EXPECT_EQ(GetJson("/api/server")["report"], Json::array());
+    TempFolder other;
+    StandinProcess test(other.path() / "data", other.path() / "requests.log", {"--test-build", "1.0.0"});
+    ASSERT_GT(test.port(), 0);
+    const auto report = [&] { return Json::parse(test.Client()->Get("/api/server")->body)["report"]; };
+    EXPECT_EQ(report(), Json::array({"1.0.0"}));
+    std::ofstream(other.path() / "data" / "server.json") << R"({"version": ["1.0.0"], "report": ["0.9", "1.0.0"]})";
+    EXPECT_EQ(report(), Json::array({"0.9", "1.0.0"}));
+}
+
 TEST_F(StandinContentTest, UnknownDocumentsAndFilesAnswerJsonErrors) {
     for (const char* path : {"/api/nothing", "/master/other.json", "/content/Missing.csv", "/content/../documents/server.json"}) {
         auto result = standin.Client()->Get(path);

@@ -73,6 +73,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             options.rtdbPort = *port;
         } else if (name == "--control-token") {
             options.controlToken = value;
+        } else if (name == "--test-build") {
+            options.testBuild = value;
         } else if (name == "--unavailable") {
             auto outage = PathAndNumber(value, 1, 1 << 30);
             if (!outage) {
@@ -97,7 +99,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error =
             "usage: standin --port P --content DIR --data DIR --log FILE [--unavailable PATH:N]... [--slow PATH:MS]... "
             "[--app-settings BASE --app-settings-out FILE] [--token-lifetime SECONDS] [--author USER] [--rtdb-port P] "
-            "[--control-token T]";
+            "[--control-token T] [--test-build VERSION]";
         return std::nullopt;
     }
     return options;

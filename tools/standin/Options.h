@@ -20,7 +20,7 @@ struct Delay {
 
 // The command line: standin --port P --content DIR --data DIR --log FILE
 //     [--unavailable PATH:N]... [--slow PATH:MS]... [--app-settings BASE --app-settings-out FILE] [--token-lifetime S] [--author USER]
-//     [--rtdb-port P] [--control-token T]
+//     [--rtdb-port P] [--control-token T] [--test-build VERSION]
 struct Options {
     int port = 0; // 0 picks a free port
     // Seconds a session token holds after it is issued (three days unless given).
@@ -36,6 +36,8 @@ struct Options {
     int rtdbPort = 0;
     // The token of the loopback control route (/control/rtdb); empty: no control route.
     std::string controlToken;
+    // An app version that runs as a test build: the version record's "report" lists it.
+    std::string testBuild;
     // The app's build settings to start from, and where to write them pointing at the stand-in.
     std::filesystem::path appSettings;
     std::filesystem::path appSettingsOut;

@@ -43,7 +43,8 @@ Server::Server(const Options& options)
       delays_(options.delays),
       author_(options.author),
       blueprintEdits_(StoreFile(options, "blueprints.json")),
-      controlToken_(options.controlToken) {
+      controlToken_(options.controlToken),
+      testBuild_(options.testBuild) {
     // A refused database request is logged as a request would be: its operation and path, a digest of the token.
     tree_ = std::make_unique<DatabaseTree>(
         [this](const std::string& token) { return store_.Owner(TokenKind::Parent, token); },
@@ -160,11 +161,23 @@ bool Server::Refuse(const std::string& path) {
     return false;
 }
 
+// The version record with the test build's version in its "report" list (once); a record
+// that is not a JSON object is served as it is.
+std::string Server::WithTestBuild(const std::string& record) const {
+    Json parsed = Json::parse(record, nullptr, false);
+    if (!parsed.is_object()) return record;
+    Json& report = parsed["report"];
+    if (!report.is_array()) report = Json::array();
+    if (std::find(report.begin(), report.end(), testBuild_) == report.end()) report.push_back(testBuild_);
+    return parsed.dump();
+}
+
 void Server::ContentRoutes() {
     http_->Get("/healthcheck", [](const Request&, Response& response) { Reply::Json(response, {{"status", "ok"}}); });
     auto document = [this](const std::string& name, Response& response) {
         auto text = content_.Document(name);
         if (!text) return Reply::Error(response, 404, "no document " + name);
+        if (name == "server" && !testBuild_.empty()) text = WithTestBuild(*text);
         response.set_content(*text, "application/json");
     };
     http_->Get("/master/vorlex_master.json",

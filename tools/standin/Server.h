@@ -109,6 +109,7 @@ private:
     void SchoolRoutes();
     // The control route of the realtime database: set, push, get and drop (DatabaseRoutes.cpp).
     void DatabaseRoutes();
+    std::string WithTestBuild(const std::string& record) const;
     // A curve letter game's content set with the author's rewrites of its blueprints.
     std::string WithBlueprintEdits(std::string contentSet);
 
@@ -132,6 +133,7 @@ private:
     const std::filesystem::path blueprintEdits_; // blueprint id -> its lines and line settings
     std::mutex blueprintsMutex_;
     const std::string controlToken_;
+    const std::string testBuild_; // an app version the version record reports as a test build
     std::unique_ptr<DatabaseTree> tree_;
     std::unique_ptr<DatabaseServer> database_;
 };

@@ -1,4 +1,5 @@
 #include "backend/startup/VorlexVersions.h"
+#include "backend/startup/SplashScreenForGame.h"
 #include "tests/backend/BackendFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackServer.h"
@@ -6,12 +7,15 @@
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/files/Files.h"
 #include "engine/json/JsonUtility.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <vector>
 
 namespace {
 
@@ -233,6 +237,27 @@ TEST_F(VorlexVersionsTest, AResourceEntryWithARefusedPathIsLeftOutOfTheStoredLis
     ASSERT_TRUE(stored && stored->is_array());
     ASSERT_EQ(stored->size(), 1u);
     EXPECT_EQ((*stored)[0]["name"], "ok.json");
+}
+
+// A status that never comes ends the test-mode wait at the start-up's bound, as not in test mode.
+TEST_F(VorlexVersionsTest, TheTestModeWaitEndsAtTheStartUpsBoundWhenTheStatusNeverComes) {
+    server.On("GET", "/api/server_status", Reply(200, R"({"status":true})").WithDelay(std::chrono::hours(1)));
+    const double asked = engine::Time::realtimeSinceStartupAsDouble();
+    const double bound = asked + SplashScreenForGame::kWatchdogSeconds;
+    std::vector<bool> answers;
+    VorlexVersions::Instance()->DebugMode([&](bool value) { answers.push_back(value); });
+    ASSERT_TRUE(Await([&] { return server.RequestCount() == 1; }));
+    const auto stepTo = [&](double time) {
+        while (engine::Time::realtimeSinceStartupAsDouble() < time) Step();
+    };
+    stepTo(bound - 0.05);
+    EXPECT_TRUE(answers.empty()) << "answered before the bound";
+    testing_support::LogCapture log;
+    stepTo(bound + 0.05);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "no server status in time"));
+    Step(50);
+    EXPECT_EQ(answers.size(), 1u);
 }
 
 TEST_F(VorlexVersionsTest, TestModeVersionsTakeTheDevelopmentBundlesAndTheVersionTextNamesTheServer) {

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace bundle_test {
 
 struct Coins {
@@ -345,6 +347,40 @@ TEST_F(AssetBundleTest, ANameThatIsNotOnePlainFolderNameFailsTheLoadAndNothingIs
     auto bundle = AssetBundle::LoadFromFile(bundlePath());
     ASSERT_TRUE(bundle);
     EXPECT_EQ(bundle->EntryFile("fonts/Mono.ttf"), dataPath() / "AssetBundles" / "plain" / "fonts" / "Mono.ttf");
+}
+
+// An unpacked file is kept while the bundle's entry is what it holds: the next load takes
+// it as it is, and unpacks it anew once the entry or the file differ.
+TEST_F(AssetBundleTest, AnUnpackedFileIsKeptWhileItIsStillTheEntrysAndWrittenAnewOtherwise) {
+    const auto source = temp_.path() / "Mono.ttf";
+    const auto cached = dataPath() / "AssetBundles" / "plain" / "fonts" / "Mono.ttf";
+    const auto unpack = [&](const std::string& content) {
+        bundle_test::WriteFile(source, content);
+        EXPECT_EQ(ZipArchive::Write(bundlePath(), {{"fonts/Mono.ttf", source}}, "plain"), "");
+        auto bundle = AssetBundle::LoadFromFile(bundlePath());
+        EXPECT_TRUE(bundle);
+        if (!bundle) return;
+        EXPECT_EQ(bundle->EntryFile("fonts/Mono.ttf"), cached);
+        bundle->Unload(true);
+    };
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    const auto mark = [&] { std::filesystem::last_write_time(cached, old); };
+    const auto kept = [&] { return std::filesystem::last_write_time(cached) == old; };
+
+    unpack("glyphs one");
+    mark();
+    unpack("glyphs one");
+    EXPECT_TRUE(kept()) << "a valid file is not written again";
+
+    unpack("glyphs two"); // the same size, another checksum
+    EXPECT_FALSE(kept());
+    EXPECT_EQ(Files::ReadText(cached), "glyphs two");
+
+    std::filesystem::resize_file(cached, 3);
+    mark();
+    unpack("glyphs two");
+    EXPECT_FALSE(kept()) << "a file of another size is written anew";
+    EXPECT_EQ(Files::ReadText(cached), "glyphs two");
 }
 
 TEST_F(AssetBundleTest, AsynchronousLoadsCompleteOnTheMainThreadInALaterFrame) {

@@ -3,6 +3,7 @@
 #include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/BundlePacker.h"
 #include "engine/bundles/TextAsset.h"
+#include "engine/core/EngineServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Font.h"
 #include "engine/graphics/Sprite.h"
@@ -83,6 +84,26 @@ TEST_F(ResourceAssetsTest, LoadAllTakesTheFolderAndItsSubfoldersInPathOrder) {
     ASSERT_EQ(templates.size(), 2u);
     EXPECT_EQ(templates[0].name(), "Prefabs/Badge");
     EXPECT_EQ(templates[1].name(), "prefabs/popups/Ask");
+}
+
+// A folder is listed once under a root: a file added later is seen after a reset
+// (a new engine's start) or under another root, not by the run that listed the folder.
+TEST_F(ResourceAssetsTest, AFolderIsListedOnceAndAgainAfterAResetOrANewRoot) {
+    ASSERT_TRUE(Resources::Load<TextAsset>("texts/hello"));
+    bundle_test::WriteFile(root() / "texts/Late.txt", std::string("late"));
+    EXPECT_FALSE(Resources::Load<TextAsset>("texts/late"));
+
+    EngineServices::Reset();
+    Resources::SetRoot(root());
+    auto late = Resources::Load<TextAsset>("texts/late");
+    ASSERT_TRUE(late);
+    EXPECT_EQ(late->text(), "late");
+
+    std::filesystem::copy(root(), temp_.path() / "other", std::filesystem::copy_options::recursive);
+    bundle_test::WriteFile(temp_.path() / "other/texts/Later.txt", std::string("later"));
+    EXPECT_FALSE(Resources::Load<TextAsset>("texts/later"));
+    Resources::SetRoot(temp_.path() / "other");
+    EXPECT_TRUE(Resources::Load<TextAsset>("texts/later"));
 }
 
 TEST_F(ResourceAssetsTest, UnloadingForgetsAssetsSoThatTheyAreMadeAnew) {

@@ -28,6 +28,7 @@
 #include "games/maze/arrow_path/SequenceGameScene.h"
 #include "games/maze/labyrinth/LabyrinthScene.h"
 #include "games/quiz/multiple_choice/QuizScene.h"
+#include "games/quiz/word_walk/WordWalkScene.h"
 #include "games/runner/runner/RunnerScene.h"
 
 namespace vorlex {
@@ -67,6 +68,7 @@ const std::vector<GameModule>& GameTable() {
         SpeakingGameScene::Module(),
         // The quiz games.
         QuizScene::Module(),
+        WordWalkScene::Module(),
         // The maze and path games.
         LabyrinthScene::Module(),
         SequenceGameScene::Module(),

@@ -213,6 +213,7 @@ void WordWalkManager::ResetPlayers(std::int32_t characterId) {
 
 void WordWalkManager::LoadRace(std::vector<QuestionsData> list, std::function<void()> ready) {
     RecordLearnedWords(list);
+    OnQuestionsReady.Invoke();
     pending_ = std::move(list);
     DownloadData(pending_, std::move(ready));
 }

@@ -62,6 +62,8 @@ public:
     engine::Event<std::int32_t, std::int32_t, std::int32_t> OnScored;
     engine::Event<const std::vector<std::int32_t>&> OnPlayers;
     engine::Event<> OnFinished;
+    // The race's questions have come, before their media load.
+    engine::Event<> OnQuestionsReady;
     // The character the race plays, once it is chosen for good.
     engine::Event<std::int32_t> OnCharacterChosen;
 

@@ -1,7 +1,9 @@
 #include "games/quiz/word_walk/WordWalkScene.h"
 #include "games/quiz/word_walk/GameReady.h"
+#include "games/quiz/word_walk/MovementController.h"
 #include "games/quiz/word_walk/SetupRoom.h"
 #include "games/quiz/word_walk/WordWalkManager.h"
+#include "games/quiz/word_walk/WordWalkTrack.h"
 
 #include "learning/ActivitySceneParts.h"
 
@@ -97,6 +99,8 @@ void Build(engine::Scene) {
     auto* manager = ActivitySceneParts::AddActivity<WordWalkManager>(root->gameObject());
     manager->setupRoom = picker;
     manager->gameReady = ready;
+    MovementController* track = WordWalkTrack::Build(*manager);
+    picker->OnSelectionCharacter.Add(track, [track](std::int32_t index) { track->SetActiveSelectedCharacter(index); });
 }
 
 GameModule Module() {

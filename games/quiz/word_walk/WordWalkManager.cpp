@@ -355,8 +355,8 @@ void WordWalkManager::GameFinish() {
     UserData none;
     if (auto* analytics = AnalyticsManager::Instance())
         analytics->EndFreeplayWalkabout(user ? *user : none, IsLearningPath ? std::string() : category_);
-    if (IsLearningPath) return Finish();
     OnFinished.Invoke();
+    if (IsLearningPath) Finish();
 }
 
 } // namespace WordWalk

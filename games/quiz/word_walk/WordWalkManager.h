@@ -57,7 +57,7 @@ public:
     AnswerJudge judge;
 
     // What the race's pieces follow: the race is on (after the countdown); a question solved for
-    // (points, stage, score); the players at each stage; the end of a free-play race.
+    // (points, stage, score); the players at each stage; the end of the race.
     engine::Event<> OnRaceStart;
     engine::Event<std::int32_t, std::int32_t, std::int32_t> OnScored;
     engine::Event<const std::vector<std::int32_t>&> OnPlayers;

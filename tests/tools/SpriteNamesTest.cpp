@@ -82,6 +82,13 @@ const std::vector<Reviewed> kReviewed = {
     {"games/maze/arrow_path/BoardPieces.cpp", "itemUri"},
     {"games/maze/arrow_path/SPUIGameManager.cpp", "manager->ItemInfo(round_)"},
     {"games/maze/arrow_path/SpPanels.cpp", "getItemUri"},
+    // The word walk's pictures, each named whole in its scene and its track.
+    {"games/quiz/word_walk/WordWalkScene.cpp",
+     "path",
+     {{"games/quiz/word_walk/WordWalkScene.cpp", R"("(Avatar|Scenes/Games/WordWalk)/[^"]*")"}}},
+    {"games/quiz/word_walk/WordWalkTrack.cpp",
+     "path",
+     {{"games/quiz/word_walk/WordWalkTrack.cpp", R"("Scenes/Games/WordWalk/[^"]*")"}}},
 };
 
 class SpriteNames : public testing::Test {

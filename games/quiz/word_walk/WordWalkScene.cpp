@@ -38,8 +38,7 @@ namespace {
 
 using namespace WordWalk;
 
-constexpr const char* kPictures = "Scenes/Games/WordWalk/";
-constexpr const char* kCharacterNames[] = {"Pira", "Dovo", "Ombly", "Frillo"};
+constexpr const char* kCharacterPictures[] = {"Avatar/Pira", "Avatar/Dovo", "Avatar/Ombly", "Avatar/Frillo"};
 constexpr float kCharacterStep = 220.0f;
 constexpr engine::Vector2 kCharacterSize{180.0f, 180.0f};
 constexpr QuorUI::RectLayout kPlay = QuorUI::At({0.0f, -240.0f}, {280.0f, 100.0f});
@@ -62,20 +61,19 @@ constexpr float kRankingColumn = 250.0f;
 constexpr float kLineStep = 60.0f;
 constexpr engine::Vector2 kResultButton{220.0f, 90.0f};
 
-std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
-    return engine::Resources::Load<engine::Sprite>(kPictures + name);
-}
+// A picture of the built-in resources, named whole.
+std::shared_ptr<engine::Sprite> Picture(const char* path) { return engine::Resources::Load<engine::Sprite>(path); }
 
 SetupRoom* BuildPicker(engine::Transform* root) {
     engine::Image* panel = QuorUI::MakeImage("SetupRoom", root, QuorUI::Fill());
-    panel->sprite(Picture("picker"));
+    panel->sprite(Picture("Scenes/Games/WordWalk/picker"));
     auto* room = panel->gameObject()->AddComponent<SetupRoom>();
     auto* group = panel->gameObject()->AddComponent<engine::ToggleGroup>();
     for (int i = 0; i < 4; ++i) {
         const float x = (static_cast<float>(i) - 1.5f) * kCharacterStep;
         engine::Image* face = QuorUI::MakeImage(std::string("Character") + std::to_string(i), panel->transform(),
                                                 QuorUI::At({x, 60.0f}, kCharacterSize));
-        face->sprite(engine::Resources::Load<engine::Sprite>(std::string("Avatar/") + kCharacterNames[i]));
+        face->sprite(Picture(kCharacterPictures[i]));
         auto* toggle = face->gameObject()->AddComponent<engine::Toggle>();
         toggle->targetGraphic(face);
         toggle->graphic =
@@ -86,10 +84,10 @@ SetupRoom* BuildPicker(engine::Transform* root) {
         room->scaleShadow.push_back(kShadowScales[i]);
     }
     engine::Image* shadow = QuorUI::MakeImage("Shadow", panel->transform(), kShadow);
-    shadow->sprite(Picture("shadow"));
+    shadow->sprite(Picture("Scenes/Games/WordWalk/shadow"));
     room->shadow = shadow->transform();
     engine::Button* play = QuorUI::MakeButton("QuickPlay", panel->transform(), kPlay);
-    play->image()->sprite(Picture("button"));
+    play->image()->sprite(Picture("Scenes/Games/WordWalk/button"));
     QuorUI::MakeCentredLabel("Label", play->transform(), QuorUI::Fill(), kLabelSize, "Play");
     room->quickPlayBtn = play;
     panel->gameObject()->SetActive(false);
@@ -100,7 +98,8 @@ GameReady* BuildCountdown(engine::Transform* root) {
     engine::RectTransform* holder = QuorUI::MakeRect("GameReady", root, QuorUI::Fill());
     auto* ready = holder->gameObject()->AddComponent<GameReady>();
     ready->image = QuorUI::MakeImage("Number", holder, kNumber);
-    for (const char* number : {"3", "2", "1"}) ready->numbers.push_back(Picture(number));
+    for (const char* number : {"Scenes/Games/WordWalk/3", "Scenes/Games/WordWalk/2", "Scenes/Games/WordWalk/1"})
+        ready->numbers.push_back(Picture(number));
     ready->clip = engine::Resources::Load<engine::AudioClip>("Sounds/SFX/pop");
     ready->Hide();
     return ready;
@@ -112,7 +111,7 @@ engine::GameObject* BuildNode() {
     node->rectTransform = badge->rectTransform();
     node->m_Img = badge;
     engine::Image* symbol = QuorUI::MakeImage("Symbol", badge->transform(), QuorUI::At({0.0f, 30.0f}, {30.0f, 30.0f}));
-    symbol->sprite(Picture("badge"));
+    symbol->sprite(Picture("Scenes/Games/WordWalk/badge"));
     node->symbol = symbol->gameObject();
     node->amountText = QuorUI::MakeCentredLabel("Amount", symbol->transform(), QuorUI::Fill(), 20);
     symbol->gameObject()->SetActive(false);
@@ -122,7 +121,7 @@ engine::GameObject* BuildNode() {
 ProgressBar* BuildBar(engine::Transform* root, WordWalkManager& manager) {
     engine::ObjectTemplate::FindOrRegister(kNodeTemplate, &BuildNode);
     engine::Image* frame = QuorUI::MakeImage("ProgressBar", root, kBar);
-    frame->sprite(Picture("bar"));
+    frame->sprite(Picture("Scenes/Games/WordWalk/bar"));
     auto* bar = frame->gameObject()->AddComponent<ProgressBar>();
     bar->manager = &manager;
     engine::RectTransform* row = QuorUI::MakeRect("Row", frame->transform(), kRow);
@@ -131,7 +130,7 @@ ProgressBar* BuildBar(engine::Transform* root, WordWalkManager& manager) {
     steps->slider = slider;
     steps->parentNode = row;
     steps->pf = engine::ObjectTemplate::Find(kNodeTemplate);
-    steps->spriteStage = {Picture("reached"), Picture("ahead")};
+    steps->spriteStage = {Picture("Scenes/Games/WordWalk/reached"), Picture("Scenes/Games/WordWalk/ahead")};
     bar->sliderStep = steps;
     bar->timeText = QuorUI::MakeText("Time", frame->transform(), kClock, "00:00");
     bar->scoreText = QuorUI::MakeText("Score", frame->transform(), kScore, "0");
@@ -155,17 +154,17 @@ RankingItem* RankingRow(const std::string& name, engine::Transform* parent, floa
 
 ResultPanel* BuildResult(engine::Transform* root, WordWalkManager& manager) {
     engine::Image* page = QuorUI::MakeImage("ResultPanel", root, QuorUI::Fill());
-    page->sprite(Picture("result"));
+    page->sprite(Picture("Scenes/Games/WordWalk/result"));
     auto* panel = page->gameObject()->AddComponent<ResultPanel>();
     panel->manager = &manager;
     engine::Image* rays = QuorUI::MakeImage("Rays", page->transform(), QuorUI::At({0.0f, 128.0f}, {400.0f, 400.0f}));
-    rays->sprite(Picture("rays"));
+    rays->sprite(Picture("Scenes/Games/WordWalk/rays"));
     panel->rayPaticle = rays->gameObject();
     engine::Image* win = QuorUI::MakeImage("WinFlag", page->transform(), kFlag);
-    win->sprite(Picture("win"));
+    win->sprite(Picture("Scenes/Games/WordWalk/win"));
     panel->winFlagTrf = win->rectTransform();
     engine::Image* lose = QuorUI::MakeImage("LoseFlag", page->transform(), kFlag);
-    lose->sprite(Picture("lose"));
+    lose->sprite(Picture("Scenes/Games/WordWalk/lose"));
     panel->loseFlagTrf = lose->rectTransform();
     panel->scoreText = ResultLine("Score", page->transform(), kResultColumn, 0);
     panel->timeText = ResultLine("Time", page->transform(), kResultColumn, 1);
@@ -184,7 +183,7 @@ ResultPanel* BuildResult(engine::Transform* root, WordWalkManager& manager) {
     for (int i = 0; i < 2; ++i) {
         engine::Button* button = QuorUI::MakeButton(
             names[i], page->transform(), QuorUI::At({(static_cast<float>(i) - 0.5f) * 300.0f, -280.0f}, kResultButton));
-        button->image()->sprite(Picture("button"));
+        button->image()->sprite(Picture("Scenes/Games/WordWalk/button"));
         QuorUI::MakeCentredLabel("Label", button->transform(), QuorUI::Fill(), kLabelSize, labels[i]);
         (i == 0 ? panel->menuBtn : panel->resetBtn) = button;
     }

@@ -31,7 +31,8 @@ namespace {
 
 using namespace WordWalk;
 
-constexpr const char* kPictures = "Scenes/Games/WordWalk/";
+constexpr const char* kSkies[] = {"Scenes/Games/WordWalk/skyWood", "Scenes/Games/WordWalk/skyDesert",
+                                  "Scenes/Games/WordWalk/skyCity"};
 constexpr const char* kCharacterNames[] = {"Pira", "Dovo", "Ombly", "Frillo"};
 constexpr const char* kThemes[] = {"Wood", "Desert", "City"};
 // A field piece is a tenth of its length wide in its mesh: ten units of track.
@@ -44,6 +45,9 @@ constexpr engine::Vector3 kRaceCameraAt{0.0f, 2.0f, -6.0f};
 constexpr engine::Vector3 kZoomCameraAt{0.0f, 1.0f, -3.0f};
 constexpr float kCloudWidth = 4.0f;
 constexpr float kTurnEventTime = 0.1f;
+
+// A picture of the built-in resources, named whole.
+std::shared_ptr<engine::Sprite> Picture(const char* path) { return engine::Resources::Load<engine::Sprite>(path); }
 
 std::shared_ptr<engine::Mesh> Box(engine::Vector3 size) {
     return std::make_shared<engine::Mesh>(engine::Mesh::Box(size));
@@ -125,8 +129,7 @@ engine::ObjectTemplate Field(int theme) {
 engine::ObjectTemplate Cloud(const char* layer) {
     return engine::ObjectTemplate::FindOrRegister(std::string("WordWalk/") + layer, [layer] {
         engine::GameObject* cloud = engine::GameObject::Create(layer);
-        cloud->AddComponent<engine::SpriteRenderer>()->sprite(
-            engine::Resources::Load<engine::Sprite>(std::string(kPictures) + "cloud"));
+        cloud->AddComponent<engine::SpriteRenderer>()->sprite(Picture("Scenes/Games/WordWalk/cloud"));
         cloud->AddComponent<engine::BoxCollider2D>()->size({kCloudWidth, 1.0f});
         return cloud;
     });
@@ -180,8 +183,7 @@ MovementController* Build(WordWalkManager& manager) {
     field->skyRender = sky->AddComponent<engine::SpriteRenderer>();
     for (int theme = 0; theme < 3; ++theme) {
         field->FieldPrefabs.push_back(Field(theme));
-        field->skysSpr.push_back(
-            engine::Resources::Load<engine::Sprite>(std::string(kPictures) + "sky" + kThemes[theme]));
+        field->skysSpr.push_back(Picture(kSkies[theme]));
     }
     controller->fieldHandle = field;
 

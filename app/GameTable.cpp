@@ -29,6 +29,7 @@
 #include "games/maze/labyrinth/LabyrinthScene.h"
 #include "games/maze/shop/ShopScene.h"
 #include "games/quiz/multiple_choice/QuizScene.h"
+#include "games/quiz/word_walk/WordWalkScene.h"
 #include "games/runner/rocket_drive/RocketDriveScene.h"
 #include "games/runner/runner/RunnerScene.h"
 #include "games/runner/shooting_arrow/ShootingArrowScene.h"
@@ -70,6 +71,7 @@ const std::vector<GameModule>& GameTable() {
         SpeakingGameScene::Module(),
         // The quiz games.
         QuizScene::Module(),
+        WordWalkScene::Module(),
         // The maze and path games.
         LabyrinthScene::Module(),
         SequenceGameScene::Module(),

@@ -111,6 +111,13 @@ const std::vector<Reviewed> kReviewed = {
      {{"games/runner/jetpack/JetpackScene.cpp", R"("Scenes/Games/JetPack/[^"]*")"}}},
     {"games/runner/jetpack/JetPackGameManager.cpp", "item.word"},
     {"games/runner/jetpack/JetpackObjects.cpp", "Info.word"},
+    // The word walk's pictures, each named whole in its scene and its track.
+    {"games/quiz/word_walk/WordWalkScene.cpp",
+     "path",
+     {{"games/quiz/word_walk/WordWalkScene.cpp", R"("(Avatar|Scenes/Games/WordWalk)/[^"]*")"}}},
+    {"games/quiz/word_walk/WordWalkTrack.cpp",
+     "path",
+     {{"games/quiz/word_walk/WordWalkTrack.cpp", R"("Scenes/Games/WordWalk/[^"]*")"}}},
 };
 
 class SpriteNames : public testing::Test {

@@ -60,6 +60,8 @@ protected:
     // The learning path: one unit, one lesson, one activity of `gameData` (a JSON list).
     std::string Units() const;
 
+    // Loads the learning path and maps its first activity, the active one.
+    void LoadLearningPath();
     // Loads the learning path and starts its activity as the learning path does.
     void OpenActivity();
 

@@ -73,13 +73,18 @@ std::string FrameFixture::Units() const {
            gameData + "}]}]}]";
 }
 
-void FrameFixture::OpenActivity() {
+void FrameFixture::LoadLearningPath() {
     auto init = ActivityDataManager::Instance()->Init(false, false);
     ASSERT_TRUE(Await([&] { return init.IsCompleted(); }));
     ASSERT_TRUE(init.Result());
     bool mapped = false;
     ActivityDataManager::Instance()->GetDataWithMapping(0, [&](std::int32_t) { mapped = true; });
     ASSERT_TRUE(Await([&] { return mapped; }));
+}
+
+void FrameFixture::OpenActivity() {
+    LoadLearningPath();
+    if (HasFatalFailure()) return;
     ActivityManager::Instance()->StartActivity(false);
 }
 

@@ -1,0 +1,35 @@
+#include "games/quiz/word_walk/ProgressBar.h"
+#include "games/quiz/word_walk/RaceClock.h"
+#include "games/quiz/word_walk/SliderStep.h"
+#include "games/quiz/word_walk/WordWalkManager.h"
+
+#include "engine/core/GameObject.h"
+
+namespace WordWalk {
+
+void ProgressBar::Show(std::int32_t questionCount, std::int32_t minutes) {
+    gameObject()->SetActive(true);
+    if (scoreText) scoreText->text("0");
+    maxTime = static_cast<float>(minutes) * 60.0f;
+    if (sliderStep) sliderStep->SetStep(questionCount);
+}
+
+void ProgressBar::Hide() { gameObject()->SetActive(false); }
+
+void ProgressBar::DisplayScore(std::int32_t stage, std::int32_t score) {
+    if (sliderStep) sliderStep->Value(stage);
+    if (scoreText) scoreText->text(std::to_string(score));
+}
+
+void ProgressBar::UserProgress(const std::vector<std::int32_t>& counts) {
+    if (sliderStep) sliderStep->SendUserIndex(counts);
+}
+
+void ProgressBar::FixedUpdate() {
+    if (!manager || !timeText) return;
+    const std::int64_t elapsed = manager->GetTime();
+    const auto limit = static_cast<std::int64_t>(maxTime) * WordWalkManager::kTicksPerSecond;
+    timeText->text(ClockText(maxTime > kUntimedSeconds ? elapsed : limit - elapsed));
+}
+
+} // namespace WordWalk

@@ -27,6 +27,7 @@
 #include "dictionaryscreens/speechlab/SpeakingGameScene.h"
 #include "games/maze/arrow_path/SequenceGameScene.h"
 #include "games/maze/labyrinth/LabyrinthScene.h"
+#include "games/quiz/competitive/CompetitiveScene.h"
 #include "games/quiz/multiple_choice/QuizScene.h"
 #include "games/runner/runner/RunnerScene.h"
 
@@ -67,6 +68,7 @@ const std::vector<GameModule>& GameTable() {
         SpeakingGameScene::Module(),
         // The quiz games.
         QuizScene::Module(),
+        CompetitiveScene::Module(),
         // The maze and path games.
         LabyrinthScene::Module(),
         SequenceGameScene::Module(),

@@ -106,6 +106,8 @@ private:
     void SchoolRoutes();
     // The control route of the realtime database: set, push, get and drop (DatabaseRoutes.cpp).
     void DatabaseRoutes();
+    // The competitive quiz's competitions, their score entries and the added scores (CompetitionRoutes.cpp).
+    void CompetitionRoutes();
     // A curve letter game's content set with the author's rewrites of its blueprints.
     std::string WithBlueprintEdits(std::string contentSet);
 

@@ -107,9 +107,6 @@ constexpr engine::Color kButtonColour{0.45f, 0.65f, 0.95f, 1.0f};
 constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr engine::Color kNumber{0.2f, 0.2f, 0.3f, 1.0f};
 
-std::shared_ptr<engine::Sprite> Picture(const std::string& path) {
-    return engine::Resources::Load<engine::Sprite>(path);
-}
 std::shared_ptr<engine::AudioClip> Sound(const char* path) { return engine::Resources::Load<engine::AudioClip>(path); }
 
 engine::GameObject* Hidden(engine::GameObject* object) {
@@ -132,7 +129,7 @@ engine::RectTransform* Row(const std::string& name, engine::Transform* parent, c
 engine::Button* LabelledButton(const std::string& name, engine::Transform* parent, const QuorUI::RectLayout& at,
                                const std::string& label) {
     engine::Button* button = QuorUI::MakeButton(name, parent, at);
-    button->image()->sprite(Picture("UI/Button"));
+    button->image()->sprite(engine::Resources::Load<engine::Sprite>("UI/Button"));
     button->image()->color(kButtonColour);
     QuorUI::MakeCentredLabel("Label", button->transform(), QuorUI::Fill(), kFont, label);
     return button;
@@ -141,7 +138,7 @@ engine::Button* LabelledButton(const std::string& name, engine::Transform* paren
 // A player's card of that size: background, medal, rank, picture, name, score and, in the race, a bar.
 engine::GameObject* BuildCard(const char* name, engine::Vector2 size, bool bar) {
     engine::Image* back = QuorUI::MakeImage(name, nullptr, QuorUI::At({0.0f, 0.0f}, size));
-    back->sprite(Picture("UI/Panels/Card"));
+    back->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Card"));
     back->color(kRowColour);
     auto* card = back->gameObject()->AddComponent<PlayerData>();
     card->background = back;
@@ -244,7 +241,7 @@ std::shared_ptr<const engine::AnimatorController> TimeUpAnimation() {
 
 engine::GameObject* BuildQuizPanel() {
     engine::Image* root = QuorUI::MakeImage("QuizPanel", nullptr, QuorUI::Fill());
-    root->sprite(Picture("Backgrounds/Quiz"));
+    root->sprite(engine::Resources::Load<engine::Sprite>("Backgrounds/Quiz"));
     engine::GameObject* panel = root->gameObject();
     panel->SetActive(false);
     engine::RectTransform* rect = root->rectTransform();
@@ -290,7 +287,7 @@ engine::GameObject* BuildQuizPanel() {
     ui->scoreClone = engine::ObjectTemplate::Find(kScore);
 
     engine::Button* play = QuorUI::MakeButton("PlayButton", rect, kPlayButton);
-    play->image()->sprite(Picture("UI/Icons/speaker"));
+    play->image()->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/speaker"));
     ui->playButton = play;
     // The speak button waits below the bottom edge until it slides in.
     engine::RectTransform* speakHolder = QuorUI::MakeRect("SpeakHolder", rect, kSpeakHolder);
@@ -300,7 +297,7 @@ engine::GameObject* BuildQuizPanel() {
     ui->incorrect = Sound("Sounds/SFX/wrong");
     ui->celebrateSound = Sound("Sounds/SFX/celebrate");
     engine::Image* celebrate = QuorUI::MakeImage("Celebrate", rect, kCelebrate);
-    celebrate->sprite(Picture("UI/Icons/star"));
+    celebrate->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/star"));
     celebrate->raycastTarget(false);
     ui->celebrate = Hidden(celebrate->gameObject());
 
@@ -312,7 +309,7 @@ engine::GameObject* BuildQuizPanel() {
     timer->timeupPanel = Hidden(timeUp->gameObject());
 
     engine::Image* result = QuorUI::MakeImage("ResultPanel", rect, QuorUI::Fill());
-    result->sprite(Picture("Backgrounds/Quiz"));
+    result->sprite(engine::Resources::Load<engine::Sprite>("Backgrounds/Quiz"));
     ui->playerScoreParent = Column("Rows", result->transform(), kResultRows);
     ui->playerScoreClone = engine::ObjectTemplate::Find(kResult);
     engine::Button* back = LabelledButton("ReturnButton", result->transform(), kReturn, "Back");
@@ -340,7 +337,9 @@ void BuildMenu(engine::RectTransform* root, QuizMenuManager& menu) {
 
     menu.rivalParent = Column("Leaderboard", root, kBoard);
     menu.rivalClone = engine::ObjectTemplate::Find(kRow);
-    for (const char* medal : {"UI/Frames/0", "UI/Frames/3", "UI/Frames/2"}) menu.spriteNo.push_back(Picture(medal));
+    menu.spriteNo = {engine::Resources::Load<engine::Sprite>("UI/Frames/0"),
+                     engine::Resources::Load<engine::Sprite>("UI/Frames/3"),
+                     engine::Resources::Load<engine::Sprite>("UI/Frames/2")};
     engine::GameObject* own = engine::Object::Instantiate(engine::ObjectTemplate::Find(kRow), root);
     own->name("PlayerCard");
     own->GetComponent<engine::RectTransform>()->anchoredPosition(kOwnCard.position);
@@ -382,7 +381,7 @@ void Build(engine::Scene) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::Canvas* canvas = QuorUI::MakeScreenCanvas("QuizMenuCanvas", 0, kLayout);
     auto* root = canvas->GetComponent<engine::RectTransform>();
-    QuorUI::MakeImage("Background", root, QuorUI::Fill())->sprite(Picture("Backgrounds/Quiz"));
+    QuorUI::MakeImage("Background", root, QuorUI::Fill())->sprite(engine::Resources::Load<engine::Sprite>("Backgrounds/Quiz"));
     engine::GameObject* managerObject = engine::GameObject::Create("QuizMenuManager");
     managerObject->SetActive(false);
     auto* menu = managerObject->AddComponent<QuizMenuManager>();

@@ -93,7 +93,7 @@ TEST_F(CompetitiveRaceTest, APerfectChildReachesAHundredAndTheScoreIsSavedOnce) 
     EXPECT_EQ(Clock().progressBar->value(), left);
     EXPECT_FLOAT_EQ(Bar(*Race().player), 100.0f);
     ASSERT_TRUE(Await([] { return Race().returnButton->gameObject()->activeSelf(); }));
-    ASSERT_EQ(Saved().size(), 1u);
+    ASSERT_TRUE(Await([this] { return Saved().size() == 1; }));
     EXPECT_EQ(Saved().front().body, R"({"competition_id":"c1","score":100})");
     const std::vector<std::string> rows = ResultRows();
     ASSERT_EQ(rows.size(), 4u);
@@ -148,6 +148,8 @@ TEST_F(CompetitiveRaceTest, TimeUpDuringTheLastScoreEndsTheRaceOnce) {
     Clock().OnEnd();
     AwaitResult();
     ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Await([this] { return Saved().size() == 1; }));
+    // Both ends have come: the time-up's 2 s and the last score's 3 s.
     Wait(6.0f);
     EXPECT_EQ(ResultRows().size(), 4u);
     EXPECT_EQ(Saved().size(), 1u);

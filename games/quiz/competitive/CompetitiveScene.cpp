@@ -381,7 +381,8 @@ void Build(engine::Scene) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::Canvas* canvas = QuorUI::MakeScreenCanvas("QuizMenuCanvas", 0, kLayout);
     auto* root = canvas->GetComponent<engine::RectTransform>();
-    QuorUI::MakeImage("Background", root, QuorUI::Fill())->sprite(engine::Resources::Load<engine::Sprite>("Backgrounds/Quiz"));
+    QuorUI::MakeImage("Background", root, QuorUI::Fill())
+        ->sprite(engine::Resources::Load<engine::Sprite>("Backgrounds/Quiz"));
     engine::GameObject* managerObject = engine::GameObject::Create("QuizMenuManager");
     managerObject->SetActive(false);
     auto* menu = managerObject->AddComponent<QuizMenuManager>();

@@ -28,6 +28,7 @@
 #include "games/maze/arrow_path/SequenceGameScene.h"
 #include "games/maze/labyrinth/LabyrinthScene.h"
 #include "games/maze/shop/ShopScene.h"
+#include "games/quiz/competitive/CompetitiveScene.h"
 #include "games/quiz/multiple_choice/QuizScene.h"
 #include "games/quiz/word_walk/WordWalkScene.h"
 #include "games/runner/rocket_drive/RocketDriveScene.h"
@@ -72,6 +73,7 @@ const std::vector<GameModule>& GameTable() {
         // The quiz games.
         QuizScene::Module(),
         WordWalkScene::Module(),
+        CompetitiveScene::Module(),
         // The maze and path games.
         LabyrinthScene::Module(),
         SequenceGameScene::Module(),

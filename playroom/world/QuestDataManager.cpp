@@ -1,5 +1,7 @@
 #include "playroom/world/QuestDataManager.h"
 
+#include "backend/storage/LocalDataPlayer.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/PerEngine.h"
 
@@ -25,6 +27,8 @@ void QuestDataManager::Init() {
 }
 
 bool QuestDataManager::DoPlayGame(const std::string& gameId, std::int32_t score) {
+    // The client organisation's mode keeps no playroom quests.
+    if (LocalDataPlayer::ChangeMode()) return false;
     bool moved = false;
     for (QuestData& quest : S().quests) {
         if (quest.isComplete || quest.type != QuestType::PlayGame || quest.score > score) continue;

@@ -35,7 +35,8 @@ public:
 
     // Counts a played game for every open PlayGame quest that lists `gameId`
     // and asks at most `score`; a quest whose count reaches its amount is
-    // complete. True when any quest moved.
+    // complete. True when any quest moved; false in the client organisation's
+    // mode, which counts nothing.
     static bool DoPlayGame(const std::string& gameId, std::int32_t score);
 
     // The quest list as loaded and counted.

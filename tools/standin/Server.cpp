@@ -126,6 +126,7 @@ Server::Server(const Options& options)
     BlueprintRoutes();
     SchoolRoutes();
     DatabaseRoutes();
+    CompetitionRoutes();
 }
 
 // The database's connections end before the store and the log they reach.

@@ -109,6 +109,9 @@ private:
     void SchoolRoutes();
     // The control route of the realtime database: set, push, get and drop (DatabaseRoutes.cpp).
     void DatabaseRoutes();
+    // The competitive quiz's competitions, their score entries and the added scores (CompetitionRoutes.cpp).
+    void CompetitionRoutes();
+    // The version record with the test build's version added to its `report` list, when one is set.
     std::string WithTestBuild(const std::string& record) const;
     // A curve letter game's content set with the author's rewrites of its blueprints.
     std::string WithBlueprintEdits(std::string contentSet);

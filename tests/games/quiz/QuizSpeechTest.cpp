@@ -2,6 +2,7 @@
 // says after a right or a wrong text choice and when the next question follows, and
 // the result of choice and spoken answers together.
 #include "tests/games/quiz/QuizFixture.h"
+#include "tests/games/quiz/ScoredReply.h"
 #include "tests/speech/tts/LoopbackSynthesis.h"
 
 #include "games/quiz/multiple_choice/ChoiceScript.h"
@@ -29,14 +30,7 @@ protected:
         routes["POST /testregion/stt"] = [this](const testing_support::RecordedRequest&) {
             const double score = scores.empty() ? 0.0 : scores.front();
             if (!scores.empty()) scores.pop_front();
-            const std::string word = Screen().CompareWord;
-            const std::string value = std::to_string(score);
-            testing_support::Reply reply(200, R"({"RecognitionStatus":"Success","DisplayText":")" + word +
-                                                  R"(","NBest":[{"Display":")" + word + R"(","AccuracyScore":)" +
-                                                  value + R"(,"PronScore":)" + value + R"(,"Words":[{"Word":")" + word +
-                                                  R"(","AccuracyScore":)" + value + R"(,"Phonemes":[]}]}]})");
-            reply.contentType = "application/json";
-            return reply;
+            return quiz_testing::ScoredReply(Screen().CompareWord, score);
         };
     }
 

@@ -1,10 +1,14 @@
 #include "playroom/world/CountDown.h"
 #include "playroom/world/RewardData.h"
 
+#include "backend/storage/LocalDataPlayer.h"
+
 #include "tests/support/EngineFixture.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +36,22 @@ TEST_F(CountDownTest, CountsThreeTwoOneThenStartsAndCallsBackOnce) {
     Step(2);
     EXPECT_EQ(engine::GameObject::Find("CountDown"), nullptr);
     EXPECT_EQ(calls, 1);
+}
+
+// In the client organisation's mode the start is the Chinese start picture, not the text.
+TEST_F(CountDownTest, TheChineseStartIsItsPicture) {
+    LocalDataPlayer::ChangeMode(true);
+    bool done = false;
+    CountDown::CountdownToStart([&] { done = true; });
+    ASSERT_NE(engine::Object::FindObjectOfType<CountDown>(), nullptr);
+    engine::GameObject* start = engine::Object::FindObjectOfType<CountDown>()->start->gameObject();
+    for (int frame = 0; frame < 300 && !start->activeSelf(); ++frame) Step();
+    ASSERT_TRUE(start->activeSelf());
+    EXPECT_EQ(Shown(), "");
+    ASSERT_NE(start->GetComponent<engine::Image>()->sprite(), nullptr);
+    EXPECT_EQ(start->GetComponent<engine::Image>()->sprite()->name(), "StartChinese");
+    for (int frame = 0; frame < 300 && !done; ++frame) Step();
+    EXPECT_TRUE(done);
 }
 
 TEST(RewardDataTest, ACoinRewardCarriesItsValue) {

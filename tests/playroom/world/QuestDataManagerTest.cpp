@@ -1,5 +1,7 @@
 #include "playroom/world/QuestDataManager.h"
 
+#include "backend/storage/LocalDataPlayer.h"
+
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +40,19 @@ TEST_F(QuestDataManagerTest, InitLoadsTheTablesOnce) {
     QuestDataManager::Init();
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(QuestDataManager::Quests()[0].count, 1); // not reloaded over the count
+}
+
+// The client organisation's mode keeps no quests: a play there counts nothing, and afterwards
+// the same play counts as usual.
+TEST_F(QuestDataManagerTest, TheClientOrganisationsModeCountsNothing) {
+    QuestDataManager::loadQuestTables = [] { return std::vector<QuestData>{PlayGame({"QUIZ"}, 0, 2)}; };
+    QuestDataManager::Init();
+    LocalDataPlayer::ChangeMode(true);
+    EXPECT_FALSE(QuestDataManager::DoPlayGame("QUIZ", 100));
+    EXPECT_EQ(QuestDataManager::Quests()[0].count, 0);
+    LocalDataPlayer::ChangeMode(false);
+    EXPECT_TRUE(QuestDataManager::DoPlayGame("QUIZ", 100));
+    EXPECT_EQ(QuestDataManager::Quests()[0].count, 1);
 }
 
 // Which quests a report moves: the game must be listed, the score reach the

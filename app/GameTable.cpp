@@ -26,6 +26,7 @@
 #include "dictionaryscreens/browser/DictionaryScene.h"
 #include "dictionaryscreens/speechlab/SpeakingGameScene.h"
 #include "games/maze/arrow_path/SequenceGameScene.h"
+#include "games/maze/cooking/CookingScene.h"
 #include "games/maze/labyrinth/LabyrinthScene.h"
 #include "games/quiz/multiple_choice/QuizScene.h"
 #include "games/runner/runner/RunnerScene.h"
@@ -70,6 +71,7 @@ const std::vector<GameModule>& GameTable() {
         QuizScene::Module(),
         // The maze and path games.
         LabyrinthScene::Module(),
+        CookingScene::Module(),
         SequenceGameScene::Module(),
         // The runner games.
         RunnerScene::Module(),

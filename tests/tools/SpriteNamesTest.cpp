@@ -86,6 +86,10 @@ const std::vector<Reviewed> kReviewed = {
     {"games/runner/shooting_arrow/ShootingArrowScene.cpp",
      "path",
      {{"games/runner/shooting_arrow/ShootingArrowScene.cpp", R"("Scenes/Games/ShootingArrow/[^"]*")"}}},
+    // The kitchen's pictures, each named whole in its scene.
+    {"games/maze/cooking/CookingScene.cpp",
+     "path",
+     {{"games/maze/cooking/CookingScene.cpp", R"("(UI|Scenes/Games/CookingGame)/[^"]*")"}}},
 };
 
 class SpriteNames : public testing::Test {

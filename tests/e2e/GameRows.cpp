@@ -476,6 +476,15 @@ const std::vector<GameRow>& GameRows() {
          .begin = "+0 tap ShootingCanvas/TutorialPanel/TapToPlay\n",
          .play = Repeat("+0.4 tap 960 1000\n", 60),
          .lines = {{"Win without enemy", 1}}},
+        // The kitchen of "Cook: Breakfast": bread and egg dragged from the table into the microwave,
+        // cooked and the sandwich fed to the mascot once the microwave is back; then apple, milk
+        // and egg for the pie, whose eating ends the game.
+        {.type = "COOKING_GAME",
+         .cell = "cell-7310",
+         .play = "+10 drag 240 165 510 630 0.5\n+1 drag 720 165 510 630 0.5\n+1 tap 510 382\n"
+                 "+11 drag 510 630 1335 570 0.5\n+2 drag 1200 165 510 630 0.5\n+1 drag 1680 165 510 630 0.5\n"
+                 "+1 drag 720 165 510 630 0.5\n+1 tap 510 382\n+11 drag 510 630 1335 570 0.5\n",
+         .lines = {{"End Game", 1}}},
     };
     return rows;
 }

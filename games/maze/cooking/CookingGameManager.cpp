@@ -12,6 +12,7 @@
 #include "foundation/ui/UniversalPause.h"
 #include "foundation/ui/VorlexDialog.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/OwnerBound.h"
@@ -245,6 +246,7 @@ void CookingGameManager::PopoutCurrentRecipe() {
     Card(round)->SetActive(false);
     ++round;
     if (round < static_cast<int>(data.recipe_infos.size())) return SetCurrentRecipe();
+    engine::Debug::Log("End Game");
     if (auto* pause = UniversalPause::Instance()) pause->Hide();
     SetBlockPanel(true, true, true, true);
     WaitExtention::Wait(this, kBeforeCheer, [this] {

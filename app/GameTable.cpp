@@ -26,6 +26,7 @@
 #include "dictionaryscreens/browser/DictionaryScene.h"
 #include "dictionaryscreens/speechlab/SpeakingGameScene.h"
 #include "games/maze/arrow_path/SequenceGameScene.h"
+#include "games/maze/cooking/CookingScene.h"
 #include "games/maze/labyrinth/LabyrinthScene.h"
 #include "games/maze/shop/ShopScene.h"
 #include "games/quiz/competitive/CompetitiveScene.h"
@@ -76,6 +77,7 @@ const std::vector<GameModule>& GameTable() {
         CompetitiveScene::Module(),
         // The maze and path games.
         LabyrinthScene::Module(),
+        CookingScene::Module(),
         SequenceGameScene::Module(),
         ShopScene::Module(),
         // The runner games.

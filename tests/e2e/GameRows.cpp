@@ -499,6 +499,15 @@ const std::vector<GameRow>& GameRows() {
                  Repeat("+0 drag 180 735 1110 240 1111 240 0.6\n+1.5 wait ShopCanvas/RepeatButton\n", 2) +
                  "+0 drag 180 735 1110 240 1111 240 0.6\n+0 wait Money\n+0.5 drag 1455 630 1650 240 1651 240 0.6\n",
          .lines = {{"[TTS] Speak ' Pira wants to buy", 2}, {"[TTS] Speak 'Thank you so much'", 1}}},
+        // The kitchen of "Cook: Breakfast": bread and egg dragged from the table into the microwave,
+        // cooked and the sandwich fed to the mascot once the microwave is back; then apple, milk
+        // and egg for the pie, whose eating ends the game.
+        {.type = "COOKING_GAME",
+         .cell = "cell-7310",
+         .play = "+10 drag 240 165 510 630 0.5\n+1 drag 720 165 510 630 0.5\n+1 tap 510 382\n"
+                 "+11 drag 510 630 1335 570 0.5\n+2 drag 1200 165 510 630 0.5\n+1 drag 1680 165 510 630 0.5\n"
+                 "+1 drag 720 165 510 630 0.5\n+1 tap 510 382\n+11 drag 510 630 1335 570 0.5\n",
+         .lines = {{"End Game", 1}}},
     };
     return rows;
 }

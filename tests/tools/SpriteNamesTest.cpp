@@ -118,6 +118,10 @@ const std::vector<Reviewed> kReviewed = {
     {"games/quiz/word_walk/WordWalkTrack.cpp",
      "path",
      {{"games/quiz/word_walk/WordWalkTrack.cpp", R"("Scenes/Games/WordWalk/[^"]*")"}}},
+    // The kitchen's pictures, each named whole in its scene.
+    {"games/maze/cooking/CookingScene.cpp",
+     "path",
+     {{"games/maze/cooking/CookingScene.cpp", R"("(UI|Scenes/Games/CookingGame)/[^"]*")"}}},
 };
 
 class SpriteNames : public testing::Test {

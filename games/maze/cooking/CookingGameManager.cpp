@@ -1,0 +1,257 @@
+#include "games/maze/cooking/CookingGameManager.h"
+#include "games/maze/cooking/CookingDrag.h"
+
+#include "learning/WaitExtention.h"
+#include "speech/tts/TtsManager.h"
+
+#include "backend/localization/StringExtension.h"
+#include "backend/net/ValidateData.h"
+#include "backend/scenes/LoadingSceneManager.h"
+#include "backend/storage/DownloadFuntion.h"
+#include "foundation/ui/UiBuild.h"
+#include "foundation/ui/UniversalPause.h"
+#include "foundation/ui/VorlexDialog.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/math/Random.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace CookingGame {
+namespace {
+
+constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void GoHome() {
+    if (auto* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::newLearningPath);
+}
+
+} // namespace
+
+void CookingGameManager::Start() {
+    Show(alphaIntroPanel, true);
+    SetButton(false, false);
+    if (startCookingButton) startCookingButton->onClick().AddListener(this, [this] { Cook(); });
+}
+
+void CookingGameManager::Play(CookingGameData set, std::function<void()> boardUp, std::function<void()> ended) {
+    data = std::move(set);
+    boardUp_ = std::move(boardUp);
+    ended_ = std::move(ended);
+    ValidateData::Instance()->Link(data.GetURI(), engine::BindTo(this, [this] {
+                                       SetBlockPanel(false, false, true, false);
+                                       Download();
+                                   }));
+}
+
+void CookingGameManager::Download() {
+    listSpriteProduct.resize(data.recipe_infos.size());
+    const auto fetch = [this](const std::string& uri, std::function<void(std::shared_ptr<engine::Sprite>)> store) {
+        ++awaited_;
+        DownloadFuntion::Instance()->LoadSprite(
+            uri, engine::BindTo(this, [this, store = std::move(store)](std::shared_ptr<engine::Sprite> sprite) {
+                if (sprite) store(sprite);
+                Arrived(sprite != nullptr);
+            }));
+    };
+    fetch(data.bg_uri, [this](auto sprite) { wall->sprite(sprite); });
+    fetch(data.table_uri, [this](auto sprite) { table->sprite(sprite); });
+    if (!data.microwave_uri.empty()) fetch(data.microwave_uri, [this](auto sprite) { microwave->sprite(sprite); });
+    for (const ItemInfo& item : data.item_infos)
+        fetch(item.image_uri, [this, word = item.word](auto sprite) { itemDict[word] = sprite; });
+    for (std::size_t i = 0; i < data.recipe_infos.size(); ++i)
+        fetch(data.recipe_infos[i].product_infos.image_uri, [this, i](auto sprite) { listSpriteProduct[i] = sprite; });
+    listSpriteDecorateObj.resize(data.decorate_images.size());
+    for (std::size_t i = 0; i < data.decorate_images.size(); ++i)
+        fetch(data.decorate_images[i].image_uri, [this, i](auto sprite) { listSpriteDecorateObj[i] = sprite; });
+}
+
+void CookingGameManager::Arrived(bool ok) {
+    --awaited_;
+    failed_ = failed_ || !ok;
+    if (awaited_ > 0 || setUp_) return;
+    setUp_ = true;
+    if (failed_) {
+        // A kitchen whose pictures are not all in cannot be laid out: it says so and leads home.
+        VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
+        VorlexDialog::Show(VorlexDialog::Type::System, StringExtension::Translate("Download Failed"),
+                           VorlexDialog::ButtonType::SubmitOnly, &ValidateData::OpenHome, nullptr);
+        return;
+    }
+    SetupData();
+}
+
+void CookingGameManager::SetupData() {
+    for (std::size_t i = 0; i < data.item_infos.size(); ++i) {
+        MakeItem(data.item_infos[i].word, QuorUI::MakeRect(data.item_infos[i].word + "Slot", groupItems.get(),
+                                                           QuorUI::At({}, {100.0f, 100.0f})));
+    }
+    for (std::size_t i = 0; i < data.recipe_infos.size(); ++i) {
+        const std::size_t count = data.recipe_infos[i].ingredient_items.size();
+        engine::Image* card = QuorUI::MakeImage(
+            "Recipe", allRecipe.get(),
+            QuorUI::At({}, count == 2 ? engine::Vector2{410.0f, 127.0f} : engine::Vector2{588.0f, 130.0f}));
+        card->raycastTarget(false);
+        card->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+        for (const std::string& word : data.recipe_infos[i].ingredient_items) {
+            engine::Image* picture = QuorUI::MakeImage(word, card->transform(), QuorUI::At({}, {110.0f, 110.0f}));
+            picture->sprite(itemDict[word]);
+            picture->raycastTarget(false);
+            picture->gameObject()->tag("ItemIngredient");
+        }
+        engine::Image* dish = QuorUI::MakeImage("Product", card->transform(), QuorUI::At({}, {110.0f, 110.0f}));
+        dish->sprite(listSpriteProduct[i]);
+        dish->raycastTarget(false);
+        card->gameObject()->SetActive(false);
+    }
+    for (std::size_t i = 0; i < data.decorate_images.size(); ++i) {
+        const ObjRect& rect = data.decorate_images[i].object_rect;
+        const auto fraction = [](const std::string& percent) { return ReadDecimal(percent).value_or(0.0f) / 100.0f; };
+        engine::Image* decoration = QuorUI::MakeImage("Decoration", decorateItemGroup.get(), QuorUI::Fill());
+        decoration->rectTransform()->anchorMin({fraction(rect.startX), fraction(rect.startY)});
+        decoration->rectTransform()->anchorMax({fraction(rect.endX), fraction(rect.endY)});
+        decoration->sprite(listSpriteDecorateObj[i]);
+        decoration->raycastTarget(false);
+    }
+    SetCurrentRecipe();
+    if (boardUp_) boardUp_();
+    if (data.tts_message.empty()) return SetStart();
+    TtsManager::Instance()->Speak(data.tts_message, data.voice_name, engine::BindTo(this, [this] { SetStart(); }));
+}
+
+engine::GameObject* CookingGameManager::Card(int index) const { return allRecipe->GetChild(index)->gameObject(); }
+
+Drag* CookingGameManager::MakeItem(const std::string& word, engine::Transform* slot) {
+    engine::GameObject* object = engine::Object::Instantiate(itemClone, slot, false);
+    object->name(word);
+    auto* drag = object->GetComponent<Drag>();
+    drag->word = word;
+    drag->manager = this;
+    drag->dragGroup = dragGroup;
+    drag->image->sprite(itemDict[word]);
+    object->SetActive(true);
+    return drag;
+}
+
+void CookingGameManager::SetCurrentRecipe() { Card(round)->SetActive(true); }
+
+void CookingGameManager::SetStart() {
+    if (isStart) return;
+    Show(alphaIntroPanel, false);
+    if (auto* pause = UniversalPause::Instance()) pause->SetEvent([] { GoHome(); }, nullptr, nullptr);
+    isStart = true;
+}
+
+void CookingGameManager::SetBlockPanel(bool onTable, bool onMicrowave, bool onCharacter, bool onBin) {
+    Show(blockOnTable, onTable);
+    Show(blockOnMicrowave, onMicrowave);
+    Show(blockOnCharacter, onCharacter);
+    Show(blockOnBin, onBin);
+}
+
+void CookingGameManager::SetDropZone(bool shown) { Show(dropMicrowave, shown); }
+
+void CookingGameManager::SetButton(bool enabled, bool green) {
+    if (!startCookingButton) return;
+    startCookingButton->interactable(enabled);
+    startCookingButton->image()->color(green ? kGreen : kGrey);
+}
+
+void CookingGameManager::CheckRecipe(Drag& item) {
+    item.transform()->localScale({2.0f, 2.0f, 1.0f});
+    ++countDrag;
+    if (countDrag != static_cast<int>(data.recipe_infos[round].ingredient_items.size())) return;
+    SetBlockPanel(true, false, true, false);
+    SetButton(true, true);
+    isFully = true;
+}
+
+void CookingGameManager::TakenOut() {
+    --countDrag;
+    isFully = false;
+    SetButton(false, false);
+    SetBlockPanel(false, false, true, false);
+}
+
+bool CookingGameManager::Matches() const {
+    std::vector<std::string> inside;
+    for (int i = 0; i < itemInMicrowave->childCount(); ++i)
+        if (auto* drag = itemInMicrowave->GetChild(i)->gameObject()->GetComponent<Drag>()) inside.push_back(drag->word);
+    std::vector<std::string> needed = data.recipe_infos[round].ingredient_items;
+    std::ranges::sort(inside);
+    std::ranges::sort(needed);
+    return inside == needed;
+}
+
+void CookingGameManager::Cook() {
+    if (!isFully || cooking) return;
+    cooking = true;
+    const bool good = Matches();
+    SetButton(false, false);
+    countDrag = 0;
+    SetBlockPanel(true, false, false, false);
+    for (int i = itemInMicrowave->childCount() - 1; i >= 0; --i)
+        engine::Object::Destroy(itemInMicrowave->GetChild(i)->gameObject());
+    WaitExtention::Wait(this, kBeforeWorking, [this, good] {
+        WaitExtention::Wait(this, kWorking, [this, good] {
+            engine::GameObject* object = engine::Object::Instantiate(productClone, itemInMicrowave.get(), false);
+            auto* dish = object->GetComponent<Drag>();
+            dish->manager = this;
+            dish->dragGroup = dragGroup;
+            dish->isProduct = true;
+            dish->isStayInMicrowave = true;
+            dish->good = good;
+            const std::size_t picture =
+                good ? round : engine::Random::Range(0, static_cast<int>(listSpriteProduct.size()));
+            dish->image->sprite(listSpriteProduct[picture]);
+            dish->image->color(good ? engine::Color::white() : kGrey);
+            if (good) object->name(data.recipe_infos[round].product_infos.word);
+            object->SetActive(true);
+            SetBlockPanel(true, true, true, false);
+            WaitExtention::Wait(this, kBeforeBack + kBack, [this] { SetBlockPanel(true, false, false, true); });
+        });
+    });
+}
+
+void CookingGameManager::Eaten(Drag& dish) {
+    const bool good = dish.good;
+    engine::Object::Destroy(dish.gameObject());
+    cooking = false;
+    isFully = false;
+    SetBlockPanel(false, false, true, false);
+    if (good) PopoutCurrentRecipe();
+}
+
+void CookingGameManager::Binned() {
+    cooking = false;
+    isFully = false;
+    SetBlockPanel(false, false, true, true);
+}
+
+void CookingGameManager::PopoutCurrentRecipe() {
+    Card(round)->SetActive(false);
+    ++round;
+    if (round < static_cast<int>(data.recipe_infos.size())) return SetCurrentRecipe();
+    engine::Debug::Log("End Game");
+    if (auto* pause = UniversalPause::Instance()) pause->Hide();
+    SetBlockPanel(true, true, true, true);
+    WaitExtention::Wait(this, kBeforeCheer, [this] {
+        if (ended_) ended_();
+    });
+}
+
+} // namespace CookingGame

@@ -1,0 +1,106 @@
+#pragma once
+#include "games/maze/cooking/CookingGameData.h"
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/Ref.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Sprite;
+class Transform;
+} // namespace engine
+
+namespace CookingGame {
+
+class Drag;
+
+// The kitchen's spine: it downloads the set's pictures, lays out the table,
+// the recipe cards and the decorations, and runs the recipes in turn. What
+// lies in the microwave when the cook button is pressed makes a good dish
+// exactly when it is the recipe's ingredients, each as often as listed; a
+// good dish eaten moves on, and the last one ends the game.
+class CookingGameManager : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kGameKey = "COOKING_GAME";
+    static constexpr float kShrinkSeconds = 1.0f;
+    static constexpr float kBeforeWorking = 1.5f;
+    static constexpr float kWorking = 6.0f;
+    static constexpr float kBeforeBack = 2.0f;
+    static constexpr float kBack = 1.0f;
+    static constexpr float kBeforeCheer = 1.0f;
+
+    // Set in the scene.
+    engine::Ref<engine::GameObject> alphaIntroPanel;
+    engine::Ref<engine::GameObject> blockOnTable, blockOnMicrowave, blockOnCharacter, blockOnBin;
+    engine::Ref<engine::GameObject> dropMicrowave;
+    engine::Ref<engine::Transform> itemInMicrowave;
+    engine::Ref<engine::Transform> groupItems;
+    engine::Ref<engine::Transform> allRecipe;
+    engine::Ref<engine::Transform> dragGroup;
+    engine::Ref<engine::Transform> decorateItemGroup;
+    engine::Ref<engine::Button> startCookingButton;
+    engine::Ref<engine::Image> wall, table, microwave;
+    engine::ObjectTemplate itemClone, productClone;
+
+    // The game's state.
+    CookingGameData data;
+    std::map<std::string, std::shared_ptr<engine::Sprite>> itemDict;
+    std::vector<std::shared_ptr<engine::Sprite>> listSpriteProduct;
+    std::vector<std::shared_ptr<engine::Sprite>> listSpriteDecorateObj;
+    int round = 0;
+    int countDrag = 0;
+    bool isStart = false;
+    bool isFully = false;
+    bool cooking = false;
+
+    // What the game's activity hands over: the set, what to run once the
+    // kitchen is laid out (the loading screen goes) and the game's end.
+    void Play(CookingGameData set, std::function<void()> boardUp, std::function<void()> ended);
+
+    // Shows each blocker whose argument is true.
+    void SetBlockPanel(bool onTable, bool onMicrowave, bool onCharacter, bool onBin);
+    void SetDropZone(bool shown);
+    // A table item of the word at the slot's place (the copy a picked-up item leaves).
+    Drag* MakeItem(const std::string& word, engine::Transform* slot);
+    // An ingredient put into the microwave; one taken out of it.
+    void CheckRecipe(Drag& item);
+    void TakenOut();
+    // The cook button's listener.
+    void Cook();
+    // A dish fed to the mascot, or one thrown into the bin.
+    void Eaten(Drag& dish);
+    void Binned();
+    // The current recipe's card.
+    engine::GameObject* Card(int index) const;
+
+protected:
+    void Start() override;
+
+private:
+    void Download();
+    void Arrived(bool ok);
+    void SetupData();
+    void SetCurrentRecipe();
+    void SetStart();
+    void SetButton(bool enabled, bool green);
+    void PopoutCurrentRecipe();
+    bool Matches() const;
+
+    std::function<void()> boardUp_;
+    std::function<void()> ended_;
+    std::size_t awaited_ = 0;
+    bool failed_ = false;
+    bool setUp_ = false;
+};
+
+} // namespace CookingGame

@@ -1,0 +1,144 @@
+#include "games/maze/cooking/CookingScene.h"
+
+#include "games/maze/cooking/CookingDrag.h"
+#include "games/maze/cooking/CookingGameActivity.h"
+#include "games/maze/cooking/CookingGameManager.h"
+
+#include "learning/ActivitySceneParts.h"
+
+#include "backend/scenes/SceneName.h"
+#include "foundation/ui/CentredLabel.h"
+#include "foundation/ui/UiBuild.h"
+
+#include "engine/bundles/ResourceAssets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/text/EnumNames.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace CookingScene {
+namespace {
+
+constexpr engine::Vector2 kLayout{1280.0f, 720.0f};
+constexpr engine::Vector2 kItemSize{80.0f, 80.0f};
+constexpr engine::Vector2 kDishSize{160.0f, 160.0f};
+constexpr QuorUI::RectLayout kTable = QuorUI::At({0.0f, -250.0f}, {1280.0f, 220.0f});
+constexpr QuorUI::RectLayout kCards = QuorUI::At({0.0f, 280.0f}, {600.0f, 140.0f});
+constexpr QuorUI::RectLayout kMicrowave = QuorUI::At({-300.0f, 60.0f}, {480.0f, 260.0f});
+constexpr QuorUI::RectLayout kCookButton = QuorUI::At({-300.0f, -105.0f}, {200.0f, 60.0f});
+constexpr QuorUI::RectLayout kMascot = QuorUI::At({250.0f, 20.0f}, {260.0f, 260.0f});
+constexpr QuorUI::RectLayout kBin = QuorUI::At({560.0f, 20.0f}, {120.0f, 160.0f});
+constexpr engine::Vector2 kSkip{110.0f, 110.0f};
+constexpr engine::Vector2 kSkipAt{-570.0f, 300.0f};
+constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
+
+std::shared_ptr<engine::Sprite> Picture(const std::string& path) {
+    return engine::Resources::Load<engine::Sprite>(path);
+}
+
+engine::GameObject* BuildDraggable(const char* name, engine::Vector2 size) {
+    engine::Image* image = QuorUI::MakeImage(name, nullptr, QuorUI::At({}, size));
+    engine::GameObject* object = image->gameObject();
+    auto* drag = object->AddComponent<CookingGame::Drag>();
+    drag->image = image;
+    drag->rectTransform = image->rectTransform();
+    drag->canvasGroup = object->AddComponent<engine::CanvasGroup>();
+    object->SetActive(false);
+    return object;
+}
+
+engine::GameObject* BuildItem() { return BuildDraggable("Item", kItemSize); }
+engine::GameObject* BuildProduct() { return BuildDraggable("Product", kDishSize); }
+
+engine::Image* Zone(const std::string& name, engine::Transform* parent, const QuorUI::RectLayout& layout,
+                    CookingGame::Drop::Zone kind, const std::string& picture) {
+    engine::Image* image = QuorUI::MakeImage(name, parent, layout);
+    image->sprite(Picture(picture));
+    auto* drop = image->gameObject()->AddComponent<CookingGame::Drop>();
+    drop->zone = kind;
+    return image;
+}
+
+engine::GameObject* Blocker(const std::string& name, engine::Transform* parent, const QuorUI::RectLayout& layout) {
+    engine::Image* cover = QuorUI::MakeImage(name, parent, layout);
+    cover->color(kClear);
+    cover->gameObject()->SetActive(false);
+    return cover->gameObject();
+}
+
+} // namespace
+
+void RegisterTemplates() {
+    engine::ObjectTemplate::FindOrRegister(kItem, &BuildItem);
+    engine::ObjectTemplate::FindOrRegister(kProduct, &BuildProduct);
+}
+
+void Build(engine::Scene) {
+    RegisterTemplates();
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::GameObject* managerObject = engine::GameObject::Create("CookingGameManager");
+    managerObject->SetActive(false);
+    auto* manager = managerObject->AddComponent<CookingGame::CookingGameManager>();
+    manager->itemClone = engine::ObjectTemplate::Find(kItem);
+    manager->productClone = engine::ObjectTemplate::Find(kProduct);
+
+    engine::Canvas* canvas = QuorUI::MakeScreenCanvas("CookingCanvas", 0, kLayout);
+    auto* root = canvas->GetComponent<engine::RectTransform>();
+    manager->wall = QuorUI::MakeImage("Wall", root, QuorUI::Fill());
+    manager->wall->sprite(Picture("Scenes/Games/CookingGame/Kitchen"));
+    manager->wall->raycastTarget(false);
+    manager->table = QuorUI::MakeImage("Table", root, kTable);
+    manager->table->raycastTarget(false);
+    engine::RectTransform* items = QuorUI::MakeRect("GroupItems", root, kTable);
+    items->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    manager->groupItems = items;
+    manager->allRecipe = QuorUI::MakeRect("AllRecipe", root, kCards);
+    manager->decorateItemGroup = QuorUI::MakeRect("DecorateItemGroup", root, QuorUI::Fill());
+
+    manager->microwave =
+        Zone("Microwave", root, kMicrowave, CookingGame::Drop::Zone::Microwave, "Scenes/Games/CookingGame/microwave");
+    auto* microwaveDrop = manager->microwave->GetComponent<CookingGame::Drop>();
+    manager->itemInMicrowave = QuorUI::MakeRect("ItemInMicrowave", manager->microwave->transform(), QuorUI::Fill());
+    microwaveDrop->pointDrop = manager->itemInMicrowave;
+    manager->dropMicrowave = Blocker("DropMicrowave", manager->microwave->transform(), QuorUI::Fill());
+    engine::Button* cook = QuorUI::MakeButton("StartCooking", root, kCookButton);
+    cook->image()->sprite(Picture("UI/Button"));
+    QuorUI::MakeCentredLabel("Label", cook->transform(), QuorUI::Fill(), 36, "Cook");
+    manager->startCookingButton = cook;
+    Zone("DropCharacter", root, kMascot, CookingGame::Drop::Zone::Character, "Scenes/Games/CookingGame/Pira");
+    engine::Image* bin = Zone("DropGarbage", root, kBin, CookingGame::Drop::Zone::Bin, "Scenes/Games/CookingGame/bin");
+    bin->gameObject()->tag("Bin");
+
+    manager->blockOnTable = Blocker("BlockOnTable", root, kTable);
+    manager->blockOnMicrowave = Blocker("BlockOnMicrowave", root, kMicrowave);
+    manager->blockOnCharacter = Blocker("BlockOnCharacter", root, kMascot);
+    manager->blockOnBin = Blocker("BlockOnBin", root, kBin);
+    engine::RectTransform* dragGroup = QuorUI::MakeRect("DragGroup", root, QuorUI::Fill());
+    engine::Image* veil = QuorUI::MakeImage("AlphaIntroPanel", root, QuorUI::Fill());
+    veil->color(kDim);
+    manager->alphaIntroPanel = veil->gameObject();
+    ActivitySceneParts::AddHomeSkip(root, kSkip, kSkipAt);
+    managerObject->SetActive(true);
+    manager->dragGroup = dragGroup;
+
+    auto* activity = ActivitySceneParts::AddActivity<CookingGame::CookingGameActivity>(root->gameObject());
+    activity->manager = manager;
+}
+
+GameModule Module() {
+    return {.name = "CookingGame",
+            .scene = engine::EnumName(SceneName::CookingGame),
+            .build = &Build,
+            .gameTypes = {CookingGame::CookingGameManager::kGameKey},
+            .registerTemplates = &RegisterTemplates};
+}
+
+} // namespace CookingScene

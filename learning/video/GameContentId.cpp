@@ -60,4 +60,15 @@ Choice Choose() {
     return {Source::Lesson, game->game_id};
 }
 
+std::optional<GameData> OneSetGame(const std::string& gameType, const std::optional<std::string>& id) {
+    if (!id) return std::nullopt;
+    GameData game;
+    game.game_type = gameType;
+    game.game_id = *id;
+    game.sub_id_list = {*id};
+    return game;
+}
+
+std::optional<GameData> ChosenSetGame(const std::string& gameType) { return OneSetGame(gameType, Choose().id); }
+
 } // namespace GameContentId

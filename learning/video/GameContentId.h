@@ -1,4 +1,6 @@
 #pragma once
+#include "learning/UnitInfo.h"
+
 #include <optional>
 #include <string>
 
@@ -20,5 +22,11 @@ struct Choice {
 // "Missing TypeAccessException [<type>]"; a lesson cell whose game lists no
 // sub_id_list entry logs "IndexOutOfRangeException"; neither names an id.
 Choice Choose();
+
+// The game that plays one set: of the type, with the set's id as its game id and as its one
+// sub_id_list entry; nothing without an id.
+std::optional<GameData> OneSetGame(const std::string& gameType, const std::optional<std::string>& id);
+// The one-set game of the type whose set the rule chooses (Choose).
+std::optional<GameData> ChosenSetGame(const std::string& gameType);
 
 } // namespace GameContentId

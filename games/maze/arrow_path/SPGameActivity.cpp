@@ -9,13 +9,7 @@
 namespace ArrowPath {
 
 std::optional<GameData> SPGameActivity::PlayedGame() const {
-    const std::optional<std::string> id = GameContentId::Choose().id;
-    if (!id) return std::nullopt;
-    GameData game;
-    game.game_type = SPGameManager::kGameKey;
-    game.game_id = *id;
-    game.sub_id_list = {*id};
-    return game;
+    return GameContentId::ChosenSetGame(SPGameManager::kGameKey);
 }
 
 std::optional<std::vector<SequenceGameData>> SPGameActivity::ReadSets(const std::string& reply) const {

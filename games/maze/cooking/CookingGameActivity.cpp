@@ -18,13 +18,7 @@ std::optional<CookingGameData> Read(const std::string& reply) {
 } // namespace
 
 std::optional<GameData> CookingGameActivity::PlayedGame() const {
-    const std::optional<std::string> id = GameContentId::Choose().id;
-    if (!id) return std::nullopt;
-    GameData game;
-    game.game_type = CookingGameManager::kGameKey;
-    game.game_id = *id;
-    game.sub_id_list = {*id};
-    return game;
+    return GameContentId::ChosenSetGame(CookingGameManager::kGameKey);
 }
 
 std::optional<std::string> CookingGameActivity::CheckContent(const std::string& reply, const GameData&) const {

@@ -7,13 +7,7 @@
 #include "engine/json/JsonUtility.h"
 
 std::optional<GameData> LRGameActivity::PlayedGame() const {
-    const std::optional<std::string> id = GameContentId::Choose().id;
-    if (!id) return std::nullopt;
-    GameData game;
-    game.game_type = LRGameManager::kGameKey;
-    game.game_id = *id;
-    game.sub_id_list = {*id};
-    return game;
+    return GameContentId::ChosenSetGame(LRGameManager::kGameKey);
 }
 
 std::optional<std::vector<LabyrinthGameData>> LRGameActivity::ReadSets(const std::string& reply) const {

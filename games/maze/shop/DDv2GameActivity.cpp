@@ -7,13 +7,7 @@
 #include "engine/json/JsonUtility.h"
 
 std::optional<GameData> DDv2GameActivity::PlayedGame() const {
-    const std::optional<std::string> id = GameContentId::Choose().id;
-    if (!id) return std::nullopt;
-    GameData game;
-    game.game_type = DDv2GameManager::kGameKey;
-    game.game_id = *id;
-    game.sub_id_list = {*id};
-    return game;
+    return GameContentId::ChosenSetGame(DDv2GameManager::kGameKey);
 }
 
 std::optional<std::string> DDv2GameActivity::CheckContent(const std::string& reply, const GameData&) const {

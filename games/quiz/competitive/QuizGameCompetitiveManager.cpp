@@ -41,12 +41,7 @@ std::optional<GameData> QuizGameCompetitiveManager::PlayedGame() const {
         const std::optional<GameData> lesson = LessonActivity::GetActiveGameData();
         if (lesson && !lesson->sub_id_list.empty()) id = lesson->sub_id_list.front();
     }
-    if (!id) return std::nullopt;
-    GameData game;
-    game.game_type = kGameKey;
-    game.game_id = *id;
-    game.sub_id_list = {*id};
-    return game;
+    return GameContentId::OneSetGame(kGameKey, id);
 }
 
 std::optional<std::vector<QuizGameCompetitiveData::QuestionFrom>>

@@ -61,12 +61,7 @@ std::optional<GameData> QuizGameActivity::PlayedGame() const {
     if (IsTopicQuiz()) id = HomeDataCenter::Instance()->ActiveTopicQuiz();
     else if (Draws()) id = drawnId_;
     else id = GameContentId::Choose().id;
-    if (!id) return std::nullopt;
-    GameData game;
-    game.game_type = QuizGameManager::kGameKey;
-    game.game_id = *id;
-    game.sub_id_list = {*id};
-    return game;
+    return GameContentId::OneSetGame(QuizGameManager::kGameKey, id);
 }
 
 std::optional<std::vector<QuestionFrom>> QuizGameActivity::ReadSets(const std::string& reply) const {

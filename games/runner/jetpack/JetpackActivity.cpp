@@ -15,12 +15,8 @@ std::optional<GameData> JetpackActivity::PlayedGame() const {
     const std::optional<GameData> active = LessonActivity::GetActiveGameData();
     const std::optional<std::string> id =
         active && active->game_type == kGameKey ? GameContentId::Choose().id : std::optional<std::string>(standaloneId);
-    if (!id || id->empty()) return std::nullopt;
-    GameData game;
-    game.game_type = kGameKey;
-    game.game_id = *id;
-    game.sub_id_list = {*id};
-    return game;
+    if (id && id->empty()) return std::nullopt;
+    return GameContentId::OneSetGame(kGameKey, id);
 }
 
 std::optional<std::string> JetpackActivity::CheckContent(const std::string& reply, const GameData&) const {

@@ -17,13 +17,7 @@ std::optional<RunningGame::RunningGameData> Read(const std::string& reply) {
 } // namespace
 
 std::optional<GameData> DrivingGameActivity::PlayedGame() const {
-    const std::optional<std::string> id = GameContentId::Choose().id;
-    if (!id) return std::nullopt;
-    GameData game;
-    game.game_type = RDGameManager::kGameKey;
-    game.game_id = *id;
-    game.sub_id_list = {*id};
-    return game;
+    return GameContentId::ChosenSetGame(RDGameManager::kGameKey);
 }
 
 std::optional<std::string> DrivingGameActivity::CheckContent(const std::string& reply, const GameData&) const {

@@ -22,13 +22,7 @@ bool Known(int code) { return code >= 0 && code < kKinds; }
 } // namespace
 
 std::optional<GameData> RunningGameActivity::PlayedGame() const {
-    const std::optional<std::string> id = GameContentId::Choose().id;
-    if (!id) return std::nullopt;
-    GameData game;
-    game.game_type = GameManager::kGameKey;
-    game.game_id = *id;
-    game.sub_id_list = {*id};
-    return game;
+    return GameContentId::ChosenSetGame(GameManager::kGameKey);
 }
 
 std::optional<std::string> RunningGameActivity::Unplayable(const RunningGameData& set) {

@@ -18,13 +18,7 @@ std::optional<ShootingArrowData> Read(const std::string& reply) {
 } // namespace
 
 std::optional<GameData> ShootingArrowActivity::PlayedGame() const {
-    const std::optional<std::string> id = GameContentId::Choose().id;
-    if (!id) return std::nullopt;
-    GameData game;
-    game.game_type = ShootingArrowManager::kGameKey;
-    game.game_id = *id;
-    game.sub_id_list = {*id};
-    return game;
+    return GameContentId::ChosenSetGame(ShootingArrowManager::kGameKey);
 }
 
 std::optional<std::string> ShootingArrowActivity::CheckContent(const std::string& reply, const GameData&) const {

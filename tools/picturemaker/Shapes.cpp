@@ -136,6 +136,13 @@ bool Help(Point p) {
     return hook || stem || InCircle(p, {0.0f, -0.52f}, 0.11f);
 }
 
+// Three dots in a row: something is on its way.
+bool Wait(Point p) {
+    for (const float x : {-0.4f, 0.0f, 0.4f})
+        if (InCircle(p, {x, 0.0f}, 0.13f)) return true;
+    return false;
+}
+
 const std::map<std::string, std::function<bool(Point)>>& Glyphs() {
     static const std::map<std::string, std::function<bool(Point)>> glyphs{
         {"back",
@@ -180,6 +187,7 @@ const std::map<std::string, std::function<bool(Point)>>& Glyphs() {
         {"board", Board},
         {"screen", Monitor},
         {"help", Help},
+        {"wait", Wait},
     };
     return glyphs;
 }

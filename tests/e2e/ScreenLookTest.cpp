@@ -24,7 +24,6 @@ constexpr int kSmallWidth = 1280, kSmallHeight = 720;
 // the check for them is left out until their builders name pictures for those images.
 const std::map<std::string, std::string> kWhiteBoxesLeft = {
     {"playroom", "a box in the top corner"},
-    {"game-DG", "the word page's cards and buttons"},
 };
 
 // A label as a run with --screenshot reports it: its button, its text, the pixels its glyphs

@@ -144,6 +144,12 @@ bool Again(Point p) {
     return ring || InPolygon(p, head, 3);
 }
 
+// A cross of two bars: close.
+bool Close(Point p) {
+    return NearSegment(p, {-0.42f, -0.42f}, {0.42f, 0.42f}, 0.13f) ||
+           NearSegment(p, {-0.42f, 0.42f}, {0.42f, -0.42f}, 0.13f);
+}
+
 // Three dots in a row: something is on its way.
 bool Wait(Point p) {
     for (const float x : {-0.4f, 0.0f, 0.4f})
@@ -197,6 +203,7 @@ const std::map<std::string, std::function<bool(Point)>>& Glyphs() {
         {"help", Help},
         {"wait", Wait},
         {"again", Again},
+        {"close", Close},
     };
     return glyphs;
 }

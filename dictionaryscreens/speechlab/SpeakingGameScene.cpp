@@ -177,10 +177,7 @@ void BuildSpeakingGame() {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::Canvas* canvas = QuorUI::MakeCanvas("SpeechLabCanvas", kLayout, 0);
     engine::Transform* root = canvas->transform();
-    // The lab's ground under all its panels.
-    engine::Image* ground = QuorUI::MakeImage("Background", root, QuorUI::Fill());
-    ground->sprite(engine::Resources::Load<engine::Sprite>("Backgrounds/SpeechLab"));
-    ground->raycastTarget(false);
+    SpeakingScreens::MakeGround(root);
     SpeakingScreens::MakeSlideMarkers(root);
 
     engine::GameObject* object = engine::GameObject::Create("DicVovodeGame");

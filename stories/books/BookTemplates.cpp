@@ -4,32 +4,54 @@
 
 #include "foundation/ui/UiBuild.h"
 
+#include <initializer_list>
+#include <memory>
+
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace ESL::BookTemplates {
 
 namespace {
 
-constexpr engine::Vector2 kCoverSize{220, 300};
+constexpr engine::Vector2 kCoverSize{120, 160};
+constexpr float kCoverStep = 150;
 constexpr QuorUI::RectLayout kCoverFrame = QuorUI::Fill();
-constexpr QuorUI::RectLayout kCoverPicture = QuorUI::At({0, 20}, {200, 240});
-constexpr QuorUI::RectLayout kNameBand{.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {0, 56}};
-constexpr QuorUI::RectLayout kTagBadge = QuorUI::At({-60, 130}, {110, 40});
-constexpr QuorUI::RectLayout kPlayButton = QuorUI::At({0, 20}, {80, 80});
-constexpr QuorUI::RectLayout kDescriptionButton = QuorUI::At({80, 130}, {44, 44});
-constexpr QuorUI::RectLayout kReloadButton = QuorUI::At({-80, -100}, {44, 44});
-constexpr QuorUI::RectLayout kLoading = QuorUI::At({0, 20}, {64, 64});
+constexpr QuorUI::RectLayout kCoverPicture = QuorUI::At({0, 12}, {108, 124});
+constexpr QuorUI::RectLayout kNameBand{.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {0, 34}};
+constexpr QuorUI::RectLayout kTagBadge = QuorUI::At({-24, 70}, {84, 28});
+constexpr QuorUI::RectLayout kPlayButton = QuorUI::At({0, 12}, {48, 48});
+constexpr QuorUI::RectLayout kDescriptionButton = QuorUI::At({44, 64}, {28, 28});
+constexpr QuorUI::RectLayout kReloadButton = QuorUI::At({-44, -46}, {28, 28});
+constexpr QuorUI::RectLayout kLoading = QuorUI::At({0, 12}, {40, 40});
 
-constexpr engine::Vector2 kShelfSize{1200, 360};
-constexpr QuorUI::RectLayout kShelfLabel{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 48}};
+// Shelves stand in a column from the top of the shelf page, covers in a row from the left.
+constexpr engine::Vector2 kShelfSize{1200, 200};
+constexpr float kShelfTop = 70;
+constexpr float kShelfStep = 205;
+constexpr QuorUI::RectLayout kShelfLabel{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 32}};
 constexpr QuorUI::RectLayout kShelfRow{
-    .anchorMin = {0, 0}, .anchorMax = {1, 1}, .pivot = {0, 0.5f}, .position = {0, -24}, .size = {0, -48}};
-constexpr QuorUI::RectLayout kScrollHint = QuorUI::At({560, 0}, {60, 60});
+    .anchorMin = {0, 0}, .anchorMax = {1, 1}, .pivot = {0, 0.5f}, .position = {0, -16}, .size = {0, -32}};
+constexpr QuorUI::RectLayout kScrollHint = QuorUI::At({570, -16}, {48, 48});
+constexpr float kFirstCoverX = 80;
+
+engine::Button* PictureButton(const char* name, engine::Transform* parent, const QuorUI::RectLayout& layout) {
+    engine::Button* button = QuorUI::MakeButton(name, parent, layout);
+    button->image()->sprite(Picture(name));
+    button->gameObject()->SetActive(false);
+    return button;
+}
 
 } // namespace
+
+std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
+    return engine::Resources::Load<engine::Sprite>("Scenes/Books/" + name);
+}
 
 CoverBook* MakeCover(engine::Transform* parent) {
     engine::Button* root = QuorUI::MakeButton("CoverBook", parent, kCoverSize);
@@ -40,19 +62,25 @@ CoverBook* MakeCover(engine::Transform* parent) {
     cover->nameBand = engine::Ref<engine::Image>(QuorUI::MakeImage("NameBand", root->transform(), kNameBand));
     cover->BookName =
         engine::Ref<engine::Text>(QuorUI::MakeText("BookName", cover->nameBand->transform(), QuorUI::Fill()));
+    // The cover's pictures let a tap through to the cover's own button.
+    for (engine::Graphic* shown : std::initializer_list<engine::Graphic*>{
+             cover->coverColor.get(), cover->coverImage.get(), cover->nameBand.get(), cover->BookName.get()})
+        shown->raycastTarget(false);
     engine::Image* tag = QuorUI::MakeImage("TagImg", root->transform(), kTagBadge);
+    tag->sprite(Picture("Badge"));
     cover->tagImg = engine::Ref<engine::Image>(tag);
     cover->tagText = engine::Ref<engine::Text>(QuorUI::MakeText("TagText", tag->transform(), QuorUI::Fill()));
+    tag->raycastTarget(false);
+    cover->tagText->raycastTarget(false);
     tag->gameObject()->SetActive(false);
-    cover->playButton = engine::Ref<engine::Button>(QuorUI::MakeButton("PlayButton", root->transform(), kPlayButton));
+    cover->playButton = engine::Ref<engine::Button>(PictureButton("Play", root->transform(), kPlayButton));
     cover->descriptionButton =
-        engine::Ref<engine::Button>(QuorUI::MakeButton("DescriptionButton", root->transform(), kDescriptionButton));
-    cover->reloadImageButton =
-        engine::Ref<engine::Button>(QuorUI::MakeButton("ReloadImageButton", root->transform(), kReloadButton));
-    for (const auto& button : {cover->playButton, cover->descriptionButton, cover->reloadImageButton})
-        button->gameObject()->SetActive(false);
-    cover->animationLoad =
-        engine::Ref<engine::GameObject>(QuorUI::MakeImage("AnimationLoad", root->transform(), kLoading)->gameObject());
+        engine::Ref<engine::Button>(PictureButton("Description", root->transform(), kDescriptionButton));
+    cover->reloadImageButton = engine::Ref<engine::Button>(PictureButton("Reload", root->transform(), kReloadButton));
+    engine::Image* loading = QuorUI::MakeImage("AnimationLoad", root->transform(), kLoading);
+    loading->sprite(Picture("Loading"));
+    loading->raycastTarget(false);
+    cover->animationLoad = engine::Ref<engine::GameObject>(loading->gameObject());
     return cover;
 }
 
@@ -60,10 +88,26 @@ BookShelf* MakeShelf(const std::string& name, engine::Transform* parent) {
     auto* shelf = QuorUI::MakeWith<BookShelf>(name, parent, kShelfSize);
     shelf->label = engine::Ref<engine::Text>(QuorUI::MakeText("Label", shelf->transform(), kShelfLabel));
     shelf->content = engine::Ref<engine::Transform>(QuorUI::MakeRect("Content", shelf->transform(), kShelfRow));
+    shelf->gameObject()->AddComponent<engine::Image>()->sprite(Picture("Shelf"));
     engine::Image* hint = QuorUI::MakeImage("ScrollHint", shelf->transform(), kScrollHint);
+    hint->sprite(Picture("ScrollHint"));
+    hint->raycastTarget(false);
     hint->gameObject()->SetActive(false);
     shelf->scrollHint = engine::Ref<engine::GameObject>(hint->gameObject());
     return shelf;
+}
+
+void PlaceShelf(BookShelf& shelf, int row) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(shelf.transform()))
+        rect->anchoredPosition({0, kShelfTop - kShelfStep * static_cast<float>(row)});
+}
+
+void PlaceCover(CoverBook& cover, int place) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(cover.transform());
+    if (!rect) return;
+    rect->anchorMin({0, 0.5f});
+    rect->anchorMax({0, 0.5f});
+    rect->anchoredPosition({kFirstCoverX + kCoverStep * static_cast<float>(place), 0});
 }
 
 } // namespace ESL::BookTemplates

@@ -1,18 +1,15 @@
 #pragma once
-#include "tests/support/EngineFixture.h"
-#include "tests/support/LoopbackServer.h"
+#include "tests/backend/RequestFixture.h"
 
 #include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
 
-// A data folder, a loopback server for the books' pictures and narrations, and
-// frames stepped until the server's answers are in.
-class BookFixture : public testing_support::EngineFixture {
+// The REST client and the books' pictures and narrations on a loopback server, a data
+// folder, and frames stepped until the server's answers are in.
+class BookFixture : public backend_testing::RequestFixture {
 protected:
-    testing_support::LoopbackServer server;
-
     std::string Url(const std::string& path) const { return server.BaseUrl() + path; }
     std::size_t Hits(const std::string& path) const;
     bool Pump(const std::function<bool()>& condition, int frames = 3000);

@@ -1,0 +1,42 @@
+#include "stories/books/OpenBookPanel.h"
+#include "stories/books/AutoFlip.h"
+#include "stories/books/Book.h"
+#include "stories/books/TTSController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+
+namespace ESL {
+
+void OpenBookPanel::Show() {
+    if (book) book->ResetCurrentPage();
+    if (autoFlip) autoFlip->PageFlipped();
+    if (book && book->page) book->page->sprite(noImageSprite);
+    gameObject()->SetActive(true);
+}
+
+void OpenBookPanel::Hide() { gameObject()->SetActive(false); }
+
+void OpenBookPanel::UpdateSprites() {
+    if (book) book->UpdateSprites();
+}
+
+int OpenBookPanel::CurrentPage() const { return book ? book->currentPage : 0; }
+
+int OpenBookPanel::TotalPageCount() const { return book ? book->TotalPageCount() : 0; }
+
+std::string OpenBookPanel::GetCurrentText() const { return book ? book->GetCurrentText() : std::string{}; }
+
+void OpenBookPanel::LoadContent(const BookInfo& bookInfo, const std::string& path) {
+    if (!book) return;
+    const std::size_t count = bookInfo.pages.size();
+    book->bookPages.assign(count, nullptr);
+    book->pageText.assign(count, std::string{});
+    book->contentSuccess.assign(count, false);
+    book->bookPagesSticker.assign(count, {});
+    if (ttsController) ttsController->ResetPages(static_cast<int>(count));
+    for (std::size_t i = 0; i < count; ++i) book->pageText[i] = bookInfo.pages[i].text;
+    book->LoadContent(bookInfo, path);
+}
+
+} // namespace ESL

@@ -6,6 +6,7 @@
 #include "foundation/ui/SpriteAnimate.h"
 #include "foundation/ui/UiBuild.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/OwnerBound.h"
 #include "engine/graphics/Sprite.h"
@@ -59,6 +60,7 @@ void Book::OnReceiveData(int index, std::shared_ptr<engine::Sprite> sprite, std:
                          StickerMap sheetDict) {
     if (index < 0 || index >= TotalPageCount()) return;
     const auto at = static_cast<std::size_t>(index);
+    engine::Debug::Log("[Book] page " + std::to_string(index) + " arrived" + (sprite ? "" : " without its picture"));
     if (clip) clip->name("page " + std::to_string(index));
     contentSuccess[at] = true;
     // A picture that never came shows as the empty page.

@@ -240,6 +240,7 @@ void BookController::BackToBookShelf() {
 }
 
 void BookController::ReadFinish() {
+    engine::Debug::Log("[BookController] finished " + currentBookID + " with " + std::to_string(StarAmount) + " stars");
     if (!IsRedirect) {
         UniversalPause::Instance()->Hide();
         UniversalBack::Instance()->Hide();

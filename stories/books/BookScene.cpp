@@ -65,6 +65,7 @@ constexpr engine::Vector2 kPrevAt{-480.0f, 0.0f};
 constexpr engine::Vector2 kNextAt{480.0f, 0.0f};
 constexpr engine::Vector2 kSpeakerAt{-90.0f, 0.0f};
 constexpr engine::Vector2 kReadAloudAt{90.0f, 0.0f};
+constexpr float kReadAloudScale = 0.45f;
 constexpr engine::Vector2 kSkip{120.0f, 80.0f};
 constexpr engine::Vector2 kSkipAt{kLayout.x / 2.0f - 2.0f * kSkip.x, kLayout.y / 2.0f - kSkip.y};
 
@@ -104,6 +105,15 @@ engine::Image* PageSide(const char* name, engine::Transform* book, const QuorUI:
     text = engine::Ref<engine::Text>(QuorUI::MakeText("Text", paper->transform(), kPageText));
     text->raycastTarget(false);
     return picture;
+}
+
+// The speak button's pictures: the microphone over the button, its bar, waiting sign and countdown.
+void LookOfReadAloud(SttButton& button) {
+    button.GetComponent<engine::Image>()->sprite(Picture("ReadAloud"));
+    button._micImage->sprite(Picture("ReadAloud"));
+    button._progressBar->sprite(Picture("Progress"));
+    button._waitingImage->sprite(Picture("Loading"));
+    button.counterImg->sprite(Picture("Counter"));
 }
 
 void Corner(const char* name, engine::Transform* book, const QuorUI::RectLayout& layout, Book& reader, bool right) {
@@ -163,7 +173,11 @@ OpenBookPanel* BuildReader(engine::Transform* root, BookController& controller) 
     tts->bc = engine::Ref<BookController>(&controller);
     panel->ttsController = engine::Ref<TTSController>(tts);
 
-    SttButton* readAloud = SpeakButtonTemplates::MakeSttButton("ReadAloudButton", bar, kReadAloudAt);
+    // The speak button's template is 200 units wide: its holder draws it at the bar's size.
+    engine::RectTransform* readAloudHolder = QuorUI::MakeRect("ReadAloud", bar, QuorUI::At(kReadAloudAt, kBarButton));
+    readAloudHolder->localScale({kReadAloudScale, kReadAloudScale, 1.0f});
+    SttButton* readAloud = SpeakButtonTemplates::MakeSttButton("ReadAloudButton", readAloudHolder, {});
+    LookOfReadAloud(*readAloud);
     auto* check = readAloud->gameObject()->AddComponent<ReadAloudController>();
     check->sttButton = engine::Ref<SttButton>(readAloud);
     check->sTTCanvasGroup =

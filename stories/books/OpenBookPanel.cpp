@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace ESL {
 
@@ -12,6 +13,9 @@ void OpenBookPanel::Show() {
     if (book) book->ResetCurrentPage();
     if (autoFlip) autoFlip->PageFlipped();
     if (book && book->page) book->page->sprite(noImageSprite);
+    // A new book's first spread has no left page yet.
+    if (book && book->pageL) book->pageL->sprite(book->blankPage);
+    if (book && book->bookTextL) book->bookTextL->text({});
     gameObject()->SetActive(true);
 }
 

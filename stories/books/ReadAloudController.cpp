@@ -11,6 +11,7 @@
 #include "foundation/ui/UniversalPause.h"
 
 #include "engine/bundles/ResourceAssets.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/OwnerBound.h"
@@ -112,7 +113,9 @@ void ReadAloudController::OnSpeakFinish(const std::vector<std::string>& texts) {
     }
     const float percent = stt->GetPercentVerification(refText);
     const auto& breakdown = stt->ResponseData()->results.front().word_breakdown;
-    if (bookScript && bookScript->bookText) bookScript->bookText->text(ColourWords(fullRefText, breakdown));
+    const std::string coloured = ColourWords(fullRefText, breakdown);
+    engine::Debug::Log("[ReadAloud] " + coloured);
+    if (bookScript && bookScript->bookText) bookScript->bookText->text(coloured);
     const int stars = ResultStarReward::GetStarCount(percent);
     if (stars > 0 && bc) bc->IncreaseStar(stars);
     if (bc) bc->NextBlink();

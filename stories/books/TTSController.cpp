@@ -5,6 +5,7 @@
 
 #include "foundation/sound/SoundManager.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/OwnerBound.h"
 #include "engine/media/AudioClip.h"
@@ -38,6 +39,7 @@ void TTSController::SpeakFunction(bool isPlayAuto) {
     const std::shared_ptr<engine::AudioClip>& clip = clips[at];
     const bool hasText = at < book->pageText.size() && !book->pageText[at].empty();
     if (clip && speaker) {
+        engine::Debug::Log("[TTSController] narrating page " + std::to_string(index));
         speaker->clip(clip);
         speaker->Play();
         if (coYieldSpeaker) StopCoroutine(coYieldSpeaker);

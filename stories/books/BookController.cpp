@@ -139,8 +139,7 @@ void BookController::CreateBookHasTag(const BookCoverData& book) {
     CoverBook* cover = MakeCover(book, topBookShelfContent.get());
     if (!cover) return;
     const int placed = static_cast<int>(topBookShelfContent->childCount()) - 1;
-    BookTemplates::PlaceCover(*cover, placed);
-    cover->transform()->localScale({kTopShelfScale, kTopShelfScale, 1.0f});
+    BookTemplates::PlaceCover(*cover, placed, kTopShelfScale);
     if (!cover->tagImg) return;
     cover->tagImg->gameObject()->SetActive(true);
     if (cover->tagText) cover->tagText->text(TagLabel(book.tag));

@@ -43,11 +43,12 @@ using BookTemplates::Picture;
 
 constexpr engine::Vector2 kLayout{1280.0f, 720.0f};
 // The shelf page: the top shelf of tagged books above the category shelves.
-constexpr QuorUI::RectLayout kTopShelf = QuorUI::At({0.0f, 250.0f}, {1200.0f, 200.0f});
+// Below the back button of the top left corner.
+constexpr QuorUI::RectLayout kTopShelf = QuorUI::At({0.0f, 155.0f}, {1200.0f, 190.0f});
 constexpr QuorUI::RectLayout kTopShelfCovers{
     .anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .pivot = {0.0f, 0.5f}, .size = {0.0f, 0.0f}};
 constexpr QuorUI::RectLayout kShelves = QuorUI::At({0.0f, -120.0f}, {1200.0f, 480.0f});
-constexpr QuorUI::RectLayout kSearchLabel = QuorUI::At({560.0f, 320.0f}, {64.0f, 64.0f});
+constexpr QuorUI::RectLayout kSearchLabel = QuorUI::At({0.0f, 325.0f}, {64.0f, 64.0f});
 // The reader: two pages side by side, the texts below them, the corners at the outer edges.
 constexpr QuorUI::RectLayout kBook = QuorUI::At({0.0f, 20.0f}, {1100.0f, 560.0f});
 constexpr QuorUI::RectLayout kPageL{.anchorMin = {0.0f, 0.0f}, .anchorMax = {0.5f, 1.0f}};

@@ -102,12 +102,13 @@ void PlaceShelf(BookShelf& shelf, int row) {
         rect->anchoredPosition({0, kShelfTop - kShelfStep * static_cast<float>(row)});
 }
 
-void PlaceCover(CoverBook& cover, int place) {
+void PlaceCover(CoverBook& cover, int place, float scale) {
     auto* rect = dynamic_cast<engine::RectTransform*>(cover.transform());
     if (!rect) return;
     rect->anchorMin({0, 0.5f});
     rect->anchorMax({0, 0.5f});
-    rect->anchoredPosition({kFirstCoverX + kCoverStep * static_cast<float>(place), 0});
+    rect->anchoredPosition({(kFirstCoverX + kCoverStep * static_cast<float>(place)) * scale, 0});
+    rect->localScale({scale, scale, 1.0f});
 }
 
 } // namespace ESL::BookTemplates

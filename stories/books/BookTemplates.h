@@ -23,7 +23,7 @@ CoverBook* MakeCover(engine::Transform* parent);
 BookShelf* MakeShelf(const std::string& name, engine::Transform* parent);
 // Places the shelf at its row of the shelf column, and a cover at its place in a row.
 void PlaceShelf(BookShelf& shelf, int row);
-void PlaceCover(CoverBook& cover, int place);
+void PlaceCover(CoverBook& cover, int place, float scale = 1.0f);
 
 } // namespace BookTemplates
 

@@ -57,7 +57,7 @@ TEST(StorybookRun, ABookIsReadAloudFinishedCachedAndDownloadedAgainOnceItChanges
     // The book read once with the first page read aloud, then opened again and read through.
     const std::string first =
         run.WriteFile("first.txt", OpenTheBook() +
-                                       "+4 tap BookCanvas/OpenBookPanel/BookButtons/ReadAloudButton\n"
+                                       "+4 tap BookCanvas/OpenBookPanel/BookButtons/ReadAloud/ReadAloudButton\n"
                                        "+0 answer " +
                                        voice + "\n+12 wait " + kNext + "\n" + TurnEveryPage() +
                                        "+3 tap CoverBook{A day with pets}\n" + "+0 wait " + kNext + "\n" +
@@ -83,6 +83,13 @@ TEST(StorybookRun, ABookIsReadAloudFinishedCachedAndDownloadedAgainOnceItChanges
     EXPECT_EQ(LinesWith(read.log, "[ResultStarReward] score ").size(), 1u) << read.log;
     // Turning past the last page finished the book, once each reading.
     EXPECT_EQ(LinesWith(read.log, "[BookController] finished pets-day").size(), 2u) << read.log;
+    // Each reading is a free play of the books, from its start to its end.
+    const auto requests = run.Requests();
+    for (const char* event : {"Playground Start", "Playground End"})
+        EXPECT_EQ(std::count_if(requests.begin(), requests.end(), [&](const Request& r) { return r.event == event; }),
+                  2)
+            << event << "\n"
+            << run.RequestLog();
     // The second reading came from the device's cache: nothing of the book was fetched again.
     EXPECT_EQ(Served(run, kFirstNarration), 1u) << run.RequestLog();
     EXPECT_EQ(Served(run, kSecondPicture), 1u) << run.RequestLog();
@@ -97,10 +104,19 @@ TEST(StorybookRun, ABookIsReadAloudFinishedCachedAndDownloadedAgainOnceItChanges
                      R"({"_id": "pets-day", "updated_at": "2026-12-24T00:00:00.000Z"})", "application/json");
     ASSERT_TRUE(changed);
     ASSERT_EQ(changed->status, 200) << changed->body;
-    const std::string again = run.WriteFile("again.txt", OpenTheBook() + TurnEveryPage() + "+3 quit\n").string();
+    // The back button first closes the search panel, then leads home.
+    const std::string again =
+        run.WriteFile("again.txt", OpenTheBook() + TurnEveryPage() +
+                                       "+3 tap BookCanvas/BookShelfPanel/SearchingLabel\n"
+                                       "+1 tap OverlayCanvas(Clone)/UniversalBack\n+0 wait CoverBook{A day with pets}\n"
+                                       "+1 tap OverlayCanvas(Clone)/UniversalBack\n"
+                                       "+0 wait GroupItem(Clone)/NewCellItem(Clone)\n+1 quit\n")
+            .string();
     const AppResult reread = run.Run({"--seed", "1", "--input", again, "--seconds", "120"});
     ASSERT_EQ(reread.status, 0) << reread.log;
     EXPECT_EQ(LinesWith(reread.log, "[BookController] finished pets-day").size(), 1u) << reread.log;
+    ASSERT_EQ(LinesWith(reread.log, "[Input] +1 quit").size(), 1u) << reread.log;
+    EXPECT_EQ(LinesWith(reread.log, "LoadScene:newLearningPath").size(), 2u) << reread.log;
     EXPECT_EQ(Served(run, kCover), 4u) << run.RequestLog();
     EXPECT_EQ(Served(run, kFirstNarration), 2u) << run.RequestLog();
     EXPECT_EQ(Served(run, kSecondPicture), 2u) << run.RequestLog();

@@ -6,6 +6,7 @@
 #include "foundation/files/Services.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/support/LoopbackServer.h"
@@ -95,6 +96,17 @@ TEST_F(CoverBookTest, TheCacheHoldsWhileUpdatedAtHoldsAndClearsWhenItChanges) {
     EXPECT_EQ(Hits("/b1/cover.png"), 2u);
     EXPECT_FALSE(fs::exists(page));
     EXPECT_EQ(Quor::Services::ReadJson<BookCoverData>("CoverBook_b1", "Resources/Save/BookInfo/b1/")->updated_at, "v2");
+}
+
+TEST_F(CoverBookTest, TheReloadButtonClearsTheFolderAndSetsTheCoverUpAgain) {
+    CoverBook* cover = ESL::BookTemplates::MakeCover(testing_support::MakeObject("Shelf")->transform());
+    ASSERT_TRUE(cover->SetUp(Book("v1"), *BookCache::GetBookIdPath("b1")));
+    ASSERT_TRUE(Pump([&] { return cover->Sprite() != nullptr; }));
+    const fs::path page = PutFile("Resources/Save/BookInfo/b1/page01.png");
+    cover->reloadImageButton->onClick().Invoke();
+    EXPECT_FALSE(fs::exists(page));
+    ASSERT_TRUE(Pump([&] { return Hits("/b1/cover.png") == 2u && cover->Sprite() != nullptr; }));
+    EXPECT_TRUE(fs::exists(Folder() / "CoverBook_b1.json"));
 }
 
 TEST_F(CoverBookTest, AnEmptyOrUnreadableRecordClearsTheFolder) {

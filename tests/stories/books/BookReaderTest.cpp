@@ -198,6 +198,30 @@ TEST_F(BookReaderTest, TheNarrationPlaysWhenAPageArrivesAndAMissingOneEndsAtOnce
     EXPECT_TRUE(controller->onBookUIController->IsBlinking());
 }
 
+// A page whose picture never came once kept the reader behind its loading cover for good.
+TEST_F(BookReaderTest, APagePictureThatNeverComesShowsTheEmptyPage) {
+    server.On("GET", "/missing/gone.png", Reply(404, "gone"));
+    BookPage missing = Page(2);
+    missing.img_uri = Url("/missing/gone.png");
+    Open({Page(1), missing, Page(3)});
+    ASSERT_TRUE(Pump([&] { return Arrived(2); }));
+    Next();
+    EXPECT_EQ(Reader()->currentPage, 1);
+    EXPECT_EQ(Reader()->page->sprite(), Reader()->blankPage);
+    Next();
+    EXPECT_EQ(Reader()->currentPage, 2);
+}
+
+TEST_F(BookReaderTest, ThePageTextIsTheReferenceWithoutItsPunctuation) {
+    Open({BookPage{.img_uri = Url("/books/page1.png"), .text = "\"Hi,\" said @Tom; it's\xE2\x80\xA6 fun."}});
+    ESL::ReadAloudController* check = controller->TTSController->sTTController.get();
+    check->SetRefText();
+    EXPECT_EQ(check->fullRefText, "\"Hi,\" said @Tom; it's\xE2\x80\xA6 fun.");
+    EXPECT_EQ(check->refText, "Hi said Tom its fun");
+}
+
+TEST_F(BookReaderTest, TheLibraryKeepsOneOfItsMusicClips) { EXPECT_EQ(controller->musicClips.size(), 1u); }
+
 TEST_F(BookReaderTest, ThePreviousButtonStaysOffOnTheFirstPage) {
     Open({Page(1), Page(2)});
     EXPECT_FALSE(Reader()->prevBtn->interactable());

@@ -34,6 +34,7 @@
 #include "engine/ui/Text.h"
 
 #include <memory>
+#include <utility>
 
 namespace BookScene {
 namespace {
@@ -78,9 +79,10 @@ constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr engine::Color kBarrier{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr const char* kMusic[] = {"Sounds/BGM/bgm_play", "Sounds/BGM/bgm_speech"};
 
-engine::Button* BarButton(const char* name, engine::Transform* parent, engine::Vector2 at, const char* picture) {
+engine::Button* BarButton(const char* name, engine::Transform* parent, engine::Vector2 at,
+                          std::shared_ptr<engine::Sprite> picture) {
     engine::Button* button = QuorUI::MakeButton(name, parent, kBarButton, at);
-    button->image()->sprite(Picture(picture));
+    button->image()->sprite(std::move(picture));
     return button;
 }
 
@@ -152,8 +154,8 @@ OpenBookPanel* BuildReader(engine::Transform* root, BookController& controller) 
 
     engine::RectTransform* bar = QuorUI::MakeRect("BookButtons", panelRect, kButtonBar);
     auto* barUi = bar->gameObject()->AddComponent<OnBookUIController>();
-    engine::Button* prev = BarButton("PrevButton", bar, kPrevAt, "Prev");
-    engine::Button* next = BarButton("NextButton", bar, kNextAt, "Next");
+    engine::Button* prev = BarButton("PrevButton", bar, kPrevAt, Picture("Prev"));
+    engine::Button* next = BarButton("NextButton", bar, kNextAt, Picture("Next"));
     prev->onClick().AddListener(autoFlip, [autoFlip] { autoFlip->FlipLeftPage(); });
     next->onClick().AddListener(autoFlip, [autoFlip] { autoFlip->FlipRightPage(); });
     auto* blink = next->gameObject()->AddComponent<engine::Animator>();
@@ -162,7 +164,7 @@ OpenBookPanel* BuildReader(engine::Transform* root, BookController& controller) 
     book->prevBtn = engine::Ref<engine::Button>(prev);
     book->nextBtn = engine::Ref<engine::Button>(next);
 
-    engine::Button* speakerButton = BarButton("SpeakerButton", bar, kSpeakerAt, "SpeakerIdle");
+    engine::Button* speakerButton = BarButton("SpeakerButton", bar, kSpeakerAt, Picture("SpeakerIdle"));
     auto* tts = speakerButton->gameObject()->AddComponent<TTSController>();
     tts->ttSCanvasGroup =
         engine::Ref<engine::CanvasGroup>(speakerButton->gameObject()->AddComponent<engine::CanvasGroup>());

@@ -5,6 +5,7 @@
 #include "foundation/ui/UiBuild.h"
 
 #include <initializer_list>
+#include <utility>
 #include <memory>
 
 #include "engine/bundles/ResourceAssets.h"
@@ -40,9 +41,10 @@ constexpr QuorUI::RectLayout kShelfRow{
 constexpr QuorUI::RectLayout kScrollHint = QuorUI::At({570, -16}, {48, 48});
 constexpr float kFirstCoverX = 80;
 
-engine::Button* PictureButton(const char* name, engine::Transform* parent, const QuorUI::RectLayout& layout) {
+engine::Button* PictureButton(const char* name, engine::Transform* parent, const QuorUI::RectLayout& layout,
+                              std::shared_ptr<engine::Sprite> picture) {
     engine::Button* button = QuorUI::MakeButton(name, parent, layout);
-    button->image()->sprite(Picture(name));
+    button->image()->sprite(std::move(picture));
     button->gameObject()->SetActive(false);
     return button;
 }
@@ -73,10 +75,12 @@ CoverBook* MakeCover(engine::Transform* parent) {
     tag->raycastTarget(false);
     cover->tagText->raycastTarget(false);
     tag->gameObject()->SetActive(false);
-    cover->playButton = engine::Ref<engine::Button>(PictureButton("Play", root->transform(), kPlayButton));
-    cover->descriptionButton =
-        engine::Ref<engine::Button>(PictureButton("Description", root->transform(), kDescriptionButton));
-    cover->reloadImageButton = engine::Ref<engine::Button>(PictureButton("Reload", root->transform(), kReloadButton));
+    cover->playButton =
+        engine::Ref<engine::Button>(PictureButton("Play", root->transform(), kPlayButton, Picture("Play")));
+    cover->descriptionButton = engine::Ref<engine::Button>(
+        PictureButton("Description", root->transform(), kDescriptionButton, Picture("Description")));
+    cover->reloadImageButton =
+        engine::Ref<engine::Button>(PictureButton("Reload", root->transform(), kReloadButton, Picture("Reload")));
     engine::Image* loading = QuorUI::MakeImage("AnimationLoad", root->transform(), kLoading);
     loading->sprite(Picture("Loading"));
     loading->raycastTarget(false);

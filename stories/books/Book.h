@@ -61,7 +61,6 @@ public:
     engine::Event<> OnFlip;
     FlipMode mode = FlipMode::RightToLeft;
     bool pageDragging = false;
-    bool interactable = true;
 
     int TotalPageCount() const { return static_cast<int>(bookPages.size()); }
     // The current page's text; empty outside the pages.

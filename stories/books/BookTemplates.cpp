@@ -26,7 +26,6 @@ constexpr QuorUI::RectLayout kCoverFrame = QuorUI::Fill();
 constexpr QuorUI::RectLayout kCoverPicture = QuorUI::At({0, 12}, {108, 124});
 constexpr QuorUI::RectLayout kNameBand{.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {0, 34}};
 constexpr QuorUI::RectLayout kTagBadge = QuorUI::At({-24, 70}, {84, 28});
-constexpr QuorUI::RectLayout kPlayButton = QuorUI::At({0, 12}, {48, 48});
 constexpr QuorUI::RectLayout kDescriptionButton = QuorUI::At({44, 64}, {28, 28});
 constexpr QuorUI::RectLayout kReloadButton = QuorUI::At({-44, -46}, {28, 28});
 constexpr QuorUI::RectLayout kLoading = QuorUI::At({0, 12}, {40, 40});
@@ -75,8 +74,6 @@ CoverBook* MakeCover(engine::Transform* parent) {
     tag->raycastTarget(false);
     cover->tagText->raycastTarget(false);
     tag->gameObject()->SetActive(false);
-    cover->playButton =
-        engine::Ref<engine::Button>(PictureButton("Play", root->transform(), kPlayButton, Picture("Play")));
     cover->descriptionButton = engine::Ref<engine::Button>(
         PictureButton("Description", root->transform(), kDescriptionButton, Picture("Description")));
     cover->reloadImageButton =

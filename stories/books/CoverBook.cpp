@@ -98,14 +98,7 @@ void CoverBook::Reload() {
     SetUp(Info, path);
 }
 
-void CoverBook::ActivePlayandDescriptionButton() {
-    for (const auto& button : {playButton, descriptionButton, reloadImageButton})
-        if (button) button->gameObject()->SetActive(true);
-}
-
 std::shared_ptr<engine::Sprite> CoverBook::Sprite() const { return coverImage ? coverImage->sprite() : nullptr; }
-
-engine::Color CoverBook::Color() const { return coverColor ? coverColor->color() : engine::Color::white(); }
 
 void CoverBook::Start() {
     if (coverButton)

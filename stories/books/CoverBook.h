@@ -3,7 +3,6 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Color.h"
 
 #include <memory>
 #include <string>
@@ -29,7 +28,6 @@ public:
     static constexpr int kCoverTimeOut = 60;
 
     engine::Ref<engine::Button> coverButton;
-    engine::Ref<engine::Button> playButton;
     engine::Ref<engine::Button> descriptionButton;
     engine::Ref<engine::Button> reloadImageButton;
     engine::Ref<engine::Image> tagImg;
@@ -42,15 +40,12 @@ public:
     engine::Ref<BookController> bc;
     BookCoverData Info;
     std::string path;
-    int BookIndex = 0;
 
     // Prepares the cover for the book and its cache folder; false when it
     // cannot be shown (no cover link, or the folder cannot be kept).
     bool SetUp(BookCoverData data, std::string coverBookPath);
-    void ActivePlayandDescriptionButton();
 
     std::shared_ptr<engine::Sprite> Sprite() const;
-    engine::Color Color() const;
 
 protected:
     void Start() override;

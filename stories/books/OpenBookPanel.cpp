@@ -25,12 +25,6 @@ void OpenBookPanel::UpdateSprites() {
     if (book) book->UpdateSprites();
 }
 
-int OpenBookPanel::CurrentPage() const { return book ? book->currentPage : 0; }
-
-int OpenBookPanel::TotalPageCount() const { return book ? book->TotalPageCount() : 0; }
-
-std::string OpenBookPanel::GetCurrentText() const { return book ? book->GetCurrentText() : std::string{}; }
-
 void OpenBookPanel::LoadContent(const BookInfo& bookInfo, const std::string& path) {
     if (!book) return;
     const std::size_t count = bookInfo.pages.size();

@@ -29,9 +29,6 @@ public:
     void Show();
     void Hide();
     void UpdateSprites();
-    int CurrentPage() const;
-    int TotalPageCount() const;
-    std::string GetCurrentText() const;
     void LoadContent(const BookInfo& bookInfo, const std::string& path);
 };
 

@@ -76,10 +76,6 @@ void TTSController::SetBtnSpeak(bool enabled) {
     }
 }
 
-void TTSController::WaitTime(float time, std::function<void()> callback) {
-    StartCoroutine(Wait(time, std::move(callback)));
-}
-
 engine::IEnumerator TTSController::Wait(float time, std::function<void()> callback) {
     co_await engine::WaitForSeconds(time);
     if (callback) callback();

@@ -46,7 +46,6 @@ public:
     void SetStatusSpeak(bool active);
     void SetBtnSpeak(bool enabled);
     void OnSpeakFinish();
-    void WaitTime(float time, std::function<void()> callback);
     bool IsSpeaking() const { return speaking_; }
 
 protected:

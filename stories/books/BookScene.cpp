@@ -189,6 +189,10 @@ OpenBookPanel* BuildReader(engine::Transform* root, BookController& controller) 
     check->bookScript = engine::Ref<Book>(book);
     check->bc = engine::Ref<BookController>(&controller);
     tts->sTTController = engine::Ref<ReadAloudController>(check);
+    engine::Image* blocking = QuorUI::MakeImage("BlockingPanel", panelRect, QuorUI::Fill());
+    blocking->color(kClear);
+    blocking->gameObject()->SetActive(false);
+    check->blockingPanel = engine::Ref<engine::GameObject>(blocking->gameObject());
 
     for (engine::Transform* button :
          {prev->transform(), next->transform(), speakerButton->transform(), readAloud->transform()})

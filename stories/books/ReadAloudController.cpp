@@ -72,9 +72,12 @@ void ReadAloudController::Start() {
     });
 }
 
+// While the narration plays the button neither records nor takes a touch.
 void ReadAloudController::SetBtnRecord(bool waitEndSpeak) {
     if (sttButton) sttButton->isEnable = waitEndSpeak;
-    if (sTTCanvasGroup) sTTCanvasGroup->alpha(waitEndSpeak ? 1.0f : 0.5f);
+    if (!sTTCanvasGroup) return;
+    sTTCanvasGroup->alpha(waitEndSpeak ? 1.0f : 0.5f);
+    sTTCanvasGroup->blocksRaycasts(waitEndSpeak);
 }
 
 void ReadAloudController::SetRefText() {
@@ -84,6 +87,7 @@ void ReadAloudController::SetRefText() {
 }
 
 void ReadAloudController::OnSpeakStart() {
+    if (blockingPanel) blockingPanel->SetActive(true);
     if (ttSController) ttSController->SetBtnSpeak(false);
     ShowPause(false);
     if (bookScript) bookScript->ActiveBtn(false);
@@ -130,6 +134,7 @@ void ReadAloudController::OnSpeakFinish(const std::vector<std::string>& texts) {
 }
 
 void ReadAloudController::AfterStars() {
+    if (blockingPanel) blockingPanel->SetActive(false);
     ShowPause(true);
     if (bookScript) bookScript->ActiveBtn(true);
 }

@@ -11,6 +11,7 @@ class SttButton;
 
 namespace engine {
 class CanvasGroup;
+class GameObject;
 } // namespace engine
 
 namespace ESL {
@@ -33,6 +34,8 @@ public:
     engine::Ref<SttButton> sttButton;
     engine::Ref<Book> bookScript;
     engine::Ref<engine::CanvasGroup> sTTCanvasGroup;
+    // In front of the reader from the start of an attempt until its stars are shown.
+    engine::Ref<engine::GameObject> blockingPanel;
     engine::Ref<BookController> bc;
     std::string refText;     // the page text without punctuation
     std::string fullRefText; // the page text as written

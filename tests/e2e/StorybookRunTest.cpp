@@ -54,14 +54,15 @@ TEST(StorybookRun, ABookIsReadAloudFinishedCachedAndDownloadedAgainOnceItChanges
     AppRun run({"--control-token", kControlToken});
     run.KeepChildGameData(nlohmann::json{{"home_group_index", GroupOf(kLibraryCell)}}.dump());
     const std::string voice = Voice(run, "The cat sat.");
-    // The book read once with the first page read aloud, then opened again and read through.
+    // The book read once with the first page read aloud, then opened again and read through. The
+    // read-aloud button takes a tap once the page's narration is over, the reader once the
+    // attempt's stars are shown, and a page once it has arrived.
     const std::string first =
         run.WriteFile("first.txt", OpenTheBook() +
                                        "+4 tap BookCanvas/OpenBookPanel/BookButtons/ReadAloud/ReadAloudButton\n"
                                        "+0 answer " +
-                                       voice + "\n+12 wait " + kNext + "\n" + TurnEveryPage() +
-                                       "+3 tap CoverBook{A day with pets}\n" + "+0 wait " + kNext + "\n" +
-                                       TurnEveryPage() + "+3 quit\n")
+                                       voice + "\n" + TurnEveryPage() + "+3 tap CoverBook{A day with pets}\n" +
+                                       "+0 wait " + kNext + "\n" + TurnEveryPage() + "+3 quit\n")
             .string();
     const AppResult read = run.Run({"--seed", "1", "--input", first, "--seconds", "200"});
     ASSERT_EQ(read.status, 0) << read.log;

@@ -35,6 +35,7 @@
 #include "games/runner/rocket_drive/RocketDriveScene.h"
 #include "games/runner/runner/RunnerScene.h"
 #include "games/runner/shooting_arrow/ShootingArrowScene.h"
+#include "stories/books/BookScene.h"
 
 namespace vorlex {
 
@@ -85,6 +86,8 @@ const std::vector<GameModule>& GameTable() {
         RunnerScene::SecondSceneModule(),
         RocketDriveScene::Module(),
         ShootingArrowScene::Module(),
+        // The storybooks.
+        BookScene::Module(),
     };
     return table;
 }

@@ -508,6 +508,14 @@ const std::vector<GameRow>& GameRows() {
                  "+11 drag 510 630 1335 570 0.5\n+2 drag 1200 165 510 630 0.5\n+1 drag 1680 165 510 630 0.5\n"
                  "+1 drag 720 165 510 630 0.5\n+1 tap 510 382\n+11 drag 510 630 1335 570 0.5\n",
          .lines = {{"End Game", 1}}},
+        // The storybook of the lesson activity "Read: Lunch box": each of its three pages turned by
+        // the next button once it has arrived (the loading cover takes taps until then); the next
+        // button on the last page finishes the book and the activity.
+        {.type = "ESL",
+         .cell = "cell-7710",
+         .play = "+0 wait BookCanvas/OpenBookPanel/BookButtons/NextButton\n" +
+                 Repeat("+3 tap BookCanvas/OpenBookPanel/BookButtons/NextButton\n", 3),
+         .lines = {{"[Book] page 2 arrived", 1}, {"[BookController] finished lunch-box", 1}}},
     };
     return rows;
 }

@@ -122,6 +122,12 @@ const std::vector<Reviewed> kReviewed = {
     {"games/maze/cooking/CookingScene.cpp",
      "path",
      {{"games/maze/cooking/CookingScene.cpp", R"("(UI|Scenes/Games/CookingGame)/[^"]*")"}}},
+    // The storybooks' pictures, each named whole in the library's scene and templates.
+    {"stories/books/BookTemplates.cpp",
+     "\"Scenes/Books/\" + name",
+     {{"stories/books/BookTemplates.cpp", R"(Picture\("[^"]*"\))"},
+      {"stories/books/BookScene.cpp", R"(Picture\("[^"]*"\))"}},
+     "Scenes/Books/"},
 };
 
 class SpriteNames : public testing::Test {

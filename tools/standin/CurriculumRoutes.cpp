@@ -11,7 +11,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -46,6 +49,47 @@ std::vector<const Json*> Activities(const Json& units) {
         for (const Json& lesson : ListOf(unit, "lessons"))
             for (const Json& activity : ListOf(lesson, "activities")) found.push_back(&activity);
     return found;
+}
+
+// The storybooks' versions set by the control route, kept in the data folder as
+// {book id: updated_at}: the storybook answers (game type "ESL") carry them in place of
+// the content's, so that a test sees a book change on the server.
+constexpr const char* kBookGameType = "ESL";
+constexpr const char* kBookVersions = "book_versions.json";
+std::mutex bookVersionsMutex;
+
+Json BookVersions(const std::filesystem::path& dataFolder) {
+    const auto text = ReadWholeFile(dataFolder / kBookVersions);
+    Json versions = text ? Json::parse(*text, nullptr, false) : Json();
+    return versions.is_object() ? versions : Json::object();
+}
+
+// Every record of the answer whose "_id" has a version takes it as its updated_at.
+void ApplyBookVersions(Json& node, const Json& versions) {
+    if (node.is_array())
+        for (Json& item : node) ApplyBookVersions(item, versions);
+    if (!node.is_object()) return;
+    const auto id = node.find("_id");
+    if (id != node.end() && id->is_string() && node.contains("updated_at")) {
+        const auto version = versions.find(id->get<std::string>());
+        if (version != versions.end()) node["updated_at"] = *version;
+    }
+    for (auto& [key, value] : node.items())
+        if (value.is_structured()) ApplyBookVersions(value, versions);
+}
+
+std::string WithBookVersions(const std::string& type, std::string answer, const std::filesystem::path& dataFolder) {
+    if (type != kBookGameType) return answer;
+    Json versions;
+    {
+        std::lock_guard lock(bookVersionsMutex);
+        versions = BookVersions(dataFolder);
+    }
+    if (versions.empty()) return answer;
+    Json parsed = Json::parse(answer, nullptr, false);
+    if (parsed.is_discarded()) return answer;
+    ApplyBookVersions(parsed, versions);
+    return parsed.dump();
 }
 
 } // namespace
@@ -186,6 +230,7 @@ void Server::CurriculumRoutes() {
         if (!text) return Reply::Error(response, 404, "no game " + *type + " " + *id);
         std::string game = content_.WithOrigin(*text);
         if (*type == "TRACING_BEZIER") game = WithBlueprintEdits(std::move(game));
+        game = WithBookVersions(*type, std::move(game), content_.DataFolder());
         response.set_content(std::move(game), "application/json");
     });
 
@@ -197,7 +242,32 @@ void Server::CurriculumRoutes() {
         auto file = ResolveInside(content_.Folder() / "games", *type + "/categories.json");
         auto text = file ? ReadWholeFile(*file) : std::nullopt;
         if (!text) return Reply::Error(response, 404, "no categories of " + *type);
-        response.set_content(content_.WithOrigin(*text), "application/json");
+        response.set_content(WithBookVersions(*type, content_.WithOrigin(*text), content_.DataFolder()),
+                             "application/json");
+    });
+
+    // The service side changes a storybook's version, {"_id": book id, "updated_at": text},
+    // behind the control token; the book and its category then answer with it.
+    http_->Post("/control/book_version", [this](const Request& request, Response& response) {
+        if (controlToken_.empty()) return Reply::Error(response, 404, "no control token was given");
+        if (request.get_header_value("Authorization") != controlToken_)
+            return Reply::Error(response, 401, "the control token does not match");
+        auto body = Reply::JsonObject(request, response);
+        if (!body) return;
+        const Json id = body->value("_id", Json());
+        const Json version = body->value("updated_at", Json());
+        if (!id.is_string() || !IsPlainName(id.get<std::string>()) || !version.is_string())
+            return Reply::Error(response, 400, "a book version needs a book _id and an updated_at text");
+        std::lock_guard lock(bookVersionsMutex);
+        Json versions = BookVersions(content_.DataFolder());
+        versions[id.get<std::string>()] = version;
+        const auto file = content_.DataFolder() / kBookVersions;
+        const auto written = std::filesystem::path(file).concat(".new");
+        std::ofstream(written, std::ios::binary | std::ios::trunc) << versions.dump();
+        std::error_code error;
+        std::filesystem::rename(written, file, error);
+        if (error) return Reply::Error(response, 500, "the book versions cannot be kept");
+        Reply::Json(response, Json{{"updated_at", version}});
     });
 
     // Each media address of ours mapped to the subtitles of the same name, when there are

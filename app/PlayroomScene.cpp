@@ -1,5 +1,6 @@
 #include "app/PlayroomScene.h"
 
+#include "activities/tracing/hideandseek/HideAndSeekManager.h"
 #include "activities/tracing/hideandseek/HideAndSeekParts.h"
 #include "backend/localization/UILocalization.h"
 #include "backend/scenes/LoadingSceneManager.h"
@@ -15,6 +16,7 @@
 #include "learning/rewards/ResultParticleManage.h"
 #include "playroom/world/QuestDataManager.h"
 #include "playroom/room/PlayroomRoom.h"
+#include "playroom/room/ZoomInOut.h"
 
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
@@ -147,7 +149,9 @@ void Build(engine::Scene) {
                {0.0f, 0.0f, -kStep});
     QuestEntry(canvas, "RepeatGameQuest", 0, SceneName::RepeatGame)->Key = "RepeatGame";
     QuestEntry(canvas, "WrackAMoleQuest", 1, SceneName::WrackAMoleCard)->Key = "WrackAMoleCard";
-    HideAndSeek::BuildHideAndSeek(canvas, kSpots);
+    HideAndSeek::HideAndSeekManager* hunt = HideAndSeek::BuildHideAndSeek(canvas, kSpots);
+    // The zoom control stretches the word hunt's hint panel while it hides its button.
+    if (Zerezore3V::ZoomInOut::IsLive()) Zerezore3V::ZoomInOut::Instance()->hideAndSeekManager = hunt;
     engine::GameObject::Create("Playroom")->AddComponent<PlayroomEntrance>();
     std::vector<std::shared_ptr<engine::AudioClip>> tunes;
     for (const std::string& name : kMusic)

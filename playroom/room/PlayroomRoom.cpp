@@ -6,8 +6,11 @@
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
 #include "playroom/room/LockCamera.h"
+#include "playroom/room/ZoomInOut.h"
 #include "playroom/room/ZoomInOutZerezore3V.h"
 #include "playroom/world/RoomBuilder.h"
+#include "foundation/ui/CentredLabel.h"
+#include "foundation/ui/UiBuild.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -15,6 +18,12 @@
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/LayerNames.h"
 #include "engine/text/EnumNames.h"
+#include "engine/bundles/ResourceAssets.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/CameraBrain.h"
 #include "engine/ui/VirtualCamera.h"
 
@@ -86,6 +95,18 @@ constexpr std::array<NeedSpot, 5> kNeedSpots{{
 // The playground: the rug.
 constexpr Vector3 kPlaygroundSize{4.0f, 2.0f, 3.0f};
 
+// The zoom zone: a strip along the room's right wall, outside the area the characters walk
+// to on their own, so that only the child brings the selected one there; walking in shows the
+// whole room and sends the character back to the middle.
+constexpr Vector3 kZoomZoneAt{6.0f, 0.0f, 0.0f};
+constexpr Vector3 kZoomZoneSize{1.0f, 2.0f, 10.0f};
+constexpr Vector3 kZoomDestination{0.0f, 0.0f, 0.0f};
+// The zoom button, at the right edge of the screen's middle: a round blue button showing a plus
+// while the room is close and a minus while it is zoomed out (the control greys it in a zone).
+constexpr QuorUI::RectLayout kZoomButton = QuorUI::At({580.0f, 60.0f}, {100.0f, 100.0f});
+constexpr int kZoomCanvasOrder = 1;
+constexpr int kZoomFont = 64;
+
 int Layer(int number, const char* name) {
     if (engine::LayerNames::NameToLayer(name) < 0) engine::LayerNames::Define(number, name);
     return engine::LayerNames::NameToLayer(name);
@@ -151,6 +172,35 @@ void BuildEnvironment(engine::Camera* camera) {
     object->SetActive(true);
 }
 
+// The zoom control over the pan-follow and zoom-out cameras: its button and the zone by the
+// right wall.
+void BuildZoom(const GameController& controller) {
+    engine::GameObject* object = engine::GameObject::Create("ZoomInOut");
+    object->SetActive(false);
+    auto* zoom = object->AddComponent<ZoomInOut>();
+    zoom->selectedVirtualFollow = controller.virtualCams[static_cast<int>(VirtualCamType::PanFollow)];
+    zoom->selectedVirtualZoomOut = controller.virtualCams[static_cast<int>(VirtualCamType::ZoomOut)];
+    engine::BoxCollider* zone = Box("ZoomZone", object->transform(), kZoomZoneAt, kZoomZoneSize);
+    zone->isTrigger(true);
+    zoom->zoomZone.emplace_back(zone);
+    engine::GameObject* destination = engine::GameObject::Create("ZoomDestination");
+    destination->transform()->SetParent(object->transform(), false);
+    destination->transform()->position(kZoomDestination);
+    zoom->destinationPosition = destination;
+
+    engine::Transform* canvas = QuorUI::MakeScreenCanvas("ZoomCanvas", kZoomCanvasOrder)->transform();
+    engine::Button* button = QuorUI::MakeButton("ZoomButton", canvas, kZoomButton);
+    auto* image = static_cast<engine::Image*>(button->targetGraphic());
+    image->sprite(engine::Resources::Load<engine::Sprite>("Zerezore3V/ZoomButton"));
+    zoom->zoomButton = button;
+    zoom->zoomButtonImage = image;
+    zoom->plusImage = QuorUI::MakeCentredLabel("Plus", button->transform(), QuorUI::Fill(), kZoomFont, "+")->gameObject();
+    zoom->minusImage =
+        QuorUI::MakeCentredLabel("Minus", button->transform(), QuorUI::Fill(), kZoomFont, "-")->gameObject();
+    zoom->minusImage->SetActive(false);
+    object->SetActive(true);
+}
+
 void BuildController() {
     engine::GameObject* object = engine::GameObject::Create("GameController");
     object->SetActive(false);
@@ -183,6 +233,7 @@ void BuildController() {
     lock->startPosition = kAnchor + kCams.back().offset;
     zoomOut->Follow(anchor->transform());
     object->SetActive(true);
+    BuildZoom(*controller);
 }
 
 } // namespace

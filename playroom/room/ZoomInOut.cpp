@@ -6,6 +6,7 @@
 #include "playroom/room/CharacterBehaviour.h"
 #include "playroom/room/GameController.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
@@ -79,6 +80,7 @@ void ZoomInOut::Zoom() {
 }
 
 void ZoomInOut::ZoomOut() {
+    engine::Debug::Log("[ZoomInOut] zoomed out");
     SlideCoins(kCoinsOutY);
     ControllerZoomedOut(true);
     if (selectedVirtualZoomOut && selectedVirtualFollow) {
@@ -102,6 +104,7 @@ void ZoomInOut::ZoomOut() {
 }
 
 void ZoomInOut::ZoomIn() {
+    engine::Debug::Log("[ZoomInOut] zoomed in");
     SlideCoins(canvasCoin ? -canvasCoin->rect().height : 0.0f);
     ControllerZoomedOut(false);
     if (selectedVirtualZoomOut) selectedVirtualZoomOut->Priority(CamLostfocusPriority);

@@ -20,15 +20,17 @@ const std::string kPlayroomCell = "cell-7600";
 
 // The playroom, opened from the home page's "Playroom" shortcut cell of a signed-in run: its
 // cameras stand with PanFollow live; a tap on the second character selects it and points the
-// cameras at it, a drag over the floor pans the room, and the back button leads home with
-// nothing left of the room.
-TEST(PlayroomRun, ATapSelectsTheSecondCharacterADragPansAndTheBackButtonLeadsHome) {
+// cameras at it, a drag over the floor pans the room, the zoom button shows the whole room and
+// a second tap brings it close again, and the back button leads home with nothing left of the
+// room.
+TEST(PlayroomRun, ATapSelectsTheSecondCharacterADragPansTheZoomButtonZoomsAndTheBackButtonLeadsHome) {
     AppRun run;
     run.KeepChildGameData(nlohmann::json{{"home_group_index", GroupOf(kPlayroomCell)}}.dump());
     const std::string input =
         run.WriteFile("playroom.txt", "0 tap GroupItem(Clone)/NewCellItem(Clone)[" + kPlayroomCell + "]{Playroom}\n" +
                                           "+0 wait GameController\n+3 tap " + kSecondCharacter + "\n+2 drag " +
-                                          kDragOverTheFloor + "\n+2 tap OverlayCanvas(Clone)/UniversalBack\n" +
+                                          kDragOverTheFloor + "\n+1 tap ZoomCanvas/ZoomButton\n+1 tap ZoomCanvas/ZoomButton\n" +
+                                          "+1 tap OverlayCanvas(Clone)/UniversalBack\n" +
                                           "+0 wait GroupItem(Clone)/NewCellItem(Clone)\n+1 quit\n")
             .string();
     const AppResult result = run.Run({"--input", input, "--seconds", "120"});
@@ -40,6 +42,8 @@ TEST(PlayroomRun, ATapSelectsTheSecondCharacterADragPansAndTheBackButtonLeadsHom
     EXPECT_EQ(LinesWith(result.log, "[GameController] selected Pira" + cameras).size(), 1u) << result.log;
     const auto panned = LinesWith(result.log, "[GameController] panned the room to x -");
     EXPECT_EQ(panned.size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "[ZoomInOut] zoomed out").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "[ZoomInOut] zoomed in").size(), 1u) << result.log;
     EXPECT_TRUE(LinesWith(result.log, "error ").empty()) << result.log;
     EXPECT_TRUE(LinesWith(result.log, "exception ").empty()) << result.log;
 }

@@ -3,6 +3,7 @@
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
 #include "playroom/room/PlayroomRoom.h"
+#include "playroom/room/ZoomInOut.h"
 
 #include "tests/support/EngineFixture.h"
 
@@ -119,6 +120,44 @@ TEST_F(PlayroomRoomTest, TheSelectedCharacterLeavingThroughAWarpIsSavedInItsTarg
     EXPECT_EQ(saved->infos.at(0).scene, SceneName::Zerezore3VTutorial);
     EXPECT_EQ(saved->infos.at(1).scene, SceneName::ZereZore3V);
     Zerezore3V::CharacterInstantiate::warpTarget = nullptr;
+}
+
+// The room's zoom control: its button shows the whole room and back, its zone by the right
+// wall (x from 5.5) does so while the selected character stands in it.
+TEST_F(PlayroomRoomTest, TheZoomButtonAndTheZoneByTheRightWallZoomTheRoomOut) {
+    Open();
+    Zerezore3V::ZoomInOut* zoom = Zerezore3V::ZoomInOut::Instance();
+    GameController* controller = GameController::Instance();
+    const auto zoomedOut = [controller] {
+        return controller->virtualCams[4]->Priority() == 20 && controller->virtualCams[0]->Priority() == 10;
+    };
+    ASSERT_TRUE(zoom->zoomButton);
+    EXPECT_EQ(zoom->zoomButton->gameObject()->name(), "ZoomButton");
+    EXPECT_EQ(zoom->selectedVirtualFollow.get(), controller->virtualCams[0].get());
+    EXPECT_EQ(zoom->selectedVirtualZoomOut.get(), controller->virtualCams[4].get());
+    EXPECT_TRUE(zoom->plusImage->activeSelf());
+    EXPECT_FALSE(zoom->minusImage->activeSelf());
+    zoom->zoomButton->onClick().Invoke();
+    EXPECT_TRUE(zoomedOut());
+    EXPECT_TRUE(zoom->minusImage->activeSelf());
+    zoom->zoomButton->onClick().Invoke();
+    EXPECT_FALSE(zoomedOut());
+
+    Zerezore3V::CharacterBehaviour* dovo = controller->SelectedCharacter();
+    dovo->isDebugMode = true;
+    dovo->StopRuningCoroutine();
+    const auto standAt = [this, dovo](float x) {
+        dovo->transform()->position({x, 0.0f, 1.0f});
+        Step(2);
+    };
+    standAt(5.45f);
+    EXPECT_FALSE(zoomedOut()) << "just outside the zone";
+    standAt(5.5f);
+    EXPECT_TRUE(zoomedOut()) << "on the zone's edge";
+    EXPECT_FALSE(zoom->zoomButton->gameObject()->activeSelf()) << "the button hides in the zone";
+    standAt(0.0f);
+    EXPECT_FALSE(zoomedOut());
+    EXPECT_TRUE(zoom->zoomButton->gameObject()->activeSelf());
 }
 
 TEST_F(PlayroomRoomTest, BothPlayroomScenesAreTheRoomWithTheEntriesOverIt) {

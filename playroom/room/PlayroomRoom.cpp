@@ -194,7 +194,8 @@ void BuildZoom(const GameController& controller) {
     image->sprite(engine::Resources::Load<engine::Sprite>("Zerezore3V/ZoomButton"));
     zoom->zoomButton = button;
     zoom->zoomButtonImage = image;
-    zoom->plusImage = QuorUI::MakeCentredLabel("Plus", button->transform(), QuorUI::Fill(), kZoomFont, "+")->gameObject();
+    zoom->plusImage =
+        QuorUI::MakeCentredLabel("Plus", button->transform(), QuorUI::Fill(), kZoomFont, "+")->gameObject();
     zoom->minusImage =
         QuorUI::MakeCentredLabel("Minus", button->transform(), QuorUI::Fill(), kZoomFont, "-")->gameObject();
     zoom->minusImage->SetActive(false);

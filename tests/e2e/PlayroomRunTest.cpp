@@ -29,7 +29,8 @@ TEST(PlayroomRun, ATapSelectsTheSecondCharacterADragPansTheZoomButtonZoomsAndThe
     const std::string input =
         run.WriteFile("playroom.txt", "0 tap GroupItem(Clone)/NewCellItem(Clone)[" + kPlayroomCell + "]{Playroom}\n" +
                                           "+0 wait GameController\n+3 tap " + kSecondCharacter + "\n+2 drag " +
-                                          kDragOverTheFloor + "\n+1 tap ZoomCanvas/ZoomButton\n+1 tap ZoomCanvas/ZoomButton\n" +
+                                          kDragOverTheFloor +
+                                          "\n+1 tap ZoomCanvas/ZoomButton\n+1 tap ZoomCanvas/ZoomButton\n" +
                                           "+1 tap OverlayCanvas(Clone)/UniversalBack\n" +
                                           "+0 wait GroupItem(Clone)/NewCellItem(Clone)\n+1 quit\n")
             .string();

@@ -7,6 +7,7 @@
 #include "playroom/characters/ChatAiController.h"
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
+#include "playroom/room/RoomFixtures.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +18,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/media/components/Animator.h"
+#include "engine/physics3d/BoxCollider.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,8 +28,6 @@ namespace Zerezore3V {
 
 namespace {
 
-Environment3D* LiveRoom() { return Environment3D::IsLive() ? Environment3D::Instance() : nullptr; }
-
 bool AiChatEnabled() {
     if (!GameConfig::IsLive()) return false;
     const auto& playroom = GameConfig::Instance()->Config().playroom;
@@ -35,6 +35,14 @@ bool AiChatEnabled() {
 }
 
 constexpr int kSearchTries = 10;
+// A press let go sooner than this over what it touched is a tap.
+constexpr float kTapTime = 0.1f;
+// The throw's blend by the rows a drop crossed: none below two, a short one up to four.
+constexpr int kThrowFromRows = 2, kLongThrowFromRows = 5;
+// A drag this slow over an item of another need shows the character's refusal.
+constexpr float kSlowDrag = 0.2f;
+constexpr const char* kDragXKey = "BlendDragX";
+constexpr const char* kDragStateKey = "BlendState";
 constexpr float kNeedSpotReach = 3.0f;
 constexpr float kMateSpace = 2.5f;
 
@@ -62,6 +70,10 @@ bool CharacterBehaviour::IsAvailableFromNeed(ActivityType type) const {
 void CharacterBehaviour::Awake() {
     charAnimation.Init(GetComponent<engine::Animator>());
     controlAnimation.Init(this, &charAnimation);
+    charControlPosition.Init(transform(), GetComponent<engine::BoxCollider>());
+    charControlPosition.OnDragEvent.Add(this, [this](engine::Vector3 direction, int step, engine::GameObject* item) {
+        OnDragEvent(direction, step, item);
+    });
     dailyLife = GetComponent<CharacterDailyLife>();
     // The need shown is the active one (the needs report need 0 while none is active).
     if (dailyLife)
@@ -72,10 +84,13 @@ void CharacterBehaviour::Awake() {
 }
 
 void CharacterBehaviour::Start() {
-    if (Environment3D* room = LiveRoom()) room->RegistryIndex(gameObject());
+    if (Environment3D* room = Environment3D::Live()) room->RegistryIndex(gameObject());
 }
 
-void CharacterBehaviour::Update() { controlAnimation.ProcessAnimationQueue(); }
+void CharacterBehaviour::Update() {
+    charControlPosition.Loop();
+    controlAnimation.ProcessAnimationQueue();
+}
 
 void CharacterBehaviour::OnDestroy() { HelperExtension::ClearAllRandActivate(); }
 
@@ -187,7 +202,7 @@ void CharacterBehaviour::MoveToTarget(engine::Vector3 position, std::function<vo
 
 engine::IEnumerator CharacterBehaviour::WalkRoutine(engine::Vector3 target, std::function<void()> callback) {
     IsMoveReached = false;
-    if (Environment3D* room = LiveRoom()) room->RegistryPosition(target, gameObject());
+    if (Environment3D* room = Environment3D::Live()) room->RegistryPosition(target, gameObject());
     engine::Debug::Log("[CharacterBehaviour] " + gameObject()->name() + " walks to " +
                        MemorizeObject::PositionText(target));
     engine::Transform* body = transform();
@@ -222,7 +237,7 @@ void CharacterBehaviour::ResetAnimationTransforms() {
 }
 
 void CharacterBehaviour::LookAtOutside() {
-    Environment3D* room = LiveRoom();
+    Environment3D* room = Environment3D::Live();
     if (!room || !room->Camera()) return;
     const engine::Vector3 at = transform()->position();
     transform()->LookAt({at.x, 0.0f, room->Camera()->transform()->position().z});
@@ -230,7 +245,7 @@ void CharacterBehaviour::LookAtOutside() {
 
 bool CharacterBehaviour::SearchMoveTargetPosition(engine::Vector3& position) {
     position = engine::Vector3::zero();
-    Environment3D* room = LiveRoom();
+    Environment3D* room = Environment3D::Live();
     if (!room) return false;
     const engine::Vector3 own = transform()->position();
     engine::Vector3 origin = own;
@@ -256,10 +271,83 @@ engine::Vector3 CharacterBehaviour::SideOf(const CharacterBehaviour& partner) co
 }
 
 void CharacterBehaviour::OnChattingActive(float radious) {
-    Environment3D* room = LiveRoom();
+    Environment3D* room = Environment3D::Live();
     CharacterBehaviour* partner = room ? room->GetAvailableNearestCharacter(*this, radious) : nullptr;
     if (!partner || !partner->IsActivityAvailable(ActivityType::Chatting)) return;
     MoveToTarget(partner->transform()->position() + SideOf(*partner) * ChattingSpace, {}, MoveMode::Mix);
+}
+
+void CharacterBehaviour::CancelStationData() {
+    charControlPosition.DropPosition(engine::Vector3::zero());
+    charControlPosition.DropRotationTarget(engine::Vector3::zero());
+}
+
+void CharacterBehaviour::OnMousePositionDown() {
+    pressElement_ = CharacterControlPosition::CharacterElement::None;
+    if (GameController::IsLive() && GameController::Instance()->isZoomOut) return;
+    if (!charControlPosition.OnMouseDown()) return;
+    pressTime_ = engine::Time::time();
+    pressElement_ = charControlPosition.GetElement();
+}
+
+void CharacterBehaviour::OnMousePositionUp() {
+    charControlPosition.OnMouseUp();
+    using Element = CharacterControlPosition::CharacterElement;
+    if (engine::Time::time() - pressTime_ < kTapTime && pressElement_ != Element::None &&
+        charControlPosition.GetElement() == pressElement_ && charControlPosition.IsDragAble()) {
+        StopRuningCoroutine();
+        const bool head = pressElement_ == Element::Head;
+        PlayAnimation(head ? CharacterControlAnimation::TabHeadKey : CharacterControlAnimation::TabBodyKey, true);
+        if (head) ++tabHeadCount;
+        charAnimation.SetInt(CharacterControlAnimation::TabCountKey, tabHeadCount);
+    }
+    pressElement_ = Element::None;
+    ProcessTriggering(false);
+}
+
+void CharacterBehaviour::OnMousePositionDrag() { charControlPosition.OnMouseDrag(); }
+
+void CharacterBehaviour::OnDragEvent(engine::Vector3 direction, int step, engine::GameObject* activeObject) {
+    if (direction == engine::Vector3::up()) {
+        StopRuningCoroutine();
+        PlayAnimation(CharacterControlAnimation::DragKey, true);
+        Mode(ActivityMode::Controlling);
+        CancelStationData();
+        ProcessTriggering(false);
+        engine::Debug::Log("[CharacterBehaviour] " + gameObject()->name() + " lifted");
+        return;
+    }
+    if (direction == engine::Vector3::down()) {
+        float thrown = 0.0f;
+        Environment3D* room = Environment3D::Live();
+        if (step >= kThrowFromRows) {
+            if (room && room->IsOnFlyingZone(transform()->position())) thrown = -1.0f;
+            else if (step >= kLongThrowFromRows) thrown = 1.0f;
+        }
+        charAnimation.SetFloat(CharacterControlAnimation::BlendThrow, thrown);
+        PlayAnimation(CharacterControlAnimation::DragKey, false);
+        Mode(ActivityMode::Normal);
+        engine::Debug::Log("[CharacterBehaviour] " + gameObject()->name() + " dropped toward " +
+                           MemorizeObject::PositionText(charControlPosition.DropPosition()));
+        if (!activeObject) {
+            // The cell it lands on is its own from now, not the one it was let go over.
+            if (room) room->RegistryPosition(charControlPosition.DropPosition(), gameObject());
+            return;
+        }
+        // Giving the item under it to the character comes with the room's items.
+    }
+    charAnimation.SetFloat(kDragXKey, direction.x);
+    charAnimation.SetFloat(kDragStateKey, 0.0f);
+    const auto* item = activeObject ? activeObject->GetComponent<InteractableObject3D>() : nullptr;
+    if (direction.magnitude() < kSlowDrag && item && activeNeedData && !item->IsPicked() &&
+        item->needType != activeNeedData->type)
+        charAnimation.SetFloat(kDragStateKey, 1.0f);
+}
+
+void CharacterBehaviour::ProcessTriggering(bool value) {
+    if (value == isPlayTriggering) return;
+    isPlayTriggering = value;
+    if (!value && GameController::IsLive()) GameController::Instance()->SwitchCamera(VirtualCamType::PanFollow);
 }
 
 void CharacterBehaviour::OnIdleStart() {
@@ -271,6 +359,7 @@ void CharacterBehaviour::OnIdleStart() {
     ResetAnimationTransforms();
     tabHeadCount = 0;
     charAnimation.SetInt(CharacterControlAnimation::TabCountKey, 0);
+    charControlPosition.IsDragAble(!IsCommunicate());
     if (!(IsRoutineRunning() && IsBusy())) StartRandom("Idle", charAnimation.ClipLength());
 }
 

@@ -2,6 +2,7 @@
 #include "playroom/characters/AnimationControl.h"
 #include "playroom/characters/CharacterDailyLife.h"
 #include "playroom/room/CharacterControlAnimation.h"
+#include "playroom/room/CharacterControlPosition.h"
 #include "seams/playroom/CharacterType.h"
 
 #include "engine/core/Coroutine.h"
@@ -80,6 +81,7 @@ public:
     bool isPlayTriggering = false; // an animation the chat triggered is playing
     AnimationControl charAnimation;
     CharacterControlAnimation controlAnimation;
+    CharacterControlPosition charControlPosition;
     std::optional<CharacterDailyLife::NeedData> activeNeedData;
     std::int32_t searchStep = 4;
     std::int32_t sayHiCount = 0;
@@ -126,10 +128,17 @@ public:
     void OnIdleStart();
     void OnIdleEnd();
 
-    // The pointer pressed on it, released and held while it is selected.
-    virtual void OnMousePositionDown() {}
-    virtual void OnMousePositionUp() {}
-    virtual void OnMousePositionDrag() {}
+    bool IsDragging() const { return charControlPosition.IsDragging(); }
+    // Places the character at once.
+    void MoveToLocation(engine::Vector3 position) { charControlPosition.MoveTo(position); }
+    // The drop target and the look target cleared.
+    void CancelStationData();
+
+    // The pointer pressed on it, released and held while it is selected: a short press on the
+    // head or the body is a tap, a longer one on the body lifts and carries it.
+    virtual void OnMousePositionDown();
+    virtual void OnMousePositionUp();
+    virtual void OnMousePositionDrag();
 
 protected:
     void Awake() override;
@@ -148,8 +157,14 @@ private:
     void RandomStep();
     void RunActivity(const ActivityData& row);
     engine::IEnumerator WalkRoutine(engine::Vector3 target, std::function<void()> callback);
+    // The drag controller's start, moves and drop.
+    void OnDragEvent(engine::Vector3 direction, int step, engine::GameObject* activeObject);
+    void ProcessTriggering(bool value);
 
     std::optional<engine::Coroutine> running_;
+    // The time of the last accepted press and what it touched.
+    float pressTime_ = 0.0f;
+    CharacterControlPosition::CharacterElement pressElement_ = CharacterControlPosition::CharacterElement::None;
 };
 
 // The Quibb creatures: a chat gathers the nearest two of them.

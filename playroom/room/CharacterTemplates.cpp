@@ -75,6 +75,9 @@ std::shared_ptr<const engine::AnimatorController> Controller() {
                             {CharacterControlAnimation::SpeedKey, Kind::Float},
                             {CharacterControlAnimation::DirectionKey, Kind::Float},
                             {CharacterControlAnimation::TabCountKey, Kind::Int},
+                            {CharacterControlAnimation::BlendThrow, Kind::Float},
+                            {"BlendDragX", Kind::Float},
+                            {"BlendState", Kind::Float},
                             {"SayHi", Kind::Bool}};
         engine::AnimatorControllerLayer layer{"Base Layer", "Idle", {{"Idle", "Idle", 1.0f, {}}}, {}};
         made->animationClips.push_back({"Idle", kClipLength, true, {}});
@@ -82,6 +85,8 @@ std::shared_ptr<const engine::AnimatorController> Controller() {
             CharacterControlAnimation().AnimationMapping;
         keys.push_back({"SayHi", 1});
         for (const auto& [key, count] : keys) {
+            // The throw is a float that blends the drop's variants, not a state of its own.
+            if (key == CharacterControlAnimation::BlendThrow) continue;
             if (key != "SayHi") made->parameters.push_back({key, Kind::Bool});
             engine::AnimatorState state{key, "", 1.0f, {}};
             if (count == 1) {

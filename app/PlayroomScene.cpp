@@ -15,6 +15,7 @@
 #include "playroom/world/InterfaceControl.h"
 #include "learning/rewards/ResultParticleManage.h"
 #include "playroom/world/QuestDataManager.h"
+#include "playroom/room/CharacterBehaviour.h"
 #include "playroom/room/PlayroomRoom.h"
 #include "playroom/room/ZoomInOut.h"
 
@@ -164,6 +165,10 @@ void Build(engine::Scene) {
 }
 
 void Connect() {
+    // A zoom zone sends the selected character back by a slow walk.
+    Zerezore3V::ZoomInOut::walkTo = [](Zerezore3V::CharacterBehaviour& character, engine::Vector3 destination) {
+        character.WalkTo(destination);
+    };
     Zerezore3V::QuestDataManager::loadQuestTables = &QuestTables;
     PlayRoom::InterfaceControl::createReward = &CreateReward;
 }

@@ -7,6 +7,7 @@
 #include "playroom/characters/ChatAiController.h"
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
+#include "playroom/room/NavMeshController.h"
 #include "playroom/room/RoomFixtures.h"
 
 #include "engine/core/Debug.h"
@@ -88,7 +89,9 @@ void CharacterBehaviour::Start() {
 }
 
 void CharacterBehaviour::Update() {
-    charControlPosition.Loop();
+    // While its navigation agent holds it on the walkable area, the agent keeps its height.
+    const auto* agent = GetComponent<NavMeshController>();
+    if (!agent || !agent->OnWalkableArea()) charControlPosition.Loop();
     controlAnimation.ProcessAnimationQueue();
 }
 
@@ -196,27 +199,41 @@ void CharacterBehaviour::RunActivity(const ActivityData& row) {
     }
 }
 
-void CharacterBehaviour::MoveToTarget(engine::Vector3 position, std::function<void()> callback, MoveMode) {
-    Run(WalkRoutine(position, std::move(callback)));
+void CharacterBehaviour::MoveToTarget(engine::Vector3 position, std::function<void()> callback, MoveMode mode) {
+    StopRuningCoroutine();
+    NavMeshController* agent = mode == MoveMode::Vector ? nullptr : GetComponent<NavMeshController>();
+    if (agent && !agent->WalkTo(position)) agent = nullptr;
+    Run(WalkRoutine(position, std::move(callback), agent));
 }
 
-engine::IEnumerator CharacterBehaviour::WalkRoutine(engine::Vector3 target, std::function<void()> callback) {
+bool CharacterBehaviour::WalkTo(engine::Vector3 position) {
+    NavMeshController* agent = GetComponent<NavMeshController>();
+    return agent && agent->WalkTo(position);
+}
+
+engine::IEnumerator CharacterBehaviour::WalkRoutine(engine::Vector3 target, std::function<void()> callback,
+                                                    NavMeshController* agent) {
     IsMoveReached = false;
     if (Environment3D* room = Environment3D::Live()) room->RegistryPosition(target, gameObject());
     engine::Debug::Log("[CharacterBehaviour] " + gameObject()->name() + " walks to " +
-                       MemorizeObject::PositionText(target));
+                       MemorizeObject::PositionText(target) + (agent ? " by the agent" : ""));
     engine::Transform* body = transform();
     charAnimation.SetFloat(CharacterControlAnimation::DirectionKey, engine::Mathf::Sign(target.x - body->position().x));
     PlayAnimation(CharacterControlAnimation::MoveKey, true);
     const float speed = engine::Vector3::Distance(body->position(), target) / MoveTime;
     charAnimation.SetFloat(CharacterControlAnimation::SpeedKey, speed);
-    float remaining = MoveTime;
-    body->LookAt(target);
-    while (remaining > 0.0f) {
-        co_await engine::NextFrame{};
-        const float dt = engine::Time::deltaTime();
-        body->position(engine::Vector3::MoveTowards(body->position(), target, speed * dt));
-        remaining -= dt;
+    if (agent) {
+        // The agent is the controller on this object, which lives as long as the routine.
+        while (!agent->IsReach()) co_await engine::NextFrame{};
+    } else {
+        float remaining = MoveTime;
+        body->LookAt(target);
+        while (remaining > 0.0f) {
+            co_await engine::NextFrame{};
+            const float dt = engine::Time::deltaTime();
+            body->position(engine::Vector3::MoveTowards(body->position(), target, speed * dt));
+            remaining -= dt;
+        }
     }
     running_.reset();
     IsMoveReached = true;
@@ -313,6 +330,8 @@ void CharacterBehaviour::OnDragEvent(engine::Vector3 direction, int step, engine
         PlayAnimation(CharacterControlAnimation::DragKey, true);
         Mode(ActivityMode::Controlling);
         CancelStationData();
+        // The agent lets go of a character in the air; its next walk puts it back on the floor.
+        if (auto* agent = GetComponent<NavMeshController>()) agent->Enable(false);
         ProcessTriggering(false);
         engine::Debug::Log("[CharacterBehaviour] " + gameObject()->name() + " lifted");
         return;

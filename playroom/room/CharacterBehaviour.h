@@ -22,11 +22,13 @@ class Transform;
 
 namespace Zerezore3V {
 
+class NavMeshController;
+
 // A playroom character: it lives on its own through the random routine, which picks the next
 // thing to do from the character's activity template (greet, walk to a free spot, ask the
 // child a question, play an animation, go to an item, start a chat with another character),
 // waits and starts itself again. Its activity mode tells the rest of the room whether it may
-// be disturbed; it walks along a straight line to its targets.
+// be disturbed; it walks by its navigation agent, or along a straight line without one.
 class CharacterBehaviour : public engine::MonoBehaviour {
 public:
     enum class ActivityType : std::int32_t {
@@ -112,8 +114,11 @@ public:
     // caller's label.
     void StartRandom(const std::string& functionName, float delay);
     void StopRuningCoroutine();
-    // Walks to the position along a straight line in MoveTime seconds, then calls back.
+    // Walks to the position, then calls back: by the navigation agent (unless the mode is Vector
+    // and while it accepts), else along a straight line in MoveTime seconds.
     void MoveToTarget(engine::Vector3 position, std::function<void()> callback, MoveMode mode);
+    // A slow walk by the navigation agent; false without one or when it refuses.
+    bool WalkTo(engine::Vector3 position);
     // Queues the animation; an accepted one also resets the body root.
     void PlayAnimation(const std::string& name, bool value, const std::string& key = {}, float blend = 0.0f);
     void ResetAnimationTransforms();
@@ -156,7 +161,8 @@ private:
     // One step of the routine after its delay; false when it started itself again.
     void RandomStep();
     void RunActivity(const ActivityData& row);
-    engine::IEnumerator WalkRoutine(engine::Vector3 target, std::function<void()> callback);
+    // The walk, by the agent when one took it (null: along the straight line).
+    engine::IEnumerator WalkRoutine(engine::Vector3 target, std::function<void()> callback, NavMeshController* agent);
     // The drag controller's start, moves and drop.
     void OnDragEvent(engine::Vector3 direction, int step, engine::GameObject* activeObject);
     void ProcessTriggering(bool value);

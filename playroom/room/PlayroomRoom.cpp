@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/LayerNames.h"
 #include "engine/text/EnumNames.h"
@@ -95,11 +96,27 @@ constexpr std::array<NeedSpot, 5> kNeedSpots{{
 // The playground: the rug.
 constexpr Vector3 kPlaygroundSize{4.0f, 2.0f, 3.0f};
 
-// The zoom zone: a strip along the room's right wall, outside the area the characters walk
-// to on their own, so that only the child brings the selected one there; walking in shows the
-// whole room and sends the character back to the middle.
-constexpr Vector3 kZoomZoneAt{6.0f, 0.0f, 0.0f};
-constexpr Vector3 kZoomZoneSize{1.0f, 2.0f, 10.0f};
+// The walkable area: the floor with its top at height 0, less the furniture's footprints
+// (x, z, width, depth), which stand taller than a character climbs.
+constexpr Vector3 kWalkableSize{12.0f, 0.1f, 10.0f};
+constexpr float kNavigationRadius = 0.4f;
+struct Footprint {
+    const char* name;
+    float x, z, width, depth;
+};
+constexpr std::array<Footprint, 4> kFootprints{{
+    {"TableFootprint", -3.8f, 2.8f, 1.6f, 0.9f},
+    {"ToyBoxFootprint", 2.2f, 4.0f, 1.2f, 0.8f},
+    {"BedFootprint", 4.6f, 2.2f, 2.0f, 3.2f},
+    {"ShelfFootprint", -1.2f, 4.6f, 2.4f, 0.6f},
+}};
+constexpr float kFootprintHeight = 1.0f;
+
+// The zoom zone: a strip along the back wall's left end, beyond the cells the characters go to
+// on their own (rows up to 4) and reaching as far as a character walks to the wall, so that only the child walks the selected one there; walking
+// in shows the whole room and, from the second time, sends the character back to the middle.
+constexpr Vector3 kZoomZoneAt{-5.0f, 0.0f, 4.65f};
+constexpr Vector3 kZoomZoneSize{2.0f, 2.0f, 0.7f};
 constexpr Vector3 kZoomDestination{0.0f, 0.0f, 0.0f};
 // The zoom button, at the right edge of the screen's middle: a round blue button showing a plus
 // while the room is close and a minus while it is zoomed out (the control greys it in a zone).
@@ -135,6 +152,17 @@ engine::Camera* BuildCamera() {
     return camera;
 }
 
+// The characters' navigation surface over the floor, around the furniture.
+void BuildWalkableArea(engine::Transform* parent) {
+    engine::GameObject* object = engine::GameObject::Create("NavMeshSurface");
+    object->transform()->SetParent(parent, false);
+    object->AddComponent<engine::NavMeshSurface>()->agentRadius(kNavigationRadius);
+    Box("Walkable", object->transform(), {0.0f, -kWalkableSize.y / 2.0f, 0.0f}, kWalkableSize);
+    for (const Footprint& piece : kFootprints)
+        Box(piece.name, object->transform(), {piece.x, kFootprintHeight / 2.0f, piece.z},
+            {piece.width, kFootprintHeight, piece.depth});
+}
+
 void BuildEnvironment(engine::Camera* camera) {
     // The room's boxes stand in the world before the room is created, which fits its walls
     // to the floor.
@@ -166,6 +194,7 @@ void BuildEnvironment(engine::Camera* camera) {
         spot->transform()->position(need.at);
         room->needLocations.emplace_back(spot);
     }
+    BuildWalkableArea(parent);
     engine::BoxCollider* playground = Box("PlaygroundZone", parent, {}, kPlaygroundSize);
     playground->isTrigger(true);
     room->zoneColliders.emplace_back(playground);

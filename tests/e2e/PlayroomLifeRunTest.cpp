@@ -1,5 +1,5 @@
 #include "tests/e2e/AppRun.h"
-#include "tests/e2e/GameRows.h"
+#include "tests/e2e/PlayroomRuns.h"
 
 #include "engine/files/Files.h"
 
@@ -22,14 +22,7 @@ constexpr const char* kDragDovo = "960 600 700 450 1.0";
 // child's game data, with the needs, once.
 TEST(PlayroomLifeRun, AMinuteInTheRoomGreetsWalksADragMovesDovoAndLeavingRemembersTheCast) {
     AppRun run;
-    run.KeepChildGameData(nlohmann::json{{"home_group_index", GroupOf("cell-7600")}}.dump());
-    const std::string input =
-        run.WriteFile("playroom.txt", "0 tap GroupItem(Clone)/NewCellItem(Clone)[cell-7600]{Playroom}\n"
-                                      "+0 wait GameController\n+2 drag " +
-                                          std::string(kDragDovo) +
-                                          "\n+57 tap OverlayCanvas(Clone)/UniversalBack\n"
-                                          "+0 wait GroupItem(Clone)/NewCellItem(Clone)\n+1 quit\n")
-            .string();
+    const std::string input = PlayroomScript(run, "+2 drag " + std::string(kDragDovo) + "\n+57 wait Playroom\n");
     const AppResult result = run.Run({"--seed", "1", "--input", input, "--seconds", "120"});
     ASSERT_EQ(result.status, 0) << result.log;
     EXPECT_EQ(LinesWith(result.log, "[GameController] selected Dovo").size(), 1u) << result.log;

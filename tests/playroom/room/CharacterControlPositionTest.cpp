@@ -211,7 +211,7 @@ TEST_F(CharacterControlPositionTest, OverAnUpItemTheBodyHangsAboveItsTopAndTheLi
 // one, and never above height 100.
 TEST_F(CharacterControlPositionTest, StandingItRestsOnAFixedItemsTopAndNeverAbove100) {
     Item("Table", {0.5f, 0.4f, 1.0f}, {2.0f, 0.8f, 2.0f}, OverDirection::Up);
-    body->transform()->position({0.5f, 0.9f, 1.0f});
+    body->transform()->position({0.5f, 1.5f, 1.0f});
     for (int i = 0; i < 30; ++i) Frame(false);
     EXPECT_NEAR(At().y, 0.8f, 1e-4f);
 

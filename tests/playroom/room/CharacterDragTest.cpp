@@ -1,16 +1,11 @@
-#include "playroom/room/CharacterBehaviour.h"
 #include "playroom/room/Environment3D.h"
-#include "playroom/room/GameController.h"
-#include "playroom/room/PlayroomRoom.h"
+#include "tests/playroom/room/BuiltRoom.h"
 
-#include "tests/support/EngineFixture.h"
 #include "tests/support/SceneBuilders.h"
 
 #include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/graphics/Camera.h"
 #include "engine/media/components/Animator.h"
 #include "engine/physics3d/BoxCollider.h"
 
@@ -20,33 +15,11 @@ namespace {
 
 using engine::Vector3;
 using Zerezore3V::CharacterBehaviour;
-using Zerezore3V::GameController;
 using Mode = CharacterBehaviour::ActivityMode;
 
-// The room's scene with its default cast; Pira, selected and kept from its routine, stands still
-// while the cameras settle on it. The pointer is the mouse, stepped over whole frames of 0.02 s.
-class CharacterDragTest : public testing_support::EngineFixture {
+class CharacterDragTest : public room_tests::BuiltRoom {
 protected:
-    CharacterDragTest() {
-        engine::SceneManager::RegisterScene("ZereZore3V", [](engine::Scene) { Zerezore3V::PlayroomRoom::Build(); });
-        engine::SceneManager::LoadScene("ZereZore3V");
-        Step(2);
-        controller = GameController::Instance();
-        pira = controller->GetCharacterBehaviourByType(CharacterType::Pira);
-        for (CharacterBehaviour* character : controller->GetComponentsInChildren<CharacterBehaviour>()) {
-            character->isDebugMode = true;
-            character->StopRuningCoroutine();
-        }
-        controller->SelectedCharacter(pira);
-        Step(60);
-    }
-    ~CharacterDragTest() override { engine::Input::ReleaseMouseButton(0); }
-
     engine::Animator* Animator() const { return pira->GetComponent<engine::Animator>(); }
-    void PointAt(Vector3 world) {
-        const Vector3 screen = Zerezore3V::Environment3D::Instance()->Camera()->WorldToScreenPoint(world);
-        engine::Input::SetMousePosition({screen.x, screen.y, 0.0f});
-    }
     // Pressed over the point of Pira, held for the frames, then let go.
     void Press(Vector3 above, int heldFrames) {
         PointAt(pira->transform()->position() + above);
@@ -55,9 +28,6 @@ protected:
         engine::Input::ReleaseMouseButton(0);
         Step(2);
     }
-
-    GameController* controller = nullptr;
-    CharacterBehaviour* pira = nullptr;
 };
 
 // A head tap counts in "tabcount", a body tap writes the count unchanged, and a press held

@@ -122,9 +122,9 @@ TEST_F(PlayroomRoomTest, TheSelectedCharacterLeavingThroughAWarpIsSavedInItsTarg
     Zerezore3V::CharacterInstantiate::warpTarget = nullptr;
 }
 
-// The room's zoom control: its button shows the whole room and back, its zone by the right
-// wall (x from 5.5) does so while the selected character stands in it.
-TEST_F(PlayroomRoomTest, TheZoomButtonAndTheZoneByTheRightWallZoomTheRoomOut) {
+// The room's zoom control: its button shows the whole room and back, its zone along the back
+// wall's left end (z from 4.3) does so while the selected character stands in it.
+TEST_F(PlayroomRoomTest, TheZoomButtonAndTheZoneByTheBackWallZoomTheRoomOut) {
     Open();
     Zerezore3V::ZoomInOut* zoom = Zerezore3V::ZoomInOut::Instance();
     GameController* controller = GameController::Instance();
@@ -146,13 +146,13 @@ TEST_F(PlayroomRoomTest, TheZoomButtonAndTheZoneByTheRightWallZoomTheRoomOut) {
     Zerezore3V::CharacterBehaviour* dovo = controller->SelectedCharacter();
     dovo->isDebugMode = true;
     dovo->StopRuningCoroutine();
-    const auto standAt = [this, dovo](float x) {
-        dovo->transform()->position({x, 0.0f, 1.0f});
+    const auto standAt = [this, dovo](float z) {
+        dovo->transform()->position({-5.0f, 0.0f, z});
         Step(2);
     };
-    standAt(5.45f);
+    standAt(4.25f);
     EXPECT_FALSE(zoomedOut()) << "just outside the zone";
-    standAt(5.5f);
+    standAt(4.3f);
     EXPECT_TRUE(zoomedOut()) << "on the zone's edge";
     EXPECT_FALSE(zoom->zoomButton->gameObject()->activeSelf()) << "the button hides in the zone";
     standAt(0.0f);

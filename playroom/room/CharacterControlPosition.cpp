@@ -37,8 +37,7 @@ std::optional<engine::RaycastHit> CharacterUnderPointer() {
 InteractableObject3D* UsableItem(const engine::Collider* collider) {
     auto* item = collider ? collider->GetComponentInParent<InteractableObject3D>() : nullptr;
     if (!item) return nullptr;
-    const CharacterBehaviour* selected =
-        GameController::IsLive() ? GameController::Instance()->SelectedCharacter() : nullptr;
+    const CharacterBehaviour* selected = GameController::LiveSelected();
     return selected && item->IsIgnore(*selected) ? nullptr : item;
 }
 

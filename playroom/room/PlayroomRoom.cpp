@@ -6,6 +6,8 @@
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
 #include "playroom/room/LockCamera.h"
+#include "playroom/room/WarpAnimation.h"
+#include "playroom/room/Zerezore3VWarp.h"
 #include "playroom/room/ZoomInOut.h"
 #include "playroom/room/ZoomInOutZerezore3V.h"
 #include "playroom/world/RoomBuilder.h"
@@ -15,6 +17,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
+#include "engine/media/AnimatorController.h"
+#include "engine/media/components/Animator.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/LayerNames.h"
@@ -29,6 +33,7 @@
 #include "engine/ui/VirtualCamera.h"
 
 #include <array>
+#include <memory>
 #include <utility>
 
 namespace Zerezore3V::PlayroomRoom {
@@ -118,6 +123,14 @@ constexpr float kFootprintHeight = 1.0f;
 constexpr Vector3 kZoomZoneAt{-5.0f, 0.0f, 4.65f};
 constexpr Vector3 kZoomZoneSize{2.0f, 2.0f, 0.7f};
 constexpr Vector3 kZoomDestination{0.0f, 0.0f, 0.0f};
+// The warp between the room and the classroom: a mat in the gap between the shelf and the toy
+// box at the back wall, which a tap walks the selected character onto; its zone lies beyond the
+// cells the characters go to on their own. An arriving character stands in front of it.
+constexpr const char* kWarpId = "ClassRoom";
+constexpr Vector3 kWarpAt{0.8f, 0.0f, 4.65f};
+constexpr Vector3 kWarpSize{0.8f, 2.0f, 0.7f};
+constexpr Vector3 kWarpStation{0.8f, 0.0f, 3.0f};
+
 // The zoom button, at the right edge of the screen's middle: a round blue button showing a plus
 // while the room is close and a minus while it is zoomed out (the control greys it in a zone).
 constexpr QuorUI::RectLayout kZoomButton = QuorUI::At({580.0f, 60.0f}, {100.0f, 100.0f});
@@ -153,7 +166,7 @@ engine::Camera* BuildCamera() {
 }
 
 // The characters' navigation surface over the floor, around the furniture.
-void BuildWalkableArea(engine::Transform* parent) {
+engine::GameObject* BuildWalkableArea(engine::Transform* parent) {
     engine::GameObject* object = engine::GameObject::Create("NavMeshSurface");
     object->transform()->SetParent(parent, false);
     object->AddComponent<engine::NavMeshSurface>()->agentRadius(kNavigationRadius);
@@ -161,9 +174,47 @@ void BuildWalkableArea(engine::Transform* parent) {
     for (const Footprint& piece : kFootprints)
         Box(piece.name, object->transform(), {piece.x, kFootprintHeight / 2.0f, piece.z},
             {piece.width, kFootprintHeight, piece.depth});
+    return object;
 }
 
-void BuildEnvironment(engine::Camera* camera) {
+// The warp's animation: idle until "play" is set, then its passage.
+std::shared_ptr<const engine::AnimatorController> WarpController() {
+    static const auto controller = [] {
+        auto made = std::make_shared<engine::AnimatorController>();
+        made->name = "Warp";
+        made->parameters = {{WarpAnimation::PlayKey, engine::AnimatorControllerParameterType::Bool}};
+        made->animationClips = {{"Idle", 1.0f, true, {}}, {"Pass", 1.0f, false, {}}};
+        engine::AnimatorControllerLayer layer{
+            "Base Layer", "Idle", {{"Idle", "Idle", 0.0f, {}}, {"Pass", "Pass", 1.0f, {}}}, {}};
+        layer.states[0].transitions.push_back(
+            {"Pass", {{engine::AnimatorConditionMode::If, WarpAnimation::PlayKey, 0.0f}}});
+        made->layers.push_back(layer);
+        return std::shared_ptr<const engine::AnimatorController>(made);
+    }();
+    return controller;
+}
+
+// The warp to the other room: its point, zone, animation and arrival station.
+void BuildWarp(engine::Transform* parent, SceneName target, engine::GameObject* surface) {
+    engine::BoxCollider* point = Box("Warp", parent, kWarpAt, kWarpSize);
+    point->isTrigger(true);
+    auto* warp = point->gameObject()->AddComponent<Zerezore3VWarp>();
+    warp->warpId = kWarpId;
+    warp->targetScene = target;
+    warp->point = point;
+    warp->navMeshSurface = surface;
+    engine::GameObject* station = engine::GameObject::Create("WarpStation");
+    station->transform()->SetParent(parent, false);
+    station->transform()->position(kWarpStation);
+    warp->station = station;
+    auto* passage = point->gameObject()->AddComponent<WarpAnimation>();
+    passage->zone.emplace_back(point);
+    passage->targetScene = target;
+    passage->anim = point->gameObject()->AddComponent<engine::Animator>();
+    passage->anim->runtimeAnimatorController(WarpController());
+}
+
+void BuildEnvironment(engine::Camera* camera, SceneName warpTarget) {
     // The room's boxes stand in the world before the room is created, which fits its walls
     // to the floor.
     engine::Transform* parent = engine::GameObject::Create("RoomGeometry")->transform();
@@ -194,7 +245,7 @@ void BuildEnvironment(engine::Camera* camera) {
         spot->transform()->position(need.at);
         room->needLocations.emplace_back(spot);
     }
-    BuildWalkableArea(parent);
+    BuildWarp(parent, warpTarget, BuildWalkableArea(parent));
     engine::BoxCollider* playground = Box("PlaygroundZone", parent, {}, kPlaygroundSize);
     playground->isTrigger(true);
     room->zoneColliders.emplace_back(playground);
@@ -268,21 +319,24 @@ void BuildController() {
 
 } // namespace
 
-void Build() {
+void Build(SceneName warpTarget) {
     CharacterTemplates::Register();
     engine::Camera* camera = BuildCamera();
     RoomBuilder::BuildRoom();
-    BuildEnvironment(camera);
+    BuildEnvironment(camera, warpTarget);
     BuildController();
 }
 
 void RegisterScenes(const RegisterScene& registerScene, engine::SceneManager::SceneBuilder entries) {
-    const auto build = [entries = std::move(entries)](engine::Scene scene) {
-        Build();
-        if (entries) entries(scene);
+    const auto room = [entries = std::move(entries)](SceneName warpTarget) {
+        return [entries, warpTarget](engine::Scene scene) {
+            Build(warpTarget);
+            if (entries) entries(scene);
+        };
     };
-    registerScene(engine::EnumName(SceneName::ZereZore3V), build);
-    registerScene(engine::EnumName(SceneName::Zerezore3VTutorial), build);
+    registerScene(engine::EnumName(SceneName::ZereZore3V), room(SceneName::Zerezore3VClassRoom));
+    registerScene(engine::EnumName(SceneName::Zerezore3VTutorial), room(SceneName::Zerezore3VClassRoom));
+    registerScene(engine::EnumName(SceneName::Zerezore3VClassRoom), room(SceneName::ZereZore3V));
 }
 
 } // namespace Zerezore3V::PlayroomRoom

@@ -22,10 +22,6 @@ constexpr engine::Color kPlain{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kCoinsOutY = 80.0f;
 constexpr float kSlideTime = 1.0f;
 
-CharacterBehaviour* Selected() {
-    return GameController::IsLive() ? GameController::Instance()->SelectedCharacter() : nullptr;
-}
-
 void ControllerZoomedOut(bool zoomedOut) {
     if (GameController::IsLive()) GameController::Instance()->isZoomOut = zoomedOut;
 }
@@ -37,7 +33,7 @@ void ZoomInOut::Start() {
 }
 
 void ZoomInOut::Update() {
-    const CharacterBehaviour* selected = Selected();
+    const CharacterBehaviour* selected = GameController::LiveSelected();
     const engine::Vector3 at = selected ? selected->transform()->position() : engine::Vector3{};
     const bool inZone = selected && std::any_of(zoomZone.begin(), zoomZone.end(), [&](const auto& zone) {
                             return zone && HelperExtension::Intersect(zone.get(), at);
@@ -97,7 +93,7 @@ void ZoomInOut::ZoomOut() {
     if (isFirst) {
         isFirst = false;
     } else if (!isCanMove) {
-        CharacterBehaviour* selected = Selected();
+        CharacterBehaviour* selected = GameController::LiveSelected();
         if (selected && destinationPosition && walkTo) walkTo(*selected, destinationPosition->transform()->position());
     }
     isZoomOut = true;

@@ -28,5 +28,21 @@ TEST(PlayroomWalkRun, ATapOnTheFloorWalksTheSelectedCharacterRoundTheFurniture) 
     EXPECT_TRUE(LinesWith(result.log, "error ").empty()) << result.log;
 }
 
+// The warp's mat at the back wall between the shelf and the toy box, (0.8, 0, 4.6).
+constexpr const char* kWarpMat = "1006 696";
+
+// A tap on the warp's mat walks Dovo onto it, which loads the classroom, where Dovo stands at
+// the warp's station; the back button leads home from there.
+TEST(PlayroomWalkRun, AWalkOntoTheWarpMatLoadsTheClassroomWithTheCharacterAtTheWarp) {
+    AppRun run;
+    const std::string input = PlayroomScript(run, "+2 tap " + std::string(kWarpMat) + "\n+8 wait Playroom\n");
+    const AppResult result = run.Run({"--seed", "1", "--input", input, "--seconds", "120"});
+    ASSERT_EQ(result.status, 0) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "LoadScene:Zerezore3VClassRoom").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "[Zerezore3VWarp] Dovo arrived through ClassRoom").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "LoadScene:newLearningPath").size(), 2u) << result.log;
+    EXPECT_TRUE(LinesWith(result.log, "error ").empty()) << result.log;
+}
+
 } // namespace
 } // namespace e2e

@@ -12,7 +12,8 @@ namespace room_tests {
 using Zerezore3V::CharacterBehaviour;
 
 BuiltRoom::BuiltRoom() {
-    engine::SceneManager::RegisterScene("ZereZore3V", [](engine::Scene) { Zerezore3V::PlayroomRoom::Build(); });
+    engine::SceneManager::RegisterScene(
+        "ZereZore3V", [](engine::Scene) { Zerezore3V::PlayroomRoom::Build(SceneName::Zerezore3VClassRoom); });
     engine::SceneManager::LoadScene("ZereZore3V");
     Step(2);
     controller = Zerezore3V::GameController::Instance();

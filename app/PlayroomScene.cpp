@@ -16,6 +16,7 @@
 #include "learning/rewards/ResultParticleManage.h"
 #include "playroom/world/QuestDataManager.h"
 #include "playroom/room/CharacterBehaviour.h"
+#include "playroom/room/NavMeshController.h"
 #include "playroom/room/PlayroomRoom.h"
 #include "playroom/room/ZoomInOut.h"
 
@@ -70,8 +71,12 @@ void WalkButton(engine::Transform* canvas, const std::string& name, std::shared_
     engine::Button* button = QuorUI::MakeButton(name, canvas, kWalkSize, kWalkCentre + offset);
     static_cast<engine::Image*>(button->targetGraphic())->sprite(std::move(arrow));
     button->onClick().AddListener([step] {
-        if (const auto& character = Zerezore3V::GameControllerSeam::selectedCharacter)
-            character->transform()->position(character->transform()->position() + step);
+        const auto& character = Zerezore3V::GameControllerSeam::selectedCharacter;
+        if (!character) return;
+        // A step goes where the button says, furniture or not: the navigation agent lets go
+        // until the character's next walk.
+        if (auto* agent = character->GetComponent<Zerezore3V::NavMeshController>()) agent->Enable(false);
+        character->transform()->position(character->transform()->position() + step);
     });
 }
 

@@ -196,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                             "Game data is not a list of content sets"},
                     BadQuiz{"TextAsNumber", R"({"_id":"q1","question_list":[{"question_text":5,"choice_type":2}]})",
                             "Game data is not a list of content sets"},
-                    BadQuiz{"AList", R"([{"_id":"q1","question_list":[]}])", "Game data is not a list of content sets"}),
+                    BadQuiz{"AList", R"([{"_id":"q1","question_list":[]}])",
+                            "Game data is not a list of content sets"}),
     [](const testing::TestParamInfo<BadQuiz>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,12 +4,14 @@
 #include "tests/activities/frame/FrameFixture.h"
 #include "tests/speech/tts/LoopbackSynthesis.h"
 
+#include "games/maze/claw_machine/ClawMachineCoin.h"
 #include "games/maze/claw_machine/ClawMachineController.h"
 #include "games/maze/claw_machine/ClawMachineGameManager.h"
 #include "games/maze/claw_machine/ClawMachineItem.h"
 #include "games/maze/claw_machine/ClawMachineTimer.h"
 
 #include "playroom/characters/CharacterDailyLife.h"
+#include "playroom/world/Environment3DSeam.h"
 
 #include "backend/storage/ChildrenGameData.h"
 #include "backend/storage/LocalDataPlayer.h"
@@ -17,6 +19,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/graphics/Camera.h"
+#include "engine/physics3d/BoxCollider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/platform/FixedJoystick.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -248,6 +254,63 @@ TEST_F(ClawMachineTest, TheTimeRunsOutThenTheFunNeedRisesAndThePlayroomLoads) {
     ASSERT_TRUE(Await([] { return InPlayroom(); }, 20000));
     EXPECT_EQ(Zerezore3V::CharacterDailyLife::GetNeedPercent(Zerezore3V::CharacterDailyLife::NeedType::Fun), 80.0f)
         << "raised by half its full value";
+}
+
+// A small room: its camera looking along z at the claw machine (an item at the origin) and a
+// sofa beside it, both on the item layer, the room's interface canvas with the picture that
+// follows the finger, and the coin.
+class ClawMachineCoinTest : public cards_testing::FrameFixture {
+protected:
+    ClawMachineCoinTest() {
+        auto* camera = engine::GameObject::Create("RoomCamera")->AddComponent<engine::Camera>();
+        camera->transform()->position({0.0f, 0.0f, -10.0f});
+        Zerezore3V::Environment3DSeam::camera3d = camera;
+        Zerezore3V::Environment3DSeam::itemLayer = 1 << kItemLayer;
+        Item(ClawMachineCoin::kMachine, {0.0f, 0.0f, 0.0f});
+        Item("Sofa", {6.0f, 0.0f, 0.0f});
+        engine::Canvas* canvas = QuorUI::MakeScreenCanvas(ClawMachineCoin::kBaseCanvas, 0);
+        QuorUI::MakeImage(ClawMachineCoin::kShowImage, canvas->transform(), QuorUI::At({0.0f, 0.0f}, {80.0f, 80.0f}));
+        coin = engine::GameObject::Create("Coin")->AddComponent<ClawMachineCoin>();
+        coin->coinObj = engine::GameObject::Create("CoinPicture");
+        Step();
+    }
+    static void Item(const std::string& name, engine::Vector3 at) {
+        engine::GameObject* item = engine::GameObject::Create(name);
+        item->layer(kItemLayer);
+        item->transform()->position(at);
+        item->AddComponent<engine::BoxCollider>()->size({2.0f, 2.0f, 2.0f});
+    }
+    static engine::Vector2 OnScreen(engine::Vector3 at) {
+        const engine::Vector3 point = Zerezore3V::Environment3DSeam::camera3d->WorldToScreenPoint(at);
+        return {point.x, point.y};
+    }
+
+    static constexpr int kItemLayer = 8;
+    ClawMachineCoin* coin = nullptr;
+};
+
+// The coin let go over the machine drops in and the game starts a second later; let go over the
+// sofa or over nothing, it goes back to rest and nothing starts.
+TEST_F(ClawMachineCoinTest, TheCoinStartsTheGameOnlyOverTheMachine) {
+    const engine::Vector2 machine = OnScreen({0.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(ClawMachineCoin::GetDropInObject(machine));
+    for (const engine::Vector2 elsewhere : {OnScreen({6.0f, 0.0f, 0.0f}), engine::Vector2{5.0f, 5.0f}}) {
+        coin->OnPress(elsewhere);
+        EXPECT_FALSE(coin->coinObj->activeSelf());
+        EXPECT_EQ(coin->showImg->color().a, 1.0f);
+        coin->OnRelease(elsewhere);
+        EXPECT_TRUE(coin->coinObj->activeSelf());
+        EXPECT_EQ(coin->showImg->color().a, 0.0f);
+    }
+    Wait(1.5f);
+    EXPECT_NE(engine::SceneManager::GetActiveScene().name(), "ClawMachineGame");
+    coin->OnPress(machine);
+    coin->OnDrag(machine);
+    coin->OnRelease(machine);
+    EXPECT_FALSE(coin->coinObj->activeSelf());
+    Wait(0.9f);
+    EXPECT_NE(engine::SceneManager::GetActiveScene().name(), "ClawMachineGame");
+    EXPECT_TRUE(Await([] { return engine::SceneManager::GetActiveScene().name() == "ClawMachineGame"; }));
 }
 
 } // namespace

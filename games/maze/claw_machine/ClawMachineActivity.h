@@ -10,7 +10,7 @@ namespace ClawMachine {
 
 class ClawMachineGameManager;
 
-// The claw machine's entry. Opened from a home cell or a lesson it names the "DRIVINGGAME" set
+// The claw machine's entry. Opened from a home cell or a lesson it names the "CLAW_MACHINE" set
 // by the games' content-id rule and hands the record the server answers (its introduction and
 // music) to the manager; opened from the playroom it asks for nothing and the scene's own record
 // plays. Either way the end, once the coins are paid, leads back to the playroom.

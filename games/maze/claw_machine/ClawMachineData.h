@@ -8,7 +8,7 @@
 
 namespace ClawMachine {
 
-// The claw machine's game data of type "DRIVINGGAME": the introduction spoken before the game,
+// The claw machine's game data (type "CLAW_MACHINE"): the introduction spoken before the game,
 // and its music (an address, MPEG; empty: the scene's own) at a volume written as a decimal
 // number. The background is carried but not shown.
 struct ClawMachineData {

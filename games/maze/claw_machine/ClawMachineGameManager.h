@@ -37,7 +37,8 @@ class ClawMachineTimer;
 // raised, the quest tracker told, and the way back to the playroom.
 class ClawMachineGameManager : public Singleton<ClawMachineGameManager> {
 public:
-    static constexpr const char* kGameKey = "DRIVINGGAME";
+    // Its own key in the remote configuration, so that the rocket drive's key keeps one scene.
+    static constexpr const char* kGameKey = "CLAW_MACHINE";
     static constexpr const char* kTag = "easy";
     static constexpr int kWords = 10;
     static constexpr int kRequests = 2;

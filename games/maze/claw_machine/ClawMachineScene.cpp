@@ -126,6 +126,7 @@ QuorUI::RectLayout FromBottom(engine::Vector2 at, engine::Vector2 size) {
 
 std::shared_ptr<engine::AnimatorController> ClawStates() {
     auto made = std::make_shared<engine::AnimatorController>();
+    made->parameters.push_back({.name = "isCorrect", .type = engine::AnimatorControllerParameterType::Bool});
     engine::AnimatorControllerLayer layer;
     layer.name = "Base Layer";
     layer.states = {{"Open", "", 1.0f, {}}, {"Closed", "", 1.0f, {}}};
@@ -281,7 +282,10 @@ void Build(engine::Scene) {
 }
 
 GameModule Module() {
-    return {.name = "ClawMachine", .scene = engine::EnumName(SceneName::ClawMachineGame), .build = &Build};
+    return {.name = "ClawMachine",
+            .scene = engine::EnumName(SceneName::ClawMachineGame),
+            .build = &Build,
+            .gameTypes = {ClawMachineGameManager::kGameKey}};
 }
 
 } // namespace ClawMachineScene

@@ -10,7 +10,7 @@
 namespace ClawMachineScene {
 
 void Build(engine::Scene scene);
-// The scene as the app registers it; the playroom's coin and the curriculum open it, no game type.
+// The scene as the app registers it and its game type; the playroom's coin opens it too.
 GameModule Module();
 
 } // namespace ClawMachineScene

@@ -1,13 +1,15 @@
 #include "games/maze/claw_machine/ClawMachineActivity.h"
 #include "games/maze/claw_machine/ClawMachineGameManager.h"
 
-#include "learning/HomeDataCenter.h"
 #include "learning/video/GameContentId.h"
 
 #include "backend/scenes/LoadingSceneManager.h"
 
 #include "engine/core/OwnerBound.h"
+#include "engine/core/PerEngine.h"
 #include "engine/json/JsonUtility.h"
+
+#include <utility>
 
 namespace ClawMachine {
 namespace {
@@ -18,8 +20,7 @@ std::optional<ClawMachineData> ReadRecord(const std::string& reply) {
     return std::move(*record);
 }
 
-// Opened from a home cell or a lesson, not from the playroom.
-bool Redirected() { return HomeDataCenter::IsLive() && HomeDataCenter::Instance()->IsRedirect(); }
+[[maybe_unused]] const engine::PerEngineStatics clawEntryStatics(ClawMachineActivity::openedFromPlayroom);
 
 } // namespace
 
@@ -27,10 +28,11 @@ void ClawMachineActivity::Start() { Init(ActivityInfo{}); }
 
 void ClawMachineActivity::Prepare() {
     opened_ = true;
-    if (!Redirected() && manager) manager->PlayFromPlayroom(engine::BindTo(this, [this] { Finish(); }));
+    fromPlayroom_ = std::exchange(openedFromPlayroom, false);
+    if (fromPlayroom_ && manager) manager->PlayFromPlayroom(engine::BindTo(this, [this] { Finish(); }));
 }
 
-bool ClawMachineActivity::AsksContent() const { return Redirected(); }
+bool ClawMachineActivity::AsksContent() const { return !fromPlayroom_; }
 
 std::optional<GameData> ClawMachineActivity::PlayedGame() const {
     return GameContentId::ChosenSetGame(ClawMachineGameManager::kGameKey);

@@ -16,6 +16,9 @@ class ClawMachineGameManager;
 // plays. Either way the end, once the coins are paid, leads back to the playroom.
 class ClawMachineActivity : public ActivityFrame::GameFlow {
 public:
+    // Set by the playroom's coin as it opens the game; the game's start takes it back.
+    static inline bool openedFromPlayroom = false;
+
     engine::Ref<ClawMachineGameManager> manager; // set in the scene
 
     std::optional<std::string> CheckContent(const std::string& reply, const GameData& game) const override;
@@ -34,6 +37,7 @@ private:
     void PlayAnswer(const std::string& reply) override;
 
     bool opened_ = false;
+    bool fromPlayroom_ = false;
 };
 
 } // namespace ClawMachine

@@ -1,4 +1,5 @@
 #include "games/maze/claw_machine/ClawMachineCoin.h"
+#include "games/maze/claw_machine/ClawMachineActivity.h"
 
 #include "playroom/world/Environment3DSeam.h"
 
@@ -83,6 +84,7 @@ void ClawMachineCoin::OnRelease(engine::Vector2 screenPoint) {
     }
     if (SoundManager* sounds = SoundManager::Instance(); sounds && coinSfx) sounds->PlaySound(coinSfx);
     WaitExtention::Wait(this, kStartDelay, [] {
+        ClawMachineActivity::openedFromPlayroom = true;
         if (auto* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::ClawMachineGame);
     });
 }

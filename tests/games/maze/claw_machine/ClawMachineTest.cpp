@@ -4,6 +4,7 @@
 #include "tests/activities/frame/FrameFixture.h"
 #include "tests/speech/tts/LoopbackSynthesis.h"
 
+#include "games/maze/claw_machine/ClawMachineActivity.h"
 #include "games/maze/claw_machine/ClawMachineCoin.h"
 #include "games/maze/claw_machine/ClawMachineController.h"
 #include "games/maze/claw_machine/ClawMachineGameManager.h"
@@ -19,6 +20,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/text/Strings.h"
+#include "backend/startup/GameConfig.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/ui/Canvas.h"
@@ -63,6 +66,7 @@ protected:
 
     // Opens the scene as the playroom does and waits until the words and pictures are in.
     void Open() {
+        ClawMachineActivity::openedFromPlayroom = true;
         engine::SceneManager::LoadScene("ClawMachineGame");
         ASSERT_TRUE(Await([] {
             const auto* manager = engine::Object::FindObjectOfType<ClawMachineGameManager>();
@@ -154,17 +158,6 @@ TEST_F(ClawMachineTest, ARepeatedWordIsOneEntryAndAWordWithoutPictureNone) {
     EXPECT_EQ(Manager().wordDict[0].first, "cat");
     EXPECT_EQ(Manager().wordDict[1].first, "bird");
     EXPECT_EQ(Manager().scoreList.size(), 2u);
-}
-
-// No word with a picture: the faulty-content dialog, whose OK leads back to the playroom.
-TEST_F(ClawMachineTest, NoWordWithAPictureShowsTheFaultyContentDialogAndLeadsToThePlayroom) {
-    replies = {"[" + Word("dog", false) + "]", "[]"};
-    engine::SceneManager::LoadScene("ClawMachineGame");
-    ASSERT_TRUE(Await([] { return DialogUp(); }));
-    EXPECT_EQ(DialogText(), "No word with a picture\n> Fix on Web Tools");
-    EXPECT_FALSE(Manager().isLoaded);
-    TapOk();
-    EXPECT_TRUE(Await([] { return InPlayroom(); }));
 }
 
 // The joystick held right moves the claw 5 units a physics step up to 500, where it stays.
@@ -259,7 +252,7 @@ TEST_F(ClawMachineTest, TheTimeRunsOutThenTheFunNeedRisesAndThePlayroomLoads) {
 // A small room: its camera looking along z at the claw machine (an item at the origin) and a
 // sofa beside it, both on the item layer, the room's interface canvas with the picture that
 // follows the finger, and the coin.
-class ClawMachineCoinTest : public cards_testing::FrameFixture {
+class ClawMachineCoinTest : public ClawMachineTest {
 protected:
     ClawMachineCoinTest() {
         auto* camera = engine::GameObject::Create("RoomCamera")->AddComponent<engine::Camera>();
@@ -272,6 +265,7 @@ protected:
         QuorUI::MakeImage(ClawMachineCoin::kShowImage, canvas->transform(), QuorUI::At({0.0f, 0.0f}, {80.0f, 80.0f}));
         coin = engine::GameObject::Create("Coin")->AddComponent<ClawMachineCoin>();
         coin->coinObj = engine::GameObject::Create("CoinPicture");
+        replies = {Words(10)};
         Step();
     }
     static void Item(const std::string& name, engine::Vector3 at) {
@@ -311,6 +305,77 @@ TEST_F(ClawMachineCoinTest, TheCoinStartsTheGameOnlyOverTheMachine) {
     Wait(0.9f);
     EXPECT_NE(engine::SceneManager::GetActiveScene().name(), "ClawMachineGame");
     EXPECT_TRUE(Await([] { return engine::SceneManager::GetActiveScene().name() == "ClawMachineGame"; }));
+    EXPECT_TRUE(Await([] { return Manager().isLoaded; }))
+        << "the scene's own record plays, with no game data asked for";
+    EXPECT_EQ(GameRequests(), 0u);
 }
+
+// The claw machine of a lesson: its set "claw" of `games` gives the introduction and the music.
+class ClawMachineLessonTest : public ClawMachineTest {
+protected:
+    ClawMachineLessonTest() {
+        gameType = ClawMachineGameManager::kGameKey;
+        GameConfig::Instance()->configData.sceneConfig.insert_or_assign(gameType,
+                                                                        SceneConfig{gameType, {"ClawMachineGame"}, ""});
+        gameData = R"([{"game_type":"CLAW_MACHINE","game_id":"claw","sub_id_list":["claw"]}])";
+        replies = {Words(10)};
+    }
+    static bool InPlayroomNow() { return engine::SceneManager::GetActiveScene().name() == "ZereZore3V"; }
+};
+
+// The lesson's set is asked for once and its introduction is the one spoken.
+TEST_F(ClawMachineLessonTest, TheLessonsSetGivesTheIntroduction) {
+    games["claw"] = R"({"intro_voice":"Catch them all!","background_uri":"","bgm_uri":"","bgm_volume":""})";
+    StartGame<ClawMachineGameManager>();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Await([] { return Manager().isLoaded; }));
+    EXPECT_EQ(GameRequests(), 1u);
+    EXPECT_EQ(Manager().gameData.intro_voice, "Catch them all!");
+}
+
+struct BadClaw {
+    const char* name;
+    std::string set;     // the lesson's set
+    std::string words;   // the word list's answer ("PICTURE" a picture's address); empty: the request fails
+    std::string message; // the dialog's text
+    bool home = false;   // its OK leads home, else to the playroom
+};
+
+class ClawMachineBadContentTest : public ClawMachineLessonTest, public testing::WithParamInterface<BadClaw> {};
+
+// A set the game cannot play, a word list without a picture or that does not come, or music that
+// does not download ends in a dialog whose OK leads back: home for the lesson's set, the playroom
+// for what the game itself loads.
+TEST_P(ClawMachineBadContentTest, EndsInADialogThatLeadsBack) {
+    const BadClaw& bad = GetParam();
+    games["claw"] = engine::Replace(bad.set, "MISSING", Media("missing-music.mp3"));
+    const std::string words = engine::Replace(bad.words, "PICTURE", Media("cat.png"));
+    replies = {words, words};
+    if (bad.words.empty())
+        routes["GET /api/dicphonic/tags"] = [](const testing_support::RecordedRequest&) {
+            return testing_support::Reply(500, "down");
+        };
+    StartGame<ClawMachineGameManager>();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Await([] { return DialogUp(); }, 5000));
+    EXPECT_EQ(DialogText().find(bad.message), 0u) << DialogText();
+    if (bad.home) return ExpectFaultyContent(DialogText());
+    TapOk();
+    EXPECT_TRUE(Await([] { return InPlayroomNow(); }));
+}
+
+const std::string kNoMusic = R"({"intro_voice":"Go","bgm_uri":"","bgm_volume":""})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, ClawMachineBadContentTest,
+    testing::Values(
+        BadClaw{"AList", "[" + kNoMusic + "]", "", "Game data is not a claw machine set", true},
+        BadClaw{"IntroductionAsNumber", R"({"intro_voice":5})", "", "Game data is not a claw machine set", true},
+        BadClaw{"NoWordWithAPicture", kNoMusic, R"([{"word":"dog","img_uri":""}])", "No word with a picture"},
+        BadClaw{"NoWords", kNoMusic, "[]", "No word with a picture"},
+        BadClaw{"MusicFails", R"({"intro_voice":"Go","bgm_uri":"MISSING","bgm_volume":"0.5"})",
+                R"([{"word":"cat","img_uri":"PICTURE"}])", "Download Audio Failed"},
+        BadClaw{"WordsFail", kNoMusic, "", "No word to play"}),
+    [](const testing::TestParamInfo<BadClaw>& info) { return std::string(info.param.name); });
 
 } // namespace

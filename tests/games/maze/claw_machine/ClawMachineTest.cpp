@@ -216,7 +216,7 @@ TEST_F(ClawMachineTest, TwoPrizesUnderTheClawAreBothCaught) {
 }
 
 // The count-down of 75 s shows 15 … 1, then 60 … 1, red from 3, and "0" at the end; then the
-// score (0) is paid, the Fun need rises and the game goes back to the playroom.
+// score of 0 pays nothing, the Fun need rises and the game goes back to the playroom.
 TEST_F(ClawMachineTest, TheTimeRunsOutThenTheFunNeedRisesAndThePlayroomLoads) {
     replies = {Words(10)};
     Open();
@@ -247,6 +247,8 @@ TEST_F(ClawMachineTest, TheTimeRunsOutThenTheFunNeedRisesAndThePlayroomLoads) {
     ASSERT_TRUE(Await([] { return InPlayroom(); }, 20000));
     EXPECT_EQ(Zerezore3V::CharacterDailyLife::GetNeedPercent(Zerezore3V::CharacterDailyLife::NeedType::Fun), 80.0f)
         << "raised by half its full value";
+    for (const auto& request : server.Requests())
+        EXPECT_FALSE(request.method == "POST" && request.path == "/api/reward/child") << "a score of 0 pays nothing";
 }
 
 // A small room: its camera looking along z at the claw machine (an item at the origin) and a

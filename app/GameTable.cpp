@@ -26,6 +26,7 @@
 #include "dictionaryscreens/browser/DictionaryScene.h"
 #include "dictionaryscreens/speechlab/SpeakingGameScene.h"
 #include "games/maze/arrow_path/SequenceGameScene.h"
+#include "games/maze/claw_machine/ClawMachineScene.h"
 #include "games/maze/cooking/CookingScene.h"
 #include "games/maze/labyrinth/LabyrinthScene.h"
 #include "games/maze/shop/ShopScene.h"
@@ -81,6 +82,7 @@ const std::vector<GameModule>& GameTable() {
         CookingScene::Module(),
         SequenceGameScene::Module(),
         ShopScene::Module(),
+        ClawMachineScene::Module(),
         // The runner games.
         RunnerScene::Module(),
         RunnerScene::SecondSceneModule(),

@@ -21,19 +21,6 @@
 namespace standin {
 namespace {
 
-// A whole number 0..2^31-1 of a query field; answers 400 otherwise.
-std::optional<std::size_t> Count(const httplib::Request& request, httplib::Response& response, const char* name) {
-    const std::string text = request.get_param_value(name);
-    std::size_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
-        value > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-        Reply::Error(response, 400, std::string(name) + " must be a whole number");
-        return std::nullopt;
-    }
-    return value;
-}
-
 // The element of a list whose "_id" is the id; null when none is.
 const Json* WithId(const Json& list, const std::string& id) {
     if (!list.is_array()) return nullptr;
@@ -135,9 +122,9 @@ void Server::CurriculumRoutes() {
         auto units = load("learningpath", response);
         if (!units) return;
         if (!request.has_param("startIndex") && !request.has_param("length")) return Reply::Json(response, *units);
-        auto start = Count(request, response, "startIndex");
+        auto start = Reply::Count(request, response, "startIndex");
         if (!start) return;
-        auto length = Count(request, response, "length");
+        auto length = Reply::Count(request, response, "length");
         if (!length) return;
         Json slice = Json::array();
         for (std::size_t i = *start; i < units->size() && i - *start < *length; ++i) slice.push_back((*units)[i]);
@@ -311,7 +298,7 @@ void Server::CurriculumRoutes() {
         if (!Authorize(request, response, TokenKind::Child)) return;
         auto tag = Reply::Field(request, response, "tags");
         if (!tag) return;
-        auto amount = Count(request, response, "amount");
+        auto amount = Reply::Count(request, response, "amount");
         if (!amount) return;
         auto sets = speechLab("words.json", response);
         if (!sets) return;
@@ -334,7 +321,7 @@ void Server::CurriculumRoutes() {
         if (!standard) return;
         auto level = Reply::Field(request, response, "level_id");
         if (!level) return;
-        auto amount = Count(request, response, "amount");
+        auto amount = Reply::Count(request, response, "amount");
         if (!amount) return;
         const std::string category = request.get_param_value("category_id");
         auto standards = speechLab("standards.json", response);

@@ -172,6 +172,11 @@ void ShootingArrowManager::PlayBgm() {
     if (auto clip = Clip(gameData.bgm_uri)) SoundManager::Current().PlayMusic(std::move(clip), 1.0f, true);
 }
 
+void ShootingArrowManager::EnemyBeaten() {
+    enemyBeaten_ = true;
+    if (!correctWordList.empty()) _isStart = true;
+}
+
 void ShootingArrowManager::LowerMusicAWhile() {
     SoundManager::Current().LowMusicVolume();
     StartCoroutine(MusicBack());
@@ -286,7 +291,7 @@ bool ShootingArrowManager::EnemyGone() const { return enemyDetection && enemyDet
 
 void ShootingArrowManager::CheckEnd() {
     if (!itemComplete || _isStart || ending_) return;
-    if (enemyManager && enemyManager->enemyIsDefeat) End("Player Win");
+    if (enemyBeaten_) End("Player Win");
     else if (Shooter::PlayerDown() && EnemyGone()) End("Player Defeat");
 }
 

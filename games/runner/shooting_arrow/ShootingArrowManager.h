@@ -103,6 +103,9 @@ public:
     std::shared_ptr<engine::AudioClip> Clip(const std::string& sound_uri) const;
 
     void PlayBgm();
+    // The enemy's hit points have run out: the targets come again while words remain, and the
+    // game may end (the enemy itself is gone five seconds later).
+    void EnemyBeaten();
     // The music lowered, and a second later the game's own music again (the enemy dealt with).
     void LowerMusicAWhile();
     // The tap-to-play button.
@@ -142,6 +145,7 @@ private:
     bool pictureFailed_ = false;
     bool ready_ = false;
     bool ending_ = false;
+    bool enemyBeaten_ = false;
 };
 
 } // namespace ShootingArrow

@@ -116,7 +116,7 @@ void EnemyManager::Defeat() {
     if (manager) manager->LowerMusicAWhile();
     Cry();
     SetEnemyDefeat();
-    if (manager && !manager->correctWordList.empty()) manager->_isStart = true;
+    if (manager) manager->EnemyBeaten();
 }
 
 void EnemyManager::Cry() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace engine {
+class AudioClip;
 class Button;
 class GameObject;
 class Image;
@@ -23,6 +24,7 @@ class Transform;
 namespace CookingGame {
 
 class Drag;
+class Tutorial;
 
 // The kitchen's spine: it downloads the set's pictures, lays out the table,
 // the recipe cards and the decorations, and runs the recipes in turn. What
@@ -38,6 +40,9 @@ public:
     static constexpr float kBeforeBack = 2.0f;
     static constexpr float kBack = 1.0f;
     static constexpr float kBeforeCheer = 1.0f;
+    static constexpr float kPopUpHeight = -100.0f;
+    static constexpr float kDropAlpha = 0.5f;
+    static constexpr const char* kIngredientTag = "ItemIngredient";
 
     // Set in the scene.
     engine::Ref<engine::GameObject> alphaIntroPanel;
@@ -51,12 +56,21 @@ public:
     engine::Ref<engine::Button> startCookingButton;
     engine::Ref<engine::Image> wall, table, microwave;
     engine::ObjectTemplate itemClone, productClone;
+    engine::Ref<Tutorial> tutorial;
+    // The bin's pictures: 0 closed, 1 open.
+    std::vector<engine::Ref<engine::GameObject>> binList;
+    std::shared_ptr<engine::AudioClip> putItemSFX;
+    float countDown = 8.0f; // seconds between two shows of the drag
 
     // The game's state.
     CookingGameData data;
     std::map<std::string, std::shared_ptr<engine::Sprite>> itemDict;
     std::vector<std::shared_ptr<engine::Sprite>> listSpriteProduct;
     std::vector<std::shared_ptr<engine::Sprite>> listSpriteDecorateObj;
+    std::map<std::string, std::shared_ptr<engine::Sprite>> spriteItemsObjDict;
+    std::map<std::string, std::shared_ptr<engine::AudioClip>> itemSfxDict;
+    std::map<std::string, std::string> itemTTsDict;
+    float timer = 0.0f;
     int round = 0;
     int countDrag = 0;
     bool isStart = false;
@@ -74,7 +88,17 @@ public:
     Drag* MakeItem(const std::string& word, engine::Transform* slot);
     // An ingredient put into the microwave; one taken out of it.
     void CheckRecipe(Drag& item);
-    void TakenOut();
+    // What lands on the microwave or the mascot: the put sound, half see-through and, but for a
+    // failed dish, its word ticked on the card, popped up and played or spoken.
+    void Dropped(Drag& item);
+    // Shows or hides the ticks of the shown card's pictures of the word; hides every tick.
+    void SetItemIngredient(const std::string& word, bool shown);
+    void ResetIngredientImage();
+    // The open bin shown (the closed one hidden), or the closed one.
+    void ShowOpenBin(bool open);
+    void TakenOut(const std::string& word);
+    // How many objects of the word lie in the microwave.
+    int InMicrowave(const std::string& word) const;
     // The cook button's listener.
     void Cook();
     // A dish fed to the mascot, or one thrown into the bin.
@@ -85,10 +109,12 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     void Download();
     void Arrived(bool ok);
+    void FetchSound(const std::string& word, const std::string& uri);
     void SetupData();
     void SetCurrentRecipe();
     void SetStart();

@@ -3,6 +3,7 @@
 #include "games/maze/cooking/CookingDrag.h"
 #include "games/maze/cooking/CookingGameActivity.h"
 #include "games/maze/cooking/CookingGameManager.h"
+#include "games/maze/cooking/CookingTutorial.h"
 
 #include "learning/ActivitySceneParts.h"
 
@@ -14,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/media/AudioClip.h"
 #include "engine/text/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -35,6 +37,11 @@ constexpr QuorUI::RectLayout kMicrowave = QuorUI::At({-300.0f, 60.0f}, {480.0f, 
 constexpr QuorUI::RectLayout kCookButton = QuorUI::At({-300.0f, -105.0f}, {200.0f, 60.0f});
 constexpr QuorUI::RectLayout kMascot = QuorUI::At({250.0f, 20.0f}, {260.0f, 260.0f});
 constexpr QuorUI::RectLayout kBin = QuorUI::At({560.0f, 20.0f}, {120.0f, 160.0f});
+constexpr QuorUI::RectLayout kFinger = QuorUI::At({}, {90.0f, 90.0f});
+constexpr engine::Vector2 kStartHintAt{-400.0f, -170.0f}; // over the table
+constexpr engine::Vector2 kCookHintAt{-200.0f, -105.0f};  // beside the cook button
+constexpr engine::Vector2 kServeHintAt{-60.0f, 60.0f};    // between the microwave and the mascot
+constexpr float kHintEvery = 8.0f;
 constexpr engine::Vector2 kSkip{110.0f, 110.0f};
 constexpr engine::Vector2 kSkipAt{-570.0f, 300.0f};
 constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
@@ -65,6 +72,28 @@ engine::Image* Zone(const std::string& name, engine::Transform* parent, const Qu
     auto* drop = image->gameObject()->AddComponent<CookingGame::Drop>();
     drop->zone = kind;
     return image;
+}
+
+engine::GameObject* Finger(const std::string& name, engine::Transform* parent, engine::Vector2 at) {
+    engine::Image* finger = QuorUI::MakeImage(name, parent, kFinger);
+    finger->sprite(Picture("UI/Icons/finger"));
+    finger->raycastTarget(false);
+    finger->rectTransform()->anchoredPosition(at);
+    finger->gameObject()->SetActive(false);
+    return finger->gameObject();
+}
+
+void BuildTutorial(engine::RectTransform* root, CookingGame::CookingGameManager& manager) {
+    auto* tutorial = QuorUI::MakeWith<CookingGame::Tutorial>("Tutorial", root, QuorUI::Fill());
+    tutorial->finger0 = Finger("Finger0", tutorial->transform(), kStartHintAt);
+    tutorial->finger1 =
+        Finger("Finger1", tutorial->transform(), CookingGame::Tutorial::kRest)->GetComponent<engine::RectTransform>();
+    tutorial->target =
+        QuorUI::MakeRect("Target", tutorial->transform(), QuorUI::At(kMicrowave.position, {10.0f, 10.0f}));
+    tutorial->finger2 = Finger("Finger2", tutorial->transform(), kCookHintAt);
+    tutorial->finger3 = Finger("Finger3", tutorial->transform(), kServeHintAt);
+    manager.tutorial = tutorial;
+    manager.countDown = kHintEvery;
 }
 
 engine::GameObject* Blocker(const std::string& name, engine::Transform* parent, const QuorUI::RectLayout& layout) {
@@ -113,14 +142,28 @@ void Build(engine::Scene) {
     cook->image()->sprite(Picture("UI/Button"));
     QuorUI::MakeCentredLabel("Label", cook->transform(), QuorUI::Fill(), 36, "Cook");
     manager->startCookingButton = cook;
-    Zone("DropCharacter", root, kMascot, CookingGame::Drop::Zone::Character, "Scenes/Games/CookingGame/Pira");
+    Zone("DropCharacter", root, kMascot, CookingGame::Drop::Zone::Character, "Scenes/Games/CookingGame/Pira")
+        ->GetComponent<CookingGame::Drop>()
+        ->manager = manager;
     engine::Image* bin = Zone("DropGarbage", root, kBin, CookingGame::Drop::Zone::Bin, "Scenes/Games/CookingGame/bin");
     bin->gameObject()->tag("Bin");
+    bin->color(kClear);
+    for (const auto& [state, path] : {std::pair{"BinClosed", "Scenes/Games/CookingGame/bin"},
+                                      std::pair{"BinOpen", "Scenes/Games/CookingGame/BinOpen"}}) {
+        engine::Image* picture = QuorUI::MakeImage(state, bin->transform(), QuorUI::Fill());
+        picture->sprite(Picture(path));
+        picture->raycastTarget(false);
+        manager->binList.emplace_back(picture->gameObject());
+    }
+    manager->ShowOpenBin(false);
+    for (auto* drop : {microwaveDrop, bin->GetComponent<CookingGame::Drop>()}) drop->manager = manager;
+    manager->putItemSFX = engine::Resources::Load<engine::AudioClip>("Sounds/SFX/pop");
 
     manager->blockOnTable = Blocker("BlockOnTable", root, kTable);
     manager->blockOnMicrowave = Blocker("BlockOnMicrowave", root, kMicrowave);
     manager->blockOnCharacter = Blocker("BlockOnCharacter", root, kMascot);
     manager->blockOnBin = Blocker("BlockOnBin", root, kBin);
+    BuildTutorial(root, *manager);
     engine::RectTransform* dragGroup = QuorUI::MakeRect("DragGroup", root, QuorUI::Fill());
     engine::Image* veil = QuorUI::MakeImage("AlphaIntroPanel", root, QuorUI::Fill());
     veil->color(kDim);

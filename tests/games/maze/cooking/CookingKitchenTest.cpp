@@ -1,0 +1,167 @@
+#include "tests/games/maze/cooking/CookingFixture.h"
+
+#include "games/maze/cooking/CookingDrag.h"
+#include "games/maze/cooking/CookingGameManager.h"
+#include "games/maze/cooking/CookingTutorial.h"
+
+#include "app/ScreenPoints.h"
+
+#include "engine/app/Input.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/media/components/AudioSource.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tests/support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using cooking_testing::CookingFixture;
+using CookingGame::Drag;
+using CookingGame::Tutorial;
+
+// bread with its own drag picture and sound, egg spoken from its text; a sandwich of the two.
+class CookingKitchenTest : public CookingFixture {
+protected:
+    void Sandwich() {
+        PlaySet(R"({"word":"bread","image_uri":")" + Media("bread.png") + R"(","image_obj_uri":")" +
+                    Media("bread-held.png") + R"(","sound_uri":")" + Media("bread.wav") + R"("},)" +
+                    R"({"word":"egg","image_uri":")" + Media("egg.png") + R"(","tts_message":"An egg"})",
+                Recipe({"bread", "egg"}, "sandwich"));
+    }
+
+    static engine::GameObject& Microwave() { return *engine::GameObject::Find("Microwave"); }
+    static engine::GameObject* Tick(const std::string& word) {
+        engine::Transform* card = Manager().Card(Manager().round)->transform();
+        for (int i = 0; i < card->childCount(); ++i)
+            if (card->GetChild(i)->gameObject()->name() == word) return card->GetChild(i)->GetChild(0)->gameObject();
+        return nullptr;
+    }
+    static bool BinOpen() { return Manager().binList[1]->activeSelf() && !Manager().binList[0]->activeSelf(); }
+    static bool Playing(const std::shared_ptr<engine::AudioClip>& clip) {
+        for (auto* source : engine::Object::FindObjectsOfType<engine::AudioSource>())
+            if (source->clip() == clip && source->isPlaying()) return true;
+        return false;
+    }
+    static bool PoppedUp(const std::string& word) {
+        for (auto* text : engine::Object::FindObjectsOfType<engine::Text>())
+            if (text->text() == word) return true;
+        return false;
+    }
+
+    static void Touch(engine::Vector2 at, engine::TouchPhase phase) {
+        engine::Touch finger;
+        finger.position = at;
+        finger.phase = phase;
+        engine::Input::SetTouches({finger});
+    }
+};
+
+// Held 61, 100 or 149 units from the bin an item opens it; at 40 or 200 the closed bin shows,
+// and let go, the bin closes again. The rule's own ends: 60 and 150 open, 59.9 and 150.1 not.
+TEST_F(CookingKitchenTest, TheBinOpensForAnItemHeldSixtyToOneHundredFiftyUnitsAway) {
+    for (auto [distance, open] : {std::pair{59.9f, false}, {60.0f, true}, {150.0f, true}, {150.1f, false}})
+        EXPECT_EQ(Drag::BinOpens(distance), open) << distance;
+    Sandwich();
+    AwaitKitchen();
+    engine::Vector2 finger = *vorlex::CentreOnScreen(OnTable("egg"));
+    Touch(finger, engine::TouchPhase::Began);
+    Step();
+    for (int i = 0; i < 4; ++i) {
+        finger.y += 20.0f;
+        Touch(finger, engine::TouchPhase::Moved);
+        Step();
+    }
+    ASSERT_EQ(Manager().dragGroup->childCount(), 1) << "the egg is held";
+    auto* held = Manager().dragGroup->GetChild(0)->GetComponent<engine::RectTransform>();
+    const float scale = held->GetComponentInParent<engine::Canvas>()->scaleFactor();
+    const engine::Vector3 bin3 =
+        held->parent()->InverseTransformPoint(engine::GameObject::FindWithTag("Bin")->transform()->position());
+    const engine::Vector2 bin{bin3.x, bin3.y};
+    for (auto [distance, open] :
+         {std::pair{40.0f, false}, {61.0f, true}, {149.0f, true}, {200.0f, false}, {100.0f, true}}) {
+        const engine::Vector2 wanted = bin + engine::Vector2{-distance, 0.0f};
+        finger += (wanted - held->anchoredPosition()) * scale;
+        Touch(finger, engine::TouchPhase::Moved);
+        Step();
+        EXPECT_NEAR(engine::Vector2::Distance(held->anchoredPosition(), bin), distance, 0.5f);
+        EXPECT_EQ(BinOpen(), open) << distance;
+    }
+    Touch(finger, engine::TouchPhase::Ended);
+    Step();
+    engine::Input::SetTouches({});
+    Step();
+    EXPECT_FALSE(BinOpen());
+}
+
+// A dropped item is half see-through, ticks its word on the card and pops its word up; bread
+// plays its own sound, egg speaks its text. Bread takes its drag picture while held; egg, taken
+// out again, loses its tick.
+TEST_F(CookingKitchenTest, ADropTicksThePicturePopsTheWordUpAndSaysIt) {
+    testing_support::LogCapture logs;
+    Sandwich();
+    AwaitKitchen();
+    CookingGame::CookingGameManager& manager = Manager();
+    ASSERT_EQ(manager.spriteItemsObjDict.count("bread"), 1u);
+    ASSERT_EQ(manager.itemSfxDict.count("bread"), 1u);
+    EXPECT_EQ(manager.itemTTsDict.at("egg"), "An egg");
+    EXPECT_FALSE(Tick("bread")->activeSelf());
+    DragOnto(OnTable("bread"), Microwave());
+    ASSERT_EQ(InMicrowave("bread"), 1);
+    auto* bread = manager.itemInMicrowave->GetChild(0)->GetComponent<Drag>();
+    EXPECT_EQ(bread->image->sprite(), manager.spriteItemsObjDict.at("bread"));
+    EXPECT_FLOAT_EQ(bread->canvasGroup->alpha(), CookingGame::CookingGameManager::kDropAlpha);
+    EXPECT_TRUE(Tick("bread")->activeSelf());
+    EXPECT_FALSE(Tick("egg")->activeSelf());
+    EXPECT_TRUE(PoppedUp("bread"));
+    EXPECT_TRUE(Playing(manager.itemSfxDict.at("bread")));
+    EXPECT_FALSE(logs.Contains("[TTS] Speak"));
+    DragOnto(OnTable("egg"), Microwave());
+    EXPECT_TRUE(Tick("egg")->activeSelf());
+    ASSERT_TRUE(Await([&] { return logs.Contains("[TTS] Speak 'An egg'"); }));
+    // The egg, on top, dragged out of the microwave and let go over the table.
+    DragOnto(*manager.itemInMicrowave->GetChild(1)->gameObject(), OnTable("bread"));
+    Step();
+    EXPECT_EQ(InMicrowave("egg"), 0);
+    EXPECT_FALSE(Tick("egg")->activeSelf());
+    EXPECT_TRUE(Tick("bread")->activeSelf());
+}
+
+// The start hint shows three seconds; every 8 s of filling the finger glides to the microwave
+// in a second and goes back; a full microwave stops the clock and points at the cook button,
+// cooking hides that, the microwave back points at the mascot, and picking the dish up hides it.
+TEST_F(CookingKitchenTest, TheGuideFingersFollowTheKitchen) {
+    Sandwich();
+    AwaitKitchen();
+    Tutorial& tutorial = *Manager().tutorial;
+    EXPECT_TRUE(tutorial.finger0->activeSelf());
+    Wait(Tutorial::kHintSeconds + 0.05f);
+    EXPECT_FALSE(tutorial.finger0->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return tutorial.finger1->gameObject()->activeSelf(); }, 400));
+    Wait(Tutorial::kGlideSeconds + 0.1f);
+    EXPECT_NEAR(engine::Vector2::Distance(tutorial.finger1->anchoredPosition(), tutorial.target->anchoredPosition()),
+                0.0f, 1.0f);
+    ASSERT_TRUE(RunUntil([&] { return !tutorial.finger1->gameObject()->activeSelf(); }, 40));
+    EXPECT_EQ(tutorial.finger1->anchoredPosition(), Tutorial::kRest);
+    DragOnto(OnTable("bread"), Microwave());
+    DragOnto(OnTable("egg"), Microwave());
+    ASSERT_TRUE(Manager().isFully);
+    EXPECT_TRUE(tutorial.finger2->activeSelf());
+    const float timer = Manager().timer;
+    Wait(CookingGame::CookingGameManager::kShrinkSeconds);
+    EXPECT_FLOAT_EQ(Manager().timer, timer) << "the clock stops while the microwave is full";
+    CookAndWait();
+    EXPECT_FALSE(tutorial.finger2->activeSelf());
+    EXPECT_TRUE(tutorial.finger3->activeSelf());
+    engine::GameObject& dish = *Manager().itemInMicrowave->GetChild(0)->gameObject();
+    DragOnto(dish, *engine::GameObject::Find("DropCharacter"));
+    EXPECT_FALSE(tutorial.finger3->activeSelf());
+}
+
+} // namespace

@@ -22,7 +22,12 @@ void Drag::OnBeginDrag(engine::PointerEventData&) {
     startPos_ = rectTransform->anchoredPosition();
     if (!isStayInMicrowave) manager->MakeItem(word, from_.get());
     manager->SetDropZone(true);
-    if (isProduct && manager->tutorial) manager->tutorial->Step3(false);
+    manager->StopSparkle();
+    if (isProduct) {
+        if (good) manager->PlayAnimation("gape", CookingGameManager::Gape);
+        else manager->PlayAnimation("scare", CookingGameManager::Scared);
+        if (manager->tutorial) manager->tutorial->Step3(false);
+    }
     canvasGroup->alpha(1.0f);
     if (const auto picture = manager->spriteItemsObjDict.find(word); picture != manager->spriteItemsObjDict.end())
         image->sprite(picture->second);

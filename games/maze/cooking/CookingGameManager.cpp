@@ -11,6 +11,7 @@
 #include "backend/net/ValidateData.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/storage/DownloadFuntion.h"
+#include "foundation/files/Loader.h"
 #include "foundation/files/Services.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utility/QuorTweenEctensions.h"
@@ -30,6 +31,8 @@
 #include "engine/math/Random.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/media/AudioClip.h"
+#include "engine/media/components/Animator.h"
+#include "engine/media/components/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -78,6 +81,12 @@ void CookingGameManager::Play(CookingGameData set, std::function<void()> boardUp
     boardUp_ = std::move(boardUp);
     ended_ = std::move(ended);
     ValidateData::Instance()->Link(data.GetURI(), engine::BindTo(this, [this] {
+                                       if (parentCharacter) {
+                                           engine::GameObject* mascot = engine::Object::Instantiate(
+                                               engine::ObjectTemplate::Find(kMascot), parentCharacter.get(), false);
+                                           characterPos = mascot;
+                                           character = mascot->transform()->Find("Character")->gameObject();
+                                       }
                                        SetBlockPanel(false, false, true, false);
                                        Download();
                                    }));
@@ -93,6 +102,8 @@ void CookingGameManager::Download() {
                 Arrived(sprite != nullptr);
             }));
     };
+    FetchClip(data.music_intro_uri, introVoice);
+    FetchClip(data.bgm_uri, bgm);
     fetch(data.bg_uri, [this](auto sprite) { wall->sprite(sprite); });
     fetch(data.table_uri, [this](auto sprite) { table->sprite(sprite); });
     if (!data.microwave_uri.empty()) fetch(data.microwave_uri, [this](auto sprite) { microwave->sprite(sprite); });
@@ -112,6 +123,16 @@ void CookingGameManager::Download() {
     listSpriteDecorateObj.resize(data.decorate_images.size());
     for (std::size_t i = 0; i < data.decorate_images.size(); ++i)
         fetch(data.decorate_images[i].image_uri, [this, i](auto sprite) { listSpriteDecorateObj[i] = sprite; });
+}
+
+void CookingGameManager::FetchClip(const std::string& uri, std::shared_ptr<engine::AudioClip>& into) {
+    if (uri.empty()) return;
+    ++awaited_;
+    Quor::Loader::LoadAudioClipAsync(uri, engine::AudioType::MPEG, kIntroTries, kIntroTimeOut,
+                                     engine::BindTo(this, [this, &into](std::shared_ptr<engine::AudioClip> clip) {
+                                         into = clip;
+                                         Arrived(clip != nullptr);
+                                     }));
 }
 
 void CookingGameManager::FetchSound(const std::string& word, const std::string& uri) {
@@ -151,6 +172,7 @@ void CookingGameManager::SetupData() {
             QuorUI::At({}, count == 2 ? engine::Vector2{410.0f, 127.0f} : engine::Vector2{588.0f, 130.0f}));
         card->raycastTarget(false);
         card->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+        if (recipeAnim) card->gameObject()->AddComponent<engine::Animator>()->runtimeAnimatorController(recipeAnim);
         const std::vector<std::string>& words = data.recipe_infos[i].ingredient_items;
         for (std::size_t w = 0; w < words.size(); ++w) {
             if (w > 0) Sign("Plus", "+", card->transform());
@@ -181,8 +203,25 @@ void CookingGameManager::SetupData() {
     }
     SetCurrentRecipe();
     if (boardUp_) boardUp_();
+    Introduce();
+}
+
+void CookingGameManager::Introduce() {
+    if (introVoice) {
+        SoundManager::Current().PlaySound(introVoice);
+        WaitExtention::Wait(this, introVoice->length(), [this] {
+            SetStart();
+            CheckBGM();
+        });
+        return;
+    }
+    CheckBGM();
     if (data.tts_message.empty()) return SetStart();
     TtsManager::Instance()->Speak(data.tts_message, data.voice_name, engine::BindTo(this, [this] { SetStart(); }));
+}
+
+void CookingGameManager::CheckBGM() {
+    if (bgm) SoundManager::Current().PlayMusic(bgm, data.MusicVolume(), true);
 }
 
 engine::GameObject* CookingGameManager::Card(int index) const { return allRecipe->GetChild(index)->gameObject(); }
@@ -199,7 +238,20 @@ Drag* CookingGameManager::MakeItem(const std::string& word, engine::Transform* s
     return drag;
 }
 
-void CookingGameManager::SetCurrentRecipe() { Card(round)->SetActive(true); }
+void CookingGameManager::SetCurrentRecipe() {
+    Card(round)->SetActive(true);
+    if (auto* animator = Card(round)->GetComponent<engine::Animator>()) animator->Play("RecipeAnim");
+}
+
+void CookingGameManager::PlayAnimation(const char* stage, std::optional<MascotSound> sound) {
+    if (auto* animator = character ? character->GetComponent<engine::Animator>() : nullptr) animator->Play(stage);
+    if (sound && static_cast<std::size_t>(*sound) < characterSFX.size() && characterSFX[*sound])
+        SoundManager::Current().PlaySound(characterSFX[*sound]);
+}
+
+void CookingGameManager::StopSparkle() {
+    if (sparkle) sparkle->Stop();
+}
 
 void CookingGameManager::SetStart() {
     if (isStart) return;
@@ -314,6 +366,10 @@ void CookingGameManager::Cook() {
     for (int i = itemInMicrowave->childCount() - 1; i >= 0; --i)
         engine::Object::Destroy(itemInMicrowave->GetChild(i)->gameObject());
     WaitExtention::Wait(this, kBeforeWorking, [this, good] {
+        if (microwaveAnim) microwaveAnim->Play("MicrowaveMove");
+        if (machineWorkingSFX) SoundManager::Current().PlaySound(machineWorkingSFX, 1.0f, true, false);
+        Show(alphaMicrowave, true);
+        if (particleFX) particleFX->Play(false);
         WaitExtention::Wait(this, kWorking, [this, good] {
             engine::GameObject* object = engine::Object::Instantiate(productClone, itemInMicrowave.get(), false);
             auto* dish = object->GetComponent<Drag>();
@@ -327,11 +383,21 @@ void CookingGameManager::Cook() {
             dish->image->sprite(listSpriteProduct[picture]);
             dish->image->color(good ? engine::Color::white() : kGrey);
             if (good) object->name(data.recipe_infos[round].product_infos.word);
+            object->tag(good ? "Item" : "Trash");
             object->SetActive(true);
+            SetDropZone(false);
+            if (good && sparkle) sparkle->Play();
+            SoundManager::Current().StopAllSound();
+            if (finishSFX) SoundManager::Current().PlaySound(finishSFX);
+            if (particleFX) particleFX->Stop(false);
             SetBlockPanel(true, true, true, false);
-            WaitExtention::Wait(this, kBeforeBack + kBack, [this] {
-                SetBlockPanel(true, false, false, true);
-                if (tutorial) tutorial->Step3(true);
+            Show(alphaMicrowave, false);
+            WaitExtention::Wait(this, kBeforeBack, [this] {
+                if (microwaveAnim) microwaveAnim->Play("MicrowaveBack");
+                WaitExtention::Wait(this, kBack, [this] {
+                    SetBlockPanel(true, false, false, true);
+                    if (tutorial) tutorial->Step3(true);
+                });
             });
         });
     });
@@ -339,6 +405,8 @@ void CookingGameManager::Cook() {
 
 void CookingGameManager::Eaten(Drag& dish) {
     const bool good = dish.good;
+    if (good) PlayAnimation("chew", Chew);
+    else PlayAnimation("angry", Angry);
     engine::Object::Destroy(dish.gameObject());
     cooking = false;
     isFully = false;
@@ -374,6 +442,7 @@ void CookingGameManager::PopoutCurrentRecipe() {
     }
     engine::Debug::Log("End Game");
     if (auto* pause = UniversalPause::Instance()) pause->Hide();
+    PlayAnimation("celebrate");
     SetBlockPanel(true, true, true, true);
     WaitExtention::Wait(this, kBeforeCheer, [this] {
         if (ended_) ended_();

@@ -8,12 +8,16 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
+class Animator;
+struct AnimatorController;
 class AudioClip;
 class Button;
+class ParticleSystem;
 class GameObject;
 class Image;
 class RectTransform;
@@ -43,6 +47,11 @@ public:
     static constexpr float kPopUpHeight = -100.0f;
     static constexpr float kDropAlpha = 0.5f;
     static constexpr const char* kIngredientTag = "ItemIngredient";
+    static constexpr const char* kMascot = "SpriteCharacter/Pira";
+    static constexpr int kIntroTries = 60;
+    static constexpr int kIntroTimeOut = 15;
+    // The mascot's sounds, by their place in `characterSFX`.
+    enum MascotSound { Gape = 0, Chew = 1, Angry = 2, Scared = 3 };
 
     // Set in the scene.
     engine::Ref<engine::GameObject> alphaIntroPanel;
@@ -56,6 +65,13 @@ public:
     engine::Ref<engine::Button> startCookingButton;
     engine::Ref<engine::Image> wall, table, microwave;
     engine::ObjectTemplate itemClone, productClone;
+    engine::Ref<engine::Transform> parentCharacter;
+    engine::Ref<engine::GameObject> alphaMicrowave;
+    engine::Ref<engine::Animator> microwaveAnim; // "MicrowaveMove", "MicrowaveBack"
+    engine::Ref<engine::ParticleSystem> particleFX, sparkle;
+    std::vector<std::shared_ptr<engine::AudioClip>> characterSFX;
+    std::shared_ptr<engine::AudioClip> machineWorkingSFX, finishSFX;
+    std::shared_ptr<const engine::AnimatorController> recipeAnim; // a card's states: "RecipeAnim"
     engine::Ref<Tutorial> tutorial;
     // The bin's pictures: 0 closed, 1 open.
     std::vector<engine::Ref<engine::GameObject>> binList;
@@ -71,6 +87,8 @@ public:
     std::map<std::string, std::shared_ptr<engine::AudioClip>> itemSfxDict;
     std::map<std::string, std::string> itemTTsDict;
     float timer = 0.0f;
+    engine::Ref<engine::GameObject> character, characterPos; // the mascot's animated object, and the mascot
+    std::shared_ptr<engine::AudioClip> introVoice, bgm;
     int round = 0;
     int countDrag = 0;
     bool isStart = false;
@@ -96,6 +114,9 @@ public:
     void ResetIngredientImage();
     // The open bin shown (the closed one hidden), or the closed one.
     void ShowOpenBin(bool open);
+    // The mascot plays the state, with its sound when given.
+    void PlayAnimation(const char* stage, std::optional<MascotSound> sound = std::nullopt);
+    void StopSparkle();
     void TakenOut(const std::string& word);
     // How many objects of the word lie in the microwave.
     int InMicrowave(const std::string& word) const;
@@ -115,6 +136,9 @@ private:
     void Download();
     void Arrived(bool ok);
     void FetchSound(const std::string& word, const std::string& uri);
+    void FetchClip(const std::string& uri, std::shared_ptr<engine::AudioClip>& into);
+    void Introduce();
+    void CheckBGM();
     void SetupData();
     void SetCurrentRecipe();
     void SetStart();

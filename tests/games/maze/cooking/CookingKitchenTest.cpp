@@ -5,12 +5,16 @@
 #include "games/maze/cooking/CookingTutorial.h"
 
 #include "app/ScreenPoints.h"
+#include "foundation/sound/Audio.h"
+#include "tests/activities/frame/FingerTap.h"
 
 #include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/media/components/Animator.h"
 #include "engine/media/components/AudioSource.h"
+#include "engine/media/components/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -162,6 +166,124 @@ TEST_F(CookingKitchenTest, TheGuideFingersFollowTheKitchen) {
     engine::GameObject& dish = *Manager().itemInMicrowave->GetChild(0)->gameObject();
     DragOnto(dish, *engine::GameObject::Find("DropCharacter"));
     EXPECT_FALSE(tutorial.finger3->activeSelf());
+}
+
+} // namespace
+
+namespace {
+
+using cooking_testing::CookingFixture;
+
+class CookingTimelineTest : public CookingFixture {
+protected:
+    static bool In(const engine::Ref<engine::Animator>& animator, const char* state) {
+        return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(state);
+    }
+    static engine::Ref<engine::Animator> Mascot() {
+        return Manager().character ? Manager().character->GetComponent<engine::Animator>() : nullptr;
+    }
+    static const Audio* Playing(const std::shared_ptr<engine::AudioClip>& clip) {
+        for (auto* audio : engine::Object::FindObjectsOfType<Audio>())
+            if (audio->clip == clip && audio->GetComponent<engine::AudioSource>()->isPlaying()) return audio;
+        return nullptr;
+    }
+    static engine::GameObject& Zone(const char* name) { return *engine::GameObject::Find(name); }
+};
+
+// The music's volume is bgm_volume read as a number, 1 when it is none.
+TEST(CookingDataTest, AMusicVolumeThatIsNoNumberPlaysAtOne) {
+    for (auto [text, volume] : {std::pair{"0.5", 0.5f}, {"1", 1.0f}, {"loud", 1.0f}, {"", 1.0f}}) {
+        CookingGame::CookingGameData set;
+        set.bgm_volume = text;
+        EXPECT_FLOAT_EQ(set.MusicVolume(), volume) << text;
+    }
+}
+
+// The built-in mascot "Pira(Clone)" with its "Character"; the music loops at the set's volume;
+// the shown card plays "RecipeAnim". Cooking: 1.5 s on the microwave moves with its glow, smoke
+// and working sound; 6 s later the dish comes with its sparkle and the finish sound, the glow
+// gone; 2 s later the microwave goes back, and a second later the dish may be served. Picked up
+// the mascot gapes, fed it chews, the card shrinks away, and the last dish makes it celebrate.
+TEST_F(CookingTimelineTest, TheKitchenCooksOnItsTimeline) {
+    PlaySet(Item("egg"), Recipe({"egg"}, "omelette"),
+            R"(,"bgm_uri":")" + Media("tune.wav") + R"(","bgm_volume":"0.5")");
+    AwaitKitchen();
+    CookingGame::CookingGameManager& manager = Manager();
+    ASSERT_TRUE(manager.characterPos);
+    EXPECT_EQ(manager.characterPos->name(), "Pira(Clone)");
+    EXPECT_EQ(manager.characterPos->transform()->parent(), manager.parentCharacter.get());
+    EXPECT_EQ(manager.character->name(), "Character");
+    const Audio* music = Playing(manager.bgm);
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->loop);
+    EXPECT_FLOAT_EQ(music->volume, 0.5f);
+    EXPECT_TRUE(In(manager.Card(0)->GetComponent<engine::Animator>(), "RecipeAnim"));
+
+    DragOnto(OnTable("egg"), *engine::GameObject::Find("Microwave"));
+    Tap(*manager.startCookingButton->gameObject());
+    Wait(CookingGame::CookingGameManager::kBeforeWorking - 0.1f);
+    EXPECT_FALSE(manager.alphaMicrowave->activeSelf());
+    Wait(0.2f);
+    EXPECT_TRUE(In(manager.microwaveAnim, "MicrowaveMove"));
+    EXPECT_TRUE(manager.alphaMicrowave->activeSelf());
+    EXPECT_TRUE(manager.particleFX->isPlaying());
+    ASSERT_NE(Playing(manager.machineWorkingSFX), nullptr);
+    EXPECT_TRUE(Playing(manager.machineWorkingSFX)->loop);
+    Wait(CookingGame::CookingGameManager::kWorking - 0.2f);
+    EXPECT_EQ(manager.itemInMicrowave->childCount(), 0);
+    Wait(0.2f);
+    ASSERT_EQ(manager.itemInMicrowave->childCount(), 1);
+    EXPECT_TRUE(manager.itemInMicrowave->GetChild(0)->gameObject()->CompareTag("Item"));
+    EXPECT_TRUE(manager.sparkle->isPlaying());
+    EXPECT_FALSE(manager.alphaMicrowave->activeSelf());
+    EXPECT_EQ(Playing(manager.machineWorkingSFX), nullptr);
+    EXPECT_NE(Playing(manager.finishSFX), nullptr);
+    EXPECT_TRUE(manager.blockOnMicrowave->activeSelf());
+    Wait(CookingGame::CookingGameManager::kBeforeBack + 0.1f);
+    EXPECT_TRUE(In(manager.microwaveAnim, "MicrowaveBack"));
+    EXPECT_FALSE(manager.blockOnBin->activeSelf());
+    Wait(CookingGame::CookingGameManager::kBack);
+    EXPECT_TRUE(manager.blockOnBin->activeSelf());
+    EXPECT_FALSE(manager.blockOnCharacter->activeSelf());
+
+    engine::GameObject& dish = *manager.itemInMicrowave->GetChild(0)->gameObject();
+    const auto from = vorlex::CentreOnScreen(dish);
+    const auto to = vorlex::CentreOnScreen(Zone("DropCharacter"));
+    ASSERT_TRUE(from && to);
+    bool gaped = false;
+    cards_testing::FingerDrag(*from, *to, [&] {
+        Step();
+        gaped = gaped || In(Mascot(), "gape");
+    });
+    EXPECT_TRUE(gaped);
+    EXPECT_FALSE(manager.sparkle->isPlaying());
+    EXPECT_TRUE(In(Mascot(), "celebrate")) << "the one dish was the last";
+    auto* card = manager.Card(0)->GetComponent<engine::RectTransform>();
+    Step(5);
+    EXPECT_LT(card->localScale().x, 1.0f);
+    Wait(CookingGame::CookingGameManager::kShrinkSeconds);
+    EXPECT_FALSE(card->gameObject()->activeSelf());
+}
+
+// A failed dish scares the mascot when picked up and makes it angry when fed.
+TEST_F(CookingTimelineTest, AFailedDishScaresTheMascotAndAngersIt) {
+    PlaySet(Item("egg") + "," + Item("milk"), Recipe({"egg"}, "omelette"));
+    AwaitKitchen();
+    DragOnto(OnTable("milk"), *engine::GameObject::Find("Microwave"));
+    CookAndWait();
+    engine::GameObject& dish = *Manager().itemInMicrowave->GetChild(0)->gameObject();
+    EXPECT_TRUE(dish.CompareTag("Trash"));
+    EXPECT_FALSE(Manager().sparkle->isPlaying());
+    const auto from = vorlex::CentreOnScreen(dish);
+    const auto to = vorlex::CentreOnScreen(Zone("DropCharacter"));
+    ASSERT_TRUE(from && to);
+    bool scared = false;
+    cards_testing::FingerDrag(*from, *to, [&] {
+        Step();
+        scared = scared || In(Mascot(), "scare");
+    });
+    EXPECT_TRUE(scared);
+    EXPECT_TRUE(In(Mascot(), "angry"));
 }
 
 } // namespace

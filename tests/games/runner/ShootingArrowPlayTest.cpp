@@ -13,6 +13,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/media/components/Animator.h"
+#include "engine/media/components/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -122,6 +124,12 @@ TEST_F(ShootingArrowPlayTest, ATripleShotFansThreeArrows) {
     TapAt(aim);
     EXPECT_EQ(Bow().GetArrowType(), ShootingCharacterController::kTriple);
     EXPECT_EQ(Bow().arrowType, onMachine);
+    for (auto [animator, state] : {std::pair{Bow().animCharacter, "Shoot"},
+                                   {Bow().shootingAnimation, "Shoot"},
+                                   {Bow().animMachine, "reload"},
+                                   {Bow().animArrow, "transition"}})
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(state)) << state;
+    EXPECT_TRUE(Bow().shootingParticleFX->isPlaying());
     const auto arrows = ArrowsFlying();
     ASSERT_EQ(arrows.size(), 3u);
     const engine::Vector3 from = Bow().arrowGroup->position();
@@ -148,6 +156,7 @@ TEST_F(ShootingArrowPlayTest, TheLaserAttacksOncePerContactAndBlocksTaps) {
     TapAt({1500.0f, 800.0f});
     EXPECT_TRUE(ArrowsFlying().empty());
     EXPECT_TRUE(Bow().laser->gameObject()->activeSelf());
+    EXPECT_TRUE(Bow().animLaser->GetCurrentAnimatorStateInfo(0).IsName("LaserBeam"));
     EXPECT_TRUE(Bow().panelBlock->activeSelf());
     ASSERT_TRUE(RunUntil([&] { return milk.currentHp == 2; }, 5));
     Bow().arrowType = ShootingCharacterController::kNormal;

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/media/components/Animator.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/ui/RectTransform.h"
@@ -76,6 +77,7 @@ TEST_F(ShootingEnemyTest, TheWarningComesSixToTwelveSecondsIntoPlay) {
     EXPECT_LE(manager.currentTimer - kDt, static_cast<float>(manager.countDownEnemyDebut) + 1.0e-3f);
     EXPECT_FALSE(manager._isStart);
     EXPECT_TRUE(manager.alphaIntroPanel->activeSelf());
+    EXPECT_TRUE(manager.warningAnim->GetCurrentAnimatorStateInfo(0).IsName("Warning"));
     const int made = manager.targetGroup->childCount();
     const float timer = manager.currentTimer;
     Step(199);
@@ -85,6 +87,7 @@ TEST_F(ShootingEnemyTest, TheWarningComesSixToTwelveSecondsIntoPlay) {
     EXPECT_TRUE(manager.enemy->activeSelf());
     EXPECT_FALSE(Detection().enemyIsReady);
     EXPECT_FALSE(Enemy().gameObject()->CompareTag(ShootingArrow::kMonsterTag));
+    EXPECT_TRUE(Enemy().enemyAnim->GetCurrentAnimatorStateInfo(0).IsName("EnemyDebut"));
     ASSERT_TRUE(RunUntil([] { return Detection().enemyIsReady; }, 80));
     EXPECT_TRUE(Enemy().gameObject()->CompareTag(ShootingArrow::kMonsterTag));
     EXPECT_FALSE(manager.alphaIntroPanel->activeSelf());

@@ -265,6 +265,22 @@ TEST_F(CookingTimelineTest, TheKitchenCooksOnItsTimeline) {
     EXPECT_FALSE(card->gameObject()->activeSelf());
 }
 
+// With an introduction clip the kitchen starts, and its music begins, once the clip has played.
+TEST_F(CookingTimelineTest, TheIntroductionClipPlaysBeforeTheStart) {
+    PlaySet(Item("egg"), Recipe({"egg"}, "omelette"),
+            R"(,"music_intro_uri":")" + Media("intro.wav") + R"(","bgm_uri":")" + Media("tune.wav") + R"(")");
+    StartGame<CookingGame::CookingGameManager>();
+    ASSERT_TRUE(Await([] { return Manager().introVoice && Playing(Manager().introVoice); }));
+    CookingGame::CookingGameManager& manager = Manager();
+    EXPECT_FALSE(manager.isStart);
+    EXPECT_EQ(Playing(manager.bgm), nullptr);
+    Wait(manager.introVoice->length() - 0.1f);
+    EXPECT_FALSE(manager.isStart);
+    ASSERT_TRUE(RunUntil([&] { return manager.isStart; }, 10));
+    EXPECT_NE(Playing(manager.bgm), nullptr);
+    EXPECT_FALSE(manager.alphaIntroPanel->activeSelf());
+}
+
 // A failed dish scares the mascot when picked up and makes it angry when fed.
 TEST_F(CookingTimelineTest, AFailedDishScaresTheMascotAndAngersIt) {
     PlaySet(Item("egg") + "," + Item("milk"), Recipe({"egg"}, "omelette"));

@@ -4,7 +4,10 @@
 #include "games/runner/shooting_arrow/ShootingEnemy.h"
 #include "games/runner/shooting_arrow/ShootingStation.h"
 
+#include "app/ScreenPoints.h"
 #include "learning/PaperShootCelebrate.h"
+
+#include "engine/app/Input.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -17,6 +20,8 @@
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -148,6 +153,31 @@ TEST_F(ShootingEnemyTest, ThreeArrowsBeatTheEnemy) {
     ASSERT_TRUE(enemy);
     EXPECT_LT(enemy->GetComponent<engine::RectTransform>()->anchoredPosition().y, y - 100.0f);
     ASSERT_TRUE(RunUntil([&] { return !enemy; }, 200));
+}
+
+// The station turns towards the pointer and moves by the "Horizontal" and "Vertical" axes at
+// its speed.
+TEST_F(ShootingEnemyTest, TheStationTurnsToThePointerAndMovesByTheAxes) {
+    PlaySet(ShootWord("bread", 1));
+    PlayWithoutWaves();
+    ShootingArrow::Shooter& station = Station();
+    const auto at = vorlex::CentreOnScreen(*station.gameObject());
+    ASSERT_TRUE(at);
+    for (auto [pointer, degrees] :
+         {std::pair{engine::Vector2{0.0f, 300.0f}, 0.0f}, {{300.0f, 0.0f}, -90.0f}, {{-300.0f, 300.0f}, 45.0f}}) {
+        engine::Input::SetMousePosition({at->x + pointer.x, at->y + pointer.y, 0.0f});
+        Step(3);
+        EXPECT_NEAR(std::remainder(station.transform()->eulerAngles().z - degrees, 360.0f), 0.0f, 1.0f) << degrees;
+    }
+    const float x = station.transform()->position().x;
+    engine::Input::SetAxis("Horizontal", 1.0f);
+    Step(50);
+    engine::Input::SetAxis("Horizontal", 0.0f);
+    Step(2);
+    EXPECT_NEAR(station.transform()->position().x - x, station.moveSpeed, station.moveSpeed * 0.1f);
+    const float stopped = station.transform()->position().x;
+    Step(10);
+    EXPECT_FLOAT_EQ(station.transform()->position().x, stopped);
 }
 
 // An arrow shot at a bullet and the bullet take each other out, with the hit effect.

@@ -58,6 +58,7 @@ constexpr QuorUI::RectLayout kSign = QuorUI::At({}, {36.0f, 110.0f});
 constexpr QuorUI::RectLayout kTick = QuorUI::At({36.0f, -36.0f}, {44.0f, 44.0f});
 constexpr int kSignFont = 48;
 constexpr const char* kTickPicture = "Scenes/Games/CookingGame/tick";
+constexpr const char* kCardBackground = "UI/Frames/0";
 
 // A plus or equal sign between a card's pictures.
 engine::Text* Sign(const std::string& name, const std::string& sign, engine::Transform* card) {
@@ -170,6 +171,7 @@ void CookingGameManager::SetupData() {
         engine::Image* card = QuorUI::MakeImage(
             "Recipe", allRecipe.get(),
             QuorUI::At({}, count == 2 ? engine::Vector2{410.0f, 127.0f} : engine::Vector2{588.0f, 130.0f}));
+        card->sprite(engine::Resources::Load<engine::Sprite>(kCardBackground));
         card->raycastTarget(false);
         card->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
         if (recipeAnim) card->gameObject()->AddComponent<engine::Animator>()->runtimeAnimatorController(recipeAnim);

@@ -468,17 +468,16 @@ const std::vector<GameRow>& GameRows() {
                  Arrows({"Left", "Left", "Left"}) + Arrows({"Left", "Left", "Up", "Up"}),
          .lines = {{"[SequenceGame] board 5x4", 3}, {"[TTS] Speak 'I see a", 3}}},
         // The rocket drive of "Drive: Find the pets": the introduction's OK, then the joystick
-        // (lower left, centred at (315, 285)) held straight ahead, through the ring of word
-        // pictures that seed 1 lays out, until the third pickup ends the game; each word picked
-        // up is spoken.
+        // (lower left, centred at (315, 285)) held straight ahead for 40 s, through the ring of word
+        // pictures, until the third pickup ends the game; each word picked up is spoken. Which
+        // words the ring brings first is not counted: its draws share the generator with the
+        // characters' idle pauses, timed from the scene's start, so they move with how long the
+        // downloads take.
         {.type = "DRIVINGGAME",
          .cell = "cell-7200",
          .begin = "+0 wait PanelDia/Board/OkButton\n+3 tap PanelDia/Board/OkButton\n",
-         .play = "+0 hold 315 285 315 500 20\n",
-         .lines = {{"[TTS] Speak 'Drive into the pictures of the words!'", 1},
-                   {"[TTS] Speak 'bird'", 1},
-                   {"[TTS] Speak 'star'", 1},
-                   {"[TTS] Speak 'cat'", 1}}},
+         .play = "+0 hold 315 285 315 500 40\n",
+         .lines = {{"[TTS] Speak 'Drive into the pictures of the words!'", 1}, {"[TTS] Speak '", 4}}},
         // The shooting gallery of "Shoot: Breakfast": Play, then a tap at the top of the screen's
         // middle every 0.4 s, each arrow flying straight up through the line every target crosses.
         // With seed 1 the last word falls at the 19th tap; the taps after the end land on the

@@ -1,5 +1,6 @@
 #pragma once
 #include "games/quiz/word_walk/QuestionsData.h"
+#include "games/quiz/word_walk/WordWalkMessage.h"
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
@@ -8,6 +9,11 @@
 #include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
 #include "engine/math/Vector3.h"
+#include "engine/media/components/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <cstdint>
 #include <string>
@@ -15,13 +21,16 @@
 
 namespace WordWalk {
 
+class CardController;
 class FieldHandle;
 class Player;
 class WordWalkManager;
 
 // The race along the track: the four triggers that stage every question, the
 // player's run, the field pieces, the parallax clouds, and the camera that
-// zooms in before the race and follows the player during it.
+// zooms in before the race and follows the player during it. At every question
+// it runs the board: the question in its bubble, spoken, and the picture cards,
+// tapped (answer types one to three and match) or dragged into order.
 class MovementController : public engine::MonoBehaviour {
 public:
     static constexpr std::size_t kTriggers = 4;
@@ -54,6 +63,37 @@ public:
     float monsterClonePosX = 0.0f;
     const QuestionsData* currectQuestions = nullptr;
 
+    // The question board.
+    AnswerType answerType = AnswerType::one;
+    bool IsCanDrag = false;
+    std::vector<std::int32_t> answerOrder;      // target slot of every card, by card index
+    engine::ObjectTemplate CardPrefab;          // set in the scene
+    engine::Ref<engine::Transform> parentCards; // set in the scene
+    float CardSpace = 0.1f;
+    engine::Ref<engine::RectTransform> Bubble;     // set in the scene
+    engine::Ref<engine::Image> QuestionImage;      // set in the scene
+    engine::Ref<engine::Text> QuestionText;        // set in the scene
+    engine::Ref<engine::Animator> guide;           // set in the scene
+    engine::Ref<engine::Button> replayQuestionBut; // set in the scene
+    engine::Ref<engine::Text> scoreText;           // set in the scene
+    engine::Ref<engine::Image> correctSign;        // set in the scene
+    engine::Ref<engine::Image> wrongSign;          // set in the scene
+    engine::Vector3 BulletPosition;
+    std::int32_t sourceCard = -1;
+    std::int32_t destinationCard = -1;
+    bool isCanSet = true;
+    bool OnMouseDown = false;
+    bool isBlocking = false;
+    float HoldMouseTime = 0.0f;
+    float HoldMouseTimeCap = 1.0f;
+    bool IsRealTimeSwapping = true;
+    bool IsFreePosition = false;
+    bool isCurrentQuestionEnd = false;
+    bool isGameWin = false;
+    QuestionStatus CardState = QuestionStatus::Wait;
+    float musicVolumeQuestion = 0.01f;
+    float musicVolumeNormal = 1.0f;
+
     // Shows mascot `index` and plays "Select".
     void SetActiveSelectedCharacter(std::int32_t index);
     // True: the opening zoom onto the player; false: back to the race camera.
@@ -72,6 +112,35 @@ public:
     void SetDefaultPosMonster(float fieldDistance) { monsterClonePosX = fieldDistance * 0.5f; }
     float FieldDistance() const;
 
+    // The board: the cards' holder shown (with the guide, the spoken question and the
+    // monster's first sound) or hidden.
+    void SetActivateCards(bool active);
+    void SetQuestion(const QuestionsData& question);
+    // Speaks the question and moves its bubble in and out.
+    void DoHint();
+    void OnClickReplayQuestionButton();
+    void ShowGuide(AnswerType type);
+    void HideGuide();
+    void ShowReplay(bool show);
+    void CloneCard(const std::vector<QuestionsData::Answers>& answers);
+    void DestroyCards();
+    std::vector<CardController*> Cards() const;
+    // A card pressed and released (its presses count while the race runs and input is open).
+    void PressCard(CardController& card);
+    void ReleaseCard(CardController& card);
+    // Swaps the home positions of the held card and the card under the pointer.
+    void SetToSwap();
+    void SetRayCastHitToSwap();
+    void SentAnswer(CardController& card);
+    void CallbackSendAnswer(QuestionStatus status);
+    void GameWinCallback();
+    void ShowScore(std::int32_t points);
+    void HideScore();
+    // Fades the game's music to `volume` over `duration` seconds (0 counts as 1).
+    void FadeVolume(float volume, float duration);
+    // After the mascot's attack or lose turn: the next question after a win, another try after a loss.
+    void OnResultAnimationEnd();
+
 protected:
     void Awake() override;
     void Start() override;
@@ -83,6 +152,18 @@ private:
     void MakeClouds(const engine::ObjectTemplate& cloud, engine::Transform* holder);
     void MoveClouds();
     engine::IEnumerator Zoom(bool zoomIn);
+    CardController* Card(std::int32_t index) const;
+    engine::IEnumerator CheckOrdering();
+    void SubmitInOrder();
+    engine::IEnumerator RestoreMusicAfter(float seconds);
+    engine::IEnumerator BubbleMotion();
+    engine::IEnumerator PopSign(engine::Image* sign);
+    engine::IEnumerator WinAfterDelay();
+    engine::IEnumerator Fade(float volume, float duration);
+    void CountHold();
+    void Speak(const QuestionsData& question);
+
+    engine::Coroutine volumeCoroutine;
 };
 
 } // namespace WordWalk

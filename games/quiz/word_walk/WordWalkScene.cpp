@@ -7,6 +7,7 @@
 #include "games/quiz/word_walk/ResultPanel.h"
 #include "games/quiz/word_walk/SliderStep.h"
 #include "games/quiz/word_walk/SetupRoom.h"
+#include "games/quiz/word_walk/WordWalkBoard.h"
 #include "games/quiz/word_walk/WordWalkManager.h"
 #include "games/quiz/word_walk/WordWalkTrack.h"
 
@@ -226,6 +227,7 @@ void Build(engine::Scene) {
     ResultPanel* result = BuildResult(root, *manager);
     ConnectScreens(*manager, *bar, *result);
     MovementController* track = WordWalkTrack::Build(*manager);
+    WordWalkBoard::Build(*track, root);
     picker->OnSelectionCharacter.Add(track, [track](std::int32_t index) { track->SetActiveSelectedCharacter(index); });
 }
 

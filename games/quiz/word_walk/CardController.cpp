@@ -19,7 +19,7 @@ namespace {
 // A held card floats this far in front of its row.
 constexpr float kHeldDepth = 0.1f;
 
-void Trigger(CardController& card, const char* name) {
+void CardTurn(CardController& card, const char* name) {
     if (auto* animator = card.GetComponent<engine::Animator>()) animator->SetTrigger(name);
 }
 
@@ -44,18 +44,18 @@ void CardController::SetUp(const QuestionsData::Answers& answer) {
 }
 
 void CardController::SetCardStatus(QuestionStatus status) {
-    if (status == QuestionStatus::Wait) return Trigger(*this, "IsCorrect");
+    if (status == QuestionStatus::Wait) return CardTurn(*this, "IsCorrect");
     const bool tapMode = mc && !mc->IsCanDrag;
     if (status == QuestionStatus::False) {
         if (!tapMode) return;
         isWrongAnswer = true;
-        Trigger(*this, "IsWrong");
+        CardTurn(*this, "IsWrong");
     }
     if (!mc) return;
     for (CardController* card : mc->Cards())
         if (card != this || status == QuestionStatus::True)
             if ((card->wasClicked || !tapMode) && !card->isWrongAnswer)
-                Trigger(*card, status == QuestionStatus::True ? "OnAttack" : "OnReset");
+                CardTurn(*card, status == QuestionStatus::True ? "OnAttack" : "OnReset");
 }
 
 void CardController::AttachCardToMouse() {

@@ -1,5 +1,6 @@
 #include "games/quiz/word_walk/MovementController.h"
 #include "games/quiz/word_walk/AnimationEvent.h"
+#include "games/quiz/word_walk/AudioPlayer.h"
 #include "games/quiz/word_walk/CardController.h"
 #include "games/quiz/word_walk/FieldHandle.h"
 #include "games/quiz/word_walk/Player.h"
@@ -143,9 +144,12 @@ void MovementController::RequestNextQuestion() {
 void MovementController::CallbackRequestQuestion(bool hasNext, const QuestionsData* question) {
     currectQuestions = question;
     if (!hasNext) {
+        if (audioPlayer) audioPlayer->PlaySFX(WW_SFX::EndGame);
+        DestroyOldMonster();
         AttachCameraToPlayer();
         return;
     }
+    CloneMonster();
     const std::size_t cards = question->answers.size();
     answerOrder.assign(cards, 0);
     answerType = question->answer_type;
@@ -211,6 +215,7 @@ void MovementController::OnTrigger(const std::string& name) {
     if (HasDigit(name, 3)) {
         SetTargetToNextPosition(*hit, 3);
         AttachCameraToPlayer();
+        DestroyOldMonster();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
 #include "engine/math/Vector3.h"
 #include "engine/media/components/Animator.h"
 #include "engine/ui/Button.h"
@@ -21,6 +22,7 @@
 
 namespace WordWalk {
 
+class AudioPlayer;
 class CardController;
 class FieldHandle;
 class Player;
@@ -93,6 +95,18 @@ public:
     QuestionStatus CardState = QuestionStatus::Wait;
     float musicVolumeQuestion = 0.01f;
     float musicVolumeNormal = 1.0f;
+    bool isPlayedBgm = false;
+
+    // The monster battle.
+    engine::Ref<AudioPlayer> audioPlayer;        // set in the scene
+    std::vector<engine::ObjectTemplate> Monster; // set in the scene
+    engine::Ref<engine::Transform> MonsterField; // set in the scene
+    std::int32_t monsterIndex = 0;
+    std::vector<std::int32_t> firstEncounter; // templates met in this scene
+    engine::ObjectTemplate Bullet;            // set in the scene: children loaded, flying, hit
+    engine::Ref<engine::GameObject> currentBullet;
+    float hitTime = 0.5f;                                   // set in the scene
+    std::shared_ptr<engine::Material> TransparencyMaterial; // set in the scene
 
     // Shows mascot `index` and plays "Select".
     void SetActiveSelectedCharacter(std::int32_t index);
@@ -138,6 +152,19 @@ public:
     void HideScore();
     // Fades the game's music to `volume` over `duration` seconds (0 counts as 1).
     void FadeVolume(float volume, float duration);
+    // A monster of a random template ahead on the track (by name: the first template whose name has it).
+    void CloneMonster(const std::string& name = {});
+    std::int32_t GetMonsterFromName(const std::string& name) const;
+    void DestroyOldMonster();
+    engine::GameObject* CurrentMonster() const;
+    void SetMonsterInteractable(bool interactable);
+    void SetMonsterAttack();
+    void MonsterPlaySoundEffect(const std::string& eventName);
+    // The question again, as the replay button and a tap on the monster ask.
+    void SetupQuestionBoard() { OnClickReplayQuestionButton(); }
+    void CloneBullet();
+    // The mascot's attack animation fires: the loaded bullet flies to the monster.
+    void AnimationShoot();
     // After the mascot's attack or lose turn: the next question after a win, another try after a loss.
     void OnResultAnimationEnd();
 
@@ -162,6 +189,10 @@ private:
     engine::IEnumerator Fade(float volume, float duration);
     void CountHold();
     void Speak(const QuestionsData& question);
+    void PlayMusic(const QuestionsData& question);
+    engine::IEnumerator ReloadSound();
+    engine::IEnumerator Shoot(engine::Ref<engine::GameObject> bullet, engine::Ref<engine::GameObject> monster);
+    engine::IEnumerator FadeAway(engine::Ref<engine::GameObject> monster);
 
     engine::Coroutine volumeCoroutine;
 };

@@ -1,5 +1,6 @@
 // The question board half of the race's controller: the question's bubble and
 // voice, the cards and their taps and drags, and the board's answer to each status.
+#include "games/quiz/word_walk/AudioPlayer.h"
 #include "games/quiz/word_walk/CardController.h"
 #include "games/quiz/word_walk/MovementController.h"
 #include "games/quiz/word_walk/Player.h"
@@ -79,6 +80,7 @@ void MovementController::SetQuestion(const QuestionsData& question) {
                                      }));
     }
     if (QuestionText) QuestionText->text(question.ShowsText() ? question.question : std::string());
+    PlayMusic(question);
 }
 
 void MovementController::CloneCard(const std::vector<QuestionsData::Answers>& answers) {
@@ -109,6 +111,9 @@ void MovementController::SetActivateCards(bool active) {
     if (!active) return;
     ShowGuide(answerType);
     DoHint();
+    if (std::find(firstEncounter.begin(), firstEncounter.end(), monsterIndex) != firstEncounter.end()) return;
+    firstEncounter.push_back(monsterIndex);
+    MonsterPlaySoundEffect("First");
 }
 
 void MovementController::ShowGuide(AnswerType type) {
@@ -134,6 +139,7 @@ void MovementController::OnClickReplayQuestionButton() {
 
 void MovementController::DoHint() {
     ShowReplay(false);
+    SetMonsterInteractable(false);
     isCurrentQuestionEnd = false;
     if (currectQuestions) Speak(*currectQuestions);
     StartCoroutine(BubbleMotion());
@@ -183,7 +189,9 @@ engine::IEnumerator MovementController::BubbleMotion() {
         co_await engine::NextFrame{};
     }
     SetBubbleAlpha(bubbleImage, QuestionImage.get(), QuestionText.get(), 0.0f);
-    if (!isCurrentQuestionEnd) ShowReplay(true);
+    if (isCurrentQuestionEnd) co_return;
+    SetMonsterInteractable(true);
+    ShowReplay(true);
 }
 
 void MovementController::FadeVolume(float volume, float duration) {
@@ -220,7 +228,7 @@ void MovementController::ReleaseCard(CardController& card) {
     if (!IsCanDrag && !card.wasClicked && HoldMouseTime < HoldMouseTimeCap) {
         engine::Debug::Log(card.gameObject()->name() + " is selected");
         card.wasClicked = true;
-        if (auto* sound = SoundManager::Instance()) sound->PlaySound("SelectCard");
+        if (audioPlayer) audioPlayer->PlaySFX(WW_SFX::SelectCard);
         SentAnswer(card);
     }
     card.transform()->localPosition(card.OriginPos);
@@ -296,21 +304,23 @@ void MovementController::CallbackSendAnswer(QuestionStatus status) {
         engine::Debug::Log(">>>CallbackSentAnswer : Waiting for next answer");
         return;
     }
-    auto* sound = SoundManager::Instance();
     if (status == QuestionStatus::True) {
         engine::Debug::Log(">>>CallbackSentAnswer : Correct answer");
+        SetMonsterInteractable(false);
         ShowReplay(false);
-        if (sound) sound->PlaySound("Correct");
+        if (audioPlayer) audioPlayer->PlaySFX(WW_SFX::Correct);
         isCurrentQuestionEnd = true;
         HideGuide();
         StartCoroutine(PopSign(correctSign.get()));
+        CloneBullet();
         isBlocking = true;
         StartCoroutine(WinAfterDelay());
         return;
     }
     engine::Debug::Log(">>>CallbackSentAnswer : Wrong answer");
-    if (sound) sound->PlaySound("Wrong");
+    if (audioPlayer) audioPlayer->PlaySFX(WW_SFX::Wrong);
     StartCoroutine(PopSign(wrongSign.get()));
+    SetMonsterAttack();
     isBlocking = true;
     isGameWin = false;
     if (player) player->AnimationLose();

@@ -1,5 +1,8 @@
 #include "games/quiz/word_walk/WordWalkBoard.h"
+#include "games/quiz/word_walk/AnimationEvent.h"
+#include "games/quiz/word_walk/AudioPlayer.h"
 #include "games/quiz/word_walk/CardController.h"
+#include "games/quiz/word_walk/DrawnBox.h"
 #include "games/quiz/word_walk/MovementController.h"
 #include "games/quiz/word_walk/TurnAnimation.h"
 
@@ -11,6 +14,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/media/AudioClip.h"
 #include "engine/media/Mesh.h"
 #include "engine/media/components/Animator.h"
 #include "engine/media/components/MeshFilter.h"
@@ -40,6 +44,11 @@ constexpr QuorUI::RectLayout kGuide = QuorUI::At({-500.0f, -200.0f}, {120.0f, 12
 constexpr QuorUI::RectLayout kReplay = QuorUI::At({-560.0f, 200.0f}, {100.0f, 100.0f});
 constexpr QuorUI::RectLayout kScore = QuorUI::At({0.0f, 120.0f}, {200.0f, 80.0f});
 constexpr QuorUI::RectLayout kSign = QuorUI::At({0.0f, 40.0f}, {200.0f, 200.0f});
+constexpr const char* kMonsterNames[] = {"Blob", "Spike", "Horn"};
+constexpr engine::Vector3 kMonsterSizes[] = {{0.6f, 0.6f, 0.6f}, {0.5f, 0.9f, 0.5f}, {0.8f, 0.7f, 0.6f}};
+constexpr float kMonsterZ = 0.0f;
+// The effects in their kinds' order: move, correct, wrong, card, reload, shoot, hit, the end.
+constexpr const char* kEffects[] = {"slide", "correct", "wrong", "select", "click", "pop", "ok", "celebrate"};
 constexpr int kQuestionSize = 36;
 constexpr int kScoreSize = 56;
 
@@ -52,15 +61,53 @@ std::shared_ptr<const engine::AnimatorController> Turns(const char* name, const 
 // A card: a thin box whose material shows the answer's picture, tagged for the drag's ray.
 engine::GameObject* MakeCard() {
     static const auto animation = Turns("WordWalkCard", {"IsCorrect", "IsWrong", "OnReset", "OnAttack"});
-    engine::GameObject* card = engine::GameObject::Create("Card");
+    engine::GameObject* card = DrawnBox("Card", nullptr, kCard);
     card->tag("Card");
-    card->AddComponent<engine::MeshFilter>()->sharedMesh(std::make_shared<engine::Mesh>(engine::Mesh::Box(kCard)));
-    auto* renderer = card->AddComponent<engine::MeshRenderer>();
-    renderer->material(std::make_shared<engine::Material>("Standard"));
+    auto* renderer = card->GetComponent<engine::MeshRenderer>();
     card->AddComponent<engine::BoxCollider>()->size(kCard);
     card->AddComponent<engine::Animator>()->runtimeAnimatorController(animation);
     card->AddComponent<CardController>()->imageRenderer = renderer;
     return card;
+}
+
+std::shared_ptr<engine::AudioClip> Effect(const std::string& name) {
+    return engine::Resources::Load<engine::AudioClip>("Sounds/SFX/" + name);
+}
+
+// A monster: a box standing on the track, tapped to hear the question again, with its attack and stun turns.
+engine::ObjectTemplate MonsterTemplate(int index) {
+    return engine::ObjectTemplate::FindOrRegister(std::string("WordWalk/Monster") + kMonsterNames[index], [index] {
+        static const auto animation = Turns("WordWalkMonster", {"Attack", "Stun"});
+        const engine::Vector3 size = kMonsterSizes[index];
+        engine::GameObject* monster = DrawnBox(std::string("Monster") + kMonsterNames[index], nullptr, size);
+        monster->tag("Monster");
+        monster->transform()->localPosition({0.0f, size.y * 0.5f, kMonsterZ});
+        monster->AddComponent<engine::BoxCollider>()->size(size);
+        monster->AddComponent<engine::Animator>()->runtimeAnimatorController(animation);
+        monster->AddComponent<AnimationEvent>();
+        return monster;
+    });
+}
+
+// A bullet: its loaded, flying and hit looks.
+engine::GameObject* MakeBullet() {
+    engine::GameObject* bullet = engine::GameObject::Create("Bullet");
+    DrawnBox("Loaded", bullet->transform(), {0.1f, 0.1f, 0.1f});
+    DrawnBox("Flying", bullet->transform(), {0.15f, 0.08f, 0.08f});
+    DrawnBox("Hit", bullet->transform(), {0.3f, 0.3f, 0.3f});
+    return bullet;
+}
+
+AudioPlayer* MakeAudio() {
+    // Filled before it wakes, which files its effects by kind.
+    engine::GameObject* holder = engine::GameObject::Create("AudioPlayer");
+    holder->SetActive(false);
+    auto* audio = holder->AddComponent<AudioPlayer>();
+    for (const char* effect : kEffects) audio->SFXClips.push_back(Effect(effect));
+    for (std::size_t i = 0; i < std::size(kMonsterNames); ++i)
+        audio->SoundMonsters.push_back({{Effect("pop")}, {Effect("fail")}, {Effect("wrong")}, {Effect("normal")}});
+    holder->SetActive(true);
+    return audio;
 }
 
 engine::Image* Sign(const char* name, engine::Transform* canvas, const char* picture) {
@@ -75,6 +122,12 @@ engine::Image* Sign(const char* name, engine::Transform* canvas, const char* pic
 
 void Build(MovementController& controller, engine::Transform* canvas) {
     controller.CardPrefab = engine::ObjectTemplate::FindOrRegister(kCardTemplate, &MakeCard);
+    controller.audioPlayer = MakeAudio();
+    for (int i = 0; i < static_cast<int>(std::size(kMonsterNames)); ++i)
+        controller.Monster.push_back(MonsterTemplate(i));
+    controller.MonsterField = engine::GameObject::Create("MonsterField")->transform();
+    controller.Bullet = engine::ObjectTemplate::FindOrRegister("WordWalk/Bullet", &MakeBullet);
+    controller.TransparencyMaterial = std::make_shared<engine::Material>("Transparent");
     engine::GameObject* row = engine::GameObject::Create("Cards");
     if (controller.MainCamera) row->transform()->SetParent(controller.MainCamera->transform(), false);
     row->transform()->localPosition(kRowAt);

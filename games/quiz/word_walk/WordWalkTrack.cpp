@@ -1,5 +1,6 @@
 #include "games/quiz/word_walk/WordWalkTrack.h"
 #include "games/quiz/word_walk/AnimationEvent.h"
+#include "games/quiz/word_walk/DrawnBox.h"
 #include "games/quiz/word_walk/FieldHandle.h"
 #include "games/quiz/word_walk/FieldItem.h"
 #include "games/quiz/word_walk/GameResultCallback.h"
@@ -48,20 +49,26 @@ constexpr engine::Vector3 kZoomCameraAt{0.0f, 1.0f, -3.0f};
 constexpr float kCloudWidth = 4.0f;
 constexpr float kTurnEventTime = 0.1f;
 constexpr float kTurnSeconds = 0.5f;
+// The attack shoots early and lasts until the shot monster has faded (1 s of flight, 1 s of fade),
+// since leaving it walks on to the next question, whose trigger 3 takes the old monster away.
+constexpr float kShootEventTime = 0.2f;
+constexpr float kAttackSeconds = 2.5f;
 
 // A picture of the built-in resources, named whole.
 std::shared_ptr<engine::Sprite> Picture(const char* path) { return engine::Resources::Load<engine::Sprite>(path); }
 
-std::shared_ptr<engine::Mesh> Box(engine::Vector3 size) {
-    return std::make_shared<engine::Mesh>(engine::Mesh::Box(size));
-}
-
-// The mascot's states: idle, running (the turn-left event sets the pace), and the start, attack and lose turns.
+// The mascot's states: idle, running (the turn-left event sets the pace), and the start, attack (which
+// shoots), lose and thinking turns.
 std::shared_ptr<const engine::AnimatorController> MascotAnimation() {
     static const auto controller = [] {
         using Mode = engine::AnimatorConditionMode;
         auto made = std::make_shared<engine::AnimatorController>(
             TurnAnimation("WordWalkMascot", {"Start", "Attack", "Lose", "Thinking"}, kTurnSeconds));
+        for (engine::AnimationClip& clip : made->animationClips)
+            if (clip.name == "Attack") {
+                clip.length = kAttackSeconds;
+                clip.events.push_back({kShootEventTime, "AnimationShoot", {}});
+            }
         made->parameters.push_back({"Run", engine::AnimatorControllerParameterType::Bool});
         made->animationClips.push_back({"Run", 0.5f, true, {{kTurnEventTime, "OnTurnLeft", {}}}});
         engine::AnimatorControllerLayer& layer = made->layers.front();
@@ -72,17 +79,9 @@ std::shared_ptr<const engine::AnimatorController> MascotAnimation() {
     return controller;
 }
 
-engine::GameObject* Drawn(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Mesh> mesh) {
-    engine::GameObject* made = engine::GameObject::Create(name);
-    if (parent) made->transform()->SetParent(parent, false);
-    made->AddComponent<engine::MeshFilter>()->sharedMesh(std::move(mesh));
-    made->AddComponent<engine::MeshRenderer>();
-    return made;
-}
-
 engine::ObjectTemplate Mascot(int index) {
     return engine::ObjectTemplate::FindOrRegister(std::string("WordWalk/") + kCharacterNames[index], [index] {
-        engine::GameObject* model = Drawn(kCharacterNames[index], nullptr, Box({0.5f, 1.0f, 0.5f}));
+        engine::GameObject* model = DrawnBox(kCharacterNames[index], nullptr, {0.5f, 1.0f, 0.5f});
         auto* animator = model->AddComponent<engine::Animator>();
         animator->runtimeAnimatorController(MascotAnimation());
         for (const char* turn : {"Attack", "Lose"})
@@ -99,7 +98,7 @@ engine::ObjectTemplate Mascot(int index) {
 engine::ObjectTemplate Field(int theme) {
     return engine::ObjectTemplate::FindOrRegister(std::string("WordWalk/Field") + kThemes[theme], [theme] {
         engine::GameObject* piece = engine::GameObject::Create(std::string("Field") + kThemes[theme]);
-        engine::GameObject* ground = Drawn("Ground", piece->transform(), Box(kFieldMesh));
+        engine::GameObject* ground = DrawnBox("Ground", piece->transform(), kFieldMesh);
         ground->transform()->localScale({kFieldScale, 1.0f, kFieldScale});
         ground->transform()->localPosition({kFieldScale * kFieldMesh.x * 0.5f, -0.05f, 0.0f});
         piece->AddComponent<FieldItem>()->mesh = ground->GetComponent<engine::MeshFilter>();
@@ -149,11 +148,10 @@ MovementController* Build(WordWalkManager& manager) {
 
     engine::GameObject* triggers = engine::GameObject::Create("TriggerObject");
     for (std::size_t i = 0; i < MovementController::kTriggers; ++i) {
-        engine::GameObject* trigger = Drawn(std::to_string(i), triggers->transform(), Box({1.0f, 1.0f, 1.0f}));
+        engine::GameObject* trigger = DrawnBox(std::to_string(i), triggers->transform(), {1.0f, 1.0f, 1.0f});
         trigger->transform()->localScale({kTriggerWidth, 1.0f, 1.0f});
         trigger->transform()->localPosition({kTriggerX[i], 0.5f, 0.0f});
         trigger->AddComponent<engine::BoxCollider>()->isTrigger(true);
-        trigger->GetComponent<engine::MeshRenderer>()->material(std::make_shared<engine::Material>("Standard"));
     }
     controller->TriggerObject = triggers->transform();
 

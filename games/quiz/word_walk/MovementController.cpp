@@ -6,13 +6,18 @@
 #include "games/quiz/word_walk/Player.h"
 #include "games/quiz/word_walk/WordWalkManager.h"
 
+#include "backend/scenes/LoadingSceneManager.h"
+#include "backend/scenes/SceneName.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/UniversalBack.h"
+#include "foundation/ui/UniversalPause.h"
 #include "foundation/utility/QuorEasing.h"
 
 #include "engine/app/Input.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Renderer.h"
@@ -70,6 +75,13 @@ void MovementController::MakeClouds(const engine::ObjectTemplate& cloud, engine:
 }
 
 void MovementController::Start() {
+    if (audioPlayer) audioPlayer->PlaySoundLogin();
+    if (auto* pause = UniversalPause::Instance()) pause->Hide();
+    if (auto* back = UniversalBack::Instance())
+        back->ShowButton(engine::BindTo(this, [] {
+            if (auto* shown = UniversalBack::Instance()) shown->HideButton();
+            if (auto* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::newLearningPath);
+        }));
     MakeClouds(BackCloudPrefab, BackCloudTransform.get());
     MakeClouds(FrontCloudPrefab, FrontCloudTransfrom.get());
     for (std::size_t digit = 0; digit < kTriggers; ++digit)

@@ -1,5 +1,4 @@
 #include "games/quiz/word_walk/WordWalkManager.h"
-#include "games/quiz/word_walk/AudioPlayer.h"
 #include "games/quiz/word_walk/GameReady.h"
 #include "games/quiz/word_walk/SetupRoom.h"
 
@@ -123,7 +122,6 @@ void WordWalkManager::Start() {
         tryAgain = false;
         OnClickSetupRoom(0, LocalDataPlayer::CharacterIndex(), "");
     } else if (setupRoom) {
-        if (audioPlayer) audioPlayer->PlaySoundLogin();
         setupRoom->Show(engine::BindTo(this, [this](std::int32_t mode, std::int32_t character, std::string pin) {
             OnClickSetupRoom(mode, character, pin);
         }));

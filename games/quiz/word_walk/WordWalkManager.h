@@ -19,7 +19,6 @@
 
 namespace WordWalk {
 
-class AudioPlayer;
 class GameReady;
 class SetupRoom;
 
@@ -43,9 +42,8 @@ public:
     // The next race skips the picker (set by the result panel's play-again button).
     static inline bool tryAgain = false;
 
-    engine::Ref<SetupRoom> setupRoom;     // set in the scene
-    engine::Ref<GameReady> gameReady;     // set in the scene
-    engine::Ref<AudioPlayer> audioPlayer; // set in the scene
+    engine::Ref<SetupRoom> setupRoom; // set in the scene
+    engine::Ref<GameReady> gameReady; // set in the scene
 
     GameSetting setting;
     engine::OrderedMap<std::string, PlayerInfo> playersInfo; // by username

@@ -228,7 +228,6 @@ void Build(engine::Scene) {
     ConnectScreens(*manager, *bar, *result);
     MovementController* track = WordWalkTrack::Build(*manager);
     WordWalkBoard::Build(*track, root);
-    manager->audioPlayer = track->audioPlayer;
     picker->OnSelectionCharacter.Add(track, [track](std::int32_t index) { track->SetActiveSelectedCharacter(index); });
 }
 

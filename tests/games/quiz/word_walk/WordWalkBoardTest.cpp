@@ -4,6 +4,8 @@
 #include "games/quiz/word_walk/CardController.h"
 #include "games/quiz/word_walk/Player.h"
 
+#include "foundation/sound/SoundManager.h"
+
 #include "engine/core/GameObject.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,47 @@ TEST_F(WordWalkBoard, CardsAreLaidInARowCentredOnTheBoardWithTheQuestion) {
     EXPECT_TRUE(Track().QuestionImage->gameObject()->activeSelf());
     EXPECT_TRUE(Track().guide->gameObject()->activeSelf());
 }
+
+// How the board presents and speaks a question: its picture and text by its type, its recorded
+// voice when that downloaded (the music lowered meanwhile), else the synthesised question.
+struct VoiceCase {
+    const char* name;
+    int questionType;
+    const char* voice; // the question's introduction_voice_uri, none when empty
+    bool picture;
+    bool text;
+    bool synthesised;
+};
+
+class WordWalkVoices : public WordWalkBoard, public testing::WithParamInterface<VoiceCase> {};
+
+TEST_P(WordWalkVoices, TheQuestionIsShownByItsTypeAndAlwaysSpoken) {
+    const VoiceCase& c = GetParam();
+    testing_support::LogCapture log;
+    const std::string voice = *c.voice ? R"(,"introduction_voice_uri":")" + Media(c.voice) + "\"" : "";
+    // The correct card's picture does not download: the card still answers.
+    std::string question = Question("q1", 0, Card("missing", true) + "," + Card("blue", false), voice);
+    question.replace(question.find("\"question_type\":5"), 17, "\"question_type\":" + std::to_string(c.questionType));
+    RaceTo("[" + question + "]");
+    EXPECT_EQ(Track().QuestionImage->gameObject()->activeSelf(), c.picture);
+    EXPECT_EQ(Track().QuestionText->text(), c.text ? "Find it" : "");
+    EXPECT_EQ(log.Contains("[TTS] Speak 'Find it'"), c.synthesised);
+    if (!c.synthesised) {
+        ASSERT_TRUE(Await([] { return SoundManager::Instance()->GameMusicVolum() < 0.011f; }, 30));
+        // Back to full once the clip has played.
+        EXPECT_TRUE(Await([] { return SoundManager::Instance()->GameMusicVolum() > 0.999f; }, 100));
+    }
+    TapCard(0);
+    EXPECT_EQ(Track().CardState, QuestionStatus::True);
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, WordWalkVoices,
+                         testing::Values(VoiceCase{"SpeechOnly", 2, "", false, false, true},
+                                         VoiceCase{"ImageTextSpeech", 6, "", true, true, true},
+                                         VoiceCase{"TextOnly", 0, "", false, true, true},
+                                         VoiceCase{"RecordedVoice", 2, "voice.wav", false, false, false},
+                                         VoiceCase{"VoiceMissing", 2, "missing.wav", false, false, true}),
+                         [](const testing::TestParamInfo<VoiceCase>& info) { return std::string(info.param.name); });
 
 // The statuses of the taps of one question, as the board shows them.
 struct TapCase {

@@ -1,7 +1,11 @@
 #include "app/DevScenes.h"
+#include "app/AppServices.h"
 
 #include "devtools/DevScenes.h"
+#include "games/quiz/word_walk/WordWalkScene.h"
 #include "games/runner/jetpack/JetpackScene.h"
+
+#include "backend/storage/PlayerDataManager.h"
 
 #include "engine/app/BuildSettings.h"
 #include "engine/core/SceneManager.h"
@@ -19,6 +23,11 @@ void RegisterDevScenes() {
     for (const DevScenes::Entry& entry : DevScenes::All()) engine::SceneManager::RegisterScene(entry.name, entry.build);
     // The jetpack game, until a scene of the app hosts it.
     engine::SceneManager::RegisterScene(JetpackScene::kSceneName, &JetpackScene::Build);
+    // The word walk's free play, which no cell or lesson opens: its scene as the playground plays it.
+    RegisterSceneWithServices("WordWalkFreePlay", [](engine::Scene scene) {
+        PlayerDataManager::Instance()->unitInfoType = ActivityUnitInfoType::PLAYGROUND;
+        WordWalkScene::Build(scene);
+    });
 }
 
 } // namespace vorlex

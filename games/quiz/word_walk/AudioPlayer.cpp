@@ -27,14 +27,6 @@ void AudioPlayer::PlayBGM() {
     if (auto* bgm = BundleBgmManager::Instance()) bgm->PlayBGMByGameType(BundleBgmManager::BgmType::WWA);
 }
 
-void AudioPlayer::SetBGMVolume(float) {
-    if (auto* sound = SoundManager::Instance()) sound->LowMusicVolume();
-}
-
-void AudioPlayer::ResetVolume() {
-    if (auto* sound = SoundManager::Instance()) sound->NormalMusicVolume();
-}
-
 void AudioPlayer::PlaySFX(WW_SFX kind) {
     auto found = SFXDict.find(kind);
     if (found == SFXDict.end() || !found->second) {

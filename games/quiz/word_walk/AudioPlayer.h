@@ -43,8 +43,6 @@ public:
     void PlaySoundLogin();
     // The music of the word walk's game type from the bundles.
     void PlayBGM();
-    void SetBGMVolume(float ratio);
-    void ResetVolume();
     void PlaySFX(WW_SFX kind);
     void PlaySoundMonster(std::int32_t monsterIndex, const std::string& eventName);
 

@@ -25,12 +25,6 @@ void CardTurn(CardController& card, const char* name) {
 
 } // namespace
 
-bool CardController::IsOnMouseDown() const { return mc && mc->OnMouseDown; }
-
-void CardController::IsOnMouseDown(bool value) {
-    if (mc) mc->OnMouseDown = value;
-}
-
 void CardController::Start() { OriginPos = transform()->localPosition(); }
 
 void CardController::SetUp(const QuestionsData::Answers& answer) {

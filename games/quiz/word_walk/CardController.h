@@ -31,10 +31,6 @@ public:
     bool IsCorrectOrder = false;
     engine::Ref<MovementController> mc;
 
-    // Whether a card is held on the controller.
-    bool IsOnMouseDown() const;
-    void IsOnMouseDown(bool value);
-
     // Loads the answer's picture onto the card's material.
     void SetUp(const QuestionsData::Answers& answer);
     // The card's animation for the status of its answer.

@@ -83,7 +83,6 @@ public:
     engine::Vector3 BulletPosition;
     std::int32_t sourceCard = -1;
     std::int32_t destinationCard = -1;
-    bool isCanSet = true;
     bool OnMouseDown = false;
     bool isBlocking = false;
     float HoldMouseTime = 0.0f;
@@ -152,9 +151,8 @@ public:
     void HideScore();
     // Fades the game's music to `volume` over `duration` seconds (0 counts as 1).
     void FadeVolume(float volume, float duration);
-    // A monster of a random template ahead on the track (by name: the first template whose name has it).
-    void CloneMonster(const std::string& name = {});
-    std::int32_t GetMonsterFromName(const std::string& name) const;
+    // A monster of a random template ahead on the track.
+    void CloneMonster();
     void DestroyOldMonster();
     engine::GameObject* CurrentMonster() const;
     void SetMonsterInteractable(bool interactable);

@@ -43,26 +43,15 @@ void Look(engine::GameObject& bullet, int index) {
 
 } // namespace
 
-void MovementController::CloneMonster(const std::string& name) {
+void MovementController::CloneMonster() {
     if (Monster.empty() || !MonsterField) return;
-    monsterIndex = name.empty() ? engine::Random::Range(0, static_cast<int>(Monster.size())) : GetMonsterFromName(name);
-    if (monsterIndex < 0) return;
+    monsterIndex = engine::Random::Range(0, static_cast<int>(Monster.size()));
     engine::GameObject* made =
         engine::Object::Instantiate(Monster[static_cast<std::size_t>(monsterIndex)], MonsterField.get(), false);
     const engine::Vector3 at = made->transform()->localPosition();
     made->transform()->localPosition({monsterClonePosX, at.y, at.z});
     monsterClonePosX += FieldDistance() * 0.5f - 1.0f;
     if (auto* relay = made->GetComponent<AnimationEvent>()) relay->mc = this;
-}
-
-std::int32_t MovementController::GetMonsterFromName(const std::string& name) const {
-    for (std::size_t i = 0; i < Monster.size(); ++i)
-        if (Monster[i].name().find(name) != std::string::npos) {
-            engine::Debug::Log(">>>Selected monster : " + name);
-            return static_cast<std::int32_t>(i);
-        }
-    engine::Debug::LogWarning(">>>There is no monster to return");
-    return -1;
 }
 
 engine::GameObject* MovementController::CurrentMonster() const {

@@ -4,7 +4,10 @@
 #include "app/DevSceneStart.h"
 
 #include "devtools/DevScenes.h"
+#include "games/quiz/word_walk/WordWalkScene.h"
 #include "games/runner/jetpack/JetpackScene.h"
+
+#include "backend/storage/PlayerDataManager.h"
 
 #include "engine/app/BuildSettings.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +29,11 @@ void RegisterDevScenes() {
     RegisterSceneWithServices(JetpackScene::kSceneName, [](engine::Scene scene) {
         JetpackScene::Build(scene);
         engine::GameObject::Create("DevSceneStart")->AddComponent<DevSceneStart>();
+    });
+    // The word walk's free play, which no cell or lesson opens: its scene as the playground plays it.
+    RegisterSceneWithServices("WordWalkFreePlay", [](engine::Scene scene) {
+        PlayerDataManager::Instance()->unitInfoType = ActivityUnitInfoType::PLAYGROUND;
+        WordWalkScene::Build(scene);
     });
 }
 

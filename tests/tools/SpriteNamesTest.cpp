@@ -112,13 +112,16 @@ const std::vector<Reviewed> kReviewed = {
      {{"games/runner/jetpack/JetpackScene.cpp", R"("Scenes/Games/JetPack/[^"]*")"}}},
     {"games/runner/jetpack/JetPackGameManager.cpp", "item.word"},
     {"games/runner/jetpack/JetpackObjects.cpp", "Info.word"},
-    // The word walk's pictures, each named whole in its scene and its track.
+    // The word walk's pictures, each named whole in its scene, its track and its board.
     {"games/quiz/word_walk/WordWalkScene.cpp",
      "path",
      {{"games/quiz/word_walk/WordWalkScene.cpp", R"("(Avatar|Scenes/Games/WordWalk)/[^"]*")"}}},
     {"games/quiz/word_walk/WordWalkTrack.cpp",
      "path",
      {{"games/quiz/word_walk/WordWalkTrack.cpp", R"("Scenes/Games/WordWalk/[^"]*")"}}},
+    {"games/quiz/word_walk/WordWalkBoard.cpp",
+     "path",
+     {{"games/quiz/word_walk/WordWalkBoard.cpp", R"("Scenes/Games/WordWalk/[^"]*")"}}},
     // The kitchen's pictures, each named whole in its scene.
     {"games/maze/cooking/CookingScene.cpp",
      "path",

@@ -11,6 +11,7 @@ AnimationEvent::AnimationEvent() {
     RegisterAnimationEvent("OnTurnRight", [this] { OnTurnRight(); });
     RegisterAnimationEvent("OnEndTurnRight", [this] { OnEndTurnRight(); });
     RegisterAnimationEvent("Jumping", [this] { Jumping(); });
+    RegisterAnimationEvent("AnimationShoot", [this] { AnimationShoot(); });
 }
 
 void AnimationEvent::OnTurnLeft() {
@@ -26,6 +27,14 @@ void AnimationEvent::OnTurnRight() {
 void AnimationEvent::Jumping() {
     if (!jumpingClip) return;
     if (auto* sound = SoundManager::Instance()) sound->PlaySound(jumpingClip);
+}
+
+void AnimationEvent::AnimationShoot() {
+    if (mc) mc->AnimationShoot();
+}
+
+void AnimationEvent::OnMouseUpAsButton() {
+    if (mc && gameObject()->tag() == "Monster") mc->SetupQuestionBoard();
 }
 
 } // namespace WordWalk

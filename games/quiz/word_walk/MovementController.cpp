@@ -1,20 +1,30 @@
 #include "games/quiz/word_walk/MovementController.h"
 #include "games/quiz/word_walk/AnimationEvent.h"
+#include "games/quiz/word_walk/AudioPlayer.h"
+#include "games/quiz/word_walk/CardController.h"
 #include "games/quiz/word_walk/FieldHandle.h"
 #include "games/quiz/word_walk/Player.h"
 #include "games/quiz/word_walk/WordWalkManager.h"
 
+#include "backend/scenes/LoadingSceneManager.h"
+#include "backend/scenes/SceneName.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/UniversalBack.h"
+#include "foundation/ui/UniversalPause.h"
 #include "foundation/utility/QuorEasing.h"
 
+#include "engine/app/Input.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnerBound.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/text/EnumNames.h"
 
 #include <algorithm>
 
@@ -65,6 +75,13 @@ void MovementController::MakeClouds(const engine::ObjectTemplate& cloud, engine:
 }
 
 void MovementController::Start() {
+    if (audioPlayer) audioPlayer->PlaySoundLogin();
+    if (auto* pause = UniversalPause::Instance()) pause->Hide();
+    if (auto* back = UniversalBack::Instance())
+        back->ShowButton(engine::BindTo(this, [] {
+            if (auto* shown = UniversalBack::Instance()) shown->HideButton();
+            if (auto* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::newLearningPath);
+        }));
     MakeClouds(BackCloudPrefab, BackCloudTransform.get());
     MakeClouds(FrontCloudPrefab, FrontCloudTransfrom.get());
     for (std::size_t digit = 0; digit < kTriggers; ++digit)
@@ -81,6 +98,7 @@ void MovementController::Start() {
     });
     manager->OnQuestionsReady.Add(this, [this] { SetZoomCamera(true); });
     manager->OnRaceStart.Add(this, [this] { SetStartGame(); });
+    manager->OnScored.Add(this, [this](std::int32_t points, std::int32_t, std::int32_t) { ShowScore(points); });
 }
 
 void MovementController::SetActiveSelectedCharacter(std::int32_t index) {
@@ -138,15 +156,32 @@ void MovementController::RequestNextQuestion() {
 void MovementController::CallbackRequestQuestion(bool hasNext, const QuestionsData* question) {
     currectQuestions = question;
     if (!hasNext) {
+        if (audioPlayer) audioPlayer->PlaySFX(WW_SFX::EndGame);
+        DestroyOldMonster();
         AttachCameraToPlayer();
         return;
     }
+    CloneMonster();
+    const std::size_t cards = question->answers.size();
+    answerOrder.assign(cards, 0);
+    answerType = question->answer_type;
+    IsCanDrag = answerType == AnswerType::order;
+    engine::Debug::Log("Question : (" + engine::EnumName(question->question_type) + "; " +
+                       engine::EnumName(question->answer_type) + ") " + question->question);
+    SetQuestion(*question);
     isRun = true;
     if (player) {
         player->AnimationRun(true);
         player->IsReached = false;
     }
     IsDecelerating = false;
+    for (std::size_t i = 0; i < cards; ++i) {
+        const QuestionsData::Answers& answer = question->answers[i];
+        if (!answer.img_uri.empty()) answerOrder[i] = answer.order - 1;
+        engine::Debug::Log("Choice#" + std::to_string(i) + " " + answer.answer + " " +
+                           (answer.is_correct ? "true" : "false") + " " + std::to_string(answer.order));
+    }
+    CloneCard(question->answers);
 }
 
 void MovementController::SetTargetToNextPosition(engine::Transform& trigger, std::size_t digit) {
@@ -180,6 +215,7 @@ void MovementController::OnTrigger(const std::string& name) {
         player->ReleaseCharacterFromPlayer();
     }
     if (HasDigit(name, 2)) {
+        SetActivateCards(true);
         player->IsReached = true;
         movementSpeed = 0.0f;
         SetTargetToNextPosition(*hit, 2);
@@ -191,10 +227,16 @@ void MovementController::OnTrigger(const std::string& name) {
     if (HasDigit(name, 3)) {
         SetTargetToNextPosition(*hit, 3);
         AttachCameraToPlayer();
+        DestroyOldMonster();
     }
 }
 
 void MovementController::Update() {
+    CountHold();
+    if (IsCanDrag) {
+        SetRayCastHitToSwap();
+        if (engine::Input::GetMouseButtonUp(0) && !isBlocking) StartCoroutine(CheckOrdering());
+    }
     if (!manager || !manager->IsGameStart || !player) return;
     acceleration = IsDecelerating ? 0.5f : 1.0f;
     if (!isRun) return;
@@ -207,7 +249,10 @@ void MovementController::Update() {
     player->transform()->position(player->transform()->position() + engine::Vector3{step, 0.0f, 0.0f});
 }
 
-void MovementController::LateUpdate() { MoveClouds(); }
+void MovementController::LateUpdate() {
+    if (!engine::Input::GetMouseButton(0)) HoldMouseTime = 0.0f;
+    MoveClouds();
+}
 
 void MovementController::MoveClouds() {
     const float distance = FieldDistance();

@@ -3,6 +3,11 @@
 #include "games/quiz/word_walk/SliderStep.h"
 #include "games/quiz/word_walk/WordWalkManager.h"
 
+#include "backend/scenes/LoadingSceneManager.h"
+#include "backend/scenes/SceneName.h"
+#include "foundation/ui/UniversalBack.h"
+#include "foundation/ui/UniversalPause.h"
+
 #include "engine/core/GameObject.h"
 
 namespace WordWalk {
@@ -12,6 +17,16 @@ void ProgressBar::Show(std::int32_t questionCount, std::int32_t minutes) {
     if (scoreText) scoreText->text("0");
     maxTime = static_cast<float>(minutes) * 60.0f;
     if (sliderStep) sliderStep->SetStep(questionCount);
+    if (auto* back = UniversalBack::Instance()) back->HideButton();
+    // Leaving a lesson race goes home; leaving free play starts the word walk over, at the picker.
+    const SceneName exitTo =
+        manager && !manager->IsLearningPath ? SceneName::WordWalkAbout3D : SceneName::newLearningPath;
+    if (auto* pause = UniversalPause::Instance())
+        pause->SetEvent(
+            [exitTo] {
+                if (auto* loading = LoadingSceneManager::Instance()) loading->LoadScene(exitTo);
+            },
+            nullptr, nullptr);
 }
 
 void ProgressBar::Hide() { gameObject()->SetActive(false); }

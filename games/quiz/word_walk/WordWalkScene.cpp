@@ -1,12 +1,15 @@
 #include "games/quiz/word_walk/WordWalkScene.h"
+#include "games/quiz/word_walk/AvatarController.h"
 #include "games/quiz/word_walk/GameReady.h"
 #include "games/quiz/word_walk/MovementController.h"
 #include "games/quiz/word_walk/Node.h"
+#include "games/quiz/word_walk/Player.h"
 #include "games/quiz/word_walk/ProgressBar.h"
 #include "games/quiz/word_walk/RankingItem.h"
 #include "games/quiz/word_walk/ResultPanel.h"
 #include "games/quiz/word_walk/SliderStep.h"
 #include "games/quiz/word_walk/SetupRoom.h"
+#include "games/quiz/word_walk/WordWalkBoard.h"
 #include "games/quiz/word_walk/WordWalkManager.h"
 #include "games/quiz/word_walk/WordWalkTrack.h"
 
@@ -27,6 +30,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -43,6 +47,9 @@ constexpr float kCharacterStep = 220.0f;
 constexpr engine::Vector2 kCharacterSize{180.0f, 180.0f};
 constexpr QuorUI::RectLayout kPlay = QuorUI::At({0.0f, -240.0f}, {280.0f, 100.0f});
 constexpr QuorUI::RectLayout kNumber = QuorUI::At({0.0f, 0.0f}, {256.0f, 256.0f});
+constexpr QuorUI::RectLayout kPreview = QuorUI::At({0.0f, 250.0f}, {200.0f, 200.0f});
+// The preview's camera looks at the player's model from in front.
+constexpr engine::Vector3 kPreviewCameraAt{0.0f, 0.6f, -2.0f};
 constexpr QuorUI::RectLayout kShadow = QuorUI::At({0.0f, -130.0f}, {200.0f, 40.0f});
 constexpr QuorUI::RectLayout kSkip = QuorUI::At({560.0f, 300.0f}, {120.0f, 80.0f});
 // The shadow under each character's preview, by character.
@@ -83,6 +90,8 @@ SetupRoom* BuildPicker(engine::Transform* root) {
         room->toggles.emplace_back(toggle);
         room->scaleShadow.push_back(kShadowScales[i]);
     }
+    auto* preview = QuorUI::MakeWith<engine::RawImage>("Preview", panel->transform(), kPreview);
+    preview->gameObject()->AddComponent<AvatarController>()->rewImage = preview;
     engine::Image* shadow = QuorUI::MakeImage("Shadow", panel->transform(), kShadow);
     shadow->sprite(Picture("Scenes/Games/WordWalk/shadow"));
     room->shadow = shadow->transform();
@@ -226,6 +235,12 @@ void Build(engine::Scene) {
     ResultPanel* result = BuildResult(root, *manager);
     ConnectScreens(*manager, *bar, *result);
     MovementController* track = WordWalkTrack::Build(*manager);
+    WordWalkBoard::Build(*track, root);
+    auto* avatar = picker->GetComponentInChildren<AvatarController>(true);
+    avatar->target = track->player->characterTrf;
+    engine::GameObject* avatarCamera = engine::GameObject::Create("AvatarCamera");
+    avatarCamera->transform()->position(kPreviewCameraAt);
+    avatar->avatarCamara = avatarCamera->AddComponent<engine::Camera>();
     picker->OnSelectionCharacter.Add(track, [track](std::int32_t index) { track->SetActiveSelectedCharacter(index); });
 }
 

@@ -1,9 +1,12 @@
 #include "games/quiz/word_walk/WordWalkTrack.h"
 #include "games/quiz/word_walk/AnimationEvent.h"
+#include "games/quiz/word_walk/DrawnBox.h"
 #include "games/quiz/word_walk/FieldHandle.h"
 #include "games/quiz/word_walk/FieldItem.h"
+#include "games/quiz/word_walk/GameResultCallback.h"
 #include "games/quiz/word_walk/MovementController.h"
 #include "games/quiz/word_walk/Player.h"
+#include "games/quiz/word_walk/TurnAnimation.h"
 #include "games/quiz/word_walk/WordWalkManager.h"
 
 #include "engine/bundles/ResourceAssets.h"
@@ -45,67 +48,44 @@ constexpr engine::Vector3 kRaceCameraAt{0.0f, 2.0f, -6.0f};
 constexpr engine::Vector3 kZoomCameraAt{0.0f, 1.0f, -3.0f};
 constexpr float kCloudWidth = 4.0f;
 constexpr float kTurnEventTime = 0.1f;
+constexpr float kTurnSeconds = 0.5f;
+// The attack shoots early and lasts until the shot monster has faded (1 s of flight, 1 s of fade),
+// since leaving it walks on to the next question, whose trigger 3 takes the old monster away.
+constexpr float kShootEventTime = 0.2f;
+constexpr float kAttackSeconds = 2.5f;
 
 // A picture of the built-in resources, named whole.
 std::shared_ptr<engine::Sprite> Picture(const char* path) { return engine::Resources::Load<engine::Sprite>(path); }
 
-std::shared_ptr<engine::Mesh> Box(engine::Vector3 size) {
-    return std::make_shared<engine::Mesh>(engine::Mesh::Box(size));
-}
-
-// The mascot's states: idle, running (the turn-left event sets the pace), and the start, attack and lose turns.
+// The mascot's states: idle, running (the turn-left event sets the pace), and the start, attack (which
+// shoots), lose and thinking turns.
 std::shared_ptr<const engine::AnimatorController> MascotAnimation() {
     static const auto controller = [] {
-        using Type = engine::AnimatorControllerParameterType;
         using Mode = engine::AnimatorConditionMode;
-        auto made = std::make_shared<engine::AnimatorController>();
-        made->name = "WordWalkMascot";
-        made->parameters = {{"Run", Type::Bool},
-                            {"Start", Type::Trigger},
-                            {"Attack", Type::Trigger},
-                            {"Lose", Type::Trigger},
-                            {"Thinking", Type::Trigger}};
-        made->animationClips = {{"Idle", 1.0f, true, {}},
-                                {"Run", 0.5f, true, {{kTurnEventTime, "OnTurnLeft", {}}}},
-                                {"Start", 0.5f, false, {}},
-                                {"Attack", 0.5f, false, {}},
-                                {"Lose", 0.5f, false, {}}};
-        engine::AnimatorStateTransition toIdle;
-        toIdle.destination = "Idle";
-        toIdle.hasExitTime = true;
-        engine::AnimatorStateTransition stop = {"Idle", {{Mode::IfNot, "Run", 0.0f}}};
-        engine::AnimatorControllerLayer layer;
-        layer.name = "Base Layer";
-        layer.defaultState = "Idle";
-        layer.states = {{"Idle", "Idle", 1.0f, {{"Run", {{Mode::If, "Run", 0.0f}}}}},
-                        {"Run", "Run", 1.0f, {stop}},
-                        {"Start", "Start", 1.0f, {toIdle}},
-                        {"Attack", "Attack", 1.0f, {toIdle}},
-                        {"Lose", "Lose", 1.0f, {toIdle}}};
-        for (const char* turn : {"Start", "Attack", "Lose"}) {
-            engine::AnimatorStateTransition to;
-            to.destination = turn;
-            to.conditions = {{Mode::If, turn, 0.0f}};
-            layer.anyStateTransitions.push_back(to);
-        }
-        made->layers.push_back(std::move(layer));
+        auto made = std::make_shared<engine::AnimatorController>(
+            TurnAnimation("WordWalkMascot", {"Start", "Attack", "Lose", "Thinking"}, kTurnSeconds));
+        for (engine::AnimationClip& clip : made->animationClips)
+            if (clip.name == "Attack") {
+                clip.length = kAttackSeconds;
+                clip.events.push_back({kShootEventTime, "AnimationShoot", {}});
+            }
+        made->parameters.push_back({"Run", engine::AnimatorControllerParameterType::Bool});
+        made->animationClips.push_back({"Run", 0.5f, true, {{kTurnEventTime, "OnTurnLeft", {}}}});
+        engine::AnimatorControllerLayer& layer = made->layers.front();
+        layer.states.front().transitions.push_back({"Run", {{Mode::If, "Run", 0.0f}}});
+        layer.states.push_back({"Run", "Run", 1.0f, {{"Idle", {{Mode::IfNot, "Run", 0.0f}}}}});
         return std::shared_ptr<const engine::AnimatorController>(std::move(made));
     }();
     return controller;
 }
 
-engine::GameObject* Drawn(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Mesh> mesh) {
-    engine::GameObject* made = engine::GameObject::Create(name);
-    if (parent) made->transform()->SetParent(parent, false);
-    made->AddComponent<engine::MeshFilter>()->sharedMesh(std::move(mesh));
-    made->AddComponent<engine::MeshRenderer>();
-    return made;
-}
-
 engine::ObjectTemplate Mascot(int index) {
     return engine::ObjectTemplate::FindOrRegister(std::string("WordWalk/") + kCharacterNames[index], [index] {
-        engine::GameObject* model = Drawn(kCharacterNames[index], nullptr, Box({0.5f, 1.0f, 0.5f}));
-        model->AddComponent<engine::Animator>()->runtimeAnimatorController(MascotAnimation());
+        engine::GameObject* model = DrawnBox(kCharacterNames[index], nullptr, {0.5f, 1.0f, 0.5f});
+        auto* animator = model->AddComponent<engine::Animator>();
+        animator->runtimeAnimatorController(MascotAnimation());
+        for (const char* turn : {"Attack", "Lose"})
+            animator->AddStateMachineBehaviour(turn, std::make_shared<GameResultCallback>());
         model->AddComponent<AnimationEvent>();
         engine::GameObject* gun = engine::GameObject::Create("Gun");
         gun->tag("Weapon");
@@ -118,7 +98,7 @@ engine::ObjectTemplate Mascot(int index) {
 engine::ObjectTemplate Field(int theme) {
     return engine::ObjectTemplate::FindOrRegister(std::string("WordWalk/Field") + kThemes[theme], [theme] {
         engine::GameObject* piece = engine::GameObject::Create(std::string("Field") + kThemes[theme]);
-        engine::GameObject* ground = Drawn("Ground", piece->transform(), Box(kFieldMesh));
+        engine::GameObject* ground = DrawnBox("Ground", piece->transform(), kFieldMesh);
         ground->transform()->localScale({kFieldScale, 1.0f, kFieldScale});
         ground->transform()->localPosition({kFieldScale * kFieldMesh.x * 0.5f, -0.05f, 0.0f});
         piece->AddComponent<FieldItem>()->mesh = ground->GetComponent<engine::MeshFilter>();
@@ -149,6 +129,8 @@ MovementController* Build(WordWalkManager& manager) {
     auto* controller = track->AddComponent<MovementController>();
     controller->manager = &manager;
     controller->MainCamera = MakeCamera("MainCamera", kRaceCameraAt);
+    // The race camera is the one the pointer's rays on the cards go through.
+    controller->MainCamera->gameObject()->tag("MainCamera");
     engine::Camera* zoom = MakeCamera("ZoomingCamera", kZoomCameraAt);
     zoom->fieldOfView(MovementController::kWideView);
     zoom->gameObject()->SetActive(false);
@@ -166,11 +148,10 @@ MovementController* Build(WordWalkManager& manager) {
 
     engine::GameObject* triggers = engine::GameObject::Create("TriggerObject");
     for (std::size_t i = 0; i < MovementController::kTriggers; ++i) {
-        engine::GameObject* trigger = Drawn(std::to_string(i), triggers->transform(), Box({1.0f, 1.0f, 1.0f}));
+        engine::GameObject* trigger = DrawnBox(std::to_string(i), triggers->transform(), {1.0f, 1.0f, 1.0f});
         trigger->transform()->localScale({kTriggerWidth, 1.0f, 1.0f});
         trigger->transform()->localPosition({kTriggerX[i], 0.5f, 0.0f});
         trigger->AddComponent<engine::BoxCollider>()->isTrigger(true);
-        trigger->GetComponent<engine::MeshRenderer>()->material(std::make_shared<engine::Material>("Standard"));
     }
     controller->TriggerObject = triggers->transform();
 

@@ -4,7 +4,11 @@
 #include "backend/scenes/SceneName.h"
 #include "backend/storage/PlayerDataManager.h"
 
+#include "games/quiz/word_walk/CardController.h"
+#include "games/quiz/word_walk/Player.h"
+
 #include "engine/core/Object.h"
+#include "engine/graphics/Camera.h"
 
 #include <algorithm>
 
@@ -76,6 +80,49 @@ void WordWalkFixture::AnswerRight() {
                    question.answers[static_cast<std::size_t>(b)].order;
         });
     for (std::int32_t card : cards) manager.ReceiveAnswer(card, {});
+}
+
+void WordWalkFixture::RaceTo(const std::string& questions) {
+    games["colours"] = questions;
+    OpenFreePlay();
+    if (HasFatalFailure()) return;
+    Tap(*Manager().setupRoom->quickPlayBtn->gameObject());
+    AwaitRace();
+    if (HasFatalFailure()) return;
+    AwaitBoard();
+}
+
+void WordWalkFixture::AwaitBoard() {
+    ASSERT_TRUE(Await(
+        [] {
+            const WordWalk::MovementController& track = Track();
+            return track.player->IsReached && track.parentCards->gameObject()->activeInHierarchy() &&
+                   !track.isBlocking && !track.Cards().empty();
+        },
+        3000));
+    Step();
+}
+
+engine::Vector2 WordWalkFixture::CardPoint(std::int32_t index) {
+    const WordWalk::MovementController& track = Track();
+    const auto cards = track.Cards();
+    const engine::Vector3 home =
+        track.parentCards->TransformPoint(cards.at(static_cast<std::size_t>(index))->OriginPos);
+    const engine::Vector3 point = engine::Camera::main()->WorldToScreenPoint(home);
+    return {point.x, point.y};
+}
+
+void WordWalkFixture::TapAt(engine::Vector2 point, float seconds) {
+    Finger(engine::TouchPhase::Began, point);
+    if (seconds > 0.0f) Wait(seconds);
+    Finger(engine::TouchPhase::Ended, point);
+    Step();
+}
+
+void WordWalkFixture::DragCard(std::int32_t from, std::int32_t to) { Swipe(CardPoint(from), CardPoint(to), 30); }
+
+WordWalk::MovementController& WordWalkFixture::Track() {
+    return *engine::Object::FindObjectOfType<WordWalk::MovementController>();
 }
 
 WordWalk::WordWalkManager& WordWalkFixture::Manager() {

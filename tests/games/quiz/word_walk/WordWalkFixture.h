@@ -1,9 +1,12 @@
 #pragma once
-#include "tests/activities/frame/FrameFixture.h"
+#include "tests/activities/cards/CardGameFixture.h"
 
 #include "games/quiz/word_walk/GameReady.h"
+#include "games/quiz/word_walk/MovementController.h"
 #include "games/quiz/word_walk/SetupRoom.h"
 #include "games/quiz/word_walk/WordWalkManager.h"
+
+#include "engine/math/Vector2.h"
 
 #include <optional>
 #include <string>
@@ -15,7 +18,7 @@ namespace word_walk_testing {
 // questions of `games["ww"]`, or free play drawing from the categories the
 // server lists (each category's questions are `games[<category_id>]`).
 // Results the race saves are recorded by the server.
-class WordWalkFixture : public cards_testing::FrameFixture {
+class WordWalkFixture : public cards_testing::CardGameFixture {
 protected:
     WordWalkFixture();
 
@@ -39,7 +42,20 @@ protected:
     // Answers the current question right (its correct cards in their order).
     void AnswerRight();
 
+    // Free play over `questions` (a JSON list) with the picker's character, to the first board.
+    void RaceTo(const std::string& questions);
+    // Steps until the current question's board is open and takes input.
+    void AwaitBoard();
+    // The screen point of card `index` of the board.
+    static engine::Vector2 CardPoint(std::int32_t index);
+    // A finger on the screen: down at a point, held `seconds`, up.
+    void TapAt(engine::Vector2 point, float seconds = 0.0f);
+    void TapCard(std::int32_t index, float seconds = 0.0f) { TapAt(CardPoint(index), seconds); }
+    // A finger down on card `from`, moved over the board to card `to`'s place, up.
+    void DragCard(std::int32_t from, std::int32_t to);
+
     static WordWalk::WordWalkManager& Manager();
+    static WordWalk::MovementController& Track();
     // The "result" field of every game/result form the server received.
     std::vector<std::string> SavedResults() const;
 

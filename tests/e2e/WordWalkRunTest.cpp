@@ -1,7 +1,6 @@
 #include "tests/e2e/AppRun.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -28,10 +27,7 @@ TEST(WordWalkRun, FreePlayIsPlayedOnItsCardsToTheResultPanel) {
     AppRun run;
     run.SignInDemoAccount();
     // A test build, whose developer scenes open.
-    const std::filesystem::path settingsFile = run.WriteFile("probe.txt", "").parent_path() / "settings.json";
-    nlohmann::json settings = nlohmann::json::parse(ReadText(settingsFile));
-    settings["test_build"] = true;
-    run.WriteFile("settings.json", settings.dump(4));
+    run.Setting("test_build", "true");
     const std::string script =
         "0 wait WordWalkCanvas/SetupRoom/QuickPlay\n+1 tap WordWalkCanvas/SetupRoom/QuickPlay\n" + kNextBoard +
         Tap(0, 3) + kNextBoard + Tap(0, 3) + Tap(2, 3) + kNextBoard + Tap(0, 4) + Tap(1, 4) + Tap(3, 4) + kNextBoard +

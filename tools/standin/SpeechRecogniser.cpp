@@ -301,23 +301,32 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
                        [](const std::string& phone, const AlignedPhoneme& aligned) {
                            return aligned.word == kPhonemeWord + phone;
                        });
-        // How far the reference falls below what was heard over a phoneme's frames; nothing where
-        // what was heard holds the same phoneme there, however the two alignments place it.
-        const auto gap = [&](const AlignedPhoneme& phoneme) {
-            if (heard.empty() || SameThere(heard, phoneme.word, phoneme.first, phoneme.last)) return 0.0;
-            return std::max(0.0, ScoreOver(heard, phoneme.from, phoneme.last) -
-                                     ScoreOver(aligned, phoneme.from, phoneme.last));
-        };
+        // How far the reference falls below what was heard over the word's frames, per frame of
+        // its phonemes where what was heard holds another phoneme: those take the blame, since
+        // a phoneme said otherwise also makes its neighbours fit worse (in their context), and
+        // a word heard as the same phonemes has none, however the two alignments place them.
+        std::vector<bool> differs(wanted.size(), false);
+        double blame = 0.0;
+        if (entry.heard && !heard.empty()) {
+            int frames = 0;
+            for (std::size_t p = 0; p < wanted.size(); ++p) {
+                const AlignedPhoneme& phoneme = alignedPhonemes[next + p];
+                differs[p] = !SameThere(heard, phoneme.word, phoneme.first, phoneme.last);
+                if (differs[p]) frames += phoneme.last - phoneme.from + 1;
+            }
+            const int from = alignedPhonemes[next].from, last = alignedPhonemes[next + wanted.size() - 1].last;
+            if (frames > 0)
+                blame = std::max(0.0, ScoreOver(heard, from, last) - ScoreOver(aligned, from, last)) / frames;
+        }
         double logFit = 0.0, leastFit = 1.0;
         for (std::size_t p = 0; p < wanted.size(); ++p) {
             double fit = 0.0;
             if (entry.heard) {
                 const AlignedPhoneme& phoneme = alignedPhonemes[next + p];
-                const int frames = phoneme.last - phoneme.from + 1;
-                fit = std::max(kLeastFit, std::exp(-gap(phoneme) / frames / kGapPerFrameScale));
+                fit = differs[p] ? std::max(kLeastFit, std::exp(-blame / kGapPerFrameScale)) : 1.0;
                 logFit += std::log(fit);
                 leastFit = std::min(leastFit, fit);
-                spoken += frames;
+                spoken += phoneme.last - phoneme.from + 1;
                 if (firstFrame < 0) firstFrame = phoneme.from;
                 lastFrame = phoneme.last;
             }

@@ -87,36 +87,44 @@ std::vector<std::string> Phones(ps_decoder_t* ps, const std::string& word) {
     return phones;
 }
 
-// A word to align to: its phonemes as the phoneme words of `prefix`.
+// A word to align to: the word itself, and its phonemes as the phoneme words of `prefix`.
 struct AlignedWord {
+    const std::string* word = nullptr;
     const std::vector<std::string>* phones = nullptr;
     const char* prefix = kPhonemeWord;
 };
 
-std::vector<AlignedWord> AlignedWords(const std::vector<std::vector<std::string>>& words) {
+std::vector<AlignedWord> AlignedWords(const std::vector<std::string>& words,
+                                      const std::vector<std::vector<std::string>>& phones) {
     std::vector<AlignedWord> aligned;
-    for (const auto& phones : words) aligned.push_back({&phones});
+    for (std::size_t i = 0; i < words.size(); ++i) aligned.push_back({&words[i], &phones[i]});
     return aligned;
 }
 
-// Words in order, each made of its phoneme words; optional ones may be left out.
-std::string AlignmentGrammar(const std::vector<AlignedWord>& words, bool optional) {
+// How a word is aligned: as its phoneme words (where each phoneme lies), or whole (the
+// dictionary's word, its phonemes in the context of each other, as the free search hears them).
+enum class As { Phonemes, Words };
+
+// Words in order; optional ones may be left out.
+std::string AlignmentGrammar(const std::vector<AlignedWord>& words, bool optional, As as) {
     std::string rule, rules;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (words[i].phones->empty()) continue;
         const std::string name = "<w" + std::to_string(i) + ">";
         rule += optional ? " [ " + name + " ]" : " " + name;
         rules += name + " =";
-        for (const std::string& phone : *words[i].phones) rules += " " + std::string(words[i].prefix) + phone;
+        if (as == As::Words) rules += " " + *words[i].word;
+        else
+            for (const std::string& phone : *words[i].phones) rules += " " + std::string(words[i].prefix) + phone;
         rules += ";\n";
     }
     return "#JSGF V1.0;\ngrammar alignment;\npublic <alignment> =" + rule + ";\n" + rules;
 }
 
-std::vector<Segment> Align(ps_decoder_t* ps, const std::vector<AlignedWord>& words, bool optional,
+std::vector<Segment> Align(ps_decoder_t* ps, const std::vector<AlignedWord>& words, bool optional, As as,
                            std::span<const std::int16_t> samples) {
     if (std::all_of(words.begin(), words.end(), [](const AlignedWord& word) { return word.phones->empty(); }) ||
-        ps_set_jsgf_string(ps, "alignment", AlignmentGrammar(words, optional).c_str()) < 0)
+        ps_set_jsgf_string(ps, "alignment", AlignmentGrammar(words, optional, as).c_str()) < 0)
         return {};
     return Decode(ps, "alignment", samples);
 }
@@ -238,7 +246,11 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
                                                      const std::vector<std::string>& reference) {
     std::lock_guard lock(mutex_);
     if (!decoder_) {
-        // Made on the first request, so a stand-in that hears nothing never loads the model.
+        // Made on the first request, so a stand-in that hears nothing never loads the model; one
+        // at a time in the program, since pocketsphinx sets its log file, which is the program's
+        // one, as it starts a decoder.
+        static std::mutex starting;
+        std::lock_guard one(starting);
         auto decoder = std::make_unique<Decoder>();
         const std::string dict = dictionaryFolder_ + "/cmudict-en-us.dict";
         // Beams narrower than pocketsphinx's own: as many words are heard, in half the time.
@@ -278,13 +290,25 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
     std::vector<AlignedWord> alignedWords;
     for (std::size_t i = 0, k = 0; i <= reference.size(); ++i) {
         for (; k < result.insertions.size() && result.insertions[k].before == i; ++k)
-            alignedWords.push_back({&insertedPhones[k], kInsertedPhonemeWord});
-        if (i < reference.size()) alignedWords.push_back({&phones[i]});
+            alignedWords.push_back({&result.insertions[k].word, &insertedPhones[k], kInsertedPhonemeWord});
+        if (i < reference.size()) alignedWords.push_back({&reference[i], &phones[i]});
     }
-    const std::vector<Segment> aligned = Align(ps, alignedWords, true, samples);
+    const std::vector<Segment> aligned = Align(ps, alignedWords, true, As::Phonemes, samples);
     // Heard as the reference is (the same phonemes): its alignment is the reference's.
+    const bool same = heardPhones == phones;
+    const std::vector<AlignedWord> heardWords = AlignedWords(result.words, heardPhones);
     const std::vector<Segment> heard =
-        aligned.empty() || heardPhones == phones ? aligned : Align(ps, AlignedWords(heardPhones), false, samples);
+        aligned.empty() || same ? aligned : Align(ps, heardWords, false, As::Phonemes, samples);
+    // Where they differ, the two again with whole words, each word said (a word left out would
+    // leave its frames to the silence), whose scores are set against each other; the phoneme
+    // alignments stand in where either finds no path.
+    const bool differ = !heard.empty() && !same;
+    std::vector<Segment> alignedWhole = differ ? Align(ps, alignedWords, false, As::Words, samples) : aligned;
+    std::vector<Segment> heardWhole = differ ? Align(ps, heardWords, false, As::Words, samples) : heard;
+    if (alignedWhole.empty() || heardWhole.empty()) {
+        alignedWhole = aligned;
+        heardWhole = heard;
+    }
     const std::vector<AlignedPhoneme> alignedPhonemes = Phonemes(aligned);
 
     // The aligned phonemes, matched to the reference words in order: a word is there when its
@@ -316,7 +340,7 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
             }
             const int from = alignedPhonemes[next].from, last = alignedPhonemes[next + wanted.size() - 1].last;
             if (frames > 0)
-                blame = std::max(0.0, ScoreOver(heard, from, last) - ScoreOver(aligned, from, last)) / frames;
+                blame = std::max(0.0, ScoreOver(heardWhole, from, last) - ScoreOver(alignedWhole, from, last)) / frames;
         }
         double logFit = 0.0, leastFit = 1.0;
         for (std::size_t p = 0; p < wanted.size(); ++p) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -299,32 +300,43 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
     const std::vector<AlignedWord> heardWords = AlignedWords(result.words, heardPhones);
     const std::vector<Segment> heard =
         aligned.empty() || same ? aligned : Align(ps, heardWords, false, As::Phonemes, samples);
-    // Where they differ, the two again with whole words, each word said (a word left out would
-    // leave its frames to the silence), whose scores are set against each other; the phoneme
-    // alignments stand in where either finds no path.
-    const bool differ = !heard.empty() && !same;
-    std::vector<Segment> alignedWhole = differ ? Align(ps, alignedWords, false, As::Words, samples) : aligned;
-    std::vector<Segment> heardWhole = differ ? Align(ps, heardWords, false, As::Words, samples) : heard;
-    if (alignedWhole.empty() || heardWhole.empty()) {
-        alignedWhole = aligned;
-        heardWhole = heard;
-    }
     const std::vector<AlignedPhoneme> alignedPhonemes = Phonemes(aligned);
 
     // The aligned phonemes, matched to the reference words in order: a word is there when its
-    // phonemes come next.
-    std::size_t next = 0;
-    double fitSum = 0.0;
-    int firstFrame = -1, lastFrame = -1, spoken = 0;
-    for (std::size_t i = 0; i < reference.size(); ++i) {
-        ReferenceWord entry{reference[i], 0.0, false, {}};
+    // phonemes come next (the place of its first one; none: left out).
+    std::vector<std::optional<std::size_t>> placed;
+    for (std::size_t i = 0, next = 0; i < reference.size(); ++i) {
         const auto& wanted = phones[i];
-        entry.heard =
+        const bool there =
             !wanted.empty() && next + wanted.size() <= alignedPhonemes.size() &&
             std::equal(wanted.begin(), wanted.end(), alignedPhonemes.begin() + static_cast<std::ptrdiff_t>(next),
                        [](const std::string& phone, const AlignedPhoneme& aligned) {
                            return aligned.word == kPhonemeWord + phone;
                        });
+        placed.push_back(there ? std::optional(next) : std::nullopt);
+        if (there) next += wanted.size();
+    }
+    // Where they differ, the two again with whole words, each word that is there said, whose
+    // scores are set against each other; the phoneme alignments stand in where either finds no path.
+    std::vector<Segment> alignedWhole = aligned, heardWhole = heard;
+    if (!heard.empty() && !same) {
+        std::vector<AlignedWord> there;
+        for (std::size_t k = 0, r = 0; k < alignedWords.size(); ++k)
+            if (alignedWords[k].prefix != kPhonemeWord || placed[r++]) there.push_back(alignedWords[k]);
+        auto thereWhole = Align(ps, there, false, As::Words, samples);
+        auto saidWhole = Align(ps, heardWords, false, As::Words, samples);
+        if (!thereWhole.empty() && !saidWhole.empty()) {
+            alignedWhole = std::move(thereWhole);
+            heardWhole = std::move(saidWhole);
+        }
+    }
+
+    double fitSum = 0.0;
+    int firstFrame = -1, lastFrame = -1, spoken = 0;
+    for (std::size_t i = 0; i < reference.size(); ++i) {
+        ReferenceWord entry{reference[i], 0.0, placed[i].has_value(), {}};
+        const auto& wanted = phones[i];
+        const std::size_t next = placed[i].value_or(0);
         // How far the reference falls below what was heard over the word's frames, per frame of
         // its phonemes where what was heard holds another phoneme: those take the blame, since
         // a phoneme said otherwise also makes its neighbours fit worse (in their context), and
@@ -362,12 +374,13 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
             const double fit = std::sqrt(std::exp(logFit / static_cast<double>(wanted.size())) * leastFit);
             entry.score = std::round(100.0 * fit);
             fitSum += fit;
-            next += wanted.size();
         }
         result.reference.push_back(std::move(entry));
     }
     result.confidence = fitSum / static_cast<double>(reference.size());
-    result.fluency = lastFrame < firstFrame ? 0.0 : std::round(100.0 * spoken / (lastFrame - firstFrame + 1));
+    // A phoneme's frames include the silence before it, which may reach back over a word left out.
+    result.fluency =
+        lastFrame < firstFrame ? 0.0 : std::min(100.0, std::round(100.0 * spoken / (lastFrame - firstFrame + 1)));
     return result;
 }
 

@@ -1,5 +1,5 @@
 # The stand-in's acoustic model: Debian's US English model adapted by MAP to espeak-ng's voices,
-# the voices the tests, the demo and the accuracy table speak with. speech-adapt says some 1,200
+# the voices the tests, the demo and the accuracy table speak with. speech-adapt says some 400
 # words of the pronouncing dictionary in eleven voices (none of them a word of
 # examples/content/words.txt); sphinx_fe makes their features, sphinxtrain's bw gathers the
 # statistics under the model and map_adapt moves the model's means, variances, weights and
@@ -18,7 +18,7 @@ set(adapt_dir ${CMAKE_CURRENT_BINARY_DIR}/speech-adaptation)
 set(STANDIN_ACOUSTIC_MODEL ${CMAKE_CURRENT_BINARY_DIR}/speech-model CACHE INTERNAL "adapted acoustic model")
 set(adapted ${STANDIN_ACOUSTIC_MODEL})
 
-# The words are spoken and their features made once (in audio/, some 600 MB, removed once the
+# The words are spoken and their features made once (in audio/, some 200 MB, removed once the
 # model is made); bw's statistics are gathered in four parts that the build runs side by side,
 # and map_adapt reads them together.
 set(adapt_parts 4)
@@ -57,15 +57,13 @@ foreach(part RANGE 1 ${adapt_parts})
 endforeach()
 # map_adapt reads a list of folders as one argument, comma-separated.
 list(JOIN part_dirs "," part_dirs)
-# Each Gaussian's mean and variance move towards its statistics with a prior weight (tau) of 1, so
-# that a few hundred frames of a voice outweigh the model it started from.
 add_custom_command(
   OUTPUT ${adapted}/means
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${adapted}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${adapted}
   COMMAND ${SPHINX_MAP_ADAPT} -moddeffn ${adapt_dir}/mdef.txt -ts2cbfn .ptm. -meanfn ${debian_model}/means
           -varfn ${debian_model}/variances -mixwfn ${adapt_dir}/base/mixture_weights
-          -tmatfn ${debian_model}/transition_matrices -accumdir ${part_dirs} -bayesmean no -fixedtau yes -tau 1
+          -tmatfn ${debian_model}/transition_matrices -accumdir ${part_dirs}
           -mapmeanfn ${adapted}/means -mapvarfn ${adapted}/variances -mapmixwfn ${adapted}/mixture_weights
           -maptmatfn ${adapted}/transition_matrices > ${adapt_dir}/map.log 2>&1
   COMMAND ${CMAKE_COMMAND} -E copy ${debian_model}/feat.params ${debian_model}/mdef ${debian_model}/noisedict ${adapted}/

@@ -66,11 +66,17 @@ double Accuracy(const SpeechRecogniser::Result& result) {
     return sum / static_cast<double>(result.reference.size());
 }
 
-// The reference's words, or those of another item: the next item of the same kind (word or phrase).
+// The reference's words, or those of another item: the next item of the same kind (word or phrase)
+// that shares none of its words (a phrase said right in three words of four passes as a whole).
 const Item& Other(const std::vector<Item>& items, std::size_t i) {
+    const auto shares = [](const Item& a, const Item& b) {
+        return std::any_of(a.words.begin(), a.words.end(), [&b](const std::string& word) {
+            return std::find(b.words.begin(), b.words.end(), word) != b.words.end();
+        });
+    };
     for (std::size_t step = 1; step < items.size(); ++step) {
         const Item& other = items[(i + step) % items.size()];
-        if ((other.words.size() == 1) == (items[i].words.size() == 1)) return other;
+        if ((other.words.size() == 1) == (items[i].words.size() == 1) && !shares(other, items[i])) return other;
     }
     return items[i];
 }
@@ -78,8 +84,25 @@ const Item& Other(const std::vector<Item>& items, std::size_t i) {
 const std::vector<std::pair<std::string, std::string>> kMinimalPairs = {
     {"cat", "hat"}, {"three", "tree"}, {"sheep", "sleep"}, {"hat", "cat"}, {"tree", "three"}, {"sleep", "sheep"}};
 
-// espeak-ng is one per program, so the voices share one synthesiser; each has a recogniser of its own.
-Tally Measure(SpeechSynthesiser& synthesiser, const SpeechSynthesiser::Voice& voice, const std::vector<Item>& items,
+// Each item said by the voice, as the microphone hears it: a quarter of a second of silence before
+// and after, at 16 kHz (empty where espeak-ng says nothing).
+std::vector<std::vector<std::int16_t>> Recordings(SpeechSynthesiser& synthesiser, const SpeechSynthesiser::Voice& voice,
+                                                  const std::vector<Item>& items) {
+    std::vector<std::vector<std::int16_t>> recordings;
+    for (const Item& item : items) {
+        std::vector<std::int16_t>& samples = recordings.emplace_back();
+        const auto spoken = synthesiser.Speak(item.text, "en-US", voice);
+        if (!spoken) continue;
+        samples.assign(kRate / 4, 0);
+        const auto said = SpeechSynthesiser::Resample(*spoken, SpeechSynthesiser::kSampleRate, kRate);
+        samples.insert(samples.end(), said.begin(), said.end());
+        samples.resize(samples.size() + kRate / 4, 0);
+    }
+    return recordings;
+}
+
+// Each voice has a recogniser of its own.
+Tally Measure(const std::vector<std::vector<std::int16_t>>& recordings, const std::vector<Item>& items,
               const std::map<std::string, std::string>& pronunciations) {
     SpeechRecogniser recogniser(STANDIN_SPEECH_MODEL, STANDIN_ACOUSTIC_MODEL, STANDIN_LANGUAGE_MODEL);
     Tally tally;
@@ -93,13 +116,8 @@ Tally Measure(SpeechSynthesiser& synthesiser, const SpeechSynthesiser::Voice& vo
     };
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
-        const auto spoken = synthesiser.Speak(item.text, "en-US", voice);
-        if (!spoken) continue;
-        // A quarter of a second of silence before and after, as the microphone hears around a word.
-        std::vector<std::int16_t> samples(kRate / 4, 0);
-        const auto said = SpeechSynthesiser::Resample(*spoken, SpeechSynthesiser::kSampleRate, kRate);
-        samples.insert(samples.end(), said.begin(), said.end());
-        samples.resize(samples.size() + kRate / 4, 0);
+        const auto& samples = recordings[i];
+        if (samples.empty()) continue;
         ++tally.items;
         const auto heard = recogniser.Recognise(samples, {});
         if (heard.words == item.words || phonesOf(heard.words) == phonesOf(item.words)) ++tally.recognised;
@@ -158,11 +176,15 @@ int main() {
     // too, but on none of the words measured here).
     const std::vector<SpeechSynthesiser::Voice> voices = {
         {"", 175, 50}, {"f3", 175, 50}, {"m1", 140, 50}, {"klatt2", 200, 50}};
+    // espeak-ng is one per program and what it says depends on what it said before, so every
+    // recording is made first, in one order, and the same on every run.
     SpeechSynthesiser synthesiser;
+    std::vector<std::vector<std::vector<std::int16_t>>> recordings;
+    for (const auto& voice : voices) recordings.push_back(Recordings(synthesiser, voice, items));
     std::vector<std::future<Tally>> runs;
-    for (const auto& voice : voices)
-        runs.push_back(std::async(std::launch::async, [&synthesiser, &items, &pronunciations, voice] {
-            return Measure(synthesiser, voice, items, pronunciations);
+    for (const auto& voiceRecordings : recordings)
+        runs.push_back(std::async(std::launch::async, [&voiceRecordings, &items, &pronunciations] {
+            return Measure(voiceRecordings, items, pronunciations);
         }));
     std::vector<Tally> tallies;
     for (auto& run : runs) tallies.push_back(run.get());

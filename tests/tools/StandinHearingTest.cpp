@@ -13,12 +13,49 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <fstream>
+#include <optional>
 
 namespace tools_testing {
 namespace {
 
 using standin::SpeechSynthesiser;
+
+// The text said by an espeak-ng of its own, in a child process: the library keeps the state of its
+// wave generator from one text to the next, so in one process a text sounds a little different
+// after others and a borderline word could be heard otherwise depending on which cases ran
+// before; a process that says only the one text always starts from the same state.
+std::optional<std::vector<std::int16_t>> SaidAfresh(const std::string& text, const SpeechSynthesiser::Voice& voice) {
+    int fds[2];
+    if (pipe(fds) != 0) return std::nullopt;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        SpeechSynthesiser synthesiser;
+        const auto spoken = synthesiser.Speak(text, "en-US", voice);
+        const char* bytes = spoken ? reinterpret_cast<const char*>(spoken->data()) : nullptr;
+        std::size_t left = spoken ? spoken->size() * sizeof(std::int16_t) : 0;
+        for (ssize_t written = 0; left > 0 && (written = write(fds[1], bytes, left)) > 0; bytes += written)
+            left -= static_cast<std::size_t>(written);
+        _exit(spoken && left == 0 ? 0 : 1);
+    }
+    close(fds[1]);
+    std::string bytes;
+    char buffer[65536];
+    for (ssize_t got; pid > 0 && (got = read(fds[0], buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    close(fds[0]);
+    int status = -1;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
+    return samples;
+}
 
 constexpr const char* kHearingRoute =
     "/southeastasia/speech/recognition/conversation/cognitiveservices/v1?language=en-US";
@@ -34,7 +71,7 @@ protected:
     // The stand-in's answer to the text said in the test's voice, assessed against `reference`
     // (none: recognition only).
     nlohmann::json Hear(const std::string& text, const std::string& reference = "") {
-        const auto spoken = synthesiser.Speak(text, "en-US", GetParam());
+        const auto spoken = SaidAfresh(text, GetParam());
         if (!spoken) return {};
         // A quarter of a second of silence before and after, as the microphone hears around a word.
         std::vector<std::int16_t> samples(4000, 0);
@@ -74,7 +111,6 @@ protected:
 
     TempFolder folder;
     StandinProcess standin;
-    SpeechSynthesiser synthesiser;
 };
 
 TEST_P(StandinHearingTest, TheWordSaidIsHeardWhateverTheReference) {
@@ -99,10 +135,11 @@ TEST_P(StandinHearingTest, TheReferenceScoresHighForTheWordSaidAndLowForAnother)
         bool right;
         std::size_t phonemes;
     } cases[] = {
-        // three/tree is not yet told apart (the accuracy table lists it).
-        {"cat", "cat", true, 3},        {"cat", "hat", false, 3},     {"cat", "table", false, 5},
-        {"sheep", "sheep", true, 3},    {"sheep", "sleep", false, 4}, {"three", "three", true, 3},
-        {"hello", "goodbye", false, 5},
+        // "hat" said as "cat" and "three" as "tree" pass as the other in some voices still (the
+        // accuracy table lists them).
+        {"cat", "cat", true, 3},     {"cat", "hat", false, 3},       {"cat", "table", false, 5},
+        {"sheep", "sheep", true, 3}, {"sheep", "sleep", false, 4},   {"three", "three", true, 3},
+        {"tree", "three", false, 3}, {"hello", "goodbye", false, 5},
     };
     for (const auto& c : cases) {
         const auto answer = Hear(c.said, c.reference);
@@ -125,15 +162,17 @@ TEST_P(StandinHearingTest, TheReferenceScoresHighForTheWordSaidAndLowForAnother)
 
 TEST_P(StandinHearingTest, AWordLeftOutOfAPhraseIsAnOmission) {
     ASSERT_GT(standin.port(), 0);
-    const auto answer = Hear("look is red", "look this is red");
+    // "is" is left out ("look is red" would not do: f1 at 140 says its "is" as "if").
+    const auto answer = Hear("look this red", "look this is red");
     ASSERT_TRUE(answer.contains("NBest")) << answer;
     const auto& best = answer["NBest"][0];
     ASSERT_EQ(best["Words"].size(), 4u) << best;
-    const char* expected[] = {"None", "Omission", "None", "None"};
+    const char* expected[] = {"None", "None", "Omission", "None"};
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(best["Words"][i].value("ErrorType", ""), expected[i]) << i << ": " << best["Words"][i];
-    EXPECT_EQ(best["Words"][1].value("AccuracyScore", -1.0), 0);
+    EXPECT_EQ(best["Words"][2].value("AccuracyScore", -1.0), 0);
     EXPECT_EQ(best.value("CompletenessScore", -1.0), 75);
+    EXPECT_LE(best.value("FluencyScore", -1.0), 100);
 }
 
 TEST_P(StandinHearingTest, AWordSaidBesideThePhraseIsAnInsertion) {

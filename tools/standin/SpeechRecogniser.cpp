@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -87,36 +88,44 @@ std::vector<std::string> Phones(ps_decoder_t* ps, const std::string& word) {
     return phones;
 }
 
-// A word to align to: its phonemes as the phoneme words of `prefix`.
+// A word to align to: the word itself, and its phonemes as the phoneme words of `prefix`.
 struct AlignedWord {
+    const std::string* word = nullptr;
     const std::vector<std::string>* phones = nullptr;
     const char* prefix = kPhonemeWord;
 };
 
-std::vector<AlignedWord> AlignedWords(const std::vector<std::vector<std::string>>& words) {
+std::vector<AlignedWord> AlignedWords(const std::vector<std::string>& words,
+                                      const std::vector<std::vector<std::string>>& phones) {
     std::vector<AlignedWord> aligned;
-    for (const auto& phones : words) aligned.push_back({&phones});
+    for (std::size_t i = 0; i < words.size(); ++i) aligned.push_back({&words[i], &phones[i]});
     return aligned;
 }
 
-// Words in order, each made of its phoneme words; optional ones may be left out.
-std::string AlignmentGrammar(const std::vector<AlignedWord>& words, bool optional) {
+// How a word is aligned: as its phoneme words (where each phoneme lies), or whole (the
+// dictionary's word, its phonemes in the context of each other, as the free search hears them).
+enum class As { Phonemes, Words };
+
+// Words in order; optional ones may be left out.
+std::string AlignmentGrammar(const std::vector<AlignedWord>& words, bool optional, As as) {
     std::string rule, rules;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (words[i].phones->empty()) continue;
         const std::string name = "<w" + std::to_string(i) + ">";
         rule += optional ? " [ " + name + " ]" : " " + name;
         rules += name + " =";
-        for (const std::string& phone : *words[i].phones) rules += " " + std::string(words[i].prefix) + phone;
+        if (as == As::Words) rules += " " + *words[i].word;
+        else
+            for (const std::string& phone : *words[i].phones) rules += " " + std::string(words[i].prefix) + phone;
         rules += ";\n";
     }
     return "#JSGF V1.0;\ngrammar alignment;\npublic <alignment> =" + rule + ";\n" + rules;
 }
 
-std::vector<Segment> Align(ps_decoder_t* ps, const std::vector<AlignedWord>& words, bool optional,
+std::vector<Segment> Align(ps_decoder_t* ps, const std::vector<AlignedWord>& words, bool optional, As as,
                            std::span<const std::int16_t> samples) {
     if (std::all_of(words.begin(), words.end(), [](const AlignedWord& word) { return word.phones->empty(); }) ||
-        ps_set_jsgf_string(ps, "alignment", AlignmentGrammar(words, optional).c_str()) < 0)
+        ps_set_jsgf_string(ps, "alignment", AlignmentGrammar(words, optional, as).c_str()) < 0)
         return {};
     return Decode(ps, "alignment", samples);
 }
@@ -238,7 +247,11 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
                                                      const std::vector<std::string>& reference) {
     std::lock_guard lock(mutex_);
     if (!decoder_) {
-        // Made on the first request, so a stand-in that hears nothing never loads the model.
+        // Made on the first request, so a stand-in that hears nothing never loads the model; one
+        // at a time in the program, since pocketsphinx sets its log file, which is the program's
+        // one, as it starts a decoder.
+        static std::mutex starting;
+        std::lock_guard one(starting);
         auto decoder = std::make_unique<Decoder>();
         const std::string dict = dictionaryFolder_ + "/cmudict-en-us.dict";
         // Beams narrower than pocketsphinx's own: as many words are heard, in half the time.
@@ -278,46 +291,78 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
     std::vector<AlignedWord> alignedWords;
     for (std::size_t i = 0, k = 0; i <= reference.size(); ++i) {
         for (; k < result.insertions.size() && result.insertions[k].before == i; ++k)
-            alignedWords.push_back({&insertedPhones[k], kInsertedPhonemeWord});
-        if (i < reference.size()) alignedWords.push_back({&phones[i]});
+            alignedWords.push_back({&result.insertions[k].word, &insertedPhones[k], kInsertedPhonemeWord});
+        if (i < reference.size()) alignedWords.push_back({&reference[i], &phones[i]});
     }
-    const std::vector<Segment> aligned = Align(ps, alignedWords, true, samples);
+    const std::vector<Segment> aligned = Align(ps, alignedWords, true, As::Phonemes, samples);
     // Heard as the reference is (the same phonemes): its alignment is the reference's.
+    const bool same = heardPhones == phones;
+    const std::vector<AlignedWord> heardWords = AlignedWords(result.words, heardPhones);
     const std::vector<Segment> heard =
-        aligned.empty() || heardPhones == phones ? aligned : Align(ps, AlignedWords(heardPhones), false, samples);
+        aligned.empty() || same ? aligned : Align(ps, heardWords, false, As::Phonemes, samples);
     const std::vector<AlignedPhoneme> alignedPhonemes = Phonemes(aligned);
 
     // The aligned phonemes, matched to the reference words in order: a word is there when its
-    // phonemes come next.
-    std::size_t next = 0;
-    double fitSum = 0.0;
-    int firstFrame = -1, lastFrame = -1, spoken = 0;
-    for (std::size_t i = 0; i < reference.size(); ++i) {
-        ReferenceWord entry{reference[i], 0.0, false, {}};
+    // phonemes come next (the place of its first one; none: left out).
+    std::vector<std::optional<std::size_t>> placed;
+    for (std::size_t i = 0, next = 0; i < reference.size(); ++i) {
         const auto& wanted = phones[i];
-        entry.heard =
+        const bool there =
             !wanted.empty() && next + wanted.size() <= alignedPhonemes.size() &&
             std::equal(wanted.begin(), wanted.end(), alignedPhonemes.begin() + static_cast<std::ptrdiff_t>(next),
                        [](const std::string& phone, const AlignedPhoneme& aligned) {
                            return aligned.word == kPhonemeWord + phone;
                        });
-        // How far the reference falls below what was heard over a phoneme's frames; nothing where
-        // what was heard holds the same phoneme there, however the two alignments place it.
-        const auto gap = [&](const AlignedPhoneme& phoneme) {
-            if (heard.empty() || SameThere(heard, phoneme.word, phoneme.first, phoneme.last)) return 0.0;
-            return std::max(0.0, ScoreOver(heard, phoneme.from, phoneme.last) -
-                                     ScoreOver(aligned, phoneme.from, phoneme.last));
-        };
+        placed.push_back(there ? std::optional(next) : std::nullopt);
+        if (there) next += wanted.size();
+    }
+    // Where they differ, the two again with whole words, each word that is there said, whose
+    // scores are set against each other; the phoneme alignments stand in where either finds no path.
+    std::vector<Segment> alignedWhole = aligned, heardWhole = heard;
+    if (!heard.empty() && !same) {
+        std::vector<AlignedWord> there;
+        for (std::size_t k = 0, r = 0; k < alignedWords.size(); ++k)
+            if (alignedWords[k].prefix != kPhonemeWord || placed[r++]) there.push_back(alignedWords[k]);
+        auto thereWhole = Align(ps, there, false, As::Words, samples);
+        auto saidWhole = Align(ps, heardWords, false, As::Words, samples);
+        if (!thereWhole.empty() && !saidWhole.empty()) {
+            alignedWhole = std::move(thereWhole);
+            heardWhole = std::move(saidWhole);
+        }
+    }
+
+    double fitSum = 0.0;
+    int firstFrame = -1, lastFrame = -1, spoken = 0;
+    for (std::size_t i = 0; i < reference.size(); ++i) {
+        ReferenceWord entry{reference[i], 0.0, placed[i].has_value(), {}};
+        const auto& wanted = phones[i];
+        const std::size_t next = placed[i].value_or(0);
+        // How far the reference falls below what was heard over the word's frames, per frame of
+        // its phonemes where what was heard holds another phoneme: those take the blame, since
+        // a phoneme said otherwise also makes its neighbours fit worse (in their context), and
+        // a word heard as the same phonemes has none, however the two alignments place them.
+        std::vector<bool> differs(wanted.size(), false);
+        double blame = 0.0;
+        if (entry.heard && !heard.empty()) {
+            int frames = 0;
+            for (std::size_t p = 0; p < wanted.size(); ++p) {
+                const AlignedPhoneme& phoneme = alignedPhonemes[next + p];
+                differs[p] = !SameThere(heard, phoneme.word, phoneme.first, phoneme.last);
+                if (differs[p]) frames += phoneme.last - phoneme.from + 1;
+            }
+            const int from = alignedPhonemes[next].from, last = alignedPhonemes[next + wanted.size() - 1].last;
+            if (frames > 0)
+                blame = std::max(0.0, ScoreOver(heardWhole, from, last) - ScoreOver(alignedWhole, from, last)) / frames;
+        }
         double logFit = 0.0, leastFit = 1.0;
         for (std::size_t p = 0; p < wanted.size(); ++p) {
             double fit = 0.0;
             if (entry.heard) {
                 const AlignedPhoneme& phoneme = alignedPhonemes[next + p];
-                const int frames = phoneme.last - phoneme.from + 1;
-                fit = std::max(kLeastFit, std::exp(-gap(phoneme) / frames / kGapPerFrameScale));
+                fit = differs[p] ? std::max(kLeastFit, std::exp(-blame / kGapPerFrameScale)) : 1.0;
                 logFit += std::log(fit);
                 leastFit = std::min(leastFit, fit);
-                spoken += frames;
+                spoken += phoneme.last - phoneme.from + 1;
                 if (firstFrame < 0) firstFrame = phoneme.from;
                 lastFrame = phoneme.last;
             }
@@ -329,12 +374,13 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
             const double fit = std::sqrt(std::exp(logFit / static_cast<double>(wanted.size())) * leastFit);
             entry.score = std::round(100.0 * fit);
             fitSum += fit;
-            next += wanted.size();
         }
         result.reference.push_back(std::move(entry));
     }
     result.confidence = fitSum / static_cast<double>(reference.size());
-    result.fluency = lastFrame < firstFrame ? 0.0 : std::round(100.0 * spoken / (lastFrame - firstFrame + 1));
+    // A phoneme's frames include the silence before it, which may reach back over a word left out.
+    result.fluency =
+        lastFrame < firstFrame ? 0.0 : std::min(100.0, std::round(100.0 * spoken / (lastFrame - firstFrame + 1)));
     return result;
 }
 

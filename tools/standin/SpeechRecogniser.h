@@ -15,10 +15,11 @@ namespace standin {
 //
 // What it reports as heard comes from a free search over that whole language model: the
 // reference words play no part in it. Each reference word is scored on its own: the recording is
-// aligned to the reference's phonemes (each word may be left out), and each phoneme's acoustic
-// score in that alignment is set against that of a free phoneme loop over the same frames (the
-// goodness of its pronunciation). A phoneme said as another one scores low, and so does the word
-// that holds it; a word the alignment leaves out is omitted, and a word heard beside the
+// aligned to the reference's phonemes (each word may be left out) and to those of what was heard,
+// and the word's acoustic score in the first is set against that of the second over the same
+// frames (the goodness of its pronunciation); the phonemes where the two alignments hold
+// different ones take the shortfall. A phoneme said as another one scores low, and so does the
+// word that holds it; a word the alignment leaves out is omitted, and a word heard beside the
 // reference's that none of them stands for is an insertion.
 // Safe from any thread (one decoder, used by one request at a time).
 class SpeechRecogniser {

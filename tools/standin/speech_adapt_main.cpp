@@ -6,7 +6,7 @@
 //   speech-adapt words LM CONTENT OUT         the recogniser's language model (ARPA text): every word of
 //                                             the language model LM on its own, those the content says
 //                                             (CONTENT's media.json and words.txt) made likelier
-// The spoken words are every 250th plain word of the dictionary, less those of HELD_OUT (the words
+// The spoken words are every 300th plain word of the dictionary, less those of HELD_OUT (the words
 // the accuracy table measures), so that the table is measured on words the adaptation never heard.
 #include "tools/standin/SpeechSynthesiser.h"
 

@@ -18,29 +18,57 @@ set(adapt_dir ${CMAKE_CURRENT_BINARY_DIR}/speech-adaptation)
 set(STANDIN_ACOUSTIC_MODEL ${CMAKE_CURRENT_BINARY_DIR}/speech-model CACHE INTERNAL "adapted acoustic model")
 set(adapted ${STANDIN_ACOUSTIC_MODEL})
 
+# The words are spoken and their features made once (in audio/, some 200 MB, removed once the
+# model is made); bw's statistics are gathered in four parts that the build runs side by side,
+# and map_adapt reads them together.
+set(adapt_parts 4)
+set(audio ${adapt_dir}/audio)
 add_custom_command(
-  OUTPUT ${adapted}/means
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${adapt_dir} ${adapted}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${adapt_dir} ${adapted}
+  OUTPUT ${adapt_dir}/adapt.fileids
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${adapt_dir}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${audio}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${debian_model} ${adapt_dir}/base
   COMMAND $<TARGET_FILE:speech-adapt> weights ${debian_model}/sendump ${adapt_dir}/base/mixture_weights
-  COMMAND $<TARGET_FILE:speech-adapt> speak ${debian_dict} ${held_out_words} ${adapt_dir}
-  COMMAND ${SPHINX_FE} -argfile ${debian_model}/feat.params -samprate 16000 -c ${adapt_dir}/adapt.fileids
-          -di ${adapt_dir} -do ${adapt_dir} -ei raw -eo mfc -raw yes -input_endian little -dither yes -seed 1 > ${adapt_dir}/fe.log 2>&1
+  COMMAND $<TARGET_FILE:speech-adapt> speak ${debian_dict} ${held_out_words} ${audio}
+  COMMAND ${SPHINX_FE} -argfile ${debian_model}/feat.params -samprate 16000 -c ${audio}/adapt.fileids
+          -di ${audio} -do ${audio} -ei raw -eo mfc -raw yes -input_endian little -dither yes -seed 1 > ${adapt_dir}/fe.log 2>&1
   COMMAND ${SPHINX_MDEF_CONVERT} -text ${debian_model}/mdef ${adapt_dir}/mdef.txt > ${adapt_dir}/mdef.log 2>&1
-  COMMAND ${SPHINX_BW} -hmmdir ${adapt_dir}/base -moddeffn ${adapt_dir}/mdef.txt
-          -ts2cbfn .ptm. -feat 1s_c_d_dd -svspec 0-12/13-25/26-38 -cmn batch -agc none -dictfn ${debian_dict}
-          -fdictfn ${debian_model}/noisedict -ctlfn ${adapt_dir}/adapt.fileids -cepdir ${adapt_dir}
-          -lsnfn ${adapt_dir}/adapt.transcription -accumdir ${adapt_dir} > ${adapt_dir}/bw.log 2>&1
+  COMMAND ${CMAKE_COMMAND} -E copy ${audio}/adapt.fileids ${audio}/adapt.transcription ${adapt_dir}/
+  DEPENDS speech-adapt ${held_out_words}
+  COMMENT "Speaking the stand-in's adaptation words in espeak-ng's voices"
+  VERBATIM)
+set(part_counts)
+set(part_dirs)
+foreach(part RANGE 1 ${adapt_parts})
+  set(part_dir ${adapt_dir}/part${part})
+  add_custom_command(
+    OUTPUT ${part_dir}/gauden_counts
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${part_dir}
+    COMMAND ${SPHINX_BW} -hmmdir ${adapt_dir}/base -moddeffn ${adapt_dir}/mdef.txt
+            -ts2cbfn .ptm. -feat 1s_c_d_dd -svspec 0-12/13-25/26-38 -cmn batch -agc none -dictfn ${debian_dict}
+            -fdictfn ${debian_model}/noisedict -ctlfn ${adapt_dir}/adapt.fileids -cepdir ${audio}
+            -lsnfn ${adapt_dir}/adapt.transcription -part ${part} -npart ${adapt_parts} -accumdir ${part_dir}
+            > ${part_dir}/bw.log 2>&1
+    DEPENDS ${adapt_dir}/adapt.fileids
+    COMMENT "Gathering the adaptation's statistics, part ${part} of ${adapt_parts}"
+    VERBATIM)
+  list(APPEND part_counts ${part_dir}/gauden_counts)
+  list(APPEND part_dirs ${part_dir})
+endforeach()
+# map_adapt reads a list of folders as one argument, comma-separated.
+list(JOIN part_dirs "," part_dirs)
+add_custom_command(
+  OUTPUT ${adapted}/means
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${adapted}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${adapted}
   COMMAND ${SPHINX_MAP_ADAPT} -moddeffn ${adapt_dir}/mdef.txt -ts2cbfn .ptm. -meanfn ${debian_model}/means
           -varfn ${debian_model}/variances -mixwfn ${adapt_dir}/base/mixture_weights
-          -tmatfn ${debian_model}/transition_matrices -accumdir ${adapt_dir} -mapmeanfn ${adapted}/means
-          -mapvarfn ${adapted}/variances -mapmixwfn ${adapted}/mixture_weights
+          -tmatfn ${debian_model}/transition_matrices -accumdir ${part_dirs}
+          -mapmeanfn ${adapted}/means -mapvarfn ${adapted}/variances -mapmixwfn ${adapted}/mixture_weights
           -maptmatfn ${adapted}/transition_matrices > ${adapt_dir}/map.log 2>&1
   COMMAND ${CMAKE_COMMAND} -E copy ${debian_model}/feat.params ${debian_model}/mdef ${debian_model}/noisedict ${adapted}/
-  # The spoken words and their features (some 200 MB) are kept only while a step fails, with its log.
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${adapt_dir}
-  DEPENDS speech-adapt ${held_out_words}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${audio}
+  DEPENDS ${part_counts}
   COMMENT "Adapting the stand-in's acoustic model to espeak-ng's voices"
   VERBATIM)
 

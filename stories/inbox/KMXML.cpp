@@ -13,7 +13,8 @@ using KMInbox::MarkupError;
 using KMInbox::TextAlignment;
 
 // The closing tags of the text renderer's rich text.
-constexpr std::array<std::string_view, 6> kRichTextClosings = {"</b", "</i", "</color", "</size", "</material", "</quad"};
+constexpr std::array<std::string_view, 6> kRichTextClosings = {"</b",    "</i",        "</color",
+                                                               "</size", "</material", "</quad"};
 
 // The tags that are parts of a bubble rather than languages of a template.
 constexpr std::array<std::string_view, 5> kPartTags = {"text", "img", "video", "btn", "btn_dp"};
@@ -76,8 +77,8 @@ bool KMXML::IsRichText(const std::string& temp) {
     return false;
 }
 
-void KMXML::ParseArgument(const std::vector<std::string>& args, float& width, float& height,
-                          TextAlignment& alignment, std::string& link) {
+void KMXML::ParseArgument(const std::vector<std::string>& args, float& width, float& height, TextAlignment& alignment,
+                          std::string& link) {
     alignment = TextAlignment::Left;
     link.clear();
     for (const std::string& argument : args) {
@@ -120,7 +121,6 @@ std::string KMXML::LocalizeText(const std::string& text, const std::string& lang
 std::pair<std::string, std::vector<std::string>> KMXML::SplitDeepLink(const std::string& link) {
     const std::size_t question = link.find('?');
     if (question == std::string::npos) return {};
-    return {link.substr(0, question),
-            engine::Split(engine::Trim(std::string_view(link).substr(question + 1)), '&',
-                          engine::StringSplitOptions::RemoveEmptyEntries)};
+    return {link.substr(0, question), engine::Split(engine::Trim(std::string_view(link).substr(question + 1)), '&',
+                                                    engine::StringSplitOptions::RemoveEmptyEntries)};
 }

@@ -57,8 +57,7 @@ struct KMXML {
     // text of bare parts (or no elements) is its own translation. An element
     // with a `country=` argument other than the user's (both not empty)
     // drops the whole text.
-    static std::string LocalizeText(const std::string& text, const std::string& language,
-                                    const std::string& country);
+    static std::string LocalizeText(const std::string& text, const std::string& language, const std::string& country);
 
     // An in-app link split at its first "?": the type, and the trimmed rest
     // split at "&" into name=value arguments; both empty without a "?".

@@ -31,14 +31,12 @@ constexpr const char* kSystemSender = "system";
 
 [[maybe_unused]] const engine::PerEngineStatics centreStatics(MonitoringEventCenter::weeklyPlaySeconds);
 
-std::optional<engine::DateTime> ReadDate(const std::string& text) { return engine::DateTime::TryParse(text); }
-
 // Whether the server's text names a later time than the local one; a local
 // time that does not read is older than any that does.
 bool IsLater(const std::string& server, const std::string& local) {
-    const auto serverDate = ReadDate(server);
+    const auto serverDate = engine::DateTime::TryParse(server);
     if (!serverDate) return false;
-    const auto localDate = ReadDate(local);
+    const auto localDate = engine::DateTime::TryParse(local);
     return !localDate || *serverDate > *localDate;
 }
 
@@ -242,12 +240,12 @@ bool MonitoringEventCenter::IsDue(const MsgInfo& message, const Job& job) const 
     switch (job.type) {
     case MsgScheduleType::Time: {
         if (!loadedPrivateMessageData) return false;
-        const auto active = ReadDate(schedule.active_date);
+        const auto active = engine::DateTime::TryParse(schedule.active_date);
         if (!active) {
             engine::Debug::LogWarning("MonitoringEventCenter: unreadable active_date " + schedule.active_date);
             return false;
         }
-        const auto updated = ReadDate(loadedPrivateMessageData->last_updated);
+        const auto updated = engine::DateTime::TryParse(loadedPrivateMessageData->last_updated);
         const auto& sent = loadedPrivateMessageData->message;
         return engine::Clock::UtcNow() >= *active && (!updated || *updated < *active) &&
                std::none_of(sent.begin(), sent.end(),

@@ -275,19 +275,20 @@ engine::IEnumerator MonitoringEventCenter::ProcessChatEvent() {
     bool sent = false;
     // The list may be replaced while a send waits: the job walks the one it began with.
     const std::vector<MsgInfo> templates = *publishMsgInfo;
-    for (const MsgInfo& message : templates) {
+    for (std::size_t index = 0; index < templates.size(); ++index) {
+        const MsgInfo& message = templates[index];
         if (!message.is_active || !message.schedule_event_data || message.schedule_event_data->type != job.type)
             continue;
         if (!IsDue(message, job)) continue;
         auto* net = VorlexNetworkManager::Instance();
         if (!net) break;
         isNewMessage = true;
-        auto answered = std::make_shared<bool>(false);
-        net->SendPrivateMessageSystem(message._id, {}, [answered](std::string) { *answered = true; });
-        const float deadline = engine::Time::unscaledTime() + kSendTimeout;
-        co_await engine::WaitUntil(
-            [answered, deadline] { return *answered || engine::Time::unscaledTime() >= deadline; });
-        if (*answered) sent = true;
+        // A fresh flag each send: a late answer of an abandoned send marks only its own.
+        sendAnswered_ = std::make_shared<bool>(false);
+        net->SendPrivateMessageSystem(message._id, {}, [answered = sendAnswered_](std::string) { *answered = true; });
+        waitEnd_ = engine::Time::unscaledTime() + kSendTimeout;
+        co_await engine::WaitUntil([this] { return *sendAnswered_ || engine::Time::unscaledTime() >= waitEnd_; });
+        if (*sendAnswered_) sent = true;
         else engine::Debug::LogWarning("MonitoringEventCenter: no answer to the message of template " + message._id);
     }
     isProcessing = false;
@@ -296,8 +297,8 @@ engine::IEnumerator MonitoringEventCenter::ProcessChatEvent() {
             if (isNewMessage) OnHaveNewMessage.Invoke();
         });
     if (pendingJobs.empty()) co_return;
-    const float next = engine::Time::unscaledTime() + kJobGap;
-    co_await engine::WaitUntil([next] { return engine::Time::unscaledTime() >= next; });
+    waitEnd_ = engine::Time::unscaledTime() + kJobGap;
+    co_await engine::WaitUntil([this] { return engine::Time::unscaledTime() >= waitEnd_; });
     ProcessPendingJobs();
 }
 

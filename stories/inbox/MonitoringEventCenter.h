@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -125,6 +126,9 @@ private:
 
     bool isNewMessage = false;
     bool isProcessing = false;
+    // The job routine's send under way (answered or not) and when its current wait ends.
+    std::shared_ptr<bool> sendAnswered_ = std::make_shared<bool>(false);
+    float waitEnd_ = 0;
 };
 
 } // namespace KMInbox

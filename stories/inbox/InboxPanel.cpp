@@ -45,8 +45,11 @@ void InboxPanel::OnEnable() {
 void InboxPanel::Start() {
     RefreshPrivateMessage();
     if (sendBtn) sendBtn->onClick().AddListener(this, [this] { SendMessage(); });
-    if (mFAQ_Btn) mFAQ_Btn->onClick().AddListener(this, [this] { SendAsAdmin("message_FAQ"); });
-    if (scheduleBtn) scheduleBtn->onClick().AddListener(this, [this] { SendAsAdmin("message_schedule"); });
+    if (mFAQ_Btn)
+        mFAQ_Btn->onClick().AddListener(this, [this] { SendAsAdmin(StringExtension::Translate("message_FAQ")); });
+    if (scheduleBtn)
+        scheduleBtn->onClick().AddListener(this,
+                                           [this] { SendAsAdmin(StringExtension::Translate("message_schedule")); });
 }
 
 void InboxPanel::OnDisable() {
@@ -137,10 +140,9 @@ void InboxPanel::SendMessage() {
         centre->SendPrivateMessage(text, engine::BindTo(this, [this] { RefreshPrivateMessage(); }));
 }
 
-void InboxPanel::SendAsAdmin(const std::string& key) {
+void InboxPanel::SendAsAdmin(const std::string& text) {
     if (auto* centre = MonitoringEventCenter::Instance())
-        centre->SendPrivateMessageAsAdmin(StringExtension::Translate(key), true,
-                                          engine::BindTo(this, [this] { RefreshPrivateMessage(); }));
+        centre->SendPrivateMessageAsAdmin(text, true, engine::BindTo(this, [this] { RefreshPrivateMessage(); }));
 }
 
 } // namespace KMInbox

@@ -70,7 +70,8 @@ protected:
     void OnRectTransformDimensionsChange() override;
 
 private:
-    void SendAsAdmin(const std::string& key);
+    // Puts the text into the list as an automatic answer, then refreshes.
+    void SendAsAdmin(const std::string& text);
 
     engine::ListenerId newMessageListener_ = 0;
     engine::ListenerId orientationListener_ = 0;

@@ -11,6 +11,7 @@
 #include "stories/inbox/KMXML.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Object.h"
 #include "engine/core/OwnerBound.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/Time.h"
@@ -50,6 +51,7 @@ std::string UserCountry() {
 void MonitoringEventCenter::Awake() {
     // A later centre leaves the first one in charge.
     if (Instance() != this) return;
+    engine::Object::DontDestroyOnLoad(gameObject());
     ::MonitoringEventCenter::OnActivityEvent.Add(
         this, [this](std::int32_t level, std::int32_t unit, std::int32_t lesson, std::int32_t activity, bool levelDone,
                      bool unitDone, bool lessonDone, bool activityDone) {
@@ -58,6 +60,8 @@ void MonitoringEventCenter::Awake() {
     if (ServiceFunction::FileExisting(kLocalCopy))
         localPrivateMessageData = ServiceFunction::Read<MessageEventData>(kLocalCopy);
 }
+
+void MonitoringEventCenter::ForceDestroy() { engine::Object::Destroy(gameObject()); }
 
 bool MonitoringEventCenter::ReadPrivateList(const std::string& json) {
     auto list = engine::JsonUtility::FromJson<MessageEventData>(json);

@@ -1,6 +1,7 @@
 #pragma once
 #include "backend/notifications/MonitoringEventCenter.h"
-#include "foundation/core/MonoSingleton.h"
+#include "backend/storage/IAccount.h"
+#include "foundation/core/Singleton.h"
 #include "stories/inbox/MsgInfo.h"
 
 #include "engine/core/Coroutine.h"
@@ -23,8 +24,9 @@ namespace KMInbox {
 // messages, and turns learning events (the end of a lesson, unit or level, a
 // timed announcement coming due, the week's play time against a goal) into
 // "system" messages made from the templates. The inbox screen shows them
-// localised with their placeholders filled.
-class MonitoringEventCenter : public MonoSingleton<MonitoringEventCenter> {
+// localised with their placeholders filled. The shared instance survives scene
+// changes until sign-out.
+class MonitoringEventCenter : public Singleton<MonitoringEventCenter>, public IAccount {
 public:
     // One scheduling job: its kind and the zero-based level, unit and lesson
     // (-1 where the kind has none).
@@ -112,6 +114,8 @@ public:
     // Points the backend's seam and the home scene's inbox services at the
     // centre; the app connects it once with its other seams.
     static void Connect();
+
+    void ForceDestroy() override;
 
 protected:
     void Awake() override;

@@ -80,6 +80,13 @@ TEST_F(MonitoringEventCenterTest, TheFirstListIsStoredAsSeenAndALaterOneRaisesTh
     Centre().UpdateNotification();
     EXPECT_FALSE(Centre().IsNewMessage());
     EXPECT_EQ(Stored()->message.size(), 2u);
+
+    // Sign-out ends the centre; the next one starts from the stored copy.
+    Centre().ForceDestroy();
+    Step();
+    EXPECT_FALSE(Centre().loadedPrivateMessageData);
+    ASSERT_TRUE(Centre().localPrivateMessageData);
+    EXPECT_EQ(Centre().localPrivateMessageData->message.size(), 2u);
 }
 
 TEST_F(MonitoringEventCenterTest, BeforeTheFirstAnswerTheStoredCopyIsShownAndKept) {

@@ -157,6 +157,23 @@ TEST_F(InboxPanelTest, AWideImageIsScaledToTheWidthLimitAndKeepsItsSizeInItsName
     EXPECT_EQ(video->targetGraphic()->color(), (engine::Color{0.5f, 0.5f, 0.5f, 1.0f}));
 }
 
+TEST_F(InboxPanelTest, PartsReportWhatTheyDoNotHandleAndGoOn) {
+    Open();
+    InboxPanel::LIMITSIZE_WIDTH = 500;
+    MessageHandle* row =
+        engine::Object::Instantiate(panel->messageHandleTemp, panel->transform())->GetComponent<MessageHandle>();
+    row->Setup({Message("staff", "", "<text size=3>a</text><quote>q</quote><btn_dp link=Nowhere?x=1>Go</btn_dp>")});
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "a text takes no arguments"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Command Type missing :quote"));
+    EXPECT_EQ(Bubbles(row), std::vector<std::string>{"a"});
+    auto* link = row->GetComponentInChildren<KMInbox::DPButtonPart>();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->link, "Nowhere?x=1");
+    EXPECT_EQ(link->GetComponentInChildren<engine::Text>()->text(), "Go");
+    link->OnClick();
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Command Goto Type missing :Nowhere"));
+}
+
 TEST_F(InboxPanelTest, TheSendBoxSendsNothingForSpacesAndWrapsRichText) {
     Open();
     panel->input->text("   ");

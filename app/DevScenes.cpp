@@ -1,9 +1,13 @@
 #include "app/DevScenes.h"
 
+#include "app/AppServices.h"
+#include "app/DevSceneStart.h"
+
 #include "devtools/DevScenes.h"
 #include "games/runner/jetpack/JetpackScene.h"
 
 #include "engine/app/BuildSettings.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/json/JsonValue.h"
 
@@ -17,8 +21,12 @@ bool IsTestBuild() {
 void RegisterDevScenes() {
     if (!IsTestBuild()) return;
     for (const DevScenes::Entry& entry : DevScenes::All()) engine::SceneManager::RegisterScene(entry.name, entry.build);
-    // The jetpack game, until a scene of the app hosts it.
-    engine::SceneManager::RegisterScene(JetpackScene::kSceneName, &JetpackScene::Build);
+    // The jetpack game, until a scene of the app hosts it; with the app's services, so that it fetches
+    // its set from the server as the app's own game scenes do.
+    RegisterSceneWithServices(JetpackScene::kSceneName, [](engine::Scene scene) {
+        JetpackScene::Build(scene);
+        engine::GameObject::Create("DevSceneStart")->AddComponent<DevSceneStart>();
+    });
 }
 
 } // namespace vorlex

@@ -26,6 +26,7 @@
 #include "dictionaryscreens/browser/DictionaryScene.h"
 #include "dictionaryscreens/speechlab/SpeakingGameScene.h"
 #include "games/maze/arrow_path/SequenceGameScene.h"
+#include "games/maze/claw_machine/ClawMachineScene.h"
 #include "games/maze/cooking/CookingScene.h"
 #include "games/maze/labyrinth/LabyrinthScene.h"
 #include "games/maze/shop/ShopScene.h"
@@ -35,6 +36,7 @@
 #include "games/runner/rocket_drive/RocketDriveScene.h"
 #include "games/runner/runner/RunnerScene.h"
 #include "games/runner/shooting_arrow/ShootingArrowScene.h"
+#include "stories/books/BookScene.h"
 
 namespace vorlex {
 
@@ -80,11 +82,14 @@ const std::vector<GameModule>& GameTable() {
         CookingScene::Module(),
         SequenceGameScene::Module(),
         ShopScene::Module(),
+        ClawMachineScene::Module(),
         // The runner games.
         RunnerScene::Module(),
         RunnerScene::SecondSceneModule(),
         RocketDriveScene::Module(),
         ShootingArrowScene::Module(),
+        // The storybooks.
+        BookScene::Module(),
     };
     return table;
 }

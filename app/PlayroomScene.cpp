@@ -1,5 +1,6 @@
 #include "app/PlayroomScene.h"
 
+#include "activities/tracing/hideandseek/HideAndSeekManager.h"
 #include "activities/tracing/hideandseek/HideAndSeekParts.h"
 #include "backend/localization/UILocalization.h"
 #include "backend/scenes/LoadingSceneManager.h"
@@ -14,7 +15,10 @@
 #include "playroom/world/InterfaceControl.h"
 #include "learning/rewards/ResultParticleManage.h"
 #include "playroom/world/QuestDataManager.h"
+#include "playroom/room/CharacterBehaviour.h"
+#include "playroom/room/NavMeshController.h"
 #include "playroom/room/PlayroomRoom.h"
+#include "playroom/room/ZoomInOut.h"
 
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
@@ -67,8 +71,12 @@ void WalkButton(engine::Transform* canvas, const std::string& name, std::shared_
     engine::Button* button = QuorUI::MakeButton(name, canvas, kWalkSize, kWalkCentre + offset);
     static_cast<engine::Image*>(button->targetGraphic())->sprite(std::move(arrow));
     button->onClick().AddListener([step] {
-        if (const auto& character = Zerezore3V::GameControllerSeam::selectedCharacter)
-            character->transform()->position(character->transform()->position() + step);
+        const auto& character = Zerezore3V::GameControllerSeam::selectedCharacter;
+        if (!character) return;
+        // A step goes where the button says, furniture or not: the navigation agent lets go
+        // until the character's next walk.
+        if (auto* agent = character->GetComponent<Zerezore3V::NavMeshController>()) agent->Enable(false);
+        character->transform()->position(character->transform()->position() + step);
     });
 }
 
@@ -147,7 +155,9 @@ void Build(engine::Scene) {
                {0.0f, 0.0f, -kStep});
     QuestEntry(canvas, "RepeatGameQuest", 0, SceneName::RepeatGame)->Key = "RepeatGame";
     QuestEntry(canvas, "WrackAMoleQuest", 1, SceneName::WrackAMoleCard)->Key = "WrackAMoleCard";
-    HideAndSeek::BuildHideAndSeek(canvas, kSpots);
+    HideAndSeek::HideAndSeekManager* hunt = HideAndSeek::BuildHideAndSeek(canvas, kSpots);
+    // The zoom control stretches the word hunt's hint panel while it hides its button.
+    if (Zerezore3V::ZoomInOut::IsLive()) Zerezore3V::ZoomInOut::Instance()->hideAndSeekManager = hunt;
     engine::GameObject::Create("Playroom")->AddComponent<PlayroomEntrance>();
     std::vector<std::shared_ptr<engine::AudioClip>> tunes;
     for (const std::string& name : kMusic)
@@ -160,6 +170,10 @@ void Build(engine::Scene) {
 }
 
 void Connect() {
+    // A zoom zone sends the selected character back by a slow walk.
+    Zerezore3V::ZoomInOut::walkTo = [](Zerezore3V::CharacterBehaviour& character, engine::Vector3 destination) {
+        character.WalkTo(destination);
+    };
     Zerezore3V::QuestDataManager::loadQuestTables = &QuestTables;
     PlayRoom::InterfaceControl::createReward = &CreateReward;
 }

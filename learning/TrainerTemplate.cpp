@@ -3,12 +3,16 @@
 
 #include "foundation/ui/UiBuild.h"
 
+#include "engine/bundles/ResourceAssets.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/ui/RawImage.h"
 
 #include <memory>
 
 namespace VorlexAssistant {
 namespace {
+
+constexpr engine::Vector2 kFace{360, 360};
 
 using engine::AnimatorConditionMode;
 using engine::AnimatorControllerParameterType;
@@ -78,7 +82,9 @@ engine::GameObject* BuildTrainer() {
     animator->AddStateMachineBehaviour("Hide", std::make_shared<StateEvent>());
     obj->AddComponent<TrainerEvent>();
     auto* handle = obj->AddComponent<TrainerHandle>();
-    engine::RawImage* image = QuorUI::MakeWith<engine::RawImage>("RawImage", root, {1366, 768});
+    // The trainer shows as Pira's face of ours, where a camera would draw the character.
+    engine::RawImage* image = QuorUI::MakeWith<engine::RawImage>("RawImage", root, kFace);
+    image->texture(engine::Resources::Load<engine::Texture2D>("Avatar/Pira"));
     image->gameObject()->SetActive(false);
     handle->rawImage = image->gameObject();
     engine::RectTransform* shadow = QuorUI::MakeRect("Shadow", root, {300, 60});

@@ -12,15 +12,15 @@
 
 #include "backend/scenes/SceneName.h"
 #include "foundation/ui/UiBuild.h"
-#include "foundation/utility/ColorExtensions.h"
 #include "speechscreens/buttons/SpeakButtonTemplates.h"
 #include "speechscreens/buttons/SttButton.h"
 #include "learning/ActivityManager.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/OwnerBound.h"
-#include "engine/graphics/Texture2D.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -77,15 +77,22 @@ constexpr const char* kCategoryTemplate = "Dictionary/CategoryButton";
 constexpr const char* kTagTemplate = "Dictionary/TagButton";
 constexpr const char* kCardTemplate = "Dictionary/WordCard";
 
-std::shared_ptr<engine::Sprite> Picture(const char* hex) {
-    auto texture = std::make_shared<engine::Texture2D>(4, 4);
-    texture->SetPixels(std::vector<engine::Color>(16, ColorExtensions::HexToColor(hex)));
-    texture->Apply();
-    return engine::Sprite::Create(texture, {0.0f, 0.0f, 4.0f, 4.0f}, {0.5f, 0.5f});
+std::shared_ptr<engine::Sprite> Picture(const char* name) { return engine::Resources::Load<engine::Sprite>(name); }
+
+// An image or a button of the page drawn as the picture.
+engine::Image* Drawn(engine::Image* image, const char* picture) {
+    image->sprite(Picture(picture));
+    return image;
+}
+
+engine::Button* Drawn(engine::Button* button, const char* picture) {
+    Drawn(button->image(), picture);
+    return button;
 }
 
 engine::GameObject* BuildCategoryButton() {
-    engine::Button* button = QuorUI::MakeButton("Category", nullptr, QuorUI::At({}, kCategory));
+    engine::Button* button =
+        Drawn(QuorUI::MakeButton("Category", nullptr, QuorUI::At({}, kCategory)), "UI/Panels/Card");
     auto* display = button->gameObject()->AddComponent<DicCategoryDisplay>();
     display->button = button;
     display->picture = QuorUI::MakeImage("Picture", button->transform(), QuorUI::At(kCardPictureAt, kCardPicture));
@@ -94,7 +101,7 @@ engine::GameObject* BuildCategoryButton() {
 }
 
 engine::GameObject* BuildTagButton() {
-    engine::Button* button = QuorUI::MakeButton("Tag", nullptr, QuorUI::At({}, kTag));
+    engine::Button* button = Drawn(QuorUI::MakeButton("Tag", nullptr, QuorUI::At({}, kTag)), "UI/Button");
     auto* tag = button->gameObject()->AddComponent<DicTagButton>();
     tag->button = button;
     tag->background = static_cast<engine::Image*>(button->targetGraphic());
@@ -106,7 +113,7 @@ engine::GameObject* BuildTagButton() {
 void BuildCard(DictionaryCardDisplay& display, engine::Button* button) {
     engine::Transform* root = button->transform();
     display.buttonSet = button;
-    display.bgColorImg = static_cast<engine::Image*>(button->targetGraphic());
+    display.bgColorImg = Drawn(static_cast<engine::Image*>(button->targetGraphic()), "UI/Panels/Card");
     display.spriteImg = QuorUI::MakeImage("Picture", root, QuorUI::At(kCardPictureAt, kCardPicture));
     display.word_Txt = QuorUI::MakeText("Label", root, QuorUI::At(kCardLabelAt, kCardLabel));
     for (std::size_t i = 0; i < 3; ++i) {
@@ -164,7 +171,8 @@ void BuildWordsPage(DicManager& manager, engine::Transform* canvas) {
     list->SpaceElementsPoolCapacity = kCardColumns;
     list->ElementSize = kCard.y;
     // The card into the speaking game on the open category.
-    engine::Button* speaking = QuorUI::MakeButton("SpeakingCard", page, QuorUI::At(kSpeakingCardAt, kSpeakingCard));
+    engine::Button* speaking =
+        Drawn(QuorUI::MakeButton("SpeakingCard", page, QuorUI::At(kSpeakingCardAt, kSpeakingCard)), "UI/Button");
     auto* card = speaking->gameObject()->AddComponent<DicCategoryDictDisplay>();
     card->button = speaking;
     card->picture = QuorUI::MakeImage("Picture", speaking->transform(), QuorUI::Fill());
@@ -182,8 +190,9 @@ void BuildWordsPage(DicManager& manager, engine::Transform* canvas) {
 DicSpellPanel* BuildSpellPanel(engine::Transform* page) {
     engine::RectTransform* root = QuorUI::MakeRect("SpellPanel", page, QuorUI::At(kSpellPanelAt, kPageButton));
     auto* panel = root->gameObject()->AddComponent<DicSpellPanel>();
-    panel->helpBtn = QuorUI::MakeButton("Help", root, QuorUI::At({}, kPageButton));
-    panel->spellBtn = QuorUI::MakeButton("Spell", root, QuorUI::At(kSpellButtonAt, kPageButton));
+    panel->helpBtn = Drawn(QuorUI::MakeButton("Help", root, QuorUI::At({}, kPageButton)), "UI/Icons/help");
+    panel->spellBtn =
+        Drawn(QuorUI::MakeButton("Spell", root, QuorUI::At(kSpellButtonAt, kPageButton)), "UI/Icons/grid");
     panel->helpTxt = QuorUI::MakeText("HelpText", root, QuorUI::At(kHelpTextAt, kHelpText));
     panel->helpTxt->text("Tap the letters, then say the word");
     panel->spellBtn->interactable(false);
@@ -211,12 +220,14 @@ Page* BuildPage(engine::Transform* canvas, Card*& card) {
     page->orginal = QuorUI::MakeText("Word", root, QuorUI::At(kWordTextAt, kWordText));
     page->tran = QuorUI::MakeText("Translation", root, QuorUI::At(kTranTextAt, kWordText));
     DicWord* word = page;
-    page->playSoundBtn = QuorUI::MakeButton("PlaySound", root, QuorUI::At(kPlayAt, kPageButton));
+    page->playSoundBtn =
+        Drawn(QuorUI::MakeButton("PlaySound", root, QuorUI::At(kPlayAt, kPageButton)), "UI/Icons/speaker");
     page->playSoundBtn->onClick().AddListener(word, [word] { word->PlaySound(); });
-    page->btnOpenDicPhonic = QuorUI::MakeButton("OpenPhonic", root, QuorUI::At(kPhonicAt, kPageButton));
+    page->btnOpenDicPhonic =
+        Drawn(QuorUI::MakeButton("OpenPhonic", root, QuorUI::At(kPhonicAt, kPageButton)), "UI/Icons/book");
     page->btnOpenDicPhonic->onClick().AddListener(word, [word] { word->ShowDicPhonic(); });
     page->btnOpenDicPhonic->gameObject()->SetActive(false);
-    page->setCloseBtn = QuorUI::MakeButton("Close", root, QuorUI::At(kCloseAt, kPageButton));
+    page->setCloseBtn = Drawn(QuorUI::MakeButton("Close", root, QuorUI::At(kCloseAt, kPageButton)), "UI/Icons/close");
     page->setCloseBtn->onClick().AddListener(word, [word] { word->CloseBtn(); });
     SttButton* speak = SpeakButtonTemplates::MakeSttButton("SpeakButton", root, kSpeakAt);
     page->SpeakButton = speak;
@@ -254,15 +265,15 @@ void Build(engine::Scene) {
     engine::GameObject* object = engine::GameObject::Create("DicManager");
     object->SetActive(false);
     auto* manager = object->AddComponent<DicManager>();
-    manager->starSpr = Picture("FFBD29");
-    manager->blankStarSpr = Picture("D0D0D0");
-    manager->starUp = Picture("FFE08A");
-    manager->pronunciation_center_icon = Picture("6161F7");
+    manager->starSpr = Picture("UI/Icons/star");
+    manager->blankStarSpr = Picture("UI/Icons/star-blank");
+    manager->starUp = Picture("UI/Icons/star-up");
+    manager->pronunciation_center_icon = Picture("UI/Icons/microphone");
     auto* bar = TopicTool::Build(root);
     static_cast<engine::RectTransform*>(bar->transform())->anchoredPosition(kTopicAt);
     manager->topicTool = bar;
-    manager->goBack = QuorUI::MakeButton("GoBack", root, QuorUI::At(kBackAt, kBack));
-    engine::Image* field = QuorUI::MakeImage("Search", root, QuorUI::At(kSearchAt, kSearch));
+    manager->goBack = Drawn(QuorUI::MakeButton("GoBack", root, QuorUI::At(kBackAt, kBack)), "UI/Icons/back");
+    engine::Image* field = Drawn(QuorUI::MakeImage("Search", root, QuorUI::At(kSearchAt, kSearch)), "UI/Button");
     auto* search = field->gameObject()->AddComponent<engine::InputField>();
     search->textComponent(QuorUI::MakeText("Text", field->transform(), QuorUI::Fill()));
     manager->input_Search_Btn = search;
@@ -276,9 +287,9 @@ DictWordManager* BuildWordManager(engine::Transform* canvas) {
     engine::GameObject* object = engine::GameObject::Create("DictWordManager");
     object->SetActive(false);
     auto* manager = object->AddComponent<DictWordManager>();
-    manager->starSpr = Picture("FFBD29");
-    manager->blankStarSpr = Picture("D0D0D0");
-    manager->starUp = Picture("FFE08A");
+    manager->starSpr = Picture("UI/Icons/star");
+    manager->blankStarSpr = Picture("UI/Icons/star-blank");
+    manager->starUp = Picture("UI/Icons/star-up");
     DictPrefabCardDisplay* card = nullptr;
     auto* page = BuildPage<DictPrefab>(canvas, card);
     page->display = card;

@@ -161,8 +161,12 @@ DictShowStar* BuildStars(engine::Transform* gamePlay) {
     auto* stars = row->gameObject()->AddComponent<DictShowStar>();
     for (int i = 0; i < kStars; ++i) {
         const engine::Vector2 at{(static_cast<float>(i) - 1.0f) * kStarGap, kStarsY};
-        stars->emtryStar.emplace_back(QuorUI::MakeImage("Empty" + std::to_string(i), row, QuorUI::At(at, kStar)));
-        stars->slotStar.emplace_back(QuorUI::MakeImage("Star" + std::to_string(i), row, QuorUI::At(at, kStar)));
+        engine::Image* empty = QuorUI::MakeImage("Empty" + std::to_string(i), row, QuorUI::At(at, kStar));
+        empty->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/star-blank"));
+        engine::Image* lit = QuorUI::MakeImage("Star" + std::to_string(i), row, QuorUI::At(at, kStar));
+        lit->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/star"));
+        stars->emtryStar.emplace_back(empty);
+        stars->slotStar.emplace_back(lit);
     }
     return stars;
 }
@@ -173,6 +177,7 @@ void BuildSpeakingGame() {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::Canvas* canvas = QuorUI::MakeCanvas("SpeechLabCanvas", kLayout, 0);
     engine::Transform* root = canvas->transform();
+    SpeakingScreens::MakeGround(root);
     SpeakingScreens::MakeSlideMarkers(root);
 
     engine::GameObject* object = engine::GameObject::Create("DicVovodeGame");

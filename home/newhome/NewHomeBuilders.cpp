@@ -227,6 +227,8 @@ engine::ObjectTemplate ShortcutTileTemplate() { return engine::ObjectTemplate("N
 engine::ObjectTemplate PageButtonTemplate() {
     return engine::ObjectTemplate("PageButton", [] {
         engine::Button* button = MakeButton("PageButton", nullptr, {334, 450});
+        static_cast<engine::Image*>(button->targetGraphic())
+            ->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Slot"));
         engine::GameObject* obj = button->gameObject();
         AddAnimator(obj, GroupAnimationController());
         obj->AddComponent<PageButtonItem>();

@@ -66,6 +66,8 @@ constexpr float kTutorialX = -440.0f;
 constexpr float kInboxX = 440.0f;
 constexpr float kSideMenuX = 560.0f;
 constexpr QuorUI::RectLayout kInboxBadge = QuorUI::At({24.0f, 24.0f}, {20.0f, 20.0f});
+// The badge is a red dot: the round button's picture tinted.
+constexpr engine::Color kBadgeColour{0.9f, 0.2f, 0.25f, 1.0f};
 constexpr QuorUI::RectLayout kGemText = QuorUI::At({300.0f, kHeaderY}, {120.0f, 60.0f});
 constexpr QuorUI::RectLayout kGemIcon = QuorUI::At({210.0f, kHeaderY}, {48.0f, 48.0f});
 constexpr int kGemFontSize = 32;
@@ -159,6 +161,8 @@ void BuildHeader(engine::Transform* canvas, GameManager& manager) {
         BarButton("InboxBtn", canvas, {kInboxX, kHeaderY}, Resources::Load<engine::Sprite>("UI/Icons/mail"));
     manager.inboxButton = inbox;
     engine::Image* badge = QuorUI::MakeImage("InboxNoti", inbox->transform(), kInboxBadge);
+    badge->sprite(Resources::Load<engine::Sprite>("UI/Panels/Round"));
+    badge->color(kBadgeColour);
     badge->raycastTarget(false);
     badge->gameObject()->AddComponent<NotifyIcon>();
     manager.inboxNoti = badge->gameObject();

@@ -290,6 +290,8 @@ void ResultParticleManage::CounterStep(std::int32_t share, const Callback& callb
     tempCoinCount += share;
     if (tempCoinCount < coinValue) return;
     if (!coinShowCount || gameType != GameType::Zerezore3V) {
+        // The show's clones go first, so that the "+N" made now floats up; it goes when it has risen.
+        ResetValue();
         if (textCoinIncrease) {
             textCoinIncrease->text("+" + std::to_string(coinValueShow));
             textCoinIncrease->transform()->localScale({1.5f, 1.5f, 1.5f});
@@ -301,8 +303,8 @@ void ResultParticleManage::CounterStep(std::int32_t share, const Callback& callb
             const engine::Vector2 from = rect->anchoredPosition();
             QuorTweenEctensions::TweenRectTrans(rect, Quor::Rtype::AnchoredPosition, EasingType::EaseOutBack, from,
                                                 {from.x, from.y + kRise}, kRiseSeconds, 0.0f, nullptr);
+            engine::Object::Destroy(rising, kRiseSeconds);
         }
-        ResetValue();
         QuorSafetyAction::SafeInvoke(OnFinish);
         return;
     }

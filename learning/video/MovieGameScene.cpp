@@ -33,13 +33,9 @@ constexpr float kHeight = 720.0f;
 constexpr engine::Vector2 kButton{120.0f, 80.0f};
 // The cover over the display until the video's first frame: a dark screen, as a player shows.
 constexpr engine::Color kCover{0.08f, 0.09f, 0.14f, 1.0f};
-constexpr engine::Color kSubtitleButton{0.29f, 0.56f, 0.89f, 1.0f};
 
-// A rounded button of ours in the colour (the toggles of the language menu stay white).
-void DrawAsButton(engine::Image* image, engine::Color colour = engine::Color::white()) {
-    image->sprite(engine::Resources::Load<engine::Sprite>("UI/Button"));
-    image->color(colour);
-}
+// A rounded button of ours: the toggles of the language menu.
+void DrawAsButton(engine::Image* image) { image->sprite(engine::Resources::Load<engine::Sprite>("UI/Button")); }
 
 void EnsurePlaylistPlayer() {
     if (VidplayContoller::Instance()) return;
@@ -83,7 +79,11 @@ void BuildSubtitles(engine::Transform* canvas) {
     // The subtitle button in the top left corner opens the page of the three settings below it.
     const engine::Vector2 corner{-kWidth / 2.0f + kButton.x, kHeight / 2.0f - kButton.y};
     subtitles->subtitleButton = QuorUI::MakeButton("SubtitleButton", root, kButton, corner);
-    DrawAsButton(subtitles->subtitleButton->image(), kSubtitleButton);
+    // Its look: a speech bubble of ours while subtitles show, the same greyed while they are off.
+    const auto on = engine::Resources::Load<engine::Sprite>("UI/Icons/chat");
+    const auto off = engine::Resources::Load<engine::Sprite>("UI/Icons/chat-off");
+    subtitles->buttonState = {on, on, off, off};
+    subtitles->subtitleButton->image()->sprite(on);
     subtitles->menu = BuildLanguageMenu(root, corner - engine::Vector2{0.0f, 2.0f * kButton.y});
     root->gameObject()->SetActive(true);
 }

@@ -7,6 +7,8 @@
 #include "playroom/characters/ChatAiController.h"
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
+#include "playroom/room/NavMeshController.h"
+#include "playroom/room/RoomFixtures.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +19,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/media/components/Animator.h"
+#include "engine/physics3d/BoxCollider.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,8 +29,6 @@ namespace Zerezore3V {
 
 namespace {
 
-Environment3D* LiveRoom() { return Environment3D::IsLive() ? Environment3D::Instance() : nullptr; }
-
 bool AiChatEnabled() {
     if (!GameConfig::IsLive()) return false;
     const auto& playroom = GameConfig::Instance()->Config().playroom;
@@ -35,6 +36,14 @@ bool AiChatEnabled() {
 }
 
 constexpr int kSearchTries = 10;
+// A press let go sooner than this over what it touched is a tap.
+constexpr float kTapTime = 0.1f;
+// The throw's blend by the rows a drop crossed: none below two, a short one up to four.
+constexpr int kThrowFromRows = 2, kLongThrowFromRows = 5;
+// A drag this slow over an item of another need shows the character's refusal.
+constexpr float kSlowDrag = 0.2f;
+constexpr const char* kDragXKey = "BlendDragX";
+constexpr const char* kDragStateKey = "BlendState";
 constexpr float kNeedSpotReach = 3.0f;
 constexpr float kMateSpace = 2.5f;
 
@@ -62,6 +71,10 @@ bool CharacterBehaviour::IsAvailableFromNeed(ActivityType type) const {
 void CharacterBehaviour::Awake() {
     charAnimation.Init(GetComponent<engine::Animator>());
     controlAnimation.Init(this, &charAnimation);
+    charControlPosition.Init(transform(), GetComponent<engine::BoxCollider>());
+    charControlPosition.OnDragEvent.Add(this, [this](engine::Vector3 direction, int step, engine::GameObject* item) {
+        OnDragEvent(direction, step, item);
+    });
     dailyLife = GetComponent<CharacterDailyLife>();
     // The need shown is the active one (the needs report need 0 while none is active).
     if (dailyLife)
@@ -72,10 +85,15 @@ void CharacterBehaviour::Awake() {
 }
 
 void CharacterBehaviour::Start() {
-    if (Environment3D* room = LiveRoom()) room->RegistryIndex(gameObject());
+    if (Environment3D* room = Environment3D::Live()) room->RegistryIndex(gameObject());
 }
 
-void CharacterBehaviour::Update() { controlAnimation.ProcessAnimationQueue(); }
+void CharacterBehaviour::Update() {
+    // While its navigation agent holds it on the walkable area, the agent keeps its height.
+    const auto* agent = GetComponent<NavMeshController>();
+    if (!agent || !agent->OnWalkableArea()) charControlPosition.Loop();
+    controlAnimation.ProcessAnimationQueue();
+}
 
 void CharacterBehaviour::OnDestroy() { HelperExtension::ClearAllRandActivate(); }
 
@@ -181,27 +199,41 @@ void CharacterBehaviour::RunActivity(const ActivityData& row) {
     }
 }
 
-void CharacterBehaviour::MoveToTarget(engine::Vector3 position, std::function<void()> callback, MoveMode) {
-    Run(WalkRoutine(position, std::move(callback)));
+void CharacterBehaviour::MoveToTarget(engine::Vector3 position, std::function<void()> callback, MoveMode mode) {
+    StopRuningCoroutine();
+    NavMeshController* agent = mode == MoveMode::Vector ? nullptr : GetComponent<NavMeshController>();
+    if (agent && !agent->WalkTo(position)) agent = nullptr;
+    Run(WalkRoutine(position, std::move(callback), agent));
 }
 
-engine::IEnumerator CharacterBehaviour::WalkRoutine(engine::Vector3 target, std::function<void()> callback) {
+bool CharacterBehaviour::WalkTo(engine::Vector3 position) {
+    NavMeshController* agent = GetComponent<NavMeshController>();
+    return agent && agent->WalkTo(position);
+}
+
+engine::IEnumerator CharacterBehaviour::WalkRoutine(engine::Vector3 target, std::function<void()> callback,
+                                                    NavMeshController* agent) {
     IsMoveReached = false;
-    if (Environment3D* room = LiveRoom()) room->RegistryPosition(target, gameObject());
+    if (Environment3D* room = Environment3D::Live()) room->RegistryPosition(target, gameObject());
     engine::Debug::Log("[CharacterBehaviour] " + gameObject()->name() + " walks to " +
-                       MemorizeObject::PositionText(target));
+                       MemorizeObject::PositionText(target) + (agent ? " by the agent" : ""));
     engine::Transform* body = transform();
     charAnimation.SetFloat(CharacterControlAnimation::DirectionKey, engine::Mathf::Sign(target.x - body->position().x));
     PlayAnimation(CharacterControlAnimation::MoveKey, true);
     const float speed = engine::Vector3::Distance(body->position(), target) / MoveTime;
     charAnimation.SetFloat(CharacterControlAnimation::SpeedKey, speed);
-    float remaining = MoveTime;
-    body->LookAt(target);
-    while (remaining > 0.0f) {
-        co_await engine::NextFrame{};
-        const float dt = engine::Time::deltaTime();
-        body->position(engine::Vector3::MoveTowards(body->position(), target, speed * dt));
-        remaining -= dt;
+    if (agent) {
+        // The agent is the controller on this object, which lives as long as the routine.
+        while (!agent->IsReach()) co_await engine::NextFrame{};
+    } else {
+        float remaining = MoveTime;
+        body->LookAt(target);
+        while (remaining > 0.0f) {
+            co_await engine::NextFrame{};
+            const float dt = engine::Time::deltaTime();
+            body->position(engine::Vector3::MoveTowards(body->position(), target, speed * dt));
+            remaining -= dt;
+        }
     }
     running_.reset();
     IsMoveReached = true;
@@ -222,7 +254,7 @@ void CharacterBehaviour::ResetAnimationTransforms() {
 }
 
 void CharacterBehaviour::LookAtOutside() {
-    Environment3D* room = LiveRoom();
+    Environment3D* room = Environment3D::Live();
     if (!room || !room->Camera()) return;
     const engine::Vector3 at = transform()->position();
     transform()->LookAt({at.x, 0.0f, room->Camera()->transform()->position().z});
@@ -230,7 +262,7 @@ void CharacterBehaviour::LookAtOutside() {
 
 bool CharacterBehaviour::SearchMoveTargetPosition(engine::Vector3& position) {
     position = engine::Vector3::zero();
-    Environment3D* room = LiveRoom();
+    Environment3D* room = Environment3D::Live();
     if (!room) return false;
     const engine::Vector3 own = transform()->position();
     engine::Vector3 origin = own;
@@ -256,10 +288,85 @@ engine::Vector3 CharacterBehaviour::SideOf(const CharacterBehaviour& partner) co
 }
 
 void CharacterBehaviour::OnChattingActive(float radious) {
-    Environment3D* room = LiveRoom();
+    Environment3D* room = Environment3D::Live();
     CharacterBehaviour* partner = room ? room->GetAvailableNearestCharacter(*this, radious) : nullptr;
     if (!partner || !partner->IsActivityAvailable(ActivityType::Chatting)) return;
     MoveToTarget(partner->transform()->position() + SideOf(*partner) * ChattingSpace, {}, MoveMode::Mix);
+}
+
+void CharacterBehaviour::CancelStationData() {
+    charControlPosition.DropPosition(engine::Vector3::zero());
+    charControlPosition.DropRotationTarget(engine::Vector3::zero());
+}
+
+void CharacterBehaviour::OnMousePositionDown() {
+    pressElement_ = CharacterControlPosition::CharacterElement::None;
+    if (GameController::IsLive() && GameController::Instance()->isZoomOut) return;
+    if (!charControlPosition.OnMouseDown()) return;
+    pressTime_ = engine::Time::time();
+    pressElement_ = charControlPosition.GetElement();
+}
+
+void CharacterBehaviour::OnMousePositionUp() {
+    charControlPosition.OnMouseUp();
+    using Element = CharacterControlPosition::CharacterElement;
+    if (engine::Time::time() - pressTime_ < kTapTime && pressElement_ != Element::None &&
+        charControlPosition.GetElement() == pressElement_ && charControlPosition.IsDragAble()) {
+        StopRuningCoroutine();
+        const bool head = pressElement_ == Element::Head;
+        PlayAnimation(head ? CharacterControlAnimation::TabHeadKey : CharacterControlAnimation::TabBodyKey, true);
+        if (head) ++tabHeadCount;
+        charAnimation.SetInt(CharacterControlAnimation::TabCountKey, tabHeadCount);
+    }
+    pressElement_ = Element::None;
+    ProcessTriggering(false);
+}
+
+void CharacterBehaviour::OnMousePositionDrag() { charControlPosition.OnMouseDrag(); }
+
+void CharacterBehaviour::OnDragEvent(engine::Vector3 direction, int step, engine::GameObject* activeObject) {
+    if (direction == engine::Vector3::up()) {
+        StopRuningCoroutine();
+        PlayAnimation(CharacterControlAnimation::DragKey, true);
+        Mode(ActivityMode::Controlling);
+        CancelStationData();
+        // The agent lets go of a character in the air; its next walk puts it back on the floor.
+        if (auto* agent = GetComponent<NavMeshController>()) agent->Enable(false);
+        ProcessTriggering(false);
+        engine::Debug::Log("[CharacterBehaviour] " + gameObject()->name() + " lifted");
+        return;
+    }
+    if (direction == engine::Vector3::down()) {
+        float thrown = 0.0f;
+        Environment3D* room = Environment3D::Live();
+        if (step >= kThrowFromRows) {
+            if (room && room->IsOnFlyingZone(transform()->position())) thrown = -1.0f;
+            else if (step >= kLongThrowFromRows) thrown = 1.0f;
+        }
+        charAnimation.SetFloat(CharacterControlAnimation::BlendThrow, thrown);
+        PlayAnimation(CharacterControlAnimation::DragKey, false);
+        Mode(ActivityMode::Normal);
+        engine::Debug::Log("[CharacterBehaviour] " + gameObject()->name() + " dropped toward " +
+                           MemorizeObject::PositionText(charControlPosition.DropPosition()));
+        if (!activeObject) {
+            // The cell it lands on is its own from now, not the one it was let go over.
+            if (room) room->RegistryPosition(charControlPosition.DropPosition(), gameObject());
+            return;
+        }
+        // Giving the item under it to the character comes with the room's items.
+    }
+    charAnimation.SetFloat(kDragXKey, direction.x);
+    charAnimation.SetFloat(kDragStateKey, 0.0f);
+    const auto* item = activeObject ? activeObject->GetComponent<InteractableObject3D>() : nullptr;
+    if (direction.magnitude() < kSlowDrag && item && activeNeedData && !item->IsPicked() &&
+        item->needType != activeNeedData->type)
+        charAnimation.SetFloat(kDragStateKey, 1.0f);
+}
+
+void CharacterBehaviour::ProcessTriggering(bool value) {
+    if (value == isPlayTriggering) return;
+    isPlayTriggering = value;
+    if (!value && GameController::IsLive()) GameController::Instance()->SwitchCamera(VirtualCamType::PanFollow);
 }
 
 void CharacterBehaviour::OnIdleStart() {
@@ -271,6 +378,7 @@ void CharacterBehaviour::OnIdleStart() {
     ResetAnimationTransforms();
     tabHeadCount = 0;
     charAnimation.SetInt(CharacterControlAnimation::TabCountKey, 0);
+    charControlPosition.IsDragAble(!IsCommunicate());
     if (!(IsRoutineRunning() && IsBusy())) StartRandom("Idle", charAnimation.ClipLength());
 }
 

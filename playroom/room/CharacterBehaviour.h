@@ -2,6 +2,7 @@
 #include "playroom/characters/AnimationControl.h"
 #include "playroom/characters/CharacterDailyLife.h"
 #include "playroom/room/CharacterControlAnimation.h"
+#include "playroom/room/CharacterControlPosition.h"
 #include "seams/playroom/CharacterType.h"
 
 #include "engine/core/Coroutine.h"
@@ -21,11 +22,13 @@ class Transform;
 
 namespace Zerezore3V {
 
+class NavMeshController;
+
 // A playroom character: it lives on its own through the random routine, which picks the next
 // thing to do from the character's activity template (greet, walk to a free spot, ask the
 // child a question, play an animation, go to an item, start a chat with another character),
 // waits and starts itself again. Its activity mode tells the rest of the room whether it may
-// be disturbed; it walks along a straight line to its targets.
+// be disturbed; it walks by its navigation agent, or along a straight line without one.
 class CharacterBehaviour : public engine::MonoBehaviour {
 public:
     enum class ActivityType : std::int32_t {
@@ -80,6 +83,7 @@ public:
     bool isPlayTriggering = false; // an animation the chat triggered is playing
     AnimationControl charAnimation;
     CharacterControlAnimation controlAnimation;
+    CharacterControlPosition charControlPosition;
     std::optional<CharacterDailyLife::NeedData> activeNeedData;
     std::int32_t searchStep = 4;
     std::int32_t sayHiCount = 0;
@@ -110,8 +114,11 @@ public:
     // caller's label.
     void StartRandom(const std::string& functionName, float delay);
     void StopRuningCoroutine();
-    // Walks to the position along a straight line in MoveTime seconds, then calls back.
+    // Walks to the position, then calls back: by the navigation agent (unless the mode is Vector
+    // and while it accepts), else along a straight line in MoveTime seconds.
     void MoveToTarget(engine::Vector3 position, std::function<void()> callback, MoveMode mode);
+    // A slow walk by the navigation agent; false without one or when it refuses.
+    bool WalkTo(engine::Vector3 position);
     // Queues the animation; an accepted one also resets the body root.
     void PlayAnimation(const std::string& name, bool value, const std::string& key = {}, float blend = 0.0f);
     void ResetAnimationTransforms();
@@ -126,10 +133,17 @@ public:
     void OnIdleStart();
     void OnIdleEnd();
 
-    // The pointer pressed on it, released and held while it is selected.
-    virtual void OnMousePositionDown() {}
-    virtual void OnMousePositionUp() {}
-    virtual void OnMousePositionDrag() {}
+    bool IsDragging() const { return charControlPosition.IsDragging(); }
+    // Places the character at once.
+    void MoveToLocation(engine::Vector3 position) { charControlPosition.MoveTo(position); }
+    // The drop target and the look target cleared.
+    void CancelStationData();
+
+    // The pointer pressed on it, released and held while it is selected: a short press on the
+    // head or the body is a tap, a longer one on the body lifts and carries it.
+    virtual void OnMousePositionDown();
+    virtual void OnMousePositionUp();
+    virtual void OnMousePositionDrag();
 
 protected:
     void Awake() override;
@@ -147,9 +161,16 @@ private:
     // One step of the routine after its delay; false when it started itself again.
     void RandomStep();
     void RunActivity(const ActivityData& row);
-    engine::IEnumerator WalkRoutine(engine::Vector3 target, std::function<void()> callback);
+    // The walk, by the agent when one took it (null: along the straight line).
+    engine::IEnumerator WalkRoutine(engine::Vector3 target, std::function<void()> callback, NavMeshController* agent);
+    // The drag controller's start, moves and drop.
+    void OnDragEvent(engine::Vector3 direction, int step, engine::GameObject* activeObject);
+    void ProcessTriggering(bool value);
 
     std::optional<engine::Coroutine> running_;
+    // The time of the last accepted press and what it touched.
+    float pressTime_ = 0.0f;
+    CharacterControlPosition::CharacterElement pressElement_ = CharacterControlPosition::CharacterElement::None;
 };
 
 // The Quibb creatures: a chat gathers the nearest two of them.

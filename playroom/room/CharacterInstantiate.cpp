@@ -5,10 +5,10 @@
 #include "playroom/characters/CharacterNames.h"
 #include "playroom/room/CharacterBehaviour.h"
 #include "playroom/room/GameController.h"
+#include "playroom/room/Zerezore3VWarp.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
-#include "engine/core/PerEngine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -19,8 +19,6 @@
 namespace Zerezore3V {
 
 namespace {
-
-[[maybe_unused]] const engine::PerEngineStatics instantiateStatics(CharacterInstantiate::warpTarget);
 
 constexpr float kFacingTheRoom = 180.0f;
 
@@ -82,7 +80,7 @@ void CharacterInstantiate::OnDestroy() {
     const auto found =
         std::ranges::find_if(memorize.infos, [this](const Info& info) { return info.type == memorize.selected; });
     if (found != memorize.infos.end()) {
-        const std::optional<SceneName> warp = warpTarget ? warpTarget() : std::nullopt;
+        const std::optional<SceneName> warp = Zerezore3VWarp::ActiveTarget();
         if (warp) found->scene = *warp;
         else if (const std::optional<SceneName> current = CurrentScene()) found->scene = *current;
     }

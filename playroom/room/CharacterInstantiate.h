@@ -6,7 +6,6 @@
 #include "engine/core/Ref.h"
 #include "engine/json/JsonMapping.h"
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,10 +35,6 @@ public:
     static constexpr const char* kTemplateFolder = "GamePrefabs/Zerezore3V/Characters/";
     static constexpr const char* kFile = "MemorizeCharacters";
     static constexpr const char* kFolder = "Resources/Save/";
-
-    // The room a warp being taken leads to; filled by the room's warp, unset (or empty) while
-    // no warp is taken.
-    static inline std::function<std::optional<SceneName>()> warpTarget;
 
     engine::Ref<engine::Transform> path;   // the characters' parent
     MemorizeCharacters memorizeCharacters; // the room's default cast

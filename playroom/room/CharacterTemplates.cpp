@@ -5,12 +5,14 @@
 #include "playroom/room/CharacterBehaviour.h"
 #include "playroom/room/CharacterControlAnimation.h"
 #include "playroom/room/CharacterInstantiate.h"
+#include "playroom/room/NavMeshController.h"
 #include "playroom/world/CharacterFigure.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Transform.h"
 #include "engine/media/components/Animator.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/CapsuleCollider.h"
 #include "engine/physics3d/LayerNames.h"
@@ -28,6 +30,7 @@ using Activity = CharacterBehaviour::ActivityType;
 constexpr Vector3 kBody{1.0f, 1.2f, 1.0f};
 constexpr float kHeadRadius = 0.4f, kHeadHeight = 0.9f, kHeadAt = 1.55f;
 constexpr float kClipLength = 1.0f;
+constexpr float kAgentRadius = 0.4f;
 
 // Where each type stands when it first comes into the room, in CharacterType order.
 constexpr std::array<Vector3, 7> kHome{{{2.5f, 0.0f, 1.5f},
@@ -61,6 +64,8 @@ engine::GameObject* Build(CharacterType type) {
                                                                  : object->AddComponent<CharacterBehaviour>();
     character->characterType = type;
     character->ActivitiesTemplate = kActivities;
+    object->AddComponent<engine::NavMeshAgent>()->radius(kAgentRadius);
+    object->AddComponent<NavMeshController>();
     return object;
 }
 
@@ -75,6 +80,9 @@ std::shared_ptr<const engine::AnimatorController> Controller() {
                             {CharacterControlAnimation::SpeedKey, Kind::Float},
                             {CharacterControlAnimation::DirectionKey, Kind::Float},
                             {CharacterControlAnimation::TabCountKey, Kind::Int},
+                            {CharacterControlAnimation::BlendThrow, Kind::Float},
+                            {"BlendDragX", Kind::Float},
+                            {"BlendState", Kind::Float},
                             {"SayHi", Kind::Bool}};
         engine::AnimatorControllerLayer layer{"Base Layer", "Idle", {{"Idle", "Idle", 1.0f, {}}}, {}};
         made->animationClips.push_back({"Idle", kClipLength, true, {}});
@@ -82,6 +90,8 @@ std::shared_ptr<const engine::AnimatorController> Controller() {
             CharacterControlAnimation().AnimationMapping;
         keys.push_back({"SayHi", 1});
         for (const auto& [key, count] : keys) {
+            // The throw is a float that blends the drop's variants, not a state of its own.
+            if (key == CharacterControlAnimation::BlendThrow) continue;
             if (key != "SayHi") made->parameters.push_back({key, Kind::Bool});
             engine::AnimatorState state{key, "", 1.0f, {}};
             if (count == 1) {

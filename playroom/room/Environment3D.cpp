@@ -26,10 +26,6 @@ constexpr float kFarCharacter = 999999.0f;
 
 int Floor(float value) { return static_cast<int>(std::floor(value)); }
 
-CharacterBehaviour* Selected() {
-    return GameController::IsLive() ? GameController::Instance()->SelectedCharacter() : nullptr;
-}
-
 float SquaredDistance(engine::Vector3 a, engine::Vector3 b) { return (a - b).sqrMagnitude(); }
 
 // The characters on the layer within the sphere that are free to be taken: not `self`,
@@ -67,7 +63,7 @@ void Environment3D::Awake() {
 }
 
 void Environment3D::Update() {
-    CharacterBehaviour* selected = Selected();
+    CharacterBehaviour* selected = GameController::LiveSelected();
     if (!selected) return;
     const bool inZone = IsOnPlaygroundZone(selected->transform()->position());
     if (inZone == isPlaygroundZone) return;
@@ -282,7 +278,7 @@ EnvironmentInteractive* Environment3D::GetNearestEnvironmentItem(engine::Vector3
 }
 
 InteractableObject3D* Environment3D::TryToPickItem() const {
-    CharacterBehaviour* selected = Selected();
+    CharacterBehaviour* selected = GameController::LiveSelected();
     if (!selected) return nullptr;
     const engine::Vector3 at = selected->transform()->position();
     InteractableObject3D* nearest = nullptr;

@@ -58,6 +58,9 @@ public:
     engine::Event<EnvironmentEventType, bool> OnEnvironmentEvent;
     engine::Event<bool> OnPlaygroundZoneEnter;
 
+    // The room of the running scene, none while there is none (never made on demand).
+    static Environment3D* Live() { return IsLive() ? Instance() : nullptr; }
+
     engine::Camera* Camera() const { return camera3d.get(); }
     std::int32_t ItemLayer() const { return itemLayer; }
     std::int32_t GroundLayer() const { return groundLayer; }

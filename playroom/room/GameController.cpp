@@ -18,12 +18,6 @@
 
 namespace Zerezore3V {
 
-namespace {
-
-Environment3D* Room() { return Environment3D::IsLive() ? Environment3D::Instance() : nullptr; }
-
-} // namespace
-
 void GameController::Awake() {
     Instance(); // registers this controller as the scene's
     selectedVirtualCam = VirtualCamType::PanFollow;
@@ -117,7 +111,7 @@ void GameController::AddStations(const std::vector<StationData>& stations) {
 void GameController::Update() {
     if (IsBlockingCamera()) return;
     const RoomPointer pointer = RoomPointer::Read();
-    Environment3D* room = Room();
+    Environment3D* room = Environment3D::Live();
     if (pointer.pressed) {
         if (pointer.OverUI() || !room || !room->Camera()) return;
         const engine::Ray ray = room->Camera()->ScreenPointToRay(pointer.Screen());
@@ -141,7 +135,7 @@ void GameController::Update() {
 }
 
 void GameController::LateUpdate() {
-    Environment3D* room = Room();
+    Environment3D* room = Environment3D::Live();
     engine::VirtualCamera* live = LiveCamera();
     if (isZoomOut || !selected_ || !room || !room->Camera() || !live) return;
     const engine::Camera* camera = room->Camera();

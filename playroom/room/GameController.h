@@ -52,6 +52,8 @@ public:
     engine::Event<CharacterType> OnSelectedCharacterChanged;
 
     CharacterBehaviour* SelectedCharacter() const { return selected_.get(); }
+    // The selected character of the running room, none without a room (never made on demand).
+    static CharacterBehaviour* LiveSelected() { return IsLive() ? Instance()->SelectedCharacter() : nullptr; }
     // Refused while the Zoom camera holds the focus priority.
     void SelectedCharacter(CharacterBehaviour* value);
     CharacterBehaviour* GetCharacterBehaviourByType(CharacterType type) const;

@@ -6,19 +6,34 @@
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
 #include "playroom/room/LockCamera.h"
+#include "playroom/room/WarpAnimation.h"
+#include "playroom/room/Zerezore3VWarp.h"
+#include "playroom/room/ZoomInOut.h"
 #include "playroom/room/ZoomInOutZerezore3V.h"
 #include "playroom/world/RoomBuilder.h"
+#include "foundation/ui/CentredLabel.h"
+#include "foundation/ui/UiBuild.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
+#include "engine/media/AnimatorController.h"
+#include "engine/media/components/Animator.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/LayerNames.h"
 #include "engine/text/EnumNames.h"
+#include "engine/bundles/ResourceAssets.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/CameraBrain.h"
 #include "engine/ui/VirtualCamera.h"
 
 #include <array>
+#include <memory>
 #include <utility>
 
 namespace Zerezore3V::PlayroomRoom {
@@ -86,6 +101,42 @@ constexpr std::array<NeedSpot, 5> kNeedSpots{{
 // The playground: the rug.
 constexpr Vector3 kPlaygroundSize{4.0f, 2.0f, 3.0f};
 
+// The walkable area: the floor with its top at height 0, less the furniture's footprints
+// (x, z, width, depth), which stand taller than a character climbs.
+constexpr Vector3 kWalkableSize{12.0f, 0.1f, 10.0f};
+constexpr float kNavigationRadius = 0.4f;
+struct Footprint {
+    const char* name;
+    float x, z, width, depth;
+};
+constexpr std::array<Footprint, 4> kFootprints{{
+    {"TableFootprint", -3.8f, 2.8f, 1.6f, 0.9f},
+    {"ToyBoxFootprint", 2.2f, 4.0f, 1.2f, 0.8f},
+    {"BedFootprint", 4.6f, 2.2f, 2.0f, 3.2f},
+    {"ShelfFootprint", -1.2f, 4.6f, 2.4f, 0.6f},
+}};
+constexpr float kFootprintHeight = 1.0f;
+
+// The zoom zone: a strip along the back wall's left end, beyond the cells the characters go to
+// on their own (rows up to 4) and reaching as far as a character walks to the wall, so that only the child walks the selected one there; walking
+// in shows the whole room and, from the second time, sends the character back to the middle.
+constexpr Vector3 kZoomZoneAt{-5.0f, 0.0f, 4.65f};
+constexpr Vector3 kZoomZoneSize{2.0f, 2.0f, 0.7f};
+constexpr Vector3 kZoomDestination{0.0f, 0.0f, 0.0f};
+// The warp between the room and the classroom: a mat in the gap between the shelf and the toy
+// box at the back wall, which a tap walks the selected character onto; its zone lies beyond the
+// cells the characters go to on their own. An arriving character stands in front of it.
+constexpr const char* kWarpId = "ClassRoom";
+constexpr Vector3 kWarpAt{0.8f, 0.0f, 4.65f};
+constexpr Vector3 kWarpSize{0.8f, 2.0f, 0.7f};
+constexpr Vector3 kWarpStation{0.8f, 0.0f, 3.0f};
+
+// The zoom button, at the right edge of the screen's middle: a round blue button showing a plus
+// while the room is close and a minus while it is zoomed out (the control greys it in a zone).
+constexpr QuorUI::RectLayout kZoomButton = QuorUI::At({580.0f, 60.0f}, {100.0f, 100.0f});
+constexpr int kZoomCanvasOrder = 1;
+constexpr int kZoomFont = 64;
+
 int Layer(int number, const char* name) {
     if (engine::LayerNames::NameToLayer(name) < 0) engine::LayerNames::Define(number, name);
     return engine::LayerNames::NameToLayer(name);
@@ -114,7 +165,56 @@ engine::Camera* BuildCamera() {
     return camera;
 }
 
-void BuildEnvironment(engine::Camera* camera) {
+// The characters' navigation surface over the floor, around the furniture.
+engine::GameObject* BuildWalkableArea(engine::Transform* parent) {
+    engine::GameObject* object = engine::GameObject::Create("NavMeshSurface");
+    object->transform()->SetParent(parent, false);
+    object->AddComponent<engine::NavMeshSurface>()->agentRadius(kNavigationRadius);
+    Box("Walkable", object->transform(), {0.0f, -kWalkableSize.y / 2.0f, 0.0f}, kWalkableSize);
+    for (const Footprint& piece : kFootprints)
+        Box(piece.name, object->transform(), {piece.x, kFootprintHeight / 2.0f, piece.z},
+            {piece.width, kFootprintHeight, piece.depth});
+    return object;
+}
+
+// The warp's animation: idle until "play" is set, then its passage.
+std::shared_ptr<const engine::AnimatorController> WarpController() {
+    static const auto controller = [] {
+        auto made = std::make_shared<engine::AnimatorController>();
+        made->name = "Warp";
+        made->parameters = {{WarpAnimation::PlayKey, engine::AnimatorControllerParameterType::Bool}};
+        made->animationClips = {{"Idle", 1.0f, true, {}}, {"Pass", 1.0f, false, {}}};
+        engine::AnimatorControllerLayer layer{
+            "Base Layer", "Idle", {{"Idle", "Idle", 0.0f, {}}, {"Pass", "Pass", 1.0f, {}}}, {}};
+        layer.states[0].transitions.push_back(
+            {"Pass", {{engine::AnimatorConditionMode::If, WarpAnimation::PlayKey, 0.0f}}});
+        made->layers.push_back(layer);
+        return std::shared_ptr<const engine::AnimatorController>(made);
+    }();
+    return controller;
+}
+
+// The warp to the other room: its point, zone, animation and arrival station.
+void BuildWarp(engine::Transform* parent, SceneName target, engine::GameObject* surface) {
+    engine::BoxCollider* point = Box("Warp", parent, kWarpAt, kWarpSize);
+    point->isTrigger(true);
+    auto* warp = point->gameObject()->AddComponent<Zerezore3VWarp>();
+    warp->warpId = kWarpId;
+    warp->targetScene = target;
+    warp->point = point;
+    warp->navMeshSurface = surface;
+    engine::GameObject* station = engine::GameObject::Create("WarpStation");
+    station->transform()->SetParent(parent, false);
+    station->transform()->position(kWarpStation);
+    warp->station = station;
+    auto* passage = point->gameObject()->AddComponent<WarpAnimation>();
+    passage->zone.emplace_back(point);
+    passage->targetScene = target;
+    passage->anim = point->gameObject()->AddComponent<engine::Animator>();
+    passage->anim->runtimeAnimatorController(WarpController());
+}
+
+void BuildEnvironment(engine::Camera* camera, SceneName warpTarget) {
     // The room's boxes stand in the world before the room is created, which fits its walls
     // to the floor.
     engine::Transform* parent = engine::GameObject::Create("RoomGeometry")->transform();
@@ -145,9 +245,40 @@ void BuildEnvironment(engine::Camera* camera) {
         spot->transform()->position(need.at);
         room->needLocations.emplace_back(spot);
     }
+    BuildWarp(parent, warpTarget, BuildWalkableArea(parent));
     engine::BoxCollider* playground = Box("PlaygroundZone", parent, {}, kPlaygroundSize);
     playground->isTrigger(true);
     room->zoneColliders.emplace_back(playground);
+    object->SetActive(true);
+}
+
+// The zoom control over the pan-follow and zoom-out cameras: its button and the zone by the
+// right wall.
+void BuildZoom(const GameController& controller) {
+    engine::GameObject* object = engine::GameObject::Create("ZoomInOut");
+    object->SetActive(false);
+    auto* zoom = object->AddComponent<ZoomInOut>();
+    zoom->selectedVirtualFollow = controller.virtualCams[static_cast<int>(VirtualCamType::PanFollow)];
+    zoom->selectedVirtualZoomOut = controller.virtualCams[static_cast<int>(VirtualCamType::ZoomOut)];
+    engine::BoxCollider* zone = Box("ZoomZone", object->transform(), kZoomZoneAt, kZoomZoneSize);
+    zone->isTrigger(true);
+    zoom->zoomZone.emplace_back(zone);
+    engine::GameObject* destination = engine::GameObject::Create("ZoomDestination");
+    destination->transform()->SetParent(object->transform(), false);
+    destination->transform()->position(kZoomDestination);
+    zoom->destinationPosition = destination;
+
+    engine::Transform* canvas = QuorUI::MakeScreenCanvas("ZoomCanvas", kZoomCanvasOrder)->transform();
+    engine::Button* button = QuorUI::MakeButton("ZoomButton", canvas, kZoomButton);
+    auto* image = static_cast<engine::Image*>(button->targetGraphic());
+    image->sprite(engine::Resources::Load<engine::Sprite>("Zerezore3V/ZoomButton"));
+    zoom->zoomButton = button;
+    zoom->zoomButtonImage = image;
+    zoom->plusImage =
+        QuorUI::MakeCentredLabel("Plus", button->transform(), QuorUI::Fill(), kZoomFont, "+")->gameObject();
+    zoom->minusImage =
+        QuorUI::MakeCentredLabel("Minus", button->transform(), QuorUI::Fill(), kZoomFont, "-")->gameObject();
+    zoom->minusImage->SetActive(false);
     object->SetActive(true);
 }
 
@@ -183,25 +314,29 @@ void BuildController() {
     lock->startPosition = kAnchor + kCams.back().offset;
     zoomOut->Follow(anchor->transform());
     object->SetActive(true);
+    BuildZoom(*controller);
 }
 
 } // namespace
 
-void Build() {
+void Build(SceneName warpTarget) {
     CharacterTemplates::Register();
     engine::Camera* camera = BuildCamera();
     RoomBuilder::BuildRoom();
-    BuildEnvironment(camera);
+    BuildEnvironment(camera, warpTarget);
     BuildController();
 }
 
 void RegisterScenes(const RegisterScene& registerScene, engine::SceneManager::SceneBuilder entries) {
-    const auto build = [entries = std::move(entries)](engine::Scene scene) {
-        Build();
-        if (entries) entries(scene);
+    const auto room = [entries = std::move(entries)](SceneName warpTarget) {
+        return [entries, warpTarget](engine::Scene scene) {
+            Build(warpTarget);
+            if (entries) entries(scene);
+        };
     };
-    registerScene(engine::EnumName(SceneName::ZereZore3V), build);
-    registerScene(engine::EnumName(SceneName::Zerezore3VTutorial), build);
+    registerScene(engine::EnumName(SceneName::ZereZore3V), room(SceneName::Zerezore3VClassRoom));
+    registerScene(engine::EnumName(SceneName::Zerezore3VTutorial), room(SceneName::Zerezore3VClassRoom));
+    registerScene(engine::EnumName(SceneName::Zerezore3VClassRoom), room(SceneName::ZereZore3V));
 }
 
 } // namespace Zerezore3V::PlayroomRoom

@@ -6,6 +6,7 @@
 #include "playroom/room/CharacterBehaviour.h"
 #include "playroom/room/GameController.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
@@ -21,10 +22,6 @@ constexpr engine::Color kPlain{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kCoinsOutY = 80.0f;
 constexpr float kSlideTime = 1.0f;
 
-CharacterBehaviour* Selected() {
-    return GameController::IsLive() ? GameController::Instance()->SelectedCharacter() : nullptr;
-}
-
 void ControllerZoomedOut(bool zoomedOut) {
     if (GameController::IsLive()) GameController::Instance()->isZoomOut = zoomedOut;
 }
@@ -36,7 +33,7 @@ void ZoomInOut::Start() {
 }
 
 void ZoomInOut::Update() {
-    const CharacterBehaviour* selected = Selected();
+    const CharacterBehaviour* selected = GameController::LiveSelected();
     const engine::Vector3 at = selected ? selected->transform()->position() : engine::Vector3{};
     const bool inZone = selected && std::any_of(zoomZone.begin(), zoomZone.end(), [&](const auto& zone) {
                             return zone && HelperExtension::Intersect(zone.get(), at);
@@ -79,6 +76,7 @@ void ZoomInOut::Zoom() {
 }
 
 void ZoomInOut::ZoomOut() {
+    engine::Debug::Log("[ZoomInOut] zoomed out");
     SlideCoins(kCoinsOutY);
     ControllerZoomedOut(true);
     if (selectedVirtualZoomOut && selectedVirtualFollow) {
@@ -95,13 +93,14 @@ void ZoomInOut::ZoomOut() {
     if (isFirst) {
         isFirst = false;
     } else if (!isCanMove) {
-        CharacterBehaviour* selected = Selected();
+        CharacterBehaviour* selected = GameController::LiveSelected();
         if (selected && destinationPosition && walkTo) walkTo(*selected, destinationPosition->transform()->position());
     }
     isZoomOut = true;
 }
 
 void ZoomInOut::ZoomIn() {
+    engine::Debug::Log("[ZoomInOut] zoomed in");
     SlideCoins(canvasCoin ? -canvasCoin->rect().height : 0.0f);
     ControllerZoomedOut(false);
     if (selectedVirtualZoomOut) selectedVirtualZoomOut->Priority(CamLostfocusPriority);

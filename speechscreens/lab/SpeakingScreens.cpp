@@ -9,7 +9,9 @@
 #include "foundation/ui/ControlAnimationPanel.h"
 #include "foundation/ui/UiBuild.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/media/components/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -62,6 +64,12 @@ void WordAndLine(engine::Transform* panel, engine::Ref<engine::Text>& word, engi
 }
 
 } // namespace
+
+void MakeGround(engine::Transform* canvas) {
+    engine::Image* ground = QuorUI::MakeImage("Background", canvas, QuorUI::Fill());
+    ground->sprite(engine::Resources::Load<engine::Sprite>("Backgrounds/SpeechLab"));
+    ground->raycastTarget(false);
+}
 
 void MakeSlideMarkers(engine::Transform* canvas) {
     engine::RectTransform* root = QuorUI::MakeRect("SlideMarkers", canvas, QuorUI::Fill());

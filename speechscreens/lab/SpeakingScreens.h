@@ -12,6 +12,9 @@ class SpeechLebResultPanel;
 // under the screen's canvas by the game's scene.
 namespace SpeakingScreens {
 
+// The lab's ground filling the canvas, under the panels built after it (the speech lab's own
+// scene stands on it too).
+void MakeGround(engine::Transform* canvas);
 // The slide positions of the screen's panels (ControlAnimationPanel): in from the right,
 // the middle, middle-left and middle-right.
 void MakeSlideMarkers(engine::Transform* canvas);

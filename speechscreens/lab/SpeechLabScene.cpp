@@ -1,5 +1,6 @@
 #include "speechscreens/lab/SpeechLabScene.h"
 #include "speechscreens/lab/SpLManager.h"
+#include "speechscreens/lab/SpeakingScreens.h"
 
 #include "backend/net/ValidateData.h"
 #include "backend/scenes/LoadingSceneManager.h"
@@ -50,6 +51,8 @@ constexpr engine::Vector2 kLayout{1280.0f, 720.0f};
 void Build(engine::Scene) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     engine::Canvas* canvas = QuorUI::MakeCanvas("SpeechLabCanvas", kLayout, 0);
+    // The lab's ground, under its panels as they slide in.
+    SpeakingScreens::MakeGround(canvas->transform());
     // The activity starts once every scene object is there: its manager waits for the first frame.
     engine::GameObject* lab = engine::GameObject::Create("ActivityPanel");
     lab->SetActive(false);

@@ -1,6 +1,7 @@
 #include "stories/reader/STTController.h"
 
 #include "engine/text/Strings.h"
+#include "engine/text/Utf16.h"
 
 #include <algorithm>
 #include <array>
@@ -17,23 +18,27 @@ constexpr std::array<std::string_view, 17> kSeparators = {" , ", " . ", " ? ", "
 constexpr std::string_view kMissOpen = "<color=#ff0000ff>";
 constexpr std::string_view kMissClose = "</color>";
 
-std::size_t Levenshtein(std::string_view a, std::string_view b) {
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            const std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + cost});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
-
 } // namespace
+
+int32_t STTController::LevenshteinDistance(std::string_view source, std::string_view target) {
+    if (source == target) return 0;
+    const std::u16string a = engine::ToUtf16(source);
+    const std::u16string b = engine::ToUtf16(target);
+    if (a.empty()) return static_cast<int32_t>(b.size());
+    if (b.empty()) return static_cast<int32_t>(a.size());
+    std::vector<int32_t> previous(b.size() + 1);
+    std::vector<int32_t> current(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) previous[j] = static_cast<int32_t>(j);
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        current[0] = static_cast<int32_t>(i);
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const int32_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost});
+        }
+        std::swap(previous, current);
+    }
+    return previous[b.size()];
+}
 
 std::vector<std::string> STTController::SplitString(std::string_view text) {
     std::vector<std::string> words;
@@ -56,24 +61,24 @@ std::vector<std::string> STTController::SplitString(std::string_view text) {
 double STTController::CalculateSimilarity(std::string_view source, std::string_view target) {
     if (source.empty() || target.empty()) return 0.0;
     if (source == target) return 1.0;
-    const double longer = static_cast<double>(std::max(source.size(), target.size()));
-    return 1.0 - static_cast<double>(Levenshtein(source, target)) / longer;
+    const double longer = static_cast<double>(std::max(engine::Utf16Length(source), engine::Utf16Length(target)));
+    return 1.0 - static_cast<double>(LevenshteinDistance(source, target)) / longer;
 }
 
 float STTController::Compare(const std::vector<std::string>& refText, std::vector<std::string>& speechToText,
                              bool isHighlight) {
+    // No spoken word scores 0 rather than zero over zero.
     if (speechToText.empty()) return 0.0f;
-    double sum = 0.0;
-    for (std::size_t i = 0; i < speechToText.size(); ++i) {
-        double score = 0.0;
-        if (i < refText.size() && !refText[i].empty())
-            score =
-                CalculateSimilarity(engine::ToLowerInvariant(refText[i]), engine::ToLowerInvariant(speechToText[i]));
-        sum += score;
+    float sum = 0.0f;
+    for (std::size_t i = 0; i < speechToText.size() && i < refText.size(); ++i) {
+        if (refText[i].empty()) continue;
+        const double score =
+            CalculateSimilarity(engine::ToLowerInvariant(refText[i]), engine::ToLowerInvariant(speechToText[i]));
+        sum += static_cast<float>(score);
         if (isHighlight && score < 1.0)
             speechToText[i] = std::string(kMissOpen) + speechToText[i] + std::string(kMissClose);
     }
-    return static_cast<float>(sum / static_cast<double>(speechToText.size()));
+    return sum / static_cast<float>(speechToText.size());
 }
 
 } // namespace ESL

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,10 @@ public:
     // place wins); empty entries are kept.
     static std::vector<std::string> SplitString(std::string_view text);
 
+    // The edit distance (insertion, deletion, substitution each 1) over the
+    // UTF-16 code units of the two texts, case-sensitive.
+    static int32_t LevenshteinDistance(std::string_view source, std::string_view target);
+
     // 0 when either text is empty, 1 when they are equal, else
     // 1 - edit distance / length of the longer text.
     static double CalculateSimilarity(std::string_view source, std::string_view target);
@@ -20,7 +25,8 @@ public:
     // The mean, over the spoken words, of each word's similarity to the
     // expected word at its place (lower-cased; a place without an expected
     // word scores 0); 0 without spoken words. With isHighlight every spoken
-    // word that scores below 1 is wrapped in red colour tags.
+    // word that has an expected word and scores below it is wrapped in red
+    // colour tags; a word without one is left as it is.
     static float Compare(const std::vector<std::string>& refText, std::vector<std::string>& speechToText,
                          bool isHighlight);
 };

@@ -81,6 +81,13 @@ void AppRun::Override(const std::string& document, const std::string& json) cons
     std::ofstream(folder_.path() / "standin" / (document + ".json")) << json;
 }
 
+void AppRun::Setting(const std::string& name, const std::string& json) const {
+    const auto file = folder_.path() / "settings.json";
+    nlohmann::json settings = nlohmann::json::parse(ReadText(file));
+    settings[name] = nlohmann::json::parse(json);
+    std::ofstream(file) << settings.dump(4);
+}
+
 const std::string& AppRun::DemoPassword() {
     if (demoPassword_.empty()) demoPassword_ = standin::Crypto::RandomHex(16);
     return demoPassword_;

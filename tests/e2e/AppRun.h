@@ -34,6 +34,8 @@ public:
     std::string Origin() const { return standin_.Origin(); }
     // Puts a document of the stand-in's in place of the sample one while it runs.
     void Override(const std::string& document, const std::string& json) const;
+    // Sets one of the app's build settings (its JSON text) in the settings the stand-in wrote.
+    void Setting(const std::string& name, const std::string& json) const;
     // Signs the demo parent and child in and hands their session to the next Run.
     void SignInDemoAccount();
     // Makes the demo parent and child without handing their session to the app; the

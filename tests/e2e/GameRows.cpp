@@ -508,6 +508,27 @@ const std::vector<GameRow>& GameRows() {
                  "+11 drag 510 630 1335 570 0.5\n+2 drag 1200 165 510 630 0.5\n+1 drag 1680 165 510 630 0.5\n"
                  "+1 drag 720 165 510 630 0.5\n+1 tap 510 382\n+11 drag 510 630 1335 570 0.5\n",
          .lines = {{"End Game", 1}}},
+        // The storybook of the lesson activity "Read: Lunch box": each of its three pages turned by
+        // the next button once it has arrived (the loading cover takes taps until then); the next
+        // button on the last page finishes the book and the activity.
+        {.type = "ESL",
+         .cell = "cell-7710",
+         .play = "+0 wait BookCanvas/OpenBookPanel/BookButtons/NextButton\n" +
+                 Repeat("+3 tap BookCanvas/OpenBookPanel/BookButtons/NextButton\n", 3),
+         .lines = {{"[Book] page 2 arrived", 1}, {"[BookController] finished lunch-box", 1}}},
+        // The claw machine of "Claw: Catch the words": its tutorial button, then its drop button
+        // (at (1710, 165), tapped by its point, as the end's veil covers it) every 1.2 s through the
+        // minute of play: the claw, at rest over the middle prize, catches it whenever it is up.
+        // Once the time is up the coin screen's next button leads to the playroom.
+        {.type = "CLAW_MACHINE",
+         .cell = "cell-7800",
+         .begin = "+0 wait ClawMachineCanvas/TutorialButton\n+1 tap ClawMachineCanvas/TutorialButton\n",
+         .play = Repeat("+1.2 tap 1710 165\n", 55) + "+0 tap CanvasCoin(Clone)/PanelCoin/NextButton\n",
+         .exit = "ClawMachineCanvas/BackButton",
+         .backScene = "ZereZore3V",
+         .backItem = "GameController",
+         .endsAtHome = true,
+         .lines = {{"DownLoad Finish", 1}, {"[TTS] Speak 'Move the claw and catch the pictures!'", 1}}},
     };
     return rows;
 }

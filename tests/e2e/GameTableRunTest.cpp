@@ -197,15 +197,20 @@ TEST_P(GameExitRun, TheGameLeftThroughItsExitEndsAtHome) {
     EXPECT_EQ(game.KeptGameData().value("played_home_cell_datas", nlohmann::json::array()), nlohmann::json::array());
     // What the way back to the home asks of the stand-in, each request by its method and address
     // without its query, is among what the home's start asked; another scene the game names
-    // fetches its own content, but nothing is posted there but the analytics records.
+    // fetches its own content, but nothing is posted there but the analytics records (and the
+    // playroom's game data).
     std::set<std::pair<std::string, std::string>> homeAsked;
     for (const auto& [method, address] : SentRequests(home))
         homeAsked.emplace(method, address.substr(0, address.find('?')));
     for (const auto& [method, address] : SentRequests(back)) {
         const std::string path = address.substr(0, address.find('?'));
+        // The playroom uploads the child's game data as the run leaves it.
+        const bool playroomData = row.backScene == "ZereZore3V" && path == game.run.Origin() + "/api/childgamedata";
         if (row.backScene == "newLearningPath")
             EXPECT_TRUE(homeAsked.count({method, path})) << method << " " << address;
-        else EXPECT_TRUE(method == "GET" || path == game.run.Origin() + "/api/mixpanel") << method << " " << address;
+        else
+            EXPECT_TRUE(method == "GET" || path == game.run.Origin() + "/api/mixpanel" || playroomData)
+                << method << " " << address;
     }
 }
 

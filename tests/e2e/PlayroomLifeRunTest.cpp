@@ -1,5 +1,5 @@
 #include "tests/e2e/AppRun.h"
-#include "tests/e2e/GameRows.h"
+#include "tests/e2e/PlayroomRuns.h"
 
 #include "engine/files/Files.h"
 
@@ -12,22 +12,24 @@
 namespace e2e {
 namespace {
 
+// Dovo, selected, stands in the middle of the room's view at first: its body here, and a point
+// of the floor to the left, nearer the camera, to carry it to.
+constexpr const char* kDragDovo = "960 600 700 450 1.0";
+
 // The playroom opened from the home page's "Playroom" cell shows its first cast with Dovo
-// selected; a minute in the room has its characters greet and walk; leaving for home writes
-// the remembered cast and uploads the child's game data, with the needs, once.
-TEST(PlayroomLifeRun, AMinuteInTheRoomGreetsWalksAndLeavingRemembersTheCast) {
+// selected; a drag lifts Dovo and drops it on a free cell; a minute in the room has its
+// characters greet and walk; leaving for home writes the remembered cast and uploads the
+// child's game data, with the needs, once.
+TEST(PlayroomLifeRun, AMinuteInTheRoomGreetsWalksADragMovesDovoAndLeavingRemembersTheCast) {
     AppRun run;
-    run.KeepChildGameData(nlohmann::json{{"home_group_index", GroupOf("cell-7600")}}.dump());
-    const std::string input =
-        run.WriteFile("playroom.txt", "0 tap GroupItem(Clone)/NewCellItem(Clone)[cell-7600]{Playroom}\n"
-                                      "+0 wait GameController\n+60 tap OverlayCanvas(Clone)/UniversalBack\n"
-                                      "+0 wait GroupItem(Clone)/NewCellItem(Clone)\n+1 quit\n")
-            .string();
+    const std::string input = PlayroomScript(run, "+2 drag " + std::string(kDragDovo) + "\n+57 wait Playroom\n");
     const AppResult result = run.Run({"--seed", "1", "--input", input, "--seconds", "120"});
     ASSERT_EQ(result.status, 0) << result.log;
     EXPECT_EQ(LinesWith(result.log, "[GameController] selected Dovo").size(), 1u) << result.log;
     EXPECT_GE(LinesWith(result.log, "Can't find Key:SayHi").size(), 4u) << "greetings of the cast";
-    EXPECT_GE(LinesWith(result.log, "[CharacterBehaviour] ").size(), 1u) << "a walk";
+    EXPECT_GE(LinesWith(result.log, " walks to ").size(), 1u) << "a walk";
+    EXPECT_EQ(LinesWith(result.log, "[CharacterBehaviour] Dovo lifted").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "[CharacterBehaviour] Dovo dropped toward (-").size(), 1u) << result.log;
     EXPECT_TRUE(LinesWith(result.log, "error ").empty()) << result.log;
 
     const auto saved = engine::Files::ReadText(run.AppData() / "Resources/Save/MemorizeCharacters.json");

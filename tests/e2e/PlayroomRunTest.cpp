@@ -1,8 +1,7 @@
 #include "tests/e2e/AppRun.h"
-#include "tests/e2e/GameRows.h"
+#include "tests/e2e/PlayroomRuns.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -14,23 +13,17 @@ namespace {
 // remembered one lies across the lower part of the screen.
 constexpr const char* kSecondCharacter = "1135 657";
 constexpr const char* kDragOverTheFloor = "960 300 1260 300 0.5";
-// The home page's shortcut cell to the playroom, in a group of its own, which the child's game
-// state makes the current one.
-const std::string kPlayroomCell = "cell-7600";
 
 // The playroom, opened from the home page's "Playroom" shortcut cell of a signed-in run: its
 // cameras stand with PanFollow live; a tap on the second character selects it and points the
-// cameras at it, a drag over the floor pans the room, and the back button leads home with
-// nothing left of the room.
-TEST(PlayroomRun, ATapSelectsTheSecondCharacterADragPansAndTheBackButtonLeadsHome) {
+// cameras at it, a drag over the floor pans the room, the zoom button shows the whole room and
+// a second tap brings it close again, and the back button leads home with nothing left of the
+// room.
+TEST(PlayroomRun, ATapSelectsTheSecondCharacterADragPansTheZoomButtonZoomsAndTheBackButtonLeadsHome) {
     AppRun run;
-    run.KeepChildGameData(nlohmann::json{{"home_group_index", GroupOf(kPlayroomCell)}}.dump());
     const std::string input =
-        run.WriteFile("playroom.txt", "0 tap GroupItem(Clone)/NewCellItem(Clone)[" + kPlayroomCell + "]{Playroom}\n" +
-                                          "+0 wait GameController\n+3 tap " + kSecondCharacter + "\n+2 drag " +
-                                          kDragOverTheFloor + "\n+2 tap OverlayCanvas(Clone)/UniversalBack\n" +
-                                          "+0 wait GroupItem(Clone)/NewCellItem(Clone)\n+1 quit\n")
-            .string();
+        PlayroomScript(run, "+3 tap " + std::string(kSecondCharacter) + "\n+2 drag " + kDragOverTheFloor +
+                                "\n+1 tap ZoomCanvas/ZoomButton\n+1 tap ZoomCanvas/ZoomButton\n+1 wait Playroom\n");
     const AppResult result = run.Run({"--input", input, "--seconds", "120"});
     EXPECT_EQ(result.status, 0) << result.log;
     EXPECT_EQ(LinesWith(result.log, "LoadScene:ZereZore3V").size(), 1u) << result.log;
@@ -40,6 +33,8 @@ TEST(PlayroomRun, ATapSelectsTheSecondCharacterADragPansAndTheBackButtonLeadsHom
     EXPECT_EQ(LinesWith(result.log, "[GameController] selected Pira" + cameras).size(), 1u) << result.log;
     const auto panned = LinesWith(result.log, "[GameController] panned the room to x -");
     EXPECT_EQ(panned.size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "[ZoomInOut] zoomed out").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "[ZoomInOut] zoomed in").size(), 1u) << result.log;
     EXPECT_TRUE(LinesWith(result.log, "error ").empty()) << result.log;
     EXPECT_TRUE(LinesWith(result.log, "exception ").empty()) << result.log;
 }

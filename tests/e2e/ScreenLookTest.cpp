@@ -12,6 +12,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 
 namespace e2e {
 namespace {
@@ -24,12 +25,7 @@ constexpr int kSmallWidth = 1280, kSmallHeight = 720;
 // the check for them is left out until their builders name pictures for those images.
 const std::map<std::string, std::string> kWhiteBoxesLeft = {
     {"playroom", "a box in the top corner"},
-    {"game-EASY_SPELLING", "the word's picture while it loads"},
-    {"game-EASY_SPELLING_VIDEO", "the word's picture while it loads"},
-    {"game-MINICHAT", "a box over the picture card"},
-    {"game-CHR", "the tour's panel, a button and a picture box"},
-    {"game-TRACING_DOT", "the letter's frame under the finger"},
-    {"game-DG", "the word page's cards and buttons"},
+    {"later-RUNNINGGAME", "the runner's Pira, a plain white figure on the track"},
 };
 
 // A label as a run with --screenshot reports it: its button, its text, the pixels its glyphs
@@ -256,6 +252,40 @@ TEST_P(GameFirstScreen, LooksRight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GameFirstScreen, testing::ValuesIn(GameRows()),
+                         [](const testing::TestParamInfo<GameRow>& info) { return info.param.type; });
+
+// The first steps of a script (its comment lines left out).
+std::string FirstSteps(const std::string& script, int steps) {
+    std::istringstream in(script);
+    std::string cut;
+    for (std::string line; steps > 0 && std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') cut += line + "\n", --steps;
+    return cut;
+}
+
+// The games a child plays by touch alone (no words said), as its table row plays them.
+std::vector<GameRow> TouchedRows() {
+    std::vector<GameRow> rows;
+    for (const GameRow& row : GameRows())
+        if (row.says.empty() && row.skip.empty() && row.play.find(" answer ") == std::string::npos &&
+            row.play.find(" say ") == std::string::npos)
+            rows.push_back(row);
+    return rows;
+}
+
+class GameLaterScreen : public ScreenLook, public testing::WithParamInterface<GameRow> {};
+
+// Each game played by touch, a few steps into its row's play: its screen a second after the third
+// step looks right as its first one does.
+TEST_P(GameLaterScreen, LooksRight) {
+    const GameRow& row = GetParam();
+    run.KeepChildGameData(nlohmann::json{{"home_group_index", row.cell.empty() ? 0 : GroupOf(row.cell)}}.dump());
+    Shoot("later-" + row.type, OpenFromHome(row) + row.begin + FirstSteps(row.play, 3) + "+1 quit\n", "300",
+          {"--seed", "1"}, 1920, 1080);
+    ExpectLooksRight();
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, GameLaterScreen, testing::ValuesIn(TouchedRows()),
                          [](const testing::TestParamInfo<GameRow>& info) { return info.param.type; });
 
 } // namespace

@@ -141,8 +141,10 @@ TEST(SourceTree, FollowsTheDeclaredLayers) {
     for (const char* expected : {"engine_core", "engine_ui", "foundation", "backend", "learning", "home", "devtools",
                                  "vorlex_app", "seams_playroom", "activities_frame", "games_quiz"})
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
-    // The playroom's room builds on the home, above the playroom's lower libraries.
-    EXPECT_EQ(layers::FindViolations(SOURCE_ROOT, libraries, {"playroom/room"}), std::vector<std::string>{});
+    // The playroom's room builds on the home, above the playroom's lower libraries, and so does the
+    // storybook library above the reader's text comparison.
+    EXPECT_EQ(layers::FindViolations(SOURCE_ROOT, libraries, {"playroom/room", "stories/books"}),
+              std::vector<std::string>{});
 
     std::ifstream readme(fs::path(SOURCE_ROOT) / "README.md");
     std::stringstream text;

@@ -99,10 +99,11 @@ const std::vector<Reviewed> kReviewed = {
      {{"games/runner/rocket_drive/RocketDriveScene.cpp", R"((File|Picture)\("[^"]*"\))"}},
      "Scenes/Games/RocketDrive/"},
     {"games/runner/rocket_drive/RDObjectBehaviour.cpp", "info_.image_uri"},
-    // The shooting gallery's pictures, each named whole in its scene.
-    {"games/runner/shooting_arrow/ShootingArrowScene.cpp",
+    // The shooting gallery's pictures, each named whole in its scene and the enemy's parts.
+    {"games/runner/shooting_arrow/ShootingSceneParts.cpp",
      "path",
-     {{"games/runner/shooting_arrow/ShootingArrowScene.cpp", R"("Scenes/Games/ShootingArrow/[^"]*")"}}},
+     {{"games/runner/shooting_arrow/ShootingArrowScene.cpp", R"("Scenes/Games/ShootingArrow/[^"]*")"},
+      {"games/runner/shooting_arrow/ShootingSceneParts.cpp", R"("Scenes/Games/ShootingArrow/[^"]*")"}}},
     // The shop's and the jetpack game's pictures, each named whole in its scene; the jetpack's
     // words' downloaded pictures.
     {"games/maze/shop/ShopScene.cpp", "path", {{"games/maze/shop/ShopScene.cpp", R"("Scenes/Games/Shop/[^"]*")"}}},
@@ -122,6 +123,12 @@ const std::vector<Reviewed> kReviewed = {
     {"games/maze/cooking/CookingScene.cpp",
      "path",
      {{"games/maze/cooking/CookingScene.cpp", R"("(UI|Scenes/Games/CookingGame)/[^"]*")"}}},
+    // The storybooks' pictures, each named whole in the library's scene and templates.
+    {"stories/books/BookTemplates.cpp",
+     "\"Scenes/Books/\" + name",
+     {{"stories/books/BookTemplates.cpp", R"(Picture\("[^"]*"\))"},
+      {"stories/books/BookScene.cpp", R"(Picture\("[^"]*"\))"}},
+     "Scenes/Books/"},
 };
 
 class SpriteNames : public testing::Test {

@@ -341,6 +341,18 @@ TEST_F(StandinCurriculumTest, ClassCodesAndAssignments) {
     EXPECT_EQ(Send("GET", "/api/assignment/student").status, 401);
 }
 
+// The school edition's random phonic words: the first `amount` words of the tag "easy", each
+// with its picture; an amount that is no whole number is refused.
+TEST_F(StandinCurriculumTest, ThePhonicTagGivesTheEasyWords) {
+    const Json two = Send("GET", "/api/phonic/tag?amount=2", childTokens[0]).json();
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0]["word"], "cat");
+    EXPECT_FALSE(two[0].value("img_uri", "").empty());
+    EXPECT_EQ(Send("GET", "/api/phonic/tag?amount=12", childTokens[0]).json().size(), 10u);
+    EXPECT_EQ(Send("GET", "/api/phonic/tag?amount=many", childTokens[0]).status, 400);
+    EXPECT_EQ(Send("GET", "/api/phonic/tag?amount=2").status, 401);
+}
+
 // One standard of two levels, the first with the dictionary's categories, the second without;
 // the search finds each word holding the text once, whichever tags list it.
 TEST_F(StandinCurriculumTest, TheSpeechLabServesItsStandardAndSearchesWords) {

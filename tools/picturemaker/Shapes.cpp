@@ -136,6 +136,27 @@ bool Help(Point p) {
     return hook || stem || InCircle(p, {0.0f, -0.52f}, 0.11f);
 }
 
+// A circling arrow, open at the top right, its head at the open end: do it again.
+bool Again(Point p) {
+    const bool gap = p.x > 0.0f && p.y > 0.0f && p.y > p.x * 0.4f;
+    const bool ring = InRing(p, {}, 0.32f, 0.52f) && !gap;
+    const Point head[3] = {{0.2f, 0.42f}, {0.62f, 0.05f}, {0.72f, 0.55f}};
+    return ring || InPolygon(p, head, 3);
+}
+
+// A cross of two bars: close.
+bool Close(Point p) {
+    return NearSegment(p, {-0.42f, -0.42f}, {0.42f, 0.42f}, 0.13f) ||
+           NearSegment(p, {-0.42f, 0.42f}, {0.42f, -0.42f}, 0.13f);
+}
+
+// Three dots in a row: something is on its way.
+bool Wait(Point p) {
+    for (const float x : {-0.4f, 0.0f, 0.4f})
+        if (InCircle(p, {x, 0.0f}, 0.13f)) return true;
+    return false;
+}
+
 const std::map<std::string, std::function<bool(Point)>>& Glyphs() {
     static const std::map<std::string, std::function<bool(Point)>> glyphs{
         {"back",
@@ -180,6 +201,9 @@ const std::map<std::string, std::function<bool(Point)>>& Glyphs() {
         {"board", Board},
         {"screen", Monitor},
         {"help", Help},
+        {"wait", Wait},
+        {"again", Again},
+        {"close", Close},
     };
     return glyphs;
 }

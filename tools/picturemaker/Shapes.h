@@ -18,8 +18,9 @@ bool InRoundedBox(Point p, Point centre, float hw, float hh, float radius);
 bool InPolygon(Point p, const Point* corners, int count);
 
 // The icons' glyphs: back, pause, home, play, star, coin, lock, microphone, speaker, the
-// pointing finger, the arrows left, right, up, down, and the home's buttons: menu, chat,
-// mail, book, camera, grid, board, screen and help. Whether p lies on the named glyph; false for an unknown name.
+// pointing finger, the arrows left, right, up, down, the home's buttons: menu, chat, mail,
+// book, camera, grid, board, screen and help, wait (three dots in a row), again (a circling
+// arrow) and close (a cross). Whether p lies on the named glyph; false for an unknown name.
 bool OnGlyph(const std::string& glyph, Point p);
 bool IsGlyph(const std::string& glyph);
 

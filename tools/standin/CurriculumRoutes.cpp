@@ -11,25 +11,15 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <mutex>
 #include <set>
 #include <string>
 
 namespace standin {
 namespace {
-
-// A whole number 0..2^31-1 of a query field; answers 400 otherwise.
-std::optional<std::size_t> Count(const httplib::Request& request, httplib::Response& response, const char* name) {
-    const std::string text = request.get_param_value(name);
-    std::size_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
-        value > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-        Reply::Error(response, 400, std::string(name) + " must be a whole number");
-        return std::nullopt;
-    }
-    return value;
-}
 
 // The element of a list whose "_id" is the id; null when none is.
 const Json* WithId(const Json& list, const std::string& id) {
@@ -46,6 +36,47 @@ std::vector<const Json*> Activities(const Json& units) {
         for (const Json& lesson : ListOf(unit, "lessons"))
             for (const Json& activity : ListOf(lesson, "activities")) found.push_back(&activity);
     return found;
+}
+
+// The storybooks' versions set by the control route, kept in the data folder as
+// {book id: updated_at}: the storybook answers (game type "ESL") carry them in place of
+// the content's, so that a test sees a book change on the server.
+constexpr const char* kBookGameType = "ESL";
+constexpr const char* kBookVersions = "book_versions.json";
+std::mutex bookVersionsMutex;
+
+Json BookVersions(const std::filesystem::path& dataFolder) {
+    const auto text = ReadWholeFile(dataFolder / kBookVersions);
+    Json versions = text ? Json::parse(*text, nullptr, false) : Json();
+    return versions.is_object() ? versions : Json::object();
+}
+
+// Every record of the answer whose "_id" has a version takes it as its updated_at.
+void ApplyBookVersions(Json& node, const Json& versions) {
+    if (node.is_array())
+        for (Json& item : node) ApplyBookVersions(item, versions);
+    if (!node.is_object()) return;
+    const auto id = node.find("_id");
+    if (id != node.end() && id->is_string() && node.contains("updated_at")) {
+        const auto version = versions.find(id->get<std::string>());
+        if (version != versions.end()) node["updated_at"] = *version;
+    }
+    for (auto& [key, value] : node.items())
+        if (value.is_structured()) ApplyBookVersions(value, versions);
+}
+
+std::string WithBookVersions(const std::string& type, std::string answer, const std::filesystem::path& dataFolder) {
+    if (type != kBookGameType) return answer;
+    Json versions;
+    {
+        std::lock_guard lock(bookVersionsMutex);
+        versions = BookVersions(dataFolder);
+    }
+    if (versions.empty()) return answer;
+    Json parsed = Json::parse(answer, nullptr, false);
+    if (parsed.is_discarded()) return answer;
+    ApplyBookVersions(parsed, versions);
+    return parsed.dump();
 }
 
 } // namespace
@@ -91,9 +122,9 @@ void Server::CurriculumRoutes() {
         auto units = load("learningpath", response);
         if (!units) return;
         if (!request.has_param("startIndex") && !request.has_param("length")) return Reply::Json(response, *units);
-        auto start = Count(request, response, "startIndex");
+        auto start = Reply::Count(request, response, "startIndex");
         if (!start) return;
-        auto length = Count(request, response, "length");
+        auto length = Reply::Count(request, response, "length");
         if (!length) return;
         Json slice = Json::array();
         for (std::size_t i = *start; i < units->size() && i - *start < *length; ++i) slice.push_back((*units)[i]);
@@ -186,6 +217,7 @@ void Server::CurriculumRoutes() {
         if (!text) return Reply::Error(response, 404, "no game " + *type + " " + *id);
         std::string game = content_.WithOrigin(*text);
         if (*type == "TRACING_BEZIER") game = WithBlueprintEdits(std::move(game));
+        game = WithBookVersions(*type, std::move(game), content_.DataFolder());
         response.set_content(std::move(game), "application/json");
     });
 
@@ -197,7 +229,32 @@ void Server::CurriculumRoutes() {
         auto file = ResolveInside(content_.Folder() / "games", *type + "/categories.json");
         auto text = file ? ReadWholeFile(*file) : std::nullopt;
         if (!text) return Reply::Error(response, 404, "no categories of " + *type);
-        response.set_content(content_.WithOrigin(*text), "application/json");
+        response.set_content(WithBookVersions(*type, content_.WithOrigin(*text), content_.DataFolder()),
+                             "application/json");
+    });
+
+    // The service side changes a storybook's version, {"_id": book id, "updated_at": text},
+    // behind the control token; the book and its category then answer with it.
+    http_->Post("/control/book_version", [this](const Request& request, Response& response) {
+        if (controlToken_.empty()) return Reply::Error(response, 404, "no control token was given");
+        if (request.get_header_value("Authorization") != controlToken_)
+            return Reply::Error(response, 401, "the control token does not match");
+        auto body = Reply::JsonObject(request, response);
+        if (!body) return;
+        const Json id = body->value("_id", Json());
+        const Json version = body->value("updated_at", Json());
+        if (!id.is_string() || !IsPlainName(id.get<std::string>()) || !version.is_string())
+            return Reply::Error(response, 400, "a book version needs a book _id and an updated_at text");
+        std::lock_guard lock(bookVersionsMutex);
+        Json versions = BookVersions(content_.DataFolder());
+        versions[id.get<std::string>()] = version;
+        const auto file = content_.DataFolder() / kBookVersions;
+        const auto written = std::filesystem::path(file).concat(".new");
+        std::ofstream(written, std::ios::binary | std::ios::trunc) << versions.dump();
+        std::error_code error;
+        std::filesystem::rename(written, file, error);
+        if (error) return Reply::Error(response, 500, "the book versions cannot be kept");
+        Reply::Json(response, Json{{"updated_at", version}});
     });
 
     // Each media address of ours mapped to the subtitles of the same name, when there are
@@ -241,7 +298,7 @@ void Server::CurriculumRoutes() {
         if (!Authorize(request, response, TokenKind::Child)) return;
         auto tag = Reply::Field(request, response, "tags");
         if (!tag) return;
-        auto amount = Count(request, response, "amount");
+        auto amount = Reply::Count(request, response, "amount");
         if (!amount) return;
         auto sets = speechLab("words.json", response);
         if (!sets) return;
@@ -264,7 +321,7 @@ void Server::CurriculumRoutes() {
         if (!standard) return;
         auto level = Reply::Field(request, response, "level_id");
         if (!level) return;
-        auto amount = Count(request, response, "amount");
+        auto amount = Reply::Count(request, response, "amount");
         if (!amount) return;
         const std::string category = request.get_param_value("category_id");
         auto standards = speechLab("standards.json", response);

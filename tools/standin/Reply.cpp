@@ -2,6 +2,10 @@
 
 #include "engine/json/JsonUtility.h"
 
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
 namespace standin::Reply {
 
 void Json(httplib::Response& response, const standin::Json& body, int status) {
@@ -48,6 +52,18 @@ std::optional<std::string> Field(const httplib::Request& request, httplib::Respo
     std::string value = request.get_param_value(name.c_str());
     if (value.empty()) {
         Error(response, 400, "missing " + name);
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::size_t> Count(const httplib::Request& request, httplib::Response& response, const char* name) {
+    const std::string text = request.get_param_value(name);
+    std::size_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
+        value > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+        Error(response, 400, std::string(name) + " must be a whole number");
         return std::nullopt;
     }
     return value;

@@ -3,6 +3,7 @@
 
 #include <httplib.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -25,5 +26,8 @@ std::optional<std::string> Field(const httplib::Request& request, httplib::Respo
 // otherwise answers 400 and gives nothing.
 std::optional<std::string> FormField(const httplib::Request& request, httplib::Response& response,
                                      const std::string& name);
+
+// A whole number 0..2^31-1 of a query field; answers 400 otherwise.
+std::optional<std::size_t> Count(const httplib::Request& request, httplib::Response& response, const char* name);
 
 } // namespace standin::Reply

@@ -1,4 +1,4 @@
-// The speech lab's class codes and the school edition's assignments, from
+// The speech lab's class codes, the school edition's assignments and its random phonic words, from
 // games/SPEECHLAB/school.json ("codes": code to word tag, "assignments", "groups" by id) over the
 // words of games/SPEECHLAB/words.json. The school routes take the child's token as the school
 // user's session.
@@ -40,6 +40,16 @@ void Server::SchoolRoutes() {
             return;
         }
         Reply::Json(response, sets[codes[*code].get<std::string>()]);
+    });
+    // Random phonic words of the school edition: the first `amount` words of the tag "easy".
+    http_->Get("/api/phonic/tag", [this, load](const Request& request, Response& response) {
+        if (!Authorize(request, response, TokenKind::Child)) return;
+        auto amount = Reply::Count(request, response, "amount");
+        if (!amount) return;
+        Json words = Json::array();
+        for (const Json& word : load("words.json").value("easy", Json::array()))
+            if (words.size() < *amount) words.push_back(word);
+        Reply::Json(response, words);
     });
     http_->Get(R"(/api/assignment/([a-z]*))", [this, load](const Request& request, Response& response) {
         if (!Authorize(request, response, TokenKind::Child)) return;

@@ -13,12 +13,14 @@
 
 #include "foundation/ui/UiBuild.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -61,10 +63,14 @@ void Build(engine::Scene) {
     PictureAnswerScene::BuildEffects();
     engine::Canvas* canvas = QuorUI::MakeCanvas("TapStoryCanvas", kLayout, 0);
     engine::Transform* root = canvas->transform();
+    // Both grounds stand on the story's own ground of ours until their pictures come.
+    const auto ground = engine::Resources::Load<engine::Sprite>("Backgrounds/TapStory");
     engine::Image* cover = QuorUI::MakeImage("CoverBackground", root, QuorUI::Fill());
+    cover->sprite(ground);
     cover->raycastTarget(false);
     cover->gameObject()->SetActive(false);
     engine::Image* page = QuorUI::MakeImage("MainBackground", root, QuorUI::Fill());
+    page->sprite(ground);
     page->raycastTarget(false);
     page->gameObject()->SetActive(false);
     auto* manager = canvas->gameObject()->AddComponent<TapStory::TapStoryManager>();

@@ -28,7 +28,9 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/OwnerBound.h"
 #include "engine/core/Transform.h"
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/files/Resources.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Texture2D.h"
@@ -102,6 +104,25 @@ constexpr const char* kBackgroundFolder = "Scenes/Games/VorlexTour/Backgrounds/"
 constexpr std::array<const char*, 2> kBackgrounds = {"street", "park"};
 inline constexpr const char* kPuff = "Tour/SmokePuff";
 inline constexpr const char* kStarTemplate = "Tour/Star";
+// A star not yet earned: the lit star's picture, greyed.
+constexpr engine::Color kUnlitStar{0.55f, 0.55f, 0.6f, 1.0f};
+
+std::shared_ptr<engine::Sprite> Picture(const char* name) { return engine::Resources::Load<engine::Sprite>(name); }
+
+// An image and a button of the canvas drawn as the picture.
+engine::Image* Drawn(const std::string& name, engine::Transform* parent, const QuorUI::RectLayout& layout,
+                     std::shared_ptr<engine::Sprite> picture) {
+    engine::Image* image = QuorUI::MakeImage(name, parent, layout);
+    image->sprite(std::move(picture));
+    return image;
+}
+
+engine::Button* DrawnButton(const std::string& name, engine::Transform* parent, const QuorUI::RectLayout& layout,
+                            std::shared_ptr<engine::Sprite> picture) {
+    engine::Button* button = QuorUI::MakeButton(name, parent, layout);
+    button->image()->sprite(std::move(picture));
+    return button;
+}
 
 // The parameters of a town character's animator.
 std::shared_ptr<engine::AnimatorController> CharacterController() {
@@ -200,9 +221,10 @@ void BuildQuestItem(engine::GameObject* button) {
     rect->sizeDelta(kQuest.size);
     auto* item = button->AddComponent<QuestItem>();
     item->_background = button->AddComponent<engine::Image>();
+    item->_background->sprite(Picture("UI/Panels/Round"));
     item->_button = button->AddComponent<engine::Button>();
-    item->_icon = QuorUI::MakeImage("Icon", button->transform(), QuorUI::Fill());
-    item->_lock = QuorUI::MakeImage("Lock", button->transform(), kQuestLock);
+    item->_icon = Drawn("Icon", button->transform(), QuorUI::Fill(), Picture("UI/Icons/play"));
+    item->_lock = Drawn("Lock", button->transform(), kQuestLock, Picture("UI/Icons/lock"));
 }
 
 void BuildCard(engine::GameObject* card) {
@@ -249,12 +271,12 @@ void BuildStreet(engine::GameObject& pira) {
 // The popup of the section's stars at the start and the end of a quest.
 MissionItemPopup* BuildMissionPopup(engine::Transform* root) {
     auto* popup = QuorUI::MakeWith<MissionItemPopup>("MissionPopup", root, kPopup);
-    QuorUI::MakeImage("Background", popup->transform(), QuorUI::Fill());
+    Drawn("Background", popup->transform(), QuorUI::Fill(), Picture("UI/Panels/Card"));
     popup->_label = QuorUI::MakeText("Title", popup->transform(), kPopupTitle);
-    popup->_playButton = QuorUI::MakeButton("Play", popup->transform(), kPopupPlay);
+    popup->_playButton = DrawnButton("Play", popup->transform(), kPopupPlay, Picture("UI/Icons/play"));
     engine::RectTransform* lockHolder = QuorUI::MakeRect("LockHolder", popup->transform(), kPopupLock);
-    popup->_statusImages = {QuorUI::MakeImage("Lock", lockHolder, QuorUI::Fill()),
-                            QuorUI::MakeImage("Done", popup->transform(), kPopupLock)};
+    popup->_statusImages = {Drawn("Lock", lockHolder, QuorUI::Fill(), Picture("UI/Icons/lock")),
+                            Drawn("Done", popup->transform(), kPopupLock, Picture("UI/Icons/star"))};
     engine::RectTransform* stars = QuorUI::MakeRect("Stars", popup->transform(), kPopupStars);
     stars->gameObject()->AddComponent<engine::HorizontalLayoutGroup>()->spacing(kStarSpacing);
     popup->_starParent = stars;
@@ -308,8 +330,10 @@ void RegisterTemplates() {
     engine::ObjectTemplate::FindOrRegister(kStarTemplate, [] {
         engine::GameObject* star = engine::GameObject::Create("Star");
         star->AddComponent<engine::RectTransform>()->sizeDelta(kStar.size);
-        star->AddComponent<engine::Image>();
-        QuorUI::MakeImage("Lit", star->transform(), QuorUI::Fill());
+        auto* unlit = star->AddComponent<engine::Image>();
+        unlit->sprite(Picture("UI/Icons/star"));
+        unlit->color(kUnlitStar);
+        Drawn("Lit", star->transform(), QuorUI::Fill(), Picture("UI/Icons/star"));
         return star;
     });
     engine::ObjectTemplate::FindOrRegister(kPuff, [] {
@@ -359,7 +383,7 @@ void BuildTown(engine::Scene) {
     bubble->_message = QuorUI::MakeText("Message", bubble->transform(), kBubbleText);
     SttButton* microphone = SpeakButtonTemplates::MakeSttButton("SpeakButton", root, kMicrophone);
     auto* result = QuorUI::MakeWith<ResultPanelTour>("ResultPanel", root, kResult);
-    QuorUI::MakeImage("Background", result->transform(), QuorUI::Fill());
+    Drawn("Background", result->transform(), QuorUI::Fill(), Picture("UI/Panels/Card"));
     QuorUI::MakeText("Text", result->transform(), kResultText)->text("Well done!");
 
     engine::GameObject* panelObject = QuorUI::MakeRect("TalkingPanel", root, QuorUI::Fill())->gameObject();
@@ -376,7 +400,7 @@ void BuildTown(engine::Scene) {
     panel->_rightAnswerClip = NamedClip("Correct");
     panel->_wrongAnswerClip = NamedClip("Wrong");
     panel->_gameWinClip = NamedClip("SoundSuccess");
-    engine::Button* exit = QuorUI::MakeButton("Exit", root, kExit);
+    engine::Button* exit = DrawnButton("Exit", root, kExit, Picture("UI/Icons/back"));
     exit->onClick().AddListener(panel, [panel] { panel->ExitFromChat(); });
 
     // The activity starts once every scene object is there.
@@ -403,10 +427,10 @@ void BuildOffice(engine::Scene) {
     missions->missionParent = sections;
     missions->tempMissionItem = engine::ObjectTemplate::Find(kMissionItem);
     missions->scrollbar = QuorUI::MakeWith<engine::Scrollbar>("Scrollbar", root, kScroll);
-    QuorUI::MakeButton("Menu", root, kMenuButton)->onClick().AddListener(missions, [missions] {
+    DrawnButton("Menu", root, kMenuButton, Picture("UI/Icons/back"))->onClick().AddListener(missions, [missions] {
         missions->BacktoMenu();
     });
-    QuorUI::MakeButton("Reset", root, kResetButton)->onClick().AddListener(missions, [missions] {
+    DrawnButton("Reset", root, kResetButton, Picture("UI/Icons/again"))->onClick().AddListener(missions, [missions] {
         missions->ResetData();
     });
     missions->quests = AddQuests(*engine::GameObject::Create("Quests"));

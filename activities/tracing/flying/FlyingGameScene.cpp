@@ -9,6 +9,7 @@
 
 #include "activities/tracing/ModuleOf.h"
 #include "activities/tracing/PresetSounds.h"
+#include "activities/tracing/Sparkles.h"
 
 #include "activities/frame/CardGameScene.h"
 
@@ -100,10 +101,7 @@ engine::Image* Plain(const std::string& name, engine::Transform* parent, const Q
 }
 
 engine::ParticleSystem* Burst(const std::string& name, engine::Transform* parent, bool loop) {
-    auto* effect = QuorUI::MakeRect(name, parent, kItemSize)->gameObject()->AddComponent<engine::ParticleSystem>();
-    effect->main().playOnAwake = false;
-    effect->main().loop = loop;
-    return effect;
+    return Sparkles::Add(*QuorUI::MakeRect(name, parent, kItemSize)->gameObject(), loop);
 }
 
 engine::AnimatorStateTransition On(const char* destination, const char* trigger) {

@@ -126,6 +126,7 @@ void BuildCelebration(engine::Transform* root, EasySpellingGameManager& manager)
     static const auto shown = SpellingParts::TwoStates("CorrectPanel", EasySpellingGameManager::CorrectPanelAnimateShow,
                                                        engine::AnimatorControllerParameterType::Bool, "Show");
     manager.correctAnimator->runtimeAnimatorController(shown);
+    SpellingParts::ShownOnlyIn(*manager.correctAnimator, "Show");
     manager.correctImage = QuorUI::MakeImage("Picture", panel->rectTransform(), kCelebrationPicture);
     manager.correctImage->raycastTarget(false);
     manager.correctText = QuorUI::MakeText("Word", panel->rectTransform(), kCelebrationText, "");

@@ -10,6 +10,7 @@
 #include "activities/tracing/spelling/SpellingParts.h"
 
 #include "activities/tracing/PresetSounds.h"
+#include "activities/tracing/Sparkles.h"
 
 #include "activities/frame/CardGameScene.h"
 
@@ -106,7 +107,7 @@ engine::GameObject* BuildSlot() {
     slot->image = image;
     slot->text = Letter(image->rectTransform());
     slot->imageMissingColor = kMissing;
-    slot->particle = engine::GameObject::Create("Particle")->AddComponent<engine::ParticleSystem>();
+    slot->particle = Sparkles::Add(*engine::GameObject::Create("Particle"));
     slot->particle->transform()->SetParent(object->transform(), false);
     slot->correctSfx = PresetSounds::Silence("spelling2_correct");
     return object;
@@ -189,7 +190,7 @@ SPL2UIManager* BuildCanvas(engine::GameObject* root, SPL2GameManager& manager) {
     block->color(kClear);
     block->gameObject()->SetActive(false);
     ui->blockPanel = block->gameObject();
-    ui->centerParticle = engine::GameObject::Create("CenterParticle")->AddComponent<engine::ParticleSystem>();
+    ui->centerParticle = Sparkles::Add(*engine::GameObject::Create("CenterParticle"));
     ui->centerParticle->transform()->SetParent(layer, false);
     return ui;
 }

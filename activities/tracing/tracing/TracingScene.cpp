@@ -5,6 +5,7 @@
 #include "activities/tracing/tracing/TracingToolsSetting.h"
 
 #include "activities/tracing/ModuleOf.h"
+#include "activities/tracing/Sparkles.h"
 
 #include "activities/frame/CardGameScene.h"
 
@@ -176,7 +177,7 @@ void BuildPictures() {
     engine::GameObject* finish = engine::GameObject::Create("FinishImage");
     finish->AddComponent<engine::SpriteRenderer>();
     finish->transform()->localScale({0.0f, 0.0f, 0.0f});
-    engine::GameObject::Create("FinishParticle")->AddComponent<engine::ParticleSystem>();
+    Sparkles::Add(*engine::GameObject::Create("FinishParticle"));
 }
 
 engine::ObjectTemplate FingerHint() { return engine::ObjectTemplate::FindOrRegister(kFingerTemplate, BuildFinger); }

@@ -1,4 +1,6 @@
 #include "games/maze/arrow_path/SPUIGameManager.h"
+#include "games/maze/arrow_path/MGGridMananger.h"
+#include "games/maze/arrow_path/MGMoveManager.h"
 #include "games/maze/arrow_path/SPGameManager.h"
 #include "games/maze/arrow_path/SpButtons.h"
 #include "games/maze/arrow_path/SpPanels.h"
@@ -43,8 +45,15 @@ void SPUIGameManager::ShowPanelClick() {
     button->onClick().AddListener(this, [this, maze] {
         DisablePopUpItemCollectRound();
         if (!map) return;
-        if (maze) map->MazeGameStart();
-        else map->GameStart();
+        if (!maze) return map->GameStart();
+        // The grid path game has the move button and the pieces in place of the arrows.
+        if (buttonManager) buttonManager->gameObject()->SetActive(false);
+        if (unit) {
+            Show(unit->uiButtonMove, false);
+            Show(unit->uitextStack, false);
+        }
+        Show(buttonMoveMazeGame, true);
+        map->MazeGameStart();
     });
 }
 
@@ -89,6 +98,15 @@ void SPUIGameManager::CheckEndCondition() {
         if (collectRound) collectRound->SetItemNewRound();
         Show(showCollectItem, false);
         if (showItem) showItem->gameObject()->SetActive(false);
+        if (manager && manager->GetGameControl() == SPControl::MAZE) {
+            // The grid path game draws its own next board.
+            if (moveMazeGame) moveMazeGame->ResetValue();
+            if (mapMaze) {
+                mapMaze->ResetObject();
+                mapMaze->GameStart();
+            }
+            return;
+        }
         if (unit) {
             unit->gameObject()->SetActive(false);
             unit->ResetPosAll();
@@ -138,6 +156,10 @@ void SPUIGameManager::EndCondition() {
             Show(unit->uiButtonArrow, false);
             Show(unit->uiButtonMove, false);
             Show(unit->uitextStack, false);
+        }
+        if (manager && manager->GetGameControl() == SPControl::MAZE) {
+            Show(buttonMoveMazeGame, false);
+            Show(pathsMazeGame, false);
         }
         if (buttonManager) buttonManager->gameObject()->SetActive(false);
         if (sounds) sounds->PauseAllMusic();

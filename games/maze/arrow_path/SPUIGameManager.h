@@ -15,6 +15,8 @@ class Text;
 namespace ArrowPath {
 
 class CollectRound;
+class MGGridMananger;
+class MGMoveManager;
 class SPGameManager;
 class SPItemManager;
 class SpButtonManager;
@@ -51,6 +53,10 @@ public:
     engine::Ref<engine::Text> textArrowsCount;
     engine::Ref<Unit> unit;
     engine::Ref<TileMap> map;
+    engine::Ref<MGGridMananger> mapMaze;     // the grid path game's board (control "MAZE")
+    engine::Ref<MGMoveManager> moveMazeGame; // its move button
+    engine::Ref<engine::GameObject> buttonMoveMazeGame;
+    engine::Ref<engine::GameObject> pathsMazeGame;
 
     int CurrentArrowsNum() const { return currentArrowsNum_; }
     int Round() const { return round_; }

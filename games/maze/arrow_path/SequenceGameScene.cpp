@@ -2,6 +2,10 @@
 
 #include "games/maze/arrow_path/BoardPieces.h"
 #include "games/maze/arrow_path/CheckGroundManager.h"
+#include "games/maze/arrow_path/MGGridMananger.h"
+#include "games/maze/arrow_path/MGMoveManager.h"
+#include "games/maze/arrow_path/MGPathBoxDrag.h"
+#include "games/maze/arrow_path/SPHandTutorial.h"
 #include "games/maze/arrow_path/SPGameActivity.h"
 #include "games/maze/arrow_path/SPGameManager.h"
 #include "games/maze/arrow_path/SPUIGameManager.h"
@@ -28,6 +32,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/SortingLayer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/media/AnimatorController.h"
@@ -44,6 +49,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -100,6 +106,18 @@ constexpr int kGroundOrder = -2000;
 constexpr int kMarkerOrder = -1500;
 constexpr float kMarkerScale = 0.3f;
 constexpr float kCameraDistance = 10.0f;
+
+// The grid path game: its palette of pieces in a column left of the board, the move button.
+constexpr int kPieceOrder = -1200;
+constexpr float kPaletteTop = 3.2f;
+constexpr float kPaletteStep = 1.0f;
+constexpr float kPaletteY = 0.0f;
+constexpr float kPieceBox = 0.9f;
+constexpr float kArmWidth = 0.3f;
+constexpr QuorUI::RectLayout kMove = QuorUI::At({520.0f, -300.0f}, {180.0f, 80.0f});
+constexpr engine::Color kPieceColour{0.85f, 0.7f, 0.5f, 1.0f};
+constexpr engine::Color kTrackColour{0.45f, 0.3f, 0.2f, 1.0f};
+constexpr engine::Color kHighlightColour{1.0f, 0.9f, 0.3f, 0.5f};
 
 constexpr engine::Color kPanelColour{0.98f, 0.95f, 0.85f, 1.0f};
 constexpr engine::Color kButtonColour{0.45f, 0.65f, 0.95f, 1.0f};
@@ -494,6 +512,55 @@ SpButtonManager* BuildArrows(Screen& screen) {
 
 } // namespace
 
+// Which sides of a path piece are open: up, down, left, right.
+struct PieceLook {
+    Pathtype type;
+    bool up, down, left, right;
+};
+constexpr std::array<PieceLook, 6> kPieces{{{Pathtype::UpDown, true, true, false, false},
+                                            {Pathtype::UpRight, true, false, false, true},
+                                            {Pathtype::UpLeft, true, false, true, false},
+                                            {Pathtype::LeftRight, false, false, true, true},
+                                            {Pathtype::DownRight, false, true, false, true},
+                                            {Pathtype::DownLeft, false, true, true, false}}};
+
+std::string PieceName(Pathtype type) { return std::string("Path") + std::string(engine::EnumName(type)); }
+
+// A path piece: a square tile with a track from its middle to each open side, and its highlights.
+engine::GameObject* BuildPathPiece(const PieceLook& look) {
+    engine::GameObject* root = Sprite(PieceName(look.type), nullptr, Picture(kMarker), kPieceOrder, kPieceColour);
+    root->SetActive(false);
+    root->transform()->localScale({kPieceBox, kPieceBox, 1.0f});
+    Box(root, 1.0f);
+    engine::GameObject* middle = Sprite("Track", root->transform(), Picture(kMarker), kPieceOrder + 1, kTrackColour);
+    middle->transform()->localScale({kArmWidth, kArmWidth, 1.0f});
+    const struct {
+        bool open;
+        engine::Vector3 at;
+        engine::Vector3 size;
+    } arms[] = {{look.up, {0.0f, 0.25f, 0.0f}, {kArmWidth, 0.5f, 1.0f}},
+                {look.down, {0.0f, -0.25f, 0.0f}, {kArmWidth, 0.5f, 1.0f}},
+                {look.left, {-0.25f, 0.0f, 0.0f}, {0.5f, kArmWidth, 1.0f}},
+                {look.right, {0.25f, 0.0f, 0.0f}, {0.5f, kArmWidth, 1.0f}}};
+    for (const auto& arm : arms) {
+        if (!arm.open) continue;
+        engine::GameObject* track = Sprite("Track", root->transform(), Picture(kMarker), kPieceOrder + 1, kTrackColour);
+        track->transform()->localPosition(arm.at);
+        track->transform()->localScale(arm.size);
+    }
+    auto* piece = root->AddComponent<MGPathBoxDrag>();
+    piece->objectPathType = look.type;
+    piece->pieceTemplate = engine::ObjectTemplate::Find(TemplateName(PieceName(look.type)));
+    engine::GameObject* glow =
+        Sprite("HighLight", root->transform(), Picture(kMarker), kPieceOrder - 1, kHighlightColour);
+    glow->transform()->localScale({1.2f, 1.2f, 1.0f});
+    piece->highLight = Hidden(glow);
+    engine::GameObject* under =
+        Sprite("GroundHighLight", root->transform(), Picture(kMarker), kGroundOrder + 1, kHighlightColour);
+    piece->groundHighLight = Hidden(under);
+    return root;
+}
+
 void RegisterTemplates() {
     engine::ObjectTemplate::FindOrRegister(TemplateName("Dovo"),
                                            [] { return BuildVehicle<SpPlayerDovo>(SQTheme::Forest); });
@@ -517,6 +584,87 @@ void RegisterTemplates() {
     engine::ObjectTemplate::FindOrRegister(TemplateName("ItemBackground"), &BuildEntryBackground);
     engine::ObjectTemplate::FindOrRegister(TemplateName("ItemImage"), &BuildEntryPicture);
     engine::ObjectTemplate::FindOrRegister(TemplateName("Direction"), &BuildDirection);
+    for (const PieceLook& look : kPieces)
+        engine::ObjectTemplate::FindOrRegister(TemplateName(PieceName(look.type)),
+                                               [&look] { return BuildPathPiece(look); });
+}
+
+// The held piece is drawn on the layer "UI", above the board; the placed one on "BackGround",
+// which, not being a layer of its own, draws as "Default".
+void EnsureHeldLayer() {
+    std::vector<std::string> layers = engine::SortingLayer::layers();
+    if (std::find(layers.begin(), layers.end(), MGPathBoxDrag::kHeldLayer) != layers.end()) return;
+    layers.emplace_back(MGPathBoxDrag::kHeldLayer);
+    engine::SortingLayer::SetLayers(std::move(layers));
+}
+
+// The grid path game of the control "MAZE": the board's object under `mazeGame`, the palettes
+// of the forest and the desert, the hand, the character's holder, the probe, the goal marker
+// with the move manager, and the move button.
+void BuildMazeGame(engine::GameObject& game, TileMap& map, SPUIGameManager& ui, Screen& screen,
+                   SPObstacleManager& obstacles, SPItemManager& items) {
+    EnsureHeldLayer();
+    engine::GameObject* maze = engine::GameObject::Create("MazeGame");
+    maze->SetActive(false);
+    maze->transform()->SetParent(game.transform(), false);
+    map.mazeGame = maze;
+    auto* grid = maze->AddComponent<MGGridMananger>();
+    grid->manager = map.manager;
+    grid->ui = &ui;
+    grid->map = &map;
+    grid->obstacles = &obstacles;
+    grid->items = &items;
+    grid->tempMap = map.tempMap;
+    // The character's tile and the goal are ground a piece of the character may drive onto.
+    grid->tileTypes = {{{"ground", true, 1.0f}, Piece("Ground")},
+                       {{"obstacle", false, 1.0f}, Piece("Ground")},
+                       {{"character", true, 1.0f}, Piece("Ground")},
+                       {{"goal", true, 1.0f}, Piece("Ground")}};
+    engine::GameObject* palettes = engine::GameObject::Create("BoxPaths");
+    palettes->transform()->SetParent(maze->transform(), false);
+    palettes->transform()->position({0.0f, kPaletteY, 0.0f});
+    map.boxPaths = palettes;
+    for (auto [name, slot] : {std::pair{"BoxPathsForest", &MGGridMananger::BoxPathsForest},
+                              std::pair{"BoxPathsDesert", &MGGridMananger::BoxPathsDesert}}) {
+        engine::GameObject* palette = engine::GameObject::Create(name);
+        palette->transform()->SetParent(palettes->transform(), false);
+        for (std::size_t i = 0; i < kPieces.size(); ++i) {
+            engine::GameObject* piece = engine::Object::Instantiate(
+                engine::ObjectTemplate::Find(TemplateName(PieceName(kPieces[i].type))), palette->transform());
+            piece->name(PieceName(kPieces[i].type));
+            piece->transform()->localPosition({0.0f, kPaletteTop - kPaletteStep * static_cast<float>(i), 0.0f});
+            piece->GetComponent<MGPathBoxDrag>()->grid = grid;
+            piece->SetActive(true);
+        }
+        (grid->*slot) = Hidden(palette);
+    }
+    engine::GameObject* handObject = engine::GameObject::Create("HandTutorial");
+    handObject->transform()->SetParent(maze->transform(), false);
+    auto* hand = handObject->AddComponent<SPHandTutorial>();
+    engine::GameObject* finger = Sprite("Hand", handObject->transform(), Picture("UI/Icons/down"), kPieceOrder + 10);
+    finger->transform()->localScale({0.6f, 0.6f, 1.0f});
+    hand->hand = Hidden(finger);
+    grid->uiHand = hand;
+    engine::GameObject* holder = engine::GameObject::Create("MazePlayer");
+    holder->transform()->SetParent(maze->transform(), false);
+    auto* player = holder->AddComponent<MGPlayer>();
+    grid->player = player;
+    engine::GameObject* probe = engine::GameObject::Create("TempPlayer");
+    probe->transform()->SetParent(maze->transform(), false);
+    engine::GameObject* goal = Sprite("GoalPoint", maze->transform(), Picture(kMarker), kMarkerOrder, kMarkerColour);
+    goal->transform()->localScale({kMarkerScale * 3.0f, kMarkerScale * 3.0f, 1.0f});
+    grid->goalPointObject = goal;
+    auto* move = goal->AddComponent<MGMoveManager>();
+    move->player = player;
+    move->TempPlayer = probe;
+    move->grid = grid;
+    move->ui = &ui;
+    ui.mapMaze = grid;
+    ui.moveMazeGame = move;
+    engine::Button* button = TextButton("MoveButton", screen.root, kMove, "Go");
+    button->onClick().AddListener(move, [move] { move->Move(); });
+    ui.buttonMoveMazeGame = Hidden(button->gameObject());
+    ui.pathsMazeGame = palettes;
 }
 
 void Build(engine::Scene) {
@@ -676,6 +824,7 @@ void Build(engine::Scene) {
     ui->buttonManager = buttons;
     ui->unit = unit;
     ui->map = map;
+    BuildMazeGame(*game, *map, *ui, screen, *obstacles, *items);
     game->SetActive(true);
 
     ActivitySceneParts::AddHomeSkip(root, kSkip, kSkipAt);

@@ -38,9 +38,14 @@ float SPNode::DistanceTo(const SPNode& other) const {
 
 std::optional<BoardLayout> DrawBoard(std::int32_t sizeX, std::int32_t sizeY, std::int32_t maxObstacle,
                                      engine::RandomGenerator& random) {
-    BoardLayout board{MakeGrid(sizeX, sizeY), MakeGrid(sizeX, sizeY), {}, {}, {}};
     const int count = random.Range(maxObstacle - 1, maxObstacle + 1);
-    for (int i = 0; i < count; ++i) {
+    return DrawBoardWithObstacles(sizeX, sizeY, count, random);
+}
+
+std::optional<BoardLayout> DrawBoardWithObstacles(std::int32_t sizeX, std::int32_t sizeY, std::int32_t obstacles,
+                                                  engine::RandomGenerator& random) {
+    BoardLayout board{MakeGrid(sizeX, sizeY), MakeGrid(sizeX, sizeY), {}, {}, {}};
+    for (int i = 0; i < obstacles; ++i) {
         const std::optional<engine::Vector2Int> tile = DrawFree(board.tileArea, random);
         if (!tile) return std::nullopt;
         At(board.tileArea, *tile) = 1;

@@ -49,6 +49,9 @@ struct BoardLayout {
 // still free, so a draw always ends; none when the board leaves no room for a placement.
 std::optional<BoardLayout> DrawBoard(std::int32_t sizeX, std::int32_t sizeY, std::int32_t maxObstacle,
                                      engine::RandomGenerator& random);
+// The same with exactly `obstacles` obstacles (the grid path game's boards).
+std::optional<BoardLayout> DrawBoardWithObstacles(std::int32_t sizeX, std::int32_t sizeY, std::int32_t obstacles,
+                                                  engine::RandomGenerator& random);
 
 // The search graph of a board: one node a tile, each with its neighbours left, right, down and
 // up (those on the board). Obstacles stay in the graph; their cost shuts them.

@@ -1,6 +1,7 @@
 #include "games/maze/arrow_path/TileMap.h"
 #include "games/maze/arrow_path/BoardPieces.h"
 #include "games/maze/arrow_path/CheckGroundManager.h"
+#include "games/maze/arrow_path/MGGridMananger.h"
 #include "games/maze/arrow_path/SPGameManager.h"
 #include "games/maze/arrow_path/SPUIGameManager.h"
 #include "games/maze/arrow_path/Unit.h"
@@ -214,7 +215,11 @@ void TileMap::ResetObject() {
 void TileMap::MazeGameStart() {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->StopAllSound();
     TtsManager::Instance()->Stop();
-    if (mazeGame) mazeGame->SetActive(true);
+    if (!mazeGame) return;
+    auto* grid = mazeGame->GetComponentInChildren<MGGridMananger>(true);
+    if (grid) grid->SetWidthHeight(mapSizeX_, mapSizeY_);
+    mazeGame->SetActive(true);
+    if (grid) grid->GameStart();
 }
 
 } // namespace ArrowPath

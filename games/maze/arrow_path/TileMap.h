@@ -63,9 +63,9 @@ public:
     engine::Ref<SPItemManager> items;
     engine::Ref<engine::SpriteRenderer> tempMap;
     engine::Ref<engine::Camera> cameraObj;
-    std::vector<TileVisual> tileTypes;   // 0 ground, 1 obstacle
-    std::vector<MapBackGround> mapTheme; // indexed by theme
-    engine::Ref<engine::GameObject> mazeGame;
+    std::vector<TileVisual> tileTypes;        // 0 ground, 1 obstacle
+    std::vector<MapBackGround> mapTheme;      // indexed by theme
+    engine::Ref<engine::GameObject> mazeGame; // holds the grid path game's board (MGGridMananger)
     engine::Ref<engine::GameObject> boxPaths;
     ModeSetting easyMode{4, 3, 2, 10, 0.0f, 3.6f};
     ModeSetting normalMode{5, 4, 4, 10, 0.5f, 3.6f};
@@ -113,11 +113,12 @@ public:
     bool CheckEvenOddX() const { return mapSizeX_ % 2 == 0; }
     bool CheckEvenOddY() const { return mapSizeY_ % 2 == 0; }
     bool IsObstacle(std::int32_t x, std::int32_t y) const;
+    // A ground picture of the theme, drawn at random.
+    std::shared_ptr<engine::Sprite> GetSpriteMap() const;
 
 private:
     void RandomPlayer(engine::Vector2Int tile);
     void GenerateMapVisual();
-    std::shared_ptr<engine::Sprite> GetSpriteMap() const;
     const MapBackGround* Theme() const;
 
     std::int32_t mapSizeX_ = 0;

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Canvas;
+class GameObject;
 class CanvasGroup;
 class Image;
 class RectTransform;
@@ -22,7 +23,8 @@ class Drop;
 // A picture the child drags: a table item (which leaves a copy in its place),
 // an ingredient lying in the microwave, or a dish. It moves by the pointer's
 // delta in canvas units; let go outside any zone, a table item goes, an
-// ingredient taken out of the microwave goes, and a dish returns.
+// ingredient taken out of the microwave goes, and a dish returns. Held 60 to
+// 150 units from the bin, it opens the bin.
 class Drag : public engine::MonoBehaviour,
              public engine::IBeginDragHandler,
              public engine::IDragHandler,
@@ -40,10 +42,19 @@ public:
     engine::Ref<engine::Transform> dragGroup;
     // Where it was dropped, if on a zone, during this drag.
     engine::Ref<Drop> droppedOn;
+    engine::Ref<engine::GameObject> binObj; // found by its tag when the component starts
+
+    static constexpr float kBinNear = 60.0f;
+    static constexpr float kBinFar = 150.0f;
+    // Whether the bin opens for an object that far from it.
+    static bool BinOpens(float distance) { return distance >= kBinNear && distance <= kBinFar; }
 
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
+
+protected:
+    void Start() override;
 
 private:
     engine::Ref<engine::Transform> from_;
@@ -56,6 +67,7 @@ public:
     enum class Zone { Microwave, Character, Bin };
     Zone zone = Zone::Microwave;
     engine::Ref<engine::Transform> pointDrop;
+    engine::Ref<CookingGameManager> manager;
 
     void OnDrop(engine::PointerEventData& eventData) override;
 };

@@ -29,6 +29,8 @@ std::optional<float> ReadDecimal(const std::string& text) {
     return value;
 }
 
+float CookingGameData::MusicVolume() const { return ReadDecimal(bgm_volume).value_or(1.0f); }
+
 std::optional<std::string> Unplayable(const CookingGameData& set) {
     if (set.bg_uri.empty()) return std::string("Please enter your wall image.");
     if (set.table_uri.empty()) return std::string("Please enter your table image.");

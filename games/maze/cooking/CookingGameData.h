@@ -61,6 +61,8 @@ struct CookingGameData {
 
     // The introduction, the music, the wall, the table and the microwave, empties left out.
     std::vector<std::string> GetURI() const;
+    // The music's volume: `bgm_volume` read as a decimal number, 1 when it is none.
+    float MusicVolume() const;
 };
 ENGINE_JSON(CookingGameData, music_intro_uri, tts_message, voice_name, bgm_uri, bgm_volume, bg_uri, table_uri,
             microwave_uri, item_infos, recipe_infos, decorate_images)

@@ -1,5 +1,8 @@
 #include "games/maze/cooking/CookingGameManager.h"
 #include "games/maze/cooking/CookingDrag.h"
+#include "games/maze/cooking/CookingTutorial.h"
+
+#include "learning/IntroPopUp.h"
 
 #include "learning/WaitExtention.h"
 #include "speech/tts/TtsManager.h"
@@ -8,21 +11,33 @@
 #include "backend/net/ValidateData.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/storage/DownloadFuntion.h"
+#include "foundation/files/Loader.h"
+#include "foundation/files/Services.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/utility/QuorTweenEctensions.h"
+#include "foundation/ui/CentredLabel.h"
 #include "foundation/ui/UiBuild.h"
 #include "foundation/ui/UniversalPause.h"
 #include "foundation/ui/VorlexDialog.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/OwnerBound.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/math/Random.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/components/Animator.h"
+#include "engine/media/components/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 
@@ -31,9 +46,22 @@ namespace {
 
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
+constexpr int kSoundTries = 60;
+constexpr int kSoundTimeOut = 15;
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
+}
+
+constexpr QuorUI::RectLayout kCardPicture = QuorUI::At({}, {110.0f, 110.0f});
+constexpr QuorUI::RectLayout kSign = QuorUI::At({}, {36.0f, 110.0f});
+constexpr QuorUI::RectLayout kTick = QuorUI::At({36.0f, -36.0f}, {44.0f, 44.0f});
+constexpr int kSignFont = 48;
+constexpr const char* kTickPicture = "Scenes/Games/CookingGame/tick";
+
+// A plus or equal sign between a card's pictures.
+engine::Text* Sign(const std::string& name, const std::string& sign, engine::Transform* card) {
+    return QuorUI::MakeCentredLabel(name, card, kSign, kSignFont, sign);
 }
 
 void GoHome() {
@@ -53,6 +81,12 @@ void CookingGameManager::Play(CookingGameData set, std::function<void()> boardUp
     boardUp_ = std::move(boardUp);
     ended_ = std::move(ended);
     ValidateData::Instance()->Link(data.GetURI(), engine::BindTo(this, [this] {
+                                       if (parentCharacter) {
+                                           engine::GameObject* mascot = engine::Object::Instantiate(
+                                               engine::ObjectTemplate::Find(kMascot), parentCharacter.get(), false);
+                                           characterPos = mascot;
+                                           character = mascot->transform()->Find("Character")->gameObject();
+                                       }
                                        SetBlockPanel(false, false, true, false);
                                        Download();
                                    }));
@@ -68,16 +102,47 @@ void CookingGameManager::Download() {
                 Arrived(sprite != nullptr);
             }));
     };
+    FetchClip(data.music_intro_uri, introVoice);
+    FetchClip(data.bgm_uri, bgm);
     fetch(data.bg_uri, [this](auto sprite) { wall->sprite(sprite); });
     fetch(data.table_uri, [this](auto sprite) { table->sprite(sprite); });
     if (!data.microwave_uri.empty()) fetch(data.microwave_uri, [this](auto sprite) { microwave->sprite(sprite); });
-    for (const ItemInfo& item : data.item_infos)
+    for (const ItemInfo& item : data.item_infos) {
+        itemTTsDict[item.word] = item.tts_message;
         fetch(item.image_uri, [this, word = item.word](auto sprite) { itemDict[word] = sprite; });
-    for (std::size_t i = 0; i < data.recipe_infos.size(); ++i)
-        fetch(data.recipe_infos[i].product_infos.image_uri, [this, i](auto sprite) { listSpriteProduct[i] = sprite; });
+        if (!item.image_obj_uri.empty())
+            fetch(item.image_obj_uri, [this, word = item.word](auto sprite) { spriteItemsObjDict[word] = sprite; });
+        FetchSound(item.word, item.sound_uri);
+    }
+    for (std::size_t i = 0; i < data.recipe_infos.size(); ++i) {
+        const ItemInfo& dish = data.recipe_infos[i].product_infos;
+        itemTTsDict[dish.word] = dish.tts_message;
+        fetch(dish.image_uri, [this, i](auto sprite) { listSpriteProduct[i] = sprite; });
+        FetchSound(dish.word, dish.sound_uri);
+    }
     listSpriteDecorateObj.resize(data.decorate_images.size());
     for (std::size_t i = 0; i < data.decorate_images.size(); ++i)
         fetch(data.decorate_images[i].image_uri, [this, i](auto sprite) { listSpriteDecorateObj[i] = sprite; });
+}
+
+void CookingGameManager::FetchClip(const std::string& uri, std::shared_ptr<engine::AudioClip>& into) {
+    if (uri.empty()) return;
+    ++awaited_;
+    Quor::Loader::LoadAudioClipAsync(uri, engine::AudioType::MPEG, kIntroTries, kIntroTimeOut,
+                                     engine::BindTo(this, [this, &into](std::shared_ptr<engine::AudioClip> clip) {
+                                         into = clip;
+                                         Arrived(clip != nullptr);
+                                     }));
+}
+
+void CookingGameManager::FetchSound(const std::string& word, const std::string& uri) {
+    if (uri.empty()) return;
+    ++awaited_;
+    Quor::Services::LoadAudioClipParseTypeAsync(
+        uri, kSoundTries, kSoundTimeOut, engine::BindTo(this, [this, word](std::shared_ptr<engine::AudioClip> clip) {
+            if (clip) itemSfxDict[word] = clip;
+            Arrived(clip != nullptr);
+        }));
 }
 
 void CookingGameManager::Arrived(bool ok) {
@@ -107,13 +172,22 @@ void CookingGameManager::SetupData() {
             QuorUI::At({}, count == 2 ? engine::Vector2{410.0f, 127.0f} : engine::Vector2{588.0f, 130.0f}));
         card->raycastTarget(false);
         card->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-        for (const std::string& word : data.recipe_infos[i].ingredient_items) {
-            engine::Image* picture = QuorUI::MakeImage(word, card->transform(), QuorUI::At({}, {110.0f, 110.0f}));
-            picture->sprite(itemDict[word]);
+        if (recipeAnim) card->gameObject()->AddComponent<engine::Animator>()->runtimeAnimatorController(recipeAnim);
+        const std::vector<std::string>& words = data.recipe_infos[i].ingredient_items;
+        for (std::size_t w = 0; w < words.size(); ++w) {
+            if (w > 0) Sign("Plus", "+", card->transform());
+            engine::Image* picture = QuorUI::MakeImage(words[w], card->transform(), kCardPicture);
+            picture->sprite(itemDict[words[w]]);
             picture->raycastTarget(false);
-            picture->gameObject()->tag("ItemIngredient");
+            picture->gameObject()->tag(kIngredientTag);
+            engine::Image* tick = QuorUI::MakeImage("Tick", picture->transform(), kTick);
+            tick->sprite(engine::Resources::Load<engine::Sprite>(kTickPicture));
+            tick->raycastTarget(false);
+            tick->gameObject()->SetActive(false);
         }
-        engine::Image* dish = QuorUI::MakeImage("Product", card->transform(), QuorUI::At({}, {110.0f, 110.0f}));
+        // The equal sign keeps its place with its picture off.
+        Sign("Equal", "=", card->transform())->enabled(false);
+        engine::Image* dish = QuorUI::MakeImage("Product", card->transform(), kCardPicture);
         dish->sprite(listSpriteProduct[i]);
         dish->raycastTarget(false);
         card->gameObject()->SetActive(false);
@@ -129,8 +203,25 @@ void CookingGameManager::SetupData() {
     }
     SetCurrentRecipe();
     if (boardUp_) boardUp_();
+    Introduce();
+}
+
+void CookingGameManager::Introduce() {
+    if (introVoice) {
+        SoundManager::Current().PlaySound(introVoice);
+        WaitExtention::Wait(this, introVoice->length(), [this] {
+            SetStart();
+            CheckBGM();
+        });
+        return;
+    }
+    CheckBGM();
     if (data.tts_message.empty()) return SetStart();
     TtsManager::Instance()->Speak(data.tts_message, data.voice_name, engine::BindTo(this, [this] { SetStart(); }));
+}
+
+void CookingGameManager::CheckBGM() {
+    if (bgm) SoundManager::Current().PlayMusic(bgm, data.MusicVolume(), true);
 }
 
 engine::GameObject* CookingGameManager::Card(int index) const { return allRecipe->GetChild(index)->gameObject(); }
@@ -147,13 +238,35 @@ Drag* CookingGameManager::MakeItem(const std::string& word, engine::Transform* s
     return drag;
 }
 
-void CookingGameManager::SetCurrentRecipe() { Card(round)->SetActive(true); }
+void CookingGameManager::SetCurrentRecipe() {
+    Card(round)->SetActive(true);
+    if (auto* animator = Card(round)->GetComponent<engine::Animator>()) animator->Play("RecipeAnim");
+}
+
+void CookingGameManager::PlayAnimation(const char* stage, std::optional<MascotSound> sound) {
+    if (auto* animator = character ? character->GetComponent<engine::Animator>() : nullptr) animator->Play(stage);
+    if (sound && static_cast<std::size_t>(*sound) < characterSFX.size() && characterSFX[*sound])
+        SoundManager::Current().PlaySound(characterSFX[*sound]);
+}
+
+void CookingGameManager::StopSparkle() {
+    if (sparkle) sparkle->Stop();
+}
 
 void CookingGameManager::SetStart() {
     if (isStart) return;
     Show(alphaIntroPanel, false);
     if (auto* pause = UniversalPause::Instance()) pause->SetEvent([] { GoHome(); }, nullptr, nullptr);
     isStart = true;
+    if (tutorial) tutorial->Step0();
+}
+
+void CookingGameManager::Update() {
+    if (!isStart || isFully) return;
+    timer += engine::Time::deltaTime();
+    if (timer < countDown) return;
+    if (tutorial) tutorial->Step1(true);
+    timer = 0.0f;
 }
 
 void CookingGameManager::SetBlockPanel(bool onTable, bool onMicrowave, bool onCharacter, bool onBin) {
@@ -178,13 +291,55 @@ void CookingGameManager::CheckRecipe(Drag& item) {
     SetBlockPanel(true, false, true, false);
     SetButton(true, true);
     isFully = true;
+    if (tutorial) tutorial->Step2(true);
 }
 
-void CookingGameManager::TakenOut() {
+void CookingGameManager::Dropped(Drag& item) {
+    if (putItemSFX) SoundManager::Current().PlaySound(putItemSFX);
+    item.canvasGroup->alpha(kDropAlpha);
+    if (item.isProduct && !item.good) return;
+    const std::string& word = item.gameObject()->name();
+    SetItemIngredient(word, true);
+    if (auto* popUp = IntroPopUp::Instance()) popUp->PlayAnimationCommand(word, kPopUpHeight, nullptr);
+    if (const auto sound = itemSfxDict.find(word); sound != itemSfxDict.end())
+        SoundManager::Current().PlaySound(sound->second);
+    else if (const auto text = itemTTsDict.find(word); text != itemTTsDict.end() && !text->second.empty())
+        TtsManager::Instance()->Speak(text->second, [] {});
+}
+
+void CookingGameManager::SetItemIngredient(const std::string& word, bool shown) {
+    if (round >= static_cast<int>(data.recipe_infos.size())) return;
+    engine::Transform* card = Card(round)->transform();
+    for (int i = 0; i < card->childCount(); ++i) {
+        engine::GameObject* picture = card->GetChild(i)->gameObject();
+        if (!picture->CompareTag(kIngredientTag) || (!word.empty() && picture->name() != word)) continue;
+        picture->transform()->GetChild(0)->gameObject()->SetActive(shown);
+    }
+}
+
+void CookingGameManager::ResetIngredientImage() { SetItemIngredient("", false); }
+
+void CookingGameManager::ShowOpenBin(bool open) {
+    if (binList.size() < 2) return;
+    Show(binList[0], !open);
+    Show(binList[1], open);
+}
+
+void CookingGameManager::TakenOut(const std::string& word) {
     --countDrag;
+    if (InMicrowave(word) == 0) SetItemIngredient(word, false);
     isFully = false;
     SetButton(false, false);
     SetBlockPanel(false, false, true, false);
+}
+
+int CookingGameManager::InMicrowave(const std::string& word) const {
+    int count = 0;
+    for (int i = 0; i < itemInMicrowave->childCount(); ++i) {
+        auto* drag = itemInMicrowave->GetChild(i)->gameObject()->GetComponent<Drag>();
+        count += drag && drag->word == word ? 1 : 0;
+    }
+    return count;
 }
 
 bool CookingGameManager::Matches() const {
@@ -200,6 +355,10 @@ bool CookingGameManager::Matches() const {
 void CookingGameManager::Cook() {
     if (!isFully || cooking) return;
     cooking = true;
+    if (tutorial) {
+        tutorial->Step1(false);
+        tutorial->Step2(false);
+    }
     const bool good = Matches();
     SetButton(false, false);
     countDrag = 0;
@@ -207,6 +366,10 @@ void CookingGameManager::Cook() {
     for (int i = itemInMicrowave->childCount() - 1; i >= 0; --i)
         engine::Object::Destroy(itemInMicrowave->GetChild(i)->gameObject());
     WaitExtention::Wait(this, kBeforeWorking, [this, good] {
+        if (microwaveAnim) microwaveAnim->Play("MicrowaveMove");
+        if (machineWorkingSFX) SoundManager::Current().PlaySound(machineWorkingSFX, 1.0f, true, false);
+        Show(alphaMicrowave, true);
+        if (particleFX) particleFX->Play(false);
         WaitExtention::Wait(this, kWorking, [this, good] {
             engine::GameObject* object = engine::Object::Instantiate(productClone, itemInMicrowave.get(), false);
             auto* dish = object->GetComponent<Drag>();
@@ -220,34 +383,66 @@ void CookingGameManager::Cook() {
             dish->image->sprite(listSpriteProduct[picture]);
             dish->image->color(good ? engine::Color::white() : kGrey);
             if (good) object->name(data.recipe_infos[round].product_infos.word);
+            object->tag(good ? "Item" : "Trash");
             object->SetActive(true);
+            SetDropZone(false);
+            if (good && sparkle) sparkle->Play();
+            SoundManager::Current().StopAllSound();
+            if (finishSFX) SoundManager::Current().PlaySound(finishSFX);
+            if (particleFX) particleFX->Stop(false);
             SetBlockPanel(true, true, true, false);
-            WaitExtention::Wait(this, kBeforeBack + kBack, [this] { SetBlockPanel(true, false, false, true); });
+            Show(alphaMicrowave, false);
+            WaitExtention::Wait(this, kBeforeBack, [this] {
+                if (microwaveAnim) microwaveAnim->Play("MicrowaveBack");
+                WaitExtention::Wait(this, kBack, [this] {
+                    SetBlockPanel(true, false, false, true);
+                    if (tutorial) tutorial->Step3(true);
+                });
+            });
         });
     });
 }
 
 void CookingGameManager::Eaten(Drag& dish) {
     const bool good = dish.good;
+    if (good) PlayAnimation("chew", Chew);
+    else PlayAnimation("angry", Angry);
     engine::Object::Destroy(dish.gameObject());
     cooking = false;
     isFully = false;
     SetBlockPanel(false, false, true, false);
-    if (good) PopoutCurrentRecipe();
+    if (good) return PopoutCurrentRecipe();
+    SetDropZone(true);
+    ResetIngredientImage();
 }
 
 void CookingGameManager::Binned() {
     cooking = false;
     isFully = false;
+    ResetIngredientImage();
     SetBlockPanel(false, false, true, true);
 }
 
 void CookingGameManager::PopoutCurrentRecipe() {
-    Card(round)->SetActive(false);
+    engine::GameObject* card = Card(round);
+    QuorTweenEctensions::TweenRectTrans(card->GetComponent<engine::RectTransform>(), Quor::Rtype::Scale,
+                                        EasingType::Linear, engine::Vector2::one(), engine::Vector2::zero(),
+                                        kShrinkSeconds, 0.0f,
+                                        // The card is a second object beside the owner.
+                                        engine::BindTo(this, [card = engine::Ref<engine::GameObject>(card)] {
+                                            if (card) card->SetActive(false);
+                                        }));
     ++round;
-    if (round < static_cast<int>(data.recipe_infos.size())) return SetCurrentRecipe();
+    if (round < static_cast<int>(data.recipe_infos.size())) {
+        SetCurrentRecipe();
+        if (tutorial) tutorial->Step0();
+        timer = 0.0f;
+        isFully = false;
+        return;
+    }
     engine::Debug::Log("End Game");
     if (auto* pause = UniversalPause::Instance()) pause->Hide();
+    PlayAnimation("celebrate");
     SetBlockPanel(true, true, true, true);
     WaitExtention::Wait(this, kBeforeCheer, [this] {
         if (ended_) ended_();

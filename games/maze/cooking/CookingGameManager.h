@@ -8,11 +8,16 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
+class Animator;
+struct AnimatorController;
+class AudioClip;
 class Button;
+class ParticleSystem;
 class GameObject;
 class Image;
 class RectTransform;
@@ -23,6 +28,7 @@ class Transform;
 namespace CookingGame {
 
 class Drag;
+class Tutorial;
 
 // The kitchen's spine: it downloads the set's pictures, lays out the table,
 // the recipe cards and the decorations, and runs the recipes in turn. What
@@ -38,6 +44,14 @@ public:
     static constexpr float kBeforeBack = 2.0f;
     static constexpr float kBack = 1.0f;
     static constexpr float kBeforeCheer = 1.0f;
+    static constexpr float kPopUpHeight = -100.0f;
+    static constexpr float kDropAlpha = 0.5f;
+    static constexpr const char* kIngredientTag = "ItemIngredient";
+    static constexpr const char* kMascot = "SpriteCharacter/Pira";
+    static constexpr int kIntroTries = 60;
+    static constexpr int kIntroTimeOut = 15;
+    // The mascot's sounds, by their place in `characterSFX`.
+    enum MascotSound { Gape = 0, Chew = 1, Angry = 2, Scared = 3 };
 
     // Set in the scene.
     engine::Ref<engine::GameObject> alphaIntroPanel;
@@ -51,12 +65,30 @@ public:
     engine::Ref<engine::Button> startCookingButton;
     engine::Ref<engine::Image> wall, table, microwave;
     engine::ObjectTemplate itemClone, productClone;
+    engine::Ref<engine::Transform> parentCharacter;
+    engine::Ref<engine::GameObject> alphaMicrowave;
+    engine::Ref<engine::Animator> microwaveAnim; // "MicrowaveMove", "MicrowaveBack"
+    engine::Ref<engine::ParticleSystem> particleFX, sparkle;
+    std::vector<std::shared_ptr<engine::AudioClip>> characterSFX;
+    std::shared_ptr<engine::AudioClip> machineWorkingSFX, finishSFX;
+    std::shared_ptr<const engine::AnimatorController> recipeAnim; // a card's states: "RecipeAnim"
+    engine::Ref<Tutorial> tutorial;
+    // The bin's pictures: 0 closed, 1 open.
+    std::vector<engine::Ref<engine::GameObject>> binList;
+    std::shared_ptr<engine::AudioClip> putItemSFX;
+    float countDown = 8.0f; // seconds between two shows of the drag
 
     // The game's state.
     CookingGameData data;
     std::map<std::string, std::shared_ptr<engine::Sprite>> itemDict;
     std::vector<std::shared_ptr<engine::Sprite>> listSpriteProduct;
     std::vector<std::shared_ptr<engine::Sprite>> listSpriteDecorateObj;
+    std::map<std::string, std::shared_ptr<engine::Sprite>> spriteItemsObjDict;
+    std::map<std::string, std::shared_ptr<engine::AudioClip>> itemSfxDict;
+    std::map<std::string, std::string> itemTTsDict;
+    float timer = 0.0f;
+    engine::Ref<engine::GameObject> character, characterPos; // the mascot's animated object, and the mascot
+    std::shared_ptr<engine::AudioClip> introVoice, bgm;
     int round = 0;
     int countDrag = 0;
     bool isStart = false;
@@ -74,7 +106,20 @@ public:
     Drag* MakeItem(const std::string& word, engine::Transform* slot);
     // An ingredient put into the microwave; one taken out of it.
     void CheckRecipe(Drag& item);
-    void TakenOut();
+    // What lands on the microwave or the mascot: the put sound, half see-through and, but for a
+    // failed dish, its word ticked on the card, popped up and played or spoken.
+    void Dropped(Drag& item);
+    // Shows or hides the ticks of the shown card's pictures of the word; hides every tick.
+    void SetItemIngredient(const std::string& word, bool shown);
+    void ResetIngredientImage();
+    // The open bin shown (the closed one hidden), or the closed one.
+    void ShowOpenBin(bool open);
+    // The mascot plays the state, with its sound when given.
+    void PlayAnimation(const char* stage, std::optional<MascotSound> sound = std::nullopt);
+    void StopSparkle();
+    void TakenOut(const std::string& word);
+    // How many objects of the word lie in the microwave.
+    int InMicrowave(const std::string& word) const;
     // The cook button's listener.
     void Cook();
     // A dish fed to the mascot, or one thrown into the bin.
@@ -85,10 +130,15 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     void Download();
     void Arrived(bool ok);
+    void FetchSound(const std::string& word, const std::string& uri);
+    void FetchClip(const std::string& uri, std::shared_ptr<engine::AudioClip>& into);
+    void Introduce();
+    void CheckBGM();
     void SetupData();
     void SetCurrentRecipe();
     void SetStart();

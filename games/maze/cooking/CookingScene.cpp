@@ -3,6 +3,7 @@
 #include "games/maze/cooking/CookingDrag.h"
 #include "games/maze/cooking/CookingGameActivity.h"
 #include "games/maze/cooking/CookingGameManager.h"
+#include "games/maze/cooking/CookingTutorial.h"
 
 #include "learning/ActivitySceneParts.h"
 
@@ -14,6 +15,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/media/AnimatorController.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/components/Animator.h"
+#include "engine/media/components/ParticleSystem.h"
 #include "engine/text/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -35,6 +40,13 @@ constexpr QuorUI::RectLayout kMicrowave = QuorUI::At({-300.0f, 60.0f}, {480.0f, 
 constexpr QuorUI::RectLayout kCookButton = QuorUI::At({-300.0f, -105.0f}, {200.0f, 60.0f});
 constexpr QuorUI::RectLayout kMascot = QuorUI::At({250.0f, 20.0f}, {260.0f, 260.0f});
 constexpr QuorUI::RectLayout kBin = QuorUI::At({560.0f, 20.0f}, {120.0f, 160.0f});
+constexpr QuorUI::RectLayout kFinger = QuorUI::At({}, {90.0f, 90.0f});
+constexpr engine::Vector2 kStartHintAt{-400.0f, -170.0f}; // over the table
+constexpr engine::Vector2 kCookHintAt{-200.0f, -105.0f};  // beside the cook button
+constexpr engine::Vector2 kServeHintAt{-60.0f, 60.0f};    // between the microwave and the mascot
+constexpr float kHintEvery = 8.0f;
+constexpr float kAnimationSeconds = 0.6f;
+constexpr engine::Color kWorkingGlow{1.0f, 0.85f, 0.3f, 0.35f};
 constexpr engine::Vector2 kSkip{110.0f, 110.0f};
 constexpr engine::Vector2 kSkipAt{-570.0f, 300.0f};
 constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
@@ -42,6 +54,10 @@ constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
 
 std::shared_ptr<engine::Sprite> Picture(const std::string& path) {
     return engine::Resources::Load<engine::Sprite>(path);
+}
+
+std::shared_ptr<engine::AudioClip> Sound(const std::string& name) {
+    return engine::Resources::Load<engine::AudioClip>("Sounds/SFX/" + name);
 }
 
 engine::GameObject* BuildDraggable(const char* name, engine::Vector2 size) {
@@ -53,6 +69,41 @@ engine::GameObject* BuildDraggable(const char* name, engine::Vector2 size) {
     drag->canvasGroup = object->AddComponent<engine::CanvasGroup>();
     object->SetActive(false);
     return object;
+}
+
+// An animator controller resting in "Idle" that plays each of the states once when asked.
+std::shared_ptr<const engine::AnimatorController> Animations(const std::string& name,
+                                                             std::initializer_list<const char*> states) {
+    auto made = std::make_shared<engine::AnimatorController>();
+    made->name = name;
+    engine::AnimatorControllerLayer layer;
+    layer.name = "Base Layer";
+    layer.defaultState = "Idle";
+    made->animationClips.push_back({"Idle", 1.0f, true, {}});
+    layer.states.push_back({"Idle", "Idle", 1.0f, {}});
+    for (const char* state : states) {
+        made->animationClips.push_back({state, kAnimationSeconds, false, {}});
+        layer.states.push_back({state, state, 1.0f, {}});
+    }
+    made->layers.push_back(std::move(layer));
+    return made;
+}
+
+// The mascot: "Pira" with its animated picture "Character".
+engine::GameObject* BuildMascot() {
+    engine::RectTransform* mascot = QuorUI::MakeRect("Pira", nullptr, QuorUI::Fill());
+    engine::Image* picture = QuorUI::MakeImage("Character", mascot, QuorUI::Fill());
+    picture->sprite(Picture("Scenes/Games/CookingGame/Pira"));
+    picture->raycastTarget(false);
+    picture->gameObject()->AddComponent<engine::Animator>()->runtimeAnimatorController(
+        Animations("Pira", {"gape", "scare", "chew", "angry", "celebrate"}));
+    return mascot->gameObject();
+}
+
+engine::ParticleSystem* Effect(engine::GameObject* object) {
+    auto* effect = object->AddComponent<engine::ParticleSystem>();
+    effect->main().playOnAwake = false;
+    return effect;
 }
 
 engine::GameObject* BuildItem() { return BuildDraggable("Item", kItemSize); }
@@ -67,6 +118,28 @@ engine::Image* Zone(const std::string& name, engine::Transform* parent, const Qu
     return image;
 }
 
+engine::GameObject* Finger(const std::string& name, engine::Transform* parent, engine::Vector2 at) {
+    engine::Image* finger = QuorUI::MakeImage(name, parent, kFinger);
+    finger->sprite(Picture("UI/Icons/finger"));
+    finger->raycastTarget(false);
+    finger->rectTransform()->anchoredPosition(at);
+    finger->gameObject()->SetActive(false);
+    return finger->gameObject();
+}
+
+void BuildTutorial(engine::RectTransform* root, CookingGame::CookingGameManager& manager) {
+    auto* tutorial = QuorUI::MakeWith<CookingGame::Tutorial>("Tutorial", root, QuorUI::Fill());
+    tutorial->finger0 = Finger("Finger0", tutorial->transform(), kStartHintAt);
+    tutorial->finger1 =
+        Finger("Finger1", tutorial->transform(), CookingGame::Tutorial::kRest)->GetComponent<engine::RectTransform>();
+    tutorial->target =
+        QuorUI::MakeRect("Target", tutorial->transform(), QuorUI::At(kMicrowave.position, {10.0f, 10.0f}));
+    tutorial->finger2 = Finger("Finger2", tutorial->transform(), kCookHintAt);
+    tutorial->finger3 = Finger("Finger3", tutorial->transform(), kServeHintAt);
+    manager.tutorial = tutorial;
+    manager.countDown = kHintEvery;
+}
+
 engine::GameObject* Blocker(const std::string& name, engine::Transform* parent, const QuorUI::RectLayout& layout) {
     engine::Image* cover = QuorUI::MakeImage(name, parent, layout);
     cover->color(kClear);
@@ -79,6 +152,7 @@ engine::GameObject* Blocker(const std::string& name, engine::Transform* parent, 
 void RegisterTemplates() {
     engine::ObjectTemplate::FindOrRegister(kItem, &BuildItem);
     engine::ObjectTemplate::FindOrRegister(kProduct, &BuildProduct);
+    engine::ObjectTemplate::FindOrRegister(CookingGame::CookingGameManager::kMascot, &BuildMascot);
 }
 
 void Build(engine::Scene) {
@@ -109,18 +183,47 @@ void Build(engine::Scene) {
     manager->itemInMicrowave = QuorUI::MakeRect("ItemInMicrowave", manager->microwave->transform(), QuorUI::Fill());
     microwaveDrop->pointDrop = manager->itemInMicrowave;
     manager->dropMicrowave = Blocker("DropMicrowave", manager->microwave->transform(), QuorUI::Fill());
+    engine::Image* glow = QuorUI::MakeImage("AlphaMicrowave", manager->microwave->transform(), QuorUI::Fill());
+    glow->color(kWorkingGlow);
+    glow->raycastTarget(false);
+    glow->gameObject()->SetActive(false);
+    manager->alphaMicrowave = glow->gameObject();
+    manager->microwaveAnim = manager->microwave->gameObject()->AddComponent<engine::Animator>();
+    manager->microwaveAnim->runtimeAnimatorController(Animations("Microwave", {"MicrowaveMove", "MicrowaveBack"}));
+    manager->particleFX = Effect(manager->microwave->gameObject());
+    manager->sparkle = Effect(manager->itemInMicrowave->gameObject());
+    manager->machineWorkingSFX = Sound("normal");
+    manager->finishSFX = Sound("success");
+    manager->recipeAnim = Animations("Recipe", {"RecipeAnim"});
     engine::Button* cook = QuorUI::MakeButton("StartCooking", root, kCookButton);
     cook->image()->sprite(Picture("UI/Button"));
     QuorUI::MakeCentredLabel("Label", cook->transform(), QuorUI::Fill(), 36, "Cook");
     manager->startCookingButton = cook;
-    Zone("DropCharacter", root, kMascot, CookingGame::Drop::Zone::Character, "Scenes/Games/CookingGame/Pira");
+    engine::Image* mascot =
+        Zone("DropCharacter", root, kMascot, CookingGame::Drop::Zone::Character, "Scenes/Games/CookingGame/Pira");
+    mascot->color(kClear);
+    mascot->GetComponent<CookingGame::Drop>()->manager = manager;
+    manager->parentCharacter = QuorUI::MakeRect("ParentCharacter", mascot->transform(), QuorUI::Fill());
+    manager->characterSFX = {Sound("select"), Sound("praise_good"), Sound("wrong"), Sound("fail")};
     engine::Image* bin = Zone("DropGarbage", root, kBin, CookingGame::Drop::Zone::Bin, "Scenes/Games/CookingGame/bin");
     bin->gameObject()->tag("Bin");
+    bin->color(kClear);
+    for (const auto& [state, path] : {std::pair{"BinClosed", "Scenes/Games/CookingGame/bin"},
+                                      std::pair{"BinOpen", "Scenes/Games/CookingGame/BinOpen"}}) {
+        engine::Image* picture = QuorUI::MakeImage(state, bin->transform(), QuorUI::Fill());
+        picture->sprite(Picture(path));
+        picture->raycastTarget(false);
+        manager->binList.emplace_back(picture->gameObject());
+    }
+    manager->ShowOpenBin(false);
+    for (auto* drop : {microwaveDrop, bin->GetComponent<CookingGame::Drop>()}) drop->manager = manager;
+    manager->putItemSFX = Sound("pop");
 
     manager->blockOnTable = Blocker("BlockOnTable", root, kTable);
     manager->blockOnMicrowave = Blocker("BlockOnMicrowave", root, kMicrowave);
     manager->blockOnCharacter = Blocker("BlockOnCharacter", root, kMascot);
     manager->blockOnBin = Blocker("BlockOnBin", root, kBin);
+    BuildTutorial(root, *manager);
     engine::RectTransform* dragGroup = QuorUI::MakeRect("DragGroup", root, QuorUI::Fill());
     engine::Image* veil = QuorUI::MakeImage("AlphaIntroPanel", root, QuorUI::Fill());
     veil->color(kDim);

@@ -1,6 +1,8 @@
 #include "games/runner/shooting_arrow/ShootingArrowController.h"
 #include "games/runner/shooting_arrow/ShootingArrowManager.h"
 #include "games/runner/shooting_arrow/ShootingCharacterController.h"
+#include "games/runner/shooting_arrow/ShootingEnemy.h"
+#include "games/runner/shooting_arrow/ShootingStation.h"
 #include "games/runner/shooting_arrow/ShootingTargetController.h"
 
 #include "foundation/sound/SoundManager.h"
@@ -37,6 +39,16 @@ bool ShootingArrowController::PassesThrough() const {
 void ShootingArrowController::OnTriggerEnter2D(engine::Collider2D* other) {
     // An arrow that went back to the pool at its first contact of the step hits nothing more.
     if (!gameObject()->activeSelf()) return;
+    // An enemy's bullet and the arrow take each other out (the bullet goes by itself).
+    if (other->GetComponent<Bullet>()) {
+        if (manager) manager->PlayShotEffect(*other->transform());
+        return BackToPool();
+    }
+    if (other->gameObject()->CompareTag(kMonsterTag)) {
+        if (manager) manager->PlayShotEffect(*other->transform());
+        if (!PassesThrough()) BackToPool();
+        return;
+    }
     auto* target = other->GetComponent<ShootingTargetController>();
     if (!target || !target->Flying()) return;
     if (!target->gameObject()->CompareTag(kObstacleTag) && itemSFX) SoundManager::Current().PlaySound(itemSFX);

@@ -48,13 +48,15 @@ struct ShootingArrowData {
     std::string music_intro_uri;
     std::vector<ShootingWord> shooting_word;
     Obstacle obstacle;
+    // Ours: the enemy comes in every game of this set, as when the scene sets it.
+    bool enemy_spawn = false;
 
     // Each word's picture and sound, then the background, the music and the
     // introduction, empties left out (the obstacle's are not listed).
     std::vector<std::string> GetURI() const;
 };
 ENGINE_JSON(ShootingArrowData, background_uri, bgm_uri, tts_message, voice_name, music_intro_uri, shooting_word,
-            obstacle)
+            obstacle, enemy_spawn)
 
 // What makes the set unplayable, none when it plays: a set in which no word is
 // to be collected could never end, and two words of one text would share one

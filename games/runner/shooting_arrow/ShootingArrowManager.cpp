@@ -1,6 +1,8 @@
 #include "games/runner/shooting_arrow/ShootingArrowManager.h"
 #include "games/runner/shooting_arrow/ShootingCharacterController.h"
+#include "games/runner/shooting_arrow/ShootingEnemy.h"
 #include "games/runner/shooting_arrow/ShootingScoreBoard.h"
+#include "games/runner/shooting_arrow/ShootingStation.h"
 #include "games/runner/shooting_arrow/ShootingTargetController.h"
 
 #include "speech/tts/TtsManager.h"
@@ -29,6 +31,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/media/AudioClip.h"
+#include "engine/media/components/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -51,6 +54,7 @@ void GoHome() {
 void ShootingArrowManager::Start() {
     Show(alphaIntroPanel, true);
     if (tabToPlayBtn) tabToPlayBtn->onClick().AddListener(this, [this] { StartGame(); });
+    enemyCanSpawn = IsEnemySpawn || engine::Random::Range(0, 101) <= kEnemyChance;
 }
 
 void ShootingArrowManager::Play(ShootingArrowData set, std::function<void()> boardUp, std::function<void()> ended) {
@@ -62,6 +66,8 @@ void ShootingArrowManager::Play(ShootingArrowData set, std::function<void()> boa
 
 void ShootingArrowManager::Init() {
     engine::Debug::Log(engine::JsonUtility::ToJson(gameData));
+    enemyCanSpawn = enemyCanSpawn || gameData.enemy_spawn;
+    countDownEnemyDebut = engine::Random::Range(kEarliestEnemy, kLatestEnemy + 1);
     if (m_ShootingCharacterController) m_ShootingCharacterController->Setup();
     if (auto* back = UniversalBack::Instance()) {
         back->ShowButton(engine::BindTo(this, [] {
@@ -166,6 +172,23 @@ void ShootingArrowManager::PlayBgm() {
     if (auto clip = Clip(gameData.bgm_uri)) SoundManager::Current().PlayMusic(std::move(clip), 1.0f, true);
 }
 
+void ShootingArrowManager::EnemyBeaten() {
+    enemyBeaten_ = true;
+    if (!correctWordList.empty()) _isStart = true;
+}
+
+void ShootingArrowManager::LowerMusicAWhile() {
+    SoundManager::Current().LowMusicVolume();
+    StartCoroutine(MusicBack());
+}
+
+engine::IEnumerator ShootingArrowManager::MusicBack() {
+    co_await engine::WaitForSeconds(kMusicBackAfter);
+    SoundManager::Current().StopAllMusic();
+    SoundManager::Current().NormalMusicVolume();
+    PlayBgm();
+}
+
 void ShootingArrowManager::StartGame() {
     if (_isStart || !ready_) return;
     Show(tutorialPanel, false);
@@ -191,8 +214,15 @@ void ShootingArrowManager::GenerateGameObject() {
 }
 
 void ShootingArrowManager::Update() {
-    if (!_isStart) return;
+    CheckEnd();
+    if (!_isStart || Shooter::PlayerDown()) return;
     currentTimer += engine::Time::deltaTime();
+    if (enemyCanSpawn && !enemyHasDebut && currentTimer > static_cast<float>(countDownEnemyDebut)) {
+        enemyHasDebut = true;
+        _isStart = false;
+        StartCoroutine(EnemyWarning());
+        return;
+    }
     if (currentTimer < spawnNext) return;
     spawnNext += spawnDelay;
     const int count = engine::Random::Range(1, kMostInWave + 1);
@@ -253,8 +283,40 @@ void ShootingArrowManager::Collect(const std::string& name) {
     if (!correctWordList.empty() || itemComplete) return;
     _isStart = false;
     itemComplete = true;
-    engine::Debug::Log("Win without enemy");
+    if (!enemyHasDebut) End("Win without enemy");
+    else if (EnemyGone() && !Shooter::PlayerDown()) End("Win after enemy gone");
+}
+
+bool ShootingArrowManager::EnemyGone() const { return enemyDetection && enemyDetection->enemyIsGone; }
+
+void ShootingArrowManager::CheckEnd() {
+    if (!itemComplete || _isStart || ending_) return;
+    if (enemyBeaten_) End("Player Win");
+    else if (Shooter::PlayerDown() && EnemyGone()) End("Player Defeat");
+}
+
+void ShootingArrowManager::End(const char* outcome) {
+    if (ending_) return;
+    ending_ = true;
+    itemComplete = false;
+    engine::Debug::Log(outcome);
     StartCoroutine(EndProcess());
+}
+
+engine::IEnumerator ShootingArrowManager::EnemyWarning() {
+    Show(alphaIntroPanel, true);
+    Show(warningPanel, true);
+    if (warningAnim) warningAnim->Play("Warning");
+    SoundManager::Current().LowMusicVolume();
+    if (warningFX) SoundManager::Current().PlaySound(warningFX);
+    co_await engine::WaitForSeconds(kWarningSeconds);
+    SoundManager::Current().NormalMusicVolume();
+    SoundManager::Current().StopAllSound();
+    SoundManager::Current().PauseAllMusic();
+    Show(warningPanel, false);
+    Show(enemy, true);
+    if (enemyFightBgm) SoundManager::Current().PlayMusic(enemyFightBgm, 1.0f, true);
+    if (enemyManager) enemyManager->EnemyDebut();
 }
 
 void ShootingArrowManager::PlayShotEffect(const engine::Transform& at) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace engine {
+class Animator;
 class AudioClip;
 class Button;
 class GameObject;
@@ -25,6 +26,8 @@ class Transform;
 
 namespace ShootingArrow {
 
+class EnemyDetection;
+class EnemyManager;
 class ShootingArrowScoreCounterController;
 class ShootingCharacterController;
 class ShootingTargetController;
@@ -33,7 +36,9 @@ class ShootingTargetController;
 // into its frames) and sounds, plays the music and the introduction, starts
 // on the tap-to-play button, sends waves of one to four targets every 1.75 s
 // of play, counts the collected words down and ends the game once every word
-// has been collected.
+// has been collected. In some games (every game of a set that asks for it)
+// an enemy comes 6 to 12 s into play after a warning: no targets come until
+// it is beaten or has left, and the game ends only then.
 class ShootingArrowManager : public engine::MonoBehaviour {
 public:
     static constexpr const char* kGameKey = "SHOOTING_ARROW";
@@ -44,6 +49,11 @@ public:
     static constexpr int kMostInWave = 4;
     static constexpr float kLowerMusicAfter = 2.0f;
     static constexpr float kStopAfter = 2.0f;
+    static constexpr int kEnemyChance = 19;  // the enemy comes when a draw from 0 to 100 is at most this
+    static constexpr int kEarliestEnemy = 6; // play seconds before its warning, at least
+    static constexpr int kLatestEnemy = 12;  // and at most
+    static constexpr float kWarningSeconds = 4.0f;
+    static constexpr float kMusicBackAfter = 1.0f;
 
     // Set in the scene.
     engine::Ref<engine::Button> tabToPlayBtn;
@@ -58,6 +68,14 @@ public:
     engine::Ref<engine::Image> backgroundImage;
     engine::Ref<ShootingArrowScoreCounterController> m_ShootingArrowScoreCounterController;
     engine::Ref<ShootingCharacterController> m_ShootingCharacterController;
+    engine::Ref<engine::GameObject> warningPanel;
+    engine::Ref<engine::Animator> warningAnim;
+    std::shared_ptr<engine::AudioClip> warningFX;
+    engine::Ref<engine::GameObject> enemy;
+    engine::Ref<EnemyManager> enemyManager;
+    engine::Ref<EnemyDetection> enemyDetection;
+    std::shared_ptr<engine::AudioClip> enemyFightBgm;
+    bool IsEnemySpawn = false;
 
     // The game's state.
     ShootingArrowData gameData;
@@ -72,6 +90,9 @@ public:
     float spawnDelay = 1.75f;
     float currentTimer = 0.0f;
     float spawnNext = 0.0f;
+    bool enemyCanSpawn = false;
+    int countDownEnemyDebut = 0;
+    bool enemyHasDebut = false;
 
     // What the game's activity hands over: the set, what to run once the
     // start screen is up (the loading screen goes) and the game's end.
@@ -82,6 +103,11 @@ public:
     std::shared_ptr<engine::AudioClip> Clip(const std::string& sound_uri) const;
 
     void PlayBgm();
+    // The enemy's hit points have run out: the targets come again while words remain, and the
+    // game may end (the enemy itself is gone five seconds later).
+    void EnemyBeaten();
+    // The music lowered, and a second later the game's own music again (the enemy dealt with).
+    void LowerMusicAWhile();
     // The tap-to-play button.
     void StartGame();
     void Spawn();
@@ -104,7 +130,13 @@ private:
     void TryReady();
     void IntroVoice();
     void GenerateGameObject();
+    // The end once the last word is in and the enemy, when it came, is beaten or has left.
+    void CheckEnd();
+    engine::IEnumerator EnemyWarning();
+    bool EnemyGone() const;
+    void End(const char* outcome);
     engine::IEnumerator EndProcess();
+    engine::IEnumerator MusicBack();
 
     std::function<void()> boardUp_;
     std::function<void()> ended_;
@@ -112,6 +144,8 @@ private:
     std::size_t soundsAwaited_ = 0;
     bool pictureFailed_ = false;
     bool ready_ = false;
+    bool ending_ = false;
+    bool enemyBeaten_ = false;
 };
 
 } // namespace ShootingArrow

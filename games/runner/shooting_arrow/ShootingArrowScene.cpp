@@ -4,6 +4,7 @@
 #include "games/runner/shooting_arrow/ShootingArrowController.h"
 #include "games/runner/shooting_arrow/ShootingArrowManager.h"
 #include "games/runner/shooting_arrow/ShootingCharacterController.h"
+#include "games/runner/shooting_arrow/ShootingSceneParts.h"
 #include "games/runner/shooting_arrow/ShootingScoreBoard.h"
 #include "games/runner/shooting_arrow/ShootingTargetController.h"
 
@@ -18,6 +19,8 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/media/AudioClip.h"
+#include "engine/media/components/Animator.h"
+#include "engine/media/components/ParticleSystem.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/text/EnumNames.h"
@@ -34,6 +37,8 @@
 namespace ShootingArrowScene {
 namespace {
 
+using ShootingArrow::ShootingCharacterController;
+
 constexpr engine::Vector2 kLayout{1280.0f, 720.0f};
 constexpr engine::Vector2 kTargetSize{120.0f, 120.0f};
 constexpr engine::Vector2 kArrowSize{24.0f, 90.0f};
@@ -41,6 +46,7 @@ constexpr engine::Vector2 kEffectSize{90.0f, 90.0f};
 constexpr engine::Vector2 kCounterPicture{64.0f, 64.0f};
 constexpr float kArrowSpeed = 1400.0f;
 constexpr float kShootDelay = 0.3f;
+constexpr float kReload = ShootingArrow::ShootingCharacterController::kReloadAfter;
 constexpr int kCounterFont = 36;
 constexpr int kPlayFont = 44;
 constexpr QuorUI::RectLayout kTargetArea = QuorUI::At({0.0f, 110.0f}, {1280.0f, 380.0f});
@@ -71,35 +77,16 @@ constexpr const char* kArrowPicture = "Scenes/Games/ShootingArrow/arrow";
 constexpr const char* kBeamPicture = "Scenes/Games/ShootingArrow/beam";
 constexpr const char* kSparkPicture = "Scenes/Games/ShootingArrow/spark";
 
-std::shared_ptr<engine::Sprite> Picture(const std::string& path) {
-    return engine::Resources::Load<engine::Sprite>(path);
-}
+using ShootingSceneParts::Cover;
+using ShootingSceneParts::Picture;
+using ShootingSceneParts::Sound;
+using ShootingSceneParts::Trigger;
 
-std::shared_ptr<engine::AudioClip> Sound(const std::string& name) {
-    return engine::Resources::Load<engine::AudioClip>("Sounds/SFX/" + name);
-}
-
-engine::Image* Picture(const std::string& name, engine::Transform* parent, const QuorUI::RectLayout& layout,
-                       const std::string& picture) {
-    engine::Image* image = QuorUI::MakeImage(name, parent, layout);
-    image->sprite(Picture(picture));
-    image->raycastTarget(false);
-    return image;
-}
-
-engine::Image* Cover(const std::string& name, engine::Transform* parent, engine::Color colour, bool blocks) {
-    engine::Image* cover = QuorUI::MakeImage(name, parent, QuorUI::Fill());
-    cover->color(colour);
-    cover->raycastTarget(blocks);
-    return cover;
-}
-
-// A trigger box of the object's size, moved with its transform by a kinematic body.
-void Trigger(engine::GameObject* object, engine::Vector2 size, bool body) {
-    auto* box = object->AddComponent<engine::BoxCollider2D>();
-    box->size(size);
-    box->isTrigger(true);
-    if (body) object->AddComponent<engine::Rigidbody2D>()->bodyType(engine::RigidbodyType2D::Kinematic);
+engine::Animator* Animate(engine::GameObject* object, const std::string& name,
+                          std::initializer_list<ShootingSceneParts::State> states) {
+    auto* animator = object->AddComponent<engine::Animator>();
+    animator->runtimeAnimatorController(ShootingSceneParts::States(name, states));
+    return animator;
 }
 
 engine::GameObject* BuildTarget() {
@@ -144,6 +131,8 @@ void BuildBow(engine::RectTransform* root, ShootingArrow::ShootingArrowManager& 
     engine::Image* area = Cover("PlayArea", root, kClear, true);
     Trigger(area->gameObject(), kLayout, false);
     auto* bow = area->gameObject()->AddComponent<ShootingArrow::ShootingCharacterController>();
+    bow->manager = &manager;
+    manager.m_ShootingCharacterController = bow;
     bow->arrow = engine::ObjectTemplate::Find(kArrow);
     bow->arrowParent = arrows;
     bow->m_BoxCollider = area->GetComponent<engine::BoxCollider2D>();
@@ -162,12 +151,24 @@ void BuildBow(engine::RectTransform* root, ShootingArrow::ShootingArrowManager& 
     auto* laser = beam->gameObject()->AddComponent<ShootingArrow::ShootingArrowController>();
     laser->isBeam = true;
     laser->m_ShootingCharacterController = bow;
+    laser->manager = &manager;
+    bow->animLaser = Animate(beam->gameObject(), "Laser", {{"LaserBeam", ShootingCharacterController::kLaserSeconds}});
     laser->itemSFX = bow->arrowx3SFX;
     beam->gameObject()->SetActive(false);
     bow->laser = laser;
 
     engine::Image* body = Picture("Bow", root, kBow, kBowPicture);
+    bow->shootingAnimation = Animate(body->gameObject(), "Bow", {{"Shoot", kShootDelay}});
+    bow->animCharacter =
+        Animate(body->gameObject(), "Character", {{"Shoot", kShootDelay}, {"Sad", 1.0f}, {"GameClear", 1.0f}});
     bow->arrowGroup = QuorUI::MakeRect("ArrowStart", body->transform(), kArrowStart);
+    bow->animArrow = Animate(bow->arrowGroup->gameObject(), "LoadedArrow", {{"transition", kReload}});
+    auto* sparks = bow->arrowGroup->gameObject()->AddComponent<engine::ParticleSystem>();
+    sparks->main().playOnAwake = false;
+    sparks->main().loop = false;
+    bow->shootingParticleFX = sparks;
+    bow->piraCrySFX = Sound("cancel");
+    ShootingSceneParts::BuildStation(body->gameObject(), manager);
     bow->normalArrow = Picture("NormalArrow", body->transform(), kLoaded, kArrowPicture)->gameObject();
     engine::Image* triple = Picture("TripleArrow", body->transform(), kLoaded, kArrowPicture);
     triple->color(kTriple);
@@ -175,13 +176,13 @@ void BuildBow(engine::RectTransform* root, ShootingArrow::ShootingArrowManager& 
     engine::Image* laserLoaded = Picture("LaserArrow", body->transform(), kLoaded, kBeamPicture);
     bow->laserArrow = laserLoaded->gameObject();
     engine::Image* machine = Picture("Machine", root, kMachine, kMachinePicture);
+    bow->animMachine = Animate(machine->gameObject(), "Machine", {{"reload", kReload}});
     bow->mNormal = Picture("NextNormal", machine->transform(), kNext, kArrowPicture)->gameObject();
     engine::Image* nextTriple = Picture("NextTriple", machine->transform(), kNext, kArrowPicture);
     nextTriple->color(kTriple);
     bow->mSpArrow = nextTriple->gameObject();
     bow->mLaserArrow = Picture("NextLaser", machine->transform(), kNext, kBeamPicture)->gameObject();
     for (const auto& shown : {bow->spArrow, bow->laserArrow, bow->mSpArrow, bow->mLaserArrow}) shown->SetActive(false);
-    manager.m_ShootingCharacterController = bow;
 }
 
 void BuildStartScreen(engine::RectTransform* root, ShootingArrow::ShootingArrowManager& manager) {
@@ -202,6 +203,7 @@ void RegisterTemplates() {
     engine::ObjectTemplate::FindOrRegister(kArrow, &BuildArrow);
     engine::ObjectTemplate::FindOrRegister(kCounter, &BuildCounter);
     engine::ObjectTemplate::FindOrRegister(kHitEffect, &BuildHitEffect);
+    engine::ObjectTemplate::FindOrRegister(ShootingSceneParts::kBullet, &ShootingSceneParts::BuildBullet);
 }
 
 void Build(engine::Scene) {
@@ -214,10 +216,11 @@ void Build(engine::Scene) {
     engine::Canvas* canvas = QuorUI::MakeScreenCanvas("ShootingCanvas", 0, kLayout);
     auto* root = canvas->GetComponent<engine::RectTransform>();
     engine::Image* background = Cover("Background", root, engine::Color::white(), false);
-    background->sprite(Picture(kGalleryPicture));
+    background->sprite(ShootingSceneParts::Sprite(kGalleryPicture));
     manager->backgroundImage = background;
     manager->targetGroup = QuorUI::MakeRect("TargetGroup", root, kTargetArea);
     manager->targetPrefab = engine::ObjectTemplate::Find(kTarget);
+    ShootingSceneParts::BuildEnemy(root, *manager);
     BuildBow(root, *manager);
     engine::RectTransform* board = QuorUI::MakeRect("ScoreBoard", root, kBoard);
     board->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();

@@ -1,5 +1,6 @@
 #include "games/runner/shooting_arrow/ShootingCharacterController.h"
 #include "games/runner/shooting_arrow/ShootingArrowController.h"
+#include "games/runner/shooting_arrow/ShootingStation.h"
 
 #include "foundation/sound/SoundManager.h"
 
@@ -8,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
+#include "engine/media/components/Animator.h"
+#include "engine/media/components/ParticleSystem.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +25,10 @@ void Play(const std::shared_ptr<engine::AudioClip>& clip) {
 
 void Show(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
+}
+
+void Animate(const engine::Ref<engine::Animator>& animator, const char* state) {
+    if (animator) animator->Play(state);
 }
 
 } // namespace
@@ -68,12 +75,17 @@ void ShootingCharacterController::ShowLoaded() {
 }
 
 void ShootingCharacterController::OnPointerClick(engine::PointerEventData& eventData) {
-    if (cleared_ || !dummyPos) return;
+    if (cleared_ || Shooter::PlayerDown() || !dummyPos) return;
     engine::Vector3 aim;
     auto* root = transform()->root()->GetComponent<engine::RectTransform>();
     if (!engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(root, eventData.position(), nullptr, aim))
         return;
     dummyPos->position({aim.x, aim.y, 0.0f});
+    Shoot();
+    Animate(shootingAnimation, "Shoot");
+    Animate(animMachine, "reload");
+    Animate(animArrow, "transition");
+    if (shootingParticleFX) shootingParticleFX->Play();
     currentType = arrowType;
     const engine::Vector3 at = dummyPos->position();
     if (currentType == kTriple) {
@@ -102,6 +114,7 @@ void ShootingCharacterController::Shoot(std::optional<engine::Vector2> target, i
     Show(panelBlock.get(), true);
     if (currentType == kLaser) {
         if (laser) laser->gameObject()->SetActive(true);
+        Animate(animLaser, "LaserBeam");
         StartCoroutine(Unblock(kLaserSeconds));
         return;
     }
@@ -139,13 +152,23 @@ ShootingArrowController* ShootingCharacterController::GetFromPool() {
     }
     engine::GameObject* copy = engine::Object::Instantiate(arrow, arrowParent ? arrowParent.get() : transform());
     auto* shot = copy->GetComponent<ShootingArrowController>();
-    if (shot) shot->m_ShootingCharacterController = this;
+    if (!shot) return nullptr;
+    shot->m_ShootingCharacterController = this;
+    shot->manager = manager;
     return shot;
 }
 
 void ShootingCharacterController::SetToPool(ShootingArrowController* shot) { unusedArrow.emplace_back(shot); }
 
+void ShootingCharacterController::Shoot() { Animate(animCharacter, "Shoot"); }
+
+void ShootingCharacterController::Sad() {
+    Animate(animCharacter, "Sad");
+    Play(piraCrySFX);
+}
+
 void ShootingCharacterController::GameClear() {
+    Animate(animCharacter, "GameClear");
     cleared_ = true;
     Show(panelBlock.get(), true);
 }

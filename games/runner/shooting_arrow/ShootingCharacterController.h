@@ -11,20 +11,24 @@
 #include <optional>
 
 namespace engine {
+class Animator;
 class AudioClip;
 class BoxCollider2D;
 class GameObject;
+class ParticleSystem;
 class RectTransform;
 } // namespace engine
 
 namespace ShootingArrow {
 
 class ShootingArrowController;
+class ShootingArrowManager;
 
 // The bow machine: a tap on the play area shoots the kind loaded on the bow
 // where the child tapped (one arrow, three in a fan, or the laser beam), the
 // kind shown on the machine is loaded next and a new one is drawn for the
-// machine. The tap blocker keeps further taps out while a shot runs.
+// machine. The tap blocker keeps further taps out while a shot runs, and no
+// tap shoots while the player is down.
 class ShootingCharacterController : public engine::MonoBehaviour, public engine::IPointerClickHandler {
 public:
     static constexpr int kNormal = 0;
@@ -38,6 +42,7 @@ public:
     static constexpr float kMargin = 100.0f; // the play area reaches this far past the screen's sides
 
     // Set in the scene.
+    engine::Ref<ShootingArrowManager> manager;
     engine::ObjectTemplate arrow;
     engine::Ref<engine::RectTransform> arrowParent; // where arrows fly
     engine::Ref<engine::RectTransform> arrowGroup;  // where arrows start
@@ -47,7 +52,9 @@ public:
     engine::Ref<engine::GameObject> mNormal, mSpArrow, mLaserArrow;
     engine::Ref<ShootingArrowController> laser;
     engine::Ref<engine::GameObject> panelBlock;
-    std::shared_ptr<engine::AudioClip> singleArrowSFX, arrowx3SFX, laserSFX, reloadSFX;
+    engine::Ref<engine::Animator> shootingAnimation, animCharacter, animMachine, animArrow, animLaser;
+    engine::Ref<engine::ParticleSystem> shootingParticleFX;
+    std::shared_ptr<engine::AudioClip> singleArrowSFX, arrowx3SFX, laserSFX, reloadSFX, piraCrySFX;
     float shootDelay = 0.3f;
 
     int arrowOnMachine = kNormal;
@@ -64,7 +71,9 @@ public:
     void SetToPool(ShootingArrowController* shot);
     void RandomBulletOnMachine();
     int GetArrowType() const { return currentType; }
-    // The end of the game: no more shots.
+    // The character's shot, its cry when the player is hit, and the end of the game (no more shots).
+    void Shoot();
+    void Sad();
     void GameClear();
 
 protected:

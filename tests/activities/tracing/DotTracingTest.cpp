@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/media/components/ParticleSystem.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 
@@ -144,7 +145,7 @@ TEST_F(DotTracingTest, TheTypeDecidesWhichMediaALetterLoads) {
 }
 
 // Strokes open one after another and the next letter starts 2 s after the
-// last dot, or after the 1 s pop-up and then 2 s; a finish sound without
+// last dot, or after the 1 s pop-up and then 2 s (the finish's stars still until then); a finish sound without
 // "http" is never fetched, nor a later letter's node sound; the last letter ends the game, the trainer
 // celebrates and the lesson goes on.
 struct FinishCase {
@@ -160,6 +161,8 @@ TEST_P(DotTracingFinishTest, TheNextLetterStartsAfterTheFinish) {
                Letter("a", {kLine, down}, R"(,"is_popup":)" + popup + R"(,"finish_audio_uri":"media/done.wav")") + "," +
                    Letter("b", {down}, R"(,"node_sound_uri":")" + Media("b-node.wav") + "\""));
     StartTracing();
+    ASSERT_TRUE(Handler().finishParticle);
+    EXPECT_FALSE(Handler().finishParticle->isPlaying());
     TraceStroke(kLine);
     ASSERT_EQ(Handler().LineIndex, 1);
     EXPECT_FALSE(Handler().Stroke().Parent.get() == nullptr);

@@ -40,7 +40,8 @@ protected:
 // A sheet card shows its first frame as the word's picture and plays its two
 // frames, 200 ms each, in its celebration; the next word's celebration shows
 // its own plain picture with the frames gone, and its letters drop through the
-// first word's frames. The video path shows no top
+// first word's frames. The celebration's panel is drawn only while it is shown (at
+// scale zero before and after it). The video path shows no top
 // panel, keeps the back button up and ends the activity once.
 TEST_F(SpellingVideoTest, ADeckPlaysOnTheLessonWithItsSpriteSheetFrames) {
     OneDeck(Word("cat", "0", kSheet) + "," + Word("dog", "1"));
@@ -55,6 +56,8 @@ TEST_F(SpellingVideoTest, ADeckPlaysOnTheLessonWithItsSpriteSheetFrames) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->rect().width, cat.img->rect().width / 2.0f) << "the sheet's first frame";
     EXPECT_EQ(shown->rect().x, cat.img->rect().x);
+    const auto panelScale = [] { return Manager().correctAnimator->transform()->localScale(); };
+    EXPECT_EQ(panelScale(), engine::Vector3::zero());
 
     SolveWord();
     ASSERT_TRUE(Await([] { return Celebrating(); }));
@@ -67,8 +70,10 @@ TEST_F(SpellingVideoTest, ADeckPlaysOnTheLessonWithItsSpriteSheetFrames) {
     EXPECT_FALSE(Manager().correctImage->raycastTarget()) << "the picture over the word row takes no drops";
     Wait(0.5f);
     EXPECT_EQ(Manager().correctImage->sprite(), frames->m_sprites[1]);
+    EXPECT_EQ(panelScale(), engine::Vector3::one());
 
     AwaitWord(3);
+    EXPECT_EQ(panelScale(), engine::Vector3::zero());
     SolveWord();
     ASSERT_TRUE(Await([] { return Celebrating(); }));
     EXPECT_FALSE(Manager().imageSpriteAnimate);

@@ -118,7 +118,6 @@ TEST_F(CompetitiveRaceTest, APictureThatFailsLeavesTheRaceToTheClock) {
             if (!timer || !timer->uiText) return false;
             const std::string& text = timer->uiText->text();
             if (!text.empty() && (shown.empty() || shown.back() != text)) shown.push_back(text);
-            if (!text.empty() && (shown.empty() || shown.back() != text)) shown.push_back(text);
             return timer->TimeUp();
         },
         20000));
@@ -154,5 +153,51 @@ TEST_F(CompetitiveRaceTest, TimeUpDuringTheLastScoreEndsTheRaceOnce) {
     EXPECT_EQ(ResultRows().size(), 4u);
     EXPECT_EQ(Saved().size(), 1u);
 }
+
+// A quiz set the server does not know: the request's failure dialog, and no race behind it.
+TEST_F(CompetitiveRaceTest, AnUnknownQuizSetIsToldAndNotRaced) {
+    OpenMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    Tap(*Menu().playQuiz->gameObject());
+    ASSERT_TRUE(Await([] { return DialogUp(); }));
+    EXPECT_EQ(DialogText().rfind("HTTP/1.1 404 Not Found", 0), 0u) << DialogText();
+    EXPECT_TRUE(Race().quizManager->gameData.question_list.empty());
+    TapOk();
+    Wait(5.0f);
+    EXPECT_EQ(Logged("[TTS] Speak"), 0u);
+    EXPECT_TRUE(Saved().empty());
+}
+
+struct BadQuiz {
+    const char* name;
+    std::string set; // the reply for the competition's quiz set
+    std::string message;
+};
+
+class CompetitiveBadContentTest : public quiz_testing::CompetitiveFixture,
+                                  public testing::WithParamInterface<BadQuiz> {};
+
+// A quiz set the race cannot play shows the faulty-content dialog once the play button is tapped,
+// whose OK leads home; nothing is saved.
+TEST_P(CompetitiveBadContentTest, ShowsTheFaultyContentDialogAndLeadsHome) {
+    games["q1"] = GetParam().set;
+    OpenMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    Tap(*Menu().playQuiz->gameObject());
+    ExpectFaultyContent(GetParam().message + "\n> Fix on Web Tools");
+    EXPECT_TRUE(Saved().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, CompetitiveBadContentTest,
+    testing::Values(BadQuiz{"NoQuestions", R"({"_id":"q1","question_list":[]})", "No spoken question"},
+                    BadQuiz{"OnlyChoices", R"({"_id":"q1","question_list":[)" + kChoice + "]}", "No spoken question"},
+                    BadQuiz{"QuestionsNotAList", R"({"_id":"q1","question_list":{"question_text":"Say red"}})",
+                            "Game data is not a list of content sets"},
+                    BadQuiz{"TextAsNumber", R"({"_id":"q1","question_list":[{"question_text":5,"choice_type":2}]})",
+                            "Game data is not a list of content sets"},
+                    BadQuiz{"AList", R"([{"_id":"q1","question_list":[]}])",
+                            "Game data is not a list of content sets"}),
+    [](const testing::TestParamInfo<BadQuiz>& info) { return std::string(info.param.name); });
 
 } // namespace

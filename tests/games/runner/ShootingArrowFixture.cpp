@@ -1,11 +1,15 @@
 #include "tests/games/runner/ShootingArrowFixture.h"
 
+#include "games/runner/shooting_arrow/ShootingArrowController.h"
 #include "games/runner/shooting_arrow/ShootingArrowManager.h"
+
+#include "app/ScreenPoints.h"
 
 #include "backend/startup/GameConfig.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 
 namespace shooting_testing {
@@ -51,6 +55,47 @@ void ShootingArrowFixture::StartPlay() {
     if (HasFatalFailure()) return;
     Tap(*Manager().tabToPlayBtn->gameObject());
     ASSERT_TRUE(Manager()._isStart);
+}
+
+void ShootingArrowFixture::PlayWithoutWaves() {
+    AwaitStartScreen();
+    if (HasFatalFailure()) return;
+    Manager().spawnNext = 1.0e9f;
+    Tap(*Manager().tabToPlayBtn->gameObject());
+    ASSERT_TRUE(Manager()._isStart);
+}
+
+void ShootingArrowFixture::ShootAt(engine::GameObject& object, int kind, const std::function<bool()>& landed) {
+    ASSERT_TRUE(RunUntil([] { return !Bow().panelBlock->activeSelf(); }, 100));
+    Bow().arrowType = kind;
+    TapAt(*vorlex::CentreOnScreen(object));
+    ASSERT_TRUE(RunUntil(landed, 60));
+}
+
+std::vector<ShootingArrow::ShootingArrowController*> ShootingArrowFixture::ArrowsFlying() {
+    std::vector<ShootingArrow::ShootingArrowController*> flying;
+    engine::Transform* arrows = Bow().arrowParent.get();
+    for (int i = 0; i < arrows->childCount(); ++i)
+        if (arrows->GetChild(i)->gameObject()->activeSelf())
+            flying.push_back(arrows->GetChild(i)->GetComponent<ShootingArrow::ShootingArrowController>());
+    return flying;
+}
+
+ShootingArrow::ShootingCharacterController& ShootingArrowFixture::Bow() {
+    return *Manager().m_ShootingCharacterController;
+}
+
+ShootingArrow::ShootingTargetController& ShootingArrowFixture::Place(std::size_t word, bool obstacle) {
+    ShootingArrow::ShootingArrowManager& manager = Manager();
+    ShootingArrow::ShootingTargetController* target = manager.GetTargetFromPool();
+    target->gameObject()->SetActive(true);
+    target->transform()->localPosition({0.0f, 100.0f, 0.0f});
+    target->destination = {0.0f, 100.0f};
+    target->gameObject()->tag(obstacle ? ShootingArrow::kObstacleTag : ShootingArrow::kUntaggedTag);
+    if (obstacle) target->SetupObstacle(manager.gameData.obstacle);
+    else target->SetupWord(manager.gameData.shooting_word[word]);
+    target->Move();
+    return *target;
 }
 
 void ShootingArrowFixture::TapAt(engine::Vector2 point) {

@@ -2,8 +2,12 @@
 #include "tests/activities/frame/FrameFixture.h"
 
 #include "games/runner/shooting_arrow/ShootingArrowManager.h"
+#include "games/runner/shooting_arrow/ShootingCharacterController.h"
+#include "games/runner/shooting_arrow/ShootingTargetController.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace shooting_testing {
 
@@ -27,8 +31,18 @@ protected:
     void AwaitStartScreen();
     // The same, then taps Play: the targets come.
     void StartPlay();
+    // The same, with no waves of the game's own: each test places the targets it shoots.
+    void PlayWithoutWaves();
     // Taps the play area at a point of the screen through the engine's input.
     void TapAt(engine::Vector2 point);
+
+    // Once the tap blocker is down, a tap on the object with that kind loaded, and the frames until `landed`.
+    void ShootAt(engine::GameObject& object, int kind, const std::function<bool()>& landed);
+    static std::vector<ShootingArrow::ShootingArrowController*> ArrowsFlying();
+
+    static ShootingArrow::ShootingCharacterController& Bow();
+    // A target of the set's word (or its obstacle) standing at a point of the target area.
+    static ShootingArrow::ShootingTargetController& Place(std::size_t word, bool obstacle = false);
 };
 
 } // namespace shooting_testing

@@ -13,6 +13,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/media/components/Animator.h"
+#include "engine/media/components/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -30,49 +32,12 @@ using shooting_testing::ShootingArrowFixture;
 using ShootingArrow::ShootingCharacterController;
 using ShootingArrow::ShootingTargetController;
 
-// The game under way with no waves of its own: each test places the targets it shoots.
 class ShootingArrowPlayTest : public ShootingArrowFixture {
 protected:
-    void Play() {
-        AwaitStartScreen();
-        if (HasFatalFailure()) return;
-        Manager().spawnNext = 1.0e9f;
-        Tap(*Manager().tabToPlayBtn->gameObject());
-        ASSERT_TRUE(Manager()._isStart);
-    }
-
-    static ShootingCharacterController& Bow() { return *Manager().m_ShootingCharacterController; }
-
-    // A target of the set's word (or its obstacle) standing at a point of the target area.
-    static ShootingTargetController& Place(std::size_t word, bool obstacle = false) {
-        ShootingArrow::ShootingArrowManager& manager = Manager();
-        ShootingTargetController* target = manager.GetTargetFromPool();
-        target->gameObject()->SetActive(true);
-        target->transform()->localPosition({0.0f, 100.0f, 0.0f});
-        target->destination = {0.0f, 100.0f};
-        target->gameObject()->tag(obstacle ? ShootingArrow::kObstacleTag : ShootingArrow::kUntaggedTag);
-        if (obstacle) target->SetupObstacle(manager.gameData.obstacle);
-        else target->SetupWord(manager.gameData.shooting_word[word]);
-        target->Move();
-        return *target;
-    }
-
     // A tap on the target with the kind loaded on the bow, and the frames until its hit lands.
     void Shoot(ShootingTargetController& target, int kind = ShootingCharacterController::kNormal) {
-        ASSERT_TRUE(RunUntil([] { return !Bow().panelBlock->activeSelf(); }, 100));
         const int hp = target.currentHp;
-        Bow().arrowType = kind;
-        TapAt(*vorlex::CentreOnScreen(*target.gameObject()));
-        ASSERT_TRUE(RunUntil([&] { return target.currentHp < hp; }, 60));
-    }
-
-    static std::vector<ShootingArrow::ShootingArrowController*> ArrowsFlying() {
-        std::vector<ShootingArrow::ShootingArrowController*> flying;
-        engine::Transform* arrows = Bow().arrowParent.get();
-        for (int i = 0; i < arrows->childCount(); ++i)
-            if (arrows->GetChild(i)->gameObject()->activeSelf())
-                flying.push_back(arrows->GetChild(i)->GetComponent<ShootingArrow::ShootingArrowController>());
-        return flying;
+        ShootAt(*target.gameObject(), kind, [&] { return target.currentHp < hp; });
     }
 
     static std::string Count(const std::string& word) {
@@ -84,7 +49,7 @@ protected:
 // third; the arrow goes back to the bow's pool at each hit.
 TEST_F(ShootingArrowPlayTest, AWordOfThreeHitPointsTakesThreeArrows) {
     PlaySet(ShootWord("milk", 1, 3) + "," + ShootWord("bread", 1));
-    Play();
+    PlayWithoutWaves();
     ShootingTargetController& milk = Place(0);
     for (int hp : {2, 1}) {
         Shoot(milk);
@@ -107,7 +72,7 @@ TEST_F(ShootingArrowPlayTest, AWordOfThreeHitPointsTakesThreeArrows) {
 // The obstacle takes two hits, shows at half size after the first and collects nothing.
 TEST_F(ShootingArrowPlayTest, TheObstacleTakesTwoHitsAndCountsForNothing) {
     Breakfast();
-    Play();
+    PlayWithoutWaves();
     ShootingTargetController& cloud = Place(0, true);
     EXPECT_EQ(cloud.currentHp, 2);
     Shoot(cloud);
@@ -122,7 +87,7 @@ TEST_F(ShootingArrowPlayTest, TheObstacleTakesTwoHitsAndCountsForNothing) {
 // A word to collect twice counts 2, 1, 0 on the board, and the board never goes below 0.
 TEST_F(ShootingArrowPlayTest, AWordToCollectTwiceCountsDownToZero) {
     Breakfast();
-    Play();
+    PlayWithoutWaves();
     EXPECT_EQ(Count("apple"), "2");
     Shoot(Place(0));
     EXPECT_EQ(Count("apple"), "1");
@@ -137,7 +102,7 @@ TEST_F(ShootingArrowPlayTest, AWordToCollectTwiceCountsDownToZero) {
 // A target that finishes its flight goes back to the pool uncollected and takes no more hits.
 TEST_F(ShootingArrowPlayTest, AFinishedFlightCollectsNothing) {
     Breakfast();
-    Play();
+    PlayWithoutWaves();
     ShootingTargetController& bread = Place(1);
     ASSERT_TRUE(RunUntil([&] { return !bread.gameObject()->activeSelf(); }, 301));
     EXPECT_FALSE(bread.Flying());
@@ -151,7 +116,7 @@ TEST_F(ShootingArrowPlayTest, AFinishedFlightCollectsNothing) {
 // next kind is the one the machine showed before the tap.
 TEST_F(ShootingArrowPlayTest, ATripleShotFansThreeArrows) {
     Breakfast();
-    Play();
+    PlayWithoutWaves();
     Step(10);
     Bow().arrowType = ShootingCharacterController::kTriple;
     const int onMachine = Bow().arrowOnMachine;
@@ -159,6 +124,12 @@ TEST_F(ShootingArrowPlayTest, ATripleShotFansThreeArrows) {
     TapAt(aim);
     EXPECT_EQ(Bow().GetArrowType(), ShootingCharacterController::kTriple);
     EXPECT_EQ(Bow().arrowType, onMachine);
+    for (auto [animator, state] : {std::pair{Bow().animCharacter, "Shoot"},
+                                   {Bow().shootingAnimation, "Shoot"},
+                                   {Bow().animMachine, "reload"},
+                                   {Bow().animArrow, "transition"}})
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(state)) << state;
+    EXPECT_TRUE(Bow().shootingParticleFX->isPlaying());
     const auto arrows = ArrowsFlying();
     ASSERT_EQ(arrows.size(), 3u);
     const engine::Vector3 from = Bow().arrowGroup->position();
@@ -179,12 +150,13 @@ TEST_F(ShootingArrowPlayTest, ATripleShotFansThreeArrows) {
 // blocker, and taps inside that time are dropped.
 TEST_F(ShootingArrowPlayTest, TheLaserAttacksOncePerContactAndBlocksTaps) {
     PlaySet(ShootWord("milk", 1, 3) + "," + ShootWord("bread", 1));
-    Play();
+    PlayWithoutWaves();
     ShootingTargetController& milk = Place(0);
     Bow().arrowType = ShootingCharacterController::kLaser;
     TapAt({1500.0f, 800.0f});
     EXPECT_TRUE(ArrowsFlying().empty());
     EXPECT_TRUE(Bow().laser->gameObject()->activeSelf());
+    EXPECT_TRUE(Bow().animLaser->GetCurrentAnimatorStateInfo(0).IsName("LaserBeam"));
     EXPECT_TRUE(Bow().panelBlock->activeSelf());
     ASSERT_TRUE(RunUntil([&] { return milk.currentHp == 2; }, 5));
     Bow().arrowType = ShootingCharacterController::kNormal;
@@ -205,7 +177,7 @@ TEST_F(ShootingArrowPlayTest, TheLaserAttacksOncePerContactAndBlocksTaps) {
 TEST_F(ShootingArrowPlayTest, TheLastWordEndsTheGameOnce) {
     testing_support::LogCapture logs;
     PlaySet(ShootWord("bread", 1));
-    Play();
+    PlayWithoutWaves();
     Shoot(Place(0));
     EXPECT_TRUE(logs.Contains("Win without enemy"));
     EXPECT_TRUE(logs.Contains("END"));

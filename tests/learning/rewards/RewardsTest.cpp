@@ -142,6 +142,17 @@ TEST_F(RewardsTest, ShowCoinCreditsAtOnceAndAnEmptyAmountOnlyCallsBack) {
     ASSERT_TRUE(RunUntil([&] { return finished == 2; }));
     EXPECT_EQ(panel->coinShowText->text(), "7");
     EXPECT_EQ(Credits().size(), 1u);
+    // The "+7" floats 35 units up over a second, then goes.
+    ASSERT_EQ(panel->textObjectList.size(), 1u);
+    engine::Ref<engine::GameObject> rising = panel->textObjectList.front();
+    ASSERT_TRUE(rising && rising->activeInHierarchy());
+    EXPECT_EQ(rising->GetComponent<engine::Text>()->text(), "+7");
+    const float start = static_cast<engine::RectTransform*>(rising->transform())->anchoredPosition().y;
+    Step(49); // 0.98 s
+    ASSERT_TRUE(rising && rising->activeInHierarchy());
+    EXPECT_NEAR(static_cast<engine::RectTransform*>(rising->transform())->anchoredPosition().y, start + 35.0f, 0.5f);
+    Step(2);
+    EXPECT_FALSE(rising);
 }
 
 TEST_F(RewardsTest, AZerezorePanelFinishesAQuarterSecondAfterTheLastCoinWithoutThePlusText) {

@@ -3,6 +3,8 @@
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
 #include "playroom/room/PlayroomRoom.h"
+#include "playroom/room/Zerezore3VWarp.h"
+#include "playroom/room/ZoomInOut.h"
 
 #include "tests/support/EngineFixture.h"
 
@@ -29,7 +31,8 @@ using Cast = Zerezore3V::CharacterInstantiate::MemorizeCharacters;
 class PlayroomRoomTest : public testing_support::EngineFixture {
 protected:
     void Open(const std::string& scene = "ZereZore3V") {
-        engine::SceneManager::RegisterScene("ZereZore3V", [](engine::Scene) { Zerezore3V::PlayroomRoom::Build(); });
+        engine::SceneManager::RegisterScene(
+            "ZereZore3V", [](engine::Scene) { Zerezore3V::PlayroomRoom::Build(SceneName::Zerezore3VClassRoom); });
         engine::SceneManager::RegisterScene("Other", [](engine::Scene) {});
         engine::SceneManager::LoadScene(scene);
         Step(2);
@@ -111,14 +114,53 @@ TEST_F(PlayroomRoomTest, ASavedCastGainsNewCharactersAndBringsTheSelectedOne) {
 // Leaving through a warp puts the selected character in the warp's room.
 TEST_F(PlayroomRoomTest, TheSelectedCharacterLeavingThroughAWarpIsSavedInItsTargetRoom) {
     Open();
-    Zerezore3V::CharacterInstantiate::warpTarget = [] { return std::optional(SceneName::Zerezore3VTutorial); };
+    Step(3); // the room's own warp has seen that it was not the one taken to come here
+    Zerezore3V::Zerezore3VWarp::WarpActiveId = "ClassRoom";
+    Zerezore3V::Zerezore3VWarp::warpActiveTarget = SceneName::Zerezore3VTutorial;
     Leave();
     const auto saved = SavedCast();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->infos.at(0).type, CharacterType::Dovo);
     EXPECT_EQ(saved->infos.at(0).scene, SceneName::Zerezore3VTutorial);
     EXPECT_EQ(saved->infos.at(1).scene, SceneName::ZereZore3V);
-    Zerezore3V::CharacterInstantiate::warpTarget = nullptr;
+}
+
+// The room's zoom control: its button shows the whole room and back, its zone along the back
+// wall's left end (z from 4.3) does so while the selected character stands in it.
+TEST_F(PlayroomRoomTest, TheZoomButtonAndTheZoneByTheBackWallZoomTheRoomOut) {
+    Open();
+    Zerezore3V::ZoomInOut* zoom = Zerezore3V::ZoomInOut::Instance();
+    GameController* controller = GameController::Instance();
+    const auto zoomedOut = [controller] {
+        return controller->virtualCams[4]->Priority() == 20 && controller->virtualCams[0]->Priority() == 10;
+    };
+    ASSERT_TRUE(zoom->zoomButton);
+    EXPECT_EQ(zoom->zoomButton->gameObject()->name(), "ZoomButton");
+    EXPECT_EQ(zoom->selectedVirtualFollow.get(), controller->virtualCams[0].get());
+    EXPECT_EQ(zoom->selectedVirtualZoomOut.get(), controller->virtualCams[4].get());
+    EXPECT_TRUE(zoom->plusImage->activeSelf());
+    EXPECT_FALSE(zoom->minusImage->activeSelf());
+    zoom->zoomButton->onClick().Invoke();
+    EXPECT_TRUE(zoomedOut());
+    EXPECT_TRUE(zoom->minusImage->activeSelf());
+    zoom->zoomButton->onClick().Invoke();
+    EXPECT_FALSE(zoomedOut());
+
+    Zerezore3V::CharacterBehaviour* dovo = controller->SelectedCharacter();
+    dovo->isDebugMode = true;
+    dovo->StopRuningCoroutine();
+    const auto standAt = [this, dovo](float z) {
+        dovo->transform()->position({-5.0f, 0.0f, z});
+        Step(2);
+    };
+    standAt(4.25f);
+    EXPECT_FALSE(zoomedOut()) << "just outside the zone";
+    standAt(4.3f);
+    EXPECT_TRUE(zoomedOut()) << "on the zone's edge";
+    EXPECT_FALSE(zoom->zoomButton->gameObject()->activeSelf()) << "the button hides in the zone";
+    standAt(0.0f);
+    EXPECT_FALSE(zoomedOut());
+    EXPECT_TRUE(zoom->zoomButton->gameObject()->activeSelf());
 }
 
 TEST_F(PlayroomRoomTest, BothPlayroomScenesAreTheRoomWithTheEntriesOverIt) {
@@ -127,9 +169,10 @@ TEST_F(PlayroomRoomTest, BothPlayroomScenesAreTheRoomWithTheEntriesOverIt) {
     Zerezore3V::PlayroomRoom::RegisterScenes(
         [&](std::string name, engine::SceneManager::SceneBuilder build) { scenes[name] = std::move(build); },
         [&entries](engine::Scene) { ++entries; });
-    ASSERT_EQ(scenes.size(), 2u);
+    ASSERT_EQ(scenes.size(), 3u);
     ASSERT_TRUE(scenes.count("ZereZore3V"));
     ASSERT_TRUE(scenes.count("Zerezore3VTutorial"));
+    ASSERT_TRUE(scenes.count("Zerezore3VClassRoom"));
     scenes["Zerezore3VTutorial"](engine::Scene{});
     EXPECT_EQ(entries, 1);
     EXPECT_NE(engine::GameObject::Find("GameController"), nullptr);

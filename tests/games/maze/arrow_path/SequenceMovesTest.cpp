@@ -5,6 +5,7 @@
 
 #include "games/maze/arrow_path/BoardPieces.h"
 #include "games/maze/arrow_path/SpDetectors.h"
+#include "games/maze/arrow_path/SpPanels.h"
 #include "games/maze/arrow_path/SpPlayers.h"
 
 #include "engine/core/Object.h"

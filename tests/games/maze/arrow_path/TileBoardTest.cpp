@@ -88,6 +88,21 @@ TEST(TileBoardTest, EveryDrawKeepsTheItemClearOfTheCharacter) {
     }
 }
 
+// The grid path game's boards, over many seeds: exactly three obstacles on each difficulty's
+// size, and the goal neither on an obstacle nor on or next to the character.
+TEST(TileBoardTest, TheGridGamesDrawsHaveThreeObstaclesAndAGoalClearOfTheCharacter) {
+    for (const auto& [width, height] : {std::pair{4, 3}, {5, 4}, {6, 5}})
+        for (int seed = 1; seed <= 400; ++seed) {
+            engine::RandomGenerator random(seed);
+            const auto board = DrawBoardWithObstacles(width, height, 3, random);
+            ASSERT_TRUE(board) << width << " " << seed;
+            EXPECT_EQ(board->obstacles.size(), 3u);
+            for (const auto& obstacle : board->obstacles) EXPECT_FALSE(obstacle == board->item) << seed;
+            EXPECT_TRUE(std::abs(board->item.x - board->player.x) > 1 || std::abs(board->item.y - board->player.y) > 1)
+                << width << " " << seed;
+        }
+}
+
 // A board whose character's area covers it leaves no room for the item: no board, whatever the draw.
 TEST(TileBoardTest, ABoardWithoutRoomIsNoDraw) {
     for (int seed = 1; seed <= 20; ++seed) {

@@ -1,0 +1,37 @@
+#include "playroom/room/WarpAnimation.h"
+
+#include "backend/scenes/LoadingSceneManager.h"
+#include "foundation/utility/HelperExtension.h"
+#include "playroom/room/CharacterBehaviour.h"
+#include "playroom/room/GameController.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Transform.h"
+#include "engine/text/EnumNames.h"
+
+#include <algorithm>
+
+namespace Zerezore3V {
+
+void WarpAnimation::Update() {
+    const CharacterBehaviour* selected = GameController::LiveSelected();
+    if (!selected) return;
+    const engine::Vector3 at = selected->transform()->position();
+    const bool inZone =
+        std::ranges::any_of(zone, [&at](const auto& box) { return box && HelperExtension::Intersect(box.get(), at); });
+    if (inZone == isZone) return;
+    isZone = inZone;
+    if (anim) anim->SetBool(PlayKey, true);
+    // Entering and then leaving the zone before the load would load the room twice.
+    if (loadScheduled_) return;
+    loadScheduled_ = true;
+    StartCoroutine(LoadAfter(anim ? anim->GetCurrentAnimatorStateInfo(0).normalizedTime : 0.0f));
+}
+
+engine::IEnumerator WarpAnimation::LoadAfter(float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    engine::Debug::Log("[WarpAnimation] loads " + engine::EnumName(targetScene));
+    if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->LoadScene(targetScene);
+}
+
+} // namespace Zerezore3V

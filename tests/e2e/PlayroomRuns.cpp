@@ -1,0 +1,20 @@
+#include "tests/e2e/PlayroomRuns.h"
+
+#include "tests/e2e/GameRows.h"
+
+#include <nlohmann/json.hpp>
+
+namespace e2e {
+
+std::string PlayroomScript(AppRun& run, const std::string& steps) {
+    const std::string cell = "cell-7600";
+    run.KeepChildGameData(nlohmann::json{{"home_group_index", GroupOf(cell)}}.dump());
+    return run
+        .WriteFile("playroom.txt", "0 tap GroupItem(Clone)/NewCellItem(Clone)[" + cell +
+                                       "]{Playroom}\n+0 wait GameController\n" + steps +
+                                       "+0 tap OverlayCanvas(Clone)/UniversalBack\n"
+                                       "+0 wait GroupItem(Clone)/NewCellItem(Clone)\n+1 quit\n")
+        .string();
+}
+
+} // namespace e2e

@@ -1,0 +1,13 @@
+#pragma once
+#include "tests/e2e/AppRun.h"
+
+#include <string>
+
+namespace e2e {
+
+// The script of a playroom run: the home page's "Playroom" shortcut cell (cell-7600, whose
+// group the child's kept game state makes the current one) tapped, the room awaited, then
+// `steps`, then the back button to the home page and quit. Returns the script's file.
+std::string PlayroomScript(AppRun& run, const std::string& steps);
+
+} // namespace e2e

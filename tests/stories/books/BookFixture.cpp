@@ -1,0 +1,29 @@
+#include "tests/stories/books/BookFixture.h"
+#include "tests/support/LoopbackMedia.h"
+#include "tests/support/NetworkWait.h"
+
+#include <fstream>
+
+std::size_t BookFixture::Hits(const std::string& path) const {
+    std::size_t n = 0;
+    for (const auto& request : server.Requests()) n += request.path == path;
+    return n;
+}
+
+bool BookFixture::Pump(const std::function<bool()>& condition, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (condition()) return true;
+        Step();
+        testing_support::AwaitLoopback();
+    }
+    return condition();
+}
+
+std::filesystem::path BookFixture::PutFile(const std::string& relative, const std::string& text) {
+    const auto path = dataPath() / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+    return path;
+}
+
+std::string BookFixture::Png(int width, int height) { return testing_support::PngBytes(width, height); }

@@ -34,6 +34,7 @@
 #include "backend/storage/LocalDataPlayer.h"
 #include "home/scene/GameManager.h"
 #include "home/scene/InboxBadge.h"
+#include "stories/inbox/InboxBuild.h"
 #include "home/scene/SideMenuBehaviour.h"
 #include "home/scene/TabControl.h"
 #include "school/WexaEventLog.h"
@@ -83,7 +84,8 @@ void ConnectLearning() {
 
 // An account deletion signs out as the side menus do; a push message's inbox
 // opening goes to the open home scene; a one-click activity moves on through
-// the one-click button's own step; the inbox badges follow the home scene.
+// the one-click button's own step; the inbox badges follow the home scene,
+// whose inbox slot holds the inbox screen.
 void ConnectHome() {
     PopupDeletePanel::signOut = &SideMenuBehaviour::SignOut;
     ActivityManager::advanceOneClick = &OneClickHandle::AdvanceActivity;
@@ -91,6 +93,7 @@ void ConnectHome() {
         if (auto* home = engine::Object::FindObjectOfType<newLearningPath::GameManager>()) home->OpenChat();
     };
     newLearningPath::ConnectInboxBadge();
+    KMInbox::ConnectInbox();
 }
 
 // The video lesson carries the picture answers of the games played on it.

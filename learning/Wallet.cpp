@@ -53,21 +53,25 @@ void Wallet::GetAllCurrency() {
     }));
 }
 
-void Wallet::IncreaseTicket(std::uint32_t value) { ChangeTicket(&VorlexNetworkManager::IncreaseCurrency, value); }
+void Wallet::IncreaseTicket(std::uint32_t value, TextCallback credited) {
+    ChangeTicket(&VorlexNetworkManager::IncreaseCurrency, value, std::move(credited));
+}
 void Wallet::DecreaseTicket(std::uint32_t value) { ChangeTicket(&VorlexNetworkManager::DecreaseCurrency, value); }
 
-void Wallet::ChangeTicket(TicketChange change, std::uint32_t value) {
+void Wallet::ChangeTicket(TicketChange change, std::uint32_t value, TextCallback changed) {
     auto* net = VorlexNetworkManager::Instance();
     if (!net) return;
-    (net->*change)(kTicket, value, engine::BindTo(this, [this](std::string) { GetAllCurrency(); }));
+    (net->*change)(kTicket, value, engine::BindTo(this, [this, changed = std::move(changed)](std::string answer) {
+                       QuorSafetyAction::SafeInvoke(changed, std::move(answer));
+                       GetAllCurrency();
+                   }));
 }
 
-std::int32_t Wallet::IncreaseTicketByType(const std::string& type) {
+std::int32_t Wallet::IncreaseTicketByType(const std::string& type, TextCallback credited) {
     const std::int32_t amount = GameConfig::Instance()->GetRequireTicket(type);
     if (amount < 0)
         engine::Debug::LogError("Wallet: negative ticket amount " + std::to_string(amount) + " for " + type);
-    else
-        IncreaseTicket(static_cast<std::uint32_t>(amount));
+    else IncreaseTicket(static_cast<std::uint32_t>(amount), std::move(credited));
     return amount;
 }
 

@@ -39,12 +39,14 @@ public:
 
     // The last ticket count the server sent; 0 before the first answer.
     std::uint32_t Ticket() const { return _currency ? _currency->ticket : 0; }
-    // Sends the change; the stored count follows with the refresh run on success.
-    void IncreaseTicket(std::uint32_t value);
+    // Sends the change; the stored count follows with the refresh run on
+    // success, after `credited` (called only when the server took the change).
+    void IncreaseTicket(std::uint32_t value, TextCallback credited = {});
     void DecreaseTicket(std::uint32_t value);
     // Credits the remote configuration's ticket amount for `type` (0 when
-    // the type is not listed, still sent) and returns it.
-    std::int32_t IncreaseTicketByType(const std::string& type);
+    // the type is not listed, still sent) and returns it; `credited` as for
+    // IncreaseTicket.
+    std::int32_t IncreaseTicketByType(const std::string& type, TextCallback credited = {});
 
     // Fetches the jewel balance and passes it to `callback` once.
     void Jewel(JewelCallback callback);
@@ -63,7 +65,7 @@ protected:
 
 private:
     using TicketChange = void (VorlexNetworkManager::*)(const std::string&, std::uint32_t, TextCallback);
-    void ChangeTicket(TicketChange change, std::uint32_t value);
+    void ChangeTicket(TicketChange change, std::uint32_t value, TextCallback changed = {});
     void SendJewels(std::int64_t amount, TextCallback callback);
 
     std::optional<Currency> _currency;

@@ -65,6 +65,8 @@ void GameManager::Start() {
 
     QuorSafetyAction::SafeInvoke(HomePanels::registerInboxNotification);
     MonitoringEventCenter::UpdateChatEvent();
+    if (!LocalDataPlayer::ActiveWexa() && !LocalDataPlayer::ChangeMode())
+        QuorSafetyAction::SafeInvoke(HomePanels::monthlyEvent);
     if (HomePanels::subscribeNewMessage) {
         unsubscribeNewMessage_ = HomePanels::subscribeNewMessage(engine::BindTo(this, [this] { OnHaveNewMessage(); }));
     }

@@ -25,6 +25,7 @@ namespace {
 // A new engine starts with these statics as the program started.
 [[maybe_unused]] const engine::PerEngineStatics
     homePanelsStatics(newLearningPath::HomePanels::inbox, newLearningPath::HomePanels::registerInboxNotification,
-                      newLearningPath::HomePanels::subscribeNewMessage, newLearningPath::HomePanels::markInboxRead);
+                      newLearningPath::HomePanels::subscribeNewMessage, newLearningPath::HomePanels::markInboxRead,
+                      newLearningPath::HomePanels::monthlyEvent);
 
 } // namespace

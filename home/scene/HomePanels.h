@@ -30,6 +30,8 @@ struct HomePanels {
     static inline std::function<void()> registerInboxNotification;
     static inline std::function<std::function<void()>(std::function<void()> listener)> subscribeNewMessage;
     static inline std::function<void()> markInboxRead;
+    // The monthly ticket gift, run when the home scene starts outside the school modes.
+    static inline std::function<void()> monthlyEvent;
 };
 
 } // namespace newLearningPath

@@ -189,6 +189,19 @@ TEST_F(HomeSceneTest, InboxBadgeFollowsNewMessagesUntilTheParentOpensTheInbox) {
     EXPECT_FALSE(Home().inboxNoti->activeSelf());
 }
 
+// The monthly ticket gift runs once at each home start, but not for a school
+// user playing the ordinary app.
+TEST_F(HomeSceneTest, TheMonthlyGiftRunsAtTheHomeStartOutsideTheSchoolModes) {
+    int runs = 0;
+    HomePanels::monthlyEvent = [&runs] { ++runs; };
+    OpenHome();
+    EXPECT_EQ(runs, 1);
+    LocalDataPlayer::ChangeMode(true);
+    OpenHome();
+    EXPECT_EQ(runs, 1);
+    HomePanels::monthlyEvent = nullptr;
+}
+
 // Now is 10 May 2026 at noon; the server serves the offer pictures.
 TEST_F(HomeSceneTest, ArrivalShowsTheUnwatchedOffersAndAPendingDeletion) {
     engine::Clock::Set(engine::DateTime(2026, 5, 10, 12, 0, 0, engine::DateTimeKind::Local), {});

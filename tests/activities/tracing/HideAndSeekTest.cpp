@@ -137,7 +137,14 @@ TEST_F(HideAndSeekTest, TheArrowPointsAtTheNearestPictureAfterMaxTime) {
     EXPECT_FALSE(pointer.arrow->activeSelf());
     Wait(0.2f);
     ASSERT_TRUE(pointer.arrow->activeSelf());
-    EXPECT_EQ(pointer.target.get(), near.transform());
+    // The pictures lie where the hunt drew them: another one may lie nearer than the one the
+    // character stands beside.
+    const ItemHideAndSeek* nearest = nullptr;
+    for (const auto& item : Hunt().activeList)
+        if (item && (!nearest || item->distance < nearest->distance)) nearest = item.get();
+    ASSERT_NE(nearest, nullptr);
+    EXPECT_LE(nearest->distance, near.distance);
+    EXPECT_EQ(pointer.target.get(), nearest->transform());
 }
 
 // A sprite-sheet word shows the sheet's top-left quarter in the room and in the hint strip.

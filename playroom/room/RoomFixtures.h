@@ -1,5 +1,6 @@
 #pragma once
 #include "playroom/characters/CharacterDailyLife.h"
+#include "playroom/room/Object3D.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -10,15 +11,11 @@ namespace Zerezore3V {
 
 class CharacterBehaviour;
 
-// How a character carried over an item is placed: on top of it, or held in front of it.
-enum class OverDirection : std::int32_t { None = 0, Up = 1, Front = 2 };
-
 // An object of the room that serves a need; the room's items say which characters may
 // not use it. A character carried over it places itself by its direction and lights it up.
-class InteractableObject3D : public engine::MonoBehaviour {
+class InteractableObject3D : public Object3D {
 public:
     CharacterDailyLife::NeedType needType = CharacterDailyLife::NeedType::Fun;
-    OverDirection direction = OverDirection::None;
 
     virtual bool IsIgnore(const CharacterBehaviour& character) const {
         static_cast<void>(character);

@@ -1,4 +1,5 @@
 #include "playroom/room/Dragable3D.h"
+#include "playroom/room/Object3D.h"
 #include "tests/playroom/room/RoomScene.h"
 
 #include "tests/support/SceneBuilders.h"
@@ -6,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics3d/BoxCollider.h"
+#include "engine/physics3d/Rigidbody.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +28,29 @@ protected:
 
     Dragable3DTest() {
         camera->gameObject()->tag("MainCamera");
-        box = testing_support::MakeObject("Box");
-        box->layer(kItems);
-        box->transform()->position({-2.0f, 0.5f, 0.0f});
-        box->AddComponent<engine::BoxCollider>();
-        item = box->AddComponent<CountingDragable>();
+        item = MakeBox<CountingDragable>();
+        box = item->gameObject();
         Step();
+    }
+
+    // A unit box at `at`, with a physics body clear of gravity when asked.
+    template <typename T>
+    static T* MakeBox(Vector3 at = {-2.0f, 0.5f, 0.0f}, bool withBody = false) {
+        engine::GameObject* object = testing_support::MakeObject("Box");
+        object->layer(kItems);
+        object->transform()->position(at);
+        object->AddComponent<engine::BoxCollider>();
+        if (withBody) object->AddComponent<engine::Rigidbody>()->useGravity(false);
+        return object->AddComponent<T>();
+    }
+
+    // Pressed on the box and dragged 1.5 along x over the ground.
+    void DragAlongX(engine::GameObject* target) {
+        const engine::Vector2 grab = ScreenOf(target->transform()->position());
+        const engine::Vector2 to = ScreenOf(GroundUnder(grab) + Vector3{1.5f, 0.0f, 0.0f});
+        Press(grab);
+        MoveTo(to);
+        MoveTo(to);
     }
 
     // The ground point under a screen point, the pointer moved there over a frame.
@@ -86,6 +105,32 @@ TEST_F(Dragable3DTest, TheGrabPointStaysUnderTheFingerAtTheGroundsHeight) {
     Release();
     EXPECT_EQ(controller->DraggingObject(), nullptr);
     EXPECT_FALSE(item->IsDragging());
+}
+
+// A dragged object's body is pulled toward the drag position unless it is static; one with a
+// direction for carried characters is not dragged at all.
+TEST_F(Dragable3DTest, AnObjectsBodyIsPulledUnlessStaticAndADirectedOneIsNotDragged) {
+    box->SetActive(false);
+    struct Case {
+        bool isStatic;
+        Zerezore3V::OverDirection direction;
+        bool pulled, dragged;
+    };
+    for (const Case& c : {Case{false, Zerezore3V::OverDirection::None, true, true},
+                          Case{true, Zerezore3V::OverDirection::None, false, true},
+                          Case{false, Zerezore3V::OverDirection::Up, false, false}}) {
+        // Clear of the floor's contacts.
+        auto* object = MakeBox<Zerezore3V::Object3D>({-2.0f, 2.0f, 0.0f}, true);
+        object->isStatic = c.isStatic;
+        object->direction = c.direction;
+        auto* body = object->GetComponent<engine::Rigidbody>();
+        Step();
+        DragAlongX(object->gameObject());
+        EXPECT_EQ(object->IsDragging(), c.dragged);
+        EXPECT_EQ(body->velocity().x > 0.5f, c.pulled) << body->velocity().x;
+        Release();
+        engine::GameObject::DestroyImmediate(object->gameObject());
+    }
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Material.h"
 #include "engine/media/components/MeshRenderer.h"
+#include "engine/core/Transform.h"
 #include "engine/physics3d/BoxCollider.h"
+#include "engine/physics3d/Rigidbody.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,43 @@ TEST_F(InteractableObject3DTest, SelectingGlowsEveryPartAndTheReferenceColliders
     for (engine::BoxCollider* collider : colliders) EXPECT_FALSE(collider->enabled());
     bed->EnableReferencesCollider(true);
     for (engine::BoxCollider* collider : colliders) EXPECT_TRUE(collider->enabled());
+}
+
+// A ball held in the hand "HandR" under Dovo's arm: found ignoring case, carried without
+// gravity or collisions, and back where it lay when put down; Zebra has no hand, so its pick
+// leaves the ball in place, picked, with no key.
+TEST_F(InteractableObject3DTest, APickedItemIsCarriedInTheHandAndPutBackWhereItLay) {
+    engine::GameObject* arm = testing_support::MakeObject("Arm", dovo->transform());
+    engine::GameObject* hand = testing_support::MakeObject("HandR", arm->transform());
+    engine::GameObject* ballObject = testing_support::MakeObject("Ball");
+    const engine::Vector3 lying{1.0f, 0.3f, 2.0f};
+    ballObject->transform()->position(lying);
+    auto* collider = ballObject->AddComponent<engine::BoxCollider>();
+    auto* body = ballObject->AddComponent<engine::Rigidbody>();
+    auto* ball = ballObject->AddComponent<Zerezore3V::PickableItem3D>();
+    ball->targetElement = "handr";
+    ball->animationKey = "ball";
+
+    EXPECT_EQ(ball->Pick(*dovo), "ball");
+    EXPECT_TRUE(ball->IsPicked());
+    EXPECT_EQ(ballObject->transform()->parent(), hand->transform());
+    EXPECT_EQ(ballObject->transform()->localPosition(), engine::Vector3::zero());
+    EXPECT_FALSE(body->useGravity());
+    EXPECT_TRUE(body->isKinematic());
+    EXPECT_FALSE(collider->enabled());
+
+    EXPECT_EQ(ball->Unpick(*dovo), engine::Vector3::zero());
+    EXPECT_FALSE(ball->IsPicked());
+    EXPECT_EQ(ballObject->transform()->parent(), nullptr);
+    EXPECT_EQ(ballObject->transform()->position(), lying);
+    EXPECT_TRUE(body->useGravity());
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_TRUE(collider->enabled());
+
+    EXPECT_EQ(ball->Pick(*zebra), "");
+    EXPECT_TRUE(ball->IsPicked());
+    EXPECT_EQ(ballObject->transform()->position(), lying);
+    EXPECT_TRUE(collider->enabled());
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "backend/scenes/Progress.h"
 #include "foundation/ui/UiBuild.h"
 
+#include "engine/files/Resources.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -41,6 +43,7 @@ engine::GameObject* BuildLoadingCanvas() {
     title->rectTransform()->anchoredPosition({0.0f, 220.0f});
     graphic->displayText = title;
     auto* bar = QuorUI::MakeWith<engine::Image>("ProgressBar", root, {800.0f, 24.0f});
+    bar->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Bar"));
     bar->rectTransform()->anchoredPosition({0.0f, -260.0f});
     graphic->progressBar = bar->gameObject()->AddComponent<LoadingScreen::Progress>();
     // The background's tints: sky blue, leaf green, sun yellow, berry pink.

@@ -20,6 +20,8 @@
 #include "foundation/utility/ConvertExtensions.h"
 #include "learning/ActivityManager.h"
 #include "learning/ResultPopups.h"
+#include "playroom/world/CharacterFigure.h"
+#include "playroom/world/MeshShape.h"
 #include "speechscreens/buttons/SpeakButtonTemplates.h"
 
 #include "foundation/ui/UiBuild.h"
@@ -35,7 +37,9 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/media/AnimatorController.h"
+#include "engine/media/Mesh.h"
 #include "engine/media/components/Animator.h"
+#include "engine/media/components/Light.h"
 #include "engine/media/components/MeshRenderer.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -95,10 +99,20 @@ constexpr engine::Vector3 kCardRow{0.0f, 2.5f, 1.0f};
 constexpr float kLayerStep = -0.01f;
 constexpr const char* kCardShader = "Unlit/Transparent";
 constexpr engine::Vector3 kCameraPlace{0.0f, 3.0f, -10.0f};
+// The camera looks down a little, on the characters and the square rather than the horizon.
+constexpr engine::Vector3 kCameraAngles{12.0f, 0.0f, 0.0f};
 constexpr engine::Vector3 kShopSize{2.0f, 2.0f, 2.0f};
 constexpr engine::Vector3 kChimney{0.5f, 2.5f, 0.0f};
 constexpr float kSmokeLife = 1.5f;
 constexpr float kSmokeEvery = 0.4f;
+// The town's look: a sky behind it, a grass square under it and the shop a red-brown house.
+constexpr engine::Color kSky{0.55f, 0.8f, 0.98f, 1.0f};
+constexpr engine::Color kGrass{0.55f, 0.85f, 0.4f, 1.0f};
+constexpr engine::Color kShopWalls{0.85f, 0.45f, 0.35f, 1.0f};
+constexpr engine::Vector2 kGroundSize{20.0f, 20.0f};
+constexpr int kGroundCells = 10;
+// The sun shines from behind the camera, high on its right.
+constexpr engine::Vector3 kSunAngles{50.0f, -30.0f, 0.0f};
 // The built-in backgrounds of the conversation bubble.
 constexpr const char* kBackgroundFolder = "Scenes/Games/VorlexTour/Backgrounds/";
 constexpr std::array<const char*, 2> kBackgrounds = {"street", "park"};
@@ -156,11 +170,13 @@ std::shared_ptr<engine::AnimatorController> CharacterController() {
     return controller;
 }
 
-NpcAnimationController* MakeCharacter(engine::Transform* town, NpcType type, engine::Vector3 place,
+// A town character, drawn as the playroom draws the figure of its look.
+NpcAnimationController* MakeCharacter(engine::Transform* town, NpcType type, CharacterType look, engine::Vector3 place,
                                       const std::string& voice) {
     engine::GameObject* object = engine::GameObject::Create(std::string(engine::EnumName(type)));
     object->transform()->SetParent(town, false);
     object->transform()->position(place);
+    Zerezore3V::CharacterFigure::Build(look, object->transform());
     auto* animator = object->AddComponent<engine::Animator>();
     animator->runtimeAnimatorController(CharacterController());
     auto* character = object->AddComponent<NpcAnimationController>();
@@ -198,6 +214,12 @@ void GiveActions(engine::GameObject& pira, engine::GameObject& square, engine::G
 void BuildTownGround() {
     engine::GameObject* ground = engine::GameObject::Create("Ground");
     ground->AddComponent<engine::NavMeshSurface>();
+    const Zerezore3V::MeshShape grass{std::make_shared<engine::Mesh>(engine::Mesh::Plane(kGroundSize, kGroundCells)),
+                                      kGrass};
+    grass.Make("Grass", ground->transform(), {}, {1.0f, 1.0f, 1.0f});
+    engine::GameObject* sun = engine::GameObject::Create("Sun");
+    sun->transform()->localEulerAngles(kSunAngles);
+    sun->AddComponent<engine::Light>();
     engine::GameObject* floor = engine::GameObject::Create("Floor");
     floor->transform()->SetParent(ground->transform(), false);
     floor->transform()->position({0.0f, -0.5f, 0.0f});
@@ -246,13 +268,17 @@ void BuildStreet(engine::GameObject& pira) {
     engine::GameObject* camera = engine::GameObject::Create("Main Camera");
     camera->tag("MainCamera");
     camera->transform()->position(kCameraPlace);
-    camera->AddComponent<engine::Camera>();
+    camera->transform()->localEulerAngles(kCameraAngles);
+    auto* eye = camera->AddComponent<engine::Camera>();
+    eye->clearFlags(engine::CameraClearFlags::SolidColor);
+    eye->backgroundColor(kSky);
     camera->AddComponent<CameraFollow>()->_target = pira.transform();
     engine::GameObject::Create("Taps")->AddComponent<ActivityController>();
 
     engine::GameObject* shop = engine::GameObject::Create("Shop");
     shop->transform()->position(kShopPlace + engine::Vector3{0.0f, 1.0f, 2.0f});
     shop->AddComponent<engine::BoxCollider>()->size(kShopSize);
+    Zerezore3V::MeshShape{Zerezore3V::MeshShape::UnitBox(), kShopWalls}.Make("Walls", shop->transform(), {}, kShopSize);
     auto* door = shop->AddComponent<ActivityObject>();
     door->_scripts = {"to square", "back home"};
     door->_controledNpc = pira.GetComponent<NpcController>();
@@ -364,9 +390,12 @@ void BuildTown(engine::Scene) {
 
     engine::GameObject* npcs = engine::GameObject::Create("Npcs");
     auto* characters = npcs->AddComponent<NpcManager>();
-    NpcAnimationController* pira = MakeCharacter(npcs->transform(), NpcType::Pira, kPiraPlace, "enUSJennyNeural");
-    MakeCharacter(npcs->transform(), NpcType::Dovo, kPiraPlace + engine::Vector3{0.0f, 0.0f, 3.0f}, "enUSGuyNeural");
-    MakeCharacter(npcs->transform(), NpcType::Store, kShopPlace, "enUSGuyNeural");
+    NpcAnimationController* pira =
+        MakeCharacter(npcs->transform(), NpcType::Pira, CharacterType::Pira, kPiraPlace, "enUSJennyNeural");
+    MakeCharacter(npcs->transform(), NpcType::Dovo, CharacterType::Dovo, kPiraPlace + engine::Vector3{0.0f, 0.0f, 3.0f},
+                  "enUSGuyNeural");
+    // The shopkeeper stands at the shop's door.
+    MakeCharacter(npcs->transform(), NpcType::Store, CharacterType::Quibb, kShopPlace, "enUSGuyNeural");
     engine::GameObject* square = engine::GameObject::Create("Square");
     square->transform()->position(kWalkTarget);
     engine::GameObject* home = engine::GameObject::Create("PiraHome");
@@ -376,7 +405,7 @@ void BuildTown(engine::Scene) {
     CardManager* cards = BuildCardRow();
     BuildStreet(*pira->gameObject());
 
-    engine::Canvas* canvas = QuorUI::MakeCanvas("TourCanvas", kCanvas, 0);
+    engine::Canvas* canvas = QuorUI::MakeScreenCanvas("TourCanvas", 0, kCanvas);
     engine::Transform* root = canvas->transform();
     auto* bubble = QuorUI::MakeWith<MessagePanel>("MessagePanel", root, kBubble);
     engine::Image* bubbleBackground = QuorUI::MakeImage("Background", bubble->transform(), QuorUI::Fill());
@@ -419,7 +448,7 @@ void BuildTown(engine::Scene) {
 void BuildOffice(engine::Scene) {
     RegisterTemplates();
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    engine::Canvas* canvas = QuorUI::MakeCanvas("OfficeCanvas", kCanvas, 0);
+    engine::Canvas* canvas = QuorUI::MakeScreenCanvas("OfficeCanvas", 0, kCanvas);
     engine::Transform* root = canvas->transform();
     auto* missions = QuorUI::MakeWith<MissionPanel>("MissionPanel", root, QuorUI::Fill());
     engine::RectTransform* sections = QuorUI::MakeRect("Sections", missions->transform(), kList);

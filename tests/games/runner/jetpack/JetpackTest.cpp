@@ -18,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
+#include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/ui/Text.h"
 
@@ -185,6 +186,8 @@ TEST_F(JetpackTest, RoundSixBringsTheWordInTheThirdGap) {
     ASSERT_FALSE(HasFatalFailure());
     JetPack::Spanwer& spawner = Spawner();
     for (engine::GameObject* word : engine::GameObject::FindGameObjectsWithTag("Item")) engine::Object::Destroy(word);
+    // The character touches nothing meanwhile: a laser pickup it flew into would drop words of its own.
+    for (engine::Collider2D* body : Manager().playerManager->GetComponents<engine::Collider2D>()) body->enabled(false);
     spawner.round = 6;
     spawner.count = 0;
     spawner.isSpawnOb = false;

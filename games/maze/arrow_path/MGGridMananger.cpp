@@ -30,12 +30,6 @@ void MGGridMananger::SetWidthHeight(std::int32_t width, std::int32_t height) {
     _height = height;
 }
 
-std::vector<TileType> MGGridMananger::Types() const {
-    std::vector<TileType> types;
-    for (const TileVisual& visual : tileTypes) types.push_back(visual.type);
-    return types;
-}
-
 void MGGridMananger::GameStart() {
     pathNameType = PathGrid(static_cast<std::size_t>(_width),
                             std::vector<Pathtype>(static_cast<std::size_t>(_height), Pathtype::Ground));
@@ -70,7 +64,7 @@ bool MGGridMananger::UseBoard(const BoardLayout& board) {
     drawn[static_cast<std::size_t>(board.player.x)][static_cast<std::size_t>(board.player.y)] = kCharacterTile;
     drawn[static_cast<std::size_t>(board.item.x)][static_cast<std::size_t>(board.item.y)] = kGoalTile;
     PathGraph graph(_width, _height);
-    if (graph.PathTo(drawn, Types(), board.player, board.item).empty()) return false;
+    if (graph.PathTo(drawn, TypesOf(tileTypes), board.player, board.item).empty()) return false;
     tiles = std::move(drawn);
     tileArea = board.tileArea;
     std::string laid;

@@ -84,7 +84,6 @@ private:
     void RandomPlayer(engine::Vector2Int tile);
     void RandomGoal(engine::Vector2Int tile);
     void GenerateMapVisual();
-    std::vector<TileType> Types() const;
 };
 
 } // namespace ArrowPath

@@ -93,9 +93,9 @@ void TileMap::SpriteTheme(SQTheme themeNum) {
     backgroundCloneList.emplace_back(background);
 }
 
-std::vector<TileType> TileMap::Types() const {
+std::vector<TileType> TypesOf(const std::vector<TileVisual>& visuals) {
     std::vector<TileType> types;
-    for (const TileVisual& visual : tileTypes) types.push_back(visual.type);
+    for (const TileVisual& visual : visuals) types.push_back(visual.type);
     return types;
 }
 

@@ -47,6 +47,9 @@ struct TileVisual {
     engine::ObjectTemplate tileVisualPrefab; // a ground tile with a SpriteRenderer
 };
 
+// The search's kinds of the tile visuals, in their order.
+std::vector<TileType> TypesOf(const std::vector<TileVisual>& visuals);
+
 // Builds the board of every round of the arrow path game: it sizes the board
 // and the camera by difficulty, draws obstacles, the character's tile and the
 // item until the item can be reached (a loop over fresh draws), then lays the
@@ -101,7 +104,7 @@ public:
     void ResetObject();
 
     // The types of the tiles, for the search.
-    std::vector<TileType> Types() const;
+    std::vector<TileType> Types() const { return TypesOf(tileTypes); }
     // Lays a drawn board out: its obstacles, the character and the item; false when the item
     // cannot be reached from the character (nothing is laid then).
     bool UseBoard(const BoardLayout& board);

@@ -14,6 +14,7 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -111,30 +112,39 @@ TEST_F(BookLoaderTest, StickersOfOneIdKeepTheFirstPictureAndSheetsAreCut) {
 }
 
 TEST_F(BookLoaderTest, ASecondBookStopsTheFirstBooksDownloads) {
-    std::mutex lock;
-    std::condition_variable released;
-    bool release = false;
-    bool asked = false;
-    server.On("GET", "/b0/slow.png", [&](const auto&) {
-        std::unique_lock held(lock);
-        asked = true;
-        released.notify_all();
-        released.wait(held, [&] { return release; });
+    // The server's thread holds the slow answer back: the gate is shared with it, so that it
+    // outlives the test, and it opens whichever way the test ends.
+    struct Gate {
+        std::mutex lock;
+        std::condition_variable released;
+        bool release = false;
+        bool asked = false;
+        void Open() {
+            {
+                std::lock_guard held(lock);
+                release = true;
+            }
+            released.notify_all();
+        }
+    };
+    const auto gate = std::make_shared<Gate>();
+    const std::unique_ptr<Gate, void (*)(Gate*)> opened(gate.get(), [](Gate* g) { g->Open(); });
+    server.On("GET", "/b0/slow.png", [gate](const auto&) {
+        std::unique_lock held(gate->lock);
+        gate->asked = true;
+        gate->released.notify_all();
+        gate->released.wait(held, [&] { return gate->release; });
         return Reply(200, Png());
     });
     Load({Page("/b0/slow.png"), Page("/b1/page9.png")}, "Resources/Save/BookInfo/b0/");
     ASSERT_TRUE(Pump([&] {
-        std::lock_guard held(lock);
-        return asked;
+        std::lock_guard held(gate->lock);
+        return gate->asked;
     }));
     Load({Page("/b1/page1.png")});
     EXPECT_TRUE(loader->imageLoader()->GetComponents<Quor::Loader>().size() <= 1u);
     ASSERT_TRUE(Pump([&] { return arrivals.size() == 1; }));
-    {
-        std::lock_guard held(lock);
-        release = true;
-    }
-    released.notify_all();
+    gate->Open();
     // The first book's slow answer is in; its page never reaches the reader.
     Step(5);
     ASSERT_EQ(arrivals.size(), 1u);

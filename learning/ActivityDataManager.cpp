@@ -187,6 +187,16 @@ void ActivityDataManager::GetDataWithMapping(std::int32_t levelIndex, std::funct
     StartTask(LoadLevel(std::max(levelIndex, 0), std::move(callback)));
 }
 
+void ActivityDataManager::LoadLevelUnits(std::int32_t levelIndex, std::function<void()> callback) {
+    StartTask(LoadUnitsOf(levelIndex, std::move(callback)));
+}
+
+engine::Task<void> ActivityDataManager::LoadUnitsOf(std::int32_t levelIndex, std::function<void()> callback) {
+    if (_levelMappings.empty()) _levelMappings = co_await GetLevelMapping();
+    if (levelIndex < 0 || levelIndex >= Count(_levelMappings)) co_return;
+    ActivityDataCenter::Instance()->LoadLearningPathData(levelIndex, false, std::move(callback));
+}
+
 engine::Task<void> ActivityDataManager::LoadLevel(std::int32_t levelIndex, std::function<void(std::int32_t)> callback) {
     if (levelIndex == _activeLevelIndex && !_levelMappings.empty()) {
         QuorSafetyAction::SafeInvoke(callback, Count(_levelMappings));

@@ -65,6 +65,9 @@ public:
     // units and maps the progress onto them; the callback gets the number of levels.
     void GetDataWithMapping(std::int32_t levelIndex, std::function<void(std::int32_t)> callback);
     engine::Task<std::vector<LevelMapping>> GetLevelMapping();
+    // Loads a level's units for their names without making the level active (the server's
+    // level list is read first when none is held); the callback runs once they are there.
+    void LoadLevelUnits(std::int32_t levelIndex, std::function<void()> callback);
     void MappingMasterLearningPath();
     // Recounts the completed activities and lessons of the active level and
     // chooses the active activity: the stored one, or the one after the
@@ -180,6 +183,7 @@ private:
     LessonInfo* LessonAt(std::int32_t u, std::int32_t l);
     bool IsCompleted(const std::string& activityId) const;
     engine::Task<void> LoadLevel(std::int32_t levelIndex, std::function<void(std::int32_t)> callback);
+    engine::Task<void> LoadUnitsOf(std::int32_t levelIndex, std::function<void()> callback);
     // Init's work, as the manager's own task.
     engine::Task<bool> LoadUserAndStory(bool reloadUser, bool reMappingUser);
     static std::vector<std::string> DefaultVideoHosts();

@@ -65,10 +65,11 @@ void EventSystemInputModule::ForgetPointer(int32_t id) {
 }
 
 void EventSystemInputModule::Process() {
-    SendUpdateSelected();
+    // A selected object that takes the frame's keys (a focused text field) gets no submit.
+    const bool used = SendUpdateSelected();
     if (Input::touchCount() > 0) ProcessTouches();
     else ProcessMouse();
-    SendSubmit();
+    if (!used) SendSubmit();
 }
 
 void EventSystemInputModule::UpdatePointer(PointerEventData& pointer, Vector2 position, bool reset,
@@ -262,11 +263,12 @@ void EventSystemInputModule::DeselectIfSelectionChanged(GameObject* currentOverG
     if (selectHandler != eventSystem_.currentSelectedGameObject()) eventSystem_.SetSelectedGameObject(nullptr, &pointer);
 }
 
-void EventSystemInputModule::SendUpdateSelected() {
+bool EventSystemInputModule::SendUpdateSelected() {
     GameObject* selected = eventSystem_.currentSelectedGameObject();
-    if (!selected) return;
+    if (!selected) return false;
     BaseEventData data(&eventSystem_);
     ExecuteEvents::Execute(selected, data, ExecuteEvents::updateSelectedHandler);
+    return data.used();
 }
 
 void EventSystemInputModule::SendSubmit() {

@@ -62,7 +62,7 @@ private:
     void Release(PointerEventData& pointer, GameObject* currentOverGo, bool isTouch);
     void ProcessDrag(PointerEventData& pointer);
     void DeselectIfSelectionChanged(GameObject* currentOverGo, BaseEventData& pointer);
-    void SendUpdateSelected();
+    bool SendUpdateSelected();
     void SendSubmit();
 
     EventSystem& eventSystem_;

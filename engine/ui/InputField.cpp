@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/app/Input.h"
 #include "engine/text/Utf16.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
@@ -273,7 +274,10 @@ void InputField::OnSubmit(BaseEventData&) {
 }
 
 void InputField::OnUpdateSelected(BaseEventData& eventData) {
-    if (isFocused()) eventData.Use();
+    if (!isFocused()) return;
+    eventData.Use();
+    // A keyboard's Return submits a focused single-line field, as a typed line break does.
+    if (lineType_ != LineType::MultiLineNewline && Input::GetKeyDown(KeyCode::Return)) Submit();
 }
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace QuorUI {
 
@@ -32,12 +33,26 @@ engine::Button* IconButton(const std::string& name, engine::Transform* parent, e
     return button;
 }
 
+// Keeps a button at its place from the corner the anchor names, so that it stays in that corner
+// when a screen turns the device to portrait (the canvas then grows taller than 720).
+void PinToCorner(engine::Button* button, engine::Vector2 corner) {
+    auto* rect = static_cast<engine::RectTransform*>(button->transform());
+    const engine::Vector2 fromCentre = rect->anchoredPosition();
+    rect->anchorMin(corner);
+    rect->anchorMax(corner);
+    rect->anchoredPosition(
+        {fromCentre.x - (corner.x - 0.5f) * kScreen.x, fromCentre.y - (corner.y - 0.5f) * kScreen.y});
+}
+
 void BuildBack(engine::Transform* root) {
     engine::Button* back = IconButton("UniversalBack", root, kButton, {-580.0f, 300.0f},
                                       engine::Resources::Load<engine::Sprite>("UI/Icons/back"));
+    PinToCorner(back, {0.0f, 1.0f});
     auto* universal = back->gameObject()->AddComponent<UniversalBack>();
+    // Shown only by a screen that gives it an action.
     universal->secondBtn = IconButton("SecondButton", back->transform(), kButton, {120.0f, 0.0f},
                                       engine::Resources::Load<engine::Sprite>("UI/Button"));
+    universal->secondBtn->gameObject()->SetActive(false);
 }
 
 void BuildPause(engine::Transform* root) {
@@ -46,6 +61,7 @@ void BuildPause(engine::Transform* root) {
     engine::Transform* overlay = pause->transform();
     pause->pauseBtn = IconButton("PauseBtn", overlay, kButton, {580.0f, 300.0f},
                                  engine::Resources::Load<engine::Sprite>("UI/Icons/pause"));
+    PinToCorner(pause->pauseBtn.get(), {1.0f, 1.0f});
     // The menu covers the game, so that nothing behind it takes a tap while paused.
     auto* menuImage = MakeWith<engine::Image>("MenuPanel", overlay, kScreen);
     Stretch(menuImage->rectTransform());

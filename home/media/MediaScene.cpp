@@ -3,25 +3,22 @@
 #include "home/media/ListCanvasController.h"
 
 #include "learning/video/VideoCanvasController.h"
-#include "learning/video/VideoDisplay.h"
 
 #include "foundation/sound/SetSoundMusic.h"
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 
 namespace {
 
@@ -61,20 +58,8 @@ engine::GameObject* BuildFrame() {
 }
 
 void BuildVideoCanvas(ListCanvasController& library) {
-    engine::Canvas* canvas = QuorUI::MakeCanvas("VideoCanvas", {kWidth, kHeight}, 20);
-    engine::Transform* root = canvas->transform();
-    canvas->gameObject()->SetActive(false);
-    auto* video = canvas->gameObject()->AddComponent<VideoCanvasController>();
-    video->display = QuorUI::MakeWith<engine::RawImage>("Display", root, {kWidth, kHeight})
-                         ->gameObject()
-                         ->AddComponent<VideoDisplay>();
-    video->fadeImg = QuorUI::MakeWith<engine::Image>("Fade", root, {kWidth, kHeight});
-    video->slider = QuorUI::MakeWith<engine::Slider>("Seek", root, {900.0f, 40.0f});
-    video->currentTimeText = QuorUI::MakeWith<engine::Text>("Current", root, {120.0f, 40.0f});
-    video->videoTimeText = QuorUI::MakeWith<engine::Text>("Total", root, {120.0f, 40.0f});
-    engine::Image* toggle = QuorUI::MakeWith<engine::Image>("PlayPause", root, {80.0f, 80.0f});
-    video->playAndPauseButton = toggle->gameObject()->AddComponent<engine::Toggle>();
-    library.videoCtrl = video;
+    library.videoCtrl =
+        engine::Object::Instantiate(VideoCanvasController::Template())->GetComponent<VideoCanvasController>();
 }
 
 void BuildGrid(ListCanvasController& library, engine::Transform* canvas) {

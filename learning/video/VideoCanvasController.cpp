@@ -14,7 +14,6 @@
 #include "foundation/utility/QuorFunction.h"
 
 #include "engine/app/Input.h"
-#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -35,12 +34,7 @@ LoadingPanel* Loading() { return LoadingPanel::Instance(); }
 } // namespace
 
 VideoCanvasController* VideoCanvasController::Create() {
-    engine::ObjectTemplate canvas = engine::Resources::Load<engine::ObjectTemplate>(kTemplate);
-    if (!canvas) {
-        engine::Debug::LogError(std::string("VideoCanvasController: no template ") + kTemplate);
-        return nullptr;
-    }
-    engine::GameObject* object = engine::Object::Instantiate(canvas);
+    engine::GameObject* object = engine::Object::Instantiate(Template());
     return object->GetComponent<VideoCanvasController>();
 }
 

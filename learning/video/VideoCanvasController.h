@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/media/components/Animator.h"
@@ -53,6 +54,8 @@ public:
     float UI_timer = kOpenTimer;
     bool isUniversalBackActive = false;
 
+    // The registered template, and a canvas made from it.
+    static engine::ObjectTemplate Template();
     static VideoCanvasController* Create();
 
     engine::Event<>& OnExitEvent() { return onExitEvent; }

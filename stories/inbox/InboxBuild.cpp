@@ -10,7 +10,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/bundles/ResourceAssets.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -27,7 +30,7 @@ constexpr engine::Vector2 kDateSize{200.0f, 30.0f};
 constexpr engine::Vector2 kAvatarSize{80.0f, 80.0f};
 constexpr engine::Vector2 kRowSize{InboxPanel::kLayoutWidth, 100.0f};
 constexpr QuorUI::RectLayout kList{
-    .anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .position = {0.0f, 90.0f}, .size = {0.0f, -260.0f}};
+    .anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .position = {0.0f, 50.0f}, .size = {0.0f, -340.0f}};
 constexpr QuorUI::RectLayout kInput{.anchorMin = {0.0f, 0.0f},
                                     .anchorMax = {1.0f, 0.0f},
                                     .pivot = {0.5f, 0.0f},
@@ -49,6 +52,12 @@ constexpr QuorUI::RectLayout kSchedule{.anchorMin = {1.0f, 0.0f},
                                        .position = {-20.0f, 130.0f},
                                        .size = {300.0f, 60.0f}};
 constexpr int kContentPadding = 20;
+constexpr engine::Vector2 kPortraitLayout{InboxPanel::kLayoutWidth, 1366.0f};
+constexpr int kCanvasOrder = 20;
+// A pale sky behind white staff bubbles; the send button green, the two questions blue.
+constexpr engine::Color kBackground{0.86f, 0.93f, 0.98f, 1.0f};
+constexpr engine::Color kSendColour{0.35f, 0.72f, 0.28f, 1.0f};
+constexpr engine::Color kAskColour{0.29f, 0.5f, 0.83f, 1.0f};
 
 template <typename Group>
 Group* LayOut(engine::GameObject* object, float spacing) {
@@ -112,6 +121,8 @@ engine::GameObject* BuildRow() {
     LayOut<engine::HorizontalLayoutGroup>(row->gameObject(), 12);
     auto* handle = row->gameObject()->AddComponent<MessageHandle>();
     engine::Image* picture = QuorUI::MakeImage("Avatar", row, QuorUI::At({}, kAvatarSize));
+    // The school's side of the conversation, drawn beside its bubbles.
+    picture->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/chat"));
     auto* avatar = picture->gameObject()->AddComponent<Avatar>();
     avatar->Img = picture;
     handle->avatar = avatar;
@@ -123,9 +134,13 @@ engine::GameObject* BuildRow() {
 }
 
 engine::Button* LabelledButton(const std::string& name, engine::Transform* parent, const QuorUI::RectLayout& layout,
-                               const std::string& label) {
+                               const std::string& label, engine::Color colour) {
     engine::Button* button = QuorUI::MakeButton(name, parent, layout);
-    QuorUI::MakeText("Label", button->transform(), QuorUI::Fill(), label)->raycastTarget(false);
+    static_cast<engine::Image*>(button->targetGraphic())->color(colour);
+    engine::Text* text = QuorUI::MakeText("Label", button->transform(), QuorUI::Fill(), label);
+    text->raycastTarget(false);
+    text->alignment(engine::TextAnchor::MiddleCenter);
+    text->color(engine::Color::white());
     return button;
 }
 
@@ -148,8 +163,13 @@ void RegisterInboxTemplates() {
 
 void BuildInboxPanel(engine::GameObject& slot) {
     RegisterInboxTemplates();
+    // The screen turns the device to portrait while it is open, so it fills a portrait canvas of
+    // its own, scaled to the screen's width, above the home's landscape canvases.
+    engine::Canvas* canvas = QuorUI::MakeScreenCanvas("InboxCanvas", kCanvasOrder, kPortraitLayout);
+    slot.transform()->SetParent(canvas->transform(), false);
+    if (auto* rect = slot.GetComponent<engine::RectTransform>()) QuorUI::Stretch(rect);
     engine::Transform* root = slot.transform();
-    QuorUI::MakeImage("Background", root, QuorUI::Fill());
+    QuorUI::MakeImage("Background", root, QuorUI::Fill())->color(kBackground);
     auto* panel = slot.AddComponent<InboxPanel>();
     panel->messageHandleTemp = engine::ObjectTemplate::Find("Prefabs/Chat/MessageRow");
 
@@ -164,19 +184,22 @@ void BuildInboxPanel(engine::GameObject& slot) {
     auto* rows = LayOut<engine::VerticalLayoutGroup>(content->gameObject(), 16);
     rows->padding({kContentPadding, kContentPadding, kContentPadding, kContentPadding});
     rows->childControlWidth(true);
+    // Every row spans the list, so that its own alignment puts the parent's bubbles on the right.
+    rows->childForceExpandWidth(true);
     content->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit(
         engine::ContentSizeFitter::FitMode::PreferredSize);
     scroll->content(content);
     panel->scroll = scroll;
 
     engine::Image* box = QuorUI::MakeImage("Input", root, kInput);
+    box->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Slot"));
     auto* field = box->gameObject()->AddComponent<engine::InputField>();
     field->textComponent(QuorUI::MakeText("Text", box->transform(), QuorUI::Fill()));
     field->placeholder(QuorUI::MakeText("Placeholder", box->transform(), QuorUI::Fill()));
     panel->input = field;
-    panel->sendBtn = LabelledButton("SendBtn", root, kSend, "Send");
-    panel->mFAQ_Btn = LabelledButton("FAQBtn", root, kFaq, "FAQ");
-    panel->scheduleBtn = LabelledButton("ScheduleBtn", root, kSchedule, "Schedule");
+    panel->sendBtn = LabelledButton("SendBtn", root, kSend, "Send", kSendColour);
+    panel->mFAQ_Btn = LabelledButton("FAQBtn", root, kFaq, "FAQ", kAskColour);
+    panel->scheduleBtn = LabelledButton("ScheduleBtn", root, kSchedule, "Schedule", kAskColour);
 }
 
 void ConnectInbox() {

@@ -8,6 +8,7 @@
 #include "foundation/utility/QuorSafetyAction.h"
 #include "home/scene/HomePanels.h"
 #include "learning/ActivityDataCenter.h"
+#include "learning/ActivityDataManager.h"
 #include "stories/inbox/KMXML.h"
 
 #include "engine/core/Debug.h"
@@ -96,9 +97,24 @@ void MonitoringEventCenter::UpdateChatEvent() {
                     }
                     if (templates->empty()) return;
                     publishMsgInfo = std::move(*templates);
+                    LoadNamedLevels();
                     Queue({MsgScheduleType::Time});
                 }));
         }));
+}
+
+// The home loads no learning-path level of its own: the levels whose unit and lesson names a
+// published end-of-lesson or end-of-unit template fills in are loaded for them.
+void MonitoringEventCenter::LoadNamedLevels() const {
+    std::vector<std::int32_t> levels;
+    for (const MsgInfo& message : *publishMsgInfo) {
+        const auto& schedule = message.schedule_event_data;
+        if (!message.is_active || !schedule) continue;
+        if (schedule->type != MsgScheduleType::EndLesson && schedule->type != MsgScheduleType::EndUnit) continue;
+        if (std::find(levels.begin(), levels.end(), schedule->level - 1) == levels.end())
+            levels.push_back(schedule->level - 1);
+    }
+    for (const std::int32_t level : levels) ActivityDataManager::Instance()->LoadLevelUnits(level, nullptr);
 }
 
 void MonitoringEventCenter::UpdateNotification() {

@@ -127,6 +127,7 @@ private:
     // Reads a server list into loadedPrivateMessageData; false when it does not read.
     bool ReadPrivateList(const std::string& json);
     void Queue(Job job);
+    void LoadNamedLevels() const;
 
     bool isNewMessage = false;
     bool isProcessing = false;

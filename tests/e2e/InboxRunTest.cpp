@@ -1,10 +1,17 @@
 #include "tests/e2e/AppRun.h"
 
+#include "engine/graphics/Texture2D.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
 #include <regex>
 #include <string>
 #include <vector>
@@ -68,6 +75,98 @@ TEST(InboxRun, TheFirstHomeStartSendsTheTimedWelcomeAndClaimsTheMonthlyGiftOnce)
     const auto after = run.Requests();
     EXPECT_EQ(Count(after, "PUT", "/api/chat_system/private/system"), 1u) << second.log;
     EXPECT_EQ(Count(after, "PUT", "/api/currency/increase"), 1u) << second.log;
+}
+
+// The parent gate of a run with seed 1: the question it draws, waited for (another question would
+// keep the run waiting), and its answer typed.
+std::string PassGate(const std::string& question, int answer) {
+    return "+0 wait ParentVerifyPanel/Question/Content{" + question + "}\n+0 tap ParentVerifyPanel/Answer\n+0 type " +
+           std::to_string(answer) + "\n+0 key Return\n";
+}
+
+// The colour the home's inbox badge is drawn in at its centre, in a picture of the home that a
+// run's screenshot took: the badge sits at (24, 24) from the inbox button's centre in the
+// home's canvas units, whose scale the distance of the inbox and side menu buttons (120 units)
+// gives.
+unsigned BadgeColour(const AppResult& result, const std::filesystem::path& picture) {
+    const auto buttons = DrawnButtons(result.log);
+    const auto named = [&buttons](const std::string& name) {
+        return std::find_if(buttons.begin(), buttons.end(), [&name](const DrawnButton& b) { return b.name == name; });
+    };
+    const auto inbox = named("InboxBtn");
+    const auto menu = named("SideMenuBtn");
+    if (inbox == buttons.end() || menu == buttons.end()) return 0;
+    const float scale = (menu->x - inbox->x) / 120.0f;
+    std::ifstream in(picture, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    engine::Texture2D image(1, 1);
+    if (!image.LoadImage(bytes)) return 0;
+    const auto x = static_cast<std::size_t>(inbox->x + 24.0f * scale);
+    const auto y = static_cast<std::size_t>(inbox->y + 24.0f * scale);
+    const auto at = image.GetPixels32()[y * static_cast<std::size_t>(image.width()) + x];
+    return static_cast<unsigned>(at.r) << 16 | static_cast<unsigned>(at.g) << 8 | at.b;
+}
+
+// Every run of the test draws this question first.
+const std::string kQuestion = "2 + 1 = ?";
+constexpr int kAnswer = 3;
+
+constexpr unsigned kBadgeRed = 0xE53340; // the badge's tint (0.9, 0.2, 0.25) over its white round picture
+
+// The parent's inbox as a family uses it, in the app process against the stand-in process. The
+// end of the lesson "Colours" has put its message into the parent's list; the home starts, sends
+// the timed welcome and lights the badge; the parent passes the gate, opens the inbox, reads the
+// message with the lesson's and the unit's names filled in, and writes "Hi". The staff answer
+// the stand-in makes a few seconds later shows at the next home start, which lights the badge
+// again; once the parent has opened the inbox and closed it, the badge is off.
+TEST(InboxRun, TheParentReadsTheLessonsMessageWritesHiAndSeesTheStaffAnswer) {
+    AppRun run;
+    run.SignInDemoAccount();
+    httplib::Client standin("127.0.0.1", run.Port());
+    const httplib::Headers parent{{"Authorization", run.Tokens().at(0)}};
+    ASSERT_TRUE(standin.Put("/api/chat_system/private/system", parent,
+                            R"({"event_message_id": "end-lesson-1-1-2", "sender_id": "system"})", "application/json"));
+    const std::string read =
+        run.WriteFile("read.txt", "0 wait InboxNoti\n+1 tap InboxBtn\n" + PassGate(kQuestion, kAnswer) +
+                                      "+0 wait Text{Well done! Your child finished the lesson Colours of the "
+                                      "unit Hello.}\n+0 tap InboxPanel/Input\n+0 type Hi\n+0 tap "
+                                      "InboxPanel/SendBtn\n+0 wait Text{Hi}\n+1 quit\n")
+            .string();
+    const AppResult first = run.Run({"--input", read, "--seed", "1", "--seconds", "120"});
+    ASSERT_EQ(LinesWith(first.log, "[Input] +1 quit").size(), 1u) << first.log;
+    ASSERT_EQ(first.status, 0) << first.log;
+
+    // The staff answer is listed once its time has come (a few seconds of the stand-in's clock).
+    const auto answered = [&standin, &parent] {
+        const auto list = standin.Get("/api/chat_system/private?start=0&end=100", parent);
+        const auto messages = list
+                                  ? nlohmann::json::parse(list->body, nullptr, false).value("message", nlohmann::json())
+                                  : nlohmann::json();
+        return std::any_of(messages.begin(), messages.end(),
+                           [](const nlohmann::json& m) { return m.value("sender_id", "") == "staff"; });
+    };
+    for (int tries = 0; tries < 300 && !answered(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(answered());
+
+    const auto lit = run.WriteFile("lit.png", "");
+    const AppResult home =
+        run.Run({"--input", run.WriteFile("home.txt", "0 wait InboxNoti\n+0 wait InboxBtn\n+3 quit\n").string(),
+                 "--seed", "1", "--seconds", "120", "--screenshot", lit.string()});
+    ASSERT_EQ(home.status, 0) << home.log;
+    EXPECT_EQ(BadgeColour(home, lit), kBadgeRed) << home.log;
+
+    const auto off = run.WriteFile("off.png", "");
+    const std::string answer =
+        run.WriteFile("answer.txt", "0 wait InboxNoti\n+1 tap InboxBtn\n" + PassGate(kQuestion, kAnswer) +
+                                        "+0 wait Text{Thank you for your message! A teacher will read it and answer "
+                                        "you here soon.}\n+1 tap OverlayCanvas(Clone)/UniversalBack\n+0 wait "
+                                        "InboxBtn\n+1 quit\n")
+            .string();
+    const AppResult last =
+        run.Run({"--input", answer, "--seed", "1", "--seconds", "120", "--screenshot", off.string()});
+    ASSERT_EQ(LinesWith(last.log, "[Input] +1 quit").size(), 1u) << last.log;
+    EXPECT_NE(BadgeColour(last, off), kBadgeRed) << last.log;
+    EXPECT_NE(BadgeColour(last, off), 0u) << last.log;
 }
 
 } // namespace

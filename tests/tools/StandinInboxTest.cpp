@@ -115,7 +115,7 @@ TEST_F(StandinInboxTest, AParentsMessageIsAnsweredByStaffAFewSecondsLater) {
     EXPECT_EQ(mine.value("text", ""), "Hi");
     EXPECT_EQ(mine.value("sender_id", ""), parentId);
     EXPECT_EQ(answer.value("sender_id", ""), "staff");
-    EXPECT_NE(answer.value("text", "").find("<English><text>"), std::string::npos);
+    EXPECT_EQ(answer.value("text", "").rfind("<text>", 0), 0u);
     EXPECT_GT(answer.value("send_date", ""), mine.value("send_date", ""));
     EXPECT_EQ(list.value("last_updated", ""), answer.value("send_date", ""));
     EXPECT_TRUE(List(bob)["message"].empty());

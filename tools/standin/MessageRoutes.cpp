@@ -27,8 +27,7 @@ constexpr std::size_t kMaxMessage = 4096;
 // How long after the parent writes the staff answer is dated.
 constexpr std::chrono::seconds kReplyDelay{3};
 constexpr const char* kStaffReply =
-    "<English><text>Thank you for your message! A teacher will read it and answer you here soon.</text></English>"
-    "<Thai><text>ขอบคุณสำหรับข้อความ คุณครูจะอ่านและตอบกลับที่นี่เร็ว ๆ นี้</text></Thai>";
+    "<text>Thank you for your message! A teacher will read it and answer you here soon.</text>";
 
 // A UTC time as "YYYY-MM-DDTHH:MM:SSZ", which sorts as its text.
 std::string Date(std::chrono::system_clock::time_point at) {

@@ -72,6 +72,23 @@ TEST_F(InputFieldTest, TypingRaisesChangesAndReturnSubmitsThenEndsTheEdit) {
     EXPECT_EQ(ended, (std::vector<std::string>{"134"}));
     EXPECT_FALSE(field->isFocused());
 
+    // A keyboard's Return submits the focused field once and leaves it unfocused; in a field that
+    // takes line breaks it submits nothing.
+    for (InputField::LineType type : {InputField::LineType::SingleLine, InputField::LineType::MultiLineNewline}) {
+        field->lineType(type);
+        submitted.clear();
+        Focus();
+        ASSERT_TRUE(field->isFocused());
+        Input::PressKey(KeyCode::Return);
+        Step();
+        Input::ReleaseKey(KeyCode::Return);
+        Step();
+        const bool single = type == InputField::LineType::SingleLine;
+        EXPECT_EQ(submitted.size(), single ? 1u : 0u);
+        EXPECT_EQ(field->isFocused(), !single);
+    }
+    field->lineType(InputField::LineType::SingleLine);
+
     // Assigned text is validated and limited too; without notify raises nothing.
     field->text("9x87654");
     EXPECT_EQ(field->text(), "987");

@@ -5,6 +5,7 @@
 #include "tests/stories/inbox/InboxFixture.h"
 
 #include "foundation/ui/UiBuild.h"
+#include "learning/video/VideoCanvasController.h"
 
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
@@ -155,6 +156,11 @@ TEST_F(InboxPanelTest, AWideImageIsScaledToTheWidthLimitAndKeepsItsSizeInItsName
     ASSERT_NE(video, nullptr);
     EXPECT_EQ(video->videoLink, "v.mp4");
     EXPECT_EQ(video->targetGraphic()->color(), (engine::Color{0.5f, 0.5f, 0.5f, 1.0f}));
+    // A tap plays the link on the app's video screen.
+    video->Play();
+    auto* screen = engine::Object::FindObjectOfType<VideoCanvasController>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->gameObject()->activeInHierarchy());
 }
 
 TEST_F(InboxPanelTest, PartsReportWhatTheyDoNotHandleAndGoOn) {

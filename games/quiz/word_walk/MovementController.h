@@ -190,7 +190,7 @@ private:
     CardController* Card(std::int32_t index) const;
     engine::IEnumerator CheckOrdering();
     void SubmitInOrder();
-    engine::IEnumerator RestoreMusicAfter(float seconds, engine::Ref<SubTitleManager> subtitles);
+    engine::IEnumerator RestoreMusicAfter(float seconds, engine::Ref<SubTitleManager> line);
     engine::IEnumerator BubbleMotion();
     engine::IEnumerator PopSign(engine::Image* sign);
     engine::IEnumerator WinAfterDelay();

@@ -146,11 +146,11 @@ void MovementController::Speak(const QuestionsData& question) {
         voice = subtitles->GetSubtitleData(question.introduction_voice_uri);
     auto* sound = SoundManager::Instance();
     if (voice && voice->audio && sound) {
-        auto* subtitles = engine::Object::FindObjectOfType<SubTitleManager>();
-        if (subtitles && !voice->subtitle.empty()) subtitles->StartSubTitle(voice->subtitle, nullptr, -1.0f);
+        auto* line = engine::Object::FindObjectOfType<SubTitleManager>();
+        if (line && !voice->subtitle.empty()) line->StartSubTitle(voice->subtitle, nullptr, -1.0f);
         if (sound->GameMusicVolum() != musicVolumeQuestion) FadeVolume(musicVolumeQuestion, kVoiceFade);
         sound->PlaySound(voice->audio, false);
-        StartCoroutine(RestoreMusicAfter(voice->audio->length(), subtitles));
+        StartCoroutine(RestoreMusicAfter(voice->audio->length(), line));
         return;
     }
     auto* tts = TtsManager::Instance();
@@ -162,10 +162,10 @@ void MovementController::Speak(const QuestionsData& question) {
                }));
 }
 
-engine::IEnumerator MovementController::RestoreMusicAfter(float seconds, engine::Ref<SubTitleManager> subtitles) {
+engine::IEnumerator MovementController::RestoreMusicAfter(float seconds, engine::Ref<SubTitleManager> line) {
     co_await engine::WaitForSeconds(seconds);
     FadeVolume(musicVolumeNormal, kVoiceFade);
-    if (subtitles) subtitles->EndSub();
+    if (line) line->EndSub();
 }
 
 engine::IEnumerator MovementController::BubbleMotion() {

@@ -104,10 +104,10 @@ void WordWalkConfig::Popup::SelectforSetting(const GameSetting& edited) {
         if (auto found = table->find(std::to_string(value));
             found != table->end() && found->second && found->second->Toggle)
             found->second->Toggle->isOn(true);
-    if (spriteSpinner) {
-        WWSettingExtension extension = edited.GetCustomSetting<WWSettingExtension>();
-        spriteSpinner->Value(extension.fieldId);
-    }
+    // A theme the spinner does not offer leaves it where it is.
+    const std::int32_t theme = edited.GetCustomSetting<WWSettingExtension>().fieldId;
+    if (spriteSpinner && theme >= 0 && theme < static_cast<std::int32_t>(spriteSpinner->list.size()))
+        spriteSpinner->Value(theme);
 }
 
 void WordWalkConfig::Popup::Save() {

@@ -112,11 +112,21 @@ TEST_F(WordWalkRoomSettings, ThePopUpSelectsTheSettingsChoicesAndShowsNoLimitLar
     EXPECT_EQ(Choice("Amount", 3).m_Text->fontSize(), 20);
     EXPECT_EQ(Choice("Time", 5).m_Text->color(), engine::Color::white());
     EXPECT_EQ(Choice("Time", 3).m_Text->color(), Choice("Time", 3).color);
-    // An offered count is selected.
+    // An offered count is selected, and the setting's theme on the spinner; one it does not offer leaves it.
     setting->amount = 10;
+    auto theme = [](std::int32_t fieldId) {
+        WWSettingExtension extension;
+        extension.fieldId = fieldId;
+        return extension;
+    };
+    setting->SetCustomSetting(theme(1));
     config.PopupEditConfig(setting);
     EXPECT_EQ(On("Amount"), std::vector<std::int32_t>{10});
     EXPECT_EQ(Choice("Amount", 3).m_Text->color(), Choice("Amount", 3).color);
+    EXPECT_EQ(config.popup.spriteSpinner->Value(), 1);
+    setting->SetCustomSetting(theme(3));
+    config.PopupEditConfig(setting);
+    EXPECT_EQ(config.popup.spriteSpinner->Value(), 1);
 }
 
 TEST_F(WordWalkRoomSettings, SavingStoresTheChoicesAndThemeThatTheNextSettingMessageShows) {

@@ -122,6 +122,9 @@ const std::vector<Reviewed> kReviewed = {
     {"games/quiz/word_walk/WordWalkBoard.cpp",
      "path",
      {{"games/quiz/word_walk/WordWalkBoard.cpp", R"("Scenes/Games/WordWalk/[^"]*")"}}},
+    {"games/quiz/word_walk/WordWalkRoom.cpp",
+     "path",
+     {{"games/quiz/word_walk/WordWalkRoom.cpp", R"("(Avatar|Scenes/Games/WordWalk)/[^"]*")"}}},
     // The kitchen's pictures, each named whole in its scene.
     {"games/maze/cooking/CookingScene.cpp",
      "path",

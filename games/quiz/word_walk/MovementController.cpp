@@ -75,6 +75,7 @@ void MovementController::MakeClouds(const engine::ObjectTemplate& cloud, engine:
 }
 
 void MovementController::Start() {
+    if (scoreText) scoreHomeY = scoreText->rectTransform()->anchoredPosition().y;
     if (audioPlayer) audioPlayer->PlaySoundLogin();
     if (auto* pause = UniversalPause::Instance()) pause->Hide();
     if (auto* back = UniversalBack::Instance())
@@ -143,6 +144,7 @@ engine::IEnumerator MovementController::Zoom(bool zoomIn) {
 }
 
 void MovementController::SetStartGame() {
+    PlaceReplay();
     SetZoomCamera(false);
     RequestNextQuestion();
 }

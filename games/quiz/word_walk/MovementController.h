@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+class SubTitleManager;
+
 namespace WordWalk {
 
 class AudioPlayer;
@@ -72,14 +74,19 @@ public:
     engine::ObjectTemplate CardPrefab;          // set in the scene
     engine::Ref<engine::Transform> parentCards; // set in the scene
     float CardSpace = 0.1f;
-    engine::Ref<engine::RectTransform> Bubble;     // set in the scene
-    engine::Ref<engine::Image> QuestionImage;      // set in the scene
-    engine::Ref<engine::Text> QuestionText;        // set in the scene
-    engine::Ref<engine::Animator> guide;           // set in the scene
-    engine::Ref<engine::Button> replayQuestionBut; // set in the scene
-    engine::Ref<engine::Text> scoreText;           // set in the scene
-    engine::Ref<engine::Image> correctSign;        // set in the scene
-    engine::Ref<engine::Image> wrongSign;          // set in the scene
+    engine::Ref<engine::RectTransform> Bubble;                // set in the scene
+    engine::Ref<engine::Image> QuestionImage;                 // set in the scene
+    engine::Ref<engine::Text> QuestionText;                   // set in the scene
+    engine::Ref<engine::Animator> guide;                      // set in the scene
+    engine::Ref<engine::Button> replayQuestionBut;            // set in the scene
+    engine::Ref<engine::RectTransform> replayQuestionButRect; // set in the scene
+    engine::Vector2 replayShownPos;                           // taken at the race's start
+    engine::Vector2 replayHiddenPos;
+    engine::Ref<engine::Text> scoreText;                       // set in the scene
+    engine::Ref<engine::RectTransform> particlesTransform;     // set in the scene
+    std::vector<engine::Ref<engine::Image>> clickingParticles; // set in the scene: the burst's three images
+    engine::Ref<engine::Image> correctSign;                    // set in the scene
+    engine::Ref<engine::Image> wrongSign;                      // set in the scene
     engine::Vector3 BulletPosition;
     std::int32_t sourceCard = -1;
     std::int32_t destinationCard = -1;
@@ -147,8 +154,11 @@ public:
     void SentAnswer(CardController& card);
     void CallbackSendAnswer(QuestionStatus status);
     void GameWinCallback();
+    // The points pop up, rising; hidden, they sink back and shrink away.
     void ShowScore(std::int32_t points);
     void HideScore();
+    // The burst's images grow one after the other at a screen point and fade.
+    void ShowClickEffect(engine::Vector2 screenPoint);
     // Fades the game's music to `volume` over `duration` seconds (0 counts as 1).
     void FadeVolume(float volume, float duration);
     // A monster of a random template ahead on the track.
@@ -180,7 +190,7 @@ private:
     CardController* Card(std::int32_t index) const;
     engine::IEnumerator CheckOrdering();
     void SubmitInOrder();
-    engine::IEnumerator RestoreMusicAfter(float seconds);
+    engine::IEnumerator RestoreMusicAfter(float seconds, engine::Ref<SubTitleManager> line);
     engine::IEnumerator BubbleMotion();
     engine::IEnumerator PopSign(engine::Image* sign);
     engine::IEnumerator WinAfterDelay();
@@ -191,8 +201,16 @@ private:
     engine::IEnumerator ReloadSound();
     engine::IEnumerator Shoot(engine::Ref<engine::GameObject> bullet, engine::Ref<engine::GameObject> monster);
     engine::IEnumerator FadeAway(engine::Ref<engine::GameObject> monster);
+    void PlaceReplay();
+    engine::IEnumerator SlideReplay(bool show);
+    engine::IEnumerator MoveScore(bool show);
+    engine::IEnumerator Burst();
 
     engine::Coroutine volumeCoroutine;
+    engine::Coroutine replayCoroutine;
+    engine::Coroutine scoreCoroutine;
+    engine::Coroutine burstCoroutine;
+    float scoreHomeY = 0.0f;
 };
 
 } // namespace WordWalk

@@ -7,6 +7,7 @@
 #include "games/quiz/word_walk/WordWalkManager.h"
 
 #include "learning/video/SoundSubtitleManager.h"
+#include "learning/video/SubTitleManager.h"
 #include "speech/tts/TtsManager.h"
 
 #include "backend/storage/DownloadFuntion.h"
@@ -126,12 +127,6 @@ void MovementController::HideGuide() {
     if (guide) guide->gameObject()->SetActive(false);
 }
 
-void MovementController::ShowReplay(bool show) {
-    if (!replayQuestionBut) return;
-    replayQuestionBut->gameObject()->SetActive(show);
-    replayQuestionBut->interactable(show);
-}
-
 void MovementController::OnClickReplayQuestionButton() {
     ShowGuide(answerType);
     DoHint();
@@ -151,9 +146,11 @@ void MovementController::Speak(const QuestionsData& question) {
         voice = subtitles->GetSubtitleData(question.introduction_voice_uri);
     auto* sound = SoundManager::Instance();
     if (voice && voice->audio && sound) {
+        auto* line = engine::Object::FindObjectOfType<SubTitleManager>();
+        if (line && !voice->subtitle.empty()) line->StartSubTitle(voice->subtitle, nullptr, -1.0f);
         if (sound->GameMusicVolum() != musicVolumeQuestion) FadeVolume(musicVolumeQuestion, kVoiceFade);
         sound->PlaySound(voice->audio, false);
-        StartCoroutine(RestoreMusicAfter(voice->audio->length()));
+        StartCoroutine(RestoreMusicAfter(voice->audio->length(), line));
         return;
     }
     auto* tts = TtsManager::Instance();
@@ -165,9 +162,10 @@ void MovementController::Speak(const QuestionsData& question) {
                }));
 }
 
-engine::IEnumerator MovementController::RestoreMusicAfter(float seconds) {
+engine::IEnumerator MovementController::RestoreMusicAfter(float seconds, engine::Ref<SubTitleManager> line) {
     co_await engine::WaitForSeconds(seconds);
     FadeVolume(musicVolumeNormal, kVoiceFade);
+    if (line) line->EndSub();
 }
 
 engine::IEnumerator MovementController::BubbleMotion() {
@@ -298,6 +296,8 @@ void MovementController::SubmitInOrder() {
 }
 
 void MovementController::CallbackSendAnswer(QuestionStatus status) {
+    const engine::Vector3 pointer = engine::Input::mousePosition();
+    ShowClickEffect({pointer.x, pointer.y});
     OnMouseDown = false;
     CardState = status;
     if (status == QuestionStatus::Wait) {
@@ -360,16 +360,6 @@ void MovementController::GameWinCallback() {
     isBlocking = false;
     isGameWin = true;
     if (player) player->AnimationAttack();
-}
-
-void MovementController::ShowScore(std::int32_t points) {
-    if (!scoreText) return;
-    scoreText->text("+" + std::to_string(points));
-    scoreText->gameObject()->SetActive(true);
-}
-
-void MovementController::HideScore() {
-    if (scoreText) scoreText->gameObject()->SetActive(false);
 }
 
 void MovementController::OnResultAnimationEnd() {

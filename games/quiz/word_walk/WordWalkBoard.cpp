@@ -41,9 +41,13 @@ constexpr QuorUI::RectLayout kBubble = QuorUI::At({350.0f, 250.0f}, {520.0f, 150
 constexpr QuorUI::RectLayout kQuestionImage = QuorUI::At({-170.0f, 0.0f}, {120.0f, 120.0f});
 constexpr QuorUI::RectLayout kQuestionText = QuorUI::At({60.0f, 0.0f}, {320.0f, 120.0f});
 constexpr QuorUI::RectLayout kGuide = QuorUI::At({-500.0f, -200.0f}, {120.0f, 120.0f});
-constexpr QuorUI::RectLayout kReplay = QuorUI::At({-560.0f, 200.0f}, {100.0f, 100.0f});
+// The replay button's place below the top edge; it waits as far above it, out of sight.
+constexpr QuorUI::RectLayout kReplay = {
+    .anchorMin = {0.0f, 1.0f}, .anchorMax = {0.0f, 1.0f}, .position = {80.0f, -80.0f}, .size = {100.0f, 100.0f}};
 constexpr QuorUI::RectLayout kScore = QuorUI::At({0.0f, 120.0f}, {200.0f, 80.0f});
 constexpr QuorUI::RectLayout kSign = QuorUI::At({0.0f, 40.0f}, {200.0f, 200.0f});
+constexpr engine::Vector2 kBurstOffsets[] = {{0.0f, 0.0f}, {-40.0f, 30.0f}, {40.0f, 25.0f}};
+constexpr engine::Vector2 kBurstSize{64.0f, 64.0f};
 constexpr const char* kMonsterNames[] = {"Blob", "Spike", "Horn"};
 constexpr engine::Vector3 kMonsterSizes[] = {{0.6f, 0.6f, 0.6f}, {0.5f, 0.9f, 0.5f}, {0.8f, 0.7f, 0.6f}};
 constexpr float kMonsterZ = 0.0f;
@@ -157,9 +161,23 @@ void Build(MovementController& controller, engine::Transform* canvas) {
     replay->onClick().AddListener(&controller, [&controller] { controller.OnClickReplayQuestionButton(); });
     replay->gameObject()->SetActive(false);
     controller.replayQuestionBut = replay;
+    controller.replayQuestionButRect = replay->rectTransform();
 
     controller.scoreText = QuorUI::MakeCentredLabel("Points", canvas, kScore, kScoreSize);
-    controller.scoreText->gameObject()->SetActive(false);
+    controller.scoreText->color(engine::Color::clear());
+    controller.scoreText->raycastTarget(false);
+    controller.scoreText->transform()->localScale(engine::Vector3::zero());
+
+    engine::RectTransform* burst = QuorUI::MakeRect("ClickBurst", canvas, QuorUI::At({}, kBurstSize));
+    controller.particlesTransform = burst;
+    for (std::size_t i = 0; i < std::size(kBurstOffsets); ++i) {
+        engine::Image* spark =
+            QuorUI::MakeImage("Burst" + std::to_string(i), burst, QuorUI::At(kBurstOffsets[i], kBurstSize));
+        spark->sprite(Picture("Scenes/Games/WordWalk/burst"));
+        spark->raycastTarget(false);
+        spark->transform()->localScale(engine::Vector3::zero());
+        controller.clickingParticles.emplace_back(spark);
+    }
     controller.correctSign = Sign("CorrectSign", canvas, "Scenes/Games/WordWalk/correct");
     controller.wrongSign = Sign("WrongSign", canvas, "Scenes/Games/WordWalk/wrong");
 }

@@ -317,6 +317,7 @@ void WordWalkManager::OnReceiveData(const std::string& text) {
     ReceivedMessage message = ReadMessage(text);
     if (auto* received = std::get_if<GameSetting>(&message)) {
         setting = std::move(*received);
+        OnSetting.Invoke(setting);
         return;
     }
     auto* player = std::get_if<PlayerInfo>(&message);

@@ -64,6 +64,8 @@ public:
     engine::Event<> OnFinished;
     // The race's questions have come, before their media load.
     engine::Event<> OnQuestionsReady;
+    // A room's setting has come (a code-0 message).
+    engine::Event<const GameSetting&> OnSetting;
     // The character the race plays, once it is chosen for good.
     engine::Event<std::int32_t> OnCharacterChosen;
 

@@ -11,8 +11,10 @@
 #include "games/quiz/word_walk/SetupRoom.h"
 #include "games/quiz/word_walk/WordWalkBoard.h"
 #include "games/quiz/word_walk/WordWalkManager.h"
+#include "games/quiz/word_walk/WordWalkRoom.h"
 #include "games/quiz/word_walk/WordWalkTrack.h"
 
+#include "activities/frame/CardGameScene.h"
 #include "learning/ActivitySceneParts.h"
 
 #include "backend/scenes/SceneName.h"
@@ -236,6 +238,8 @@ void Build(engine::Scene) {
     ConnectScreens(*manager, *bar, *result);
     MovementController* track = WordWalkTrack::Build(*manager);
     WordWalkBoard::Build(*track, root);
+    CardGameScene::BuildSubtitles(root);
+    WordWalkRoom::Build(root, *manager, *track->fieldHandle);
     auto* avatar = picker->GetComponentInChildren<AvatarController>(true);
     avatar->target = track->player->characterTrf;
     engine::GameObject* avatarCamera = engine::GameObject::Create("AvatarCamera");

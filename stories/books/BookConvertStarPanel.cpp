@@ -6,6 +6,7 @@
 #include "foundation/utility/Tween.h"
 #include "learning/Wallet.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/media/components/Animator.h"
 #include "engine/ui/Button.h"
@@ -45,6 +46,8 @@ void BookConvertStarPanel::Setup() {
     gemNumA = 0;
     gemNumB = starNumA / kConvertRate;
     starNumB = starNumA % kConvertRate;
+    engine::Debug::Log("[BookConvertStarPanel] " + std::to_string(starNumA) + " stars: " + std::to_string(gemNumB) +
+                       " gems, " + std::to_string(starNumB) + " stars left");
     AnimationProcess(0.0f);
     Quor::Tween::Float(engine::BindTo(this, [this](float prg) { AnimationProcess(prg); }), 0.0f, 1.0f, kCountSeconds,
                        0.0f, EasingType::Linear, {});

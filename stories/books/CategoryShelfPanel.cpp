@@ -3,10 +3,13 @@
 #include "stories/books/BookTemplates.h"
 #include "stories/books/CoverBook.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+
+#include <string>
 
 namespace ESL {
 
@@ -34,6 +37,8 @@ void CategoryShelfPanel::Show(const std::string& shelfName, const std::vector<Bo
         BookTemplates::PlaceCover(*placeholder->transform(), shelf->ShelfContent->childCount() - 1);
     }
     while (static_cast<int>(listShelf.size()) < kLeastShelves) CloneShelf();
+    engine::Debug::Log("[CategoryShelfPanel] " + shelfName + ": " + std::to_string(books.size()) + " books on " +
+                       std::to_string(listShelf.size()) + " shelves");
 }
 
 void CategoryShelfPanel::Hide() { gameObject()->SetActive(false); }

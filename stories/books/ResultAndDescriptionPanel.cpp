@@ -6,6 +6,7 @@
 #include "foundation/ui/UniversalBack.h"
 #include "foundation/ui/UniversalPause.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Button.h"
@@ -73,8 +74,9 @@ void ResultAndDescriptionPanel::ShowResult() {
     UniversalBack::Instance()->Hide();
     ShowButtons(true);
     const CoverBook* next = bc ? bc->GetNextBook() : nullptr;
-    if (next) Show(next->Sprite(), next->Info);
-    else gameObject()->SetActive(true);
+    if (!next) return gameObject()->SetActive(true);
+    engine::Debug::Log("[ResultAndDescriptionPanel] next book " + next->Info._id);
+    Show(next->Sprite(), next->Info);
 }
 
 void ResultAndDescriptionPanel::Hide() { gameObject()->SetActive(false); }

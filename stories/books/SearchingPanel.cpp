@@ -6,13 +6,16 @@
 
 #include "backend/localization/UILocalizationExtension.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace ESL {
 
@@ -54,7 +57,10 @@ void SearchingPanel::Start() {
 
 void SearchingPanel::Active() {
     gameObject()->SetActive(true);
-    if (searchingInput) searchingInput->ActivateInputField();
+    if (!searchingInput) return;
+    // Selected as well, so that the keyboard's typing goes to it.
+    searchingInput->Select();
+    searchingInput->ActivateInputField();
 }
 
 void SearchingPanel::OnSearching(const std::string& word) {
@@ -63,7 +69,9 @@ void SearchingPanel::OnSearching(const std::string& word) {
         while (horizontalContent->childCount() > 0)
             engine::Object::DestroyImmediate(horizontalContent->GetChild(0)->gameObject());
     if (word.empty() || !bc || !horizontalContent) return;
-    for (CoverBook* found : bc->SearchingBookContains(word)) {
+    const std::vector<CoverBook*> books = bc->SearchingBookContains(word);
+    engine::Debug::Log("[SearchingPanel] \"" + word + "\": " + std::to_string(books.size()) + " books");
+    for (CoverBook* found : books) {
         SearchingBook* result = BookTemplates::MakeSearchingBook(horizontalContent.get());
         result->bc = bc;
         BookTemplates::PlaceCover(*result->transform(), static_cast<int>(horizontalContent->childCount()) - 1);

@@ -36,6 +36,9 @@ std::string TurnEveryPage() {
     return script;
 }
 
+// From the result panel of a finished book back to the shelves.
+const std::string kBackToShelves = "+1 tap BookCanvas/ResultAndDescriptionPanel/Panel/MenuBtn\n";
+
 std::size_t Served(const AppRun& run, const std::string& path) {
     const auto requests = run.Requests();
     return static_cast<std::size_t>(std::count_if(requests.begin(), requests.end(), [&](const Request& r) {
@@ -61,8 +64,9 @@ TEST(StorybookRun, ABookIsReadAloudFinishedCachedAndDownloadedAgainOnceItChanges
         run.WriteFile("first.txt", OpenTheBook() +
                                        "+4 tap BookCanvas/OpenBookPanel/BookButtons/ReadAloud/ReadAloudButton\n"
                                        "+0 answer " +
-                                       voice + "\n" + TurnEveryPage() + "+3 tap CoverBook{A day with pets}\n" +
-                                       "+0 wait " + kNext + "\n" + TurnEveryPage() + "+3 quit\n")
+                                       voice + "\n" + TurnEveryPage() + kBackToShelves +
+                                       "+3 tap CoverBook{A day with pets}\n" + "+0 wait " + kNext + "\n" +
+                                       TurnEveryPage() + "+3 quit\n")
             .string();
     const AppResult read = run.Run({"--seed", "1", "--input", first, "--seconds", "200"});
     ASSERT_EQ(read.status, 0) << read.log;
@@ -107,7 +111,7 @@ TEST(StorybookRun, ABookIsReadAloudFinishedCachedAndDownloadedAgainOnceItChanges
     ASSERT_EQ(changed->status, 200) << changed->body;
     // The back button first closes the search panel, then leads home.
     const std::string again =
-        run.WriteFile("again.txt", OpenTheBook() + TurnEveryPage() +
+        run.WriteFile("again.txt", OpenTheBook() + TurnEveryPage() + kBackToShelves +
                                        "+3 tap BookCanvas/BookShelfPanel/SearchingLabel\n"
                                        "+1 tap OverlayCanvas(Clone)/UniversalBack\n+0 wait CoverBook{A day with pets}\n"
                                        "+1 tap OverlayCanvas(Clone)/UniversalBack\n"

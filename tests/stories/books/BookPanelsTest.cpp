@@ -13,6 +13,8 @@
 #include "foundation/ui/UniversalBack.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/media/components/Animator.h"
 #include "engine/ui/Button.h"
@@ -58,10 +60,11 @@ protected:
                              .color = "#336699",
                              .description = "About " + name + "."};
     }
-    static BookCategory Category(const std::string& name, std::vector<BookCoverData> books) {
+    BookCategory Category(const std::string& name, std::vector<BookCoverData> books) const {
         BookCategory category;
         category.category_id = name;
         category.category = name;
+        category.category_img = Url("/books/" + name + ".png");
         category.books = std::move(books);
         return category;
     }
@@ -117,6 +120,9 @@ TEST_F(BookPanelsTest, ThePickerOpensACategoryPageAndShowAllClosesIt) {
     // "Show all", then one item a category.
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0]->toggle.get(), picker->showAll.get());
+    // Each category's item shows the category's picture once it has come.
+    ASSERT_TRUE(Pump([&] { return items[2]->img->sprite() && items[2]->img->sprite()->texture()->width() == 8; }));
+    EXPECT_EQ(Hits("/books/Food.png"), 1u);
 
     picker->hintBtn->isOn(true);
     EXPECT_TRUE(picker->IsShow());
@@ -230,6 +236,27 @@ TEST_F(BookPanelsTest, TheResultOffersTheNextBookAndAfterTheLastTheFirst) {
     EXPECT_FALSE(Shown(Result()));
     EXPECT_EQ(controller->currentBookID, "cat");
     EXPECT_TRUE(Shown(controller->openBookPanel.get()));
+}
+
+TEST_F(BookPanelsTest, EveryStarChangeSplashesStarsASixthOfASecondLater) {
+    controller->openBookPanel->Show();
+    Step();
+    ESL::BookDisplayStar* display = controller->bookDisplayStar.get();
+    auto splashes = [&] { return display->jewelPanel->childCount(); };
+    controller->IncreaseStar(1);
+    EXPECT_EQ(display->mountText->text(), "1");
+    // 0.16 s later nothing yet, 0.18 s later the splash.
+    Step(8);
+    EXPECT_EQ(splashes(), 0);
+    Step();
+    EXPECT_EQ(splashes(), 1);
+    controller->DecreaseStar(1);
+    EXPECT_EQ(display->mountText->text(), "0");
+    Step(9);
+    EXPECT_EQ(splashes(), 2);
+    // Each splash goes once it has played.
+    Step(60);
+    EXPECT_EQ(splashes(), 0);
 }
 
 TEST_F(BookPanelsTest, TwentyThreeStarsCountToThreeStarsAndTwoGemsOverFourSeconds) {

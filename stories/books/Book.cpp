@@ -137,7 +137,10 @@ SpriteAnimate* Book::TakeSticker() {
     return QuorUI::MakeWith<SpriteAnimate>("Sticker", StickerPanel.get(), QuorUI::Fill());
 }
 
-void Book::ResetCurrentPage() { currentPage = 0; }
+void Book::ResetCurrentPage() {
+    currentPage = 0;
+    finished_ = false;
+}
 
 std::string Book::GetCurrentText() const {
     if (currentPage < 0 || currentPage >= static_cast<int>(pageText.size())) return {};

@@ -2,11 +2,15 @@
 #include "stories/books/Book.h"
 #include "stories/books/BookActivity.h"
 #include "stories/books/BookCache.h"
+#include "stories/books/BookConvertStarPanel.h"
 #include "stories/books/BookShelf.h"
 #include "stories/books/BookTemplates.h"
+#include "stories/books/CategoryBookPanel.h"
 #include "stories/books/CoverBook.h"
 #include "stories/books/OnBookUIController.h"
 #include "stories/books/OpenBookPanel.h"
+#include "stories/books/ResultAndDescriptionPanel.h"
+#include "stories/books/SearchingPanel.h"
 #include "stories/books/TTSController.h"
 
 #include "foundation/files/Services.h"
@@ -23,11 +27,11 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/OwnerBound.h"
-#include "engine/core/PerEngine.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/math/Random.h"
 #include "engine/media/AudioClip.h"
 #include "engine/text/Strings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -39,9 +43,6 @@ namespace ESL {
 namespace {
 
 constexpr std::array<const char*, 3> kTags = {"best seller", "suggested", "new"};
-
-[[maybe_unused]] const engine::PerEngineStatics bookControllerStatics(BookController::convertStars,
-                                                                      BookController::showResult);
 
 } // namespace
 
@@ -59,20 +60,27 @@ void BookController::Awake() {
 void BookController::Start() {
     IsRedirect = BookActivity::RedirectGame().has_value();
     UniversalBack::Instance()->ShowButton(engine::BindTo(this, [this] {
-        if (searchingPanel && searchingPanel->activeSelf()) {
-            searchingPanel->SetActive(false);
+        if (SearchOpen()) {
+            searchingPanel->gameObject()->SetActive(false);
             if (BookShelfPanel) BookShelfPanel->SetActive(true);
             return;
         }
         UniversalBack::Instance()->HideButton();
         if (auto* loader = LoadingSceneManager::Instance()) loader->LoadScene(SceneName::newLearningPath);
     }));
+    if (SearchingLabel)
+        SearchingLabel->onClick().AddListener(this, [this] {
+            if (searchingPanel) searchingPanel->Active();
+            if (BookShelfPanel) BookShelfPanel->SetActive(false);
+        });
     // One clip of the candidates stays: the library's music.
     while (musicClips.size() > 1)
         musicClips.erase(musicClips.begin() + engine::Random::Range(0, static_cast<int>(musicClips.size())));
     PlayMainBGM();
     Process();
 }
+
+bool BookController::SearchOpen() const { return searchingPanel && searchingPanel->gameObject()->activeSelf(); }
 
 void BookController::Process() {
     if (auto* loader = LoadingSceneManager::Instance()) loader->Hide();
@@ -107,8 +115,9 @@ void BookController::CreateBook(const std::string& rawJson) {
                            category.category_img + " " + std::to_string(category.books.size()));
         BookShelf* shelf = BookTemplates::MakeShelf(category.category + "_Shelf", bookShelfContent.get());
         shelf->SetLabel(category.category);
-        BookTemplates::PlaceShelf(*shelf, static_cast<int>(shelves.size()));
+        BookTemplates::PlaceShelf(*shelf->transform(), static_cast<int>(shelves.size()));
         shelves.emplace_back(shelf);
+        if (categoryBookPanel) categoryBookPanel->Create(category);
         for (const BookCoverData& book : category.books) {
             CoverBook* cover = MakeCover(book, shelf->content.get());
             if (!cover) continue;
@@ -117,7 +126,7 @@ void BookController::CreateBook(const std::string& rawJson) {
                 booksId.push_back(book._id);
                 coverbooks.insert_or_assign(book._id, std::pair{category.category, engine::Ref<CoverBook>(cover)});
             }
-            BookTemplates::PlaceCover(*cover, shelf->coverCount);
+            BookTemplates::PlaceCover(*cover->transform(), shelf->coverCount);
             shelf->AddCover();
             if (!book.tag.empty()) CreateBookHasTag(book);
         }
@@ -139,7 +148,7 @@ void BookController::CreateBookHasTag(const BookCoverData& book) {
     CoverBook* cover = MakeCover(book, topBookShelfContent.get());
     if (!cover) return;
     const int placed = static_cast<int>(topBookShelfContent->childCount()) - 1;
-    BookTemplates::PlaceCover(*cover, placed, kTopShelfScale);
+    BookTemplates::PlaceCover(*cover->transform(), placed, kTopShelfScale);
     if (!cover->tagImg) return;
     cover->tagImg->gameObject()->SetActive(true);
     if (cover->tagText) cover->tagText->text(TagLabel(book.tag));
@@ -235,7 +244,8 @@ void BookController::BackToBookShelf() {
     if (onBookUIController) onBookUIController->Hide();
     if (barrierBtn) barrierBtn->SetActive(false);
     if (openBookPanel) openBookPanel->Hide();
-    if (BookShelfPanel && !(searchingPanel && searchingPanel->activeSelf())) BookShelfPanel->SetActive(true);
+    if (resultDescriptionPanel) resultDescriptionPanel->Hide();
+    if (BookShelfPanel && !SearchOpen()) BookShelfPanel->SetActive(true);
 }
 
 void BookController::ReadFinish() {
@@ -244,8 +254,8 @@ void BookController::ReadFinish() {
         UniversalPause::Instance()->Hide();
         UniversalBack::Instance()->Hide();
     }
-    if (StarAmount >= kConvertStars && convertStars)
-        return convertStars(*this, engine::BindTo(this, [this] { ResultStep(); }));
+    if (StarAmount >= kConvertStars && bookConvertStarPanel)
+        return bookConvertStarPanel->Show(engine::BindTo(this, [this] { ResultStep(); }));
     ResultStep();
 }
 
@@ -258,9 +268,17 @@ void BookController::ResultStep() {
     UserData empty;
     AnalyticsManager::Instance()->EndFreeplayBook(user ? *user : empty, GetCoverBook(currentBookID).first,
                                                   currentBook.name);
-    if (showResult) return showResult(*this);
+    if (resultDescriptionPanel) return resultDescriptionPanel->ShowResult();
     UniversalPause::Instance()->Show();
     OnExitBook();
+}
+
+void BookController::OnClickReplay() {
+    if (openBookPanel) openBookPanel->Show();
+    if (barrierBtn) barrierBtn->SetActive(true);
+    SetOnBookUI(true);
+    if (openBookPanel) openBookPanel->UpdateSprites();
+    if (TTSController) TTSController->SpeakFunction(true);
 }
 
 CoverBook* BookController::GetNextBook() const {

@@ -18,6 +18,7 @@
 
 namespace engine {
 class AudioClip;
+class Button;
 class GameObject;
 class Transform;
 } // namespace engine
@@ -25,10 +26,15 @@ class Transform;
 namespace ESL {
 
 class BookActivity;
+class BookConvertStarPanel;
+class BookDisplayStar;
 class BookShelf;
+class CategoryBookPanel;
 class CoverBook;
 class OnBookUIController;
 class OpenBookPanel;
+class ResultAndDescriptionPanel;
+class SearchingPanel;
 class TTSController;
 
 // The storybook library of the scene ESLBook: the categories of game type
@@ -44,19 +50,18 @@ public:
     // From this many stars the star conversion runs before the result.
     static constexpr std::int32_t kConvertStars = 10;
 
-    // The star conversion panel: shown with the controller, it calls back once closed. Unset, the
-    // result follows at once.
-    static inline std::function<void(BookController&, std::function<void()>)> convertStars;
-    // The result panel of a finished book; unset, the library's shelves come back.
-    static inline std::function<void(BookController&)> showResult;
-
     // Badge colours of "best seller", "suggested" and "new" (set in the scene).
     std::array<engine::Color, 3> tagColor{};
     engine::Ref<engine::GameObject> BookShelfPanel;
     engine::Ref<engine::Transform> bookShelfContent;
     engine::Ref<engine::Transform> topBookShelfContent;
+    engine::Ref<engine::Button> SearchingLabel;
     engine::Ref<engine::GameObject> barrierBtn;
-    engine::Ref<engine::GameObject> searchingPanel;
+    engine::Ref<CategoryBookPanel> categoryBookPanel;
+    engine::Ref<SearchingPanel> searchingPanel;
+    engine::Ref<ResultAndDescriptionPanel> resultDescriptionPanel;
+    engine::Ref<BookDisplayStar> bookDisplayStar;
+    engine::Ref<BookConvertStarPanel> bookConvertStarPanel;
     engine::Ref<OpenBookPanel> openBookPanel;
     engine::Ref<OnBookUIController> onBookUIController;
     engine::Ref<ESL::TTSController> TTSController;
@@ -89,6 +94,8 @@ public:
     void OnExitBook();
     void BackToBookShelf();
     void ReadFinish();
+    // The book just read again from its first page, its content as loaded.
+    void OnClickReplay();
     CoverBook* GetNextBook() const;
     std::vector<CoverBook*> SearchingBookContains(const std::string& word) const;
     void IncreaseStar(std::int32_t value);
@@ -99,6 +106,9 @@ public:
     void PlayMainBGM();
     // The loading overlay over the library while a request or the current page is on its way.
     static void ShowLoading(bool shown);
+    // A cover of the book under parent, set up with the book's cache folder; none (and nothing left
+    // under parent) when it cannot be shown.
+    CoverBook* MakeCover(const BookCoverData& book, engine::Transform* parent);
 
 protected:
     void Awake() override;
@@ -106,7 +116,7 @@ protected:
 
 private:
     void Process();
-    CoverBook* MakeCover(const BookCoverData& book, engine::Transform* parent);
+    bool SearchOpen() const;
     void ShowReader(const std::string& bookId);
     static void KeepBookData(const BookInfo& info);
     void ResultStep();

@@ -4,6 +4,7 @@
 #include "stories/books/BookActivity.h"
 #include "stories/books/BookController.h"
 #include "stories/books/BookLoader.h"
+#include "stories/books/BookPanels.h"
 #include "stories/books/BookTemplates.h"
 #include "stories/books/OnBookUIController.h"
 #include "stories/books/OpenBookPanel.h"
@@ -68,6 +69,7 @@ constexpr engine::Vector2 kNextAt{480.0f, 0.0f};
 constexpr engine::Vector2 kSpeakerAt{-90.0f, 0.0f};
 constexpr engine::Vector2 kReadAloudAt{90.0f, 0.0f};
 constexpr float kReadAloudScale = 0.45f;
+constexpr float kBlinkSeconds = 0.6f;
 constexpr engine::Vector2 kSkip{120.0f, 80.0f};
 constexpr engine::Vector2 kSkipAt{kLayout.x / 2.0f - 2.0f * kSkip.x, kLayout.y / 2.0f - kSkip.y};
 
@@ -84,20 +86,6 @@ engine::Button* BarButton(const char* name, engine::Transform* parent, engine::V
     engine::Button* button = QuorUI::MakeButton(name, parent, kBarButton, at);
     button->image()->sprite(std::move(picture));
     return button;
-}
-
-// The next button's blink: a bool "Blink" between an idle and a blinking state.
-std::shared_ptr<const engine::AnimatorController> BlinkController() {
-    auto made = std::make_shared<engine::AnimatorController>();
-    made->name = "NextBlink";
-    made->parameters = {{.name = OnBookUIController::kBlink, .type = engine::AnimatorControllerParameterType::Bool}};
-    made->animationClips = {{"Idle", 1.0f, true, {}}, {"Blink", 0.6f, true, {}}};
-    engine::AnimatorControllerLayer layer;
-    layer.name = "Base Layer";
-    layer.states = {{"Idle", "Idle", 1.0f, {{"Blink", {{engine::AnimatorConditionMode::If, "Blink", 0.0f}}}}},
-                    {"Blink", "Blink", 1.0f, {{"Idle", {{engine::AnimatorConditionMode::IfNot, "Blink", 0.0f}}}}}};
-    made->layers.push_back(std::move(layer));
-    return made;
 }
 
 engine::Image* PageSide(const char* name, engine::Transform* book, const QuorUI::RectLayout& side,
@@ -159,7 +147,8 @@ OpenBookPanel* BuildReader(engine::Transform* root, BookController& controller) 
     prev->onClick().AddListener(autoFlip, [autoFlip] { autoFlip->FlipLeftPage(); });
     next->onClick().AddListener(autoFlip, [autoFlip] { autoFlip->FlipRightPage(); });
     auto* blink = next->gameObject()->AddComponent<engine::Animator>();
-    blink->runtimeAnimatorController(BlinkController());
+    blink->runtimeAnimatorController(
+        BookTemplates::TwoStates("NextBlink", OnBookUIController::kBlink, true, "Idle", "Blink", kBlinkSeconds));
     barUi->nextAnimation = engine::Ref<engine::Animator>(blink);
     book->prevBtn = engine::Ref<engine::Button>(prev);
     book->nextBtn = engine::Ref<engine::Button>(next);
@@ -228,21 +217,19 @@ void Build(engine::Scene) {
     controller->bookShelfContent =
         engine::Ref<engine::Transform>(QuorUI::MakeRect("BookShelfContent", shelfPage, kShelves));
 
-    engine::RectTransform* search = QuorUI::MakeRect("SearchingPanel", root, QuorUI::Fill());
-    search->gameObject()->SetActive(false);
-    controller->searchingPanel = engine::Ref<engine::GameObject>(search->gameObject());
     engine::Button* searchLabel = QuorUI::MakeButton("SearchingLabel", shelfPage, kSearchLabel);
     searchLabel->image()->sprite(Picture("Search"));
-    searchLabel->onClick().AddListener(controller, [controller] {
-        controller->searchingPanel->SetActive(true);
-        controller->BookShelfPanel->SetActive(false);
-    });
+    controller->SearchingLabel = engine::Ref<engine::Button>(searchLabel);
+    BookPanels::BuildCategories(shelfPage, *controller);
+    BookPanels::BuildSearch(root, *controller);
 
     engine::Image* barrier = QuorUI::MakeImage("BarrierBtn", root, QuorUI::Fill());
     barrier->color(kBarrier);
     barrier->gameObject()->SetActive(false);
     controller->barrierBtn = engine::Ref<engine::GameObject>(barrier->gameObject());
-    BuildReader(root, *controller);
+    OpenBookPanel* reader = BuildReader(root, *controller);
+    BookPanels::BuildStars(reader->transform(), *controller);
+    BookPanels::BuildResults(root, *controller);
 
     ActivitySceneParts::AddHomeSkip(root, kSkip, kSkipAt);
     auto* activity = ActivitySceneParts::AddActivity<BookActivity>(root->gameObject());

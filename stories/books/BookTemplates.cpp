@@ -1,6 +1,9 @@
 #include "stories/books/BookTemplates.h"
 #include "stories/books/BookShelf.h"
+#include "stories/books/CategoryBookPanel.h"
+#include "stories/books/CategoryShelfPanel.h"
 #include "stories/books/CoverBook.h"
+#include "stories/books/SearchingPanel.h"
 
 #include "foundation/ui/UiBuild.h"
 
@@ -11,10 +14,13 @@
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/media/AnimatorController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace ESL::BookTemplates {
 
@@ -39,6 +45,15 @@ constexpr QuorUI::RectLayout kShelfRow{
     .anchorMin = {0, 0}, .anchorMax = {1, 1}, .pivot = {0, 0.5f}, .position = {0, -16}, .size = {0, -32}};
 constexpr QuorUI::RectLayout kScrollHint = QuorUI::At({570, -16}, {48, 48});
 constexpr float kFirstCoverX = 80;
+// A category item of the picker: a round picture toggle with a ring while on.
+constexpr engine::Vector2 kCategoryItemSize{96, 96};
+constexpr float kCategoryItemTop = 250;
+constexpr float kCategoryItemStep = 100;
+constexpr QuorUI::RectLayout kCategoryPicture = QuorUI::At({0, 0}, {80, 80});
+// A search result: the cover picture in its frame, its play and description buttons below it.
+constexpr QuorUI::RectLayout kResultPicture = QuorUI::At({0, 6}, {108, 136});
+constexpr QuorUI::RectLayout kResultPlay = QuorUI::At({-28, -112}, {48, 48});
+constexpr QuorUI::RectLayout kResultDescription = QuorUI::At({28, -112}, {48, 48});
 
 engine::Button* PictureButton(const char* name, engine::Transform* parent, const QuorUI::RectLayout& layout,
                               std::shared_ptr<engine::Sprite> picture) {
@@ -52,6 +67,35 @@ engine::Button* PictureButton(const char* name, engine::Transform* parent, const
 
 std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
     return engine::Resources::Load<engine::Sprite>("Scenes/Books/" + name);
+}
+
+std::shared_ptr<const engine::AnimatorController> TwoStates(const std::string& name, const std::string& parameter,
+                                                            bool isBool, const std::string& rest,
+                                                            const std::string& active, float seconds) {
+    using engine::AnimatorConditionMode;
+    auto made = std::make_shared<engine::AnimatorController>();
+    made->name = name;
+    const bool looping = isBool && !parameter.empty();
+    made->animationClips = {{rest, 1.0f, true, {}}, {active, seconds, looping, {}}};
+    engine::AnimatorStateTransition enter;
+    enter.destination = active;
+    engine::AnimatorStateTransition leave;
+    leave.destination = rest;
+    if (!parameter.empty()) {
+        made->parameters = {{.name = parameter,
+                             .type = isBool ? engine::AnimatorControllerParameterType::Bool
+                                            : engine::AnimatorControllerParameterType::Trigger}};
+        enter.conditions = {{AnimatorConditionMode::If, parameter, 0.0f}};
+    }
+    if (looping) leave.conditions = {{AnimatorConditionMode::IfNot, parameter, 0.0f}};
+    else leave.hasExitTime = true;
+    engine::AnimatorControllerLayer layer;
+    layer.name = "Base Layer";
+    layer.states = {
+        {rest, rest, 1.0f, parameter.empty() ? std::vector<engine::AnimatorStateTransition>{} : std::vector{enter}},
+        {active, active, 1.0f, {leave}}};
+    made->layers.push_back(std::move(layer));
+    return made;
 }
 
 CoverBook* MakeCover(engine::Transform* parent) {
@@ -98,13 +142,56 @@ BookShelf* MakeShelf(const std::string& name, engine::Transform* parent) {
     return shelf;
 }
 
-void PlaceShelf(BookShelf& shelf, int row) {
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(shelf.transform()))
+CategoryShelf* MakeCategoryShelf(engine::Transform* parent) {
+    auto* shelf = QuorUI::MakeWith<CategoryShelf>("CategoryShelf", parent, kShelfSize);
+    shelf->gameObject()->AddComponent<engine::Image>()->sprite(Picture("Shelf"));
+    shelf->ShelfContent =
+        engine::Ref<engine::Transform>(QuorUI::MakeRect("ShelfContent", shelf->transform(), kShelfRow));
+    return shelf;
+}
+
+CategoryBookItem* MakeCategoryItem(engine::Transform* parent, engine::ToggleGroup* group) {
+    const float row = parent ? static_cast<float>(parent->childCount()) : 0.0f;
+    auto* item = QuorUI::MakeWith<CategoryBookItem>(
+        "CategoryBookItem", parent, QuorUI::At({0, kCategoryItemTop - kCategoryItemStep * row}, kCategoryItemSize));
+    engine::Image* ring = item->gameObject()->AddComponent<engine::Image>();
+    ring->sprite(Picture("CategoryRing"));
+    auto* toggle = item->gameObject()->AddComponent<engine::Toggle>();
+    toggle->targetGraphic(ring);
+    toggle->isOn(false);
+    if (group) toggle->group(group);
+    item->toggle = engine::Ref<engine::Toggle>(toggle);
+    engine::Image* picture = QuorUI::MakeImage("Img", item->transform(), kCategoryPicture);
+    picture->sprite(Picture("Category"));
+    picture->raycastTarget(false);
+    item->img = engine::Ref<engine::Image>(picture);
+    return item;
+}
+
+SearchingBook* MakeSearchingBook(engine::Transform* parent) {
+    auto* result = QuorUI::MakeWith<SearchingBook>("SearchingBook", parent, kCoverSize);
+    engine::Image* frame = result->gameObject()->AddComponent<engine::Image>();
+    result->searchingCoverBook = engine::Ref<engine::Image>(frame);
+    auto* coverButton = result->gameObject()->AddComponent<engine::Button>();
+    coverButton->targetGraphic(frame);
+    result->bookCoverButton = engine::Ref<engine::Button>(coverButton);
+    engine::Image* picture = QuorUI::MakeImage("SearchingCoverImage", result->transform(), kResultPicture);
+    picture->raycastTarget(false);
+    result->searchingCoverImage = engine::Ref<engine::Image>(picture);
+    result->playButton =
+        engine::Ref<engine::Button>(PictureButton("PlayButton", result->transform(), kResultPlay, Picture("Play")));
+    result->descriptionButton = engine::Ref<engine::Button>(
+        PictureButton("DescriptionButton", result->transform(), kResultDescription, Picture("Description")));
+    return result;
+}
+
+void PlaceShelf(engine::Transform& shelf, int row) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&shelf))
         rect->anchoredPosition({0, kShelfTop - kShelfStep * static_cast<float>(row)});
 }
 
-void PlaceCover(CoverBook& cover, int place, float scale) {
-    auto* rect = dynamic_cast<engine::RectTransform*>(cover.transform());
+void PlaceCover(engine::Transform& cover, int place, float scale) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(&cover);
     if (!rect) return;
     rect->anchorMin({0, 0.5f});
     rect->anchorMax({0, 0.5f});

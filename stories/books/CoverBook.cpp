@@ -1,6 +1,7 @@
 #include "stories/books/CoverBook.h"
 #include "stories/books/BookCache.h"
 #include "stories/books/BookController.h"
+#include "stories/books/ResultAndDescriptionPanel.h"
 
 #include "foundation/files/Services.h"
 #include "foundation/utility/ConvertExtensions.h"
@@ -57,11 +58,9 @@ bool CoverBook::SetUp(BookCoverData data, std::string coverBookPath) {
                                   }));
     }
 
-    engine::Color frame = engine::Color::white();
-    if (!Info.color.empty() && !engine::ColorUtility::TryParseHtmlString(Info.color, frame))
-        engine::ColorUtility::TryParseHtmlString("#" + Info.color, frame);
+    const engine::Color frame = FrameColor(Info.color);
     if (coverColor) coverColor->color(frame);
-    if (nameBand) nameBand->color(engine::Color(frame.r, frame.g, frame.b, 0.5f));
+    if (nameBand) nameBand->color(BandColor(frame));
     if (BookName) BookName->text(Info.name);
 
     if (descriptionButton) descriptionButton->gameObject()->SetActive(true);
@@ -98,12 +97,26 @@ void CoverBook::Reload() {
     SetUp(Info, path);
 }
 
+engine::Color CoverBook::FrameColor(const std::string& color) {
+    engine::Color frame = engine::Color::white();
+    if (!color.empty() && !engine::ColorUtility::TryParseHtmlString(color, frame) &&
+        !engine::ColorUtility::TryParseHtmlString("#" + color, frame))
+        frame = engine::Color::white();
+    return frame;
+}
+
+engine::Color CoverBook::BandColor(engine::Color frame) { return {frame.r, frame.g, frame.b, 0.5f}; }
+
 std::shared_ptr<engine::Sprite> CoverBook::Sprite() const { return coverImage ? coverImage->sprite() : nullptr; }
 
 void CoverBook::Start() {
     if (coverButton)
         coverButton->onClick().AddListener(this, [this] {
             if (engine::Input::touchCount() <= 1 && bc) bc->OpenBookByBookID(Info._id);
+        });
+    if (descriptionButton)
+        descriptionButton->onClick().AddListener(this, [this] {
+            if (bc && bc->resultDescriptionPanel) bc->resultDescriptionPanel->ShowDescription(*this);
         });
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 
 #include <memory>
 #include <string>
@@ -46,6 +47,10 @@ public:
     bool SetUp(BookCoverData data, std::string coverBookPath);
 
     std::shared_ptr<engine::Sprite> Sprite() const;
+    // The frame colour of a book's hex colour text (with or without its "#"); white when empty or unreadable.
+    static engine::Color FrameColor(const std::string& color);
+    // The title band: the frame colour, half see-through.
+    static engine::Color BandColor(engine::Color frame);
 
 protected:
     void Start() override;

@@ -36,6 +36,9 @@ std::string TurnEveryPage() {
     return script;
 }
 
+// From the result panel of a finished book back to the shelves.
+const std::string kBackToShelves = "+1 tap BookCanvas/ResultAndDescriptionPanel/Panel/MenuBtn\n";
+
 std::size_t Served(const AppRun& run, const std::string& path) {
     const auto requests = run.Requests();
     return static_cast<std::size_t>(std::count_if(requests.begin(), requests.end(), [&](const Request& r) {
@@ -61,14 +64,15 @@ TEST(StorybookRun, ABookIsReadAloudFinishedCachedAndDownloadedAgainOnceItChanges
         run.WriteFile("first.txt", OpenTheBook() +
                                        "+4 tap BookCanvas/OpenBookPanel/BookButtons/ReadAloud/ReadAloudButton\n"
                                        "+0 answer " +
-                                       voice + "\n" + TurnEveryPage() + "+3 tap CoverBook{A day with pets}\n" +
-                                       "+0 wait " + kNext + "\n" + TurnEveryPage() + "+3 quit\n")
+                                       voice + "\n" + TurnEveryPage() + kBackToShelves +
+                                       "+3 tap CoverBook{A day with pets}\n" + "+0 wait " + kNext + "\n" +
+                                       TurnEveryPage() + "+3 quit\n")
             .string();
     const AppResult read = run.Run({"--seed", "1", "--input", first, "--seconds", "200"});
     ASSERT_EQ(read.status, 0) << read.log;
     ASSERT_EQ(LinesWith(read.log, "[Input] +3 quit").size(), 1u) << "the script did not reach its end\n" << read.log;
-    // The shelves of the two categories, with the tagged books again on the top shelf.
-    EXPECT_EQ(LinesWith(read.log, "[BookController] category ").size(), 2u) << read.log;
+    // The shelves of the three categories, with the tagged books again on the top shelf.
+    EXPECT_EQ(LinesWith(read.log, "[BookController] category ").size(), 3u) << read.log;
     // The pages arrive in order, each narrated by itself once it is the current page.
     const std::size_t second = read.log.find("[Book] page 1 arrived");
     ASSERT_NE(second, std::string::npos) << read.log;
@@ -107,7 +111,7 @@ TEST(StorybookRun, ABookIsReadAloudFinishedCachedAndDownloadedAgainOnceItChanges
     ASSERT_EQ(changed->status, 200) << changed->body;
     // The back button first closes the search panel, then leads home.
     const std::string again =
-        run.WriteFile("again.txt", OpenTheBook() + TurnEveryPage() +
+        run.WriteFile("again.txt", OpenTheBook() + TurnEveryPage() + kBackToShelves +
                                        "+3 tap BookCanvas/BookShelfPanel/SearchingLabel\n"
                                        "+1 tap OverlayCanvas(Clone)/UniversalBack\n+0 wait CoverBook{A day with pets}\n"
                                        "+1 tap OverlayCanvas(Clone)/UniversalBack\n"
@@ -122,6 +126,56 @@ TEST(StorybookRun, ABookIsReadAloudFinishedCachedAndDownloadedAgainOnceItChanges
     EXPECT_EQ(Served(run, kFirstNarration), 2u) << run.RequestLog();
     EXPECT_EQ(Served(run, kSecondPicture), 2u) << run.RequestLog();
     EXPECT_TRUE(LinesWith(read.log + reread.log, "exception ").empty());
+}
+
+// The whole library from the home's storybook cell: the picker opens a category's page and shows every
+// shelf again, the search finds a book by a word in capitals, and the child reads the first page of "A day
+// with pets" aloud four times (three stars each), turns past the last page, converts the twelve stars
+// into a gem, sees the next book of the shelves on the result panel and opens it.
+TEST(StorybookRun, TwelveStarsBecomeAGemAndTheResultOpensTheNextBook) {
+    AppRun run;
+    run.KeepChildGameData(nlohmann::json{{"home_group_index", GroupOf(kLibraryCell)}}.dump());
+    const std::string voice = Voice(run, "The cat sat.");
+    const std::string picker = "BookCanvas/BookShelfPanel/CategoryBookPanel/";
+    std::string readAloud;
+    for (int attempt = 0; attempt < 4; ++attempt)
+        readAloud += "+4 tap BookCanvas/OpenBookPanel/BookButtons/ReadAloud/ReadAloudButton\n+0 answer " + voice + "\n";
+    const std::string script =
+        run.WriteFile("library.txt",
+                      "0 tap GroupItem(Clone)/NewCellItem(Clone)[" + kLibraryCell + "]{Storybooks}\n" +
+                          "+0 wait BookCanvas/BookShelfPanel\n+2 tap " + picker + "HintBtn\n+1 tap " + picker +
+                          "Items/CategoryBookItem#3\n+0 wait BookCanvas/BookShelfPanel/CategoryShelfPanel\n+1 tap " +
+                          picker + "HintBtn\n+1 tap " + picker + "Items/ShowAll\n" +
+                          "+1 tap BookCanvas/BookShelfPanel/SearchingLabel\n+1 type CAT\n"
+                          "+1 tap BookCanvas/SearchingPanel/HorizontalContent/SearchingBook\n"
+                          "+1 tap OverlayCanvas(Clone)/UniversalBack\n+1 tap CoverBook{A day with pets}\n+0 wait " +
+                          kNext + "\n" + readAloud + TurnEveryPage() +
+                          "+1 tap BookCanvas/BookConvertStarPanel/Panel/ConfirmBtn\n"
+                          "+1 tap BookCanvas/ResultAndDescriptionPanel/Panel/PlayBtn\n+0 wait " +
+                          kNext + "\n+3 quit\n")
+            .string();
+    const AppResult result = run.Run({"--seed", "1", "--input", script, "--seconds", "240"});
+    ASSERT_EQ(result.status, 0) << result.log;
+    ASSERT_EQ(LinesWith(result.log, "[Input] +3 quit").size(), 1u) << "the script did not reach its end\n"
+                                                                   << result.log;
+    // The third category's four books: a shelf of three, one of one and two placeholders, one empty.
+    EXPECT_EQ(LinesWith(result.log, "[CategoryShelfPanel] Colour stories: 4 books on 3 shelves").size(), 1u)
+        << result.log;
+    EXPECT_EQ(LinesWith(result.log, "[SearchingPanel] \"CAT\": 1 books").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "[ResultStarReward] score ").size(), 4u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "[BookConvertStarPanel] 12 stars: 1 gems, 2 stars left").size(), 1u) << result.log;
+    // The gem is credited at the stand-in.
+    const auto requests = run.Requests();
+    EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                            [](const Request& r) {
+                                return r.method == "POST" && r.path == "/api/reward/child" && r.status == 200;
+                            }),
+              1)
+        << run.RequestLog();
+    // The result offered the book after "A day with pets" on the shelves, and its play button opened it.
+    EXPECT_EQ(LinesWith(result.log, "[ResultAndDescriptionPanel] next book bird-friends").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "[Book] page 0 arrived").size(), 2u) << result.log;
+    EXPECT_TRUE(LinesWith(result.log, "exception ").empty());
 }
 
 } // namespace

@@ -2,6 +2,11 @@
 #include "tests/support/LoopbackMedia.h"
 #include "tests/support/NetworkWait.h"
 
+#include "stories/books/BookController.h"
+#include "stories/books/BookScene.h"
+
+#include "engine/core/SceneManager.h"
+
 #include <fstream>
 
 std::size_t BookFixture::Hits(const std::string& path) const {
@@ -27,3 +32,20 @@ std::filesystem::path BookFixture::PutFile(const std::string& relative, const st
 }
 
 std::string BookFixture::Png(int width, int height) { return testing_support::PngBytes(width, height); }
+
+BookSceneFixture::BookSceneFixture() {
+    using testing_support::Reply;
+    server.OnRegex("GET", "/books/.*\\.png", [](const auto&) { return Reply(200, Png(8, 4)); });
+    server.OnRegex("GET", "/books/.*\\.wav",
+                   [](const auto&) { return Reply(200, testing_support::WavBytes(0.3f, 16000)); });
+}
+
+void BookSceneFixture::Library(const std::string& categories) {
+    server.On("GET", "/api/game/category", testing_support::Reply(200, categories));
+    Net();
+    BookScene::Build(engine::SceneManager::GetActiveScene());
+    controller = engine::Object::FindObjectOfType<ESL::BookController>();
+    Step(2);
+    Pump([&] { return Hits("/api/game/category") > 0; });
+    Step(2);
+}

@@ -18,3 +18,18 @@ protected:
     // A PNG picture of the given size as the server sends it.
     static std::string Png(int width = 4, int height = 2);
 };
+
+namespace ESL {
+class BookController;
+}
+
+// The library scene as the app builds it, its categories, covers and pages from the loopback server:
+// pictures under "/books/", narrations as WAV files.
+class BookSceneFixture : public BookFixture {
+protected:
+    BookSceneFixture();
+    // Builds the scene on the category list's answer and lets it start.
+    void Library(const std::string& categories = "[]");
+
+    ESL::BookController* controller = nullptr;
+};

@@ -1,10 +1,11 @@
 #include "stories/books/AutoFlip.h"
 #include "stories/books/Book.h"
 #include "stories/books/BookController.h"
-#include "stories/books/BookScene.h"
+#include "stories/books/BookConvertStarPanel.h"
 #include "stories/books/OnBookUIController.h"
 #include "stories/books/OpenBookPanel.h"
 #include "stories/books/ReadAloudController.h"
+#include "stories/books/ResultAndDescriptionPanel.h"
 #include "stories/books/TTSController.h"
 #include "tests/stories/books/BookFixture.h"
 
@@ -13,12 +14,11 @@
 
 #include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/support/LoopbackMedia.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackServer.h"
 
 #include <gtest/gtest.h>
@@ -35,28 +35,9 @@ using ESL::BookPage;
 using ESL::BookSticker;
 using testing_support::Reply;
 
-// The library scene as the app builds it, its shelves and books from the loopback server.
-class BookReaderTest : public BookFixture {
+class BookReaderTest : public BookSceneFixture {
 protected:
-    BookReaderTest() {
-        server.OnRegex("GET", "/books/.*\\.png", [](const auto&) { return Reply(200, Png(8, 4)); });
-        server.OnRegex("GET", "/books/.*\\.wav",
-                       [](const auto&) { return Reply(200, testing_support::WavBytes(0.3f, 16000)); });
-        server.On("GET", "/api/game/category", Reply(200, "[]"));
-        BookController::showResult = [this](BookController&) { ++results; };
-        BookController::convertStars = [this](BookController&, std::function<void()> done) {
-            ++conversions;
-            done();
-        };
-        Net();
-        BookScene::Build(engine::SceneManager::GetActiveScene());
-        controller = engine::Object::FindObjectOfType<BookController>();
-        Step(2);
-    }
-    ~BookReaderTest() override {
-        BookController::showResult = {};
-        BookController::convertStars = {};
-    }
+    BookReaderTest() { Library(); }
 
     BookPage Page(int n, bool sound = true) const {
         const std::string name = "/books/page" + std::to_string(n);
@@ -96,10 +77,15 @@ protected:
         engine::Input::SetTouches({touch});
         Step();
     }
+    // Times the library was told that the open book was finished.
+    std::size_t Finishes() const {
+        std::size_t n = 0;
+        for (const auto& entry : log.Entries()) n += entry.message.starts_with("[BookController] finished ");
+        return n;
+    }
+    bool Shown(const engine::MonoBehaviour* panel) const { return panel->gameObject()->activeSelf(); }
 
-    BookController* controller = nullptr;
-    int results = 0;
-    int conversions = 0;
+    testing_support::LogCapture log;
 };
 
 TEST_F(BookReaderTest, AFivePageBookFinishesOnceOnItsLastPageWithoutTurning) {
@@ -109,23 +95,48 @@ TEST_F(BookReaderTest, AFivePageBookFinishesOnceOnItsLastPageWithoutTurning) {
         Next();
         EXPECT_EQ(Reader()->currentPage, turned);
     }
-    EXPECT_EQ(results, 0);
+    EXPECT_EQ(Finishes(), 0u);
     Next();
     Next();
     EXPECT_EQ(Reader()->currentPage, 4);
-    EXPECT_EQ(results, 1);
-    // Nine stars (below the conversion's ten) go straight to the result.
-    EXPECT_EQ(conversions, 0);
+    EXPECT_EQ(Finishes(), 1u);
+    // No stars (below the conversion's ten): the result at once.
+    EXPECT_TRUE(Shown(controller->resultDescriptionPanel.get()));
+    EXPECT_FALSE(Shown(controller->bookConvertStarPanel.get()));
 }
 
 TEST_F(BookReaderTest, TenStarsRunTheConversionFirstAndNineDoNot) {
+    server.On("POST", "/api/reward/child", Reply(200, "Success"));
     for (const int stars : {9, 10}) {
+        controller->resultDescriptionPanel->Hide();
         controller->StarAmount = stars;
-        conversions = results = 0;
         controller->ReadFinish();
-        EXPECT_EQ(conversions, stars >= BookController::kConvertStars ? 1 : 0) << stars;
-        EXPECT_EQ(results, 1) << stars;
+        const bool converts = stars >= BookController::kConvertStars;
+        EXPECT_EQ(Shown(controller->bookConvertStarPanel.get()), converts) << stars;
+        EXPECT_EQ(Shown(controller->resultDescriptionPanel.get()), !converts) << stars;
+        if (!converts) continue;
+        Step();
+        controller->bookConvertStarPanel->confirmBtn->onClick().Invoke();
+        EXPECT_FALSE(Shown(controller->bookConvertStarPanel.get()));
+        EXPECT_TRUE(Shown(controller->resultDescriptionPanel.get()));
+        EXPECT_EQ(controller->StarAmount, 0);
     }
+}
+
+TEST_F(BookReaderTest, AReplayReadsTheBookAgainFromItsFirstPageAndFinishesAgain) {
+    Open({Page(1), Page(2)});
+    ASSERT_TRUE(Pump([&] { return Arrived(1); }));
+    Next();
+    Next();
+    ASSERT_EQ(Finishes(), 1u);
+    Step();
+    controller->resultDescriptionPanel->replayBtn->onClick().Invoke();
+    EXPECT_FALSE(Shown(controller->resultDescriptionPanel.get()));
+    EXPECT_EQ(Reader()->currentPage, 0);
+    EXPECT_EQ(Hits("/api/game"), 1u);
+    Next();
+    Next();
+    EXPECT_EQ(Finishes(), 2u);
 }
 
 TEST_F(BookReaderTest, ADraggedCornerTurnsOnePageWhereverItIsLetGo) {

@@ -10,13 +10,16 @@
 #include "foundation/utility/QuorSafetyAction.h"
 #include "foundation/utility/QuorTweenEctensions.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/OwnerBound.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -61,7 +64,22 @@ constexpr QuorUI::RectLayout kHint = QuorUI::At({0, -90}, {400, 50});
 constexpr engine::Vector2 kAnswerSize{300, 70};
 constexpr engine::Vector2 kAnswerTextSize{280, 60};
 constexpr engine::Vector2 kSlideSize{500, 60};
-constexpr QuorUI::RectLayout kClose = QuorUI::At({560, 280}, {80, 80});
+constexpr QuorUI::RectLayout kClose = QuorUI::At({340, 220}, {80, 80});
+// A white card under the question and the answer, dark ink on it.
+constexpr QuorUI::RectLayout kCard = QuorUI::At({0, 30}, {760, 460});
+constexpr int kQuestionFontSize = 44;
+constexpr int kAnswerFontSize = 36;
+constexpr int kHintFontSize = 24;
+constexpr engine::Color kInk{0.18f, 0.2f, 0.3f, 1.0f};
+constexpr engine::Color kPlaceholderInk{0.55f, 0.57f, 0.62f, 1.0f};
+constexpr engine::Color kWrongInk{0.85f, 0.25f, 0.25f, 1.0f};
+constexpr engine::Color kFillColour{0.35f, 0.72f, 0.28f, 1.0f};
+
+void Style(engine::Text& text, int size, engine::Color ink) {
+    text.fontSize(size);
+    text.alignment(engine::TextAnchor::MiddleCenter);
+    text.color(ink);
+}
 
 } // namespace
 
@@ -107,19 +125,30 @@ void ParentVerify::BuildView() {
     engine::RectTransform* root = QuorUI::MakeRect("ParentVerifyPanel", transform(), kScreen);
     panel = root->gameObject();
     root->gameObject()->AddComponent<engine::Canvas>()->sortingOrder(kGateOrder);
+    auto* scaler = root->gameObject()->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->referenceResolution(kScreen);
     root->gameObject()->AddComponent<engine::GraphicRaycaster>();
     QuorUI::MakeImage("Blocker", root, QuorUI::Fill())->color(kBlockerColour);
+    QuorUI::MakeImage("Card", root, kCard)->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Card"));
 
     contentText =
         QuorUI::MakeText("Content", QuorUI::MakeRect("Question", root, kQuestion), QuorUI::At({}, kQuestion.size));
+    Style(*contentText, kQuestionFontSize, kInk);
     auto* hint = QuorUI::MakeText("TryAgain", QuorUI::MakeRect("Hint", root, kHint), QuorUI::At({}, kHint.size));
+    Style(*hint, kHintFontSize, kWrongInk);
     tryAgainAlpha = hint->gameObject()->AddComponent<engine::CanvasGroup>();
     tryAgainAlpha->alpha(0.0f);
 
-    auto* field =
-        QuorUI::MakeWith<engine::Image>("Answer", root, kAnswerSize)->gameObject()->AddComponent<engine::InputField>();
-    field->textComponent(QuorUI::MakeWith<engine::Text>("Text", field->transform(), kAnswerTextSize));
-    field->placeholder(QuorUI::MakeWith<engine::Text>("Placeholder", field->transform(), kAnswerTextSize));
+    engine::Image* box = QuorUI::MakeWith<engine::Image>("Answer", root, kAnswerSize);
+    box->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Slot"));
+    auto* field = box->gameObject()->AddComponent<engine::InputField>();
+    auto* typed = QuorUI::MakeWith<engine::Text>("Text", field->transform(), kAnswerTextSize);
+    Style(*typed, kAnswerFontSize, kInk);
+    field->textComponent(typed);
+    auto* placeholder = QuorUI::MakeWith<engine::Text>("Placeholder", field->transform(), kAnswerTextSize);
+    Style(*placeholder, kHintFontSize, kPlaceholderInk);
+    field->placeholder(placeholder);
     field->contentType(engine::InputField::ContentType::IntegerNumber);
     inputField = field;
 
@@ -129,10 +158,13 @@ void ParentVerify::BuildView() {
                       ->AddComponent<engine::Slider>();
     engine::RectTransform* fillArea = QuorUI::MakeRect("Fill Area", slide->transform(), kSlideSize);
     // The fill's size is driven by the slider.
-    slide->fillRect(QuorUI::MakeWith<engine::Image>("Fill", fillArea, engine::Vector2{})->rectTransform());
+    auto* fill = QuorUI::MakeWith<engine::Image>("Fill", fillArea, engine::Vector2{});
+    fill->color(kFillColour);
+    slide->fillRect(fill->rectTransform());
     slider = slide;
 
     auto* close = QuorUI::MakeImage("Close", QuorUI::MakeRect("CloseArea", root, kClose), QuorUI::At({}, kClose.size));
+    close->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/close"));
     closeBtn = close->gameObject()->AddComponent<engine::Button>();
     Verify::UI::NumberItem::BuildRow(root);
     panel->SetActive(false);

@@ -2,6 +2,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Occlusion.h"
+#include "engine/render/PictureRuns.h"
 #include "engine/render/PngFile.h"
 
 #include <cstdint>
@@ -58,6 +59,9 @@ public:
         return clip.Intersect(0, 0, width_, height_).Intersect(limit_.x0, limit_.y0, limit_.x1, limit_.y1);
     }
 
+    // The runs of opaque pictures drawn into this frame before, kept to be copied again.
+    PictureRuns& pictureRuns() { return pictureRuns_; }
+
     Color32 GetPixel(int32_t x, int32_t y) const { return pixels_[Index(x, y)]; }
     Color32& At(int32_t x, int32_t y) { return pixels_[Index(x, y)]; }
     float& DepthAt(int32_t x, int32_t y) { return depth_[Index(x, y)]; }
@@ -83,6 +87,7 @@ private:
     uint32_t draws_ = 0;
     const Occlusion* occlusion_ = nullptr;
     ClipArea limit_;
+    PictureRuns pictureRuns_;
 };
 
 } // namespace engine

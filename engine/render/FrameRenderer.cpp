@@ -70,6 +70,7 @@ const FrameBuffer& FrameRenderer::Render() {
     }
     frame_.Occlude(nullptr);
     frame_.Limit({});
+    frame_.pictureRuns().EndFrame();
     std::swap(parts, lastParts_);
     drawnBefore_ = true;
     return frame_;

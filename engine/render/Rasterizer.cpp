@@ -383,6 +383,14 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
                                           a.uv.y * step.a + b.uv.y * step.b + c.uv.y * step.c};
                      if (const auto walk = TexelWalk::Of(*image, uv, uvStep, to - from)) {
                          // Whole numbers step exactly: a part of the run samples as the whole run does there.
+                         if (!allowed && tint->white && image->opaque) {
+                             std::span<const Color32> run; // taken once a pixel of it shows
+                             EachVisibleRun(hidden, y, from, to, [&](int32_t first, int32_t last) {
+                                 if (run.empty()) run = target_.pictureRuns().Of(*image, *walk, to - from);
+                                 std::copy(run.begin() + (first - from), run.begin() + (last - from), row + first);
+                             });
+                             return;
+                         }
                          EachVisibleRun(hidden, y, from, to, [&](int32_t first, int32_t last) {
                              TexelWalk part = *walk;
                              part.x += walk->dx * (first - from);

@@ -1,6 +1,7 @@
 #include "engine/graphics/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace engine {
@@ -12,6 +13,11 @@ void Texture::Reshape(int32_t width, int32_t height) {
     height_ = std::max(height, 0);
     pixels_.assign(static_cast<std::size_t>(width_) * height_, Color32());
     PixelsChanged();
+}
+
+void Texture::PixelsChanged() {
+    static std::atomic<uint64_t> last{0};
+    pixelVersion_ = ++last;
 }
 
 bool Texture::Opaque() const {

@@ -28,7 +28,9 @@ public:
 
     // The pixels as the device holds them, readable or not (blits and viewers read them).
     const std::vector<Color32>& pixelData() const { return pixels_; }
-    // Moves on whenever a pixel may have changed, so that what was drawn from them is drawn again.
+    // Moves on whenever a pixel may have changed, so that what was drawn from them is drawn
+    // again; no two textures ever share a version, so that a texture made where one was
+    // destroyed is never taken for it.
     uint64_t pixelVersion() const { return pixelVersion_; }
     // Whether every pixel has full alpha (none for an empty texture), so that whatever it
     // is drawn over shows nowhere through it; looked through once a pixel version.
@@ -38,7 +40,7 @@ protected:
     Texture(int32_t width, int32_t height);
     // Changes the size; the pixels become transparent black.
     void Reshape(int32_t width, int32_t height);
-    void PixelsChanged() { ++pixelVersion_; }
+    void PixelsChanged();
 
     std::vector<Color32> pixels_;
     int32_t width_ = 0;

@@ -153,12 +153,9 @@ void CanvasPainter::SyncClippers(const std::vector<const Component*>& masks, con
         while (stencils_.size() <= depth) stencils_.push_back(std::make_unique<std::vector<std::uint8_t>>());
         std::vector<std::uint8_t>& stencil = *stencils_[depth];
         // Only pixels inside the outer area (and the frame's limit) are ever tested against
-        // the mask, so only those are cleared; a recording pass only notes the mask's shape.
-        const std::size_t width = static_cast<std::size_t>(target_.width());
-        stencil.resize(width * static_cast<std::size_t>(target_.height()));
-        if (const ClipArea zone = target_.Drawable(outer); !target_.recording() && !zone.Empty())
-            for (int32_t y = zone.y0; y < zone.y1; ++y)
-                std::fill_n(stencil.begin() + static_cast<std::ptrdiff_t>(y * width + zone.x0), zone.x1 - zone.x0, 0);
+        // the mask, so only those are cleared.
+        stencil.resize(static_cast<std::size_t>(target_.width()) * static_cast<std::size_t>(target_.height()));
+        target_.ClearMask(stencil, outer);
         std::vector<RenderVertex> triangles;
         SampledImage image;
         if (shape && Geometry(*shape, Color::white(), triangles, image)) {

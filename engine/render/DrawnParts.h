@@ -19,7 +19,8 @@ struct DrawnPart {
     uint32_t draw = 0;
 };
 
-// A part's key: FNV-1a over the bytes added.
+// A part's key: the bytes added, eight at a time, each word mixed in by a multiply and a
+// shift (a draw's vertices make most of them, so the hash must not cost a step a byte).
 class PartKey {
 public:
     PartKey& Add(const void* data, std::size_t size);
@@ -30,6 +31,8 @@ public:
     uint64_t value() const { return hash_; }
 
 private:
+    void Mix(uint64_t word);
+
     uint64_t hash_ = 14695981039346656037ull;
 };
 

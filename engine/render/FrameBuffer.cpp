@@ -24,7 +24,10 @@ void FrameBuffer::Fill(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Color32 c
     if (area.Empty()) return;
     if (recording_) {
         const ClipArea cover = color.a == 255 ? area : ClipArea{0, 0, 0, 0};
-        recording_->push_back({area, PartKey().Of('F').Of(color).value(), cover, draw});
+        recording_->parts().push_back({area, PartKey().Of('F').Of(color).value(), cover, draw});
+        DrawList::Step& step = recording_->Add(DrawList::Kind::Fill, area);
+        step.draw = draw;
+        step.fill = color;
         return;
     }
     const std::span<const ClipArea> hidden = Hidden(draw);
@@ -36,13 +39,33 @@ void FrameBuffer::Fill(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Color32 c
 void FrameBuffer::ClearDepth() { ClearDepth(0, 0, width_, height_); }
 
 void FrameBuffer::ClearDepth(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    if (!depthUsed_ || recording_) return;
     const ClipArea area = Drawable({x0, y0, x1, y1});
     if (area.Empty()) return;
+    // Whether a depth was used is known only when the list is drawn.
+    if (recording_) {
+        recording_->Add(DrawList::Kind::ClearDepth, area);
+        return;
+    }
+    if (!depthUsed_) return;
     x0 = area.x0, y0 = area.y0, x1 = area.x1, y1 = area.y1;
     for (int32_t y = y0; y < y1; ++y)
         std::fill(&DepthAt(x0, y), &DepthAt(x0, y) + (x1 - x0), std::numeric_limits<float>::infinity());
     if (x0 <= 0 && y0 <= 0 && x1 >= width_ && y1 >= height_) depthUsed_ = false;
+}
+
+void FrameBuffer::ClearMask(std::vector<std::uint8_t>& mask, const ClipArea& area) {
+    const ClipArea zone = Drawable(area);
+    if (zone.Empty()) return;
+    if (recording_) {
+        DrawList::Step& step = recording_->Add(DrawList::Kind::ClearMask, {zone.x0, zone.y0, zone.x1, zone.y1});
+        step.clip = area;
+        step.mask = &mask;
+        return;
+    }
+    const std::size_t width = static_cast<std::size_t>(width_);
+    for (int32_t y = zone.y0; y < zone.y1; ++y)
+        std::fill_n(mask.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * width + zone.x0),
+                    zone.x1 - zone.x0, 0);
 }
 
 std::vector<std::uint8_t> FrameBuffer::EncodeToPNG(PngCompression compression) const {

@@ -1,7 +1,8 @@
 #pragma once
 #include "engine/math/Color.h"
-#include "engine/render/DrawnParts.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Occlusion.h"
+#include "engine/render/PictureRuns.h"
 #include "engine/render/PngFile.h"
 
 #include <cstdint>
@@ -30,16 +31,21 @@ public:
     // a draw has used since the last whole clear is written again.
     void ClearDepth();
     void ClearDepth(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    // Sets to 0 the pixels of a mask of the frame's size that lie in the area (and the limit).
+    void ClearMask(std::vector<std::uint8_t>& mask, const ClipArea& area);
     // Said by a draw before it tests and writes depths.
     void UseDepth() { depthUsed_ = true; }
 
-    // While a list is given, draws change no pixel: each notes in it what it would draw.
-    void Record(std::vector<DrawnPart>* parts) { recording_ = parts; }
-    std::vector<DrawnPart>* recording() const { return recording_; }
+    // While a list is given, draws and clears change no pixel: each notes in it what it
+    // would do (DrawList), to be drawn from there.
+    void Record(DrawList* list) { recording_ = list; }
+    DrawList* recording() const { return recording_; }
     // The draws that change pixels (fills, triangles, glyphs) are numbered in order from the
-    // start of each pass over the scene, so that a pass finds what the recording noted of them.
+    // start of each pass over the scene, so that a pass finds what the recording noted of them;
+    // a list drawn again gives each draw its number (SeekDraw).
     void BeginPass() { draws_ = 0; }
     uint32_t NextDraw() { return draws_++; }
+    void SeekDraw(uint32_t draw) { draws_ = draw; }
     // While set (and not recording), the draw numbered `draw` may leave alone the pixels that
     // Hidden gives: later draws of the pass paint over them whole.
     void Occlude(const Occlusion* occlusion) { occlusion_ = occlusion; }
@@ -52,6 +58,9 @@ public:
     ClipArea Drawable(const ClipArea& clip) const {
         return clip.Intersect(0, 0, width_, height_).Intersect(limit_.x0, limit_.y0, limit_.x1, limit_.y1);
     }
+
+    // The runs of opaque pictures drawn into this frame before, kept to be copied again.
+    PictureRuns& pictureRuns() { return pictureRuns_; }
 
     Color32 GetPixel(int32_t x, int32_t y) const { return pixels_[Index(x, y)]; }
     Color32& At(int32_t x, int32_t y) { return pixels_[Index(x, y)]; }
@@ -74,10 +83,11 @@ private:
     std::vector<Color32> pixels_;
     std::vector<float> depth_;
     bool depthUsed_ = false;
-    std::vector<DrawnPart>* recording_ = nullptr;
+    DrawList* recording_ = nullptr;
     uint32_t draws_ = 0;
     const Occlusion* occlusion_ = nullptr;
     ClipArea limit_;
+    PictureRuns pictureRuns_;
 };
 
 } // namespace engine

@@ -56,20 +56,22 @@ const FrameBuffer& FrameRenderer::Render() {
         drawnBefore_ = false;
     }
     const ClipArea whole{0, 0, frame_.width(), frame_.height()};
-    parts_.clear();
-    frame_.Record(&parts_);
+    list_.Clear();
+    frame_.Record(&list_);
     DrawScene();
     frame_.Record(nullptr);
-    redrawn_ = drawnBefore_ ? ChangedAreas(lastParts_, parts_, whole) : std::vector<ClipArea>{whole};
-    if (!redrawn_.empty()) occlusion_.Build(parts_);
+    std::vector<DrawnPart>& parts = list_.parts();
+    redrawn_ = drawnBefore_ ? ChangedAreas(lastParts_, parts, whole) : std::vector<ClipArea>{whole};
+    if (!redrawn_.empty()) occlusion_.Build(parts);
     frame_.Occlude(&occlusion_);
     for (const ClipArea& area : redrawn_) {
         frame_.Limit(area);
-        DrawScene();
+        list_.Replay(frame_);
     }
     frame_.Occlude(nullptr);
     frame_.Limit({});
-    std::swap(parts_, lastParts_);
+    frame_.pictureRuns().EndFrame();
+    std::swap(parts, lastParts_);
     drawnBefore_ = true;
     return frame_;
 }

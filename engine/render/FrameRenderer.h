@@ -12,10 +12,12 @@ namespace engine {
 // sorting layer and order; then the overlay canvases by their sorting. The same
 // scene gives the same pixels on every run.
 //
-// A frame after the first is drawn again only where it changed: a recording pass notes
-// each draw's pixels and what it draws them from, and only the areas of the draws that
-// are new, changed or gone (where they were and where they are) are cleared and drawn,
-// clipped to each area. A frame where nothing changed draws nothing. Where a later draw
+// The scene is gone over once a frame, by a recording pass that notes each draw's pixels,
+// what it draws them from and how (DrawList); the frame is then drawn from that list. A
+// frame after the first is drawn again only where it changed: only the areas of the draws
+// that are new, changed or gone (where they were and where they are) are cleared and
+// drawn, each from the steps of the list that reach it, clipped to it. A frame where
+// nothing changed draws nothing. Where a later draw
 // paints an upright rectangle over whole with opaque colours, the draws below it leave
 // those pixels alone (Occlusion).
 class FrameRenderer {
@@ -36,7 +38,7 @@ private:
     void DrawCamera(const Camera& camera, const std::vector<const Canvas*>& canvases);
 
     FrameBuffer frame_;
-    std::vector<DrawnPart> parts_;
+    DrawList list_;
     std::vector<DrawnPart> lastParts_;
     std::vector<ClipArea> redrawn_;
     Occlusion occlusion_;

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/FontFace.h"
 #include "engine/graphics/Texture.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/TexturedSpan.h"
 
@@ -178,16 +179,26 @@ PartKey KeyOf(char kind, const ClipArea& box) {
     return key;
 }
 
-// Notes the draw numbered `draw` of the triangles with the picture, when they reach a pixel.
-void Note(std::vector<DrawnPart>& parts, char kind, std::span<const RenderVertex> triangles, const SampledImage* image,
-          const ClipArea& box, uint32_t draw, const ClipArea& cover = {0, 0, 0, 0}) {
+// Notes the draw numbered `draw` of the triangles with the picture, when they reach a pixel,
+// and the step that draws it (its perspective noted); null when they reach none.
+DrawList::Step* Note(DrawList& list, DrawList::Kind kind, std::span<const RenderVertex> triangles,
+                     const SampledImage* image, const ClipArea& clip, const ClipArea& box, uint32_t draw,
+                     const ClipArea& cover = {0, 0, 0, 0}, bool perspective = false) {
     const ClipArea area = Reach(triangles, box);
-    if (area.Empty() || triangles.size() < 3) return;
-    PartKey key = KeyOf(kind, box);
+    if (area.Empty() || triangles.size() < 3) return nullptr;
+    PartKey key = KeyOf(static_cast<char>(kind), box);
+    key.Of(perspective);
     key.Add(triangles.data(), triangles.size_bytes());
-    if (image && image->Valid())
-        key.Of(image->texels).Of(image->width).Of(image->height).Of(image->repeat).Of(image->version);
-    parts.push_back({{area.x0, area.y0, area.x1, area.y1}, key.value(), cover, draw});
+    const bool textured = image && image->Valid();
+    if (textured) key.Of(image->texels).Of(image->width).Of(image->height).Of(image->repeat).Of(image->version);
+    const ClipArea reach{area.x0, area.y0, area.x1, area.y1};
+    list.parts().push_back({reach, key.value(), cover, draw});
+    DrawList::Step& step = list.Add(kind, reach, triangles);
+    step.draw = draw;
+    step.clip = clip;
+    step.perspective = perspective;
+    if (textured) step.image = *image;
+    return &step;
 }
 
 } // namespace
@@ -323,9 +334,10 @@ void Rasterizer::Fill(const RenderVertex& a, const RenderVertex& b0, const Rende
 void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImage* image, const ClipArea& clip) {
     if (clip.Empty()) return;
     const uint32_t draw = target_.NextDraw();
-    if (auto* parts = target_.recording()) {
+    if (DrawList* list = target_.recording()) {
         const ClipArea box = target_.Drawable(clip);
-        return Note(*parts, 'D', triangles, image, box, draw, OpaqueCover(triangles, image, box));
+        Note(*list, DrawList::Kind::Draw, triangles, image, clip, box, draw, OpaqueCover(triangles, image, box));
+        return;
     }
     const std::span<const ClipArea> hidden = target_.Hidden(draw);
     if (!hidden.empty() && HiddenWhole(hidden, Reach(triangles, target_.Drawable(clip)))) return;
@@ -371,6 +383,14 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
                                           a.uv.y * step.a + b.uv.y * step.b + c.uv.y * step.c};
                      if (const auto walk = TexelWalk::Of(*image, uv, uvStep, to - from)) {
                          // Whole numbers step exactly: a part of the run samples as the whole run does there.
+                         if (!allowed && tint->white && image->opaque) {
+                             std::span<const Color32> run; // taken once a pixel of it shows
+                             EachVisibleRun(hidden, y, from, to, [&](int32_t first, int32_t last) {
+                                 if (run.empty()) run = target_.pictureRuns().Of(*image, *walk, to - from);
+                                 std::copy(run.begin() + (first - from), run.begin() + (last - from), row + first);
+                             });
+                             return;
+                         }
                          EachVisibleRun(hidden, y, from, to, [&](int32_t first, int32_t last) {
                              TexelWalk part = *walk;
                              part.x += walk->dx * (first - from);
@@ -400,18 +420,26 @@ void Rasterizer::DrawGlyph(const GlyphBitmap& glyph, int32_t left, int32_t top, 
     const ClipArea box = target_.Drawable(clip);
     const ClipArea area = box.Intersect(left, top - glyph.height, left + glyph.width, top);
     if (area.Empty()) return;
-    if (auto* parts = target_.recording()) {
-        parts->push_back({{area.x0, area.y0, area.x1, area.y1},
-                          KeyOf('G', box)
-                              .Of(glyph.coverage.data())
-                              .Of(glyph.width)
-                              .Of(glyph.height)
-                              .Of(left)
-                              .Of(top)
-                              .Of(color)
-                              .value(),
-                          {0, 0, 0, 0},
-                          draw});
+    if (DrawList* list = target_.recording()) {
+        const ClipArea reach{area.x0, area.y0, area.x1, area.y1};
+        list->parts().push_back({reach,
+                                 KeyOf(static_cast<char>(DrawList::Kind::Glyph), box)
+                                     .Of(glyph.coverage.data())
+                                     .Of(glyph.width)
+                                     .Of(glyph.height)
+                                     .Of(left)
+                                     .Of(top)
+                                     .Of(color)
+                                     .value(),
+                                 {0, 0, 0, 0},
+                                 draw});
+        DrawList::Step& step = list->Add(DrawList::Kind::Glyph, reach);
+        step.draw = draw;
+        step.clip = clip;
+        step.glyph = &glyph;
+        step.left = left;
+        step.top = top;
+        step.color = color;
         return;
     }
     const std::span<const ClipArea> hidden = target_.Hidden(draw);
@@ -436,7 +464,12 @@ void Rasterizer::Cover(std::span<const RenderVertex> triangles, const SampledIma
                        std::vector<std::uint8_t>& mask) {
     if (clip.Empty()) return;
     const uint32_t draw = target_.NextDraw();
-    if (auto* parts = target_.recording()) return Note(*parts, 'C', triangles, image, target_.Drawable(clip), draw);
+    if (DrawList* list = target_.recording()) {
+        if (DrawList::Step* step =
+                Note(*list, DrawList::Kind::Cover, triangles, image, clip, target_.Drawable(clip), draw))
+            step->mask = &mask;
+        return;
+    }
     const bool textured = image && image->Valid();
     const std::uint8_t* allowedMask = clip.mask ? clip.mask->data() : nullptr;
     const std::size_t width = static_cast<std::size_t>(target_.width());
@@ -463,8 +496,11 @@ void Rasterizer::Cover(std::span<const RenderVertex> triangles, const SampledIma
 void Rasterizer::DrawDepthTested(std::span<const RenderVertex> triangles, const ClipArea& clip, bool perspective) {
     if (clip.Empty()) return;
     const uint32_t draw = target_.NextDraw();
-    if (auto* parts = target_.recording())
-        return Note(*parts, perspective ? 'P' : 'O', triangles, nullptr, target_.Drawable(clip), draw);
+    if (DrawList* list = target_.recording()) {
+        Note(*list, DrawList::Kind::DepthTested, triangles, nullptr, clip, target_.Drawable(clip), draw, {0, 0, 0, 0},
+             perspective);
+        return;
+    }
     target_.UseDepth();
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const RenderVertex& a = triangles[i];

@@ -1,4 +1,5 @@
 #include "engine/graphics/FontFace.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Occlusion.h"
 #include "engine/render/Rasterizer.h"
@@ -144,11 +145,11 @@ TEST_P(OpaqueCoverTest, IsNotedOnlyForPixelsPaintedOverWhole) {
     std::vector<std::uint8_t> mask(static_cast<std::size_t>(kLayersWidth) * kLayersHeight, 1);
     ClipArea clip;
     if (c.masked) clip.mask = &mask;
-    std::vector<DrawnPart> parts;
-    frame.Record(&parts);
+    DrawList list;
+    frame.Record(&list);
     Rasterizer(frame).Draw(c.triangles, c.image, clip);
-    ASSERT_EQ(parts.size(), 1u);
-    const ClipArea& got = parts[0].cover;
+    ASSERT_EQ(list.parts().size(), 1u);
+    const ClipArea& got = list.parts()[0].cover;
     EXPECT_TRUE(got.x0 == c.cover.x0 && got.y0 == c.cover.y0 && got.x1 == c.cover.x1 && got.y1 == c.cover.y1)
         << got.x0 << "," << got.y0 << "," << got.x1 << "," << got.y1;
 }
@@ -204,16 +205,25 @@ INSTANTIATE_TEST_SUITE_P(
                   {10, 0, 70, 50}}),
     [](const testing::TestParamInfo<CoverCase>& info) { return info.param.name; });
 
+// What the layers draw from, kept while a list of them may be drawn again: the masks they
+// draw through (stripes, and a shape that the layers cover) and a glyph.
+struct LayerInputs {
+    std::vector<std::uint8_t> stripes;
+    std::vector<std::uint8_t> shape;
+    GlyphBitmap glyph{20, 12, 0, 0, {}};
+    LayerInputs() : stripes(static_cast<std::size_t>(kLayersWidth) * kLayersHeight), shape(stripes.size(), 1) {
+        for (std::size_t i = 0; i < stripes.size(); ++i) stripes[i] = (i / 3) % 2;
+        for (int i = 0; i < 20 * 12; ++i) glyph.coverage.push_back(static_cast<std::uint8_t>(i * 29));
+    }
+};
+
 // Draws of every kind, in the order the frame draws them; the later ones paint parts of
 // the earlier over whole.
-void DrawLayers(FrameBuffer& frame) {
+void DrawLayers(FrameBuffer& frame, LayerInputs& inputs) {
     Rasterizer r(frame);
-    std::vector<std::uint8_t> mask(static_cast<std::size_t>(kLayersWidth) * kLayersHeight);
-    for (std::size_t i = 0; i < mask.size(); ++i) mask[i] = (i / 3) % 2;
     ClipArea masked;
-    masked.mask = &mask;
-    GlyphBitmap glyph{20, 12, 0, 0, {}};
-    for (int i = 0; i < 20 * 12; ++i) glyph.coverage.push_back(static_cast<std::uint8_t>(i * 29));
+    masked.mask = &inputs.stripes;
+    const GlyphBitmap& glyph = inputs.glyph;
     frame.Fill(0, 0, kLayersWidth, kLayersHeight, Color32(0, 0, 0, 255));
     r.Draw(UprightQuad(3.3f, 4.6f, 117.2f, 85.1f, kWhite), &kNotOpaque, {});
     r.Draw(UprightQuad(10, 10, 60, 50, {0.9f, 0.8f, 0.4f, 0.6f}), nullptr, {});
@@ -226,29 +236,62 @@ void DrawLayers(FrameBuffer& frame) {
     r.Draw(UprightQuad(0, 0, 35, 30, {0.7f, 0.1f, 0.1f, 1}), nullptr, {});
     r.Draw(UprightQuad(62, 8, 115, 36, kWhite), &kOpaque, {0, 0, 100, 90});
     r.DrawGlyph(glyph, 50, 50, {1, 1, 1, 0.7f}, {});
+    // A shape cleared and covered within its rectangle, then drawn through.
+    const ClipArea box{15, 10, 90, 70};
+    frame.ClearMask(inputs.shape, box);
+    r.Cover(UprightQuad(30, 20, 70, 55, kWhite, 3), &kNotOpaque, box, inputs.shape);
+    ClipArea shaped = box;
+    shaped.mask = &inputs.shape;
+    r.Draw(UprightQuad(0, 0, kLayersWidth, kLayersHeight, {0.2f, 0.9f, 0.5f, 0.9f}), nullptr, shaped);
 }
 
-TEST(OcclusionTest, DrawsTheSamePixelsAsDrawingEverything) {
-    FrameBuffer everything(kLayersWidth, kLayersHeight);
-    everything.BeginPass();
-    DrawLayers(everything);
+// The layers drawn straight, and recorded into a list with the occlusion it gives.
+class LayersTest : public testing::Test {
+protected:
+    LayersTest() {
+        everything.BeginPass();
+        DrawLayers(everything, inputs);
+        frame.Record(&list);
+        frame.BeginPass();
+        DrawLayers(frame, inputs);
+        frame.Record(nullptr);
+        occlusion.Build(list.parts());
+        frame.Occlude(&occlusion);
+    }
 
-    FrameBuffer frame(kLayersWidth, kLayersHeight);
-    std::vector<DrawnPart> parts;
-    frame.Record(&parts);
-    frame.BeginPass();
-    DrawLayers(frame);
-    frame.Record(nullptr);
+    LayerInputs inputs;
+    FrameBuffer everything{kLayersWidth, kLayersHeight};
+    FrameBuffer frame{kLayersWidth, kLayersHeight};
+    DrawList list;
     Occlusion occlusion;
-    occlusion.Build(parts);
-    frame.Occlude(&occlusion);
+};
+
+TEST_F(LayersTest, DrawnWithOcclusionGiveThePixelsOfDrawingEverything) {
     // Some pixels of the first five draws are left alone, the first two's almost all.
     for (uint32_t draw = 0; draw < 5; ++draw) EXPECT_FALSE(frame.Hidden(draw).empty()) << draw;
     frame.BeginPass();
-    DrawLayers(frame);
+    DrawLayers(frame, inputs);
     for (int y = 0; y < kLayersHeight; ++y)
         for (int x = 0; x < kLayersWidth; ++x)
             ASSERT_EQ(frame.GetPixel(x, y), everything.GetPixel(x, y)) << x << "," << y;
+}
+
+// The list drawn again with the occlusion: in whole, the pixels of drawing everything;
+// limited to an area, those pixels there and none elsewhere.
+TEST_F(LayersTest, DrawnAgainFromTheirListGiveThePixelsOfDrawingEverythingWhereLimited) {
+    const Color32 untouched(1, 2, 3, 4);
+    for (const ClipArea area : {ClipArea{0, 0, kLayersWidth, kLayersHeight}, ClipArea{22, 17, 64, 58}}) {
+        inputs = LayerInputs();
+        frame.Clear(untouched);
+        frame.Limit(area);
+        list.Replay(frame);
+        for (int y = 0; y < kLayersHeight; ++y)
+            for (int x = 0; x < kLayersWidth; ++x) {
+                const bool inside = x >= area.x0 && x < area.x1 && y >= area.y0 && y < area.y1;
+                ASSERT_EQ(frame.GetPixel(x, y), inside ? everything.GetPixel(x, y) : untouched)
+                    << x << "," << y << " in " << area.x0 << "," << area.y0;
+            }
+    }
 }
 
 } // namespace

@@ -1,0 +1,61 @@
+#pragma once
+#include "engine/render/DrawnParts.h"
+#include "engine/render/Rasterizer.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class FrameBuffer;
+
+// What one pass over the scenes draws, in order, as a recording pass notes it: the parts
+// (DrawnPart) that tell frames apart, and each step with what it needs to draw again, so
+// that a frame's changed areas are drawn from the list, each step only where it reaches
+// one, without going over the scenes again.
+class DrawList {
+public:
+    enum class Kind : std::uint8_t { Fill, ClearDepth, ClearMask, Draw, Cover, Glyph, DepthTested };
+
+    // One step: its kind, its draw number (FrameBuffer::NextDraw; none for the clears), the
+    // pixels it may change and what it is given.
+    struct Step {
+        Kind kind = Kind::Fill;
+        uint32_t draw = 0;
+        ClipArea reach{0, 0, 0, 0};
+        ClipArea clip;
+        uint32_t first = 0;
+        uint32_t count = 0;
+        SampledImage image;
+        const GlyphBitmap* glyph = nullptr;
+        int32_t left = 0;
+        int32_t top = 0;
+        Color color;
+        Color32 fill;
+        std::vector<std::uint8_t>* mask = nullptr;
+        bool perspective = false;
+    };
+
+    void Clear();
+    // A step of the kind reaching those pixels; the caller fills in what it is given.
+    Step& Add(Kind kind, const ClipArea& reach);
+    // The same with the triangles it draws, kept in the list.
+    Step& Add(Kind kind, const ClipArea& reach, std::span<const RenderVertex> triangles);
+
+    std::vector<DrawnPart>& parts() { return parts_; }
+    const std::vector<Step>& steps() const { return steps_; }
+    std::span<const RenderVertex> Triangles(const Step& step) const {
+        return std::span<const RenderVertex>(vertices_).subspan(step.first, step.count);
+    }
+
+    // Draws the steps that reach the frame's limit, each as it was given, in order.
+    void Replay(FrameBuffer& frame) const;
+
+private:
+    std::vector<DrawnPart> parts_;
+    std::vector<Step> steps_;
+    std::vector<RenderVertex> vertices_;
+};
+
+} // namespace engine

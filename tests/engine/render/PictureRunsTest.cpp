@@ -1,0 +1,129 @@
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/PictureRuns.h"
+#include "engine/render/Rasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+
+constexpr int kWidth = 160;
+constexpr int kHeight = 120;
+
+// Opaque texels of many colours, none like its neighbour.
+std::vector<Color32> OpaqueTexels(int w, int h) {
+    std::vector<Color32> texels;
+    for (int i = 0; i < w * h; ++i)
+        texels.push_back({static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(i * 91),
+                          static_cast<std::uint8_t>(i * 13 + 5), 255});
+    return texels;
+}
+
+// A quad with the whole picture: its lower-left corner and the vectors its sides run along.
+struct PlacedCase {
+    std::string name;
+    Vector2 origin;
+    Vector2 alongU;
+    Vector2 alongV;
+    ClipArea clip{};
+    // Rectangles that later draws paint over, whose pixels the draw leaves alone.
+    std::vector<ClipArea> hidden{};
+};
+
+void PrintTo(const PlacedCase& c, std::ostream* os) { *os << c.name; }
+
+class PictureRunsDrawTest : public testing::TestWithParam<PlacedCase> {};
+
+// An opaque picture in white draws its runs from the kept ones: the first draw keeps them, the
+// second copies them; both give the bytes of sampling the picture where it is not known opaque.
+TEST_P(PictureRunsDrawTest, CopiesTheBytesThatSamplingGives) {
+    const PlacedCase& c = GetParam();
+    const std::vector<Color32> texels = OpaqueTexels(13, 9);
+    const SampledImage sampled{texels.data(), 13, 9, false, 7, false};
+    SampledImage kept = sampled;
+    kept.opaque = true;
+    const RenderVertex a{{c.origin.x, c.origin.y, 0}, {0, 0}, Color::white()};
+    const RenderVertex b{{c.origin.x + c.alongU.x, c.origin.y + c.alongU.y, 0}, {1, 0}, Color::white()};
+    const RenderVertex d{{c.origin.x + c.alongV.x, c.origin.y + c.alongV.y, 0}, {0, 1}, Color::white()};
+    const RenderVertex e{{b.position.x + c.alongV.x, b.position.y + c.alongV.y, 0}, {1, 1}, Color::white()};
+    const std::vector<RenderVertex> quad{a, b, e, a, e, d};
+    // What the draws are checked against, and, for the hidden rectangles, the occlusion's table.
+    std::vector<DrawnPart> parts{{{0, 0, kWidth, kHeight}, 0, {0, 0, 0, 0}, 0}};
+    for (const ClipArea& r : c.hidden) parts.push_back({r, 1, r, static_cast<uint32_t>(parts.size())});
+    Occlusion occlusion;
+    occlusion.Build(parts);
+    auto draw = [&](FrameBuffer& frame, const SampledImage& image) {
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                frame.At(x, y) = Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 90, 200);
+        frame.Occlude(&occlusion);
+        frame.BeginPass();
+        Rasterizer(frame).Draw(quad, &image, c.clip);
+    };
+    FrameBuffer want(kWidth, kHeight), got(kWidth, kHeight);
+    draw(want, sampled);
+    EXPECT_EQ(want.pictureRuns().kept(), 0u);
+    draw(got, kept);
+    EXPECT_EQ(got.pixels(), want.pixels());
+    const std::size_t keptOnce = got.pictureRuns().kept();
+    EXPECT_GT(keptOnce, 0u);
+    draw(got, kept);
+    EXPECT_EQ(got.pixels(), want.pixels());
+    EXPECT_EQ(got.pictureRuns().kept(), keptOnce);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, PictureRunsDrawTest,
+    testing::Values(PlacedCase{"OneToOne", {20, 30}, {13, 0}, {0, 9}},
+                    PlacedCase{"Enlarged", {3.3f, 7.1f}, {150.7f, 0}, {0, 104.3f}},
+                    PlacedCase{"Shrunk", {40.2f, 50.6f}, {7.3f, 0}, {0, 5.9f}},
+                    PlacedCase{"Mirrored", {100, 20}, {-52, 0}, {0, 36}},
+                    PlacedCase{"Turned", {80, 10}, {50.3f, 32.7f}, {-27.2f, 41.9f}},
+                    PlacedCase{"Clipped", {3.3f, 7.1f}, {150.7f, 0}, {0, 104.3f}, {30, 20, 95, 71}},
+                    PlacedCase{"PartlyHidden", {3.3f, 7.1f}, {150.7f, 0}, {0, 104.3f}, {}, {{40, 0, 70, 120}}}),
+    [](const testing::TestParamInfo<PlacedCase>& info) { return info.param.name; });
+
+TEST(PictureRunsTest, ARunIsDrawnAgainWhenItsPictureChangesAndLetGoWhenEightFramesPassUnmet) {
+    std::vector<Color32> texels = OpaqueTexels(4, 4);
+    SampledImage image{texels.data(), 4, 4, false, 1, true};
+    const TexelWalk walk{int64_t{1} << 31, int64_t{1} << 32, int64_t{1} << 30, 0};
+    PictureRuns runs;
+    auto run = [&] {
+        const std::span<const Color32> pixels = runs.Of(image, walk, 10);
+        return std::vector<Color32>(pixels.begin(), pixels.end());
+    };
+    const std::vector<Color32> first = run();
+    EXPECT_EQ(runs.kept(), 10u);
+    texels[6] = Color32(1, 2, 3, 255);
+    image.version = 2;
+    EXPECT_NE(run(), first);
+    EXPECT_EQ(runs.kept(), 20u);
+    // Every eighth frame lets go of the runs not met since the last: the first version is
+    // met no more, the second once more, in the ninth frame.
+    for (int frame = 1; frame <= 24; ++frame) {
+        if (frame == 9) run();
+        runs.EndFrame();
+        EXPECT_EQ(runs.kept(), frame < 16 ? 20u : frame < 24 ? 10u : 0u) << "after frame " << frame;
+    }
+}
+
+TEST(PictureRunsTest, KeepsFourFullFramesOfPixelsAtMost) {
+    const std::vector<Color32> texels = OpaqueTexels(2, 2);
+    const SampledImage image{texels.data(), 2, 2, false, 1, true};
+    constexpr int32_t kFrame = 1920 * 1080;
+    PictureRuns runs;
+    for (int64_t i = 0; i < 5; ++i) {
+        const TexelWalk walk{i << 20, 0, 1, 0};
+        EXPECT_EQ(runs.Of(image, walk, kFrame).size(), static_cast<std::size_t>(kFrame));
+        EXPECT_EQ(runs.kept(), static_cast<std::size_t>(std::min<int64_t>(i + 1, 4)) * kFrame) << i;
+    }
+}
+
+} // namespace

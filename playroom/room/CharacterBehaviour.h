@@ -12,17 +12,23 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
+class Animator;
+class AnimatorController;
+class GameObject;
 class Transform;
 } // namespace engine
 
 namespace Zerezore3V {
 
+class InteractableItem;
 class NavMeshController;
+struct StationData;
 
 // A playroom character: it lives on its own through the random routine, which picks the next
 // thing to do from the character's activity template (greet, walk to a free spot, ask the
@@ -138,6 +144,28 @@ public:
     void MoveToLocation(engine::Vector3 position) { charControlPosition.MoveTo(position); }
     // The drop target and the look target cleared.
     void CancelStationData();
+    // The drop target the station's place, the look target what it faces (else the camera's
+    // height and depth at its x), and its animation played; nothing for none.
+    void DoStationData(const StationData* station);
+
+    // Takes the item on the object or below it: true without one; an item free and of the
+    // active need (or any, when isAuto) is used and its key played, mode Interaction; one of
+    // another need is refused with "SoundFail" and "incorrect". False while zoomed out.
+    bool PickItem(engine::GameObject* object, bool isAuto);
+    // The child gives the item: a use taken goes to its station when the item has stations.
+    void PickItemManual(engine::GameObject* object);
+    // Lets go of the item in use: put down near where it was used, "happy" unless skipped, a
+    // turn to the camera; the item is forgotten in any case.
+    void UnpickItem(bool skipAnimation);
+    // The item in use, none when there is none.
+    InteractableItem* PickedObject() const;
+
+    // Another animation set on the character's animator (unless on already): the animator;
+    // none, and nothing changed, for none or without an own set.
+    engine::Animator*
+    SwapRuntimeAnimatorController(const std::shared_ptr<const engine::AnimatorController>& controller);
+    // The own set back when another is on: whether it changed.
+    bool SwapBackRuntimeAnimatorController();
 
     // The pointer pressed on it, released and held while it is selected: a short press on the
     // head or the body is a tap, a longer one on the body lifts and carries it.
@@ -168,6 +196,9 @@ private:
     void ProcessTriggering(bool value);
 
     std::optional<engine::Coroutine> running_;
+    // The object of the item in use.
+    engine::Ref<engine::GameObject> pickedObject;
+    std::shared_ptr<const engine::AnimatorController> normalAnimator;
     // The time of the last accepted press and what it touched.
     float pressTime_ = 0.0f;
     CharacterControlPosition::CharacterElement pressElement_ = CharacterControlPosition::CharacterElement::None;

@@ -6,6 +6,7 @@
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
 #include "playroom/room/LockCamera.h"
+#include "playroom/room/RoomItems.h"
 #include "playroom/room/WarpAnimation.h"
 #include "playroom/room/Zerezore3VWarp.h"
 #include "playroom/room/ZoomInOut.h"
@@ -109,11 +110,14 @@ struct Footprint {
     const char* name;
     float x, z, width, depth;
 };
-constexpr std::array<Footprint, 4> kFootprints{{
+constexpr std::array<Footprint, 7> kFootprints{{
     {"TableFootprint", -3.8f, 2.8f, 1.6f, 0.9f},
     {"ToyBoxFootprint", 2.2f, 4.0f, 1.2f, 0.8f},
     {"BedFootprint", 4.6f, 2.2f, 2.0f, 3.2f},
     {"ShelfFootprint", -1.2f, 4.6f, 2.4f, 0.6f},
+    {"ToiletFootprint", -5.2f, -3.8f, 0.8f, 0.8f},
+    {"BathFootprint", 4.8f, -3.6f, 1.8f, 1.0f},
+    {"SeesawFootprint", 0.0f, -3.2f, 2.6f, 0.5f},
 }};
 constexpr float kFootprintHeight = 1.0f;
 
@@ -250,6 +254,7 @@ void BuildEnvironment(engine::Camera* camera, SceneName warpTarget) {
     playground->isTrigger(true);
     room->zoneColliders.emplace_back(playground);
     object->SetActive(true);
+    RoomItems::Build(*room, parent, Layer(kItemLayer, "Item"));
 }
 
 // The zoom control over the pan-follow and zoom-out cameras: its button and the zone by the

@@ -221,6 +221,38 @@ TEST_F(ItemsTest, ACharacterTakesAFreeItemOfItsNeedOnly) {
     EXPECT_TRUE(pira->PickItem(testing_support::MakeObject("Nothing"), false)) << "no item there";
 }
 
+// A tap gives the item to the selected character, and sends it to the item's station; nothing
+// for an item without a shop code or one that ignores the character; an item with a scene opens
+// it for the character, which becomes the selected one, instead.
+TEST_F(ItemsTest, ATapOnAnItemGivesItToTheSelectedCharacterOrOpensItsScene) {
+    auto* bath = Item<UnpickableItem3D>("Bath");
+    bath->needData.type = NeedType::Hygiene;
+    bath->stations = {Station(Spot("Tub", {1.0f, 0.0f, 2.0f}), "bath")};
+    pira->activeNeedData.emplace().type = NeedType::Hygiene;
+    controller->SelectedCharacter(pira);
+    bath->OnMouseClick();
+    EXPECT_EQ(pira->PickedObject(), nullptr) << "no shop code";
+    bath->shopItemCode = "Bath";
+    bath->ignoreCharacters = {CharacterType::Pira};
+    bath->OnMouseClick();
+    EXPECT_EQ(pira->PickedObject(), nullptr) << "Pira is ignored";
+
+    bath->ignoreCharacters.clear();
+    bath->targetScene = SceneName::ZereZore3V;
+    bath->OnMouseClick();
+    EXPECT_EQ(pira->PickedObject(), nullptr) << "the scene opens instead";
+    EXPECT_TRUE(bath->Play(*ombly));
+    EXPECT_EQ(controller->SelectedCharacter(), ombly);
+    controller->SelectedCharacter(pira);
+
+    bath->targetScene = SceneName{0};
+    EXPECT_FALSE(bath->Play(*pira));
+    bath->OnMouseClick();
+    EXPECT_EQ(pira->PickedObject(), bath);
+    EXPECT_EQ(bath->stations[0].character.get(), pira);
+    EXPECT_EQ(pira->charControlPosition.DropPosition(), (Vector3{1.0f, 0.0f, 2.0f}));
+}
+
 // A use's bar fills by the clock; full, it adds the item's share to the need, frees the item and
 // the character, also for a character that is not selected. A bar of duration 0 never fills.
 TEST_F(ItemsTest, AUseEndsWhenItsBarFillsAndRaisesTheNeed) {

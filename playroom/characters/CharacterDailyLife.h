@@ -4,7 +4,6 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
-#include "engine/text/EnumNames.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,8 +22,6 @@ namespace Zerezore3V {
 class CharacterDailyLife : public engine::MonoBehaviour {
 public:
     enum class NeedType { Bladder = 0, Hunger = 1, Energy = 2, Fun = 3, Hygiene = 4 };
-    ENGINE_NESTED_ENUM_NAMES(NeedType, {NeedType::Bladder, "Bladder"}, {NeedType::Hunger, "Hunger"},
-                             {NeedType::Energy, "Energy"}, {NeedType::Fun, "Fun"}, {NeedType::Hygiene, "Hygiene"})
     static constexpr int kNeedCount = 5;
 
     struct NeedData {

@@ -22,6 +22,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/media/components/Animator.h"
+#include "engine/media/components/AudioSource.h"
 #include "engine/physics3d/BoxCollider.h"
 
 #include <algorithm>
@@ -80,16 +81,20 @@ void CharacterBehaviour::Awake() {
         OnDragEvent(direction, step, item);
     });
     dailyLife = GetComponent<CharacterDailyLife>();
-    // The need shown is the active one (the needs report need 0 while none is active).
     if (dailyLife)
-        dailyLife->OnNeedActive.Add(this, [this](const CharacterDailyLife::NeedData& need, float) {
-            activeNeedData = dailyLife->activeNeedIndex >= 0 ? std::optional(need) : std::nullopt;
-        });
+        dailyLife->OnNeedActive.Add(
+            this, [this](const CharacterDailyLife::NeedData& need, float percent) { OnNeedActive(need, percent); });
+    if (auto* agent = GetComponent<NavMeshController>())
+        agent->OnAgentMove.Add(this, [this](NavMeshController::State state, bool) { OnAgentMove(state); });
     StartRandom("Awake", ShortDelay);
 }
 
 void CharacterBehaviour::Start() {
-    if (Environment3D* room = Environment3D::Live()) room->RegistryIndex(gameObject());
+    Environment3D* room = Environment3D::Live();
+    if (!room) return;
+    room->RegistryIndex(gameObject());
+    room->OnEnvironmentEvent.Add(this,
+                                 [this](EnvironmentEventType type, bool isDo) { OnEnvironmentEvent(type, isDo); });
 }
 
 void CharacterBehaviour::Update() {
@@ -394,12 +399,13 @@ void CharacterBehaviour::OnMousePositionUp() {
     charControlPosition.OnMouseUp();
     using Element = CharacterControlPosition::CharacterElement;
     if (engine::Time::time() - pressTime_ < kTapTime && pressElement_ != Element::None &&
-        charControlPosition.GetElement() == pressElement_ && charControlPosition.IsDragAble()) {
+        charControlPosition.GetElement() == pressElement_ && !PickedObject() && charControlPosition.IsDragAble()) {
         StopRuningCoroutine();
         const bool head = pressElement_ == Element::Head;
         PlayAnimation(head ? CharacterControlAnimation::TabHeadKey : CharacterControlAnimation::TabBodyKey, true);
         if (head) ++tabHeadCount;
         charAnimation.SetInt(CharacterControlAnimation::TabCountKey, tabHeadCount);
+        if (auto* agent = GetComponent<NavMeshController>()) agent->Stop();
     }
     pressElement_ = Element::None;
     ProcessTriggering(false);
@@ -414,6 +420,7 @@ void CharacterBehaviour::OnDragEvent(engine::Vector3 direction, int step, engine
         Mode(ActivityMode::Controlling);
         UnpickItem(true);
         CancelStationData();
+        if (auto* agent = GetComponent<NavMeshController>()) agent->ClearTarget();
         // The agent lets go of a character in the air; its next walk puts it back on the floor.
         if (auto* agent = GetComponent<NavMeshController>()) agent->Enable(false);
         ProcessTriggering(false);
@@ -450,7 +457,10 @@ void CharacterBehaviour::OnDragEvent(engine::Vector3 direction, int step, engine
 void CharacterBehaviour::ProcessTriggering(bool value) {
     if (value == isPlayTriggering) return;
     isPlayTriggering = value;
-    if (!value && GameController::IsLive()) GameController::Instance()->SwitchCamera(VirtualCamType::PanFollow);
+    if (value) return;
+    if (auto* source = GetComponent<engine::AudioSource>()) source->Stop();
+    SwapBackRuntimeAnimatorController();
+    if (GameController::IsLive()) GameController::Instance()->SwitchCamera(VirtualCamType::PanFollow);
 }
 
 void CharacterBehaviour::OnIdleStart() {

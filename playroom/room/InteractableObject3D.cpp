@@ -31,6 +31,17 @@ bool InteractableObject3D::IsIgnore(const CharacterBehaviour& character) const {
     return std::find(ignoreCharacters.begin(), ignoreCharacters.end(), character.CharType()) != ignoreCharacters.end();
 }
 
+namespace {
+
+// The coin table names a use's reward after the need it fills.
+std::string NeedName(CharacterDailyLife::NeedType need) {
+    static constexpr const char* kNames[CharacterDailyLife::kNeedCount] = {"Bladder", "Hunger", "Energy", "Fun",
+                                                                           "Hygiene"};
+    return kNames[static_cast<int>(need)];
+}
+
+} // namespace
+
 bool InteractableObject3D::IsPicked() const { throw std::logic_error("IsPicked is not implemented"); }
 
 void InteractableObject3D::Selected(bool value) {
@@ -96,7 +107,7 @@ void InteractableObject3D::CreateProgression(CharacterBehaviour& character) {
     // The bar stands on its own until the playroom's interface holds it.
     auto* bar = engine::GameObject::Create("ItemProgression")->AddComponent<ItemProgression>();
     const CharacterDailyLife::NeedType need = needData.type;
-    const std::int32_t reward = CoinService::Instance()->GetGameCoin(1, engine::EnumName(need));
+    const std::int32_t reward = CoinService::Instance()->GetGameCoin(1, NeedName(need));
     engine::Ref<CharacterBehaviour> user = &character;
     bar->Show(targetScene, &character, need, progressionDuration,
               engine::BindTo(this,

@@ -3,21 +3,16 @@
 #include "playroom/room/Unpickable3DAnimateTogether.h"
 #include "playroom/room/Unpickable3DSeesaw.h"
 #include "playroom/room/UnpickableItem3D.h"
-#include "tests/playroom/room/RoomScene.h"
+#include "tests/playroom/room/LivelyRoom.h"
 
-#include "backend/storage/ChildrenGameData.h"
-#include "backend/storage/LocalDataPlayer.h"
-#include "playroom/characters/CharacterNames.h"
 #include "tests/support/SceneBuilders.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
-#include "engine/media/AnimatorController.h"
 #include "engine/media/components/Animator.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/Rigidbody.h"
-#include "engine/text/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -38,19 +33,6 @@ using Controller = InteractableObject3D::Controller;
 using NeedType = Zerezore3V::CharacterDailyLife::NeedType;
 using Mode = CharacterBehaviour::ActivityMode;
 
-constexpr std::int64_t kStart = 1'800'000'000'000;
-
-Controller MakeController(const std::string& name) {
-    auto made = std::make_shared<engine::AnimatorController>();
-    made->name = name;
-    made->parameters = {{"Blend", engine::AnimatorControllerParameterType::Float},
-                        {"play", engine::AnimatorControllerParameterType::Bool},
-                        {"sleep", engine::AnimatorControllerParameterType::Bool}};
-    made->animationClips = {{"Idle", 1.0f, true, {}}};
-    made->layers.push_back({"Base", "Idle", {{"Idle", "Idle", 1.0f, {}}}, {}});
-    return made;
-}
-
 StationData Station(engine::Transform* at, const std::string& key = {}) {
     StationData station;
     station.transform = at;
@@ -67,65 +49,20 @@ InteractableObject3D::CharacterAnimatorData Set(CharacterType type, Controller a
     return data;
 }
 
-// The test room with characters that have their own animation set and needs, which do not
-// drain; their routines never start. The wall clock stands still until moved.
-class ItemsTest : public room_tests::RoomScene {
+// The lively room with the items the tests make, each with an animator of its own.
+class ItemsTest : public room_tests::LivelyRoom {
 protected:
-    ItemsTest() {
-        At(0);
-        pira = Character("Pira", CharacterType::Pira, {-2.0f, 0.0f, 0.0f});
-        ombly = Character("Ombly", CharacterType::Ombly, {2.0f, 0.0f, 0.0f});
-    }
-    void TearDown() override {
-        engine::Clock::Reset();
-        RoomScene::TearDown();
-    }
-    static void At(std::int64_t ms) {
-        engine::Clock::Set(engine::DateTime::FromUnixTimeMilliseconds(kStart + ms), engine::TimeSpan());
-    }
-
-    CharacterBehaviour* Character(const std::string& name, CharacterType type, Vector3 at) {
-        engine::GameObject* object = testing_support::MakeObject(name, nullptr, false);
-        object->transform()->position(at);
-        object->AddComponent<engine::Animator>()->runtimeAnimatorController(own);
-        auto* life = object->AddComponent<Zerezore3V::CharacterDailyLife>();
-        life->charType = type;
-        for (auto& need : life->needDatas) need.valuePerSec = 0;
-        auto& stored = LocalDataPlayer::ChildrenGameData()->needProgress.characters[Zerezore3V::CharacterName(type)];
-        stored.assign(Zerezore3V::CharacterDailyLife::kNeedCount,
-                      {._value = 30, ._timestamp = std::to_string(kStart), ._valueMax = 100, ._fillSpeed = 0});
-        auto* character = object->AddComponent<CharacterBehaviour>();
-        character->characterType = type;
-        character->isDebugMode = true;
-        object->SetActive(true);
-        return character;
-    }
-    static Controller CurrentSet(const CharacterBehaviour* character) {
-        return character->GetComponent<engine::Animator>()->runtimeAnimatorController();
-    }
-    static float Blend(const CharacterBehaviour* character) {
-        return character->GetComponent<engine::Animator>()->GetFloat("Blend");
-    }
-    // An item of the kind with an animator of its own.
     template <typename T>
     T* Item(const std::string& name, Vector3 at = {}) {
         engine::GameObject* object = testing_support::MakeObject(name, nullptr, false);
         object->transform()->position(at);
-        object->AddComponent<engine::Animator>()->runtimeAnimatorController(MakeController(name));
+        object->AddComponent<engine::Animator>()->runtimeAnimatorController(room_tests::MakeController(name));
         auto* item = object->AddComponent<T>();
         object->SetActive(true);
         return item;
     }
-    engine::Transform* Spot(const std::string& name, Vector3 at) {
-        engine::GameObject* object = testing_support::MakeObject(name);
-        object->transform()->position(at);
-        return object->transform();
-    }
 
-    const Controller own = MakeController("Own");
-    const Controller bedSet = MakeController("BedSet");
-    CharacterBehaviour* pira = nullptr;
-    CharacterBehaviour* ombly = nullptr;
+    const Controller bedSet = room_tests::MakeController("BedSet");
 };
 
 // The blend is drawn among animationAmount variants (fewer than two: one), the user switches to

@@ -97,7 +97,9 @@ TEST_F(NavMeshControllerTest, OneStopInFivePausesThreeSecondsAndOnlyThatOneIsTol
 TEST_F(NavMeshControllerTest, ATapOnTheFloorWalksOnlyTheSelectedCharacter) {
     auto* dovoNav = dovo->GetComponent<NavMeshController>();
     Tap(pira->transform()->position() + Vector3{0.0f, 0.5f, 0.0f});
-    EXPECT_EQ(nav->state(), State::Idle) << "a tap on the character itself";
+    EXPECT_NE(nav->state(), State::Move) << "a tap on the character itself";
+    EXPECT_TRUE(told.empty() || told.front() != State::Move);
+    told.clear();
     Tap({1.5f, 0.0f, -2.5f});
     EXPECT_EQ(nav->state(), State::Move);
     EXPECT_EQ(told.front(), State::Move);
@@ -153,6 +155,8 @@ TEST_F(NavMeshControllerTest, AWalkToAnItemOfAnotherNeedEndsWithoutTakingIt) {
     EXPECT_FALSE(pira->isInteraction());
     EXPECT_FALSE(bath->IsPicked());
 
+    ASSERT_TRUE(RunUntil([this] { return nav->state() == State::Idle; }, 400));
+    EXPECT_TRUE(pira->IsNormalMode()) << "the walk over";
     pira->activeNeedData->type = Need::Hygiene;
     pira->transform()->position({2.5f, 0.0f, -1.5f});
     EXPECT_TRUE(nav->MoveToNearItem());

@@ -146,7 +146,7 @@ void NavMeshController::ArriveAtTarget() {
     state_ = State::Idle;
     if (agent && agent->enabled()) agent->isStopped(true);
     InteractableObject3D* item = targetObject.get();
-    if (item->IsIgnore(*character)) {
+    if (!character || item->IsIgnore(*character)) {
         state_ = State::Stop;
         return;
     }

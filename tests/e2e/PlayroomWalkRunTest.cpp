@@ -8,23 +8,27 @@
 namespace e2e {
 namespace {
 
-// Behind the table at the room's back left, (−3.8, 0, 4), as the room camera shows it while it
-// stands on Dovo in the middle of the room.
-constexpr const char* kBehindTheTable = "737 685";
+// In front of the seesaw at the front of the room, (0, 0, −4.2), as the room camera shows it
+// while it stands on Dovo in the middle of the room; the seesaw stands between them.
+constexpr const char* kBeyondTheSeesaw = "960 282";
 
-// The playroom opened from the home page's "Playroom" cell: a tap on the floor behind the table
-// walks the selected character, Dovo, there round the table by its navigation agent.
+// The playroom opened from the home page's "Playroom" cell: a tap on the floor beyond the seesaw
+// walks the selected character, Dovo, there round the seesaw by its navigation agent.
 TEST(PlayroomWalkRun, ATapOnTheFloorWalksTheSelectedCharacterRoundTheFurniture) {
     AppRun run;
-    const std::string input = PlayroomScript(run, "+2 tap " + std::string(kBehindTheTable) + "\n+8 wait Playroom\n");
+    const std::string input = PlayroomScript(run, "+2 tap " + std::string(kBeyondTheSeesaw) + "\n+8 wait Playroom\n");
     const AppResult result = run.Run({"--seed", "1", "--input", input, "--seconds", "120"});
     ASSERT_EQ(result.status, 0) << result.log;
-    const auto walks = LinesWith(result.log, "[NavMeshController] Dovo walks to (-3.");
+    const auto walks = LinesWith(result.log, "[NavMeshController] Dovo walks to (");
     ASSERT_EQ(walks.size(), 1u) << result.log;
+    EXPECT_NE(walks[0].find(", -4."), std::string::npos) << walks[0];
     const std::size_t by = walks[0].find(" by ");
     ASSERT_NE(by, std::string::npos);
-    EXPECT_GE(std::stoi(walks[0].substr(by + 4)), 3) << "round the table: " << walks[0];
-    EXPECT_EQ(LinesWith(result.log, "[NavMeshController] Dovo reached (-3.").size(), 1u) << result.log;
+    EXPECT_GE(std::stoi(walks[0].substr(by + 4)), 3) << "round the seesaw: " << walks[0];
+    std::size_t arrivals = 0;
+    for (const std::string& line : LinesWith(result.log, "[NavMeshController] Dovo reached ("))
+        if (line.find(", -4.1") != std::string::npos || line.find(", -4.2") != std::string::npos) ++arrivals;
+    EXPECT_EQ(arrivals, 1u) << result.log;
     EXPECT_TRUE(LinesWith(result.log, "error ").empty()) << result.log;
 }
 

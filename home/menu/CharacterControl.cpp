@@ -37,25 +37,6 @@ void PlayClip(const std::shared_ptr<engine::AudioClip>& clip) {
 
 } // namespace
 
-CharacterAnimation::CharacterAnimation() {
-    auto clip = [](const std::string& path) {
-        return path.empty() ? nullptr : engine::Resources::Load<engine::AudioClip>(path);
-    };
-    RegisterAnimationEvent("AnimationEvent", [this, clip](const std::string& path) { AnimationEvent(clip(path)); });
-    RegisterAnimationEvent("OnAnimationSFX", [this, clip](const std::string& path) { OnAnimationSFX(clip(path)); });
-    RegisterAnimationEvent("OnIdleStart", [this] { OnIdleStart(); });
-    RegisterAnimationEvent("OnIdleEnd", [this] { OnIdleEnd(); });
-    RegisterAnimationEvent("OnAnimationSpawnObject", [this](const std::string& name) { OnAnimationSpawnObject(name); });
-    RegisterAnimationEvent("OnAnimationSpawnObjectEnd",
-                           [this](const std::string& name) { OnAnimationSpawnObjectEnd(name); });
-    RegisterAnimationEvent("OnResetCenter", [this] { OnResetCenter(); });
-    RegisterAnimationEvent("OnTtsSpeakOut", [this](const std::string& json) { OnTtsSpeakOut(json); });
-    RegisterAnimationEvent("OnLocalizeMixSound", [this](const std::string& json) { OnLocalizeMixSound(json); });
-    RegisterAnimationEvent("OnResetTransform", [this] { OnResetTransform(); });
-    RegisterAnimationEvent("OnInteractionLoopEnd", [this](std::int32_t count) { OnInteractionLoopEnd(count); });
-    RegisterAnimationEvent("OnRandomSFX", [this](const std::string& json) { OnRandomSFX(json); });
-}
-
 void CharacterAnimation::AnimationEvent(std::shared_ptr<engine::AudioClip> clip) { PlayClip(clip); }
 void CharacterAnimation::OnAnimationSFX(std::shared_ptr<engine::AudioClip> clip) { PlayClip(clip); }
 

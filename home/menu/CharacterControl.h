@@ -1,9 +1,8 @@
 #pragma once
-#include "playroom/characters/ICharacterAnimationEvent.h"
+#include "playroom/characters/CharacterAnimationEventReceiver.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/media/components/AnimationEventReceiver.h"
 #include "engine/ui/curved/Scroller.h"
 
 #include <cstdint>
@@ -20,14 +19,10 @@ namespace MenuFancy {
 // The guide character's model: its animator parameters "move" (running) and
 // "funny" (the tap reaction), and the receivers of its clips' animation events
 // (a clip's event names the sound by its resource path).
-class CharacterAnimation : public engine::MonoBehaviour,
-                           public engine::AnimationEventReceiver,
-                           public ICharacterAnimationEvent {
+class CharacterAnimation : public engine::MonoBehaviour, public CharacterAnimationEventReceiver {
 public:
     // The idle animation picks one of this many evenly spaced blends.
     static constexpr int kIdleBlends = 7;
-
-    CharacterAnimation();
 
     engine::Ref<engine::Animator> anim;
 

@@ -8,7 +8,10 @@
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
 #include "playroom/room/NavMeshController.h"
+#include "playroom/room/InteractableObject3D.h"
 #include "playroom/room/RoomFixtures.h"
+#include "playroom/room/UnpickableItem3D.h"
+#include "foundation/sound/SoundManager.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +22,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/media/components/Animator.h"
+#include "engine/media/components/AudioSource.h"
 #include "engine/physics3d/BoxCollider.h"
 
 #include <algorithm>
@@ -70,22 +74,27 @@ bool CharacterBehaviour::IsAvailableFromNeed(ActivityType type) const {
 
 void CharacterBehaviour::Awake() {
     charAnimation.Init(GetComponent<engine::Animator>());
+    if (const auto* animator = GetComponent<engine::Animator>()) normalAnimator = animator->runtimeAnimatorController();
     controlAnimation.Init(this, &charAnimation);
     charControlPosition.Init(transform(), GetComponent<engine::BoxCollider>());
     charControlPosition.OnDragEvent.Add(this, [this](engine::Vector3 direction, int step, engine::GameObject* item) {
         OnDragEvent(direction, step, item);
     });
     dailyLife = GetComponent<CharacterDailyLife>();
-    // The need shown is the active one (the needs report need 0 while none is active).
     if (dailyLife)
-        dailyLife->OnNeedActive.Add(this, [this](const CharacterDailyLife::NeedData& need, float) {
-            activeNeedData = dailyLife->activeNeedIndex >= 0 ? std::optional(need) : std::nullopt;
-        });
+        dailyLife->OnNeedActive.Add(
+            this, [this](const CharacterDailyLife::NeedData& need, float percent) { OnNeedActive(need, percent); });
+    if (auto* agent = GetComponent<NavMeshController>())
+        agent->OnAgentMove.Add(this, [this](NavMeshController::State state, bool) { OnAgentMove(state); });
     StartRandom("Awake", ShortDelay);
 }
 
 void CharacterBehaviour::Start() {
-    if (Environment3D* room = Environment3D::Live()) room->RegistryIndex(gameObject());
+    Environment3D* room = Environment3D::Live();
+    if (!room) return;
+    room->RegistryIndex(gameObject());
+    room->OnEnvironmentEvent.Add(this,
+                                 [this](EnvironmentEventType type, bool isDo) { OnEnvironmentEvent(type, isDo); });
 }
 
 void CharacterBehaviour::Update() {
@@ -299,6 +308,85 @@ void CharacterBehaviour::CancelStationData() {
     charControlPosition.DropRotationTarget(engine::Vector3::zero());
 }
 
+void CharacterBehaviour::DoStationData(const StationData* station) {
+    if (!station) return;
+    const engine::Vector3 at = station->transform ? station->transform->position() : transform()->position();
+    charControlPosition.DropPosition(at);
+    if (station->lookTarget) {
+        charControlPosition.DropRotationTarget(station->lookTarget->position());
+    } else {
+        Environment3D* room = Environment3D::Live();
+        const engine::Vector3 eye =
+            room && room->Camera() ? room->Camera()->transform()->position() : engine::Vector3::zero();
+        charControlPosition.DropRotationTarget({at.x, eye.y, eye.z});
+    }
+    if (!station->animationKey.empty()) PlayAnimation(station->animationKey, true);
+}
+
+InteractableItem* CharacterBehaviour::PickedObject() const {
+    return pickedObject ? pickedObject->GetComponent<InteractableItem>() : nullptr;
+}
+
+bool CharacterBehaviour::PickItem(engine::GameObject* object, bool isAuto) {
+    if (GameController::IsLive() && GameController::Instance()->isZoomOut) return false;
+    auto* found = object ? object->GetComponentInChildren<InteractableItem>() : nullptr;
+    if (!found) return true;
+    auto* item = dynamic_cast<InteractableObject3D*>(found);
+    if (item && !item->IsPicked()) {
+        if (isAuto || (activeNeedData && activeNeedData->type == item->NeedType())) {
+            pickedObject = item->gameObject();
+            if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("Correct");
+            if (Environment3D* room = Environment3D::Live())
+                room->OnEnvironmentEvent.Invoke(EnvironmentEventType::InteractItem, true);
+            item->Selected(false);
+            PlayAnimation(item->Pick(*this), true);
+            Mode(ActivityMode::Interaction);
+            engine::Debug::Log("[CharacterBehaviour] " + gameObject()->name() + " uses " + item->gameObject()->name());
+            return true;
+        }
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("SoundFail");
+        PlayAnimation("incorrect", true);
+    }
+    pickedObject = nullptr;
+    return false;
+}
+
+void CharacterBehaviour::PickItemManual(engine::GameObject* object) {
+    if (!PickItem(object, false)) return;
+    if (auto* unpickable = dynamic_cast<UnpickableItem3D*>(PickedObject()))
+        DoStationData(unpickable->GetStationData(*this));
+}
+
+void CharacterBehaviour::UnpickItem(bool skipAnimation) {
+    if (InteractableItem* item = PickedObject()) {
+        const engine::Vector3 point = item->Unpick(*this);
+        if (!skipAnimation) PlayAnimation("happy", true);
+        if (auto* agent = GetComponent<NavMeshController>()) agent->TurnToCamera();
+        Environment3D* room = Environment3D::Live();
+        if (room) {
+            room->OnEnvironmentEvent.Invoke(EnvironmentEventType::InteractItem, false);
+            charControlPosition.DropPosition(room->GetAvailablePosition(point, 1, false, 0, 0));
+        }
+        StopRuningCoroutine();
+    }
+    pickedObject = nullptr;
+}
+
+engine::Animator*
+CharacterBehaviour::SwapRuntimeAnimatorController(const std::shared_ptr<const engine::AnimatorController>& controller) {
+    auto* animator = GetComponent<engine::Animator>();
+    if (!controller || !normalAnimator || !animator) return nullptr;
+    if (animator->runtimeAnimatorController() != controller) animator->runtimeAnimatorController(controller);
+    return animator;
+}
+
+bool CharacterBehaviour::SwapBackRuntimeAnimatorController() {
+    auto* animator = GetComponent<engine::Animator>();
+    if (!normalAnimator || !animator || animator->runtimeAnimatorController() == normalAnimator) return false;
+    animator->runtimeAnimatorController(normalAnimator);
+    return true;
+}
+
 void CharacterBehaviour::OnMousePositionDown() {
     pressElement_ = CharacterControlPosition::CharacterElement::None;
     if (GameController::IsLive() && GameController::Instance()->isZoomOut) return;
@@ -311,12 +399,13 @@ void CharacterBehaviour::OnMousePositionUp() {
     charControlPosition.OnMouseUp();
     using Element = CharacterControlPosition::CharacterElement;
     if (engine::Time::time() - pressTime_ < kTapTime && pressElement_ != Element::None &&
-        charControlPosition.GetElement() == pressElement_ && charControlPosition.IsDragAble()) {
+        charControlPosition.GetElement() == pressElement_ && !PickedObject() && charControlPosition.IsDragAble()) {
         StopRuningCoroutine();
         const bool head = pressElement_ == Element::Head;
         PlayAnimation(head ? CharacterControlAnimation::TabHeadKey : CharacterControlAnimation::TabBodyKey, true);
         if (head) ++tabHeadCount;
         charAnimation.SetInt(CharacterControlAnimation::TabCountKey, tabHeadCount);
+        if (auto* agent = GetComponent<NavMeshController>()) agent->Stop();
     }
     pressElement_ = Element::None;
     ProcessTriggering(false);
@@ -329,7 +418,9 @@ void CharacterBehaviour::OnDragEvent(engine::Vector3 direction, int step, engine
         StopRuningCoroutine();
         PlayAnimation(CharacterControlAnimation::DragKey, true);
         Mode(ActivityMode::Controlling);
+        UnpickItem(true);
         CancelStationData();
+        if (auto* agent = GetComponent<NavMeshController>()) agent->ClearTarget();
         // The agent lets go of a character in the air; its next walk puts it back on the floor.
         if (auto* agent = GetComponent<NavMeshController>()) agent->Enable(false);
         ProcessTriggering(false);
@@ -353,20 +444,23 @@ void CharacterBehaviour::OnDragEvent(engine::Vector3 direction, int step, engine
             if (room) room->RegistryPosition(charControlPosition.DropPosition(), gameObject());
             return;
         }
-        // Giving the item under it to the character comes with the room's items.
+        if (!PickedObject()) PickItemManual(activeObject);
     }
     charAnimation.SetFloat(kDragXKey, direction.x);
     charAnimation.SetFloat(kDragStateKey, 0.0f);
     const auto* item = activeObject ? activeObject->GetComponent<InteractableObject3D>() : nullptr;
     if (direction.magnitude() < kSlowDrag && item && activeNeedData && !item->IsPicked() &&
-        item->needType != activeNeedData->type)
+        item->NeedType() != activeNeedData->type)
         charAnimation.SetFloat(kDragStateKey, 1.0f);
 }
 
 void CharacterBehaviour::ProcessTriggering(bool value) {
     if (value == isPlayTriggering) return;
     isPlayTriggering = value;
-    if (!value && GameController::IsLive()) GameController::Instance()->SwitchCamera(VirtualCamType::PanFollow);
+    if (value) return;
+    if (auto* source = GetComponent<engine::AudioSource>()) source->Stop();
+    SwapBackRuntimeAnimatorController();
+    if (GameController::IsLive()) GameController::Instance()->SwitchCamera(VirtualCamType::PanFollow);
 }
 
 void CharacterBehaviour::OnIdleStart() {

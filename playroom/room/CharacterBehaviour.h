@@ -1,35 +1,47 @@
 #pragma once
 #include "playroom/characters/AnimationControl.h"
+#include "playroom/characters/ChatAiActivityType.h"
+#include "playroom/characters/CharacterAnimationEventReceiver.h"
 #include "playroom/characters/CharacterDailyLife.h"
 #include "playroom/room/CharacterControlAnimation.h"
 #include "playroom/room/CharacterControlPosition.h"
 #include "seams/playroom/CharacterType.h"
 
+#include "playroom/room/Environment3D.h"
+#include "playroom/room/NavMeshController.h"
+
 #include "engine/core/Coroutine.h"
+#include "engine/media/AudioClip.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
 namespace engine {
+class Animator;
+class AnimatorController;
+class GameObject;
 class Transform;
 } // namespace engine
 
 namespace Zerezore3V {
 
-class NavMeshController;
+class InteractableItem;
+struct StationData;
 
 // A playroom character: it lives on its own through the random routine, which picks the next
 // thing to do from the character's activity template (greet, walk to a free spot, ask the
 // child a question, play an animation, go to an item, start a chat with another character),
 // waits and starts itself again. Its activity mode tells the rest of the room whether it may
 // be disturbed; it walks by its navigation agent, or along a straight line without one.
-class CharacterBehaviour : public engine::MonoBehaviour {
+class CharacterBehaviour : public engine::MonoBehaviour, public CharacterAnimationEventReceiver {
 public:
     enum class ActivityType : std::int32_t {
         Funny = 0,
@@ -129,15 +141,62 @@ public:
     // Walks up to the nearest free character within the radius that chats too.
     virtual void OnChattingActive(float radious);
 
-    // Called by the idle animation.
-    void OnIdleStart();
-    void OnIdleEnd();
+    // The character's animation events.
+    void OnIdleStart() override;
+    void OnIdleEnd() override;
+    void AnimationEvent(std::shared_ptr<engine::AudioClip> clip) override;
+    void OnAnimationSFX(std::shared_ptr<engine::AudioClip> clip) override;
+    void OnAnimationSpawnObject(const std::string& path) override;
+    void OnAnimationSpawnObjectEnd(const std::string& path) override;
+    void OnResetCenter() override;
+    void OnTtsSpeakOut(const std::string& json) override;
+    void OnLocalizeMixSound(const std::string& json) override;
+    void OnResetTransform() override;
+    void OnInteractionLoopEnd(std::int32_t count) override;
+    void OnRandomSFX(const std::string& json) override;
+    // Its sounds are heard: neither it nor the selected one is talking with the child, and it
+    // is selected or in view.
+    bool IsAudible() const;
+
+    // What the AI conversation has the selected character do, and its end.
+    void OnAiActivity(ChatAiActivityType activity, bool value);
+    void PlayAnimationByType(ChatAiActivityType activity, bool value);
+    void OnConversationEnd(ChatAiActivityType activity);
+    void OnNoAnswer();
+    // Food held over the character: "waiting", "chew", "nop" or "angry".
+    void ProcessEatingState(const std::string& command);
+    // Speaks the message in the character's voice.
+    void SpeakReuse(const std::string& message, std::function<void()> callback);
+    // The props its animations hold now, by resource path.
+    bool HasProp(const std::string& path) const;
 
     bool IsDragging() const { return charControlPosition.IsDragging(); }
     // Places the character at once.
     void MoveToLocation(engine::Vector3 position) { charControlPosition.MoveTo(position); }
     // The drop target and the look target cleared.
     void CancelStationData();
+    // The drop target the station's place, the look target what it faces (else the camera's
+    // height and depth at its x), and its animation played; nothing for none.
+    void DoStationData(const StationData* station);
+
+    // Takes the item on the object or below it: true without one; an item free and of the
+    // active need (or any, when isAuto) is used and its key played, mode Interaction; one of
+    // another need is refused with "SoundFail" and "incorrect". False while zoomed out.
+    bool PickItem(engine::GameObject* object, bool isAuto);
+    // The child gives the item: a use taken goes to its station when the item has stations.
+    void PickItemManual(engine::GameObject* object);
+    // Lets go of the item in use: put down near where it was used, "happy" unless skipped, a
+    // turn to the camera; the item is forgotten in any case.
+    void UnpickItem(bool skipAnimation);
+    // The item in use, none when there is none.
+    InteractableItem* PickedObject() const;
+
+    // Another animation set on the character's animator (unless on already): the animator;
+    // none, and nothing changed, for none or without an own set.
+    engine::Animator*
+    SwapRuntimeAnimatorController(const std::shared_ptr<const engine::AnimatorController>& controller);
+    // The own set back when another is on: whether it changed.
+    bool SwapBackRuntimeAnimatorController();
 
     // The pointer pressed on it, released and held while it is selected: a short press on the
     // head or the body is a tap, a longer one on the body lifts and carries it.
@@ -166,8 +225,22 @@ private:
     // The drag controller's start, moves and drop.
     void OnDragEvent(engine::Vector3 direction, int step, engine::GameObject* activeObject);
     void ProcessTriggering(bool value);
+    // Reactions to the navigation agent, the room's events and the needs.
+    void OnAgentMove(NavMeshController::State state);
+    void OnEnvironmentEvent(EnvironmentEventType type, bool isDo);
+    void OnNeedActive(const CharacterDailyLife::NeedData& need, float percent);
+    // After the seconds: the eating ends, the mode Normal and the routine restarts.
+    engine::IEnumerator EatingEnd(float seconds, bool chewed);
+    engine::IEnumerator PlayAfter(float seconds, std::string name);
+    // Loaded once and kept, by resource path.
+    std::shared_ptr<engine::AudioClip> CachedClip(const std::string& path);
 
     std::optional<engine::Coroutine> running_;
+    // The object of the item in use.
+    engine::Ref<engine::GameObject> pickedObject;
+    std::shared_ptr<const engine::AnimatorController> normalAnimator;
+    std::vector<std::pair<std::string, engine::Ref<engine::GameObject>>> spawnedObjects;
+    std::vector<std::pair<std::string, std::shared_ptr<engine::AudioClip>>> loadedAnimationObjects;
     // The time of the last accepted press and what it touched.
     float pressTime_ = 0.0f;
     CharacterControlPosition::CharacterElement pressElement_ = CharacterControlPosition::CharacterElement::None;

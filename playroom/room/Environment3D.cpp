@@ -257,7 +257,7 @@ InteractableObject3D* Environment3D::GetNeedEnvironmentItem(CharacterDailyLife::
     for (const auto& fixture : environmentItems) {
         if (!fixture || !fixture->unpickableItem) continue;
         InteractableObject3D* item = fixture->unpickableItem.get();
-        if (!item->IsIgnore(character) && item->needType == needType) return item;
+        if (!item->IsIgnore(character) && item->NeedType() == needType) return item;
     }
     return nullptr;
 }

@@ -3,7 +3,9 @@
 #include "playroom/room/CharacterBehaviour.h"
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
+#include "playroom/room/RoomFixtures.h"
 #include "playroom/room/RoomPointer.h"
+#include "playroom/room/Unpickable3DAnimateTogether.h"
 
 #include "backend/storage/MemorizeObject.h"
 
@@ -60,6 +62,38 @@ bool NavMeshController::WalkTo(engine::Vector3 target) {
     return true;
 }
 
+bool NavMeshController::MoveToInteractableItem(InteractableObject3D* item) {
+    if (!item || !MoveTo(item->transform()->position(), true)) return false;
+    targetObject = item;
+    return true;
+}
+
+bool NavMeshController::MoveToUnpickItem(UnpickableItem3D* item) {
+    if (!item || !character || !item->GetStationData(*character) || !MoveTo(item->WaitPosition(), true)) return false;
+    targetObject = item;
+    return true;
+}
+
+bool NavMeshController::MoveToNeedItem(CharacterDailyLife::NeedType needType) {
+    Environment3D* room = Environment3D::Live();
+    InteractableObject3D* item = room && character ? room->GetNeedEnvironmentItem(needType, *character) : nullptr;
+    if (!item) return false;
+    if (MoveToInteractableItem(item)) return true;
+    auto* unpickable = dynamic_cast<UnpickableItem3D*>(item);
+    return unpickable && character->activeNeedData && character->activeNeedData->type == needType &&
+           MoveToUnpickItem(unpickable);
+}
+
+bool NavMeshController::MoveToNearItem() {
+    Environment3D* room = Environment3D::Live();
+    if (!room || !character || !agent) return false;
+    EnvironmentInteractive* near = room->GetNearestEnvironmentItem(agent->transform()->position(), *character);
+    if (!near || !character->activeNeedData || !near->unpickableItem ||
+        near->unpickableItem->NeedType() != character->activeNeedData->type)
+        return false;
+    return MoveToUnpickItem(near->unpickableItem.get());
+}
+
 void NavMeshController::Stop() {
     if (!agent || !agent->enabled() || !agent->isOnNavMesh()) return;
     agent->isStopped(true);
@@ -72,10 +106,13 @@ void NavMeshController::Update() {
     case State::Idle: isMouseControl = false; return;
     case State::Move:
         if (Remaining() > ReachMagnitude) return;
-        // Walks to items, which stop at their station, come with the room's items.
-        state_ = State::Stop;
         engine::Debug::Log("[NavMeshController] " + gameObject()->name() + " reached " +
                            MemorizeObject::PositionText(transform()->position()));
+        if (!targetObject) {
+            state_ = State::Stop;
+            return;
+        }
+        ArriveAtTarget();
         return;
     case State::Stop: {
         const bool pause = engine::Random::Range(0, 100) < PausePercent;
@@ -105,6 +142,27 @@ void NavMeshController::Update() {
     }
 }
 
+void NavMeshController::ArriveAtTarget() {
+    state_ = State::Idle;
+    if (agent && agent->enabled()) agent->isStopped(true);
+    InteractableObject3D* item = targetObject.get();
+    if (!character || item->IsIgnore(*character)) {
+        state_ = State::Stop;
+        return;
+    }
+    if (character->PickItem(item->gameObject(), false)) {
+        if (auto* together = dynamic_cast<Unpickable3DAnimateTogether*>(item)) {
+            character->DoStationData(together->GetStationData(*character));
+            Enable(false);
+        }
+        targetObject = nullptr;
+        return;
+    }
+    targetObject = nullptr;
+    Enable(true);
+    state_ = State::Stop;
+}
+
 void NavMeshController::TapToWalk() {
     const RoomPointer pointer = RoomPointer::Read();
     if (!pointer.pressed || !character || !character->IsSelected() || pointer.OverUI()) return;
@@ -113,13 +171,25 @@ void NavMeshController::TapToWalk() {
     if (!room || !room->Camera()) return;
     isMouseControl = true;
     const engine::Ray ray = room->Camera()->ScreenPointToRay(pointer.Screen());
-    // A tap on a character is no walk order; walks to the fixtures' stations come with the
-    // room's items.
+    // A tap on a fixture walks to its station, one on a character is no walk order.
     for (const engine::RaycastHit& hit :
-         engine::Physics::RaycastAll(ray, Environment3D::RayLength, engine::Physics::AllLayers))
-        if ((1 << hit.collider()->gameObject()->layer()) == room->CharacterLayer()) return;
+         engine::Physics::RaycastAll(ray, Environment3D::RayLength, engine::Physics::AllLayers)) {
+        engine::GameObject* hitObject = hit.collider()->gameObject();
+        const auto* fixture = hitObject->GetComponent<EnvironmentInteractive>();
+        if (fixture && fixture->unpickableItem.get() != targetObject.get()) {
+            if (MoveToUnpickItem(fixture->unpickableItem.get())) {
+                isMouseControl = false;
+                engine::Debug::Log("[NavMeshController] " + gameObject()->name() + " walks to " +
+                                   fixture->unpickableItem->gameObject()->name());
+                return;
+            }
+            continue;
+        }
+        if ((1 << hitObject->layer()) == room->CharacterLayer()) return;
+    }
     engine::Vector3 ground;
     if (!room->TryGroundPosition(ground)) return;
+    targetObject = nullptr;
     if (MoveTo(ground, true))
         engine::Debug::Log("[NavMeshController] " + gameObject()->name() + " walks to " +
                            MemorizeObject::PositionText(targetPosition) + " by " +

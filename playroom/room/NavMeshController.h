@@ -1,4 +1,6 @@
 #pragma once
+#include "playroom/characters/CharacterDailyLife.h"
+
 #include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -11,6 +13,8 @@
 namespace Zerezore3V {
 
 class CharacterBehaviour;
+class InteractableObject3D;
+class UnpickableItem3D;
 
 // How a playroom character walks: its navigation agent takes it to a point over the room's
 // walkable area, and a tap on the floor sends the selected character there. Every walk ends
@@ -32,6 +36,8 @@ public:
 
     engine::Ref<engine::NavMeshAgent> agent;
     engine::Vector3 targetPosition;
+    // The item the walk heads for: reached, the character takes it.
+    engine::Ref<InteractableObject3D> targetObject;
     bool isMouseControl = false;
     float waitingTime = 0.0f;
     // The state and whether a tap started the walk.
@@ -53,6 +59,15 @@ public:
     bool MoveTo(engine::Vector3 target, bool needCallback);
     // A slow walk, told.
     bool WalkTo(engine::Vector3 target);
+    // Told walks to an item: to its place, or to an unpickable item's waiting place when it has
+    // a station for the character.
+    bool MoveToInteractableItem(InteractableObject3D* item);
+    bool MoveToUnpickItem(UnpickableItem3D* item);
+    // To the room's item of that need; to its waiting place when the need is the active one.
+    bool MoveToNeedItem(CharacterDailyLife::NeedType needType);
+    // To the nearest fixture's station item when it serves the active need.
+    bool MoveToNearItem();
+    void ClearTarget() { targetObject = nullptr; }
     void TurnToCamera() { state_ = State::Turn; }
     // Halts the agent where it stands on the walkable area.
     void Stop();
@@ -64,6 +79,8 @@ protected:
 
 private:
     void TapToWalk();
+    // Reached the target item: the character takes it, or the walk ends in a stop.
+    void ArriveAtTarget();
     // The ground-plane distance from the agent to where it is heading.
     float Remaining() const;
 

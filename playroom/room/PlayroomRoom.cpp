@@ -2,14 +2,17 @@
 
 #include "backend/scenes/SceneName.h"
 #include "playroom/room/CharacterInstantiate.h"
+#include "playroom/room/ClassRoomOpenDoor.h"
 #include "playroom/room/CharacterTemplates.h"
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
 #include "playroom/room/LockCamera.h"
+#include "playroom/room/RoomItems.h"
 #include "playroom/room/WarpAnimation.h"
 #include "playroom/room/Zerezore3VWarp.h"
 #include "playroom/room/ZoomInOut.h"
 #include "playroom/room/ZoomInOutZerezore3V.h"
+#include "playroom/world/MeshShape.h"
 #include "playroom/world/RoomBuilder.h"
 #include "foundation/ui/CentredLabel.h"
 #include "foundation/ui/UiBuild.h"
@@ -109,11 +112,14 @@ struct Footprint {
     const char* name;
     float x, z, width, depth;
 };
-constexpr std::array<Footprint, 4> kFootprints{{
+constexpr std::array<Footprint, 7> kFootprints{{
     {"TableFootprint", -3.8f, 2.8f, 1.6f, 0.9f},
     {"ToyBoxFootprint", 2.2f, 4.0f, 1.2f, 0.8f},
     {"BedFootprint", 4.6f, 2.2f, 2.0f, 3.2f},
     {"ShelfFootprint", -1.2f, 4.6f, 2.4f, 0.6f},
+    {"ToiletFootprint", -5.2f, -3.8f, 0.8f, 0.8f},
+    {"BathFootprint", 4.8f, -3.6f, 1.8f, 1.0f},
+    {"SeesawFootprint", 0.0f, -3.2f, 2.6f, 0.5f},
 }};
 constexpr float kFootprintHeight = 1.0f;
 
@@ -130,6 +136,19 @@ constexpr const char* kWarpId = "ClassRoom";
 constexpr Vector3 kWarpAt{0.8f, 0.0f, 4.65f};
 constexpr Vector3 kWarpSize{0.8f, 2.0f, 0.7f};
 constexpr Vector3 kWarpStation{0.8f, 0.0f, 3.0f};
+
+// The door between the classroom, the furnished room, and the room beside it, the same floor
+// bare in another colour: it stands at the left wall in the classroom and at the right wall in
+// the other room, each with an arrival point in front of it.
+constexpr Vector3 kDoorSize{0.2f, 2.0f, 1.2f};
+constexpr Vector3 kDoorInClassRoom{-5.9f, 1.0f, -1.0f};
+constexpr Vector3 kDoorInRoom1{5.9f, 1.0f, -1.0f};
+constexpr Vector3 kClassRoomStation{-4.8f, 0.0f, -1.0f};
+constexpr Vector3 kRoom1Station{4.8f, 0.0f, -1.0f};
+constexpr engine::Color kDoorColor{0.6f, 0.4f, 0.25f, 1.0f};
+constexpr engine::Color kRoom1Floor{0.85f, 0.8f, 0.95f, 1.0f};
+constexpr float kRoom1FloorLift = 0.02f;
+constexpr int kDoorCanvasOrder = 5;
 
 // The zoom button, at the right edge of the screen's middle: a round blue button showing a plus
 // while the room is close and a minus while it is zoomed out (the control greys it in a zone).
@@ -214,7 +233,48 @@ void BuildWarp(engine::Transform* parent, SceneName target, engine::GameObject* 
     passage->anim->runtimeAnimatorController(WarpController());
 }
 
-void BuildEnvironment(engine::Camera* camera, SceneName warpTarget) {
+engine::GameObject* Point(const char* name, engine::Transform* parent, Vector3 at) {
+    engine::GameObject* object = engine::GameObject::Create(name);
+    object->transform()->SetParent(parent, false);
+    object->transform()->position(at);
+    return object;
+}
+
+// The door, the other room with its own walkable area (hidden till the door is used) and the
+// black screen the change happens behind.
+void BuildDoor(engine::GameObject* classRoom, engine::GameObject* classRoomArea) {
+    engine::Transform* parent = engine::GameObject::Create("DoorPair")->transform();
+    engine::GameObject* room1 = engine::GameObject::Create("Room1");
+    room1->transform()->SetParent(parent, false);
+    MeshShape{MeshShape::UnitBox(), kRoom1Floor}.Make("Room1Floor", room1->transform(), {0.0f, kRoom1FloorLift, 0.0f},
+                                                      {kFloorSize.x, kRoom1FloorLift, kFloorSize.z});
+    engine::GameObject* area = engine::GameObject::Create("Room1NavMeshSurface");
+    area->transform()->SetParent(parent, false);
+    area->AddComponent<engine::NavMeshSurface>()->agentRadius(kNavigationRadius);
+    Box("Room1Walkable", area->transform(), {0.0f, -kWalkableSize.y / 2.0f, 0.0f}, kWalkableSize);
+    room1->SetActive(false);
+    area->SetActive(false);
+
+    engine::Canvas* canvas = QuorUI::MakeScreenCanvas("DoorCanvas", kDoorCanvasOrder);
+    engine::Image* black = QuorUI::MakeImage("BlackScreen", canvas->transform(), QuorUI::Fill());
+    black->color(engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
+    black->gameObject()->SetActive(false);
+
+    engine::BoxCollider* box = Box("Door", parent, kDoorInClassRoom, kDoorSize);
+    MeshShape{MeshShape::UnitBox(), kDoorColor}.Make("DoorPanel", box->transform(), Vector3::zero(), kDoorSize);
+    auto* door = box->gameObject()->AddComponent<ClassRoomOpenDoor>();
+    door->classRoom = classRoom;
+    door->navMeshClassRoom = classRoomArea;
+    door->room1 = room1;
+    door->navMeshRoom1 = area;
+    door->blackScreen = black->gameObject();
+    door->stationClassRoom = Point("ClassRoomStation", parent, kClassRoomStation);
+    door->stationRoom1 = Point("Room1Station", parent, kRoom1Station);
+    door->positionDoorClassRoom = Point("DoorInClassRoom", parent, kDoorInClassRoom);
+    door->positionDoorRoom1 = Point("DoorInRoom1", parent, kDoorInRoom1);
+}
+
+engine::GameObject* BuildEnvironment(engine::Camera* camera, SceneName warpTarget) {
     // The room's boxes stand in the world before the room is created, which fits its walls
     // to the floor.
     engine::Transform* parent = engine::GameObject::Create("RoomGeometry")->transform();
@@ -245,11 +305,14 @@ void BuildEnvironment(engine::Camera* camera, SceneName warpTarget) {
         spot->transform()->position(need.at);
         room->needLocations.emplace_back(spot);
     }
-    BuildWarp(parent, warpTarget, BuildWalkableArea(parent));
+    engine::GameObject* walkable = BuildWalkableArea(parent);
+    BuildWarp(parent, warpTarget, walkable);
     engine::BoxCollider* playground = Box("PlaygroundZone", parent, {}, kPlaygroundSize);
     playground->isTrigger(true);
     room->zoneColliders.emplace_back(playground);
     object->SetActive(true);
+    RoomItems::Build(*room, parent, Layer(kItemLayer, "Item"));
+    return walkable;
 }
 
 // The zoom control over the pan-follow and zoom-out cameras: its button and the zone by the
@@ -322,8 +385,8 @@ void BuildController() {
 void Build(SceneName warpTarget) {
     CharacterTemplates::Register();
     engine::Camera* camera = BuildCamera();
-    RoomBuilder::BuildRoom();
-    BuildEnvironment(camera, warpTarget);
+    engine::GameObject* furnished = RoomBuilder::BuildRoom();
+    BuildDoor(furnished, BuildEnvironment(camera, warpTarget));
     BuildController();
 }
 

@@ -9,22 +9,22 @@ namespace e2e {
 namespace {
 
 // Behind the table at the room's back left, (−3.8, 0, 4), as the room camera shows it while it
-// stands on Dovo in the middle of the room.
+// stands on Dovo in the middle of the room: the ray there meets the table first.
 constexpr const char* kBehindTheTable = "737 685";
 
-// The playroom opened from the home page's "Playroom" cell: a tap on the floor behind the table
-// walks the selected character, Dovo, there round the table by its navigation agent.
-TEST(PlayroomWalkRun, ATapOnTheFloorWalksTheSelectedCharacterRoundTheFurniture) {
+// The playroom opened from the home page's "Playroom" cell: a tap behind the table lands on the
+// table, a fixture, and walks the selected character, Dovo, by its navigation agent to the
+// table's station in front of it; Dovo is not hungry, so it leaves the table be.
+TEST(PlayroomWalkRun, ATapOnAFixtureWalksTheSelectedCharacterToItsStation) {
     AppRun run;
     const std::string input = PlayroomScript(run, "+2 tap " + std::string(kBehindTheTable) + "\n+8 wait Playroom\n");
     const AppResult result = run.Run({"--seed", "1", "--input", input, "--seconds", "120"});
     ASSERT_EQ(result.status, 0) << result.log;
-    const auto walks = LinesWith(result.log, "[NavMeshController] Dovo walks to (-3.");
-    ASSERT_EQ(walks.size(), 1u) << result.log;
-    const std::size_t by = walks[0].find(" by ");
-    ASSERT_NE(by, std::string::npos);
-    EXPECT_GE(std::stoi(walks[0].substr(by + 4)), 3) << "round the table: " << walks[0];
-    EXPECT_EQ(LinesWith(result.log, "[NavMeshController] Dovo reached (-3.").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "[NavMeshController] Dovo walks to Table").size(), 1u) << result.log;
+    const auto arrivals = LinesWith(result.log, "[NavMeshController] Dovo reached (-3.");
+    ASSERT_EQ(arrivals.size(), 1u) << result.log;
+    EXPECT_NE(arrivals[0].find(", 1.6"), std::string::npos) << "at the station (-3.8, 0, 1.6): " << arrivals[0];
+    EXPECT_TRUE(LinesWith(result.log, "[CharacterBehaviour] Dovo uses").empty()) << result.log;
     EXPECT_TRUE(LinesWith(result.log, "error ").empty()) << result.log;
 }
 

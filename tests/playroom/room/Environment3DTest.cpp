@@ -170,7 +170,7 @@ TEST_F(Environment3DTest, TheNearestFixtureWinsAndATieKeepsTheEarlier) {
         engine::GameObject* object = MakeObject(name);
         object->transform()->position(at);
         auto* fixture = object->AddComponent<Zerezore3V::EnvironmentInteractive>();
-        if (station) fixture->unpickableItem = object->AddComponent<Zerezore3V::InteractableObject3D>();
+        if (station) fixture->unpickableItem = object->AddComponent<Zerezore3V::UnpickableItem3D>();
         room->environmentItems.emplace_back(fixture);
         return fixture;
     };

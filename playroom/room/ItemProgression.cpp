@@ -1,0 +1,47 @@
+#include "playroom/room/ItemProgression.h"
+
+#include "foundation/utility/QuorSafetyAction.h"
+#include "playroom/room/CharacterBehaviour.h"
+#include "playroom/room/InteractableObject3D.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/text/Clock.h"
+
+#include <utility>
+
+namespace Zerezore3V {
+
+void ItemProgression::Show(SceneName targetScene, CharacterBehaviour* character, CharacterDailyLife::NeedType needType,
+                           float duration, std::function<void()> callback, InteractableObject3D* item,
+                           std::int32_t rewardAmount) {
+    targetScene_ = targetScene;
+    character_ = character;
+    needType_ = needType;
+    progressDuration_ = duration;
+    callback_ = std::move(callback);
+    item_ = item;
+    rewardAmount_ = rewardAmount;
+    startTime_ = engine::Clock::Now();
+    fill_ = 0.0f;
+    gameObject()->SetActive(true);
+}
+
+void ItemProgression::Hide() {
+    gameObject()->SetActive(false);
+    Destroy(gameObject());
+}
+
+void ItemProgression::Update() {
+    if (progressDuration_ == 0.0f) return;
+    const auto elapsed = static_cast<float>((engine::Clock::Now() - startTime_).TotalSeconds());
+    fill_ = engine::Mathf::Clamp01(elapsed / progressDuration_);
+    if (fill_ < 1.0f) return;
+    // The callback may end the use that holds this bar; the bar goes after it either way.
+    const std::function<void()> callback = std::move(callback_);
+    callback_ = {};
+    QuorSafetyAction::SafeInvoke(callback);
+    Hide();
+}
+
+} // namespace Zerezore3V

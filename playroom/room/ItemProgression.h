@@ -1,0 +1,50 @@
+#pragma once
+#include "backend/scenes/SceneName.h"
+#include "playroom/characters/CharacterDailyLife.h"
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/text/DateTime.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace Zerezore3V {
+
+class CharacterBehaviour;
+class InteractableObject3D;
+
+// The bar of one character's use of an item: it fills by the local clock over the use's
+// duration and, full, reports the end of the use and goes. A duration of 0 never fills.
+class ItemProgression : public engine::MonoBehaviour {
+public:
+    // When set, the bar stands above it (a station) instead of above the character.
+    engine::Ref<engine::Transform> referenceTransform;
+
+    void Show(SceneName targetScene, CharacterBehaviour* character, CharacterDailyLife::NeedType needType,
+              float duration, std::function<void()> callback, InteractableObject3D* item, std::int32_t rewardAmount);
+    // Removes the bar: it is deactivated and destroyed.
+    void Hide();
+
+    float Fill() const { return fill_; }
+    float Duration() const { return progressDuration_; }
+    CharacterBehaviour* Character() const { return character_.get(); }
+    std::int32_t RewardAmount() const { return rewardAmount_; }
+
+protected:
+    void Update() override;
+
+private:
+    SceneName targetScene_ = SceneName{0};
+    engine::Ref<CharacterBehaviour> character_;
+    CharacterDailyLife::NeedType needType_ = CharacterDailyLife::NeedType::Bladder;
+    float progressDuration_ = 0.0f;
+    std::function<void()> callback_;
+    engine::Ref<InteractableObject3D> item_;
+    std::int32_t rewardAmount_ = 0;
+    engine::DateTime startTime_;
+    float fill_ = 0.0f;
+};
+
+} // namespace Zerezore3V

@@ -8,7 +8,10 @@ namespace e2e {
 namespace {
 
 // The tap on the home cell "cell-4", which shares the home page's shuffled pages with "cell-2".
-constexpr const char* kTapCell = "0 tap CellItem(Clone)[cell-4]";
+constexpr const char* kTapCell = "+1 tap CellItem(Clone)[cell-4]";
+// Once the page's cells have played in, a drag along the home page that brings both of those
+// pages into view, whichever of the two comes first.
+constexpr const char* kScroll = "0 wait GroupItem(Clone)/CellItem(Clone)\n+2 drag 1500 300 600 300 1\n";
 
 // Where the home page laid "cell-4" out in a run with the seed, as the tap on it logs it
 // ("at (x, y) on <object>"); the run is stopped once the tap is in the log. Each run starts
@@ -16,7 +19,7 @@ constexpr const char* kTapCell = "0 tap CellItem(Clone)[cell-4]";
 std::string PlaceOfTheCell(AppRun& run, const char* seed) {
     run.ForgetAppData();
     run.SignInDemoAccount();
-    const std::string input = run.WriteFile("tap-cell.txt", std::string(kTapCell) + "\n").string();
+    const std::string input = run.WriteFile("tap-cell.txt", kScroll + std::string(kTapCell) + "\n").string();
     const std::string tapped = std::string("[Input] ") + kTapCell + " at (";
     const auto result = run.Run({"--seed", seed, "--input", input, "--seconds", "60"}, [&](const std::string& log) {
         const std::size_t line = log.find(tapped);

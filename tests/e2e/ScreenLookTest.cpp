@@ -24,7 +24,6 @@ constexpr int kSmallWidth = 1280, kSmallHeight = 720;
 // The screens that still show white boxes, by their picture's name, and what the boxes are:
 // the check for them is left out until their builders name pictures for those images.
 const std::map<std::string, std::string> kWhiteBoxesLeft = {
-    {"playroom", "a box in the top corner"},
     {"later-RUNNINGGAME", "the runner's Pira, a plain white figure on the track"},
 };
 

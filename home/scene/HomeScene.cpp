@@ -220,7 +220,7 @@ NavIslandsPanel* BuildNavIslandsPanel(engine::Transform* canvas) {
 void BuildClassicHome() {
     auto* manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
 
-    engine::Canvas* main = QuorUI::MakeCanvas("CanvasNewUI", kMainOrder);
+    engine::Canvas* main = QuorUI::MakeScreenCanvas("CanvasNewUI", kMainOrder);
     manager->canvasNewUI = main;
     engine::Transform* mainRoot = main->transform();
     BuildBackground(mainRoot);
@@ -230,7 +230,7 @@ void BuildClassicHome() {
     BuildHeader(mainRoot, *manager);
     BuildBottomBar(mainRoot, *manager);
 
-    engine::Canvas* panels = QuorUI::MakeCanvas("CanvasUI", kPanelsOrder);
+    engine::Canvas* panels = QuorUI::MakeScreenCanvas("CanvasUI", kPanelsOrder);
     engine::Transform* panelRoot = panels->transform();
     manager->canvasUI = panelRoot;
     const HomeAccountPanels account = HomeAccountPanels::Build(panelRoot);
@@ -242,7 +242,7 @@ void BuildClassicHome() {
     manager->m_InboxScript = Slot("InboxPanel", panelRoot, HomePanels::inbox, false);
     manager->_npPanel = BuildNavigationPanel(panelRoot);
 
-    engine::Canvas* popups = QuorUI::MakeCanvas("CanvasUI2", kPopupsOrder);
+    engine::Canvas* popups = QuorUI::MakeScreenCanvas("CanvasUI2", kPopupsOrder);
     manager->canvasUI2 = popups;
     manager->newsPopup = BuildNewsPopup(popups->transform());
 }
@@ -251,7 +251,7 @@ void BuildClassicHome() {
 // islands with the marketing strip, the topic selection and the one-click
 // button, run by NewHomepageManager.
 void BuildNewerHome() {
-    engine::Transform* mainRoot = QuorUI::MakeCanvas("CanvasNewUI", kMainOrder)->transform();
+    engine::Transform* mainRoot = QuorUI::MakeScreenCanvas("CanvasNewUI", kMainOrder)->transform();
     BuildBackground(mainRoot);
     NewHomeBuilders::BuildNewHomePagePanel(NewHomeBuilders::BuildCellGroupAnimation(mainRoot)->transform(), "[]");
     NewHomeBuilders::BuildHeader(mainRoot);
@@ -260,7 +260,7 @@ void BuildNewerHome() {
     IslandsBuilders::BuildMarketingStrip(mainRoot);
     IslandsBuilders::BuildTopicSelectPanel(mainRoot);
     OneClickBuilder::BuildOneClickButton(mainRoot);
-    NewHomeBuilders::BuildNewHomepageManager(QuorUI::MakeCanvas("CanvasUI", kPanelsOrder)->transform());
+    NewHomeBuilders::BuildNewHomepageManager(QuorUI::MakeScreenCanvas("CanvasUI", kPanelsOrder)->transform());
 }
 
 } // namespace

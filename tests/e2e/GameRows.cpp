@@ -355,7 +355,7 @@ const std::vector<GameRow>& GameRows() {
         // home.
         {.type = "REPEAT_GAME",
          .cell = "cell-50",
-         .scrolls = 2,
+         .scrolls = 3,
          .says = "cat.",
          .begin = "+0 wait UIPanel/SpeakGroup\n",
          .play = SayAtEachNext({"dog.", "bird.", "apple.", "star."}),
@@ -393,6 +393,7 @@ const std::vector<GameRow>& GameRows() {
         {.type = "TRACING_BEZIER", .cell = "cell-36", .play = TraceCAndU()},
         {.type = "FLYING",
          .cell = "cell-48",
+         .scrolls = 2,
          .begin = "+0 wait TutorialPanel/Board/StartButton\n+3 tap TutorialPanel/Board/StartButton\n",
          .play = SwipeAcrossLanes(60)},
         // Either game speaks "bird", the word without a sound of its own, once it is spelt; the
@@ -407,17 +408,18 @@ const std::vector<GameRow>& GameRows() {
         // screen's go-on button comes up at the end.
         {.type = "DIC_GAMIFY",
          .cell = "cell-46",
+         .scrolls = 2,
          .says = "dog. bird. cat.",
          .play = "+0 wait SttButton\n" + Retap({960, 190}, 16, "+6"),
          .lines = {{"info mic requset (dog)", 1}, {"info mic requset (bird)", 1}, {"info mic requset (cat)", 1}}},
-        // The dictionary cell's word page: the word said into its speak button earns its stars, and
-        // the page's close then ends the cell. The second tap records; the third comes while the
-        // score is awaited and is dropped.
+        // The dictionary cell's word page: the word said into its speak button earns its stars, the
+        // page slides away under the coin screen, and its go-on button then ends the cell. The second
+        // tap records; the third comes while the score is awaited and is dropped.
         {.type = "DG",
          .cell = "cell-18",
          .scrolls = 2,
          .says = "red.",
-         .play = "+0 wait SpeakButton\n+6 tap SpeakButton\n+6 tap SpeakButton\n+6 tap SpeakButton\n+8 tap Close\n",
+         .play = "+0 wait SpeakButton\n+6 tap SpeakButton\n+6 tap SpeakButton\n+6 tap SpeakButton\n+8 tap NextButton\n",
          .exit = "Close",
          .lines = {{"info Score 1.000000 : 3 stars", 1}}},
         // The speech-lab panel, as the playroom opens it: its five words of the tag "easy", each said

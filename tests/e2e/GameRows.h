@@ -16,7 +16,9 @@ struct GameRow {
     // "Pira's town" opens as its activity (`activity`, from 1).
     std::string cell{};
     std::size_t activity = 0;
-    int scrolls = 0; // the drags along the home page that bring the cell into view
+    // The drags along the home page that bring the cell into view; the first one comes while the
+    // page's cells play in, when the home's canvas takes no touches, and moves nothing.
+    int scrolls = 0;
     // The words the child says in turn, over and over, from the start (espeak-ng's voice into the
     // microphone); a recording of a few seconds then holds each of them. A step of the scripts
     // below, "<when> say <words>", has the child say other words from then on, and

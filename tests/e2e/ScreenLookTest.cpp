@@ -24,8 +24,8 @@ constexpr int kSmallWidth = 1280, kSmallHeight = 720;
 // The screens that still show white boxes, by their picture's name, and what the boxes are:
 // the check for them is left out until their builders name pictures for those images.
 const std::map<std::string, std::string> kWhiteBoxesLeft = {
-    {"playroom", "a box in the top corner"},
-    {"later-RUNNINGGAME", "the runner's Pira, a plain white figure on the track"},
+    {"later-RUNNINGGAME", "the runner's jump, pick-up and damage effects, particles of no picture stacked as a "
+                          "white column over Pira"},
 };
 
 // A label as a run with --screenshot reports it: its button, its text, the pixels its glyphs
@@ -151,7 +151,7 @@ protected:
                 const bool square = At(box[0], box[1]) == kWhite && At(box[2], box[1]) == kWhite &&
                                     At(box[0], box[3]) == kWhite && At(box[2], box[3]) == kWhite;
                 EXPECT_FALSE(square) << "a white box from (" << box[0] << ", " << box[1] << ") to (" << box[2] << ", "
-                                     << box[3] << ") of the picture, from its top left";
+                                     << box[3] << ") of the picture, from its bottom left";
             }
     }
 

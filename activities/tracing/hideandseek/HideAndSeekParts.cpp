@@ -54,6 +54,8 @@ constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr int kWordFont = 48;
 // The play button's name, on two lines inside it.
 constexpr int kButtonFont = 32;
+// The play button is our rounded button picture in a deep green, dark enough for its white name.
+constexpr engine::Color kButtonColour{0.2f, 0.55f, 0.25f, 1.0f};
 
 engine::GameObject* BuildHintEntry() {
     engine::RectTransform* rect = QuorUI::MakeRect("HintItem", nullptr, kHintEntry);
@@ -124,7 +126,11 @@ HideAndSeekPanel* BuildPlayButton(HideAndSeekManager& manager, engine::Transform
     holder->SetActive(false);
     auto* panel = holder->AddComponent<HideAndSeekPanel>();
     panel->playButton = QuorUI::MakeButton("HideAndSeekButton", canvas, kPlay);
-    QuorUI::MakeCentredLabel("Text", panel->playButton->transform(), QuorUI::Fill(), kButtonFont, "Hide & Seek");
+    auto* picture = static_cast<engine::Image*>(panel->playButton->targetGraphic());
+    picture->sprite(engine::Resources::Load<engine::Sprite>("UI/Button"));
+    picture->color(kButtonColour);
+    QuorUI::MakeCentredLabel("Text", panel->playButton->transform(), QuorUI::Fill(), kButtonFont, "Hide & Seek")
+        ->color(engine::Color::white());
     engine::Image* blocker = QuorUI::MakeImage("InputBlocker", canvas, QuorUI::Fill());
     blocker->color(kClear);
     blocker->gameObject()->SetActive(false);

@@ -96,8 +96,10 @@ engine::GameObject* BuildIcon() {
     auto* image = QuorUI::MakeWith<engine::Image>("Icon", nullptr, kIcon);
     image->raycastTarget(false);
     auto* icon = image->gameObject()->AddComponent<EasySpellingIconController>();
+    // A blank star until the round shows its word's picture, a lit star once it is spelt.
+    image->sprite(engine::Resources::Load<engine::Sprite>("UI/Icons/star-blank"));
     icon->image = image;
-    icon->correctImage = Picture("correct", {0.3f, 0.8f, 0.3f, 1.0f});
+    icon->correctImage = engine::Resources::Load<engine::Sprite>("UI/Icons/star");
     return image->gameObject();
 }
 
@@ -112,6 +114,7 @@ void BuildChoices(engine::Transform* root, EasySpellingGameUIController& ui) {
         card->cardParent = root;
         card->displayText = QuorUI::MakeText("Text", background->rectTransform(), QuorUI::Fill(), "");
         card->displayText->fontSize(kChoiceFont);
+        card->displayText->alignment(engine::TextAnchor::MiddleCenter);
         card->displayText->raycastTarget(false);
         card->endDragSound = PresetSounds::Silence("drop");
         ui.choices[i] = card;

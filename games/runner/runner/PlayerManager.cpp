@@ -1,4 +1,5 @@
 #include "games/runner/runner/PlayerManager.h"
+#include "games/runner/runner/Footsteps.h"
 #include "games/runner/runner/GameManager.h"
 #include "games/runner/runner/ItemHandle.h"
 #include "games/runner/runner/Moveleft.h"
@@ -74,10 +75,7 @@ void PlayerManager::SetupCharacter(engine::GameObject* character) {
     if (airJetPack) airJetPack->SetActive(false);
     if (!audio_) audio_ = GetComponent<engine::AudioSource>();
     if (!audio_ || !manager) return;
-    const Theme theme = manager->gameData.theme;
-    audio_->clip(theme == Theme::JUNGLE ? footStep_jungle : theme == Theme::SPACE ? footStep_space : footStep_city);
-    audio_->pitch(theme == Theme::JUNGLE ? kJunglePitch : 1.0f);
-    audio_->loop(true);
+    Footsteps::Dress(audio_.get(), manager->gameData.theme, footStep_city, footStep_jungle, footStep_space);
 }
 
 void PlayerManager::Jump() {
@@ -316,15 +314,7 @@ engine::IEnumerator PlayerManager::MagnetShrink() {
 
 void PlayerManager::Update() { UpdateFootsteps(); }
 
-void PlayerManager::UpdateFootsteps() {
-    if (!audio_) return;
-    const bool keepsOn = onFloor && CZParallax::GlobalSpeed != 0.0f && (engine::Time::timeScale() != 0.0f || RunOn());
-    if (!keepsOn || IsAirBoost) {
-        if (audio_->isPlaying()) audio_->Stop();
-        return;
-    }
-    if (!audio_->isPlaying() && RunOn()) audio_->Play();
-}
+void PlayerManager::UpdateFootsteps() { Footsteps::Keep(audio_.get(), onFloor && !IsAirBoost, RunOn()); }
 
 void PlayerManager::PlayClip(const std::shared_ptr<engine::AudioClip>& clip, float volume) {
     if (clip) SoundManager::Current().PlaySound(clip, volume, false, false);

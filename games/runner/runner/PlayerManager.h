@@ -41,7 +41,6 @@ public:
     static constexpr float kFinishDelay = 1.0f;
     static constexpr float kWordPopUpY = -135.0f;
     static constexpr float kItemVolume = 0.5f;
-    static constexpr float kJunglePitch = 1.3f;
 
     // Set in the scene.
     engine::Ref<GameManager> manager;

@@ -136,7 +136,7 @@ void BuildPlatforms(GameManagerV1& manager, SpawnObject& spawner) {
 }
 
 PlayerManagerV1* BuildRunner(GameManagerV1& manager) {
-    engine::GameObject* runner = RunnerBody();
+    engine::GameObject* runner = RunnerObject();
     runner->SetActive(true);
     auto* player = runner->AddComponent<PlayerManagerV1>();
     engine::Transform* own = runner->transform();
@@ -153,8 +153,8 @@ PlayerManagerV1* BuildRunner(GameManagerV1& manager) {
     player->footStep_city = player->footStep_jungle = player->footStep_space = Sound("click");
     player->dovoDmgSFX = player->piraDmgSFX = player->frilloDmgSFX = Sound("wrong");
     player->boostSpeedSFX = Sound("slide");
-    player->JumpingFX1 = Sound("pop");
-    player->JumpingFX2 = Sound("select");
+    player->jumpingFX1 = Sound("pop");
+    player->jumpingFX2 = Sound("select");
     return player;
 }
 

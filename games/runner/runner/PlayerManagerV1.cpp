@@ -35,41 +35,16 @@
 namespace RunningGameV1 {
 namespace {
 
-constexpr const char* kJumpCount = "JumpCount";
 constexpr const char* kIsAction = "IsAction";
-constexpr const char* kIsSad = "IsSad";
-constexpr const char* kRunState = "Run";
-
-void Play(const engine::Ref<engine::FeedbackPlayer>& feedback) {
-    if (feedback) feedback->PlayFeedbacks();
-}
-
-void Play(const engine::Ref<engine::ParticleSystem>& effect) {
-    if (effect) effect->Play();
-}
 
 } // namespace
-
-void PlayerManagerV1::Start() {
-    body_ = GetComponent<engine::Rigidbody2D>();
-    audio_ = GetComponent<engine::AudioSource>();
-    jumpCount = 0;
-}
 
 bool PlayerManagerV1::RunOn() const { return manager && manager->gameStart; }
 
 void PlayerManagerV1::SetupCharacter(engine::GameObject* character) {
-    anim = character->GetComponentInChildren<engine::Animator>(true);
-    if (anim) anim->SetBool(kIsRun, false);
-    switch (manager ? manager->CharacterSelection() : Character::DOVO) {
-    case Character::DOVO: dmgSFX = dovoDmgSFX; break;
-    case Character::PIRA: dmgSFX = piraDmgSFX; break;
-    case Character::FRILLO: dmgSFX = frilloDmgSFX; break;
-    }
+    if (manager) DressCharacter(character, manager->CharacterSelection(), manager->gameData.theme);
     if (engine::GameObject* jetPack = engine::GameObject::FindWithTag(RunnerTags::kJetPackObject))
         jetPack->SetActive(false);
-    if (!audio_) audio_ = GetComponent<engine::AudioSource>();
-    if (manager) Footsteps::Dress(audio_.get(), manager->gameData.theme, footStep_city, footStep_jungle, footStep_space);
 }
 
 void PlayerManagerV1::Update() {
@@ -81,35 +56,9 @@ void PlayerManagerV1::Update() {
     Footsteps::Keep(audio_.get(), onFloor, RunOn());
 }
 
-void PlayerManagerV1::Jump() {
-    if (jumpCount >= maxJump) {
-        if (!isGrounded) return;
-        jumpCount = 0;
-        if (anim) anim->SetInteger(kJumpCount, 0);
-        return;
-    }
-    if (!body_) body_ = GetComponent<engine::Rigidbody2D>();
-    if (body_) body_->velocity({body_->velocity().x, static_cast<float>(jumpForce)});
-    JumpingFeedBack();
-    ++jumpCount;
-    if (anim) anim->SetInteger(kJumpCount, jumpCount);
-    if (jumpFX && feet) jumpFX->transform()->position(feet->position());
-    Play(jumpFX);
-    PlayClip(jumpCount == 1 ? JumpingFX1 : JumpingFX2);
-    isGrounded = false;
-    onFloor = false;
+void PlayerManagerV1::Leap() {
+    RunnerBody::Leap();
     if (manager && manager->Tutorial() && manager->Tutorial()->activeSelf()) manager->Tutorial()->SetActive(false);
-}
-
-void PlayerManagerV1::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    engine::GameObject* other = collision.gameObject();
-    if (!other) return;
-    const bool ground = other->CompareTag(RunnerTags::kGround);
-    if (!ground && !other->CompareTag(RunnerTags::kOneWayPlatform)) return;
-    jumpCount = 0;
-    isGrounded = true;
-    onFloor = ground;
-    if (anim) anim->SetInteger(kJumpCount, 0);
 }
 
 void PlayerManagerV1::OnTriggerEnter2D(engine::Collider2D* other) {
@@ -257,38 +206,5 @@ void PlayerManagerV1::DestroyOBJ() {
     spawner->RemoveTrapALL();
     spawner->DestroyPlatForm();
 }
-
-void PlayerManagerV1::PlayClip(const std::shared_ptr<engine::AudioClip>& clip) {
-    if (clip) SoundManager::Current().PlaySound(clip, 1.0f, false, false);
-}
-
-void PlayerManagerV1::RunAnimation() {
-    if (anim) anim->SetBool(kIsRun, true);
-}
-
-void PlayerManagerV1::Run() {
-    if (anim) anim->Play(kRunState);
-}
-
-void PlayerManagerV1::MotionAnimation() {
-    if (anim) anim->SetBool(kIsRun, false);
-}
-
-void PlayerManagerV1::SadAnimation() {
-    if (anim) anim->SetTrigger(kIsSad);
-}
-
-void PlayerManagerV1::StopSfx() {
-    if (audio_) audio_->Stop();
-}
-
-void PlayerManagerV1::StopSmoke() {
-    if (particleSmoke) particleSmoke->Stop();
-}
-
-void PlayerManagerV1::JumpingFeedBack() { Play(JumpFeedback); }
-void PlayerManagerV1::ShakeCamera() { Play(LandingFeedback); }
-void PlayerManagerV1::HitFeedBack() { Play(hitFeedback); }
-void PlayerManagerV1::GetItemFeedBack() { Play(getItemFeedback); }
 
 } // namespace RunningGameV1

@@ -1,8 +1,8 @@
 #pragma once
+#include "games/runner/runner/RunnerBody.h"
+
 #include "engine/core/Coroutine.h"
-#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/physics2d/ICollisionHandler2D.h"
 
 #include <memory>
 #include <string>
@@ -12,14 +12,7 @@ class SlowMotion;
 class SoundControl;
 
 namespace engine {
-class Animator;
-class AudioClip;
-class AudioSource;
-class FeedbackPlayer;
 class GameObject;
-class ParticleSystem;
-class Rigidbody2D;
-class Transform;
 } // namespace engine
 
 namespace RunningGameV1 {
@@ -27,11 +20,10 @@ namespace RunningGameV1 {
 class GameManagerV1;
 class SpawnObject;
 
-// The older runner's body: it jumps on a tap (again in the air, up to maxJump), is knocked back
-// and stunned by a trap, slowed by an obstacle, and collects words: each counts towards the
-// set's count, is shown and spoken, and gives a speed boost of 3 s; a new word a moment of slow
-// motion.
-class PlayerManagerV1 : public engine::MonoBehaviour, public engine::ICollisionHandler2D {
+// The older runner's body: on the shared jump and landing it is knocked back and stunned by a
+// trap, slowed by an obstacle, and collects words: each counts towards the set's count, is shown
+// and spoken, and gives a speed boost of 3 s; a new word a moment of slow motion.
+class PlayerManagerV1 : public RunningGame::RunnerBody {
 public:
     static constexpr float kMaxBoost = 3.0f;
     static constexpr float kBoostSpeed = 2.0f;
@@ -53,20 +45,8 @@ public:
     engine::Ref<SpawnObject> spawner;
     engine::Ref<SlowMotion> slowMotion;
     engine::Ref<SoundControl> soundControl;
-    int jumpForce = 8;
-    int maxJump = 2;
-    engine::Ref<engine::Transform> feet;
-    engine::Ref<engine::ParticleSystem> jumpFX, dmgFX, particleFx, particleSmoke;
-    engine::Ref<engine::FeedbackPlayer> JumpFeedback, LandingFeedback, hitFeedback, getItemFeedback;
-    std::shared_ptr<engine::AudioClip> footStep_city, footStep_jungle, footStep_space;
-    std::shared_ptr<engine::AudioClip> dovoDmgSFX, piraDmgSFX, frilloDmgSFX, dmgSFX;
-    std::shared_ptr<engine::AudioClip> boostSpeedSFX, JumpingFX1, JumpingFX2;
 
     // The run's state.
-    bool isGrounded = false;
-    bool onFloor = false;
-    int jumpCount = 0;
-    engine::Ref<engine::Animator> anim;
     bool isStun = false;
     bool IsTouchingTheTrap = false;
     int coinCount = 0;
@@ -77,7 +57,6 @@ public:
 
     // The mascot copy the manager made: its animator, its hurt sound and the theme's footsteps.
     void SetupCharacter(engine::GameObject* character);
-    void Jump();
     void CountIncrease();
     // The knock-back of a trap.
     void SetupSituation();
@@ -88,37 +67,24 @@ public:
     void DestroyOBJ();
     int GetCoinCount() const { return coinCount; }
 
-    void RunAnimation();
-    void Run();
-    void MotionAnimation();
-    void SadAnimation();
-    void StopSfx();
-    void StopSmoke();
-    void JumpingFeedBack();
-    void ShakeCamera();
-    void HitFeedBack();
-    void GetItemFeedBack();
 
 protected:
-    void Start() override;
     void Update() override;
-    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
+    // A jump also hides the how-to-play hint.
+    void Leap() override;
 
 private:
     void Hit(engine::GameObject* trap);
     void Slowed();
     void TakeWord(engine::GameObject* word);
     void Speak(const std::string& word, const std::string& message, const std::string& voice);
-    void PlayClip(const std::shared_ptr<engine::AudioClip>& clip);
     bool RunOn() const;
     engine::IEnumerator KnockBack();
     engine::IEnumerator Untouch();
     engine::IEnumerator AfterWord(std::string word, std::string message, std::string voice);
     engine::IEnumerator BoostSound(float delay);
 
-    engine::Ref<engine::Rigidbody2D> body_;
-    engine::Ref<engine::AudioSource> audio_;
 };
 
 } // namespace RunningGameV1

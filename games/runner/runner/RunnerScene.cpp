@@ -172,7 +172,7 @@ std::shared_ptr<const engine::AnimatorController> ShakeAnimation() {
 }
 
 PlayerManager* BuildRunner(GameManager& manager) {
-    engine::GameObject* runner = RunnerBody();
+    engine::GameObject* runner = RunnerObject();
     auto* player = runner->AddComponent<PlayerManager>();
     engine::Transform* own = runner->transform();
     player->manager = &manager;

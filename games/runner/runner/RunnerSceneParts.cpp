@@ -257,7 +257,7 @@ void BuildWorld(RunnerBase& manager) {
     manager.characterSFX = Sound("praise_good");
 }
 
-engine::GameObject* RunnerBody() {
+engine::GameObject* RunnerObject() {
     engine::GameObject* runner = Thing("Runner", RunnerTags::kPlayer, nullptr, kRunnerAt);
     runner->SetActive(false);
     auto* body = runner->AddComponent<engine::Rigidbody2D>();

@@ -65,7 +65,7 @@ void RegisterMascots();
 void BuildWorld(RunningGame::RunnerBase& manager);
 // The runner at its place, hidden: a body that falls, its box, an audio source and the
 // one-way platforms' drop.
-engine::GameObject* RunnerBody();
+engine::GameObject* RunnerObject();
 // The play panel (hidden) with the word strip and the Play button.
 void BuildPlayPanel(engine::RectTransform* root, RunningGame::RunnerBase& manager);
 // The runners' named sounds on the object.

@@ -158,18 +158,20 @@ TEST_F(OlderRunnerTest, ATrapHitDuringABoostKnocksTheRunnerBackAndTheRunGoesOn) 
 // ends 1.75 s after the last word's speech, with Pira's still copy, once.
 TEST_F(OlderRunnerTest, TheCountedWordsAreSpokenAndTheGameEndsAfterTheLast) {
     Start();
-    EXPECT_EQ(Manager().progressBar->GetComponent<engine::Slider>()->maxValue(), 3.0f);
+    engine::Slider& bar = *Manager().progressBar->GetComponent<engine::Slider>();
+    EXPECT_EQ(bar.maxValue(), 3.0f);
+    float counted = 0.0f;
     for (const char* word : {"cat", "dog", "bird"}) {
         AtRunner(Hidden(Spawner().poolObjects_item1, word));
         ASSERT_TRUE(RunUntil([&] { return logs.Contains(std::string("[TTS] Speak 'A ") + word + "'"); }, 200))
             << word;
-        Seconds(2.0f);
+        EXPECT_EQ(bar.value(), ++counted);
+        if (counted < 3.0f) Seconds(2.0f);
     }
     EXPECT_EQ(Player().GetCoinCount(), 3);
     EXPECT_EQ(Player().item_box.size(), 3u);
     EXPECT_FALSE(Manager().dataIsReady);
     EXPECT_TRUE(logs.Contains("Finish"));
-    EXPECT_EQ(Manager().progressBar->GetComponent<engine::Slider>()->value(), 3.0f);
     ASSERT_TRUE(Await([this] { return ended > 0; }));
     Step(30);
     EXPECT_EQ(ended, 1);

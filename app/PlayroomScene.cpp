@@ -146,13 +146,13 @@ public:
 
 // The claw machine among the room's items and its coin on the canvas.
 void BuildClawMachine(engine::Transform* canvas) {
-    engine::GameObject* machine =
-        Zerezore3V::MeshShape{Zerezore3V::MeshShape::UnitBox(), kClawMachineColour}.Make(
-            ClawMachine::ClawMachineCoin::kMachine, nullptr, kClawMachineAt, kClawMachineSize);
+    engine::GameObject* machine = Zerezore3V::MeshShape{Zerezore3V::MeshShape::UnitBox(), kClawMachineColour}.Make(
+        ClawMachine::ClawMachineCoin::kMachine, nullptr, kClawMachineAt, kClawMachineSize);
     machine->layer(std::countr_zero(static_cast<std::uint32_t>(Zerezore3V::Environment3DSeam::itemLayer)));
     machine->AddComponent<engine::BoxCollider>();
     engine::Canvas* following = QuorUI::MakeScreenCanvas(ClawMachine::ClawMachineCoin::kBaseCanvas, kCoinCanvasOrder);
-    engine::Image* shown = QuorUI::MakeImage(ClawMachine::ClawMachineCoin::kShowImage, following->transform(), kCoinFollowing);
+    engine::Image* shown =
+        QuorUI::MakeImage(ClawMachine::ClawMachineCoin::kShowImage, following->transform(), kCoinFollowing);
     shown->raycastTarget(false);
     shown->color({1.0f, 1.0f, 1.0f, 0.0f});
     auto sprite = engine::Resources::Load<engine::Sprite>("UI/Icons/coin");

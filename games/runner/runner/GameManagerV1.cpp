@@ -125,7 +125,8 @@ void GameManagerV1::Finish() {
     if (piraTemp && currentCharacter) {
         currentCharacter->SetActive(false);
         piraTemp->SetActive(true);
-        if (auto* still = piraTemp->GetComponentInChildren<engine::Animator>(true)) still->SetBool(PlayerManagerV1::kIsRun, false);
+        if (auto* still = piraTemp->GetComponentInChildren<engine::Animator>(true))
+            still->SetBool(PlayerManagerV1::kIsRun, false);
     }
     Ended();
 }

@@ -120,8 +120,8 @@ engine::GameObject* BuildTrapParticle() {
 void BuildPlatforms(GameManagerV1& manager, SpawnObject& spawner) {
     for (int i = 0; i < 2; ++i) {
         const float x = kReleaseX - kPlatformGap * static_cast<float>(i);
-        engine::GameObject* board = Thing("Platform" + std::to_string(i), RunnerTags::kOneWayPlatform, nullptr,
-                                          {x, kPlatformY, 0.0f});
+        engine::GameObject* board =
+            Thing("Platform" + std::to_string(i), RunnerTags::kOneWayPlatform, nullptr, {x, kPlatformY, 0.0f});
         Box(board, kPlatformBox, false)->usedByEffector(true);
         board->AddComponent<engine::PlatformEffector2D>();
         auto* scroll = board->AddComponent<Moveleft>();
@@ -170,8 +170,10 @@ SpawnObject* BuildSpawner(GameManagerV1& manager) {
     spawner->slime = engine::ObjectTemplate::Find(kSlimeTemplate);
     spawner->trapParticle = engine::ObjectTemplate::Find(kTrapParticleTemplate);
     engine::Transform* own = spawning->transform();
-    spawner->spawnTop = Thing("SpawnTop", RunnerTags::kUntagged, own, {0.0f, kSecondRowY - kGroundRowY, 0.0f})->transform();
-    spawner->spanwTop3f = Thing("SpawnTop3f", RunnerTags::kUntagged, own, {0.0f, kThirdRowY - kGroundRowY, 0.0f})->transform();
+    spawner->spawnTop =
+        Thing("SpawnTop", RunnerTags::kUntagged, own, {0.0f, kSecondRowY - kGroundRowY, 0.0f})->transform();
+    spawner->spanwTop3f =
+        Thing("SpawnTop3f", RunnerTags::kUntagged, own, {0.0f, kThirdRowY - kGroundRowY, 0.0f})->transform();
     spawner->spawner = Thing("Spawner", RunnerTags::kUntagged, own, {})->transform();
     return spawner;
 }

@@ -273,5 +273,4 @@ void PlayerManager::CutFlight() {
     if (airJetPack) airJetPack->SetActive(false);
 }
 
-
 } // namespace RunningGame

@@ -80,8 +80,8 @@ void PlayerManagerV1::Hit(engine::GameObject* trap) {
     HitFeedBack();
     ShakeCamera();
     isStun = true;
-    StartCoroutine(SpawnObject::SetActiveTraps(trap, spawner ? spawner->trapParticle : engine::ObjectTemplate(),
-                                               kTrapDelay));
+    StartCoroutine(
+        SpawnObject::SetActiveTraps(trap, spawner ? spawner->trapParticle : engine::ObjectTemplate(), kTrapDelay));
     SetupSituation();
     IsTouching = true;
     if (manager) manager->TouchTheTrap();
@@ -157,19 +157,16 @@ engine::IEnumerator PlayerManagerV1::AfterWord(std::string word, std::string mes
 
 void PlayerManagerV1::Speak(const std::string& word, const std::string& message, const std::string& voice) {
     if (auto* popUp = IntroPopUp::Instance()) popUp->PlayAnimationCommand(word, kWordPopUpY, nullptr);
-    TtsManager::Instance()->Speak(message, TTSUtility::ParseVoiceName(voice), 0,
-                                  engine::BindTo(this, [this] { OnSpeakFinish(); }),
-                                  engine::BindTo(this, [this, message](std::shared_ptr<engine::AudioClip> clip) {
-                                      if (clip) {
-                                          SoundManager::Current().PlaySound(
-                                              SttManager::AudioClipVolumeBooster(*clip, kVoiceBoost));
-                                          return;
-                                      }
-                                      // No clip came: the default voice says it, ending as the first would.
-                                      TtsManager::Instance()->Speak(message, engine::BindTo(this, [this] {
-                                                                        OnSpeakFinish();
-                                                                    }));
-                                  }));
+    TtsManager::Instance()->Speak(
+        message, TTSUtility::ParseVoiceName(voice), 0, engine::BindTo(this, [this] { OnSpeakFinish(); }),
+        engine::BindTo(this, [this, message](std::shared_ptr<engine::AudioClip> clip) {
+            if (clip) {
+                SoundManager::Current().PlaySound(SttManager::AudioClipVolumeBooster(*clip, kVoiceBoost));
+                return;
+            }
+            // No clip came: the default voice says it, ending as the first would.
+            TtsManager::Instance()->Speak(message, engine::BindTo(this, [this] { OnSpeakFinish(); }));
+        }));
 }
 
 engine::IEnumerator PlayerManagerV1::BoostSound(float delay) {

@@ -67,7 +67,6 @@ public:
     void DestroyOBJ();
     int GetCoinCount() const { return coinCount; }
 
-
 protected:
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
@@ -84,7 +83,6 @@ private:
     engine::IEnumerator Untouch();
     engine::IEnumerator AfterWord(std::string word, std::string message, std::string voice);
     engine::IEnumerator BoostSound(float delay);
-
 };
 
 } // namespace RunningGameV1

@@ -44,7 +44,8 @@ void Collides(engine::GameObject* object, bool on) {
 // Plays the end state and hides it.
 void Retire(engine::GameObject* object) {
     if (!object || !object->activeSelf()) return;
-    if (auto* animator = object->GetComponentInChildren<engine::Animator>()) animator->Play(SpawnObject::kInactiveState);
+    if (auto* animator = object->GetComponentInChildren<engine::Animator>())
+        animator->Play(SpawnObject::kInactiveState);
     object->SetActive(false);
 }
 
@@ -98,7 +99,8 @@ void SpawnObject::FillItems(Pool& pool, int amount, const engine::Vector2* at) {
         if (at) copy->transform()->position({at->x, at->y, copy->transform()->position().z});
         copy->SetActive(false);
         if (const ItemInfo* info = manager->RandomItemInfo()) {
-            if (auto* handle = copy->GetComponent<ItemHandle>()) handle->Setup(*info, manager->GetSprite(info->image_uri));
+            if (auto* handle = copy->GetComponent<ItemHandle>())
+                handle->Setup(*info, manager->GetSprite(info->image_uri));
             copy->name(info->word);
         }
         ScrollsFromHere(copy);

@@ -50,7 +50,7 @@ protected:
         std::string items;
         for (const char* word : {"cat", "dog", "bird"})
             items += (items.empty() ? "" : ",") + Item(word).replace(Item(word).find(R"("tts_message":"")"), 16,
-                                                                      std::string(R"("tts_message":"A )") + word + "\"");
+                                                                     std::string(R"("tts_message":"A )") + word + "\"");
         PlaySet(items, extra);
         StartGame<GameManagerV1>();
         if (HasFatalFailure()) return;
@@ -163,8 +163,7 @@ TEST_F(OlderRunnerTest, TheCountedWordsAreSpokenAndTheGameEndsAfterTheLast) {
     float counted = 0.0f;
     for (const char* word : {"cat", "dog", "bird"}) {
         AtRunner(Hidden(Spawner().poolObjects_item1, word));
-        ASSERT_TRUE(RunUntil([&] { return logs.Contains(std::string("[TTS] Speak 'A ") + word + "'"); }, 200))
-            << word;
+        ASSERT_TRUE(RunUntil([&] { return logs.Contains(std::string("[TTS] Speak 'A ") + word + "'"); }, 200)) << word;
         EXPECT_EQ(bar.value(), ++counted);
         if (counted < 3.0f) Seconds(2.0f);
     }

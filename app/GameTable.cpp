@@ -34,6 +34,7 @@
 #include "games/quiz/multiple_choice/QuizScene.h"
 #include "games/quiz/word_walk/WordWalkScene.h"
 #include "games/runner/rocket_drive/RocketDriveScene.h"
+#include "games/runner/runner/OlderRunnerScene.h"
 #include "games/runner/runner/RunnerScene.h"
 #include "games/runner/shooting_arrow/ShootingArrowScene.h"
 #include "stories/books/BookScene.h"
@@ -85,7 +86,7 @@ const std::vector<GameModule>& GameTable() {
         ClawMachineScene::Module(),
         // The runner games.
         RunnerScene::Module(),
-        RunnerScene::SecondSceneModule(),
+        OlderRunnerScene::Module(),
         RocketDriveScene::Module(),
         ShootingArrowScene::Module(),
         // The storybooks.

@@ -2,6 +2,7 @@
 
 #include "activities/tracing/hideandseek/HideAndSeekManager.h"
 #include "activities/tracing/hideandseek/HideAndSeekParts.h"
+#include "games/maze/claw_machine/ClawMachineCoin.h"
 #include "backend/localization/UILocalization.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/scenes/SceneName.h"
@@ -13,6 +14,7 @@
 #include "playroom/world/Environment3DSeam.h"
 #include "playroom/world/GameControllerSeam.h"
 #include "playroom/world/InterfaceControl.h"
+#include "playroom/world/MeshShape.h"
 #include "learning/rewards/ResultParticleManage.h"
 #include "playroom/world/QuestDataManager.h"
 #include "playroom/room/CharacterBehaviour.h"
@@ -25,12 +27,17 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/media/AudioClip.h"
+#include "engine/physics3d/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <bit>
 #include <memory>
 #include <string>
 #include <utility>
@@ -57,6 +64,16 @@ constexpr float kQuestGap = 100.0f;
 constexpr int kLabelFont = 28;
 // The quest entries' colour: a warm orange that white labels stand out on.
 constexpr engine::Color kQuestColour{0.85f, 0.42f, 0.1f, 1.0f};
+
+// The claw machine stands in the back right corner, between the toy box and the bed; its coin
+// waits at the bottom of the canvas, left of the word hunt's button, and the picture that follows the finger lies on a
+// canvas of its own above the room's.
+constexpr engine::Vector3 kClawMachineAt{3.6f, 0.75f, 4.55f};
+constexpr engine::Vector3 kClawMachineSize{0.8f, 1.5f, 0.7f};
+constexpr engine::Color kClawMachineColour{0.95f, 0.75f, 0.2f, 1.0f};
+constexpr QuorUI::RectLayout kCoin = QuorUI::At({300.0f, -270.0f}, {90.0f, 90.0f});
+constexpr QuorUI::RectLayout kCoinFollowing = QuorUI::At({0.0f, 0.0f}, {90.0f, 90.0f});
+constexpr int kCoinCanvasOrder = 2;
 
 // The quests the placeholder room offers: one play of each game over it.
 std::vector<Zerezore3V::QuestData> QuestTables() {
@@ -108,6 +125,49 @@ protected:
     }
 };
 
+// Hands the finger on the coin to the claw machine's coin.
+class CoinPointer : public engine::MonoBehaviour,
+                    public engine::IPointerDownHandler,
+                    public engine::IDragHandler,
+                    public engine::IPointerUpHandler {
+public:
+    engine::Ref<ClawMachine::ClawMachineCoin> coin;
+
+    void OnPointerDown(engine::PointerEventData& eventData) override {
+        if (coin) coin->OnPress(eventData.position());
+    }
+    void OnDrag(engine::PointerEventData& eventData) override {
+        if (coin) coin->OnDrag(eventData.position());
+    }
+    void OnPointerUp(engine::PointerEventData& eventData) override {
+        if (coin) coin->OnRelease(eventData.position());
+    }
+};
+
+// The claw machine among the room's items and its coin on the canvas.
+void BuildClawMachine(engine::Transform* canvas) {
+    engine::GameObject* machine = Zerezore3V::MeshShape{Zerezore3V::MeshShape::UnitBox(), kClawMachineColour}.Make(
+        ClawMachine::ClawMachineCoin::kMachine, nullptr, kClawMachineAt, kClawMachineSize);
+    machine->layer(std::countr_zero(static_cast<std::uint32_t>(Zerezore3V::Environment3DSeam::itemLayer)));
+    machine->AddComponent<engine::BoxCollider>();
+    engine::Canvas* following = QuorUI::MakeScreenCanvas(ClawMachine::ClawMachineCoin::kBaseCanvas, kCoinCanvasOrder);
+    engine::Image* shown =
+        QuorUI::MakeImage(ClawMachine::ClawMachineCoin::kShowImage, following->transform(), kCoinFollowing);
+    shown->raycastTarget(false);
+    shown->color({1.0f, 1.0f, 1.0f, 0.0f});
+    auto sprite = engine::Resources::Load<engine::Sprite>("UI/Icons/coin");
+    engine::Image* area = QuorUI::MakeImage("ClawCoin", canvas, kCoin);
+    area->color({1.0f, 1.0f, 1.0f, 0.0f});
+    engine::Image* picture = QuorUI::MakeImage("CoinPicture", area->transform(), QuorUI::Fill());
+    picture->sprite(sprite);
+    picture->raycastTarget(false);
+    auto* coin = area->gameObject()->AddComponent<ClawMachine::ClawMachineCoin>();
+    coin->coinSprite = sprite;
+    coin->coinObj = picture->gameObject();
+    coin->coinSfx = engine::Resources::Load<engine::AudioClip>("Sounds/SFX/coin");
+    area->gameObject()->AddComponent<CoinPointer>()->coin = coin;
+}
+
 // Where the coin panel shows over the selected character as the room's camera sees it; the
 // panel's centre without a character or camera.
 engine::Vector2 CharacterPoint(const ResultParticleManage& panel) {
@@ -155,6 +215,7 @@ void Build(engine::Scene) {
                {0.0f, 0.0f, -kStep});
     QuestEntry(canvas, "RepeatGameQuest", 0, SceneName::RepeatGame)->Key = "RepeatGame";
     QuestEntry(canvas, "WrackAMoleQuest", 1, SceneName::WrackAMoleCard)->Key = "WrackAMoleCard";
+    BuildClawMachine(canvas);
     HideAndSeek::HideAndSeekManager* hunt = HideAndSeek::BuildHideAndSeek(canvas, kSpots);
     // The zoom control stretches the word hunt's hint panel while it hides its button.
     if (Zerezore3V::ZoomInOut::IsLive()) Zerezore3V::ZoomInOut::Instance()->hideAndSeekManager = hunt;

@@ -40,8 +40,8 @@ public:
     // How far the rays through the pointer and the screen reach.
     static constexpr float RayLength = 1000.0f;
 
-    // The scene's values: set by the room builder before the object is made active.
-    std::int32_t itemLayer = 0;
+    // The scene's values: set by the room builder before the object is made active (the item
+    // layer is the seam's, which the layers below the room read).
     std::int32_t groundLayer = 0;
     std::int32_t characterLayer = 0;
     std::vector<engine::Ref<engine::GameObject>> invisibleWalls;

@@ -75,12 +75,13 @@ const std::vector<Reviewed> kReviewed = {
     {"home/playground/PlaygroundContentManager.cpp", "name"},
     {"activities/cards/match/CardLoader.cpp",
      "prefix + std::to_string(engine::Random::Range(0, atlas->spriteCount()) + 1)"},
-    {"games/runner/runner/GameManager.cpp", "name"}, // the runner's theme atlases, made by its scene
+    {"games/runner/runner/RunnerBase.cpp", "name"}, // the runners' theme atlases, made by their scenes
     // Not a picture's name: an avatar's number (the Avatar look-up above), a card's index.
     {"account/panels/SelectChild.cpp", "info->avatarIndex"},
     {"activities/conversation/tour/TalkingMessagePanel.cpp", "built"},
     {"activities/cards/match/ConnectNodeCorrect.cpp", ""},       // a card's own picture
     {"games/runner/runner/WordsManager.cpp", "item->image_uri"}, // a word's downloaded picture
+    {"games/runner/runner/SpawnObject.cpp", "info->image_uri"},  // the older runner's word's picture
     // The arrow path game's pictures, each named whole in its scene; its items' downloaded
     // pictures, looked up by their addresses.
     {"games/maze/arrow_path/SequenceGameScene.cpp",

@@ -1,4 +1,5 @@
 #include "games/runner/runner/PlayerManager.h"
+#include "games/runner/runner/Footsteps.h"
 #include "games/runner/runner/GameManager.h"
 #include "games/runner/runner/ItemHandle.h"
 #include "games/runner/runner/Moveleft.h"
@@ -26,25 +27,13 @@
 namespace RunningGame {
 namespace {
 
-constexpr const char* kIsRun = "IsRun";
-constexpr const char* kJumpCount = "JumpCount";
 constexpr const char* kIsAction = "IsAction";
-constexpr const char* kIsSad = "IsSad";
-constexpr const char* kRunState = "Run";
 constexpr const char* kDragUpState = "DragUp";
 constexpr const char* kDragIdleState = "DragIdle";
 constexpr engine::Vector3 kMagnetFull{0.35f, 0.35f, 0.0f};
 constexpr engine::Vector3 kMagnetPulse{0.3f, 0.3f, 0.0f};
 constexpr float kMagnetGrow = 1.0f;
 constexpr float kMagnetBeat = 0.25f;
-
-void Play(const engine::Ref<engine::FeedbackPlayer>& feedback) {
-    if (feedback) feedback->PlayFeedbacks();
-}
-
-void Play(const engine::Ref<engine::ParticleSystem>& effect) {
-    if (effect) effect->Play();
-}
 
 void Scale(engine::Transform* transform, engine::Vector3 from, engine::Vector3 to, float seconds) {
     QuorTweenEctensions::TweenTranfrom(transform, Quor::Ttype::Scale, EasingType::Linear, from, to, seconds, 0.0f,
@@ -53,65 +42,19 @@ void Scale(engine::Transform* transform, engine::Vector3 from, engine::Vector3 t
 
 } // namespace
 
-void PlayerManager::Start() {
-    body_ = GetComponent<engine::Rigidbody2D>();
-    audio_ = GetComponent<engine::AudioSource>();
-    jumpCount = 0;
-}
-
 bool PlayerManager::RunOn() const { return manager && manager->gameStart; }
 
 void PlayerManager::SetupCharacter(engine::GameObject* character) {
     currentCharacter = character;
-    anim = character->GetComponentInChildren<engine::Animator>(true);
-    if (anim) anim->SetBool(kIsRun, false);
-    switch (manager ? manager->CharacterSelection() : Character::DOVO) {
-    case Character::DOVO: dmgSFX = dovoDmgSFX; break;
-    case Character::PIRA: dmgSFX = piraDmgSFX; break;
-    case Character::FRILLO: dmgSFX = frilloDmgSFX; break;
-    }
+    if (manager) DressCharacter(character, manager->CharacterSelection(), manager->gameData.theme);
     airJetPack = engine::GameObject::FindWithTag(RunnerTags::kJetPackObject);
     if (airJetPack) airJetPack->SetActive(false);
-    if (!audio_) audio_ = GetComponent<engine::AudioSource>();
-    if (!audio_ || !manager) return;
-    const Theme theme = manager->gameData.theme;
-    audio_->clip(theme == Theme::JUNGLE ? footStep_jungle : theme == Theme::SPACE ? footStep_space : footStep_city);
-    audio_->pitch(theme == Theme::JUNGLE ? kJunglePitch : 1.0f);
-    audio_->loop(true);
 }
 
-void PlayerManager::Jump() {
-    if (jumpCount >= maxJump) {
-        if (!isGrounded) return;
-        jumpCount = 0;
-        if (anim) anim->SetInteger(kJumpCount, 0);
-        return;
-    }
-    if (body_) body_->velocity({body_->velocity().x, static_cast<float>(jumpForce)});
-    JumpingFeedBack();
-    ++jumpCount;
-    if (IsAirBoost) {
-        DragUp();
-        PlayClip(jumpingFX1);
-    } else {
-        if (anim) anim->SetInteger(kJumpCount, jumpCount);
-        if (jumpFX && feet) jumpFX->transform()->position(feet->position());
-        Play(jumpFX);
-        PlayClip(jumpCount == 1 ? jumpingFX1 : jumpingFX2);
-    }
-    isGrounded = false;
-    onFloor = false;
-}
-
-void PlayerManager::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    engine::GameObject* other = collision.gameObject();
-    if (!other) return;
-    const bool ground = other->CompareTag(RunnerTags::kGround);
-    if (!ground && !other->CompareTag(RunnerTags::kOneWayPlatform)) return;
-    jumpCount = 0;
-    isGrounded = true;
-    onFloor = ground;
-    if (anim) anim->SetInteger(kJumpCount, 0);
+void PlayerManager::Leap() {
+    if (!IsAirBoost) return RunnerBody::Leap();
+    DragUp();
+    PlayClip(jumpingFX1);
 }
 
 void PlayerManager::OnTriggerEnter2D(engine::Collider2D* other) {
@@ -316,35 +259,7 @@ engine::IEnumerator PlayerManager::MagnetShrink() {
 
 void PlayerManager::Update() { UpdateFootsteps(); }
 
-void PlayerManager::UpdateFootsteps() {
-    if (!audio_) return;
-    const bool keepsOn = onFloor && CZParallax::GlobalSpeed != 0.0f && (engine::Time::timeScale() != 0.0f || RunOn());
-    if (!keepsOn || IsAirBoost) {
-        if (audio_->isPlaying()) audio_->Stop();
-        return;
-    }
-    if (!audio_->isPlaying() && RunOn()) audio_->Play();
-}
-
-void PlayerManager::PlayClip(const std::shared_ptr<engine::AudioClip>& clip, float volume) {
-    if (clip) SoundManager::Current().PlaySound(clip, volume, false, false);
-}
-
-void PlayerManager::RunAnimation() {
-    if (anim) anim->SetBool(kIsRun, true);
-}
-
-void PlayerManager::Run() {
-    if (anim) anim->Play(kRunState);
-}
-
-void PlayerManager::MotionAnimation() {
-    if (anim) anim->SetBool(kIsRun, false);
-}
-
-void PlayerManager::SadAnimation() {
-    if (anim) anim->SetTrigger(kIsSad);
-}
+void PlayerManager::UpdateFootsteps() { Footsteps::Keep(audio_.get(), onFloor && !IsAirBoost, RunOn()); }
 
 void PlayerManager::DragUp() {
     if (anim) anim->Play(kDragUpState);
@@ -354,21 +269,8 @@ void PlayerManager::DragIdle() {
     if (anim) anim->Play(kDragIdleState);
 }
 
-void PlayerManager::StopSfx() {
-    if (audio_) audio_->Stop();
-}
-
-void PlayerManager::StopSmoke() {
-    if (particleSmoke) particleSmoke->Stop();
-}
-
 void PlayerManager::CutFlight() {
     if (airJetPack) airJetPack->SetActive(false);
 }
-
-void PlayerManager::JumpingFeedBack() { Play(JumpFeedback); }
-void PlayerManager::ShakeCamera() { Play(LandingFeedback); }
-void PlayerManager::HitFeedBack() { Play(hitFeedback); }
-void PlayerManager::GetItemFeedBack() { Play(getItemFeedback); }
 
 } // namespace RunningGame

@@ -1,8 +1,8 @@
 #pragma once
+#include "games/runner/runner/RunnerBody.h"
+
 #include "engine/core/Coroutine.h"
-#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/physics2d/ICollisionHandler2D.h"
 
 #include <array>
 #include <cstdint>
@@ -25,10 +25,9 @@ namespace RunningGame {
 
 class GameManager;
 
-// The runner's body: it jumps on a tap (again in the air, up to maxJump),
-// lands on the ground and on one-way platforms, reacts by tag to what the
-// course brings, and runs the four timed boosts (speed, size, magnet, flight).
-class PlayerManager : public engine::MonoBehaviour, public engine::ICollisionHandler2D {
+// The runner's body: on the shared jump and landing it reacts by tag to what
+// the course brings, and runs the four timed boosts (speed, size, magnet, flight).
+class PlayerManager : public RunnerBody {
 public:
     enum class Boost { Booster = 0, ScaleUp = 1, Magnet = 2, JetPack = 3 };
 
@@ -41,68 +40,43 @@ public:
     static constexpr float kFinishDelay = 1.0f;
     static constexpr float kWordPopUpY = -135.0f;
     static constexpr float kItemVolume = 0.5f;
-    static constexpr float kJunglePitch = 1.3f;
 
     // Set in the scene.
     engine::Ref<GameManager> manager;
-    int jumpForce = 8;
-    int maxJump = 2;
     float timeToBoost = 3.5f;
     float timeToScaleUp = 3.5f;
     float timeToMagnet = 5.0f;
     float timeToJumpPack = 5.0f;
-    engine::Ref<engine::Transform> feet;
     engine::Ref<engine::GameObject> magneter;
     engine::Ref<engine::Transform> magnetPosition;
     engine::Ref<engine::GameObject> airJetPack; // found by its tag at the set-up
     engine::Ref<engine::SpriteRenderer> bangFX;
-    engine::Ref<engine::ParticleSystem> jumpFX, dmgFX, particleFx, smokeFX, particleSmoke;
-    engine::Ref<engine::FeedbackPlayer> JumpFeedback, LandingFeedback, hitFeedback, getItemFeedback;
-    std::shared_ptr<engine::AudioClip> footStep_city, footStep_jungle, footStep_space;
-    std::shared_ptr<engine::AudioClip> dovoDmgSFX, piraDmgSFX, frilloDmgSFX, dmgSFX;
-    std::shared_ptr<engine::AudioClip> shatterSFX, boostSpeedSFX, jumpingFX1, jumpingFX2, itemFX, obstacleFX;
+    engine::Ref<engine::ParticleSystem> smokeFX;
+    std::shared_ptr<engine::AudioClip> shatterSFX, itemFX, obstacleFX;
 
     // The run's state.
     bool IsBoosting = false, IsScaleUp = false, IsMagnet = false, IsAirBoost = false;
-    bool isGrounded = false;
-    bool onFloor = false;
-    int jumpCount = 0;
     float currentSpeed = 1.0f;
-    engine::Ref<engine::Animator> anim;
     engine::Ref<engine::GameObject> currentCharacter;
 
     // The mascot copy the manager made: its animator, its hurt sound and the theme's footsteps.
     void SetupCharacter(engine::GameObject* character);
-    void Jump();
     // Picks up a collectible of the course: a coin or a boost by its name.
     void CollectItems(engine::GameObject* item);
     void StartBoost(Boost boost);
 
-    void RunAnimation();
-    void Run();
-    void MotionAnimation();
-    void SadAnimation();
     void DragUp();
     void DragIdle();
-    void StopSfx();
-    void StopSmoke();
     // A flight cut short by the empty stamina bar: the jetpack hidden.
     void CutFlight();
-    void JumpingFeedBack();
-    void ShakeCamera();
-    void HitFeedBack();
-    void GetItemFeedBack();
 
     bool IsBoost() const { return IsBoosting; }
     engine::Transform* MagnetPosition() const { return magnetPosition.get(); }
-    engine::Rigidbody2D* Body() const { return body_.get(); }
-    engine::AudioSource* Footsteps() const { return audio_.get(); }
 
 protected:
-    void Start() override;
     void Update() override;
-    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void Leap() override;
 
 private:
     float Duration(Boost boost) const;
@@ -115,12 +89,9 @@ private:
     engine::IEnumerator MagnetShrink();
     void Hurt(engine::GameObject* what);
     void TakeWord(engine::GameObject* word);
-    void PlayClip(const std::shared_ptr<engine::AudioClip>& clip, float volume = 1.0f);
     void UpdateFootsteps();
     bool RunOn() const;
 
-    engine::Ref<engine::Rigidbody2D> body_;
-    engine::Ref<engine::AudioSource> audio_;
     std::array<engine::Coroutine, 4> countdowns_{};
     engine::Coroutine magnetRoutine_{};
     int savedJumpForce_ = 0;

@@ -11,6 +11,7 @@
 #include "games/runner/runner/PlayerManager.h"
 #include "games/runner/runner/ProgressBar.h"
 #include "games/runner/runner/RunnerTags.h"
+#include "games/runner/runner/RunnerSceneParts.h"
 #include "games/runner/runner/RunningGameActivity.h"
 #include "games/runner/runner/SoundControl.h"
 #include "games/runner/runner/WordsManager.h"
@@ -58,24 +59,14 @@ namespace {
 
 using namespace RunningGame;
 
-constexpr engine::Vector2 kLayout{1280.0f, 720.0f};
-// The world: a camera of 10 units' height; the runner stands left of the middle on the ground.
-constexpr float kViewHalfHeight = 5.0f;
-constexpr float kCameraDistance = 10.0f;
-constexpr engine::Vector3 kRunnerAt{-5.0f, -2.5f, 0.0f};
-constexpr engine::Vector2 kRunnerBox{1.0f, 1.5f};
-constexpr engine::Vector3 kGroundAt{0.0f, -4.0f, 0.0f};
-constexpr engine::Vector2 kGroundBox{40.0f, 1.5f};
-constexpr float kGravityScale = 2.0f;
+using namespace RunnerSceneParts;
+
 constexpr engine::Vector3 kMagnetPoint{1.0f, 1.0f, 0.0f};
 constexpr float kMagnetRadius = 10.0f; // 3.5 units at the magnet's full scale
 constexpr engine::Vector3 kParadePathAt{12.0f, 0.0f, 0.0f};
-// A parade scrolls 5 units a second at speed 1 and leaves 30 units left of its start.
-constexpr float kParadeSpeed = 50.0f;
+// A parade scrolls with the course and leaves 30 units left of its start.
 constexpr float kParadeEnd = -30.0f;
 constexpr float kParadeInterval = 3.0f;
-constexpr float kScenerySpeed = 10.0f;
-constexpr float kSceneryLoop = 18.0f;
 // The course's rows: coins and words at the runner's height, obstacles on the ground, platforms above.
 constexpr float kCoinY = -2.3f;
 constexpr float kWordY = -2.2f;
@@ -95,101 +86,13 @@ constexpr QuorUI::RectLayout kMood = QuorUI::At({-620.0f, 320.0f}, {60.0f, 60.0f
 constexpr QuorUI::RectLayout kCoins = QuorUI::At({520.0f, 320.0f}, {200.0f, 60.0f});
 constexpr QuorUI::RectLayout kCollected = QuorUI::At({120.0f, 320.0f}, {360.0f, 80.0f});
 constexpr QuorUI::RectLayout kNotice = QuorUI::At({0.0f, 150.0f}, {500.0f, 100.0f});
-constexpr QuorUI::RectLayout kPlayBoard = QuorUI::At({0.0f, 0.0f}, {760.0f, 420.0f});
-constexpr QuorUI::RectLayout kInstruction = QuorUI::At({0.0f, 140.0f}, {600.0f, 70.0f});
-constexpr QuorUI::RectLayout kStrip = QuorUI::At({0.0f, 10.0f}, {600.0f, 160.0f});
-constexpr QuorUI::RectLayout kPlayButton = QuorUI::At({0.0f, -140.0f}, {260.0f, 90.0f});
-constexpr engine::Vector2 kStripCell{150.0f, 150.0f};
-constexpr engine::Vector2 kEntry{70.0f, 70.0f};
-constexpr engine::Vector2 kSkip{120.0f, 80.0f};
-constexpr engine::Vector2 kSkipAt{kLayout.x / 2.0f - 2.0f * kSkip.x, kLayout.y / 2.0f - kSkip.y};
 
-constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
-constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.4f};
-constexpr engine::Color kBoard{0.98f, 0.95f, 0.85f, 1.0f};
-constexpr engine::Color kButton{0.3f, 0.7f, 0.35f, 1.0f};
 constexpr engine::Color kTrack{0.25f, 0.25f, 0.3f, 1.0f};
 
 constexpr const char* kParadeTemplate = "RunningGame/Parade";
 constexpr const char* kCoinTemplate = "RunningGame/Coin";
 constexpr const char* kJungleObstacle = "RunningGame/JungleObstacle";
 constexpr const char* kSpaceObstacle = "RunningGame/SpaceObstacle";
-constexpr const char* kMascotTemplate = "RunningGame/Mascot/";
-
-struct ThemeLook {
-    Theme theme;
-    engine::Color sky, far, near, ground;
-};
-constexpr std::array<ThemeLook, 3> kThemes{{
-    {Theme::CITY,
-     {0.6f, 0.8f, 0.95f, 1.0f},
-     {0.55f, 0.55f, 0.65f, 1.0f},
-     {0.4f, 0.4f, 0.5f, 1.0f},
-     {0.45f, 0.45f, 0.45f, 1.0f}},
-    {Theme::JUNGLE,
-     {0.6f, 0.9f, 0.7f, 1.0f},
-     {0.2f, 0.55f, 0.25f, 1.0f},
-     {0.1f, 0.4f, 0.15f, 1.0f},
-     {0.45f, 0.3f, 0.15f, 1.0f}},
-    {Theme::SPACE,
-     {0.08f, 0.05f, 0.2f, 1.0f},
-     {0.3f, 0.2f, 0.5f, 1.0f},
-     {0.5f, 0.4f, 0.7f, 1.0f},
-     {0.5f, 0.5f, 0.55f, 1.0f}},
-}};
-
-struct MascotLook {
-    Character character;
-    engine::Color colour;
-};
-constexpr std::array<MascotLook, 3> kMascots{{
-    {Character::DOVO, {0.35f, 0.6f, 0.95f, 1.0f}},
-    {Character::PIRA, {0.95f, 0.55f, 0.3f, 1.0f}},
-    {Character::FRILLO, {0.6f, 0.85f, 0.35f, 1.0f}},
-}};
-
-std::shared_ptr<engine::Sprite> Picture(const std::string& name, engine::Color colour) {
-    auto sprite = CardGameScene::PlainSprite(colour);
-    sprite->name(name);
-    return sprite;
-}
-
-std::shared_ptr<engine::AudioClip> Sound(const char* name) {
-    return engine::Resources::Load<engine::AudioClip>(std::string("Sounds/SFX/") + name);
-}
-
-engine::GameObject* Thing(const std::string& name, const char* tag, engine::Transform* parent, engine::Vector3 at) {
-    engine::GameObject* object = engine::GameObject::Create(name);
-    object->tag(tag);
-    if (parent) object->transform()->SetParent(parent, false);
-    object->transform()->localPosition(at);
-    return object;
-}
-
-engine::BoxCollider2D* Box(engine::GameObject* object, engine::Vector2 size, bool trigger) {
-    auto* box = object->AddComponent<engine::BoxCollider2D>();
-    box->size(size);
-    box->isTrigger(trigger);
-    return box;
-}
-
-engine::SpriteRenderer* Drawn(engine::GameObject* object, std::shared_ptr<engine::Sprite> sprite) {
-    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite(std::move(sprite));
-    return renderer;
-}
-
-// A scenery strip that loops right to left at `speed`, with a second piece one loop to its right.
-engine::SpriteRenderer* Strip(const std::string& name, engine::Vector3 at, float speed) {
-    engine::GameObject* strip = Thing(name, RunnerTags::kUntagged, nullptr, at);
-    auto* scroll = strip->AddComponent<Moveleft>();
-    scroll->ParallaxSpeed = speed;
-    scroll->start = {kSceneryLoop, 0.0f};
-    scroll->end = -kSceneryLoop;
-    engine::SpriteRenderer* renderer = Drawn(strip, nullptr);
-    Drawn(Thing(name + "Next", RunnerTags::kUntagged, strip->transform(), {kSceneryLoop, 0.0f, 0.0f}), nullptr);
-    return renderer;
-}
 
 engine::GameObject* Obstacle(const std::string& look, engine::Color colour) {
     engine::GameObject* obstacle = Thing("Obstacle", RunnerTags::kObstacle, nullptr, {});
@@ -214,7 +117,7 @@ engine::GameObject* BuildParade(int k, bool normal) {
         Thing(std::string(normal ? "Normal" : "Easy") + std::to_string(k), RunnerTags::kParade, nullptr, {});
     parade->SetActive(false);
     auto* scroll = parade->AddComponent<Moveleft>();
-    scroll->ParallaxSpeed = kParadeSpeed;
+    scroll->ParallaxSpeed = kCourseSpeed;
     scroll->end = kParadeEnd;
     engine::Transform* own = parade->transform();
     for (int i = 0; i < 3; ++i) Coin(own, {static_cast<float>(i), kCoinY, 0.0f});
@@ -248,36 +151,6 @@ engine::GameObject* BuildParade(int k, bool normal) {
     return parade;
 }
 
-std::shared_ptr<const engine::AnimatorController> MascotAnimation() {
-    static const auto controller = [] {
-        using Type = engine::AnimatorControllerParameterType;
-        auto made = std::make_shared<engine::AnimatorController>();
-        made->name = "Runner";
-        made->parameters = {
-            {"IsRun", Type::Bool}, {"JumpCount", Type::Int}, {"IsAction", Type::Trigger}, {"IsSad", Type::Trigger}};
-        made->animationClips = {{"Idle", 1.0f, true, {}},
-                                {"Run", 0.5f, true, {}},
-                                {"DragUp", 0.3f, false, {}},
-                                {"DragIdle", 1.0f, true, {}},
-                                {"Sad", 1.0f, false, {}}};
-        engine::AnimatorControllerLayer layer;
-        layer.name = "Base Layer";
-        layer.defaultState = "Idle";
-        layer.states = {{"Idle", "Idle", 1.0f, {}},
-                        {"Run", "Run", 1.0f, {}},
-                        {"DragUp", "DragUp", 1.0f, {}},
-                        {"DragIdle", "DragIdle", 1.0f, {}},
-                        {"Sad", "Sad", 1.0f, {}}};
-        engine::AnimatorStateTransition sad;
-        sad.destination = "Sad";
-        sad.conditions = {{engine::AnimatorConditionMode::If, "IsSad", 0.0f}};
-        layer.anyStateTransitions = {sad};
-        made->layers.push_back(std::move(layer));
-        return std::shared_ptr<const engine::AnimatorController>(std::move(made));
-    }();
-    return controller;
-}
-
 // The stamina bar's shake, played on a hit.
 std::shared_ptr<const engine::AnimatorController> ShakeAnimation() {
     static const auto controller = [] {
@@ -298,51 +171,9 @@ std::shared_ptr<const engine::AnimatorController> ShakeAnimation() {
     return controller;
 }
 
-engine::GameObject* BuildMascot(const MascotLook& look) {
-    const std::string name = engine::EnumName(look.character);
-    engine::GameObject* mascot = Thing(name, RunnerTags::kUntagged, nullptr, {});
-    mascot->SetActive(false);
-    Drawn(mascot, Picture(name, look.colour));
-    mascot->AddComponent<engine::Animator>()->runtimeAnimatorController(MascotAnimation());
-    return mascot;
-}
-
-std::shared_ptr<engine::SpriteAtlas> ThemeAtlas(const ThemeLook& look) {
-    const std::string name = engine::EnumName(look.theme);
-    auto atlas = std::make_shared<engine::SpriteAtlas>(name);
-    atlas->Add(Picture(name, look.sky));
-    atlas->Add(Picture("bg_02", look.far));
-    atlas->Add(Picture("bg_03", look.near));
-    atlas->Add(Picture("bg_04", look.ground));
-    atlas->Add(Picture("obstacle1", look.near));
-    atlas->Add(Picture("obstacle2", look.far));
-    return atlas;
-}
-
-engine::ParticleSystem* Effect(const std::string& name, engine::Transform* parent, bool loop) {
-    auto* effect = Thing(name, RunnerTags::kUntagged, parent, {})->AddComponent<engine::ParticleSystem>();
-    effect->main().playOnAwake = false;
-    effect->main().loop = loop;
-    return effect;
-}
-
-engine::FeedbackPlayer* Feedback(const std::string& name, engine::Transform* parent, std::vector<std::string> effects) {
-    auto* feedback = Thing(name, RunnerTags::kUntagged, parent, {})->AddComponent<engine::FeedbackPlayer>();
-    feedback->sequence = name;
-    feedback->effects = std::move(effects);
-    return feedback;
-}
-
 PlayerManager* BuildRunner(GameManager& manager) {
-    engine::GameObject* runner = Thing("Runner", RunnerTags::kPlayer, nullptr, kRunnerAt);
-    runner->SetActive(false);
-    auto* body = runner->AddComponent<engine::Rigidbody2D>();
-    body->gravityScale(kGravityScale);
-    body->constraints(engine::RigidbodyConstraints2D::FreezePositionX | engine::RigidbodyConstraints2D::FreezeRotation);
-    engine::BoxCollider2D* box = Box(runner, kRunnerBox, false);
-    runner->AddComponent<engine::AudioSource>()->playOnAwake(false);
+    engine::GameObject* runner = RunnerObject();
     auto* player = runner->AddComponent<PlayerManager>();
-    runner->AddComponent<OnewayPlatform>()->playerCollider = box;
     engine::Transform* own = runner->transform();
     player->manager = &manager;
     player->feet = Thing("Feet", RunnerTags::kUntagged, own, {0.0f, -kRunnerBox.y / 2.0f, 0.0f})->transform();
@@ -386,26 +217,12 @@ engine::GameObject* BuildMagnet(PlayerManager& player) {
     return magnet;
 }
 
-void BuildWorld(GameManager& manager) {
-    engine::GameObject* camera = Thing("Main Camera", "MainCamera", nullptr, {0.0f, 0.0f, -kCameraDistance});
-    auto* view = camera->AddComponent<engine::Camera>();
-    view->orthographic(true);
-    view->orthographicSize(kViewHalfHeight);
-    manager.backgroundImg = Drawn(Thing("Background", RunnerTags::kUntagged, nullptr, {0.0f, 0.0f, 5.0f}), nullptr);
-    Drawn(Thing("BackgroundFar", RunnerTags::kUntagged, manager.backgroundImg->transform(), {}), nullptr);
-    manager.subbg_02 = Strip("SubBackground02", {0.0f, 1.0f, 4.0f}, kScenerySpeed);
-    manager.subbg_03 = Strip("SubBackground03", {0.0f, -1.0f, 3.0f}, 2.0f * kScenerySpeed);
-    manager.ground_01 = Strip("Ground01", {0.0f, kGroundAt.y, 1.0f}, kParadeSpeed)->gameObject();
-    manager.ground_02 = Strip("Ground02", {kSceneryLoop / 2.0f, kGroundAt.y, 1.0f}, kParadeSpeed)->gameObject();
-    Box(Thing("Ground", RunnerTags::kGround, nullptr, kGroundAt), kGroundBox, false);
+void BuildCourse(GameManager& manager) {
+    BuildWorld(manager);
     engine::GameObject* flying = Thing("FlyingCollider", RunnerTags::kGround, nullptr, kGroundAt);
     manager.flyingCollider = Box(flying, kGroundBox, false);
     flying->SetActive(false);
     manager.paradePath = Thing("ParadePath", RunnerTags::kUntagged, nullptr, kParadePathAt)->transform();
-    for (const ThemeLook& look : kThemes) manager.ref_themesAtlas.push_back(ThemeAtlas(look));
-    manager.ref_character_dovo = engine::ObjectTemplate::Find(kMascotTemplate + std::string("DOVO"));
-    manager.ref_character_pira = engine::ObjectTemplate::Find(kMascotTemplate + std::string("PIRA"));
-    manager.ref_character_frillo = engine::ObjectTemplate::Find(kMascotTemplate + std::string("FRILLO"));
     for (int k = 0; k < kParadesOfAKind; ++k) {
         manager.itemSetEasy.push_back(
             engine::ObjectTemplate::Find(kParadeTemplate + std::string("/Easy") + std::to_string(k)));
@@ -414,43 +231,9 @@ void BuildWorld(GameManager& manager) {
     }
     manager.jungle_obs = engine::ObjectTemplate::Find(kJungleObstacle);
     manager.space_obs = engine::ObjectTemplate::Find(kSpaceObstacle);
-    for (const char* track : {"Sounds/BGM/bgm_run", "Sounds/BGM/bgm_play"})
-        manager.audioList.push_back(engine::Resources::Load<engine::AudioClip>(track));
-    manager.sadSfx = Sound("fail");
-    manager.characterSFX = Sound("praise_good");
     PlayerManager* player = BuildRunner(manager);
     manager.playerManager = player;
     player->magneter = BuildMagnet(*player);
-}
-
-engine::GameObject* BuildEntry() {
-    auto* picture = QuorUI::MakeWith<engine::RawImage>("CollectItem", nullptr, kEntry);
-    picture->raycastTarget(false);
-    QuorUI::MakeText("Count", picture->rectTransform(), QuorUI::At({0.0f, -45.0f}, {70.0f, 24.0f}))
-        ->raycastTarget(false);
-    return picture->gameObject();
-}
-
-engine::GameObject* BuildStripFrame() {
-    engine::Image* frame = QuorUI::MakeImage("ItemBg", nullptr, QuorUI::At({0.0f, 0.0f}, kStripCell));
-    frame->color(kBoard);
-    frame->raycastTarget(false);
-    frame->gameObject()->SetActive(false);
-    return frame->gameObject();
-}
-
-engine::GameObject* BuildStripPicture() {
-    engine::Image* picture = QuorUI::MakeImage("ItemImage", nullptr, QuorUI::At({0.0f, 0.0f}, kStripCell));
-    picture->raycastTarget(false);
-    picture->gameObject()->SetActive(false);
-    return picture->gameObject();
-}
-
-engine::Image* Cover(const std::string& name, engine::Transform* parent, engine::Color colour, bool blocks) {
-    engine::Image* cover = QuorUI::MakeImage(name, parent, QuorUI::Fill());
-    cover->color(colour);
-    cover->raycastTarget(blocks);
-    return cover;
 }
 
 void BuildStaminaBar(engine::RectTransform* root, GameManager& manager) {
@@ -479,35 +262,6 @@ void BuildStaminaBar(engine::RectTransform* root, GameManager& manager) {
     manager.progressBar = bar;
 }
 
-void BuildPlayPanel(engine::RectTransform* root, GameManager& manager) {
-    engine::RectTransform* panel = QuorUI::MakeRect("PlayPanel", root, QuorUI::Fill());
-    Cover("Dim", panel, kDim, true);
-    engine::Image* board = QuorUI::MakeImage("Board", panel, kPlayBoard);
-    board->color(kBoard);
-    auto* strip = board->gameObject()->AddComponent<UIManager>();
-    strip->chiImg =
-        QuorUI::MakeText("InstructionChinese", board->rectTransform(), kInstruction, "收集这些单词！")->gameObject();
-    strip->engImg = QuorUI::MakeText("InstructionEnglish", board->rectTransform(), kInstruction, "Collect these words!")
-                        ->gameObject();
-    strip->chiImg->SetActive(false);
-    strip->engImg->SetActive(false);
-    engine::RectTransform* frames = QuorUI::MakeRect("ItemFrames", board->rectTransform(), kStrip);
-    frames->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    engine::RectTransform* pictures = QuorUI::MakeRect("ItemPictures", board->rectTransform(), kStrip);
-    pictures->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    strip->item_bg = engine::ObjectTemplate("ItemBg", &BuildStripFrame);
-    strip->item_bg_parent = frames;
-    strip->item_image = engine::ObjectTemplate("ItemImage", &BuildStripPicture);
-    strip->item_image_parent = pictures;
-    engine::Button* play = QuorUI::MakeButton("PlayButton", board->rectTransform(), kPlayButton);
-    play->image()->color(kButton);
-    QuorUI::MakeCentredLabel("Label", play->transform(), QuorUI::Fill(), 36, "Play");
-    manager.play_btn = play;
-    manager.itemStrip = strip;
-    manager.play_panel = panel->gameObject();
-    panel->gameObject()->SetActive(false);
-}
-
 void BuildInterface(GameManager& manager) {
     engine::Canvas* canvas = QuorUI::MakeScreenCanvas("RunnerCanvas", 0, kLayout);
     auto* root = canvas->GetComponent<engine::RectTransform>();
@@ -523,12 +277,7 @@ void BuildInterface(GameManager& manager) {
     manager.coinCountText = QuorUI::MakeText("CoinCount", coins->rectTransform(), QuorUI::Fill(), "X 0");
     manager.coinScorePanel = coins->gameObject();
     coins->gameObject()->SetActive(false);
-    engine::RectTransform* collected = QuorUI::MakeRect("CollectItemPanel", root, kCollected);
-    collected->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    auto* panel = collected->gameObject()->AddComponent<CollectItemPanel>();
-    panel->itemTemplate = engine::ObjectTemplate("CollectItem", &BuildEntry);
-    manager.collect_item_panel = panel;
-    collected->gameObject()->SetActive(false);
+    manager.collect_item_panel = BuildCollectedPanel(root, kCollected);
     engine::Text* notice = QuorUI::MakeText("Notice", root, kNotice, "Speed up!");
     notice->raycastTarget(false);
     notice->transform()->localScale(engine::Vector3::zero());
@@ -557,9 +306,7 @@ void RegisterTemplates() {
     engine::ObjectTemplate::FindOrRegister(kSpaceObstacle, [] {
         return Obstacle("meteor", {0.55f, 0.5f, 0.6f, 1.0f});
     });
-    for (const MascotLook& look : kMascots)
-        engine::ObjectTemplate::FindOrRegister(kMascotTemplate + engine::EnumName(look.character),
-                                               [look] { return BuildMascot(look); });
+    RegisterMascots();
 }
 
 void Build(engine::Scene) {
@@ -568,15 +315,12 @@ void Build(engine::Scene) {
     engine::GameObject* managerObject = engine::GameObject::Create("RunningGameManager");
     managerObject->SetActive(false);
     auto* manager = managerObject->AddComponent<GameManager>();
-    auto* sounds = managerObject->AddComponent<SoundControl>();
-    sounds->soundData.data = {{SoundControl::kObstacle.name, Sound("cancel")},
-                              {SoundControl::kCharacterGotHit.name, Sound("wrong")},
-                              {SoundControl::kItem.name, Sound("coin")}};
+    AddSounds(managerObject);
     auto* words = managerObject->AddComponent<WordsManager>();
     words->manager = manager;
     words->maxTime = kParadeInterval;
     manager->wordsManager = words;
-    BuildWorld(*manager);
+    BuildCourse(*manager);
     BuildInterface(*manager);
     managerObject->SetActive(true);
 }
@@ -587,10 +331,6 @@ GameModule Module() {
             .build = &Build,
             .gameTypes = {GameManager::kGameKey},
             .registerTemplates = &RegisterTemplates};
-}
-
-GameModule SecondSceneModule() {
-    return {.name = "RunningGame2", .scene = engine::EnumName(SceneName::RunningGame2), .build = &Build};
 }
 
 } // namespace RunnerScene

@@ -16,7 +16,5 @@ void RegisterTemplates();
 
 // The game as the app offers it: its scene and its game type.
 GameModule Module();
-// The same runner under the scene name the start-up sends half the runs to.
-GameModule SecondSceneModule();
 
 } // namespace RunnerScene

@@ -1,5 +1,5 @@
 #include "games/runner/runner/RunningGameActivity.h"
-#include "games/runner/runner/GameManager.h"
+#include "games/runner/runner/RunnerBase.h"
 
 #include "learning/video/GameContentId.h"
 
@@ -22,7 +22,7 @@ bool Known(int code) { return code >= 0 && code < kKinds; }
 } // namespace
 
 std::optional<GameData> RunningGameActivity::PlayedGame() const {
-    return GameContentId::ChosenSetGame(GameManager::kGameKey);
+    return GameContentId::ChosenSetGame(RunnerBase::kGameKey);
 }
 
 std::optional<std::string> RunningGameActivity::Unplayable(const RunningGameData& set) {

@@ -10,7 +10,7 @@
 
 namespace RunningGame {
 
-class GameManager;
+class RunnerBase;
 
 // The runner scene's activity: it names the set by the games' content-id
 // rule, reads the one set the server answers, refuses a set it cannot dress
@@ -18,7 +18,7 @@ class GameManager;
 // whose run ends the game with the guide's celebration.
 class RunningGameActivity : public ActivityFrame::GameFlow {
 public:
-    engine::Ref<GameManager> manager; // set in the scene
+    engine::Ref<RunnerBase> manager; // set in the scene
 
     std::optional<std::string> CheckContent(const std::string& reply, const GameData& game) const override;
     // What in the set cannot be played, none when it plays.

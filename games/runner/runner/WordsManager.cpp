@@ -41,12 +41,7 @@ void WordsManager::Setup() {
         if (!handle) continue;
         const ItemInfo* item = manager->RandomItemInfo();
         if (!item) return;
-        handle->objName = item->word;
-        if (const auto grow = ReadNumber(item->scale)) {
-            engine::Transform* own = handle->transform();
-            own->localScale(own->localScale() + engine::Vector3{*grow, *grow, *grow} / 100.0f);
-        }
-        if (handle->itemSprite) handle->itemSprite->sprite(manager->GetSprite(item->image_uri));
+        handle->Setup(*item, manager->GetSprite(item->image_uri));
     }
 }
 

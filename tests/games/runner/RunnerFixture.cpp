@@ -1,9 +1,15 @@
 #include "tests/games/runner/RunnerFixture.h"
 
+#include "app/AppServices.h"
+
+#include "games/runner/runner/RunnerScene.h"
+
+#include "backend/scenes/SceneName.h"
 #include "backend/startup/GameConfig.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/text/EnumNames.h"
 
 namespace runner_testing {
 
@@ -11,6 +17,8 @@ RunnerFixture::RunnerFixture() {
     gameType = "RUNNINGGAME";
     GameConfig::Instance()->configData.sceneConfig.insert_or_assign("RUNNINGGAME",
                                                                     SceneConfig{"RUNNINGGAME", {"RunningGame"}, ""});
+    // The start-up sends half the runs of the scene to the older runner's: here both play this runner.
+    vorlex::RegisterSceneWithServices(engine::EnumName(SceneName::RunningGame2), &RunnerScene::Build);
 }
 
 std::string RunnerFixture::Item(const std::string& word, const std::string& picture, const std::string& scale) const {

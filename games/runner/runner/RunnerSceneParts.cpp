@@ -1,0 +1,318 @@
+#include "games/runner/runner/RunnerSceneParts.h"
+#include "games/runner/runner/CollectItemPanel.h"
+#include "games/runner/runner/ItemStrip.h"
+#include "games/runner/runner/Moveleft.h"
+#include "games/runner/runner/OnewayPlatform.h"
+#include "games/runner/runner/RunnerBase.h"
+#include "games/runner/runner/RunnerTags.h"
+#include "games/runner/runner/SoundControl.h"
+
+#include "activities/frame/CardGameScene.h"
+
+#include "foundation/ui/CentredLabel.h"
+
+#include "engine/bundles/ResourceAssets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteAtlas.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/media/AnimatorController.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/components/Animator.h"
+#include "engine/media/components/AudioSource.h"
+#include "engine/media/components/ParticleSystem.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/platform/FeedbackPlayer.h"
+#include "engine/text/EnumNames.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+
+namespace RunnerSceneParts {
+namespace {
+
+using namespace RunningGame;
+
+// The world: a camera of 10 units' height.
+constexpr float kViewHalfHeight = 5.0f;
+constexpr float kCameraDistance = 10.0f;
+constexpr float kGravityScale = 2.0f;
+constexpr float kScenerySpeed = 10.0f;
+constexpr float kSceneryLoop = 18.0f;
+constexpr QuorUI::RectLayout kPlayBoard = QuorUI::At({0.0f, 0.0f}, {760.0f, 420.0f});
+constexpr QuorUI::RectLayout kInstruction = QuorUI::At({0.0f, 140.0f}, {600.0f, 70.0f});
+constexpr QuorUI::RectLayout kStrip = QuorUI::At({0.0f, 10.0f}, {600.0f, 160.0f});
+constexpr QuorUI::RectLayout kPlayButton = QuorUI::At({0.0f, -140.0f}, {260.0f, 90.0f});
+constexpr engine::Vector2 kStripCell{150.0f, 150.0f};
+constexpr engine::Vector2 kEntry{70.0f, 70.0f};
+constexpr engine::Color kButton{0.3f, 0.7f, 0.35f, 1.0f};
+constexpr const char* kMascotTemplate = "RunningGame/Mascot/";
+
+struct ThemeLook {
+    Theme theme;
+    engine::Color sky, far, near, ground;
+};
+constexpr std::array<ThemeLook, 3> kThemes{{
+    {Theme::CITY,
+     {0.6f, 0.8f, 0.95f, 1.0f},
+     {0.55f, 0.55f, 0.65f, 1.0f},
+     {0.4f, 0.4f, 0.5f, 1.0f},
+     {0.45f, 0.45f, 0.45f, 1.0f}},
+    {Theme::JUNGLE,
+     {0.6f, 0.9f, 0.7f, 1.0f},
+     {0.2f, 0.55f, 0.25f, 1.0f},
+     {0.1f, 0.4f, 0.15f, 1.0f},
+     {0.45f, 0.3f, 0.15f, 1.0f}},
+    {Theme::SPACE,
+     {0.08f, 0.05f, 0.2f, 1.0f},
+     {0.3f, 0.2f, 0.5f, 1.0f},
+     {0.5f, 0.4f, 0.7f, 1.0f},
+     {0.5f, 0.5f, 0.55f, 1.0f}},
+}};
+
+struct MascotLook {
+    Character character;
+    engine::Color colour;
+};
+constexpr std::array<MascotLook, 3> kMascots{{
+    {Character::DOVO, {0.35f, 0.6f, 0.95f, 1.0f}},
+    {Character::PIRA, {0.95f, 0.55f, 0.3f, 1.0f}},
+    {Character::FRILLO, {0.6f, 0.85f, 0.35f, 1.0f}},
+}};
+
+// A scenery strip that loops right to left at `speed`, with a second piece one loop to its right.
+engine::SpriteRenderer* Strip(const std::string& name, engine::Vector3 at, float speed) {
+    engine::GameObject* strip = Thing(name, RunnerTags::kUntagged, nullptr, at);
+    auto* scroll = strip->AddComponent<Moveleft>();
+    scroll->ParallaxSpeed = speed;
+    scroll->start = {kSceneryLoop, 0.0f};
+    scroll->end = -kSceneryLoop;
+    engine::SpriteRenderer* renderer = Drawn(strip, nullptr);
+    Drawn(Thing(name + "Next", RunnerTags::kUntagged, strip->transform(), {kSceneryLoop, 0.0f, 0.0f}), nullptr);
+    return renderer;
+}
+
+std::shared_ptr<const engine::AnimatorController> MascotAnimation() {
+    static const auto controller = [] {
+        using Type = engine::AnimatorControllerParameterType;
+        auto made = std::make_shared<engine::AnimatorController>();
+        made->name = "Runner";
+        made->parameters = {
+            {"IsRun", Type::Bool}, {"JumpCount", Type::Int}, {"IsAction", Type::Trigger}, {"IsSad", Type::Trigger}};
+        made->animationClips = {{"Idle", 1.0f, true, {}},
+                                {"Run", 0.5f, true, {}},
+                                {"DragUp", 0.3f, false, {}},
+                                {"DragIdle", 1.0f, true, {}},
+                                {"Sad", 1.0f, false, {}}};
+        engine::AnimatorControllerLayer layer;
+        layer.name = "Base Layer";
+        layer.defaultState = "Idle";
+        layer.states = {{"Idle", "Idle", 1.0f, {}},
+                        {"Run", "Run", 1.0f, {}},
+                        {"DragUp", "DragUp", 1.0f, {}},
+                        {"DragIdle", "DragIdle", 1.0f, {}},
+                        {"Sad", "Sad", 1.0f, {}}};
+        engine::AnimatorStateTransition sad;
+        sad.destination = "Sad";
+        sad.conditions = {{engine::AnimatorConditionMode::If, "IsSad", 0.0f}};
+        layer.anyStateTransitions = {sad};
+        made->layers.push_back(std::move(layer));
+        return std::shared_ptr<const engine::AnimatorController>(std::move(made));
+    }();
+    return controller;
+}
+
+engine::GameObject* BuildMascot(const MascotLook& look) {
+    const std::string name = engine::EnumName(look.character);
+    engine::GameObject* mascot = Thing(name, RunnerTags::kUntagged, nullptr, {});
+    mascot->SetActive(false);
+    Drawn(mascot, Picture(name, look.colour));
+    mascot->AddComponent<engine::Animator>()->runtimeAnimatorController(MascotAnimation());
+    return mascot;
+}
+
+std::shared_ptr<engine::SpriteAtlas> ThemeAtlas(const ThemeLook& look) {
+    const std::string name = engine::EnumName(look.theme);
+    auto atlas = std::make_shared<engine::SpriteAtlas>(name);
+    atlas->Add(Picture(name, look.sky));
+    atlas->Add(Picture("bg_02", look.far));
+    atlas->Add(Picture("bg_03", look.near));
+    atlas->Add(Picture("bg_04", look.ground));
+    atlas->Add(Picture("obstacle1", look.near));
+    atlas->Add(Picture("obstacle2", look.far));
+    atlas->Add(Picture("block", look.ground));
+    return atlas;
+}
+
+engine::GameObject* BuildEntry() {
+    auto* picture = QuorUI::MakeWith<engine::RawImage>("CollectItem", nullptr, kEntry);
+    picture->raycastTarget(false);
+    QuorUI::MakeText("Count", picture->rectTransform(), QuorUI::At({0.0f, -45.0f}, {70.0f, 24.0f}))
+        ->raycastTarget(false);
+    return picture->gameObject();
+}
+
+engine::GameObject* BuildStripFrame() {
+    engine::Image* frame = QuorUI::MakeImage("ItemBg", nullptr, QuorUI::At({0.0f, 0.0f}, kStripCell));
+    frame->color(kBoard);
+    frame->raycastTarget(false);
+    frame->gameObject()->SetActive(false);
+    return frame->gameObject();
+}
+
+engine::GameObject* BuildStripPicture() {
+    engine::Image* picture = QuorUI::MakeImage("ItemImage", nullptr, QuorUI::At({0.0f, 0.0f}, kStripCell));
+    picture->raycastTarget(false);
+    picture->gameObject()->SetActive(false);
+    return picture->gameObject();
+}
+
+} // namespace
+
+std::shared_ptr<engine::Sprite> Picture(const std::string& name, engine::Color colour) {
+    auto sprite = CardGameScene::PlainSprite(colour);
+    sprite->name(name);
+    return sprite;
+}
+
+std::shared_ptr<engine::AudioClip> Sound(const char* name) {
+    return engine::Resources::Load<engine::AudioClip>(std::string("Sounds/SFX/") + name);
+}
+
+engine::GameObject* Thing(const std::string& name, const char* tag, engine::Transform* parent, engine::Vector3 at) {
+    engine::GameObject* object = engine::GameObject::Create(name);
+    object->tag(tag);
+    if (parent) object->transform()->SetParent(parent, false);
+    object->transform()->localPosition(at);
+    return object;
+}
+
+engine::BoxCollider2D* Box(engine::GameObject* object, engine::Vector2 size, bool trigger) {
+    auto* box = object->AddComponent<engine::BoxCollider2D>();
+    box->size(size);
+    box->isTrigger(trigger);
+    return box;
+}
+
+engine::SpriteRenderer* Drawn(engine::GameObject* object, std::shared_ptr<engine::Sprite> sprite) {
+    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite(std::move(sprite));
+    return renderer;
+}
+
+engine::ParticleSystem* Effect(const std::string& name, engine::Transform* parent, bool loop) {
+    auto* effect = Thing(name, RunnerTags::kUntagged, parent, {})->AddComponent<engine::ParticleSystem>();
+    effect->main().playOnAwake = false;
+    effect->main().loop = loop;
+    return effect;
+}
+
+engine::FeedbackPlayer* Feedback(const std::string& name, engine::Transform* parent, std::vector<std::string> effects) {
+    auto* feedback = Thing(name, RunnerTags::kUntagged, parent, {})->AddComponent<engine::FeedbackPlayer>();
+    feedback->sequence = name;
+    feedback->effects = std::move(effects);
+    return feedback;
+}
+
+engine::Image* Cover(const std::string& name, engine::Transform* parent, engine::Color colour, bool blocks) {
+    engine::Image* cover = QuorUI::MakeImage(name, parent, QuorUI::Fill());
+    cover->color(colour);
+    cover->raycastTarget(blocks);
+    return cover;
+}
+
+void RegisterMascots() {
+    for (const MascotLook& look : kMascots)
+        engine::ObjectTemplate::FindOrRegister(kMascotTemplate + engine::EnumName(look.character),
+                                               [look] { return BuildMascot(look); });
+}
+
+void BuildWorld(RunnerBase& manager) {
+    engine::GameObject* camera = Thing("Main Camera", "MainCamera", nullptr, {0.0f, 0.0f, -kCameraDistance});
+    auto* view = camera->AddComponent<engine::Camera>();
+    view->orthographic(true);
+    view->orthographicSize(kViewHalfHeight);
+    manager.backgroundImg = Drawn(Thing("Background", RunnerTags::kUntagged, nullptr, {0.0f, 0.0f, 5.0f}), nullptr);
+    Drawn(Thing("BackgroundFar", RunnerTags::kUntagged, manager.backgroundImg->transform(), {}), nullptr);
+    manager.subbg_02 = Strip("SubBackground02", {0.0f, 1.0f, 4.0f}, kScenerySpeed);
+    manager.subbg_03 = Strip("SubBackground03", {0.0f, -1.0f, 3.0f}, 2.0f * kScenerySpeed);
+    manager.ground_01 = Strip("Ground01", {0.0f, kGroundAt.y, 1.0f}, kCourseSpeed)->gameObject();
+    manager.ground_02 = Strip("Ground02", {kSceneryLoop / 2.0f, kGroundAt.y, 1.0f}, kCourseSpeed)->gameObject();
+    Box(Thing("Ground", RunnerTags::kGround, nullptr, kGroundAt), kGroundBox, false);
+    for (const ThemeLook& look : kThemes) manager.ref_themesAtlas.push_back(ThemeAtlas(look));
+    manager.ref_character_dovo = engine::ObjectTemplate::Find(kMascotTemplate + std::string("DOVO"));
+    manager.ref_character_pira = engine::ObjectTemplate::Find(kMascotTemplate + std::string("PIRA"));
+    manager.ref_character_frillo = engine::ObjectTemplate::Find(kMascotTemplate + std::string("FRILLO"));
+    for (const char* track : {"Sounds/BGM/bgm_run", "Sounds/BGM/bgm_play"})
+        manager.audioList.push_back(engine::Resources::Load<engine::AudioClip>(track));
+    manager.sadSfx = Sound("fail");
+    manager.characterSFX = Sound("praise_good");
+}
+
+engine::GameObject* RunnerObject() {
+    engine::GameObject* runner = Thing("Runner", RunnerTags::kPlayer, nullptr, kRunnerAt);
+    runner->SetActive(false);
+    auto* body = runner->AddComponent<engine::Rigidbody2D>();
+    body->gravityScale(kGravityScale);
+    body->constraints(engine::RigidbodyConstraints2D::FreezePositionX | engine::RigidbodyConstraints2D::FreezeRotation);
+    engine::BoxCollider2D* box = Box(runner, kRunnerBox, false);
+    runner->AddComponent<engine::AudioSource>()->playOnAwake(false);
+    runner->AddComponent<OnewayPlatform>()->playerCollider = box;
+    return runner;
+}
+
+void BuildPlayPanel(engine::RectTransform* root, RunningGame::RunnerBase& manager) {
+    engine::RectTransform* panel = QuorUI::MakeRect("PlayPanel", root, QuorUI::Fill());
+    Cover("Dim", panel, kDim, true);
+    engine::Image* board = QuorUI::MakeImage("Board", panel, kPlayBoard);
+    board->color(kBoard);
+    auto* strip = board->gameObject()->AddComponent<UIManager>();
+    strip->chiImg =
+        QuorUI::MakeText("InstructionChinese", board->rectTransform(), kInstruction, "收集这些单词！")->gameObject();
+    strip->engImg = QuorUI::MakeText("InstructionEnglish", board->rectTransform(), kInstruction, "Collect these words!")
+                        ->gameObject();
+    strip->chiImg->SetActive(false);
+    strip->engImg->SetActive(false);
+    engine::RectTransform* frames = QuorUI::MakeRect("ItemFrames", board->rectTransform(), kStrip);
+    frames->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    engine::RectTransform* pictures = QuorUI::MakeRect("ItemPictures", board->rectTransform(), kStrip);
+    pictures->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    strip->item_bg = engine::ObjectTemplate("ItemBg", &BuildStripFrame);
+    strip->item_bg_parent = frames;
+    strip->item_image = engine::ObjectTemplate("ItemImage", &BuildStripPicture);
+    strip->item_image_parent = pictures;
+    engine::Button* play = QuorUI::MakeButton("PlayButton", board->rectTransform(), kPlayButton);
+    play->image()->color(kButton);
+    QuorUI::MakeCentredLabel("Label", play->transform(), QuorUI::Fill(), 36, "Play");
+    manager.play_btn = play;
+    manager.itemStrip = strip;
+    manager.play_panel = panel->gameObject();
+    panel->gameObject()->SetActive(false);
+}
+
+SoundControl* AddSounds(engine::GameObject* object) {
+    auto* sounds = object->AddComponent<SoundControl>();
+    sounds->soundData.data = {{SoundControl::kObstacle.name, Sound("cancel")},
+                              {SoundControl::kCharacterGotHit.name, Sound("wrong")},
+                              {SoundControl::kItem.name, Sound("coin")}};
+    return sounds;
+}
+
+CollectItemPanel* BuildCollectedPanel(engine::RectTransform* root, const QuorUI::RectLayout& layout) {
+    engine::RectTransform* collected = QuorUI::MakeRect("CollectItemPanel", root, layout);
+    collected->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    auto* panel = collected->gameObject()->AddComponent<CollectItemPanel>();
+    panel->itemTemplate = engine::ObjectTemplate("CollectItem", &BuildEntry);
+    collected->gameObject()->SetActive(false);
+    return panel;
+}
+
+} // namespace RunnerSceneParts

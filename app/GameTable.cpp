@@ -36,6 +36,7 @@
 #include "games/runner/rocket_drive/RocketDriveScene.h"
 #include "games/runner/runner/RunnerScene.h"
 #include "games/runner/shooting_arrow/ShootingArrowScene.h"
+#include "games/runner/snap/SnapGameScene.h"
 #include "stories/books/BookScene.h"
 
 namespace vorlex {
@@ -88,6 +89,7 @@ const std::vector<GameModule>& GameTable() {
         RunnerScene::SecondSceneModule(),
         RocketDriveScene::Module(),
         ShootingArrowScene::Module(),
+        SnapGameScene::Module(),
         // The storybooks.
         BookScene::Module(),
     };

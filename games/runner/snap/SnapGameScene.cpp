@@ -47,14 +47,15 @@ constexpr engine::Vector2 kPieceSize{420.0f, 140.0f};
 constexpr std::array<float, 3> kReelY{140.0f, 0.0f, -140.0f}; // top, middle, bottom
 constexpr float kReelsX = -120.0f;
 constexpr QuorUI::RectLayout kFrame = QuorUI::At({kReelsX, 0.0f}, {460.0f, 460.0f});
-constexpr QuorUI::RectLayout kPopupPlace = QuorUI::At({470.0f, -150.0f}, {200.0f, 200.0f});
+constexpr QuorUI::RectLayout kPopupPlace = QuorUI::At({480.0f, 200.0f}, {200.0f, 200.0f});
 constexpr QuorUI::RectLayout kPopup = QuorUI::At({}, {180.0f, 180.0f});
 constexpr QuorUI::RectLayout kExample = QuorUI::At({0.0f, 40.0f}, {420.0f, 420.0f});
 constexpr QuorUI::RectLayout kPlayButton = QuorUI::At({0.0f, -270.0f}, {280.0f, 100.0f});
 constexpr QuorUI::RectLayout kHint = QuorUI::At({kReelsX + 120.0f, -40.0f}, {110.0f, 110.0f});
 constexpr QuorUI::RectLayout kWellDone = QuorUI::At({0.0f, 120.0f}, {900.0f, 100.0f});
-constexpr QuorUI::RectLayout kNextButton = QuorUI::At({-170.0f, -60.0f}, {300.0f, 110.0f});
-constexpr QuorUI::RectLayout kReplayButton = QuorUI::At({170.0f, -60.0f}, {300.0f, 110.0f});
+// Right of the reels, so that a drag along a reel never starts on them.
+constexpr QuorUI::RectLayout kNextButton = QuorUI::At({330.0f, -40.0f}, {300.0f, 110.0f});
+constexpr QuorUI::RectLayout kReplayButton = QuorUI::At({330.0f, -190.0f}, {300.0f, 110.0f});
 constexpr QuorUI::RectLayout kEffect = QuorUI::At({kReelsX, 0.0f}, {100.0f, 100.0f});
 constexpr engine::Vector2 kSkip{110.0f, 110.0f};
 constexpr engine::Vector2 kSkipAt{-570.0f, 300.0f};

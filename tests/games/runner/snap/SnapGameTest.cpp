@@ -71,6 +71,10 @@ TEST_F(SnapGameTest, PlaySpinsTheReelsToPieceZeroAndTheHintGoesOnLettingGo) {
     StartPlay();
     SnapGame::GameManager& manager = Manager();
     for (int reel = 0; reel < 3; ++reel) EXPECT_EQ(Reel(reel).SnapingIndex(), 0) << reel;
+    // Only the bottom reel clicks as its pieces pass.
+    EXPECT_FALSE(Reel(0).OnLoopSnaping);
+    EXPECT_FALSE(Reel(1).OnLoopSnaping);
+    EXPECT_TRUE(Reel(2).OnLoopSnaping);
     EXPECT_TRUE(manager.tutorial->activeSelf());
     EXPECT_TRUE(manager.isFirstSnap);
     EXPECT_EQ(manager.isCorects, (std::array<bool, 3>{false, false, false}));
@@ -148,12 +152,15 @@ TEST_F(SnapGameTest, TwoRoundsPlayToTheEndWithTheBetweenRoundsPopupOnce) {
     EXPECT_EQ(ended, 1);
 }
 
-// A game of one round goes from its finished round to the end: no between-rounds popup.
+// A game of one round goes from its finished round to the end: no between-rounds popup. Its
+// sentence, though empty, is still said before the end.
 TEST_F(SnapGameTest, AOneRoundGameGoesStraightToTheEnd) {
-    PlaySet(Round("cat", {"dog", "bird", "apple"}));
+    testing_support::LogCapture logs;
+    PlaySet(Round("cat", {"dog", "bird", "apple"}, ""));
     StartPlay();
     FinishRound();
     SnapGame::GameManager& manager = Manager();
+    EXPECT_TRUE(logs.Contains("[TTS] Speak ''"));
     ASSERT_TRUE(Await([&] { return ended > 0; }));
     EXPECT_TRUE(manager.alphaEndgame->activeSelf());
     EXPECT_FALSE(manager.nextRoundPopup->activeSelf());

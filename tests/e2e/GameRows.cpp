@@ -44,11 +44,12 @@ std::string Repeat(const std::string& steps, int times) {
 }
 
 // Each reel of the snap game pulled one piece to the left so many times, slowly enough that it
-// keeps no speed to carry it past the next piece.
+// keeps no speed to carry it past the next piece, and each pull once the reel has come to rest
+// from the last (a reel is judged where it rests, some 2 s after it is let go).
 std::string SnapPulls(int times) {
     std::string pulls;
     for (const int y : {750, 540, 330})
-        pulls += Repeat("+0.5 drag 780 " + std::to_string(y) + " 180 " + std::to_string(y) + " 3\n", times);
+        pulls += Repeat("+3 drag 780 " + std::to_string(y) + " 180 " + std::to_string(y) + " 3\n", times);
     return pulls;
 }
 

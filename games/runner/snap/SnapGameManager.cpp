@@ -53,15 +53,14 @@ void HideLoadingPanel() {
     if (auto* panel = LoadingPanel::Instance()) panel->Hide();
 }
 
-void Fail(const std::string& text, void (*ok)()) {
+void Fail(const std::string& translated, void (*ok)()) {
     VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
-    VorlexDialog::Show(VorlexDialog::Type::System, StringExtension::Translate(text),
-                       VorlexDialog::ButtonType::SubmitOnly, ok, nullptr);
+    VorlexDialog::Show(VorlexDialog::Type::System, translated, VorlexDialog::ButtonType::SubmitOnly, ok, nullptr);
 }
 
 // A round that cannot be built: the overlay goes and the child goes home.
-void FailRound(const std::string& text) {
-    Fail(text, [] {
+void FailRound(const std::string& translated) {
+    Fail(translated, [] {
         HideLoadingPanel();
         ValidateData::OpenHome();
     });
@@ -130,13 +129,14 @@ void GameManager::DownLoad() {
     correctArrived_ = false;
     const SnapGameData& round = Round(roundIndex);
     roundPlayable_ = !round.correct_img_url.empty() && round.incorrect_img_url.size() >= 3;
-    if (round.correct_img_url.empty()) FailRound("Please enter you picture.");
+    if (round.correct_img_url.empty()) FailRound(StringExtension::Translate("Please enter you picture."));
     else
         DownloadFuntion::Instance()->LoadSprite(round.correct_img_url,
                                                 engine::BindTo(this, [this](std::shared_ptr<engine::Sprite> sprite) {
                                                     CorrectArrived(std::move(sprite));
                                                 }));
-    if (round.incorrect_img_url.size() < 3) return FailRound("Please include at least 3 images.");
+    if (round.incorrect_img_url.size() < 3)
+        return FailRound(StringExtension::Translate("Please include at least 3 images."));
     for (const std::string& uri : round.incorrect_img_url)
         DownloadFuntion::Instance()->LoadSprite(uri,
                                                 engine::BindTo(this, [this](std::shared_ptr<engine::Sprite> sprite) {
@@ -164,7 +164,7 @@ void GameManager::ProcessUI() {
         return;
     built_ = true;
     HideLoadingPanel();
-    if (IsLoadFailed) return Fail("Download Failed", &ValidateData::OpenHome);
+    if (IsLoadFailed) return Fail(StringExtension::Translate("Download Failed"), &ValidateData::OpenHome);
     BuildReels();
     CreatePopup();
     if (exampleSpriteCorrect) exampleSpriteCorrect->sprite(mSpriteCorrect);

@@ -37,6 +37,7 @@
 #include "games/runner/runner/OlderRunnerScene.h"
 #include "games/runner/runner/RunnerScene.h"
 #include "games/runner/shooting_arrow/ShootingArrowScene.h"
+#include "games/runner/snap/SnapGameScene.h"
 #include "stories/books/BookScene.h"
 
 namespace vorlex {
@@ -89,6 +90,7 @@ const std::vector<GameModule>& GameTable() {
         OlderRunnerScene::Module(),
         RocketDriveScene::Module(),
         ShootingArrowScene::Module(),
+        SnapGameScene::Module(),
         // The storybooks.
         BookScene::Module(),
     };

@@ -43,6 +43,16 @@ std::string Repeat(const std::string& steps, int times) {
     return script;
 }
 
+// Each reel of the snap game pulled one piece to the left so many times, slowly enough that it
+// keeps no speed to carry it past the next piece, and each pull once the reel has come to rest
+// from the last (a reel is judged where it rests, some 2 s after it is let go).
+std::string SnapPulls(int times) {
+    std::string pulls;
+    for (const int y : {750, 540, 330})
+        pulls += Repeat("+3 drag 780 " + std::to_string(y) + " 180 " + std::to_string(y) + " 3\n", times);
+    return pulls;
+}
+
 // Long enough for a found pair to fly to its slot (about 1.9 s), in which further taps are dropped.
 const std::string kBetweenTries = "+2";
 
@@ -489,6 +499,18 @@ const std::vector<GameRow>& GameRows() {
          .begin = "+0 tap ShootingCanvas/TutorialPanel/TapToPlay\n",
          .play = Repeat("+0.4 tap 960 1000\n", 60),
          .lines = {{"Win without enemy", 1}}},
+        // The snap game of "Snap: Pets": Play, then each reel (the layout's 1280 x 720 units are 1.5
+        // pixels each: the reels' slots at (780, 750), (780, 540) and (780, 330), a piece 630 pixels
+        // wide) pulled slowly one piece to the left, again and again: a reel resting on its right
+        // third locks and takes no more pulls, so as many pulls as a reel has pieces finish a round
+        // whatever the draw (pulls after the last lock land on the block panel). The cat's round is
+        // followed by its sentence and the next-round button, the dog's round ends the game.
+        {.type = "SNAP",
+         .cell = "cell-8200",
+         .begin = "+0 tap SnapCanvas/HeadExImage/PlayButton\n",
+         .play = "+3 wait SnapCanvas/SnapBot\n" + SnapPulls(3) + "+1 tap SnapCanvas/NextRoundPopup/NextRoundButton\n" +
+                 "+1 tap SnapCanvas/HeadExImage/PlayButton\n+3 wait SnapCanvas/SnapBot\n" + SnapPulls(4),
+         .lines = {{"[TTS] Speak 'It is a cat.'", 1}}},
         // The shop of "Shop: Bread and apples": one bread, then three apples dragged from their shelf
         // boxes into the basket once each order is spoken (the layout's 1280 x 720 units are 1.5
         // pixels each: the boxes at (180, 735) and (450, 735), the basket at (1110, 240)), then

@@ -23,10 +23,7 @@ constexpr int kSmallWidth = 1280, kSmallHeight = 720;
 
 // The screens that still show white boxes, by their picture's name, and what the boxes are:
 // the check for them is left out until their builders name pictures for those images.
-const std::map<std::string, std::string> kWhiteBoxesLeft = {
-    {"later-RUNNINGGAME", "the runner's jump, pick-up and damage effects, particles of no picture stacked as a "
-                          "white column over Pira"},
-};
+const std::map<std::string, std::string> kWhiteBoxesLeft = {};
 
 // A label as a run with --screenshot reports it: its button, its text, the pixels its glyphs
 // cover and the button's rectangle on the screen (x1, y1 excluded / far sides), its colour.

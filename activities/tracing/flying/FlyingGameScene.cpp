@@ -9,7 +9,7 @@
 
 #include "activities/tracing/ModuleOf.h"
 #include "activities/tracing/PresetSounds.h"
-#include "activities/tracing/Sparkles.h"
+#include "foundation/ui/Sparkles.h"
 
 #include "activities/frame/CardGameScene.h"
 

@@ -10,7 +10,7 @@
 #include "activities/tracing/spelling/SpellingParts.h"
 
 #include "activities/tracing/PresetSounds.h"
-#include "activities/tracing/Sparkles.h"
+#include "foundation/ui/Sparkles.h"
 
 #include "activities/frame/CardGameScene.h"
 

@@ -5,7 +5,7 @@
 #include "activities/tracing/tracing/TracingToolsSetting.h"
 
 #include "activities/tracing/ModuleOf.h"
-#include "activities/tracing/Sparkles.h"
+#include "foundation/ui/Sparkles.h"
 
 #include "activities/frame/CardGameScene.h"
 

@@ -17,6 +17,7 @@
 #include "learning/ActivitySceneParts.h"
 
 #include "backend/scenes/SceneName.h"
+#include "foundation/ui/Sparkles.h"
 #include "foundation/ui/UiBuild.h"
 
 #include "engine/core/GameObject.h"
@@ -112,8 +113,7 @@ engine::GameObject* BuildTrap(const std::string& name, const char* tag, engine::
 
 engine::GameObject* BuildTrapParticle() {
     engine::GameObject* burst = Thing("TrapParticle", RunnerTags::kUntagged, nullptr, {});
-    auto* effect = burst->AddComponent<engine::ParticleSystem>();
-    effect->main().loop = false;
+    Sparkles::Add(*burst)->main().playOnAwake = true;
     return burst;
 }
 

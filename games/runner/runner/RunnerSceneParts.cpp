@@ -10,6 +10,7 @@
 #include "activities/frame/CardGameScene.h"
 
 #include "foundation/ui/CentredLabel.h"
+#include "foundation/ui/Sparkles.h"
 
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
@@ -209,10 +210,7 @@ engine::SpriteRenderer* Drawn(engine::GameObject* object, std::shared_ptr<engine
 }
 
 engine::ParticleSystem* Effect(const std::string& name, engine::Transform* parent, bool loop) {
-    auto* effect = Thing(name, RunnerTags::kUntagged, parent, {})->AddComponent<engine::ParticleSystem>();
-    effect->main().playOnAwake = false;
-    effect->main().loop = loop;
-    return effect;
+    return Sparkles::Add(*Thing(name, RunnerTags::kUntagged, parent, {}), loop);
 }
 
 engine::FeedbackPlayer* Feedback(const std::string& name, engine::Transform* parent, std::vector<std::string> effects) {

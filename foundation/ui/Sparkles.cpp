@@ -1,4 +1,4 @@
-#include "activities/tracing/Sparkles.h"
+#include "foundation/ui/Sparkles.h"
 
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"

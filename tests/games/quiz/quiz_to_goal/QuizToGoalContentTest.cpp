@@ -30,7 +30,7 @@ TEST_P(QuizToGoalContentTest, BadContentEndsInItsDialog) {
     ASSERT_TRUE(Await([] { return DialogUp(); }));
     EXPECT_FALSE(Manager().selectCharacterPopUp->activeSelf());
     switch (row.ends) {
-    case Ends::Faulty: return ExpectFaultyContent("Game data is not a list of question sets");
+    case Ends::Faulty: return ExpectFaultyContent("Game data is not a list of question sets\n> Fix on Web Tools");
     case Ends::EmptyData:
         EXPECT_EQ(DialogText(), StringExtension::Translate("Empty Data"));
         TapOk();

@@ -80,14 +80,17 @@ TEST_P(QuizToGoalTimelineTest, TheQuestionEndsAtItsModesTime) {
     const std::string twoRight = Answer("cat", true, 1) + "," + Answer("dog", true, 2) + "," + Answer("apple", false);
     const std::string matched =
         Answer("red", true, 0, 1) + "," + Answer("blue", true, 0, 2) + "," + Answer("red", true, 0, 1);
-    const std::string answers = row.answerType == 2 ? pairs : row.answerType == 4 ? matched : twoRight;
-    Race(Question(row.answerType, answers) + "," + OneRight());
+    const std::string answers = row.answerType == 0 ? OneRight() : row.answerType == 2 ? pairs
+                                : row.answerType == 4                              ? matched
+                                                                                   : twoRight;
+    Race((row.answerType == 0 ? answers : Question(row.answerType, answers)) + "," + OneRight());
     StartAndAwaitQuestion();
-    for (std::size_t i = 0; i + 1 < row.taps.size(); ++i) {
+    for (std::size_t i = 0; i < row.taps.size(); ++i) {
+        if (i > 0) Wait(0.3f);
+        // A found pair keeps the cards blocked for a while.
+        ASSERT_TRUE(Await([] { return !Manager().questionPopup->blockAllCard->activeSelf(); }));
         TapCard(row.taps[i]);
-        Wait(0.3f);
     }
-    TapCard(row.taps.back());
     Wait(row.ends - 0.1f);
     EXPECT_EQ(Manager().curQuestionIndex, 0);
     Wait(0.2f);

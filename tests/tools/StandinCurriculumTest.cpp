@@ -249,10 +249,11 @@ TEST_F(StandinCurriculumTest, TheRaceRouteAnswersCategoriesAndLessonGames) {
     }
     const Answer lesson = Send("GET", "/api/wordwalk?category_id=race-colours", token);
     ASSERT_EQ(lesson.status, 200) << lesson.body;
+    const Json questions = lesson.json()[0]["questions"];
     std::set<int> types;
-    for (const Json& question : lesson.json()[0]["questions"]) types.insert(question["answer_type"].get<int>());
+    for (const Json& question : questions) types.insert(question["answer_type"].get<int>());
     EXPECT_EQ(types, (std::set<int>{0, 1, 2, 3, 4}));
-    EXPECT_EQ(lesson.json()[0]["questions"][0]["answers"][0]["img_uri"], standin->Origin() + "/media/pictures/red.png");
+    EXPECT_EQ(questions[0]["answers"][0]["img_uri"], standin->Origin() + "/media/pictures/red.png");
     for (const char* id : {"nothing", "..%2F..%2Fdocuments%2Fserver", "category%2F..%2F..%2FQUIZ%2Fhello-goodbye"})
         EXPECT_EQ(Send("GET", std::string("/api/wordwalk?category_id=") + id, token).status, 404) << id;
     EXPECT_EQ(Send("GET", "/api/wordwalk?category_id=race-colours", parentToken).status, 401);

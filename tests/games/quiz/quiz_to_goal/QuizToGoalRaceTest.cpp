@@ -3,7 +3,12 @@
 #include "games/quiz/quiz_to_goal/AnswerHandle.h"
 #include "games/quiz/quiz_to_goal/QuestionPopup.h"
 
+#include "tests/support/LogCapture.h"
+
+#include "backend/storage/LocalDataPlayer.h"
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "engine/ui/Text.h"
@@ -245,6 +250,29 @@ TEST_F(QuizToGoalRaceTest, TheIdIsPercentEncodedInTheQuery) {
         }
     EXPECT_EQ(RouteRequests(), 1u);
 }
+
+// In Chinese presentation the prompt is spoken in Chinese, and the countdown shows the Chinese
+// numbers and start sign; otherwise the English ones.
+class QuizToGoalPresentationTest : public QuizToGoalRaceTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(QuizToGoalPresentationTest, ThePromptAndTheCountdownFollowThePresentation) {
+    const bool chinese = GetParam();
+    LocalDataPlayer::ChangeMode(chinese);
+    testing_support::LogCapture log;
+    Race(OneRight());
+    StartRace();
+    const QTGGameManager& manager = Manager();
+    EXPECT_TRUE(log.Contains(chinese ? "Speak '\u9009\u62e9\u4f60\u7684\u89d2\u8272'" : "Speak 'Select your character'"));
+    ASSERT_TRUE(Await([] { return Manager().countDownDisplayNumber->gameObject()->activeSelf(); }));
+    const auto& numbers = chinese ? manager.countdownImgNumberChinese : manager.countdownImgNumber;
+    EXPECT_EQ(manager.countDownDisplayNumber->sprite(), numbers.back());
+    ASSERT_TRUE(Await([] { return Manager().countdownwDisplayStart->gameObject()->activeSelf(); }));
+    EXPECT_EQ(manager.countdownwDisplayStart->sprite(),
+              chinese ? manager.countdownImgstartChinese : manager.countdownImgstart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presentations, QuizToGoalPresentationTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Chinese" : "English"; });
 
 } // namespace
 } // namespace qtg_testing

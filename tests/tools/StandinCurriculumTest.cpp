@@ -243,7 +243,8 @@ TEST_F(StandinCurriculumTest, TheRaceRouteAnswersCategoriesAndLessonGames) {
     const Answer categories = Send("GET", "/api/game/category?game_type=WWA", token);
     ASSERT_EQ(categories.status, 200) << categories.body;
     for (const Json& category : categories.json()) {
-        const Answer sets = Send("GET", "/api/wordwalk?category_id=" + category["category_id"].get<std::string>(), token);
+        const Answer sets =
+            Send("GET", "/api/wordwalk?category_id=" + category["category_id"].get<std::string>(), token);
         ASSERT_EQ(sets.status, 200) << sets.body;
         EXPECT_FALSE(sets.json()[0]["questions"].empty()) << sets.body;
     }

@@ -229,7 +229,8 @@ void Server::CurriculumRoutes() {
         if (!id) return;
         std::optional<std::string> text;
         for (const std::string& path : {"WWA/category/" + *id + ".json", "WWA/" + *id + ".json"})
-            if (auto file = ResolveInside(content_.Folder() / "games", path); file && !text) text = ReadWholeFile(*file);
+            if (auto file = ResolveInside(content_.Folder() / "games", path); file && !text)
+                text = ReadWholeFile(*file);
         if (!text) return Reply::Error(response, 404, "no question set " + *id);
         response.set_content(content_.WithOrigin(*text), "application/json");
     });

@@ -39,9 +39,9 @@ protected:
 // The effect of the end of the questions, spawned once the race asks for it.
 class ParticleFX : public engine::MonoBehaviour {
 public:
-    engine::Ref<QTGGameManager> manager;            // set in the scene
-    engine::ObjectTemplate particleFx;              // set in the scene
-    engine::Ref<engine::Transform> particleClone;   // set in the scene
+    engine::Ref<QTGGameManager> manager;          // set in the scene
+    engine::ObjectTemplate particleFx;            // set in the scene
+    engine::Ref<engine::Transform> particleClone; // set in the scene
 
 protected:
     void Update() override;

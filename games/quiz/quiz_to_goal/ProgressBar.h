@@ -17,7 +17,7 @@ class ProgressBar : public engine::MonoBehaviour {
 public:
     static constexpr float kFollowDelay = 0.5f;
 
-    engine::Ref<QTGGameManager> manager;  // set in the scene
+    engine::Ref<QTGGameManager> manager; // set in the scene
     engine::Ref<engine::Slider> progressBar;
     std::int32_t minProgress = 0; // set in the scene
     std::int32_t currentPregress = 0;

@@ -75,8 +75,8 @@ void QTGActivity::Prepare() {
     opened_ = true;
     if (!Playground() || asked_) return;
     asked_ = true;
-    VorlexNetworkManager::Instance()->GetGameCategory(QTGGameManager::kGameKey,
-                                                      engine::BindTo(this, [this](std::string reply) { Drawn(reply); }));
+    VorlexNetworkManager::Instance()->GetGameCategory(
+        QTGGameManager::kGameKey, engine::BindTo(this, [this](std::string reply) { Drawn(reply); }));
 }
 
 void QTGActivity::Drawn(const std::string& reply) {

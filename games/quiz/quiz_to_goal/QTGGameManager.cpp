@@ -81,7 +81,8 @@ void QTGGameManager::Start() {
     SetPosition();
     CZParallax::GlobalSpeed = 0.0f;
     SoundManager::Current().PauseAllMusic();
-    if (auto* back = UniversalBack::Instance()) back->ShowButton([] {
+    if (auto* back = UniversalBack::Instance())
+        back->ShowButton([] {
             if (auto* shown = UniversalBack::Instance()) shown->HideButton();
             GoHome();
         });
@@ -127,15 +128,17 @@ void QTGGameManager::DownloadSound(const std::vector<QuestionsGameData>& questio
     const std::vector<std::string> sounds = GetUrlSound(questions);
     if (sounds.empty()) return done();
     auto replies = std::make_shared<std::size_t>(0);
-    SoundSubtitleManager::Instance()->LoadSoundSubtitle(sounds, engine::BindTo(this, [this, sounds, replies, done] {
-        for (const std::string& uri : sounds)
-            Quor::Services::LoadAudioClipParseTypeAsync(
-                uri, kSoundTries, kSoundTimeOut,
-                engine::BindTo(this, [uri, replies, count = sounds.size(), done](std::shared_ptr<engine::AudioClip> clip) {
-                    if (clip) SoundSubtitleManager::Instance()->AssignAudioClip(uri, std::move(clip));
-                    if (++*replies == count) done();
-                }));
-    }));
+    SoundSubtitleManager::Instance()->LoadSoundSubtitle(
+        sounds, engine::BindTo(this, [this, sounds, replies, done] {
+            for (const std::string& uri : sounds)
+                Quor::Services::LoadAudioClipParseTypeAsync(
+                    uri, kSoundTries, kSoundTimeOut,
+                    engine::BindTo(
+                        this, [uri, replies, count = sounds.size(), done](std::shared_ptr<engine::AudioClip> clip) {
+                            if (clip) SoundSubtitleManager::Instance()->AssignAudioClip(uri, std::move(clip));
+                            if (++*replies == count) done();
+                        }));
+        }));
 }
 
 void QTGGameManager::StartGame(const std::vector<QuestionsGameData>& questions) {
@@ -206,20 +209,20 @@ void QTGGameManager::SetupGameData() {
 void QTGGameManager::IntroVoice() {
     if (data.music_intro_uri.empty()) {
         if (data.tts_message.empty()) return DoCountDown();
-        TtsManager::Instance()->Speak(data.tts_message, data.voice_name, engine::BindTo(this, [this] { DoCountDown(); }));
+        TtsManager::Instance()->Speak(data.tts_message, data.voice_name,
+                                      engine::BindTo(this, [this] { DoCountDown(); }));
         return;
     }
-    Quor::Loader::LoadAudioClipAsync(
-        data.music_intro_uri, engine::AudioType::MPEG, kClipTries, kClipTimeOut,
-        engine::BindTo(this, [this](std::shared_ptr<engine::AudioClip> clip) {
-            // A clip that does not come goes on as a race without an introduction.
-            if (!clip) {
-                engine::Debug::LogError("Missing Introvoice");
-                return DoCountDown();
-            }
-            PlayClip(clip);
-            StartCoroutine(QuizToGoal::Delayed(clip->length(), [this] { DoCountDown(); }));
-        }));
+    Quor::Loader::LoadAudioClipAsync(data.music_intro_uri, engine::AudioType::MPEG, kClipTries, kClipTimeOut,
+                                     engine::BindTo(this, [this](std::shared_ptr<engine::AudioClip> clip) {
+                                         // A clip that does not come goes on as a race without an introduction.
+                                         if (!clip) {
+                                             engine::Debug::LogError("Missing Introvoice");
+                                             return DoCountDown();
+                                         }
+                                         PlayClip(clip);
+                                         StartCoroutine(QuizToGoal::Delayed(clip->length(), [this] { DoCountDown(); }));
+                                     }));
 }
 
 void QTGGameManager::DoCountDown() {

@@ -139,7 +139,8 @@ public:
     void Play(QuizToGoal::Data set, bool playground, std::function<void()> gameOver);
     // The downloads of the questions' pictures (not awaited) and sounds, then `done`.
     void Download(const std::vector<QuizToGoal::QuestionsGameData>& questions);
-    static std::vector<std::string> GetUrlQuestionsAndAnswers(const std::vector<QuizToGoal::QuestionsGameData>& questions);
+    static std::vector<std::string>
+    GetUrlQuestionsAndAnswers(const std::vector<QuizToGoal::QuestionsGameData>& questions);
     void DownloadSound(const std::vector<QuizToGoal::QuestionsGameData>& questions, std::function<void()> done);
     static std::vector<std::string> GetUrlSound(const std::vector<QuizToGoal::QuestionsGameData>& questions);
     void StartGame(const std::vector<QuizToGoal::QuestionsGameData>& questions);

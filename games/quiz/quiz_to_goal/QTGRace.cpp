@@ -141,7 +141,8 @@ void QTGGameManager::SetupCharacter(const std::vector<engine::ObjectTemplate>& t
     }
     qtgPlayerManager->VictoryPose();
     CloneRival(templates);
-    for (engine::GameObject* jetPack : engine::GameObject::FindGameObjectsWithTag(kJetPackTag)) jetPack->SetActive(false);
+    for (engine::GameObject* jetPack : engine::GameObject::FindGameObjectsWithTag(kJetPackTag))
+        jetPack->SetActive(false);
     if (RacingTheme()) SetupWheels(player, 0.0f, 0, false);
     IntroVoice();
 }
@@ -232,9 +233,10 @@ void QTGGameManager::Step(engine::GameObject* rival, bool& stepped, engine::Vect
         if (!RacingTheme()) Trigger(rival, "IsAction");
         else {
             PlayState(rival, "Victory");
-            StartCoroutine(QuizToGoal::Delayed(kIdleAfterVictory, [this, racer = engine::Ref<engine::GameObject>(rival)] {
-                PlayState(racer.get(), "Idle");
-            }));
+            StartCoroutine(
+                QuizToGoal::Delayed(kIdleAfterVictory, [this, racer = engine::Ref<engine::GameObject>(rival)] {
+                    PlayState(racer.get(), "Idle");
+                }));
         }
     }
     PlayMoveForward();

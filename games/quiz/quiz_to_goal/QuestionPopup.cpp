@@ -80,17 +80,16 @@ void QuestionPopup::ReadWithoutRecording() {
 }
 
 void QuestionPopup::CheckQuestionSound(const QuizToGoal::QuestionsGameData& current, std::function<void()> callback) {
-    Quor::Loader::LoadAudioClipAsync(
-        current.introduction_voice_uri, engine::AudioType::MPEG, kClipTries, kClipTimeOut,
-        engine::BindTo(this, [this, callback](std::shared_ptr<engine::AudioClip> clip) {
-            if (!clip) {
-                // Without its recording the question is read as one without, so the cards are freed.
-                engine::Debug::LogError("Missing AudioClip");
-                return ReadWithoutRecording();
-            }
-            questionSound = std::move(clip);
-            callback();
-        }));
+    Quor::Loader::LoadAudioClipAsync(current.introduction_voice_uri, engine::AudioType::MPEG, kClipTries, kClipTimeOut,
+                                     engine::BindTo(this, [this, callback](std::shared_ptr<engine::AudioClip> clip) {
+                                         if (!clip) {
+                                             // Without its recording the question is read as one without, so the cards are freed.
+                                             engine::Debug::LogError("Missing AudioClip");
+                                             return ReadWithoutRecording();
+                                         }
+                                         questionSound = std::move(clip);
+                                         callback();
+                                     }));
 }
 
 void QuestionPopup::PlayQuestionSound() {
@@ -123,8 +122,7 @@ void QuestionPopup::HideIconVoice() {
     });
     if (!iconVoice) return done();
     QuorTweenEctensions::TweenRectTrans(iconVoice.get(), Quor::Rtype::AnchoredPosition, EasingType::Linear,
-                                        iconVoice->anchoredPosition(), startPos, kIconSeconds, 0.0f,
-                                        done);
+                                        iconVoice->anchoredPosition(), startPos, kIconSeconds, 0.0f, done);
 }
 
 void QuestionPopup::AnimationPopOut() {
@@ -143,7 +141,8 @@ void QuestionPopup::Emoji(const std::string& status) {
     for (std::size_t i = 0; i < kFaces.size(); ++i) {
         if (status != kFaces[i] || i >= manager->emojiDrLorra.size()) continue;
         manager->emojiDisplay->sprite(manager->emojiDrLorra[i]);
-        if (status == kInCorrectAnswer) StartCoroutine(QuizToGoal::Delayed(kFaceBack, [this] { Emoji(kQuestionTime); }));
+        if (status == kInCorrectAnswer)
+            StartCoroutine(QuizToGoal::Delayed(kFaceBack, [this] { Emoji(kQuestionTime); }));
     }
 }
 

@@ -45,8 +45,8 @@ enum class QuestionStatus { True = 0, False = 1, Wait = 2 };
 ENGINE_ENUM_NAMES(QuestionStatus, {QuestionStatus::True, "True"}, {QuestionStatus::False, "False"},
                   {QuestionStatus::Wait, "Wait"})
 
-ENGINE_JSON(QuestionsGameData, _id, question, question_type, answers, answer_type, img_uri, score,
-            character, introduction_voice_uri, bgm_uri, tts_message, voice_name)
+ENGINE_JSON(QuestionsGameData, _id, question, question_type, answers, answer_type, img_uri, score, character,
+            introduction_voice_uri, bgm_uri, tts_message, voice_name)
 ENGINE_JSON(Data, questions, music_intro_uri, tts_message, voice_name, theme_name)
 
 } // namespace QuizToGoal

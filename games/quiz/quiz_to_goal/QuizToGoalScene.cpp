@@ -96,16 +96,30 @@ constexpr engine::Vector2 kSkipAt{kLayout.x / 2.0f - 2.0f * kSkip.x, kLayout.y /
 constexpr int kTextSize = 40;
 constexpr engine::Color kBlocker{0.0f, 0.0f, 0.0f, 0.0f};
 
-constexpr const char* kFolder = "Scenes/Games/QuizToGoal/";
 constexpr std::array<const char*, 3> kRacers = {"Pira", "Dovo", "Frillo"};
 constexpr std::array<const char*, 4> kThemes = {"RaceTrack", "Water", "Sand", "RacingTrack"};
-constexpr std::array<const char*, 4> kFaces = {"FaceQuestion", "FaceSelect", "FaceCorrect", "FaceIncorrect"};
+constexpr std::array<const char*, 3> kRacerPictures = {"Avatar/Pira", "Avatar/Dovo", "Avatar/Frillo"};
+constexpr std::array<const char*, 4> kBackgrounds = {
+    "Scenes/Games/QuizToGoal/BackgroundRaceTrack", "Scenes/Games/QuizToGoal/BackgroundWater",
+    "Scenes/Games/QuizToGoal/BackgroundSand", "Scenes/Games/QuizToGoal/BackgroundRacingTrack"};
+constexpr std::array<const char*, 4> kGoals = {"Scenes/Games/QuizToGoal/GoalRaceTrack",
+                                               "Scenes/Games/QuizToGoal/GoalWater", "Scenes/Games/QuizToGoal/GoalSand",
+                                               "Scenes/Games/QuizToGoal/GoalRacingTrack"};
+constexpr std::array<const char*, 4> kFaces = {
+    "Scenes/Games/QuizToGoal/FaceQuestion", "Scenes/Games/QuizToGoal/FaceSelect", "Scenes/Games/QuizToGoal/FaceCorrect",
+    "Scenes/Games/QuizToGoal/FaceIncorrect"};
+constexpr std::array<const char*, 3> kNumbers = {"Scenes/Games/QuizToGoal/Number1", "Scenes/Games/QuizToGoal/Number2",
+                                                 "Scenes/Games/QuizToGoal/Number3"};
+constexpr std::array<const char*, 3> kNumbersChinese = {"Scenes/Games/QuizToGoal/NumberChinese1",
+                                                        "Scenes/Games/QuizToGoal/NumberChinese2",
+                                                        "Scenes/Games/QuizToGoal/NumberChinese3"};
 constexpr const char* kTemplates = "QuizToGoal/";
 constexpr const char* kRewardBag = "QuizToGoal/RewardBag";
 constexpr const char* kConfetti = "QuizToGoal/Confetti";
 
-std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
-    return engine::Resources::Load<engine::Sprite>(kFolder + name);
+// A picture of the built-in resources, named whole.
+std::shared_ptr<engine::Sprite> Picture(const std::string& path) {
+    return engine::Resources::Load<engine::Sprite>(path);
 }
 
 std::shared_ptr<engine::AudioClip> Sound(const char* name) {
@@ -155,9 +169,9 @@ std::shared_ptr<const engine::AnimatorController> RacerAnimation() {
         auto made = std::make_shared<engine::AnimatorController>();
         made->name = "QuizToGoalRacer";
         made->parameters = {{"IsRun", Type::Bool}, {"IsAction", Type::Trigger}, {"IsSad", Type::Trigger}};
-        made->animationClips = {{"Idle", 1.0f, true, {}},    {"Run", 0.5f, true, {}},   {"Action", 0.6f, false, {}},
-                                {"Sad", 1.0f, false, {}},    {"Victory", 1.0f, true, {}}, {"Bye", 1.0f, true, {}},
-                                {"Win", 1.0f, true, {}},     {"Lose", 1.0f, true, {}}};
+        made->animationClips = {{"Idle", 1.0f, true, {}}, {"Run", 0.5f, true, {}},     {"Action", 0.6f, false, {}},
+                                {"Sad", 1.0f, false, {}}, {"Victory", 1.0f, true, {}}, {"Bye", 1.0f, true, {}},
+                                {"Win", 1.0f, true, {}},  {"Lose", 1.0f, true, {}}};
         engine::AnimatorStateTransition run;
         run.destination = "Run";
         run.conditions = {{engine::AnimatorConditionMode::If, "IsRun", 0.0f}};
@@ -177,9 +191,10 @@ std::shared_ptr<const engine::AnimatorController> RacerAnimation() {
         engine::AnimatorControllerLayer layer;
         layer.name = "Base Layer";
         layer.defaultState = "Idle";
-        layer.states = {{"Idle", "Idle", 1.0f, {run}},     {"Run", "Run", 1.0f, {stop}}, {"Action", "Action", 1.0f, {back}},
-                        {"Sad", "Sad", 1.0f, {}},          {"Victory", "Victory", 1.0f, {}}, {"Bye", "Bye", 1.0f, {}},
-                        {"Win", "Win", 1.0f, {}},          {"Lose", "Lose", 1.0f, {}}};
+        layer.states = {{"Idle", "Idle", 1.0f, {run}},      {"Run", "Run", 1.0f, {stop}},
+                        {"Action", "Action", 1.0f, {back}}, {"Sad", "Sad", 1.0f, {}},
+                        {"Victory", "Victory", 1.0f, {}},   {"Bye", "Bye", 1.0f, {}},
+                        {"Win", "Win", 1.0f, {}},           {"Lose", "Lose", 1.0f, {}}};
         layer.anyStateTransitions = {action, sad};
         made->layers.push_back(std::move(layer));
         return std::shared_ptr<const engine::AnimatorController>(std::move(made));
@@ -188,8 +203,9 @@ std::shared_ptr<const engine::AnimatorController> RacerAnimation() {
 }
 
 // An animator of named one-shot states over a resting one.
-std::shared_ptr<const engine::AnimatorController> Shows(const char* name, std::vector<std::string> states,
-                                                        std::vector<std::pair<std::string, engine::AnimatorControllerParameterType>> parameters = {}) {
+std::shared_ptr<const engine::AnimatorController>
+Shows(const char* name, std::vector<std::string> states,
+      std::vector<std::pair<std::string, engine::AnimatorControllerParameterType>> parameters = {}) {
     auto made = std::make_shared<engine::AnimatorController>();
     made->name = name;
     for (const auto& [parameter, type] : parameters) made->parameters.push_back({parameter, type});
@@ -215,27 +231,29 @@ void Animated(engine::GameObject* object, std::shared_ptr<const engine::Animator
 }
 
 // A running character: its picture, its poses and the jet pack this game hides.
-engine::GameObject* BuildRunner(const char* name) {
+engine::GameObject* BuildRunner(std::size_t index) {
+    const char* name = kRacers[index];
     engine::GameObject* root = engine::GameObject::Create(std::string(name) + "_RunningGame_Variant");
     root->transform()->localScale(kRacerScale);
-    Drawn(root, engine::Resources::Load<engine::Sprite>(std::string("Avatar/") + name));
+    Drawn(root, Picture(kRacerPictures[index]));
     Animated(root, RacerAnimation());
     engine::GameObject* jetPack = Thing("JetPack", root->transform(), {-0.6f, 0.0f, 0.1f});
     jetPack->tag("JetPack");
-    Drawn(jetPack, Picture("JetPack"));
+    Drawn(jetPack, Picture("Scenes/Games/QuizToGoal/JetPack"));
     return root;
 }
 
 // A racing car: its body, two wheels that turn and its smoke, with the driver's poses.
-engine::GameObject* BuildCar(const char* name) {
+engine::GameObject* BuildCar(std::size_t index) {
+    const char* name = kRacers[index];
     engine::GameObject* root = engine::GameObject::Create(std::string(name) + "_RacingCar");
     root->transform()->localScale(kRacerScale);
     Animated(root, RacerAnimation());
-    Drawn(Thing("Driver", root->transform(), {0.0f, 0.5f, 0.0f}), engine::Resources::Load<engine::Sprite>(std::string("Avatar/") + name));
-    Drawn(Thing("Car", root->transform(), {0.0f, 0.0f, -0.1f}), Picture("Car"));
+    Drawn(Thing("Driver", root->transform(), {0.0f, 0.5f, 0.0f}), Picture(kRacerPictures[index]));
+    Drawn(Thing("Car", root->transform(), {0.0f, 0.0f, -0.1f}), Picture("Scenes/Games/QuizToGoal/Car"));
     for (float x : {-0.45f, 0.45f}) {
         engine::GameObject* wheel = Thing("Wheel", root->transform(), {x, -0.45f, -0.2f});
-        Drawn(wheel, Picture("Wheel"));
+        Drawn(wheel, Picture("Scenes/Games/QuizToGoal/Wheel"));
         wheel->AddComponent<Quor::Core::Component::Rotate>()->speed = 0.0f;
     }
     auto* smoke = Thing("SmokeWhite", root->transform(), {-0.9f, -0.3f, 0.0f})->AddComponent<engine::ParticleSystem>();
@@ -247,13 +265,13 @@ engine::GameObject* BuildCar(const char* name) {
 engine::GameObject* BuildTheme(std::size_t index) {
     engine::GameObject* root = engine::GameObject::Create(std::string("Theme") + kThemes[index]);
     root->transform()->localScale(kBackgroundScale);
-    Drawn(root, Picture(std::string("Background") + kThemes[index]));
+    Drawn(root, Picture(kBackgrounds[index]));
     return root;
 }
 
 engine::GameObject* BuildGround() {
     engine::GameObject* ground = engine::GameObject::Create("Ground");
-    Drawn(ground, Picture("Ground"))->sortingOrder(1);
+    Drawn(ground, Picture("Scenes/Games/QuizToGoal/Ground"))->sortingOrder(1);
     auto* box = ground->AddComponent<engine::BoxCollider2D>();
     box->size(kGroundBox);
     box->isTrigger(true);
@@ -272,7 +290,7 @@ engine::GameObject* BuildRewardBag() {
     engine::Canvas* canvas = QuorUI::MakeScreenCanvas("CanvasRewardBag", 20, kLayout);
     auto* root = canvas->GetComponent<engine::RectTransform>();
     auto* bag = root->gameObject()->AddComponent<NewSlotRewardToBag>();
-    engine::Image* card = Picture("PercentCard", root, kPercent, "PercentCard");
+    engine::Image* card = Picture("PercentCard", root, kPercent, "Scenes/Games/QuizToGoal/PercentCard");
     card->gameObject()->SetActive(false);
     auto* progress = card->gameObject()->AddComponent<NewProgressReward>();
     progress->_newRewardBag = root->gameObject();
@@ -292,9 +310,10 @@ engine::GameObject* BuildRewardBag() {
 }
 
 void RegisterTemplates() {
-    for (const char* racer : kRacers) {
-        engine::ObjectTemplate::FindOrRegister(std::string(kTemplates) + racer, [racer] { return BuildRunner(racer); });
-        engine::ObjectTemplate::FindOrRegister(std::string(kTemplates) + racer + "Car", [racer] { return BuildCar(racer); });
+    for (std::size_t i = 0; i < kRacers.size(); ++i) {
+        engine::ObjectTemplate::FindOrRegister(std::string(kTemplates) + kRacers[i], [i] { return BuildRunner(i); });
+        engine::ObjectTemplate::FindOrRegister(std::string(kTemplates) + kRacers[i] + "Car",
+                                               [i] { return BuildCar(i); });
     }
     for (std::size_t i = 0; i < kThemes.size(); ++i)
         engine::ObjectTemplate::FindOrRegister(std::string(kTemplates) + kThemes[i], [i] { return BuildTheme(i); });
@@ -331,7 +350,7 @@ void BuildWorld(QTGGameManager& manager) {
     scroll->ParallaxSpeed = kGroundSpeed;
     scroll->stripTemplate = Template("Ground");
     engine::GameObject* sign = Thing("LaneNumber", nullptr, kLaneSignAt);
-    Drawn(sign, Picture("LaneNumber"))->sortingOrder(2);
+    Drawn(sign, Picture("Scenes/Games/QuizToGoal/LaneNumber"))->sortingOrder(2);
     manager.laneNumber = sign;
     manager.laneNumberPos = Point("LaneNumberPos", kLaneSignExit);
     manager.startPos = Point("StartPos", {kStartX, kMiddleLaneY, 0.0f});
@@ -345,7 +364,7 @@ void BuildWorld(QTGGameManager& manager) {
     manager.boxCollider2DPlayer = Trigger("BoxCollider2DPlayer", "Player", kRacerBox);
     manager.boxCollider2DRival = Trigger("BoxCollider2DRival", "Monster", kRacerBox);
     engine::GameObject* arrow = Thing("CharacterArrow", nullptr, {0.0f, 1.2f, 0.0f});
-    Drawn(arrow, Picture("Arrow"))->sortingOrder(3);
+    Drawn(arrow, Picture("Scenes/Games/QuizToGoal/Arrow"))->sortingOrder(3);
     arrow->SetActive(false);
     manager.characterArrow = arrow;
     for (const char* racer : kRacers) {
@@ -353,7 +372,7 @@ void BuildWorld(QTGGameManager& manager) {
         manager.characterRacingPrefab.push_back(Template(std::string(racer) + "Car"));
     }
     engine::GameObject* finish = Thing("FinishLine", nullptr, {kFinishX, kMiddleLaneY, 0.0f});
-    Drawn(finish, Picture("FinishLine"))->sortingOrder(1);
+    Drawn(finish, Picture("Scenes/Games/QuizToGoal/FinishLine"))->sortingOrder(1);
     auto* line = finish->AddComponent<engine::BoxCollider2D>();
     line->size(kFinishBox);
     line->isTrigger(true);
@@ -367,7 +386,7 @@ void BuildWorld(QTGGameManager& manager) {
     manager.finishLine = finish;
     for (std::size_t i = 0; i < kThemes.size(); ++i) {
         engine::GameObject* goal = Thing(std::string("Goal") + kThemes[i], nullptr, {kFinishX + 1.5f, 1.8f, 0.0f});
-        Drawn(goal, Picture(std::string("Goal") + kThemes[i]))->sortingOrder(2);
+        Drawn(goal, Picture(kGoals[i]))->sortingOrder(2);
         goal->SetActive(false);
         manager.goy[i] = goal;
     }
@@ -378,26 +397,29 @@ void BuildWorld(QTGGameManager& manager) {
 }
 
 QuestionPopup* BuildPanel(engine::RectTransform* root, QTGGameManager& manager) {
-    engine::Image* panel = Picture("QuestionPopup", root, kPanel, "Panel");
+    engine::Image* panel = Picture("QuestionPopup", root, kPanel, "Scenes/Games/QuizToGoal/Panel");
     auto* popup = panel->gameObject()->AddComponent<QuestionPopup>();
     popup->manager = &manager;
-    Animated(panel->gameObject(), Shows("QuestionPopup", {}, {{"Show", engine::AnimatorControllerParameterType::Bool}}));
+    Animated(panel->gameObject(),
+             Shows("QuestionPopup", {}, {{"Show", engine::AnimatorControllerParameterType::Bool}}));
     popup->qAnim = panel->GetComponent<engine::Animator>();
     popup->questionText = Label("QuestionText", panel->rectTransform(), kQuestion);
     manager.emojiDisplay = Picture("Emoji", panel->rectTransform(), kFace, kFaces[0]);
     for (const char* face : kFaces) manager.emojiDrLorra.push_back(Picture(face));
-    engine::Image* voice = Picture("IconVoice", panel->rectTransform(), kVoice, "Voice");
+    engine::Image* voice = Picture("IconVoice", panel->rectTransform(), kVoice, "Scenes/Games/QuizToGoal/Voice");
     voice->gameObject()->SetActive(false);
     popup->iconVoice = voice->rectTransform();
-    popup->repeatQuestion = PictureButton("RepeatQuestion", panel->rectTransform(), kRepeat, "Repeat");
+    popup->repeatQuestion =
+        PictureButton("RepeatQuestion", panel->rectTransform(), kRepeat, "Scenes/Games/QuizToGoal/Repeat");
     popup->repeatQuestion->gameObject()->SetActive(false);
     return popup;
 }
 
 void BuildProgress(engine::RectTransform* root, QTGGameManager& manager, QuestionPopup& popup) {
-    engine::Image* panel = Picture("ProgressPanel", root, kProgressPanel, "ProgressBack");
+    engine::Image* panel = Picture("ProgressPanel", root, kProgressPanel, "Scenes/Games/QuizToGoal/ProgressBack");
     auto* slider = QuorUI::MakeWith<engine::Slider>("Progress", panel->rectTransform(), QuorUI::Fill());
-    engine::Image* fill = Picture("Fill", slider->GetComponent<engine::RectTransform>(), QuorUI::Fill(), "ProgressFill");
+    engine::Image* fill = Picture("Fill", slider->GetComponent<engine::RectTransform>(), QuorUI::Fill(),
+                                  "Scenes/Games/QuizToGoal/ProgressFill");
     slider->fillRect(fill->rectTransform());
     slider->interactable(false);
     auto* bar = slider->gameObject()->AddComponent<ProgressBar>();
@@ -408,24 +430,30 @@ void BuildProgress(engine::RectTransform* root, QTGGameManager& manager, Questio
     popup.progressbarPanel = panel->gameObject();
 }
 
-AnswerHandle* BuildCards(engine::RectTransform* root, QTGGameManager& manager, QuestionPopup& popup, TextPopUp& caption) {
+AnswerHandle* BuildCards(engine::RectTransform* root, QTGGameManager& manager, QuestionPopup& popup,
+                         TextPopUp& caption) {
     engine::RectTransform* row = QuorUI::MakeRect("AnswerRow", root, kRow);
     auto* handle = row->gameObject()->AddComponent<AnswerHandle>();
     handle->questionPopup = &popup;
     handle->manager = &manager;
     for (std::size_t i = 0; i < kCards; ++i) {
         const float x = (static_cast<float>(i) - (static_cast<float>(kCards) - 1.0f) / 2.0f) * kCardStep;
-        engine::RectTransform* slot = QuorUI::MakeRect("AnswerCard" + std::to_string(i), row->transform(), QuorUI::At({x, 0.0f}, kCardSize));
+        engine::RectTransform* slot =
+            QuorUI::MakeRect("AnswerCard" + std::to_string(i), row->transform(), QuorUI::At({x, 0.0f}, kCardSize));
         slot->gameObject()->SetActive(false);
         auto* card = slot->gameObject()->AddComponent<AnswerCard>();
-        engine::Button* body = PictureButton("Card", slot, QuorUI::Fill(), "Card");
+        engine::Button* body = PictureButton("Card", slot, QuorUI::Fill(), "Scenes/Games/QuizToGoal/Card");
         card->btn = body;
         card->card = body->GetComponent<engine::RectTransform>();
-        card->img = Picture("Answer", card->card.get(), QuorUI::At({0.0f, 0.0f}, {160.0f, 160.0f}), "Card");
-        card->star_card = Picture("StarCard", card->card.get(), QuorUI::Fill(), "CardBack");
-        card->correct_card = Picture("CorrectCard", card->card.get(), QuorUI::At({60.0f, 60.0f}, {70.0f, 70.0f}), "Right");
-        card->Incorrect_card = Picture("IncorrectCard", card->card.get(), QuorUI::At({60.0f, 60.0f}, {70.0f, 70.0f}), "Wrong");
-        for (auto* child : {card->img.get(), card->star_card.get(), card->correct_card.get(), card->Incorrect_card.get()})
+        card->img = Picture("Answer", card->card.get(), QuorUI::At({0.0f, 0.0f}, {160.0f, 160.0f}),
+                            "Scenes/Games/QuizToGoal/Card");
+        card->star_card = Picture("StarCard", card->card.get(), QuorUI::Fill(), "Scenes/Games/QuizToGoal/CardBack");
+        card->correct_card = Picture("CorrectCard", card->card.get(), QuorUI::At({60.0f, 60.0f}, {70.0f, 70.0f}),
+                                     "Scenes/Games/QuizToGoal/Right");
+        card->Incorrect_card = Picture("IncorrectCard", card->card.get(), QuorUI::At({60.0f, 60.0f}, {70.0f, 70.0f}),
+                                       "Scenes/Games/QuizToGoal/Wrong");
+        for (auto* child :
+             {card->img.get(), card->star_card.get(), card->correct_card.get(), card->Incorrect_card.get()})
             child->raycastTarget(false);
         card->correct_card->gameObject()->SetActive(false);
         card->Incorrect_card->gameObject()->SetActive(false);
@@ -449,42 +477,44 @@ AnswerHandle* BuildCards(engine::RectTransform* root, QTGGameManager& manager, Q
 }
 
 void BuildChoice(engine::RectTransform* root, QTGGameManager& manager) {
-    engine::Image* screen = Picture("SelectCharacterPopUp", root, kChoice, "ChoicePanel");
+    engine::Image* screen = Picture("SelectCharacterPopUp", root, kChoice, "Scenes/Games/QuizToGoal/ChoicePanel");
     engine::RectTransform* own = screen->rectTransform();
     Label("Prompt", own, kPrompt, "Select your character");
     for (std::size_t i = 0; i < kRacers.size(); ++i) {
         engine::Image* preview = QuorUI::MakeImage(std::string("Preview") + kRacers[i], own, kPreview);
-        preview->sprite(engine::Resources::Load<engine::Sprite>(std::string("Avatar/") + kRacers[i]));
+        preview->sprite(Picture(kRacerPictures[i]));
         preview->gameObject()->SetActive(i == 0);
         manager.characters.push_back(preview->gameObject());
         const float x = (static_cast<float>(i) - 1.0f) * kChoiceStep;
-        engine::Button* button = QuorUI::MakeButton(std::string("Character") + std::to_string(i), own, QuorUI::At({x, kChoiceRowY}, kChoiceButton));
-        button->GetComponent<engine::Image>()->sprite(engine::Resources::Load<engine::Sprite>(std::string("Avatar/") + kRacers[i]));
-        button->onClick().AddListener(&manager, [&manager, i] { manager.ChangeCharacter(static_cast<std::int32_t>(i)); });
+        engine::Button* button = QuorUI::MakeButton(std::string("Character") + std::to_string(i), own,
+                                                    QuorUI::At({x, kChoiceRowY}, kChoiceButton));
+        button->GetComponent<engine::Image>()->sprite(Picture(kRacerPictures[i]));
+        button->onClick().AddListener(&manager,
+                                      [&manager, i] { manager.ChangeCharacter(static_cast<std::int32_t>(i)); });
     }
-    manager.playBtn = PictureButton("PlayButton", own, kPlay, "Play");
+    manager.playBtn = PictureButton("PlayButton", own, kPlay, "Scenes/Games/QuizToGoal/Play");
     screen->gameObject()->SetActive(false);
     manager.selectCharacterPopUp = screen->gameObject();
 }
 
 void BuildCountdown(engine::RectTransform* root, QTGGameManager& manager) {
     manager.countdownTime = kCountdownSteps;
-    for (int n = 1; n <= kCountdownSteps; ++n) {
-        manager.countdownImgNumber.push_back(Picture("Number" + std::to_string(n)));
-        manager.countdownImgNumberChinese.push_back(Picture("NumberChinese" + std::to_string(n)));
+    for (std::size_t n = 0; n < kNumbers.size(); ++n) {
+        manager.countdownImgNumber.push_back(Picture(kNumbers[n]));
+        manager.countdownImgNumberChinese.push_back(Picture(kNumbersChinese[n]));
     }
-    manager.countdownImgstart = Picture("Start");
-    manager.countdownImgstartChinese = Picture("StartChinese");
-    manager.countDownDisplayNumber = Picture("CountDownNumber", root, kCountdown, "Number3");
+    manager.countdownImgstart = Picture("Scenes/Games/QuizToGoal/Start");
+    manager.countdownImgstartChinese = Picture("Scenes/Games/QuizToGoal/StartChinese");
+    manager.countDownDisplayNumber = Picture("CountDownNumber", root, kCountdown, "Scenes/Games/QuizToGoal/Number3");
     manager.countDownDisplayNumber->gameObject()->SetActive(false);
-    manager.countdownwDisplayStart = Picture("CountDownStart", root, kStartSign, "Start");
+    manager.countdownwDisplayStart = Picture("CountDownStart", root, kStartSign, "Scenes/Games/QuizToGoal/Start");
     manager.countdownwDisplayStart->gameObject()->SetActive(false);
 }
 
 void BuildEnd(engine::RectTransform* root, QTGGameManager& manager) {
-    manager.rePlayGame = PictureButton("RePlayGame", root, kReplay, "Replay");
+    manager.rePlayGame = PictureButton("RePlayGame", root, kReplay, "Scenes/Games/QuizToGoal/Replay");
     manager.rePlayGame->gameObject()->SetActive(false);
-    manager.toMenuBtn = PictureButton("ToMenu", root, kMenu, "Menu");
+    manager.toMenuBtn = PictureButton("ToMenu", root, kMenu, "Scenes/Games/QuizToGoal/Menu");
     manager.toMenuBtn->gameObject()->SetActive(false);
     manager.canvasRewardBag = engine::ObjectTemplate::Find(kRewardBag);
 }

@@ -9,13 +9,13 @@
 #include "engine/media/components/Animator.h"
 #include "engine/ui/Text.h"
 
-void TextPopUp::Correct() { Flash("qtg_correct", "Correct"); }
+void TextPopUp::Correct() { Flash(StringExtension::Translate("qtg_correct"), "Correct"); }
 
-void TextPopUp::TryAgain() { Flash("qtg_try_again", "InCorrect"); }
+void TextPopUp::TryAgain() { Flash(StringExtension::Translate("qtg_try_again"), "InCorrect"); }
 
-void TextPopUp::Flash(const char* key, const char* sound) {
+void TextPopUp::Flash(const std::string& text, const char* sound) {
     speed_temp = speed;
-    SetText(StringExtension::Translate(key));
+    SetText(text);
     PopUp();
     SoundManager::Current().PlaySound(std::string(sound));
     StartCoroutine(QuizToGoal::Delayed(kFlashSeconds, [this] { SetSpeed(); }));

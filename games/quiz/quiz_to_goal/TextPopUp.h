@@ -33,5 +33,6 @@ protected:
     void Update() override;
 
 private:
-    void Flash(const char* key, const char* sound);
+    // Shows the text, flashing, and plays the named sound.
+    void Flash(const std::string& text, const char* sound);
 };

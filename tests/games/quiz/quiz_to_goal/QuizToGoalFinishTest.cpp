@@ -59,7 +59,8 @@ TEST_P(QuizToGoalDashTest, ScoresDecideTheEndPointsAndThePose) {
     ASSERT_TRUE(Await([] { return Manager().finalStage; }, 3000));
     EXPECT_FLOAT_EQ(manager.toplaneEndpoint.x - rival1End, row.rival1Ahead);
     EXPECT_FLOAT_EQ(manager.botlaneEndpoint.x - rival2End, row.rival2Ahead);
-    ASSERT_TRUE(Await([] { return Manager().Arrived(Manager().cloneCharacter.get(), Manager().playerEndpoint); }, 5000));
+    ASSERT_TRUE(
+        Await([] { return Manager().Arrived(Manager().cloneCharacter.get(), Manager().playerEndpoint); }, 5000));
     Step(2);
     EXPECT_TRUE(PlayerIn(row.pose)) << row.pose;
 }

@@ -12,8 +12,7 @@ namespace qtg_testing {
 
 QuizToGoalFixture::QuizToGoalFixture() {
     gameType = "WWA";
-    GameConfig::Instance()->configData.sceneConfig.insert_or_assign("WWA",
-                                                                    SceneConfig{"WWA", {"WordWalkAbout3D"}, ""});
+    GameConfig::Instance()->configData.sceneConfig.insert_or_assign("WWA", SceneConfig{"WWA", {"WordWalkAbout3D"}, ""});
     routes["GET /api/wordwalk"] = [this](const testing_support::RecordedRequest& request) {
         const auto found = sets.find(request.Query("category_id").value_or(""));
         return found == sets.end() ? testing_support::Reply(404, "no set") : testing_support::Reply(200, found->second);

@@ -85,9 +85,10 @@ TEST_P(QuizToGoalTimelineTest, TheQuestionEndsAtItsModesTime) {
     const std::string twoRight = Answer("cat", true, 1) + "," + Answer("dog", true, 2) + "," + Answer("apple", false);
     const std::string matched =
         Answer("red", true, 0, 1) + "," + Answer("blue", true, 0, 2) + "," + Answer("red", true, 0, 1);
-    const std::string answers = row.answerType == 0 ? OneRight() : row.answerType == 2 ? pairs
-                                : row.answerType == 4                              ? matched
-                                                                                   : twoRight;
+    const std::string answers = row.answerType == 0   ? OneRight()
+                                : row.answerType == 2 ? pairs
+                                : row.answerType == 4 ? matched
+                                                      : twoRight;
     Race((row.answerType == 0 ? answers : Question(row.answerType, answers)) + "," + OneRight());
     StartAndAwaitQuestion();
     for (std::size_t i = 0; i < row.taps.size(); ++i) {
@@ -213,8 +214,8 @@ TEST_P(QuizToGoalThemeTest, TheThemeNamesItsBackground) {
     engine::Random::InitState(3);
     StartRace();
     const QTGGameManager& manager = Manager();
-    const std::size_t drawn = std::string(row.theme) == "random" ? static_cast<std::size_t>(manager.ranTheme)
-                                                                   : row.background;
+    const std::size_t drawn =
+        std::string(row.theme) == "random" ? static_cast<std::size_t>(manager.ranTheme) : row.background;
     ASSERT_EQ(manager.themeParent->childCount(), 1);
     static constexpr const char* kBackgrounds[] = {"ThemeRaceTrack", "ThemeWater", "ThemeSand", "ThemeRacingTrack"};
     ASSERT_LT(drawn, 4u);
@@ -262,7 +263,8 @@ TEST_P(QuizToGoalPresentationTest, ThePromptAndTheCountdownFollowThePresentation
     Race(OneRight());
     StartRace();
     const QTGGameManager& manager = Manager();
-    EXPECT_TRUE(log.Contains(chinese ? "Speak '\u9009\u62e9\u4f60\u7684\u89d2\u8272'" : "Speak 'Select your character'"));
+    EXPECT_TRUE(
+        log.Contains(chinese ? "Speak '\u9009\u62e9\u4f60\u7684\u89d2\u8272'" : "Speak 'Select your character'"));
     ASSERT_TRUE(Await([] { return Manager().countDownDisplayNumber->gameObject()->activeSelf(); }));
     const auto& numbers = chinese ? manager.countdownImgNumberChinese : manager.countdownImgNumber;
     EXPECT_EQ(manager.countDownDisplayNumber->sprite(), numbers.back());

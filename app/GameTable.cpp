@@ -32,6 +32,7 @@
 #include "games/maze/shop/ShopScene.h"
 #include "games/quiz/competitive/CompetitiveScene.h"
 #include "games/quiz/multiple_choice/QuizScene.h"
+#include "games/quiz/quiz_to_goal/QuizToGoalScene.h"
 #include "games/quiz/word_walk/WordWalkScene.h"
 #include "games/runner/rocket_drive/RocketDriveScene.h"
 #include "games/runner/runner/OlderRunnerScene.h"
@@ -79,6 +80,7 @@ const std::vector<GameModule>& GameTable() {
         QuizScene::Module(),
         WordWalkScene::Module(),
         CompetitiveScene::Module(),
+        QuizToGoalScene::Module(),
         // The maze and path games.
         LabyrinthScene::Module(),
         CookingScene::Module(),

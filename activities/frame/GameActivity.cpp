@@ -24,11 +24,14 @@ void GameFlow::Init(ActivityInfo activityInfo) {
     game_ = *game;
     if (ChecksTypeAndId() && !ValidateData::ValidateGame_Type_And_ID(game_.game_type, game_.game_id)) return;
     Asking();
-    auto answered = engine::BindTo(this, [this](std::string reply) { PlayAnswer(reply); });
+    Ask(game_, engine::BindTo(this, [this](std::string reply) { PlayAnswer(reply); }));
+}
+
+void GameFlow::Ask(const GameData& game, std::function<void(std::string)> answered) {
     VorlexNetworkManager* network = VorlexNetworkManager::Instance();
-    if (AsksFirstSubId() && !game_.sub_id_list.empty())
-        network->GetGameDataById(game_.game_type, game_.game_id, game_.sub_id_list.front(), std::move(answered));
-    else network->GetGameDataById(game_.game_type, game_.game_id, std::move(answered));
+    if (AsksFirstSubId() && !game.sub_id_list.empty())
+        network->GetGameDataById(game.game_type, game.game_id, game.sub_id_list.front(), std::move(answered));
+    else network->GetGameDataById(game.game_type, game.game_id, std::move(answered));
 }
 
 void GameFlow::Finish() {

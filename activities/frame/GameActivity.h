@@ -56,6 +56,9 @@ protected:
     virtual bool AsksFirstSubId() const { return false; }
     // Runs once the type and id passed their check, just before the content is asked for.
     virtual void Asking() {}
+    // Asks for the game's content (the game-data route by default); a game with a route of its
+    // own asks there and hands the reply to `answered`.
+    virtual void Ask(const GameData& game, std::function<void(std::string)> answered);
 
     // The end's hooks: whether the guide celebrates (the game's ending_effect unless the game
     // always does) and with which cheer, the wait otherwise, what the game clears, and where it

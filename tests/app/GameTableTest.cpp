@@ -58,8 +58,11 @@ std::map<std::string, SceneEntry> SceneTable() {
     if (!document.is_array() || document.empty() || !document[0].contains("sceneConfig")) return table;
     for (const auto& [type, entry] : document[0]["sceneConfig"].items()) {
         SceneEntry& row = table[type];
-        for (const engine::JsonValue& scene : entry.value("loadScenes", engine::JsonValue::array()))
-            row.scenes.push_back(scene.get<std::string>());
+        for (const engine::JsonValue& scene : entry.value("loadScenes", engine::JsonValue::array())) {
+            // The scene switch opens the word walk's configured scene as the quiz-to-goal race.
+            const std::string name = scene.get<std::string>();
+            row.scenes.push_back(name == "WordWalkAbout3D" ? "QuizToGoal" : name);
+        }
         row.prefab = entry.value("prefab", std::string());
     }
     return table;

@@ -256,6 +256,16 @@ std::string Arrows(const std::vector<std::string>& arrows) {
     return steps + "+0 tap MoveButtons/StartButton\n";
 }
 
+// The quiz-to-goal race's cards tapped in order, question after question: for each count, the
+// first that many cards of the row, a second apart.
+std::string QuizToGoalCards(const std::vector<int>& counts) {
+    std::string steps;
+    for (int count : counts)
+        for (int card = 0; card < count; ++card)
+            steps += "+1 tap QuizToGoalCanvas/AnswerRow/AnswerCard" + std::to_string(card) + "/Card\n";
+    return steps;
+}
+
 } // namespace
 
 const std::vector<GameRow>& GameRows() {
@@ -511,6 +521,20 @@ const std::vector<GameRow>& GameRows() {
          .play = "+3 wait SnapCanvas/SnapBot\n" + SnapPulls(3) + "+1 tap SnapCanvas/NextRoundPopup/NextRoundButton\n" +
                  "+1 tap SnapCanvas/HeadExImage/PlayButton\n+3 wait SnapCanvas/SnapBot\n" + SnapPulls(4),
          .lines = {{"[TTS] Speak 'It is a cat.'", 1}}},
+        // The race of "Race: Colours and animals": Dovo chosen and the play button, then each
+        // question's right cards once its question is read (the cards' blocker takes taps until
+        // then): one right card, two animals, two pairs, one then two, and two pairs of colours.
+        {.type = "WWA",
+         .cell = "cell-8300",
+         .begin = "+0 wait QuizToGoalCanvas/SelectCharacterPopUp/PlayButton\n"
+                  "+1 tap QuizToGoalCanvas/SelectCharacterPopUp/Character1\n"
+                  "+0.5 tap QuizToGoalCanvas/SelectCharacterPopUp/PlayButton\n",
+         .play = "+0 tap QuizToGoalCanvas/AnswerRow/AnswerCard0/Card\n" + QuizToGoalCards({2, 4, 2, 4}),
+         .lines = {{"//// Type[one]/state+[True]", 1},
+                   {"//// Type[two]/state+[True]", 1},
+                   {"//// Type[three]/state+[True]", 1},
+                   {"//// Type[order]/state+[True]", 1},
+                   {"//// Type[match]/state+[True]", 1}}},
         // The shop of "Shop: Bread and apples": one bread, then three apples dragged from their shelf
         // boxes into the basket once each order is spoken (the layout's 1280 x 720 units are 1.5
         // pixels each: the boxes at (180, 735) and (450, 735), the basket at (1110, 240)), then

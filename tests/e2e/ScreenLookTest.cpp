@@ -224,8 +224,12 @@ std::string SceneOf(const std::string& type) {
     const auto configs = nlohmann::json::parse(
         ReadText(std::filesystem::path(STANDIN_CONTENT) / "documents" / "config_onboarding.json"));
     for (const auto& config : configs)
-        if (config.contains("sceneConfig") && config["sceneConfig"].contains(type))
-            return config["sceneConfig"][type]["loadScenes"][0];
+        if (config.contains("sceneConfig") && config["sceneConfig"].contains(type)) {
+            const std::string scene = config["sceneConfig"][type]["loadScenes"][0];
+            // The scene switch opens the word walk's configured scene as the quiz-to-goal race.
+            if (scene == "WordWalkAbout3D") return "QuizToGoal";
+            return scene;
+        }
     return {};
 }
 

@@ -126,6 +126,10 @@ const std::vector<Reviewed> kReviewed = {
     {"games/quiz/word_walk/WordWalkRoom.cpp",
      "path",
      {{"games/quiz/word_walk/WordWalkRoom.cpp", R"("(Avatar|Scenes/Games/WordWalk)/[^"]*")"}}},
+    // The quiz-to-goal race's pictures, each named whole in its scene.
+    {"games/quiz/quiz_to_goal/QuizToGoalScene.cpp",
+     "path",
+     {{"games/quiz/quiz_to_goal/QuizToGoalScene.cpp", R"("(Avatar|Scenes/Games/QuizToGoal)/[^"]*")"}}},
     // The kitchen's pictures, each named whole in its scene.
     {"games/maze/cooking/CookingScene.cpp",
      "path",

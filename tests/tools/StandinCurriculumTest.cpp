@@ -235,6 +235,31 @@ TEST_F(StandinCurriculumTest, UnknownIdsAndPathsOutOfTheContentFolderAnswer404) 
     EXPECT_EQ(Send("GET", "/api/game/category?game_type=SPELLING", token).status, 404);
 }
 
+// The race's route answers a category of the word-walk categories and a lesson's game id with a
+// list of question sets, the lesson's set using every answer type; other ids, and ids out of the
+// content folder, answer 404, and only to a child.
+TEST_F(StandinCurriculumTest, TheRaceRouteAnswersCategoriesAndLessonGames) {
+    const std::string token = childTokens[0];
+    const Answer categories = Send("GET", "/api/game/category?game_type=WWA", token);
+    ASSERT_EQ(categories.status, 200) << categories.body;
+    for (const Json& category : categories.json()) {
+        const Answer sets =
+            Send("GET", "/api/wordwalk?category_id=" + category["category_id"].get<std::string>(), token);
+        ASSERT_EQ(sets.status, 200) << sets.body;
+        EXPECT_FALSE(sets.json()[0]["questions"].empty()) << sets.body;
+    }
+    const Answer lesson = Send("GET", "/api/wordwalk?category_id=race-colours", token);
+    ASSERT_EQ(lesson.status, 200) << lesson.body;
+    const Json questions = lesson.json()[0]["questions"];
+    std::set<int> types;
+    for (const Json& question : questions) types.insert(question["answer_type"].get<int>());
+    EXPECT_EQ(types, (std::set<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(questions[0]["answers"][0]["img_uri"], standin->Origin() + "/media/pictures/red.png");
+    for (const char* id : {"nothing", "..%2F..%2Fdocuments%2Fserver", "category%2F..%2F..%2FQUIZ%2Fhello-goodbye"})
+        EXPECT_EQ(Send("GET", std::string("/api/wordwalk?category_id=") + id, token).status, 404) << id;
+    EXPECT_EQ(Send("GET", "/api/wordwalk?category_id=race-colours", parentToken).status, 401);
+}
+
 // The media the build made are served: PNG pictures, WAV sounds, MP4 clips, and the
 // subtitles each clip address maps to.
 TEST_F(StandinCurriculumTest, TheBuiltMediaAndTheClipsSubtitlesAreServed) {

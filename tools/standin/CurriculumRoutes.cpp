@@ -221,6 +221,20 @@ void Server::CurriculumRoutes() {
         response.set_content(std::move(game), "application/json");
     });
 
+    // The quiz-to-goal race's question sets: a category's (games/WWA/category/<id>.json, a category
+    // of games/WWA/categories.json), else a lesson game's (games/WWA/<id>.json).
+    http_->Get("/api/wordwalk", [this](const Request& request, Response& response) {
+        if (!Authorize(request, response, TokenKind::Child)) return;
+        auto id = Reply::Field(request, response, "category_id");
+        if (!id) return;
+        std::optional<std::string> text;
+        for (const std::string& path : {"WWA/category/" + *id + ".json", "WWA/" + *id + ".json"})
+            if (auto file = ResolveInside(content_.Folder() / "games", path); file && !text)
+                text = ReadWholeFile(*file);
+        if (!text) return Reply::Error(response, 404, "no question set " + *id);
+        response.set_content(content_.WithOrigin(*text), "application/json");
+    });
+
     // The categories of a game type's content sets: games/<game_type>/categories.json.
     http_->Get("/api/game/category", [this](const Request& request, Response& response) {
         if (!Authorize(request, response, TokenKind::Child)) return;

@@ -25,12 +25,16 @@ const std::string kPlayButton = "1200 60";
 constexpr int kPlayTaps = 12;
 
 // A sound file of the run's folder with the word said by espeak-ng's English voice over and over,
-// a pause after each time, for longer than the race lasts: each recording then holds it.
+// a pause after each time, for longer than the race lasts: each recording then holds it. Said
+// close together, the stand-in's recogniser hears some of them as "bread" or "and".
+constexpr const char* kWordGap = "100"; // a second between the words, in tens of milliseconds
 std::string Voice(const AppRun& run, const std::string& word) {
     std::string text;
-    for (int round = 0; round < 60; ++round) text += word + ". [[_:_:]] ";
+    for (int round = 0; round < 60; ++round) text += word + " ";
     const auto wav = run.WriteFile(word + ".wav", "");
-    EXPECT_EQ(RunProcess({ESPEAK_NG_BIN, "-v", "en", "-w", wav.string(), "--", text}, wav.string() + ".log"), 0)
+    EXPECT_EQ(
+        RunProcess({ESPEAK_NG_BIN, "-v", "en", "-g", kWordGap, "-w", wav.string(), "--", text}, wav.string() + ".log"),
+        0)
         << ReadText(wav.string() + ".log");
     return wav.string();
 }

@@ -1,5 +1,6 @@
 #include "stories/inbox/InboxBuild.h"
 
+#include "foundation/ui/CentredLabel.h"
 #include "foundation/ui/UiBuild.h"
 #include "home/scene/HomePanels.h"
 #include "stories/inbox/InboxPanel.h"
@@ -54,6 +55,7 @@ constexpr QuorUI::RectLayout kSchedule{.anchorMin = {1.0f, 0.0f},
 constexpr int kContentPadding = 20;
 constexpr engine::Vector2 kPortraitLayout{InboxPanel::kLayoutWidth, 1366.0f};
 constexpr int kCanvasOrder = 20;
+constexpr int kLabelFontSize = 28;
 // A pale sky behind white staff bubbles; the send button green, the two questions blue.
 constexpr engine::Color kBackground{0.86f, 0.93f, 0.98f, 1.0f};
 constexpr engine::Color kSendColour{0.35f, 0.72f, 0.28f, 1.0f};
@@ -137,10 +139,8 @@ engine::Button* LabelledButton(const std::string& name, engine::Transform* paren
                                const std::string& label, engine::Color colour) {
     engine::Button* button = QuorUI::MakeButton(name, parent, layout);
     static_cast<engine::Image*>(button->targetGraphic())->color(colour);
-    engine::Text* text = QuorUI::MakeText("Label", button->transform(), QuorUI::Fill(), label);
-    text->raycastTarget(false);
-    text->alignment(engine::TextAnchor::MiddleCenter);
-    text->color(engine::Color::white());
+    QuorUI::MakeCentredLabel("Label", button->transform(), QuorUI::Fill(), kLabelFontSize, label)
+        ->color(engine::Color::white());
     return button;
 }
 

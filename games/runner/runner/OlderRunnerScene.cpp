@@ -139,22 +139,8 @@ PlayerManagerV1* BuildRunner(GameManagerV1& manager) {
     engine::GameObject* runner = RunnerObject();
     runner->SetActive(true);
     auto* player = runner->AddComponent<PlayerManagerV1>();
-    engine::Transform* own = runner->transform();
     player->manager = &manager;
-    player->feet = Thing("Feet", RunnerTags::kUntagged, own, {0.0f, -kRunnerBox.y / 2.0f, 0.0f})->transform();
-    player->jumpFX = Effect("JumpFX", own, false);
-    player->dmgFX = Effect("DamageFX", own, false);
-    player->particleFx = Effect("PickUpFX", own, false);
-    player->particleSmoke = Effect("SpeedTrail", own, true);
-    player->JumpFeedback = Feedback("JumpFeedback", own, {"Squash"});
-    player->LandingFeedback = Feedback("LandingFeedback", own, {"CameraShake"});
-    player->hitFeedback = Feedback("HitFeedback", own, {"Flash", "CameraShake"});
-    player->getItemFeedback = Feedback("GetItemFeedback", own, {"Pop"});
-    player->footStep_city = player->footStep_jungle = player->footStep_space = Sound("click");
-    player->dovoDmgSFX = player->piraDmgSFX = player->frilloDmgSFX = Sound("wrong");
-    player->boostSpeedSFX = Sound("slide");
-    player->jumpingFX1 = Sound("pop");
-    player->jumpingFX2 = Sound("select");
+    DressBody(*player);
     return player;
 }
 

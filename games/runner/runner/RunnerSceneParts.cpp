@@ -4,6 +4,7 @@
 #include "games/runner/runner/Moveleft.h"
 #include "games/runner/runner/OnewayPlatform.h"
 #include "games/runner/runner/RunnerBase.h"
+#include "games/runner/runner/RunnerBody.h"
 #include "games/runner/runner/RunnerTags.h"
 #include "games/runner/runner/SoundControl.h"
 
@@ -265,6 +266,24 @@ engine::GameObject* RunnerObject() {
     runner->AddComponent<engine::AudioSource>()->playOnAwake(false);
     runner->AddComponent<OnewayPlatform>()->playerCollider = box;
     return runner;
+}
+
+void DressBody(RunningGame::RunnerBody& body) {
+    engine::Transform* own = body.transform();
+    body.feet = Thing("Feet", RunnerTags::kUntagged, own, {0.0f, -kRunnerBox.y / 2.0f, 0.0f})->transform();
+    body.jumpFX = Effect("JumpFX", own, false);
+    body.dmgFX = Effect("DamageFX", own, false);
+    body.particleFx = Effect("PickUpFX", own, false);
+    body.particleSmoke = Effect("SpeedTrail", own, true);
+    body.JumpFeedback = Feedback("JumpFeedback", own, {"Squash"});
+    body.LandingFeedback = Feedback("LandingFeedback", own, {"CameraShake"});
+    body.hitFeedback = Feedback("HitFeedback", own, {"Flash", "CameraShake"});
+    body.getItemFeedback = Feedback("GetItemFeedback", own, {"Pop"});
+    body.footStep_city = body.footStep_jungle = body.footStep_space = Sound("click");
+    body.dovoDmgSFX = body.piraDmgSFX = body.frilloDmgSFX = Sound("wrong");
+    body.boostSpeedSFX = Sound("slide");
+    body.jumpingFX1 = Sound("pop");
+    body.jumpingFX2 = Sound("select");
 }
 
 void BuildPlayPanel(engine::RectTransform* root, RunningGame::RunnerBase& manager) {

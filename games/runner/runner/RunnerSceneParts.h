@@ -27,7 +27,8 @@ class Transform;
 
 namespace RunningGame {
 class RunnerBase;
-}
+class RunnerBody;
+} // namespace RunningGame
 
 // The pieces both runner scenes are built of: the world (camera, scenery, ground, theme
 // atlases, mascots and music), the runner's body, the play panel with its word strip and the
@@ -66,6 +67,9 @@ void BuildWorld(RunningGame::RunnerBase& manager);
 // The runner at its place, hidden: a body that falls, its box, an audio source and the
 // one-way platforms' drop.
 engine::GameObject* RunnerObject();
+// What both runners' bodies wear on the runner: the feet, the jump, damage, pick-up and speed
+// effects, the four feedbacks and the body's sounds.
+void DressBody(RunningGame::RunnerBody& body);
 // The play panel (hidden) with the word strip and the Play button.
 void BuildPlayPanel(engine::RectTransform* root, RunningGame::RunnerBase& manager);
 // The runners' named sounds on the object.

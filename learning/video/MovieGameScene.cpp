@@ -3,6 +3,7 @@
 #include "learning/ActivityManager.h"
 #include "learning/ActivitySceneParts.h"
 #include "learning/video/LessonActivity.h"
+#include "learning/video/SubControlTxt.h"
 #include "learning/video/SubTitleManager.h"
 #include "learning/video/VideoDisplay.h"
 
@@ -33,6 +34,8 @@ constexpr float kHeight = 720.0f;
 constexpr engine::Vector2 kButton{120.0f, 80.0f};
 // The cover over the display until the video's first frame: a dark screen, as a player shows.
 constexpr engine::Color kCover{0.08f, 0.09f, 0.14f, 1.0f};
+// The shade over the lesson while the subtitle settings are open.
+constexpr engine::Color kMenuShade{0.0f, 0.0f, 0.0f, 0.35f};
 
 // A rounded button of ours: the toggles of the language menu.
 void DrawAsButton(engine::Image* image) { image->sprite(engine::Resources::Load<engine::Sprite>("UI/Button")); }
@@ -44,24 +47,28 @@ void EnsurePlaylistPlayer() {
     holder->AddComponent<VidplayContoller>();
 }
 
-// Off, English and the interface language, one toggle each in a column.
+// The page of the three settings over the whole screen, dimmed, with a
+// column of toggles (off, English, the interface language) at `at`: a tap
+// beside the toggles closes it.
 SubTitle::MenuDisplay* BuildLanguageMenu(engine::Transform* parent, engine::Vector2 at) {
-    engine::RectTransform* page = QuorUI::MakeRect("LanguageMenu", parent, {kButton.x * 2.0f, kButton.y * 3.0f});
-    page->anchoredPosition(at);
+    engine::Image* page = QuorUI::MakeWith<engine::Image>("LanguageMenu", parent, {kWidth, kHeight});
+    page->color(kMenuShade);
     auto* menu = page->gameObject()->AddComponent<SubTitle::MenuDisplay>();
     auto* group = page->gameObject()->AddComponent<engine::ToggleGroup>();
     const char* names[] = {"None", "Eng", "Other"};
+    const char* labels[] = {"Off", "English", ""};
     for (int i = 0; i < 3; ++i) {
-        auto* box = QuorUI::MakeWith<engine::Image>(names[i], page, {kButton.x * 2.0f, kButton.y});
+        auto* box = QuorUI::MakeWith<engine::Image>(names[i], page->transform(), {kButton.x * 2.0f, kButton.y});
         DrawAsButton(box);
-        box->rectTransform()->anchoredPosition({0.0f, kButton.y * static_cast<float>(1 - i)});
+        box->rectTransform()->anchoredPosition(at + engine::Vector2{0.0f, kButton.y * static_cast<float>(1 - i)});
         auto* toggle = box->gameObject()->AddComponent<engine::Toggle>();
         toggle->targetGraphic(box);
+        // The stored setting's toggle is switched on once the menu is set up.
+        toggle->SetIsOnWithoutNotify(false);
         toggle->group(group);
         auto* label = QuorUI::MakeWith<engine::Text>("Label", box->transform(), {kButton.x * 2.0f, kButton.y});
         label->raycastTarget(false);
-        if (i == 2) menu->otherLabel = label;
-        else label->text(names[i]);
+        label->text(labels[i]);
         menu->toggles.emplace_back(toggle);
     }
     page->gameObject()->SetActive(false);
@@ -74,6 +81,7 @@ void BuildSubtitles(engine::Transform* canvas) {
     engine::RectTransform* panel = QuorUI::MakeRect("Panel", root, {kWidth, 120.0f});
     panel->anchoredPosition({0.0f, -kHeight / 2.0f + 80.0f});
     auto* subtitles = root->gameObject()->AddComponent<SubTitleManager>();
+    subtitles->subControlTxt = root->gameObject()->AddComponent<SubControlTxt>();
     subtitles->objSubTitlePanel = panel->gameObject();
     subtitles->subTxt = QuorUI::MakeWith<engine::Text>("Line", panel, {kWidth - 200.0f, 100.0f});
     // The subtitle button in the top left corner opens the page of the three settings below it.

@@ -46,9 +46,9 @@ void SubTitleManager::Stage(SubTitleStage stage) {
 void SubTitleManager::Awake() {
     if (!instance) instance = this;
     if (menu)
-        menu->Setup(
-            static_cast<std::int32_t>(Stage()), LocalDataPlayer::Localization(),
-            engine::BindTo(this, [this](std::int32_t stage) { OnValueChanged(static_cast<SubTitleStage>(stage)); }));
+        menu->Setup(Stage(), engine::BindTo(this, [this](std::int32_t stage) {
+                        OnValueChanged(static_cast<SubTitleStage>(stage));
+                    }));
     if (subtitleButton)
         subtitleButton->onClick().AddListener(this, [this] {
             if (menu) menu->Show();
@@ -70,25 +70,13 @@ void SubTitleManager::Init() {
     isInit = true;
     if (auto* controller = VidplayContoller::Instance()) {
         playlist = controller->PlaylistMediaPlayer();
-        if (playlist) FollowLines(playlist->CurrentPlayer());
+        if (playlist && subControlTxt) subControlTxt->ChangeMediaPlayer(playlist->CurrentPlayer());
     }
     if (subTxt) {
         subTxt->raycastTarget(false);
         if (!subTxt->gameObject()->GetComponent<SubTitleHandleText>())
             UILocalizationExtension::AddSubTitleProcessText(subTxt.get());
     }
-}
-
-void SubTitleManager::FollowLines(engine::MediaPlayer* player) {
-    if (player == linePlayer.get()) return;
-    if (lineListener && linePlayer) linePlayer->Events().Remove(*lineListener);
-    lineListener.reset();
-    linePlayer = player;
-    if (!player) return;
-    lineListener = player->Events().Add(this, [this](engine::MediaPlayer* from, auto type, auto) {
-        if (subTxt && type == engine::MediaPlayerEvent::EventType::SubtitleChange)
-            subTxt->text(from->GetSubtitleText());
-    });
 }
 
 void SubTitleManager::StartSubTitle(const std::string& subKey_String,
@@ -120,14 +108,17 @@ void SubTitleManager::AssignSubtitleVideo(const std::string& video_path, std::fu
     Init();
     if (playlist) {
         engine::MediaPlayer* next = playlist->NextPlayer();
-        FollowLines(next);
+        if (subControlTxt) subControlTxt->ChangeMediaPlayer(next);
         LoadTrack(next, video_path);
     }
     QuorSafetyAction::SafeInvoke(callback);
 }
 
 void SubTitleManager::AssignSubtitleVideo() {
-    if (playlist) LoadTrack(playlist->CurrentPlayer(), _videoPath);
+    if (!playlist) return;
+    engine::MediaPlayer* current = playlist->CurrentPlayer();
+    if (subControlTxt) subControlTxt->ChangeMediaPlayer(current);
+    LoadTrack(current, _videoPath);
 }
 
 void SubTitleManager::LoadTrack(engine::MediaPlayer* player, const std::string& videoPath) {

@@ -1,6 +1,8 @@
 #pragma once
 #include "backend/localization/KMFontData.h"
+#include "learning/video/SubControlTxt.h"
 #include "learning/video/SubTitleMenuDisplay.h"
+#include "learning/video/SubTitleStage.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -9,7 +11,6 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/media/components/MediaPlayer.h"
 #include "engine/media/components/PlaylistMediaPlayer.h"
-#include "engine/text/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -17,13 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-
-// The subtitle setting, kept in the preference store.
-enum class SubTitleStage : std::int32_t { None = 0, Eng = 1, Other = 2 };
-ENGINE_ENUM_NAMES(SubTitleStage, {SubTitleStage::None, "None"}, {SubTitleStage::Eng, "Eng"},
-                  {SubTitleStage::Other, "Other"})
 
 // The scene's subtitle panel: the line of a sound subtitle while its sound
 // plays, the timed lines of a lesson video's subtitle track, the subtitle
@@ -42,6 +37,7 @@ public:
     engine::Ref<engine::Button> subtitleButton;  // opens the language menu
     engine::Ref<SubTitle::MenuDisplay> menu;     // one toggle per subtitle setting
     engine::Ref<engine::Text> subTxt;
+    engine::Ref<SubControlTxt> subControlTxt; // passes the video player's cues to the line
     engine::TextAnchor textAlignment = engine::TextAnchor::LowerCenter;
     engine::Ref<engine::GameObject> objSubTitlePanel;
     // On (normal, pressed), then off (normal, pressed).
@@ -92,13 +88,9 @@ private:
     void ApplyStage(SubTitleStage stage);
     void ShowPanel(bool show);
     void ButtonLook(SubTitleStage stage);
-    // Writes the player's current subtitle line into the panel from now on.
-    void FollowLines(engine::MediaPlayer* player);
     void LoadTrack(engine::MediaPlayer* player, const std::string& videoPath);
 
     static inline engine::Ref<SubTitleManager> instance;
     std::string subTitleLanguage = "English";
-    engine::Ref<engine::MediaPlayer> linePlayer;
-    std::optional<engine::ListenerId> lineListener;
     std::uint64_t trackNumber = 0;
 };

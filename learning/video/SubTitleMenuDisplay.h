@@ -1,50 +1,35 @@
 #pragma once
-#include "engine/core/GameObject.h"
+#include "learning/video/SubTitleStage.h"
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace SubTitle {
 
-// The subtitle-language page: one toggle per subtitle setting, in the
-// setting's order (off, English, the interface language). The page the
-// stories subsystem makes of it later takes the same calls.
+// The subtitle-language page: one toggle per subtitle setting, indexed by the
+// setting (off, English, the interface language). A tap on the page outside
+// the toggles closes it.
 class MenuDisplay : public engine::MonoBehaviour {
 public:
-    // Set in the scene.
+    // Set in the scene, in the order of SubTitleStage.
     std::vector<engine::Ref<engine::Toggle>> toggles;
-    engine::Ref<engine::Text> otherLabel; // the label of the interface-language toggle
 
-    void Show() { gameObject()->SetActive(true); }
-    void Hide() { gameObject()->SetActive(false); }
+    virtual void Show();
+    virtual void Hide();
 
-    // The toggle of `current` is on; the interface-language toggle shows
-    // `otherName`; turning toggle i on closes the page and reports i.
-    void Setup(std::int32_t current, const std::string& otherName, std::function<void(std::int32_t)> callback) {
-        if (otherLabel) otherLabel->text(otherName);
-        chosen_ = std::move(callback);
-        for (std::size_t i = 0; i < toggles.size(); ++i) {
-            engine::Toggle* toggle = toggles[i].get();
-            if (!toggle) continue;
-            toggle->SetIsOnWithoutNotify(static_cast<std::int32_t>(i) == current);
-            toggle->onValueChanged.RemoveAllListeners();
-            toggle->onValueChanged.AddListener(this, [this, i](bool on) {
-                if (!on) return;
-                Hide();
-                if (chosen_) chosen_(static_cast<std::int32_t>(i));
-            });
-        }
-    }
+    // The interface-language toggle is labelled with that language's name and
+    // the toggle of `stage` is switched on; from then on switching toggle i on
+    // reports i and closes the page. Every call adds one more report to each
+    // toggle.
+    void Setup(SubTitleStage stage, std::function<void(std::int32_t)> onValueChanged);
 
-private:
-    std::function<void(std::int32_t)> chosen_;
+protected:
+    void Start() override;
 };
 
 } // namespace SubTitle

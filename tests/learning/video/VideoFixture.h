@@ -108,7 +108,8 @@ protected:
         return game;
     }
 
-    // The subtitle canvas: a panel holding the line.
+    // The subtitle canvas: a panel holding the line, and the binder that
+    // passes the video player's cues to it.
     SubTitleManager* AddSubtitles() {
         engine::GameObject* root = engine::GameObject::CreateWith<engine::RectTransform>("SubtitleCanvas");
         engine::GameObject* panel = engine::GameObject::CreateWith<engine::RectTransform>("Panel");
@@ -119,6 +120,7 @@ protected:
         auto* manager = root->AddComponent<SubTitleManager>();
         manager->objSubTitlePanel = panel;
         manager->subTxt = line->AddComponent<engine::Text>();
+        manager->subControlTxt = root->AddComponent<SubControlTxt>();
         root->SetActive(true);
         return manager;
     }

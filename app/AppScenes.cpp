@@ -35,6 +35,7 @@
 #include "home/scene/GameManager.h"
 #include "home/scene/InboxBadge.h"
 #include "stories/inbox/InboxBuild.h"
+#include "stories/list/StoryListScene.h"
 #include "home/scene/SideMenuBehaviour.h"
 #include "home/scene/TabControl.h"
 #include "school/WexaEventLog.h"
@@ -154,6 +155,7 @@ void RegisterAppScenes() {
     RegisterGameParts();
     RegisterSceneWithServices(engine::EnumName(SceneName::WexaHome), &WEXA::WexaHome::BuildScene);
     RegisterSceneWithServices(engine::EnumName(SceneName::Dictionary), &DictionaryScene::Build);
+    RegisterSceneWithServices(engine::EnumName(SceneName::ShortStoryGames), &StoryListScene::Build);
     // The playroom's room with the app's entries to the games played over it.
     PlayroomScene::Connect();
     Zerezore3V::PlayroomRoom::RegisterScenes(&RegisterSceneWithServices, &PlayroomScene::Build);

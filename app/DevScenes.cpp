@@ -6,6 +6,7 @@
 #include "devtools/DevScenes.h"
 #include "games/quiz/word_walk/WordWalkScene.h"
 #include "games/runner/jetpack/JetpackScene.h"
+#include "stories/list/S3Test.h"
 
 #include "backend/storage/PlayerDataManager.h"
 
@@ -30,6 +31,8 @@ void RegisterDevScenes() {
         JetpackScene::Build(scene);
         engine::GameObject::Create("DevSceneStart")->AddComponent<DevSceneStart>();
     });
+    // The storage link helper of the story list: a link typed in shows its accelerated form.
+    RegisterSceneWithServices(S3Test::kSceneName, &S3Test::Build);
     // The word walk's free play, which no cell or lesson opens: its scene as the playground plays it.
     RegisterSceneWithServices("WordWalkFreePlay", [](engine::Scene scene) {
         PlayerDataManager::Instance()->unitInfoType = ActivityUnitInfoType::PLAYGROUND;

@@ -15,7 +15,7 @@ struct Setting {
     bool required;
 };
 
-constexpr std::array<Setting, 37> kSettings = {{
+constexpr std::array<Setting, 42> kSettings = {{
     {"app_version", Kind::Text, true},
     {"production_api", Kind::Text, true},
     {"development_api", Kind::Text, true},
@@ -25,6 +25,11 @@ constexpr std::array<Setting, 37> kSettings = {{
     {"master_bucket", Kind::Text, true},
     {"content_base", Kind::Text, true},
     {"storage_base", Kind::Text, true},
+    {"storage_region", Kind::Text, true},
+    {"storage_accelerate_name", Kind::Text, true},
+    {"storage_regional_prefix", Kind::Text, true},
+    {"storage_host_prefix", Kind::Text, true},
+    {"storage_accelerate_suffix", Kind::Text, true},
     {"bundle_default_uri", Kind::Text, false},
     {"image_bucket_location", Kind::Text, false},
     {"sound_bucket_location", Kind::Text, false},

@@ -2,10 +2,7 @@
 
 #include "home/minichat/MiniChatPanel.h"
 
-#include "learning/ActivityDataManager.h"
-
 #include "engine/core/GameObject.h"
-#include "engine/core/OwnerBound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -26,13 +23,7 @@ void ChatRoomItem::Setup(ActivityInfo activity, std::int32_t unit, std::int32_t 
     ActivityItem::Setup(std::move(activity), unit, lesson, activityPos);
 
     if (lockObj) lockObj->SetActive(false);
-    if (playImage)
-        playImage->enabled(ActivityDataManager::Instance()->GetAvaliableVideoLinks(unit, lesson, activityIndex).empty());
-
-    ShowDownloadBadge(engine::BindTo(this, [this] {
-        if (playImage) playImage->enabled(true);
-        if (m_btn) m_btn->interactable(true);
-    }));
+    ShowPlayOnceDownloaded(playImage);
     LoadIcon();
 
     if (played_icon) {

@@ -67,6 +67,7 @@ void TabControl::Start() {
         Load(SceneName::SpeechLab);
     });
     Bind(chatRoomBtn, &TabControl::OpenChatRoom);
+    Bind(shortStoryBtn, [] { Load(SceneName::ShortStoryGames); });
 }
 
 void TabControl::OpenChatRoom() {

@@ -58,6 +58,16 @@ void ActivityItem::ShowDownloadBadge(std::function<void()> onFinish) {
     tracker->OnDownloadFinish = std::move(onFinish);
 }
 
+void ActivityItem::ShowPlayOnceDownloaded(engine::Ref<engine::Image> playImage) {
+    if (playImage)
+        playImage->enabled(
+            ActivityDataManager::Instance()->GetAvaliableVideoLinks(unitIndex, lessonIndex, activityIndex).empty());
+    ShowDownloadBadge(engine::BindTo(this, [this, playImage] {
+        if (playImage) playImage->enabled(true);
+        if (m_btn) m_btn->interactable(true);
+    }));
+}
+
 void ActivityItem::LoadIcon() {
     if (info.icon.empty() || !iconImg) return;
     iconImg->color(engine::Color::white());

@@ -43,6 +43,9 @@ protected:
     // The download badge of the entry's videos at the entry's place, (0, 75.4)
     // dropped 10 down; onFinish runs once they are all on the device.
     void ShowDownloadBadge(std::function<void()> onFinish);
+    // The play sign shows while none of the entry's videos is left to download,
+    // and with the button taking taps again once the badge's download is done.
+    void ShowPlayOnceDownloaded(engine::Ref<engine::Image> playImage);
     // The icon at the activity's address, white once asked for.
     void LoadIcon();
     // Gives the icon's texture back to the media cache.

@@ -50,6 +50,5 @@ private:
     std::vector<engine::Ref<StoryItem>> items;
 };
 
-// The list of the story games and the list of the story videos.
+// The list of the story games.
 class StoryGameManager : public StoryManager {};
-class StoryVideoManager : public StoryManager {};

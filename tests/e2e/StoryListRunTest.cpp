@@ -10,7 +10,9 @@
 namespace e2e {
 namespace {
 
-constexpr const char* kScript = "0 tap CanvasNewUI/TabMenu/ShortStoryBtn\n"
+// The shortcut once the home page's cells are in: while they come, the home takes no touch.
+constexpr const char* kScript = "0 wait GroupItem(Clone)/CellItem(Clone)\n"
+                                "+1 tap CanvasNewUI/TabMenu/ShortStoryBtn\n"
                                 "+0 tap Label{Pira's town}\n"
                                 "+0.5 tap StoryListCanvas/TagRow/All\n"
                                 "+0.5 tap StoryItem(Clone){Talk: Hello, Pira}\n"

@@ -9,16 +9,17 @@
 #include "foundation/ui/UniversalBack.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/OwnerBound.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 void StoryListPage::Start() {
-    UniversalBack::Instance()->ShowButton([] {
+    UniversalBack::Instance()->ShowButton(engine::BindTo(this, [] {
         if (UniversalBack::IsLive()) UniversalBack::Instance()->HideButton();
         if (auto* loading = LoadingSceneManager::Instance()) loading->LoadScene(SceneName::newLearningPath);
-    });
+    }));
     StartTask(Open());
 }
 

@@ -1,0 +1,81 @@
+#include "engine/render/TintedBlend.h"
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// Full alpha in 256ths of a step, and half of the divisors the blends round by.
+constexpr uint32_t kOpaque = 255u << 8;
+constexpr uint32_t kHalfColour = 255u << 15;
+constexpr uint32_t kHalfAlpha = kOpaque / 2;
+
+// x / 255 for x below 65,535, without a division (BlendQuads does the same lane by lane).
+uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// Four pixels' channels side by side (r, g, b, a of the first, then of the next).
+using Quad = uint32_t __attribute__((vector_size(64)));
+using QuadBytes = std::uint8_t __attribute__((vector_size(16)));
+
+// The sums below: the colour s and alpha a at most 255 × 256, keep = 255 × 256 − a, so
+// s × a + d × keep × 256 stays under 255² × 256² + 255 × 32,768 < 2³².
+[[gnu::target_clones("avx2", "default")]] void BlendQuads(Color32* pixels, const std::uint8_t* allowed,
+                                                          const WideColour* colours, int32_t quads,
+                                                          const FixedTint& tint) {
+    const Quad t = {tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a,
+                    tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a};
+    const Quad alphaLane = {0, 0, 0, ~0u, 0, 0, 0, ~0u, 0, 0, 0, ~0u, 0, 0, 0, ~0u};
+    const Quad alphas = {3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15};
+    const Quad opaque = kOpaque - Quad{};
+    for (int32_t q = 0; q < quads; ++q) {
+        Quad c;
+        std::memcpy(&c, colours + 4 * q, sizeof c);
+        QuadBytes bytes;
+        std::memcpy(&bytes, pixels + 4 * q, sizeof bytes);
+        const Quad d = __builtin_convertvector(bytes, Quad);
+        const Quad s = ((c >> 8) * t + 32768) >> 16;
+        Quad a = __builtin_shuffle(s, alphas);
+        a = a > opaque ? opaque : a;
+        if (allowed) {
+            const std::uint8_t* m = allowed + 4 * q;
+            const Quad shown = {m[0], m[0], m[0], m[0], m[1], m[1], m[1], m[1],
+                                m[2], m[2], m[2], m[2], m[3], m[3], m[3], m[3]};
+            a = shown != 0 ? a : 0;
+        }
+        const Quad keep = opaque - a;
+        const Quad colour = (s * a + ((d * keep) << 8) + kHalfColour) >> 16;
+        const Quad alpha = (255 * a + d * keep + kHalfAlpha) >> 8;
+        const Quad blended = (alphaLane != 0) ? alpha : colour;
+        const Quad out = (blended + 1 + (blended >> 8)) >> 8;
+        bytes = __builtin_convertvector(out, QuadBytes);
+        std::memcpy(static_cast<void*>(pixels + 4 * q), &bytes, sizeof bytes);
+    }
+}
+
+} // namespace
+
+void BlendTinted(Color32& dst, WideColour colour, const FixedTint& tint) {
+    const uint32_t t[4] = {tint.r, tint.g, tint.b, tint.a};
+    uint32_t s[4];
+    for (int k = 0; k < 4; ++k) s[k] = ((colour[k] >> 8) * t[k] + 32768) >> 16;
+    const uint32_t a = s[3] > kOpaque ? kOpaque : s[3], keep = kOpaque - a;
+    auto mix = [&](uint32_t v, std::uint8_t d) {
+        return static_cast<std::uint8_t>(Div255((v * a + ((d * keep) << 8) + kHalfColour) >> 16));
+    };
+    dst.r = mix(s[0], dst.r);
+    dst.g = mix(s[1], dst.g);
+    dst.b = mix(s[2], dst.b);
+    dst.a = static_cast<std::uint8_t>(Div255((255 * a + dst.a * keep + kHalfAlpha) >> 8));
+}
+
+void BlendTintedRun(Color32* pixels, const std::uint8_t* allowed, const WideColour* colours, int32_t n,
+                    const FixedTint& tint) {
+    static_assert(sizeof(Color32) == 4 && sizeof(WideColour) == 16);
+    if (n <= 0) return;
+    const int32_t quads = n / 4;
+    BlendQuads(pixels, allowed, colours, quads, tint);
+    for (int32_t i = 4 * quads; i < n; ++i)
+        if (!allowed || allowed[i]) BlendTinted(pixels[i], colours[i], tint);
+}
+
+} // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/math/Color.h"
+#include "engine/render/TexturedSpan.h"
+
+#include <cstdint>
+
+namespace engine {
+
+// A sampled colour: its red, green, blue and alpha in 65,536ths of a step (0 to 255 × 65,536),
+// side by side in one vector register.
+using WideColour = uint32_t __attribute__((vector_size(16)));
+
+// Blends the colour, times the tint, over the pixel, straight alpha, in whole numbers: the
+// colour is cut to 256ths of a step, the tint's product rounded to the nearest 256th, and
+// each channel's blend rounded to the nearest step. Every sum fits 32 bits, so that runs
+// blend four pixels at a time (BlendTintedRun) with the same result. A clear colour leaves
+// the pixel as it was, and an opaque one replaces it.
+void BlendTinted(Color32& dst, WideColour colour, const FixedTint& tint);
+
+// BlendTinted over a run of n pixels, colour by colour, without a branch: four pixels at a
+// time, the rest one by one. A pixel whose `allowed` byte is 0 is left alone when there is
+// a mask.
+void BlendTintedRun(Color32* pixels, const std::uint8_t* allowed, const WideColour* colours, int32_t n,
+                    const FixedTint& tint);
+
+} // namespace engine

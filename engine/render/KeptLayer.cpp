@@ -23,6 +23,8 @@ void CopyArea(const Color32* from, Color32* to, int32_t width, const ClipArea& a
 void KeptLayer::Draw(FrameBuffer& frame, const DrawList& list, std::size_t sameParts, std::span<const ClipArea> areas,
                      const Occlusion& occlusion) {
     fromKept_.clear();
+    // A frame where nothing changed keeps what is kept: its first draws are all of them.
+    if (areas.empty()) return;
     const std::size_t split = list.StepOfPart(sameParts);
     if (sameParts > 0) Keep(frame, list, sameParts);
     for (const ClipArea& area : areas) {

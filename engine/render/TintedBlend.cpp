@@ -10,45 +10,46 @@ constexpr uint32_t kOpaque = 255u << 8;
 constexpr uint32_t kHalfColour = 255u << 15;
 constexpr uint32_t kHalfAlpha = kOpaque / 2;
 
-// x / 255 for x below 65,535, without a division (BlendQuads does the same lane by lane).
+// x / 255 for x below 65,535, without a division (BlendPairs does the same lane by lane).
 uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 
-// Four pixels' channels side by side (r, g, b, a of the first, then of the next).
-using Quad = uint32_t __attribute__((vector_size(64)));
-using QuadBytes = std::uint8_t __attribute__((vector_size(16)));
+// Two pixels' channels side by side (r, g, b, a of the first, then of the second): one
+// register where there are 256-bit vectors, two elsewhere.
+using Pair = uint32_t __attribute__((vector_size(32)));
+using PairBytes = std::uint8_t __attribute__((vector_size(8)));
 
 // The sums below: the colour s and alpha a at most 255 × 256, keep = 255 × 256 − a, so
-// s × a + d × keep × 256 stays under 255² × 256² + 255 × 32,768 < 2³².
-[[gnu::target_clones("avx2", "default")]] void BlendQuads(Color32* pixels, const std::uint8_t* allowed,
-                                                          const WideColour* colours, int32_t quads,
+// s × a + d × keep × 256 stays under 255² × 256² + 255 × 32,768 < 2³². A pair that is clear
+// in both pixels (much of a picture with clear parts) leaves them as they are at once.
+[[gnu::target_clones("avx2", "default")]] void BlendPairs(Color32* pixels, const std::uint8_t* allowed,
+                                                          const WideColour* colours, int32_t pairs,
                                                           const FixedTint& tint) {
-    const Quad t = {tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a,
-                    tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a};
-    const Quad alphaLane = {0, 0, 0, ~0u, 0, 0, 0, ~0u, 0, 0, 0, ~0u, 0, 0, 0, ~0u};
-    const Quad alphas = {3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15};
-    const Quad opaque = kOpaque - Quad{};
-    for (int32_t q = 0; q < quads; ++q) {
-        Quad c;
-        std::memcpy(&c, colours + 4 * q, sizeof c);
-        QuadBytes bytes;
-        std::memcpy(&bytes, pixels + 4 * q, sizeof bytes);
-        const Quad d = __builtin_convertvector(bytes, Quad);
-        const Quad s = ((c >> 8) * t + 32768) >> 16;
-        Quad a = __builtin_shuffle(s, alphas);
+    const Pair t = {tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a};
+    const Pair alphaLane = {0, 0, 0, ~0u, 0, 0, 0, ~0u};
+    const Pair alphas = {3, 3, 3, 3, 7, 7, 7, 7};
+    const Pair opaque = kOpaque - Pair{};
+    for (int32_t p = 0; p < pairs; ++p) {
+        Pair c;
+        std::memcpy(&c, colours + 2 * p, sizeof c);
+        if ((c[3] | c[7]) == 0) continue;
+        PairBytes bytes;
+        std::memcpy(&bytes, pixels + 2 * p, sizeof bytes);
+        const Pair d = __builtin_convertvector(bytes, Pair);
+        const Pair s = ((c >> 8) * t + 32768) >> 16;
+        Pair a = __builtin_shuffle(s, alphas);
         a = a > opaque ? opaque : a;
         if (allowed) {
-            const std::uint8_t* m = allowed + 4 * q;
-            const Quad shown = {m[0], m[0], m[0], m[0], m[1], m[1], m[1], m[1],
-                                m[2], m[2], m[2], m[2], m[3], m[3], m[3], m[3]};
+            const std::uint8_t* m = allowed + 2 * p;
+            const Pair shown = {m[0], m[0], m[0], m[0], m[1], m[1], m[1], m[1]};
             a = shown != 0 ? a : 0;
         }
-        const Quad keep = opaque - a;
-        const Quad colour = (s * a + ((d * keep) << 8) + kHalfColour) >> 16;
-        const Quad alpha = (255 * a + d * keep + kHalfAlpha) >> 8;
-        const Quad blended = (alphaLane != 0) ? alpha : colour;
-        const Quad out = (blended + 1 + (blended >> 8)) >> 8;
-        bytes = __builtin_convertvector(out, QuadBytes);
-        std::memcpy(static_cast<void*>(pixels + 4 * q), &bytes, sizeof bytes);
+        const Pair keep = opaque - a;
+        const Pair colour = (s * a + ((d * keep) << 8) + kHalfColour) >> 16;
+        const Pair alpha = (255 * a + d * keep + kHalfAlpha) >> 8;
+        const Pair blended = (alphaLane != 0) ? alpha : colour;
+        const Pair out = (blended + 1 + (blended >> 8)) >> 8;
+        bytes = __builtin_convertvector(out, PairBytes);
+        std::memcpy(static_cast<void*>(pixels + 2 * p), &bytes, sizeof bytes);
     }
 }
 
@@ -72,9 +73,9 @@ void BlendTintedRun(Color32* pixels, const std::uint8_t* allowed, const WideColo
                     const FixedTint& tint) {
     static_assert(sizeof(Color32) == 4 && sizeof(WideColour) == 16);
     if (n <= 0) return;
-    const int32_t quads = n / 4;
-    BlendQuads(pixels, allowed, colours, quads, tint);
-    for (int32_t i = 4 * quads; i < n; ++i)
+    const int32_t pairs = n / 2;
+    BlendPairs(pixels, allowed, colours, pairs, tint);
+    for (int32_t i = 2 * pairs; i < n; ++i)
         if (!allowed || allowed[i]) BlendTinted(pixels[i], colours[i], tint);
 }
 

@@ -13,12 +13,12 @@ using WideColour = uint32_t __attribute__((vector_size(16)));
 // Blends the colour, times the tint, over the pixel, straight alpha, in whole numbers: the
 // colour is cut to 256ths of a step, the tint's product rounded to the nearest 256th, and
 // each channel's blend rounded to the nearest step. Every sum fits 32 bits, so that runs
-// blend four pixels at a time (BlendTintedRun) with the same result. A clear colour leaves
+// blend several pixels at a time (BlendTintedRun) with the same result. A clear colour leaves
 // the pixel as it was, and an opaque one replaces it.
 void BlendTinted(Color32& dst, WideColour colour, const FixedTint& tint);
 
-// BlendTinted over a run of n pixels, colour by colour, without a branch: four pixels at a
-// time, the rest one by one. A pixel whose `allowed` byte is 0 is left alone when there is
+// BlendTinted over a run of n pixels, colour by colour, without a branch but for pairs of
+// clear pixels: two pixels at a time (eight channels in one vector), the last one alone. A pixel whose `allowed` byte is 0 is left alone when there is
 // a mask.
 void BlendTintedRun(Color32* pixels, const std::uint8_t* allowed, const WideColour* colours, int32_t n,
                     const FixedTint& tint);

@@ -213,6 +213,9 @@ TEST_F(FrameRendererTest, AMovedCardIsDrawnOverTheKeptPixelsOfWhatLiesBelowIt) {
     EXPECT_FALSE(overKept());
     moveTo(0);
     EXPECT_TRUE(overKept());
+    // A frame where nothing changed lets nothing go.
+    Render();
+    EXPECT_TRUE(renderer.Redrawn().empty());
     moveTo(40);
     EXPECT_TRUE(overKept());
     // Somewhere not kept yet.

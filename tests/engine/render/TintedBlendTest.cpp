@@ -44,8 +44,8 @@ std::vector<Color32> RandomPixels(std::size_t n, Draws& draws) {
     return pixels;
 }
 
-// The run's blend, four pixels at a time, gives the bytes of the blend of one pixel, for
-// runs of every length around the four a step, every tint and with or without a mask.
+// The run's blend, several pixels at a time, gives the bytes of the blend of one pixel, for
+// runs of every length up to a few steps of it, every tint and with or without a mask.
 TEST(TintedBlendTest, ARunBlendsTheBytesOfOnePixelAtATime) {
     const Color tints[] = {
         Color::white(), {0.9f, 0.5f, 0.25f, 0.7f}, {1, 1, 1, 0.5f}, {1, 1, 1, 0.003f}, {1, 1, 1, 0}, {0, 0, 0, 1},

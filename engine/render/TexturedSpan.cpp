@@ -57,37 +57,17 @@ WideColour Bilinear(const SampledImage& image, int64_t x, int64_t y) {
     return WideColour{mix(&Color32::r), mix(&Color32::g), mix(&Color32::b), mix(&Color32::a)};
 }
 
-// The colours a run samples, kept for the one blend of the run (BlendTintedRun).
-std::vector<WideColour>& Colours(int32_t n) {
-    thread_local std::vector<WideColour> colours;
-    colours.resize(static_cast<std::size_t>(n));
-    return colours;
-}
-
-// Blends the run's sampled colours over its pixels.
-void BlendColours(Color32* row, const std::uint8_t* allowed, int32_t from, int32_t to,
-                  const std::vector<WideColour>& colours, const FixedTint& tint) {
-    BlendTintedRun(row + from, allowed ? allowed + from : nullptr, colours.data(), to - from, tint);
-}
-
 template <bool Repeat>
-void Filtered(Color32* row, const std::uint8_t* allowed, int32_t from, int32_t to, const SampledImage& image,
-              TexelWalk walk, const FixedTint& tint) {
-    std::vector<WideColour>& colours = Colours(to - from);
-    for (WideColour& colour : colours) {
-        colour = Bilinear<Repeat>(image, walk.x, walk.y);
-        walk.x += walk.dx;
-        walk.y += walk.dy;
-    }
-    BlendColours(row, allowed, from, to, colours, tint);
+void Filtered(WideColour* out, int32_t n, const SampledImage& image, TexelWalk walk) {
+    for (int32_t k = 0; k < n; ++k, walk.x += walk.dx, walk.y += walk.dy)
+        out[k] = Bilinear<Repeat>(image, walk.x, walk.y);
 }
 
 // A run along one texel row (no step in y): the two texture rows it samples are mixed
 // column by column once (in 4,096ths), then each pixel mixes two columns, all four
 // channels at once. The same sums as Bilinear, in another order, so the same results.
 template <bool Repeat>
-void AlongRow(Color32* row, const std::uint8_t* allowed, int32_t from, int32_t to, const SampledImage& image,
-              TexelWalk walk, const FixedTint& tint, int64_t first, int64_t last) {
+void AlongRow(WideColour* out, int32_t n, const SampledImage& image, TexelWalk walk, int64_t first, int64_t last) {
     thread_local std::vector<WideColour> columns;
     const Tap ty = TapAt(walk.y);
     const Color32* row0 = image.texels + static_cast<std::size_t>(Wrap<Repeat>(ty.texel, image.height)) * image.width;
@@ -101,33 +81,27 @@ void AlongRow(Color32* row, const std::uint8_t* allowed, int32_t from, int32_t t
         columns[k] = WideColour{below.r * gy + above.r * fy, below.g * gy + above.g * fy, below.b * gy + above.b * fy,
                                 below.a * gy + above.a * fy};
     }
-    std::vector<WideColour>& colours = Colours(to - from);
-    for (WideColour& colour : colours) {
+    for (int32_t k = 0; k < n; ++k, walk.x += walk.dx) {
         const Tap tx = TapAt(walk.x);
-        walk.x += walk.dx;
         const WideColour left = columns[static_cast<std::size_t>(tx.texel - first)];
         const WideColour right = columns[static_cast<std::size_t>(tx.texel - first) + 1];
         // left × (4,096 − f) + right × f, written with one product: it wraps below zero on
         // the way but the sum itself fits 32 bits, so it comes out exact.
-        colour = ((left << kWeightBits) + (right - left) * tx.weight + 128) >> 8;
+        out[k] = ((left << kWeightBits) + (right - left) * tx.weight + 128) >> 8;
     }
-    BlendColours(row, allowed, from, to, colours, tint);
 }
 
 // A run along one texel row that covers more texels than pixels (a picture drawn
 // smaller): the two texture rows and their weights are found once for the run.
 template <bool Repeat>
-void AcrossRow(Color32* row, const std::uint8_t* allowed, int32_t from, int32_t to, const SampledImage& image,
-               TexelWalk walk, const FixedTint& tint) {
+void AcrossRow(WideColour* out, int32_t n, const SampledImage& image, TexelWalk walk) {
     const Tap ty = TapAt(walk.y);
     const Color32* row0 = image.texels + static_cast<std::size_t>(Wrap<Repeat>(ty.texel, image.height)) * image.width;
     const Color32* row1 =
         image.texels + static_cast<std::size_t>(Wrap<Repeat>(ty.texel + 1, image.height)) * image.width;
     const uint32_t fy = ty.weight, gy = kWeightOne - fy;
-    std::vector<WideColour>& colours = Colours(to - from);
-    for (WideColour& colour : colours) {
+    for (int32_t k = 0; k < n; ++k, walk.x += walk.dx) {
         const Tap tx = TapAt(walk.x);
-        walk.x += walk.dx;
         const int32_t x0 = Wrap<Repeat>(tx.texel, image.width), x1 = Wrap<Repeat>(tx.texel + 1, image.width);
         const Color32 &p00 = row0[x0], &p10 = row0[x1], &p01 = row1[x0], &p11 = row1[x1];
         const uint32_t fx = tx.weight, gx = kWeightOne - fx;
@@ -135,18 +109,28 @@ void AcrossRow(Color32* row, const std::uint8_t* allowed, int32_t from, int32_t 
             const uint32_t left = p00.*channel * gy + p01.*channel * fy, right = p10.*channel * gy + p11.*channel * fy;
             return (left * gx + right * fx + 128) >> 8;
         };
-        colour = WideColour{mix(&Color32::r), mix(&Color32::g), mix(&Color32::b), mix(&Color32::a)};
+        out[k] = WideColour{mix(&Color32::r), mix(&Color32::g), mix(&Color32::b), mix(&Color32::a)};
     }
-    BlendColours(row, allowed, from, to, colours, tint);
 }
 
 template <bool Repeat>
-void Sampled(Color32* row, const std::uint8_t* allowed, int32_t from, int32_t to, const SampledImage& image,
-             const TexelWalk& walk, const FixedTint& tint, Tap start, Tap end) {
+void Sampled(WideColour* out, int32_t n, const SampledImage& image, const TexelWalk& walk, Tap start, Tap end) {
     const int64_t first = std::min(start.texel, end.texel), last = std::max(start.texel, end.texel);
-    if (walk.dy != 0) Filtered<Repeat>(row, allowed, from, to, image, walk, tint);
-    else if (last - first <= to - from) AlongRow<Repeat>(row, allowed, from, to, image, walk, tint, first, last);
-    else AcrossRow<Repeat>(row, allowed, from, to, image, walk, tint);
+    if (walk.dy != 0) Filtered<Repeat>(out, n, image, walk);
+    else if (last - first <= n) AlongRow<Repeat>(out, n, image, walk, first, last);
+    else AcrossRow<Repeat>(out, n, image, walk);
+}
+
+// Where a run of n pixels meets texel centres one to one along a texel row, inside the
+// picture: both ends on centres, one texel apart a pixel; then every pixel between them is
+// on a centre too, and its filter weighs its texel alone. The run's first texel, if so.
+const Color32* OneToOne(const SampledImage& image, const TexelWalk& walk, int32_t n) {
+    const Tap x0 = TapAt(walk.x), y0 = TapAt(walk.y);
+    const Tap x1 = TapAt(walk.x + walk.dx * (n - 1)), y1 = TapAt(walk.y + walk.dy * (n - 1));
+    const bool oneToOne = x0.weight == 0 && x1.weight == 0 && y0.weight == 0 && y1.weight == 0 &&
+                          x1.texel - x0.texel == n - 1 && y1.texel == y0.texel && x0.texel >= 0 &&
+                          x1.texel < image.width && y0.texel >= 0 && y0.texel < image.height;
+    return oneToOne ? image.texels + static_cast<std::size_t>(y0.texel) * image.width + x0.texel : nullptr;
 }
 
 } // namespace
@@ -171,31 +155,29 @@ std::optional<FixedTint> FixedTint::Of(Color color) {
                      color.r == 1.0f && color.g == 1.0f && color.b == 1.0f && color.a == 1.0f};
 }
 
+void SampleTexturedSpan(WideColour* out, int32_t n, const SampledImage& image, const TexelWalk& walk) {
+    if (n <= 0) return;
+    if (const Color32* texels = OneToOne(image, walk, n)) {
+        for (int32_t k = 0; k < n; ++k) out[k] = Widen(texels[k]);
+        return;
+    }
+    const Tap start = TapAt(walk.x), end = TapAt(walk.x + walk.dx * (n - 1));
+    if (image.repeat) Sampled<true>(out, n, image, walk, start, end);
+    else Sampled<false>(out, n, image, walk, start, end);
+}
+
 void DrawTexturedSpan(Color32* row, const std::uint8_t* allowed, int32_t from, int32_t to, const SampledImage& image,
                       const TexelWalk& walk, const FixedTint& tint) {
     const int32_t n = to - from;
     if (n <= 0) return;
-    // Both ends on texel centres, one texel apart a pixel along a texel row, inside the
-    // picture: every pixel between them is on a centre too, and its filter weighs its
-    // texel alone.
-    const Tap x0 = TapAt(walk.x), y0 = TapAt(walk.y);
-    const Tap x1 = TapAt(walk.x + walk.dx * (n - 1)), y1 = TapAt(walk.y + walk.dy * (n - 1));
-    const bool oneToOne = x0.weight == 0 && x1.weight == 0 && y0.weight == 0 && y1.weight == 0 &&
-                          x1.texel - x0.texel == n - 1 && y1.texel == y0.texel && x0.texel >= 0 &&
-                          x1.texel < image.width && y0.texel >= 0 && y0.texel < image.height;
-    if (!oneToOne) {
-        if (image.repeat) Sampled<true>(row, allowed, from, to, image, walk, tint, x0, x1);
-        else Sampled<false>(row, allowed, from, to, image, walk, tint, x0, x1);
-        return;
-    }
-    const Color32* texels = image.texels + static_cast<std::size_t>(y0.texel) * image.width + x0.texel;
-    if (tint.white && image.opaque && !allowed) {
+    if (const Color32* texels = OneToOne(image, walk, n); texels && tint.white && image.opaque && !allowed) {
         std::copy(texels, texels + n, row + from);
         return;
     }
-    std::vector<WideColour>& colours = Colours(n);
-    for (int32_t k = 0; k < n; ++k) colours[static_cast<std::size_t>(k)] = Widen(texels[k]);
-    BlendColours(row, allowed, from, to, colours, tint);
+    thread_local std::vector<WideColour> colours;
+    colours.resize(static_cast<std::size_t>(n));
+    SampleTexturedSpan(colours.data(), n, image, walk);
+    BlendTintedRun(row + from, allowed ? allowed + from : nullptr, colours.data(), n, tint);
 }
 
 } // namespace engine

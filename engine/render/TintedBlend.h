@@ -6,10 +6,6 @@
 
 namespace engine {
 
-// A sampled colour: its red, green, blue and alpha in 65,536ths of a step (0 to 255 × 65,536),
-// side by side in one vector register.
-using WideColour = uint32_t __attribute__((vector_size(16)));
-
 // Blends the colour, times the tint, over the pixel, straight alpha, in whole numbers: the
 // colour is cut to 256ths of a step, the tint's product rounded to the nearest 256th, and
 // each channel's blend rounded to the nearest step. Every sum fits 32 bits, so that runs

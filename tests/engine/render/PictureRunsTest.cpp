@@ -43,6 +43,7 @@ class PictureRunsDrawTest : public testing::TestWithParam<PlacedCase> {};
 
 // An opaque picture in white draws its runs from the kept ones: the first draw keeps them, the
 // second copies them; both give the bytes of sampling the picture where it is not known opaque.
+// That one draws from kept sampled colours the second time, in the same bytes.
 TEST_P(PictureRunsDrawTest, CopiesTheBytesThatSamplingGives) {
     const PlacedCase& c = GetParam();
     const std::vector<Color32> texels = OpaqueTexels(13, 9);
@@ -69,7 +70,13 @@ TEST_P(PictureRunsDrawTest, CopiesTheBytesThatSamplingGives) {
     };
     FrameBuffer want(kWidth, kHeight), got(kWidth, kHeight);
     draw(want, sampled);
-    EXPECT_EQ(want.pictureRuns().kept(), 0u);
+    // A picture not known opaque keeps its sampled colours instead, and blends them again alike.
+    const std::vector<Color32> sampledOnce = want.pixels();
+    const std::size_t keptColours = want.pictureRuns().kept();
+    EXPECT_GT(keptColours, 0u);
+    draw(want, sampled);
+    EXPECT_EQ(want.pixels(), sampledOnce);
+    EXPECT_EQ(want.pictureRuns().kept(), keptColours);
     draw(got, kept);
     EXPECT_EQ(got.pixels(), want.pixels());
     const std::size_t keptOnce = got.pictureRuns().kept();

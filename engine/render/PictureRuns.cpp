@@ -30,17 +30,23 @@ PictureRuns::Key PictureRuns::KeyOf(const SampledImage& image, const TexelWalk& 
 }
 
 PictureRuns::Run* PictureRuns::Find(const Key& key, std::size_t size, bool& found) {
-    if (auto it = runs_.find(key); it != runs_.end()) {
-        it->second.met = true;
-        found = true;
-        return &it->second;
+    // Frames draw their runs in the same order as the frame before, mostly: the run met after
+    // the last one then is tried before the table.
+    Run* run = last_ && last_->next && *last_->next->key == key ? last_->next : nullptr;
+    if (!run) {
+        if (auto it = runs_.find(key); it != runs_.end()) run = &it->second;
     }
-    found = false;
-    if (kept_ + size > kMostKept) return nullptr;
-    Run& run = runs_[key];
-    run.met = true;
-    kept_ += size;
-    return &run;
+    found = run != nullptr;
+    if (!run && kept_ + size <= kMostKept) {
+        auto [it, added] = runs_.try_emplace(key);
+        run = &it->second;
+        run->key = &it->first;
+        kept_ += size;
+    }
+    if (last_) last_->next = run;
+    last_ = run;
+    if (run) run->met = true;
+    return run;
 }
 
 std::span<const Color32> PictureRuns::Of(const SampledImage& image, const TexelWalk& walk, int32_t pixels) {
@@ -68,7 +74,10 @@ std::span<const WideColour> PictureRuns::SamplesOf(const SampledImage& image, co
 
 void PictureRuns::EndFrame() {
     if (++frames_ % kSweepFrames != 0) return;
+    // The runs let go of may follow others: no run is known to follow any now.
+    last_ = nullptr;
     for (auto it = runs_.begin(); it != runs_.end();) {
+        it->second.next = nullptr;
         if (!it->second.met) {
             kept_ -= it->second.pixels.size() + it->second.samples.size() * (sizeof(WideColour) / sizeof(Color32));
             it = runs_.erase(it);

@@ -19,6 +19,13 @@ namespace engine {
 // colours, which depend on the same alone, so that drawing it again costs its blend only.
 class PictureRuns {
 public:
+    PictureRuns() = default;
+    // The runs know which follows which by address: moved whole, never copied.
+    PictureRuns(const PictureRuns&) = delete;
+    PictureRuns& operator=(const PictureRuns&) = delete;
+    PictureRuns(PictureRuns&&) = default;
+    PictureRuns& operator=(PictureRuns&&) = default;
+
     // The pixels DrawTexturedSpan writes over a run of `pixels` from the walk, for an opaque
     // picture in white; drawn the first time, and again after the picture changes.
     std::span<const Color32> Of(const SampledImage& image, const TexelWalk& walk, int32_t pixels);
@@ -46,6 +53,9 @@ private:
     struct Run {
         std::vector<Color32> pixels;
         std::vector<WideColour> samples;
+        const Key* key = nullptr;
+        // The run met right after this one the last time.
+        Run* next = nullptr;
         bool met = false;
     };
     // The run of the key, met now; null when it is not kept (found false) and there is no
@@ -57,6 +67,7 @@ private:
     std::vector<Color32> scratch_;
     std::vector<WideColour> scratchSamples_;
     std::size_t kept_ = 0;
+    Run* last_ = nullptr;
     uint32_t frames_ = 0;
 };
 

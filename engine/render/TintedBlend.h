@@ -7,10 +7,11 @@
 namespace engine {
 
 // Blends the colour, times the tint, over the pixel, straight alpha, in whole numbers: the
-// colour is cut to 256ths of a step, the tint's product rounded to the nearest 256th, and
-// each channel's blend rounded to the nearest step. Every sum fits 32 bits, so that runs
-// blend several pixels at a time (BlendTintedRun) with the same result. A clear colour leaves
-// the pixel as it was, and an opaque one replaces it.
+// tinted colour is rounded to the nearest 65,536th of a step; an opaque one replaces the
+// pixel, each channel rounded to the nearest step, and any other is cut to 256ths of a step
+// and blended, each channel rounded to the nearest step. Every sum fits 32 bits, so that
+// runs blend several pixels at a time (BlendTintedRun) with the same result. A clear colour
+// leaves the pixel as it was.
 void BlendTinted(Color32& dst, WideColour colour, const FixedTint& tint);
 
 // BlendTinted over a run of n pixels, colour by colour, without a branch but for pairs of

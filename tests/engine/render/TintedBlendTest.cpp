@@ -95,6 +95,10 @@ TEST(TintedBlendTest, ClearKeepsAndOpaqueReplacesThePixel) {
         BlendTinted(pixel, c.colour, white);
         EXPECT_EQ(pixel, c.want) << c.name;
     }
+    // A tint's product is rounded once: 0.9 of 255 is 229.4996, 0.2 of it 50.9996.
+    Color32 tinted = under;
+    BlendTinted(tinted, WideColour{kFull, kFull, kFull, kFull}, *FixedTint::Of({0.9f, 0.2f, 0.25f, 1}));
+    EXPECT_EQ(tinted, Color32(229, 51, 64, 255));
 }
 
 } // namespace

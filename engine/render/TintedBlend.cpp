@@ -27,7 +27,6 @@ uint32_t Tinted(uint32_t v, uint32_t t) {
 // Two pixels' channels side by side (r, g, b, a of the first, then of the second): one
 // register where there are 256-bit vectors, two elsewhere.
 using Pair = uint32_t __attribute__((vector_size(32)));
-using PairBytes = std::uint8_t __attribute__((vector_size(8)));
 
 // The sums below: the tinted colour w in 65,536ths of a step, s = w cut to 256ths and alpha
 // a at most 255 × 256, keep = 255 × 256 − a, so s × a + d × keep × 256 stays under
@@ -40,13 +39,16 @@ using PairBytes = std::uint8_t __attribute__((vector_size(8)));
     const Pair alphaLane = {0, 0, 0, ~0u, 0, 0, 0, ~0u};
     const Pair alphas = {3, 3, 3, 3, 7, 7, 7, 7};
     const Pair opaque = kOpaque - Pair{};
+    const Pair bytesAt = {0, 8, 16, 24, 0, 8, 16, 24};
     for (int32_t p = 0; p < pairs; ++p) {
         Pair c;
         std::memcpy(&c, colours + 2 * p, sizeof c);
         if ((c[3] | c[7]) == 0) continue;
-        PairBytes bytes;
-        std::memcpy(&bytes, pixels + 2 * p, sizeof bytes);
-        const Pair d = __builtin_convertvector(bytes, Pair);
+        uint32_t words[2];
+        std::memcpy(words, pixels + 2 * p, sizeof words);
+        // Each pixel's word in its four lanes, shifted down to its channels' bytes.
+        const Pair d =
+            (Pair{words[0], words[0], words[0], words[0], words[1], words[1], words[1], words[1]} >> bytesAt) & 255;
         const Pair high = (c >> 8) * t, low = (c & 255) * t + 32768;
         const Pair w = (high >> 8) + ((((high & 255) << 8) + low) >> 16);
         const Pair s = w >> 8;
@@ -64,8 +66,13 @@ using PairBytes = std::uint8_t __attribute__((vector_size(8)));
         const Pair full = __builtin_shuffle(w, alphas) >= kFull;
         const Pair shownFull = allowed ? (a == opaque) & full : full;
         const Pair out = shownFull ? (w + 32768) >> 16 : (blended + 1 + (blended >> 8)) >> 8;
-        bytes = __builtin_convertvector(out, PairBytes);
-        std::memcpy(static_cast<void*>(pixels + 2 * p), &bytes, sizeof bytes);
+        // The channels' bytes back in place, joined lane by lane into each pixel's word.
+        Pair joined = out << bytesAt;
+        joined |= __builtin_shuffle(joined, Pair{1, 0, 3, 2, 5, 4, 7, 6});
+        joined |= __builtin_shuffle(joined, Pair{2, 3, 0, 1, 6, 7, 4, 5});
+        words[0] = joined[0];
+        words[1] = joined[4];
+        std::memcpy(static_cast<void*>(pixels + 2 * p), words, sizeof words);
     }
 }
 

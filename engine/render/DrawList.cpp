@@ -2,6 +2,8 @@
 
 #include "engine/render/FrameBuffer.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void DrawList::Clear() {
@@ -25,12 +27,42 @@ DrawList::Step& DrawList::Add(Kind kind, const ClipArea& reach, std::span<const 
     return step;
 }
 
-void DrawList::Replay(FrameBuffer& frame) const {
+namespace {
+
+bool Reaches(const ClipArea& r, const ClipArea& area) {
+    return r.x1 > area.x0 && r.x0 < area.x1 && r.y1 > area.y0 && r.y0 < area.y1;
+}
+
+} // namespace
+
+std::size_t DrawList::StepOfPart(std::size_t part) const {
+    std::size_t parts = 0;
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        const Kind kind = steps_[i].kind;
+        if (kind == Kind::ClearDepth || kind == Kind::ClearMask) continue;
+        if (parts++ == part) return i;
+    }
+    return steps_.size();
+}
+
+bool DrawList::UsesMaskOrDepth(std::size_t first, const ClipArea& area) const {
+    for (std::size_t i = first; i < steps_.size(); ++i) {
+        const Step& step = steps_[i];
+        if (!Reaches(step.reach, area)) continue;
+        if (step.kind == Kind::ClearMask || step.kind == Kind::Cover || step.kind == Kind::DepthTested ||
+            step.clip.mask)
+            return true;
+    }
+    return false;
+}
+
+void DrawList::Replay(FrameBuffer& frame, std::size_t first, std::size_t last) const {
     Rasterizer rasterizer(frame);
     const ClipArea limit = frame.Drawable({});
-    for (const Step& step : steps_) {
+    for (std::size_t i = first; i < std::min(last, steps_.size()); ++i) {
+        const Step& step = steps_[i];
         const ClipArea& r = step.reach;
-        if (r.x1 <= limit.x0 || r.x0 >= limit.x1 || r.y1 <= limit.y0 || r.y0 >= limit.y1) continue;
+        if (!Reaches(r, limit)) continue;
         frame.SeekDraw(step.draw);
         const SampledImage* image = step.image.Valid() ? &step.image : nullptr;
         switch (step.kind) {

@@ -2,6 +2,7 @@
 #include "engine/render/DrawnParts.h"
 #include "engine/render/Rasterizer.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -44,13 +45,20 @@ public:
     Step& Add(Kind kind, const ClipArea& reach, std::span<const RenderVertex> triangles);
 
     std::vector<DrawnPart>& parts() { return parts_; }
+    const std::vector<DrawnPart>& parts() const { return parts_; }
     const std::vector<Step>& steps() const { return steps_; }
     std::span<const RenderVertex> Triangles(const Step& step) const {
         return std::span<const RenderVertex>(vertices_).subspan(step.first, step.count);
     }
 
-    // Draws the steps that reach the frame's limit, each as it was given, in order.
-    void Replay(FrameBuffer& frame) const;
+    // Draws the steps [first, last) that reach the frame's limit, each as it was given, in order.
+    void Replay(FrameBuffer& frame, std::size_t first = 0, std::size_t last = SIZE_MAX) const;
+    // The number of the step that noted the part numbered `part` (the number of steps for
+    // one past the last part): every step notes one part but the clears of depths and masks.
+    std::size_t StepOfPart(std::size_t part) const;
+    // Whether a step from `first` on that reaches the area reads or writes a mask, or tests
+    // depths: what it draws then depends on the steps before it, not on the pixels alone.
+    bool UsesMaskOrDepth(std::size_t first, const ClipArea& area) const;
 
 private:
     std::vector<DrawnPart> parts_;

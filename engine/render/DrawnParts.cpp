@@ -62,6 +62,12 @@ PartKey& PartKey::Add(const void* data, std::size_t size) {
     return *this;
 }
 
+std::size_t SameLeadingParts(std::span<const DrawnPart> before, std::span<const DrawnPart> now) {
+    std::size_t same = 0;
+    while (same < before.size() && same < now.size() && Identity(before[same]) == Identity(now[same])) ++same;
+    return same;
+}
+
 std::vector<ClipArea> ChangedAreas(std::span<const DrawnPart> before, std::span<const DrawnPart> now,
                                    const ClipArea& whole) {
     // Where the changed parts were, then where they are.

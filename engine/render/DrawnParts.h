@@ -43,4 +43,8 @@ private:
 std::vector<ClipArea> ChangedAreas(std::span<const DrawnPart> before, std::span<const DrawnPart> now,
                                    const ClipArea& whole);
 
+// How many of the first parts of `now` are those of `before`, one for one: the draws below
+// everything that changed.
+std::size_t SameLeadingParts(std::span<const DrawnPart> before, std::span<const DrawnPart> now);
+
 } // namespace engine

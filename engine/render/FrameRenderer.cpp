@@ -64,12 +64,8 @@ const FrameBuffer& FrameRenderer::Render() {
     redrawn_ = drawnBefore_ ? ChangedAreas(lastParts_, parts, whole) : std::vector<ClipArea>{whole};
     if (!redrawn_.empty()) occlusion_.Build(parts);
     frame_.Occlude(&occlusion_);
-    for (const ClipArea& area : redrawn_) {
-        frame_.Limit(area);
-        list_.Replay(frame_);
-    }
+    kept_.Draw(frame_, list_, drawnBefore_ ? SameLeadingParts(lastParts_, parts) : 0, redrawn_, occlusion_);
     frame_.Occlude(nullptr);
-    frame_.Limit({});
     frame_.pictureRuns().EndFrame();
     std::swap(parts, lastParts_);
     drawnBefore_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/render/CanvasPainter.h"
 #include "engine/render/FrameBuffer.h"
+#include "engine/render/KeptLayer.h"
 #include "engine/render/WorldPainter.h"
 
 namespace engine {
@@ -19,7 +20,9 @@ namespace engine {
 // drawn, each from the steps of the list that reach it, clipped to it. A frame where
 // nothing changed draws nothing. Where a later draw
 // paints an upright rectangle over whole with opaque colours, the draws below it leave
-// those pixels alone (Occlusion).
+// those pixels alone (Occlusion). Where only draws above the frame's first changed one
+// changed an area, the pixels of the draws below are copied there from the last time they
+// were drawn (KeptLayer) and only the draws above are drawn over them.
 class FrameRenderer {
 public:
     FrameRenderer() : world_(frame_), canvases_(frame_) {}
@@ -32,6 +35,8 @@ public:
     const std::vector<ClipArea>& Redrawn() const { return redrawn_; }
     // Makes the next Render draw the whole frame.
     void RedrawAll() { drawnBefore_ = false; }
+    // The areas of the last Render drawn over the kept pixels of the draws below them (KeptLayer).
+    const std::vector<ClipArea>& RedrawnOverKept() const { return kept_.fromKept(); }
 
 private:
     void DrawScene();
@@ -42,6 +47,7 @@ private:
     std::vector<DrawnPart> lastParts_;
     std::vector<ClipArea> redrawn_;
     Occlusion occlusion_;
+    KeptLayer kept_;
     bool drawnBefore_ = false;
     WorldPainter world_;
     CanvasPainter canvases_;

@@ -15,16 +15,27 @@ namespace engine {
 // and unmasked writes pixels that depend on nothing but the picture and the run's texel
 // walk (DrawTexturedSpan stores them whatever was under them), so a run met again, in
 // this frame or a later one, is copied instead of sampled again: an unchanged picture,
-// enlarged or not, costs a copy of its pixels.
+// enlarged or not, costs a copy of its pixels. Any other picture's run keeps its sampled
+// colours, which depend on the same alone, so that drawing it again costs its blend only.
 class PictureRuns {
 public:
+    PictureRuns() = default;
+    // The runs know which follows which by address: moved whole, never copied.
+    PictureRuns(const PictureRuns&) = delete;
+    PictureRuns& operator=(const PictureRuns&) = delete;
+    PictureRuns(PictureRuns&&) = default;
+    PictureRuns& operator=(PictureRuns&&) = default;
+
     // The pixels DrawTexturedSpan writes over a run of `pixels` from the walk, for an opaque
     // picture in white; drawn the first time, and again after the picture changes.
     std::span<const Color32> Of(const SampledImage& image, const TexelWalk& walk, int32_t pixels);
+    // The colours SampleTexturedSpan gives for the run; sampled the first time, and again
+    // after the picture changes.
+    std::span<const WideColour> SamplesOf(const SampledImage& image, const TexelWalk& walk, int32_t pixels);
     // Ends a frame. Every eighth frame, the runs that no frame since the last such time has
     // met are let go.
     void EndFrame();
-    // The pixels kept in all.
+    // The pixels kept in all, a sampled colour counting as the four pixels of its size.
     std::size_t kept() const { return kept_; }
 
 private:
@@ -33,7 +44,7 @@ private:
         uint64_t texels, version;
         int64_t x, y, dx, dy;
         uint64_t size; // width and height
-        uint64_t run;  // pixels, and whether the picture repeats
+        uint64_t run;  // pixels, whether they are sampled colours and whether the picture repeats
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
@@ -41,12 +52,22 @@ private:
     };
     struct Run {
         std::vector<Color32> pixels;
+        std::vector<WideColour> samples;
+        const Key* key = nullptr;
+        // The run met right after this one the last time.
+        Run* next = nullptr;
         bool met = false;
     };
+    // The run of the key, met now; null when it is not kept (found false) and there is no
+    // room for `size` more pixels.
+    Run* Find(const Key& key, std::size_t size, bool& found);
+    static Key KeyOf(const SampledImage& image, const TexelWalk& walk, int32_t pixels, bool samples);
 
     std::unordered_map<Key, Run, KeyHash> runs_;
     std::vector<Color32> scratch_;
+    std::vector<WideColour> scratchSamples_;
     std::size_t kept_ = 0;
+    Run* last_ = nullptr;
     uint32_t frames_ = 0;
 };
 

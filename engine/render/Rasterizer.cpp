@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/TexturedSpan.h"
+#include "engine/render/TintedBlend.h"
 
 #include <algorithm>
 #include <bit>
@@ -388,6 +389,16 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
                              EachVisibleRun(hidden, y, from, to, [&](int32_t first, int32_t last) {
                                  if (run.empty()) run = target_.pictureRuns().Of(*image, *walk, to - from);
                                  std::copy(run.begin() + (first - from), run.begin() + (last - from), row + first);
+                             });
+                             return;
+                         }
+                         if (!allowed) {
+                             std::span<const WideColour> colours; // taken once a pixel of it shows
+                             EachVisibleRun(hidden, y, from, to, [&](int32_t first, int32_t last) {
+                                 if (colours.empty())
+                                     colours = target_.pictureRuns().SamplesOf(*image, *walk, to - from);
+                                 BlendTintedRun(row + first, nullptr, colours.data() + (first - from), last - first,
+                                                *tint);
                              });
                              return;
                          }

@@ -36,10 +36,18 @@ struct FixedTint {
     static std::optional<FixedTint> Of(Color color);
 };
 
+// A sampled colour: its red, green, blue and alpha in 65,536ths of a step (0 to 255 × 65,536),
+// side by side in one vector register.
+using WideColour = uint32_t __attribute__((vector_size(16)));
+
+// The picture's colours, filtered bilinearly, at the n pixels of a run from the walk; where
+// the run meets texel centres one to one, each texel as it is.
+void SampleTexturedSpan(WideColour* out, int32_t n, const SampledImage& image, const TexelWalk& walk);
+
 // Blends the picture, filtered bilinearly and multiplied by the tint, over the pixels
 // [from, to) of a row (straight alpha, as Rasterizer::Draw does), skipping those whose
-// `allowed` byte is 0 when there is a mask. All in whole numbers; where the run
-// meets texel centres one to one, it takes each texel as it is, without filtering.
+// `allowed` byte is 0 when there is a mask: the colours of SampleTexturedSpan blended by
+// BlendTintedRun (an opaque untinted picture met one to one is copied).
 void DrawTexturedSpan(Color32* row, const std::uint8_t* allowed, int32_t from, int32_t to, const SampledImage& image,
                       const TexelWalk& walk, const FixedTint& tint);
 

@@ -182,6 +182,55 @@ TEST_F(FrameRendererTest, AnUnchangedFrameDrawsNothingAndAMovedCardRedrawsItsOld
     EXPECT_EQ(again.Render().pixels(), repainted);
 }
 
+TEST_F(FrameRendererTest, AMovedCardIsDrawnOverTheKeptPixelsOfWhatLiesBelowIt) {
+    // An opaque board, a stretched half-clear veil over all of it, the card (opaque and
+    // tinted, with a half-clear shade and a label) and a still badge above the card's way.
+    MakeImage("Board", canvas->transform(), {1000, 600}, Color32(20, 40, 60, 255));
+    Image* veil = MakeImage("Veil", canvas->transform(), {1000, 600}, {1, 1, 1, 0.6f});
+    veil->sprite(Sprite::Create(Pattern(20, 16), {0, 0, 20, 16}, {0.5f, 0.5f}, 100.0f));
+    Image* card = MakeImage("Card", canvas->transform(), {100, 80}, {1, 0.8f, 0.9f, 1});
+    card->sprite(Sprite::Create(Pattern(20, 16), {0, 0, 20, 16}, {0.5f, 0.5f}, 100.0f));
+    MakeImage("Shade", card->rectTransform(), {80, 60}, {0.1f, 0.2f, 0.9f, 0.4f});
+    Text* label = Add<Text>(MakeRect("Label", card->rectTransform(), {90, 40}));
+    label->text("Cat");
+    label->fontSize(24);
+    MakeImage("Badge", canvas->transform(), {60, 60}, {0.9f, 0.1f, 0.1f, 0.5f});
+    Render();
+    Render();
+    auto moveTo = [&](float x) {
+        card->rectTransform()->anchoredPosition({x, 0});
+        const std::vector<Color32> drawn = Render().pixels();
+        FrameRenderer fresh;
+        EXPECT_EQ(fresh.Render().pixels(), drawn) << "the card at " << x;
+    };
+    auto overKept = [&] {
+        const std::vector<ClipArea>& kept = renderer.RedrawnOverKept();
+        return !kept.empty() && kept.size() == renderer.Redrawn().size();
+    };
+    // The first move keeps what lies below the card where it was and is; moving there again
+    // draws over the kept pixels, in the same bytes as a whole frame.
+    moveTo(40);
+    EXPECT_FALSE(overKept());
+    moveTo(0);
+    EXPECT_TRUE(overKept());
+    // A frame where nothing changed lets nothing go.
+    Render();
+    EXPECT_TRUE(renderer.Redrawn().empty());
+    moveTo(40);
+    EXPECT_TRUE(overKept());
+    // Somewhere not kept yet.
+    moveTo(-200);
+    EXPECT_FALSE(overKept());
+    // A change below the card lets the kept pixels go.
+    veil->color({1, 1, 1, 0.5f});
+    moveTo(40);
+    EXPECT_FALSE(overKept());
+    moveTo(-200);
+    EXPECT_FALSE(overKept());
+    moveTo(40);
+    EXPECT_TRUE(overKept());
+}
+
 TEST_F(FrameRendererTest, TextInThaiAndChineseDrawsGlyphsNotBoxes) {
     // The pixels a text draws, by position, in a box of its own.
     auto ink = [&](const std::string& s) {

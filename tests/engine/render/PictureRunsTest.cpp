@@ -1,6 +1,7 @@
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/PictureRuns.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/TexturedSpan.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,7 @@ class PictureRunsDrawTest : public testing::TestWithParam<PlacedCase> {};
 
 // An opaque picture in white draws its runs from the kept ones: the first draw keeps them, the
 // second copies them; both give the bytes of sampling the picture where it is not known opaque.
+// That one draws from kept sampled colours the second time, in the same bytes.
 TEST_P(PictureRunsDrawTest, CopiesTheBytesThatSamplingGives) {
     const PlacedCase& c = GetParam();
     const std::vector<Color32> texels = OpaqueTexels(13, 9);
@@ -69,7 +71,13 @@ TEST_P(PictureRunsDrawTest, CopiesTheBytesThatSamplingGives) {
     };
     FrameBuffer want(kWidth, kHeight), got(kWidth, kHeight);
     draw(want, sampled);
-    EXPECT_EQ(want.pictureRuns().kept(), 0u);
+    // A picture not known opaque keeps its sampled colours instead, and blends them again alike.
+    const std::vector<Color32> sampledOnce = want.pixels();
+    const std::size_t keptColours = want.pictureRuns().kept();
+    EXPECT_GT(keptColours, 0u);
+    draw(want, sampled);
+    EXPECT_EQ(want.pixels(), sampledOnce);
+    EXPECT_EQ(want.pictureRuns().kept(), keptColours);
     draw(got, kept);
     EXPECT_EQ(got.pixels(), want.pixels());
     const std::size_t keptOnce = got.pictureRuns().kept();
@@ -112,6 +120,35 @@ TEST(PictureRunsTest, ARunIsDrawnAgainWhenItsPictureChangesAndLetGoWhenEightFram
         runs.EndFrame();
         EXPECT_EQ(runs.kept(), frame < 16 ? 20u : frame < 24 ? 10u : 0u) << "after frame " << frame;
     }
+}
+
+TEST(PictureRunsTest, RunsMetInAnotherOrderOrAfterOthersAreLetGoAreTheirOwn) {
+    const std::vector<Color32> texels = OpaqueTexels(4, 4);
+    const SampledImage image{texels.data(), 4, 4, false, 1, true};
+    const FixedTint white = *FixedTint::Of(Color::white());
+    std::vector<TexelWalk> walks;
+    std::vector<std::vector<Color32>> want;
+    for (int64_t i = 0; i < 3; ++i) {
+        walks.push_back({i << 30, int64_t{1} << 32, (i + 1) << 29, 0});
+        want.emplace_back(10);
+        DrawTexturedSpan(want.back().data(), nullptr, 0, 10, image, walks.back(), white);
+    }
+    PictureRuns runs;
+    auto meet = [&](std::initializer_list<int> order) {
+        for (int i : order) {
+            const std::span<const Color32> pixels = runs.Of(image, walks[static_cast<std::size_t>(i)], 10);
+            EXPECT_EQ(std::vector<Color32>(pixels.begin(), pixels.end()), want[static_cast<std::size_t>(i)]) << i;
+        }
+        runs.EndFrame();
+    };
+    meet({0, 1, 2});
+    meet({0, 2, 1});
+    meet({2, 1, 0});
+    // The second and third are let go of in the sixteenth frame, while they followed the first.
+    for (int frame = 4; frame <= 16; ++frame) meet({0});
+    EXPECT_EQ(runs.kept(), 10u);
+    meet({0, 1, 2});
+    EXPECT_EQ(runs.kept(), 30u);
 }
 
 TEST(PictureRunsTest, KeepsFourFullFramesOfPixelsAtMost) {

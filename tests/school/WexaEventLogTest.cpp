@@ -1,4 +1,5 @@
 #include "school/WexaEventLog.h"
+#include "school/WexaNetworkManager.h"
 
 #include "backend/storage/LocalDataPlayer.h"
 #include "tests/backend/BackendFixture.h"
@@ -170,6 +171,27 @@ TEST_F(WexaEventLogTest, ASpokenWordIsLoggedOnlyInTheSchoolEdition) {
         ASSERT_EQ((*event)["data"].size(), 1u);
         EXPECT_EQ((*event)["data"][0]["category"], "cat");
     }
+}
+
+// While the school client is in the scene, the app's focus and pause start and end the period,
+// and quitting sends the last one.
+TEST_F(WexaEventLogTest, TheSchoolClientForwardsTheAppsLifeCycle) {
+    LocalDataPlayer::ActiveWexa(true);
+    engine::Clock::Set(now, {});
+    ASSERT_TRUE(WexaNetworkManager::Instance());
+    engine().ApplicationFocus(true);
+    Advance(3);
+    engine().ApplicationFocus(false);
+    engine().ApplicationPause(true);
+    Advance(60);
+    engine().ApplicationPause(false);
+    Advance(4);
+    engine().ApplicationQuit();
+    const auto events = Events(2);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]["event_type"], "session_time");
+    EXPECT_EQ(events[0]["data"], 3);
+    EXPECT_EQ(events[1]["data"], 4);
 }
 
 } // namespace

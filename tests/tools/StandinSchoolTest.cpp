@@ -143,6 +143,13 @@ TEST_F(StandinSchoolTest, GroupsAssignmentsAndWords) {
     EXPECT_EQ(students[1]["name"], "Ben");
     EXPECT_EQ(Send("GET", "/wexa/studygroup/students/none", teacher).status, 404);
 
+    // Joining reads the app's form, which it sends named JSON.
+    EXPECT_TRUE(Send("GET", "/wexa/studygroup/byStudent", teacher).json().empty());
+    EXPECT_EQ(Send("POST", "/wexa/studygroup/join", teacher, "study_group_id=sg-1a&level=1").status, 200);
+    EXPECT_EQ(Send("GET", "/wexa/studygroup/byStudent", teacher).json()[0]["_id"], "sg-1a");
+    EXPECT_EQ(Send("POST", "/wexa/studygroup/join", teacher, "study_group_id=none").status, 404);
+    EXPECT_EQ(Send("POST", "/wexa/studygroup/join", teacher, "level=1").status, 400);
+
     for (const std::string& token : {teacher, ann})
         EXPECT_EQ(Send("GET", "/wexa/assignment/student", token).json().size(), 2u);
     const Json assignments = Send("GET", "/wexa/assignment/group/sg-1a", ann).json();

@@ -122,7 +122,8 @@ void RegisterGameParts() {
 }
 
 // The school edition's selection: assignment mode needs the edition, an assignment and a
-// student; the tab bar's free practice clears the assignment. Spoken words go to its event log.
+// student; the tab bar's free practice clears the assignment. Spoken words and the timing of
+// activities go to its event log.
 void ConnectSchool() {
     WEXA::WexaDataCenter::assignmentMode = [] {
         return LocalDataPlayer::ActiveWexa() && WEXA::WexaDataCenter::selectedAssignment &&
@@ -130,6 +131,13 @@ void ConnectSchool() {
     };
     TabControl::clearAssignment = [] { WEXA::WexaDataCenter::selectedAssignment.reset(); };
     WEXA::WexaAnalytics::TrackWord = &WEXA::WexaEventLog::TrackWord;
+    WEXA::WexaAnalytics::TrackStartActivity = [](const std::string& gameName, const std::string& cellName) {
+        WEXA::WexaEventLog::Instance()->TrackStartActivity(gameName, cellName);
+    };
+    WEXA::WexaAnalytics::TrackEndActivity = [](const std::string& gameName) {
+        WEXA::WexaEventLog::Instance()->TrackEndActivity(gameName);
+    };
+    WEXA::WexaAnalytics::TrackEndAllGames = [] { WEXA::WexaEventLog::Instance()->TrackEndAllGames(); };
 }
 
 } // namespace

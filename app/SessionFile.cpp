@@ -3,6 +3,7 @@
 #include "backend/net/VorlexNetworkManager.h"
 #include "backend/storage/ChildrenGameData.h"
 #include "backend/storage/LocalDataPlayer.h"
+#include "seams/school/UserData.h"
 
 #include "engine/json/JsonUtility.h"
 
@@ -38,6 +39,15 @@ bool StoreSessionFile(const std::string& file, std::string& error) {
             return false;
         }
         LocalDataPlayer::ChildrenGameData(std::make_shared<ChildrenGameData>(std::move(*parsed)));
+    }
+    // A signed-in school user (demo-account --school) becomes the school edition's user.
+    if (const auto school = session->find("school"); school != session->end() && school->is_object()) {
+        auto user = engine::JsonUtility::FromJsonValue<WEXA::UserData>(*school);
+        if (!user) {
+            error = "session file '" + file + "': unreadable \"school\": " + user.error();
+            return false;
+        }
+        LocalDataPlayer::WexaUserData(std::make_shared<WEXA::UserData>(std::move(*user)));
     }
     LocalDataPlayer::Save();
     return true;

@@ -42,8 +42,9 @@ struct PhonicGroupData {
     std::string title;
     std::vector<std::string> tags;
     std::string cover;
+    std::int32_t __v = 0; // the server's version of the group
 };
-ENGINE_JSON(PhonicGroupData, _id, phonic_ids, owner_id, created_at, title, tags, cover)
+ENGINE_JSON(PhonicGroupData, _id, phonic_ids, owner_id, created_at, title, tags, cover, __v)
 
 // An assignment of the school server; one without a phonic group cannot be practised.
 struct AssignmentData {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/json/JsonMapping.h"
+#include "engine/text/Strings.h"
 
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@ struct UserData {
     std::optional<std::string> token;
     std::optional<std::string> role;
     std::optional<std::string> avatar;
+
+    // A teacher's role is "teacher" in any letter case; a missing role is a student's.
+    bool IsTeacher() const { return role && engine::ToLowerInvariant(*role) == "teacher"; }
 };
 ENGINE_JSON(UserData, id, email, name, school, token, role, avatar)
 

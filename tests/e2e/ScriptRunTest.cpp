@@ -98,7 +98,7 @@ TEST(ScriptRun, ARunOnKeptFoldersTalksToItsOwnStandinOnly) {
     for (const auto& [method, address] : sent)
         EXPECT_EQ(address.rfind(origin + "/", 0), 0u) << method << " " << address;
     EXPECT_NE(
-        std::find(sent.begin(), sent.end(), std::pair<std::string, std::string>{"GET", origin + "/api/assignment/"}),
+        std::find(sent.begin(), sent.end(), std::pair<std::string, std::string>{"GET", origin + "/wexa/assignment/"}),
         sent.end())
         << second;
     EXPECT_EQ(second.find("Cannot connect to destination host"), std::string::npos) << second;

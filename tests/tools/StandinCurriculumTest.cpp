@@ -337,49 +337,15 @@ TEST_F(StandinCurriculumTest, TheSpeechLabServesItsTagsAndTheWordsOfATag) {
     EXPECT_EQ(Send("GET", "/api/speedlabtags").status, 401);
 }
 
-// A class code gives its tag's words and an unknown one 404; the school edition's assignments
-// list their word groups, whose ids give the words one by one; a record is stored with an "_id"
-// and one without its student is refused.
-TEST_F(StandinCurriculumTest, ClassCodesAndAssignments) {
+// A class code gives its tag's words and an unknown one 404.
+TEST_F(StandinCurriculumTest, ClassCodesGiveTheirWords) {
     const std::string& child = childTokens[0];
     const Json coded = Send("GET", "/api/dicphonic/words?code=FOOD1", child).json();
     ASSERT_EQ(coded.size(), 3u);
     EXPECT_EQ(coded[0]["word"], "apple");
     EXPECT_EQ(Send("GET", "/api/dicphonic/words?code=NOPE", child).status, 404);
-
-    const Json assignments = Send("GET", "/api/assignment/student", child).json();
-    ASSERT_FALSE(assignments.empty());
-    const Json group =
-        Send("GET", "/api/phonic/group/" + assignments[0]["phonic_group_id"].get<std::string>(), child).json();
-    ASSERT_FALSE(group["phonic_ids"].empty());
-    const std::string id = group["phonic_ids"][0];
-    EXPECT_EQ(Send("GET", "/api/phonic/get?phonic_id=" + id, child).json()["_id"], id);
-    EXPECT_EQ(Send("GET", "/api/phonic/get?phonic_id=none", child).status, 404);
-    EXPECT_EQ(Send("GET", "/api/phonic/group/none", child).status, 404);
-
-    const Json stored =
-        Send("POST", "/api/assignmentrecord", child,
-             R"({"student_id":"s","assignment_id":"a","score":70,"phonicsRecords":[]})", "application/json")
-            .json();
-    EXPECT_FALSE(stored.value("_id", "").empty());
-    EXPECT_EQ(Send("POST", "/api/assignmentrecord", child, R"({"assignment_id":"a"})", "application/json").status, 400);
-    EXPECT_EQ(Send("GET", "/api/assignment/student").status, 401);
 }
 
-// The school edition's random phonic words: the first `amount` words of the tag "easy", each
-// with its picture; an amount that is no whole number is refused.
-TEST_F(StandinCurriculumTest, ThePhonicTagGivesTheEasyWords) {
-    const Json two = Send("GET", "/api/phonic/tag?amount=2", childTokens[0]).json();
-    ASSERT_EQ(two.size(), 2u);
-    EXPECT_EQ(two[0]["word"], "cat");
-    EXPECT_FALSE(two[0].value("img_uri", "").empty());
-    EXPECT_EQ(Send("GET", "/api/phonic/tag?amount=12", childTokens[0]).json().size(), 10u);
-    EXPECT_EQ(Send("GET", "/api/phonic/tag?amount=many", childTokens[0]).status, 400);
-    EXPECT_EQ(Send("GET", "/api/phonic/tag?amount=2").status, 401);
-}
-
-// One standard of two levels, the first with the dictionary's categories, the second without;
-// the search finds each word holding the text once, whichever tags list it.
 TEST_F(StandinCurriculumTest, TheSpeechLabServesItsStandardAndSearchesWords) {
     const Json standards = Send("GET", "/api/speech_lab_standard/", childTokens[0]).json();
     ASSERT_EQ(standards.size(), 1u);

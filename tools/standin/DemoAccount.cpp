@@ -4,6 +4,9 @@
 
 #include <httplib.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace standin {
 namespace {
 
@@ -74,6 +77,28 @@ std::optional<Json> SignInDemoAccount(int port, const std::string& password, std
         return std::nullopt;
     }
     return Json{{"account", std::move(*account)}, {"child", std::move(*token)}, {"gamedata", std::move(gamedata)}};
+}
+
+std::optional<Json> SignInSchoolUser(int port, const std::string& role, const std::string& passwordsFile,
+                                     std::string& error) {
+    std::stringstream text;
+    text << std::ifstream(passwordsFile).rdbuf();
+    const Json passwords = Json::parse(text.str(), nullptr, false);
+    if (!passwords.is_object()) {
+        error = "cannot read the school passwords of " + passwordsFile;
+        return std::nullopt;
+    }
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(10);
+    for (const auto& [email, password] : passwords.items()) {
+        if (!password.is_string()) continue;
+        auto user = Answer(client.Post("/wexa/user/login", httplib::Params{{"email", email}, {"password", password}}),
+                           "school login of " + email, error);
+        if (!user) return std::nullopt;
+        if (user->value("role", "") == role) return user;
+    }
+    error = "no school user has the role " + role;
+    return std::nullopt;
 }
 
 } // namespace standin

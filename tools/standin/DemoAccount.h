@@ -19,4 +19,11 @@ namespace standin {
 // or nothing, with `error` telling which step failed.
 std::optional<nlohmann::ordered_json> SignInDemoAccount(int port, const std::string& password, std::string& error);
 
+// Signs the first school user of that role ("teacher" or "student") in at the stand-in's school
+// server, with the passwords that the stand-in wrote into its school folder's passwords file
+// ({e-mail: password}); the login answer, the school user with its token, or nothing, with
+// `error` telling why.
+std::optional<nlohmann::ordered_json> SignInSchoolUser(int port, const std::string& role,
+                                                       const std::string& passwordsFile, std::string& error);
+
 } // namespace standin

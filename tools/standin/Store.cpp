@@ -8,7 +8,14 @@
 namespace standin {
 namespace {
 
-const char* KindName(TokenKind kind) { return kind == TokenKind::Parent ? "parent" : "child"; }
+const char* KindName(TokenKind kind) {
+    switch (kind) {
+    case TokenKind::Parent: return "parent";
+    case TokenKind::Child: return "child";
+    case TokenKind::School: return "school";
+    }
+    return "";
+}
 
 std::string Now() {
     const std::time_t now = std::time(nullptr);

@@ -14,7 +14,8 @@ namespace standin {
 
 using Json = nlohmann::ordered_json;
 
-enum class TokenKind { Parent, Child };
+// School tokens are those of the school server's own users (SchoolData).
+enum class TokenKind { Parent, Child, School };
 
 // The accounts, child profiles, game states and session tokens, kept in one SQLite
 // file so that they survive restarts. Records are JSON objects as the app reads them;

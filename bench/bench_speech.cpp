@@ -4,7 +4,8 @@
 // For each voice: the share recognised as itself by the free search (a homophone counts: the
 // same phonemes), the share passing against its own reference, the share passing against a
 // different word's reference (the false accepts; the minimal pairs apart), and the recogniser's
-// time against the audio's length. A pass is an accuracy of at least 60, where the service's
+// time against the audio's length (as time passed, and as the processor time it took, which a
+// loaded machine does not stretch). A pass is an accuracy of at least 60, where the service's
 // answer marks a word as said right.
 #include "tools/standin/SpeechRecogniser.h"
 #include "tools/standin/SpeechSynthesiser.h"
@@ -16,6 +17,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <future>
 #include <map>
@@ -38,7 +40,7 @@ struct Item {
 
 struct Tally {
     int items = 0, recognised = 0, own = 0, others = 0, falseAccepts = 0, pairs = 0, pairAccepts = 0;
-    double seconds = 0.0, audio = 0.0;
+    double seconds = 0.0, processor = 0.0, audio = 0.0;
     std::vector<std::string> missed;
 };
 
@@ -101,6 +103,14 @@ std::vector<std::vector<std::int16_t>> Recordings(SpeechSynthesiser& synthesiser
     return recordings;
 }
 
+// The processor time the calling thread has taken: unlike the time passed, the same on a loaded
+// machine as on an idle one (the recogniser runs in the thread that calls it).
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // Each voice has a recogniser of its own.
 Tally Measure(const std::vector<std::vector<std::int16_t>>& recordings, const std::vector<Item>& items,
               const std::map<std::string, std::string>& pronunciations) {
@@ -126,8 +136,10 @@ Tally Measure(const std::vector<std::vector<std::int16_t>>& recordings, const st
                                    std::accumulate(heard.words.begin(), heard.words.end(), std::string(),
                                                    [](std::string a, const std::string& b) { return a + b + " "; }));
         const auto start = std::chrono::steady_clock::now();
+        const double started = ProcessorSeconds();
         const auto own = recogniser.Recognise(samples, item.words);
         tally.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        tally.processor += ProcessorSeconds() - started;
         tally.audio += static_cast<double>(samples.size()) / kRate;
         if (Accuracy(own) >= kPass) ++tally.own;
         else tally.missed.push_back(item.text + " scored " + std::to_string(Accuracy(own)) + " against itself");
@@ -189,9 +201,9 @@ int main() {
     std::vector<Tally> tallies;
     for (auto& run : runs) tallies.push_back(run.get());
 
-    std::printf("%-18s %6s %11s %10s %13s %13s %9s\n", "voice", "items", "recognised", "own pass", "false accept",
-                "minimal pair", "latency");
-    std::vector<double> recognised, own, falseAccepts, pairs, latency;
+    std::printf("%-18s %6s %11s %10s %13s %13s %9s %9s\n", "voice", "items", "recognised", "own pass", "false accept",
+                "minimal pair", "latency", "processor");
+    std::vector<double> recognised, own, falseAccepts, pairs, latency, processor;
     for (std::size_t v = 0; v < voices.size(); ++v) {
         const Tally& t = tallies[v];
         recognised.push_back(Percent(t.recognised, t.items));
@@ -199,8 +211,10 @@ int main() {
         falseAccepts.push_back(Percent(t.falseAccepts, t.others));
         pairs.push_back(Percent(t.pairAccepts, t.pairs));
         latency.push_back(t.audio > 0 ? t.seconds / t.audio : 0.0);
-        std::printf("%-18s %6d %10.1f%% %9.1f%% %12.1f%% %9d of %d %8.3fx\n", Name(voices[v]).c_str(), t.items,
-                    recognised.back(), own.back(), falseAccepts.back(), t.pairAccepts, t.pairs, latency.back());
+        processor.push_back(t.audio > 0 ? t.processor / t.audio : 0.0);
+        std::printf("%-18s %6d %10.1f%% %9.1f%% %12.1f%% %9d of %d %8.3fx %8.3fx\n", Name(voices[v]).c_str(), t.items,
+                    recognised.back(), own.back(), falseAccepts.back(), t.pairAccepts, t.pairs, latency.back(),
+                    processor.back());
         for (const auto& miss : t.missed) std::fprintf(stderr, "  %s: %s\n", Name(voices[v]).c_str(), miss.c_str());
     }
     const auto row = [](const char* measure, std::vector<double> values, const char* unit, const char* target) {
@@ -215,4 +229,5 @@ int main() {
     row("speech: passing against another word", falseAccepts, "%", "<= 3");
     row("speech: minimal pairs passing as the other", pairs, "%", "<= 3");
     row("speech: recogniser time / audio length", latency, "x", "< 0.1");
+    row("speech: recogniser processor time / audio length", processor, "x", "< 0.1");
 }

@@ -214,6 +214,10 @@ std::vector<SpeechRecogniser::Insertion> Insertions(const std::vector<std::strin
     return insertions;
 }
 
+// The beams of the free search and of the alignments (see the decoder's making).
+constexpr double kFreeBeam = 1e-25;
+constexpr double kAlignmentBeam = 1e-30;
+
 // A quarter of a second of silence put before and after every recording: the model hears a
 // word's first sound only after some silence, as its adaptation's words had around them.
 constexpr std::size_t kQuiet = 16000 / 4;
@@ -254,11 +258,20 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
         std::lock_guard one(starting);
         auto decoder = std::make_unique<Decoder>();
         const std::string dict = dictionaryFolder_ + "/cmudict-en-us.dict";
-        // Beams narrower than pocketsphinx's own: as many words are heard, in half the time.
         decoder->config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", acousticModel_.c_str(), "-dict", dict.c_str(),
-                                      "-beam", "1e-30", "-pbeam", "1e-30", "-logfn", "/dev/null", nullptr);
+                                      "-logfn", "/dev/null", nullptr);
         if (decoder->config) decoder->ps = ps_init(decoder->config);
+        // Each search takes the beams the configuration holds as it is made. The free search's are
+        // far narrower than pocketsphinx's own (1e-48): as many words are heard, in less time
+        // (narrower still, 1e-20, a tenth of them are lost). The alignments, made for each request,
+        // keep wider ones: their scores tell a minimal pair apart, which the narrower ones blur.
+        const auto beams = [&decoder](double beam) {
+            cmd_ln_set_float_r(decoder->config, "-beam", beam);
+            cmd_ln_set_float_r(decoder->config, "-pbeam", beam);
+        };
+        beams(kFreeBeam);
         bool ready = decoder->ps && ps_set_lm_file(decoder->ps, "free", languageModel_.c_str()) >= 0;
+        beams(kAlignmentBeam);
         for (const char* phone : kPhonemes)
             for (const char* prefix : {kPhonemeWord, kInsertedPhonemeWord}) {
                 std::string word = std::string(prefix) + phone;

@@ -140,6 +140,8 @@ public:
     bool SearchMoveTargetPosition(engine::Vector3& position);
     // Walks up to the nearest free character within the radius that chats too.
     virtual void OnChattingActive(float radious);
+    // What a chat it belongs to tells it: "register", "chat_talk", "chat_listen" or "cancel".
+    void OnChatCommand(const std::string& command);
 
     // The character's animation events.
     void OnIdleStart() override;

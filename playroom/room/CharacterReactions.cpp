@@ -2,6 +2,7 @@
 // conversation, food held over it and its own animation events.
 #include "playroom/room/AnimationItem3D.h"
 #include "playroom/room/CharacterBehaviour.h"
+#include "playroom/room/ChattingManager.h"
 #include "playroom/room/GameController.h"
 
 #include "foundation/sound/SoundManager.h"
@@ -62,6 +63,7 @@ void CharacterBehaviour::OnAgentMove(NavMeshController::State state) {
     if (activityMode == ActivityMode::Waiting) return;
     const bool free = IsNormalMode() || IsControlling();
     if (state == NavMeshController::State::Move) {
+        if (ChattingManager::IsLive()) ChattingManager::Instance()->UnRegister(this);
         PlayAnimation(CharacterControlAnimation::MoveKey, true);
         if (free) Mode(ActivityMode::Controlling);
         StartRandom("AgentMove", MediumDelay);

@@ -17,6 +17,8 @@
 #include "playroom/world/MeshShape.h"
 #include "learning/rewards/ResultParticleManage.h"
 #include "playroom/world/QuestDataManager.h"
+#include "playroom/games/FlashCardGameManager.h"
+#include "playroom/room/BubbleQuestItem.h"
 #include "playroom/room/CharacterBehaviour.h"
 #include "playroom/room/ChattingManager.h"
 #include "playroom/room/PlayRoomSoundManager.h"
@@ -227,6 +229,10 @@ void Build(engine::Scene) {
     if (Zerezore3V::ZoomInOut::IsLive()) Zerezore3V::ZoomInOut::Instance()->hideAndSeekManager = hunt;
     engine::GameObject::Create("Playroom")->AddComponent<PlayroomEntrance>();
     engine::GameObject::Create("ChattingManager")->AddComponent<Zerezore3V::ChattingManager>();
+    // The characters' need bubbles stand on the canvas; their game is the flash cards.
+    Zerezore3V::BubbleQuestItem::Template();
+    FlashCardGame::GameManager::Template();
+    Zerezore3V::BubbleQuestItem::interfaceParent = canvas;
     engine::GameObject* sound = engine::GameObject::Create("PlayRoomSoundManager");
     auto* music = sound->AddComponent<PlayRoom::PlayRoomSoundManager>();
     for (const std::string& name : kMusic)

@@ -4,6 +4,8 @@
 #include "seams/playroom/CharacterType.h"
 
 #include "engine/core/Event.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/Transform.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/Ref.h"
 #include "engine/graphics/Sprite.h"
@@ -66,6 +68,10 @@ public:
     using IntroAnimationData = BubbleQuestRecords::IntroAnimationData;
     using Want = std::variant<GameData, FoodData, ToyData>;
 
+    // The bubble's template: its button, the glow, the icon and the hidden run button.
+    static engine::ObjectTemplate Template();
+    // Where the characters' need bubbles go: the playroom's interface sets it; unset, none shows.
+    static inline engine::Ref<engine::Transform> interfaceParent;
     // The icon of each need, by NeedType; the playroom's interface fills it. Unset, the icon stays.
     static inline std::function<std::shared_ptr<engine::Sprite>(CharacterDailyLife::NeedType)> needIcon;
     // The wants drawn so far run out before any repeats, across every need bubble.

@@ -84,12 +84,13 @@ void CharacterBehaviour::OnNeedActive(const CharacterDailyLife::NeedData& need, 
     if (percent > CharacterDailyLife::StartPercentAlert || dailyLife->activeNeedIndex < 0) {
         if (activeNeedData) SwapBackRuntimeAnimatorController();
         activeNeedData.reset();
+        HideNeedBubble();
         return;
     }
     if (activeNeedData && activeNeedData->type == need.type) return;
     if (IsBusy()) return;
-    // The need's bubble and its spoken line come with the playroom's interface.
     activeNeedData = need;
+    ShowNeedBubble(need);
 }
 
 void CharacterBehaviour::OnAiActivity(Activity activity, bool value) {

@@ -49,11 +49,12 @@ void ChattingManager::Register(CharacterBehaviour* c1, CharacterBehaviour* c2, s
         if (!InGroup(group, c2)) continue;
         if (group.size() >= 3) return;
         group.emplace_back(c1);
+        const Group members = group;
         Raise({c1, "register"});
         // The group's routine starts again for all three; its end stays the first one's.
-        if (Routine* entry = RoutineOf(group.front().get())) {
+        if (Routine* entry = RoutineOf(members.front().get())) {
             StopCoroutine(entry->routine);
-            entry->routine = StartCoroutine(ChatRoutine(group));
+            entry->routine = StartCoroutine(ChatRoutine(members));
         }
         return;
     }
@@ -86,17 +87,18 @@ void ChattingManager::UnRegister(CharacterBehaviour* c) {
     auto found =
         std::find_if(chattingList.begin(), chattingList.end(), [c](const Group& group) { return InGroup(group, c); });
     if (found == chattingList.end()) return;
-    Group& group = *found;
-    if (group.front().get() != c) {
+    if (found->front().get() != c) {
+        Group& group = *found;
         auto member = std::find_if(group.begin() + 1, group.end(),
                                    [c](const auto& m) { return m.get() == c && m->IsChatting(); });
         if (member == group.end()) return;
         group.erase(member);
+        const Group left = group;
         Raise({c, "cancel"});
-        if (group.size() > 1) return;
-        // The list may have changed under the listeners.
-        found =
-            std::find_if(chattingList.begin(), chattingList.end(), [&group](const Group& g) { return &g == &group; });
+        if (left.size() > 1) return;
+        // The listeners may have changed the list: the group is found again by its owner.
+        found = std::find_if(chattingList.begin(), chattingList.end(),
+                             [&left](const Group& g) { return !g.empty() && g.front().get() == left.front().get(); });
         if (found == chattingList.end()) return;
     }
     const Group members = *found;

@@ -18,13 +18,11 @@ constexpr QuorUI::RectLayout kIcon = QuorUI::At({0.0f, 0.0f}, {70.0f, 70.0f});
 constexpr QuorUI::RectLayout kRun = QuorUI::At({95.0f, 0.0f}, {70.0f, 70.0f});
 constexpr engine::Color kGlowColour{1.0f, 0.9f, 0.4f, 0.6f};
 constexpr engine::Color kRunColour{0.2f, 0.65f, 0.3f, 1.0f};
-// The foods a hungry character asks for, by shop code, with pictures of the built-in tour's.
-constexpr const char* kPictures = "Scenes/Games/VorlexTour/Pictures/";
-
-BubbleQuestItem::FoodData Food(const std::string& code, const std::string& picture) {
+// A food a hungry character asks for, by shop code.
+BubbleQuestItem::FoodData Food(const std::string& code, std::shared_ptr<engine::Sprite> picture) {
     BubbleQuestItem::FoodData food;
     food.item_id = code;
-    food.sprite = engine::Resources::Load<engine::Sprite>(kPictures + picture);
+    food.sprite = std::move(picture);
     return food;
 }
 
@@ -50,7 +48,10 @@ engine::GameObject* BuildBubbleQuest() {
     runImage->color(kRunColour);
     run->gameObject()->SetActive(false);
     item->gameRunButton = run;
-    item->foodDatas = {Food("FOOD_APPLE", "apple"), Food("FOOD_BANANA", "banana")};
+    // The foods' pictures are the built-in tour's.
+    item->foodDatas = {Food("FOOD_APPLE", engine::Resources::Load<engine::Sprite>("Scenes/Games/VorlexTour/Pictures/apple")),
+                       Food("FOOD_BANANA",
+                            engine::Resources::Load<engine::Sprite>("Scenes/Games/VorlexTour/Pictures/banana"))};
     BubbleQuestItem::GameData cards;
     cards.type = BubbleQuestItem::GameType::Prefab;
     cards.location = "Game_FlashCard";

@@ -7,7 +7,7 @@
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/scenes/SceneName.h"
 #include "backend/storage/LocalDataPlayer.h"
-#include "foundation/sound/SetSoundMusicLooplist.h"
+#include "foundation/sound/SFXData.h"
 #include "foundation/ui/CentredLabel.h"
 #include "foundation/ui/UiBuild.h"
 #include "foundation/ui/UniversalBack.h"
@@ -17,7 +17,11 @@
 #include "playroom/world/MeshShape.h"
 #include "learning/rewards/ResultParticleManage.h"
 #include "playroom/world/QuestDataManager.h"
+#include "playroom/games/FlashCardGameManager.h"
+#include "playroom/room/BubbleQuestItem.h"
 #include "playroom/room/CharacterBehaviour.h"
+#include "playroom/room/ChattingManager.h"
+#include "playroom/room/PlayRoomSoundManager.h"
 #include "playroom/room/NavMeshController.h"
 #include "playroom/room/PlayroomRoom.h"
 #include "playroom/room/ZoomInOut.h"
@@ -50,9 +54,13 @@ namespace {
 const std::vector<engine::Vector3> kSpots{{-4.0f, 0.0f, 3.0f},  {0.0f, 0.0f, 4.0f},  {4.0f, 0.0f, 3.0f},
                                           {-4.0f, 0.0f, -3.0f}, {0.0f, 0.0f, -4.0f}, {4.0f, 0.0f, -3.0f}};
 
-// The room's music: the built-in tunes one after another in a new order every pass.
+// The room's default music, one of the built-in tunes, when the remote configuration names none.
 const std::vector<std::string> kMusic{"Sounds/BGM/bgm_play", "Sounds/BGM/bgm_quiz", "Sounds/BGM/bgm_run"};
-constexpr float kMusicVolume = 0.6f;
+// The room's effects by key, each a built-in sound.
+const std::vector<std::pair<std::string, std::string>> kRoomSounds{
+    {"myroom_select", "Sounds/SFX/select"},        {"inventory_drop", "Sounds/SFX/pop"},
+    {"inventory_drop_empty", "Sounds/SFX/cancel"}, {"inventory_full", "Sounds/SFX/fail"},
+    {"inventory_full_comfirm", "Sounds/SFX/ok"},   {"SFX_ClickSelect", "Sounds/SFX/click"}};
 
 // The canvas: the walk buttons at the bottom left, the quest entries at the top right.
 constexpr engine::Vector2 kWalkSize{90.0f, 90.0f};
@@ -220,14 +228,18 @@ void Build(engine::Scene) {
     // The zoom control stretches the word hunt's hint panel while it hides its button.
     if (Zerezore3V::ZoomInOut::IsLive()) Zerezore3V::ZoomInOut::Instance()->hideAndSeekManager = hunt;
     engine::GameObject::Create("Playroom")->AddComponent<PlayroomEntrance>();
-    std::vector<std::shared_ptr<engine::AudioClip>> tunes;
+    engine::GameObject::Create("ChattingManager")->AddComponent<Zerezore3V::ChattingManager>();
+    // The characters' need bubbles stand on the canvas; their game is the flash cards.
+    Zerezore3V::BubbleQuestItem::Template();
+    FlashCardGame::GameManager::Template();
+    Zerezore3V::BubbleQuestItem::interfaceParent = canvas;
+    engine::GameObject* sound = engine::GameObject::Create("PlayRoomSoundManager");
+    auto* music = sound->AddComponent<PlayRoom::PlayRoomSoundManager>();
     for (const std::string& name : kMusic)
-        if (auto clip = engine::Resources::Load<engine::AudioClip>(name)) tunes.push_back(std::move(clip));
-    if (tunes.empty()) return;
-    auto* music = engine::GameObject::Create("PlayroomMusic")->AddComponent<SetSoundMusicLooplist>();
-    music->soundList = std::move(tunes);
-    music->m_Type = SetSoundMusicLooplist::Type::Shuffle;
-    music->volum = kMusicVolume;
+        if (auto clip = engine::Resources::Load<engine::AudioClip>(name)) music->Bgm_Clips.push_back(std::move(clip));
+    music->SFX = std::make_shared<SFXData>();
+    for (const auto& [key, clip] : kRoomSounds)
+        music->SFX->data.push_back({key, engine::Resources::Load<engine::AudioClip>(clip)});
 }
 
 void Connect() {

@@ -10,4 +10,11 @@ std::string CharacterName(CharacterType type) {
     return index < kNames.size() ? kNames[index] : std::to_string(index);
 }
 
+std::string NeedName(CharacterDailyLife::NeedType need) {
+    static constexpr std::array<const char*, CharacterDailyLife::kNeedCount> kNames{"Bladder", "Hunger", "Energy",
+                                                                                    "Fun", "Hygiene"};
+    const auto index = static_cast<std::size_t>(need);
+    return index < kNames.size() ? kNames[index] : std::to_string(index);
+}
+
 } // namespace Zerezore3V

@@ -1,4 +1,5 @@
 #include "playroom/room/CharacterBehaviour.h"
+#include "playroom/room/ChattingManager.h"
 
 #include "backend/startup/GameConfig.h"
 #include "backend/storage/LocalDataPlayer.h"
@@ -95,6 +96,12 @@ void CharacterBehaviour::Start() {
     room->RegistryIndex(gameObject());
     room->OnEnvironmentEvent.Add(this,
                                  [this](EnvironmentEventType type, bool isDo) { OnEnvironmentEvent(type, isDo); });
+    if (auto* chats = ChattingManager::Instance())
+        chats->OnChatting.Add(this, [this](const ChattingManager::ChatData& a, const ChattingManager::ChatData& b,
+                                           const ChattingManager::ChatData& c) {
+            for (const auto* data : {&a, &b, &c})
+                if (data->character.get() == this) return OnChatCommand(data->command);
+        });
 }
 
 void CharacterBehaviour::Update() {
@@ -301,6 +308,7 @@ void CharacterBehaviour::OnChattingActive(float radious) {
     CharacterBehaviour* partner = room ? room->GetAvailableNearestCharacter(*this, radious) : nullptr;
     if (!partner || !partner->IsActivityAvailable(ActivityType::Chatting)) return;
     MoveToTarget(partner->transform()->position() + SideOf(*partner) * ChattingSpace, {}, MoveMode::Mix);
+    if (auto* chats = ChattingManager::Instance()) chats->Register(this, partner, {});
 }
 
 void CharacterBehaviour::CancelStationData() {
@@ -416,6 +424,7 @@ void CharacterBehaviour::OnMousePositionDrag() { charControlPosition.OnMouseDrag
 void CharacterBehaviour::OnDragEvent(engine::Vector3 direction, int step, engine::GameObject* activeObject) {
     if (direction == engine::Vector3::up()) {
         StopRuningCoroutine();
+        if (ChattingManager::IsLive()) ChattingManager::Instance()->UnRegister(this);
         PlayAnimation(CharacterControlAnimation::DragKey, true);
         Mode(ActivityMode::Controlling);
         UnpickItem(true);
@@ -512,9 +521,12 @@ void GeekBehaviour::OnChattingActive(float) {
     StopRuningCoroutine();
     const engine::Vector3 side = SideOf(*mate);
     MoveToTarget(mate->transform()->position() + side * kMateSpace, {}, MoveMode::Mix);
+    auto* chats = ChattingManager::Instance();
+    if (chats) chats->Register(this, mate, {});
     for (const auto& other : mateCharacters)
         if (other && other.get() != mate) {
             other->MoveToTarget(mate->transform()->position() - side * kMateSpace, {}, MoveMode::Mix);
+            if (chats) chats->Register(other.get(), mate, {});
             break;
         }
 }

@@ -33,6 +33,7 @@ class Transform;
 
 namespace Zerezore3V {
 
+class BubbleQuestItem;
 class InteractableItem;
 struct StationData;
 
@@ -101,6 +102,7 @@ public:
     std::int32_t sayHiCount = 0;
     engine::Ref<CharacterDailyLife> dailyLife;
     std::int32_t tabHeadCount = 0;
+    engine::Ref<BubbleQuestItem> needBubble;
     ActivityMode activityMode = ActivityMode::Normal;
 
     CharacterType CharType() const { return characterType; }
@@ -140,6 +142,13 @@ public:
     bool SearchMoveTargetPosition(engine::Vector3& position);
     // Walks up to the nearest free character within the radius that chats too.
     virtual void OnChattingActive(float radious);
+    // What a chat it belongs to tells it: "register", "chat_talk", "chat_listen" or "cancel".
+    void OnChatCommand(const std::string& command);
+    // The bubble of its active need over it, shown again with a new want; gone once the need is met.
+    void ShowNeedBubble(const CharacterDailyLife::NeedData& need);
+    void HideNeedBubble();
+    // Says the stock line of the key, unless a line is playing.
+    void SpeakLine(const std::string& key);
 
     // The character's animation events.
     void OnIdleStart() override;

@@ -2,6 +2,7 @@
 // conversation, food held over it and its own animation events.
 #include "playroom/room/AnimationItem3D.h"
 #include "playroom/room/CharacterBehaviour.h"
+#include "playroom/room/ChattingManager.h"
 #include "playroom/room/GameController.h"
 
 #include "foundation/sound/SoundManager.h"
@@ -62,6 +63,7 @@ void CharacterBehaviour::OnAgentMove(NavMeshController::State state) {
     if (activityMode == ActivityMode::Waiting) return;
     const bool free = IsNormalMode() || IsControlling();
     if (state == NavMeshController::State::Move) {
+        if (ChattingManager::IsLive()) ChattingManager::Instance()->UnRegister(this);
         PlayAnimation(CharacterControlAnimation::MoveKey, true);
         if (free) Mode(ActivityMode::Controlling);
         StartRandom("AgentMove", MediumDelay);
@@ -82,12 +84,13 @@ void CharacterBehaviour::OnNeedActive(const CharacterDailyLife::NeedData& need, 
     if (percent > CharacterDailyLife::StartPercentAlert || dailyLife->activeNeedIndex < 0) {
         if (activeNeedData) SwapBackRuntimeAnimatorController();
         activeNeedData.reset();
+        HideNeedBubble();
         return;
     }
     if (activeNeedData && activeNeedData->type == need.type) return;
     if (IsBusy()) return;
-    // The need's bubble and its spoken line come with the playroom's interface.
     activeNeedData = need;
+    ShowNeedBubble(need);
 }
 
 void CharacterBehaviour::OnAiActivity(Activity activity, bool value) {

@@ -1,4 +1,5 @@
 #include "playroom/room/InteractableObject3D.h"
+#include "playroom/characters/CharacterNames.h"
 
 #include "backend/scenes/LoadingSceneManager.h"
 #include "foundation/sound/SoundManager.h"
@@ -30,17 +31,6 @@ void InteractableObject3D::Awake() {
 bool InteractableObject3D::IsIgnore(const CharacterBehaviour& character) const {
     return std::find(ignoreCharacters.begin(), ignoreCharacters.end(), character.CharType()) != ignoreCharacters.end();
 }
-
-namespace {
-
-// The coin table names a use's reward after the need it fills.
-std::string NeedName(CharacterDailyLife::NeedType need) {
-    static constexpr const char* kNames[CharacterDailyLife::kNeedCount] = {"Bladder", "Hunger", "Energy", "Fun",
-                                                                           "Hygiene"};
-    return kNames[static_cast<int>(need)];
-}
-
-} // namespace
 
 bool InteractableObject3D::IsPicked() const { throw std::logic_error("IsPicked is not implemented"); }
 

@@ -7,8 +7,13 @@
 namespace e2e {
 
 std::string PlayroomScript(AppRun& run, const std::string& steps) {
+    return PlayroomScript(run, steps, nlohmann::json::object());
+}
+
+std::string PlayroomScript(AppRun& run, const std::string& steps, nlohmann::json gameData) {
     const std::string cell = "cell-7600";
-    run.KeepChildGameData(nlohmann::json{{"home_group_index", GroupOf(cell)}}.dump());
+    gameData["home_group_index"] = GroupOf(cell);
+    run.KeepChildGameData(gameData.dump());
     return run
         .WriteFile("playroom.txt", "0 tap GroupItem(Clone)/NewCellItem(Clone)[" + cell +
                                        "]{Playroom}\n+0 wait GameController\n" + steps +

@@ -142,8 +142,8 @@ TEST(SourceTree, FollowsTheDeclaredLayers) {
                                  "vorlex_app", "seams_playroom", "activities_frame", "games_quiz"})
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     // The playroom's room builds on the home, above the playroom's lower libraries, and so does the
-    // storybook library above the reader's text comparison.
-    EXPECT_EQ(layers::FindViolations(SOURCE_ROOT, libraries, {"playroom/room", "stories/books"}),
+    // storybook library above the reader's text comparison; the games over the room stand on it.
+    EXPECT_EQ(layers::FindViolations(SOURCE_ROOT, libraries, {"playroom/room", "playroom/games", "stories/books"}),
               std::vector<std::string>{});
 
     std::ifstream readme(fs::path(SOURCE_ROOT) / "README.md");

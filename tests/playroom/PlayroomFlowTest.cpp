@@ -4,6 +4,7 @@
 #include "activities/tracing/hideandseek/HideAndSeekPanel.h"
 #include "activities/tracing/hideandseek/ItemHideAndSeek.h"
 #include "app/PlayroomScene.h"
+#include "playroom/room/PlayRoomSoundManager.h"
 #include "playroom/world/Environment3DSeam.h"
 #include "playroom/world/GameControllerSeam.h"
 #include "playroom/world/InterfaceControl.h"
@@ -17,6 +18,7 @@
 #include "foundation/sound/SoundManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/media/components/AudioSource.h"
 #include "engine/text/Clock.h"
 #include "engine/render/FrameRenderer.h"
 
@@ -131,19 +133,16 @@ TEST_F(PlayroomFlowTest, TheRoomIsDrawnWithTheCharactersFigureWhereItWalks) {
     EXPECT_NE(withFigure, below);
 }
 
-// The room plays the built-in tunes as music one after another, each once a pass.
-TEST_F(PlayroomFlowTest, TheRoomPlaysEachOfItsTunesOnceAPass) {
+// Without a configured track, the room loops one of its built-in tunes on its own music player.
+TEST_F(PlayroomFlowTest, TheRoomLoopsOneOfItsTunesOnItsOwnPlayer) {
     OpenRoom();
-    ASSERT_TRUE(SoundManager::Instance());
-    ASSERT_TRUE(Await([] { return !SoundManager::Instance()->musicList.empty(); }));
-    std::set<std::string> heard;
-    for (int tune = 0; tune < 3; ++tune) {
-        const auto& player = SoundManager::Instance()->musicList.front();
-        ASSERT_TRUE(player && player->clip);
-        heard.insert(player->clip->name());
-        Wait(player->clip->length() + 0.1f);
-    }
-    EXPECT_EQ(heard, (std::set<std::string>{"bgm_play", "bgm_quiz", "bgm_run"}));
+    ASSERT_TRUE(Await([] {
+        auto* room = PlayRoom::PlayRoomSoundManager::Instance();
+        return room && room->bgm_audioSource && room->bgm_audioSource->isPlaying();
+    }));
+    const auto& player = PlayRoom::PlayRoomSoundManager::Instance()->bgm_audioSource;
+    EXPECT_TRUE(player->loop());
+    EXPECT_TRUE((std::set<std::string>{"bgm_play", "bgm_quiz", "bgm_run"}).contains(player->clip()->name()));
 }
 
 // The hunt from its play button: the introduction and the countdown, five

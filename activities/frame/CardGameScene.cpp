@@ -48,7 +48,7 @@ void BuildSubtitles(engine::Transform* canvas) {
 
 void Build(const std::function<ActivityBehaviour*(engine::GameObject&)>& addWrapper) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    engine::Canvas* canvas = QuorUI::MakeCanvas("CardGameCanvas", {kWidth, kHeight}, 0);
+    engine::Canvas* canvas = QuorUI::MakeScreenCanvas("CardGameCanvas", 0, {kWidth, kHeight});
     engine::Transform* root = canvas->transform();
     engine::RectTransform* games = QuorUI::MakeRect("GameLayer", root, {kWidth, kHeight});
     QuorUI::Stretch(games);

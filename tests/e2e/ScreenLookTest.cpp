@@ -25,6 +25,15 @@ constexpr int kSmallWidth = 1280, kSmallHeight = 720;
 // the check for them is left out until their builders name pictures for those images.
 const std::map<std::string, std::string> kWhiteBoxesLeft = {};
 
+// The screens of the card games' scenes, which lay out 1280 x 720 scaled to the screen, by the
+// picture's name: their home skip button is drawn in the screen's top right corner, at the exact
+// point the log of the screenshot names (unscaled it sat 260 pixels in from the corner).
+const std::set<std::string> kCardCanvasShots = {
+    "game-SWIPE",          "game-SLIDE_PUZZLE", "game-TREASURE",     "game-FLYING",         "game-TRACING_DOT",
+    "game-TRACING_BEZIER", "game-DIC_GAMIFY",   "later-DRAG_COMBO",  "later-SWIPE",         "later-SLIDE_PUZZLE",
+    "later-TREASURE",      "later-FLYING",      "later-TRACING_DOT", "later-TRACING_BEZIER"};
+constexpr const char* kHomeSkipInTheCorner = "[Screenshot] button Button at (1740, 960) drawn";
+
 // A label as a run with --screenshot reports it: its button, its text, the pixels its glyphs
 // cover and the button's rectangle on the screen (x1, y1 excluded / far sides), its colour.
 struct DrawnLabel {
@@ -107,6 +116,9 @@ protected:
         ExpectColours();
         if (!kWhiteBoxesLeft.contains(shotName)) ExpectNoWhiteBox();
         ExpectPicturesAndLabels();
+        if (kCardCanvasShots.contains(shotName)) {
+            EXPECT_NE(result.log.find(kHomeSkipInTheCorner), std::string::npos) << kHomeSkipInTheCorner;
+        }
     }
 
     void ExpectColours() {

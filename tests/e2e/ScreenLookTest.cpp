@@ -75,6 +75,16 @@ double Contrast(unsigned a, unsigned b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// The colour of a pixel (from the bottom left) of a picture the build made into the app's resources.
+unsigned BuiltPixel(const std::string& picture, int x, int y) {
+    std::ifstream in(std::filesystem::path(VORLEX_BUILD_DIR) / "app" / "assets" / (picture + ".png"), std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    engine::Texture2D texture{1, 1};
+    EXPECT_TRUE(texture.LoadImage(bytes)) << picture;
+    const auto& p = texture.GetPixels32()[static_cast<std::size_t>(y * texture.width() + x)];
+    return static_cast<unsigned>(p.r) << 16 | static_cast<unsigned>(p.g) << 8 | p.b;
+}
+
 class ScreenLook : public testing::Test {
 protected:
     // Runs the demo child's app through the input for the seconds of run time, with a
@@ -187,6 +197,24 @@ protected:
         }
     }
 
+    // The runner's course on a 1920 x 1080 screen: the track spans the screen along its bottom (the
+    // row 60 pixels up, below the runner's feet, is all the colour of a theme's track), and Pira
+    // runs in her column, 420 pixels from the left, a face of her picture's colours (a runner drawn
+    // as a dot covers no more than a few pixels of it).
+    void ExpectTrackAndPira() {
+        std::set<unsigned> row;
+        for (int x = 0; x < screenWidth; ++x) row.insert(At(x, 60));
+        ASSERT_EQ(row.size(), 1u) << "a row of " << row.size() << " colours";
+        const std::set<unsigned> tracks = {BuiltPixel("Scenes/Games/Runner/CityGround", 0, 0),
+                                           BuiltPixel("Scenes/Games/Runner/JungleGround", 0, 0),
+                                           BuiltPixel("Scenes/Games/Runner/SpaceGround", 0, 0)};
+        EXPECT_TRUE(tracks.contains(*row.begin())) << std::hex << *row.begin();
+        const unsigned skin = BuiltPixel("Scenes/Games/Runner/Pira", 64, 64);
+        int face = 0;
+        for (int y = 0; y < screenHeight; ++y) face += At(420, y) == skin ? 1 : 0;
+        EXPECT_GE(face, 40) << "pixels of Pira's face in her column";
+    }
+
     std::string shotName;
     int screenWidth = kSmallWidth, screenHeight = kSmallHeight;
     AppRun run;
@@ -296,6 +324,7 @@ TEST_P(GameLaterScreen, LooksRight) {
     Shoot("later-" + row.type, OpenFromHome(row) + row.begin + FirstSteps(row.play, 3) + "+1 quit\n", "300",
           {"--seed", "1"}, 1920, 1080);
     ExpectLooksRight();
+    if (row.type == "RUNNINGGAME") ExpectTrackAndPira();
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GameLaterScreen, testing::ValuesIn(TouchedRows()),

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -26,13 +27,14 @@ constexpr int kSmallWidth = 1280, kSmallHeight = 720;
 const std::map<std::string, std::string> kWhiteBoxesLeft = {};
 
 // The screens of the card games' scenes, which lay out 1280 x 720 scaled to the screen, by the
-// picture's name: their home skip button is drawn in the screen's top right corner, at the exact
-// point the log of the screenshot names (unscaled it sat 260 pixels in from the corner).
+// picture's name: their home skip button is drawn along the screen's top, two buttons in from its
+// right (clear of the pause button in the corner), at the exact point the log of the screenshot
+// names (unscaled it sat at (1360, 820)).
 const std::set<std::string> kCardCanvasShots = {
     "game-SWIPE",          "game-SLIDE_PUZZLE", "game-TREASURE",     "game-FLYING",         "game-TRACING_DOT",
     "game-TRACING_BEZIER", "game-DIC_GAMIFY",   "later-DRAG_COMBO",  "later-SWIPE",         "later-SLIDE_PUZZLE",
     "later-TREASURE",      "later-FLYING",      "later-TRACING_DOT", "later-TRACING_BEZIER"};
-constexpr const char* kHomeSkipInTheCorner = "[Screenshot] button Button at (1740, 960) drawn";
+constexpr const char* kHomeSkipAlongTheTop = "[Screenshot] button Button at (1560, 960) drawn";
 
 // A label as a run with --screenshot reports it: its button, its text, the pixels its glyphs
 // cover and the button's rectangle on the screen (x1, y1 excluded / far sides), its colour.
@@ -127,7 +129,7 @@ protected:
         if (!kWhiteBoxesLeft.contains(shotName)) ExpectNoWhiteBox();
         ExpectPicturesAndLabels();
         if (kCardCanvasShots.contains(shotName)) {
-            EXPECT_NE(result.log.find(kHomeSkipInTheCorner), std::string::npos) << kHomeSkipInTheCorner;
+            EXPECT_NE(result.log.find(kHomeSkipAlongTheTop), std::string::npos) << kHomeSkipAlongTheTop;
         }
     }
 

@@ -316,6 +316,23 @@ std::vector<GameRow> TouchedRows() {
     return rows;
 }
 
+// The curve tracing game once its first letter's board is up (its row's first stroke, which comes
+// before, is dropped): the letter's guide picture in the middle in front of the game's background,
+// and the white path of C drawn over both, 0.6 world units (65 pixels) wide through its points
+// (world units of 108 pixels about the screen's centre): on its left side at (-2, 0) and half way
+// along its lower curve at (-1, -2.05), and not 0.6 units left of the side.
+TEST_F(ScreenLook, TheCurveTracingGamesPathOverItsGuidePicture) {
+    const GameRow& row = *std::find_if(GameRows().begin(), GameRows().end(),
+                                       [](const GameRow& game) { return game.type == "TRACING_BEZIER"; });
+    run.KeepChildGameData(nlohmann::json{{"home_group_index", GroupOf(row.cell)}}.dump());
+    Shoot("curve-path", OpenFromHome(row) + FirstSteps(row.play, 2) + "+1 quit\n", "300", {"--seed", "1"}, 1920, 1080);
+    ExpectLooksRight();
+    constexpr unsigned kWhite = 0xFFFFFF;
+    EXPECT_EQ(At(744, 540), kWhite);
+    EXPECT_EQ(At(852, 319), kWhite);
+    EXPECT_NE(At(679, 540), kWhite);
+}
+
 class GameLaterScreen : public ScreenLook, public testing::WithParamInterface<GameRow> {};
 
 // Each game played by touch, a few steps into its row's play: its screen a second after the third

@@ -16,6 +16,7 @@
 #include "engine/math/Random.h"
 #include "engine/media/components/MediaPlayer.h"
 #include "engine/media/components/PlaylistMediaPlayer.h"
+#include "engine/core/LayerMask.h"
 #include "engine/graphics/Camera.h"
 
 namespace {
@@ -27,6 +28,9 @@ engine::MediaPlayer* VideoPlayer() {
     return playlist ? playlist->CurrentPlayer() : nullptr;
 }
 
+// Above the scene's cameras, which keep the default depth.
+constexpr float kOverTheScene = 1.0f;
+
 } // namespace
 
 void TrainerCtrl::Awake() {
@@ -35,8 +39,13 @@ void TrainerCtrl::Awake() {
         return;
     }
     engine::Object::DontDestroyOnLoad(gameObject());
-    // An instance made on demand brings the camera its canvases need.
-    if (!GetComponent<engine::Camera>()) gameObject()->AddComponent<engine::Camera>();
+    // An instance made on demand brings the camera its canvases need: it draws only their layer, over
+    // what the scene's cameras have drawn, clearing nothing of it.
+    if (GetComponent<engine::Camera>()) return;
+    auto* camera = gameObject()->AddComponent<engine::Camera>();
+    camera->cullingMask(1 << engine::LayerMask::NameToLayer("UI"));
+    camera->clearFlags(engine::CameraClearFlags::Depth);
+    camera->depth(kOverTheScene);
 }
 
 engine::Transform* TrainerCtrl::CreateCanvas() {

@@ -25,8 +25,10 @@ namespace CardGameScene {
 namespace {
 
 constexpr engine::Vector2 kButton{120.0f, 80.0f};
-// The home skip button in the top right corner.
-constexpr engine::Vector2 kHomeSkipAt{kWidth / 2.0f - kButton.x, kHeight / 2.0f - kButton.y};
+// The home skip button along the top, two buttons in from the right: the canvas fills the screen,
+// and its corner is the shared pause button's and a game's own settings button's (as the runner
+// keeps its skip button clear of them).
+constexpr engine::Vector2 kHomeSkipAt{kWidth / 2.0f - 2.0f * kButton.x, kHeight / 2.0f - kButton.y};
 // The subtitle line along the bottom.
 constexpr QuorUI::RectLayout kSubtitlePanel = QuorUI::At({0.0f, -kHeight / 2.0f + 80.0f}, {kWidth, 120.0f});
 constexpr engine::Vector2 kSubtitleLine{kWidth - 200.0f, 100.0f};
@@ -48,7 +50,7 @@ void BuildSubtitles(engine::Transform* canvas) {
 
 void Build(const std::function<ActivityBehaviour*(engine::GameObject&)>& addWrapper) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    engine::Canvas* canvas = QuorUI::MakeCanvas("CardGameCanvas", {kWidth, kHeight}, 0);
+    engine::Canvas* canvas = QuorUI::MakeScreenCanvas("CardGameCanvas", 0, {kWidth, kHeight});
     engine::Transform* root = canvas->transform();
     engine::RectTransform* games = QuorUI::MakeRect("GameLayer", root, {kWidth, kHeight});
     QuorUI::Stretch(games);

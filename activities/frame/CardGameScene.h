@@ -13,7 +13,7 @@ class Transform;
 class ActivityBehaviour;
 
 // The scene of a card game that has a scene of its own: a 1280 x 720 canvas
-// with the layer the game's template is created in ("GameLayer"), the subtitle
+// scaled to the screen, with the layer the game's template is created in ("GameLayer"), the subtitle
 // line, the home skip button and the activity object ("Activity": the
 // ActivityManager and the scene's wrapper component).
 namespace CardGameScene {

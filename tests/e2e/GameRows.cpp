@@ -144,19 +144,19 @@ std::string SweepDrags(const std::vector<float>& fromX, float fromY, const std::
 }
 
 // The easy spelling scene plays, as its draw of the seed's random sequence falls, one of two
-// games, each with its letters to choose in a row below the word's slots (y 281 lies on both rows
-// of letters): the runner, its letters at y 281 and the slots at y 770, or the letter match, its
-// four letter cards at 630 to 1290 and the slots of 170 pixels about the middle at y 490 (the
-// centres of a word of three letters and of four). Each place of the letter row of either game
+// games, each with its letters to choose in a row below the word's slots: the runner, its letters
+// at y 281 and the slots at y 770, or the letter match (its 1280 x 720 layout scaled to the
+// screen), its four letter cards at 465 to 1455 along y 152 and the slots of 255 pixels about the
+// middle at y 465 (the centres of a word of three letters and of four). Each place of the letter row of either game
 // is dragged to each place of its slots' row, round after round: a letter let go over the wrong
 // slot goes back, one over its own slot stays, and the next word follows once the word is spelt.
 std::string SweepLetters(int rounds) {
     const std::vector<float> runner = {542, 959, 1377, 400, 700, 1100, 1500};
-    const std::vector<float> cards = {630, 850, 1070, 1290};
-    const std::vector<float> slots = {705, 790, 875, 960, 1045, 1130, 1215};
+    const std::vector<float> cards = {465, 795, 1125, 1455};
+    const std::vector<float> slots = {577.5f, 705, 832.5f, 960, 1087.5f, 1215, 1342.5f};
     std::string script;
     for (int round = 0; round < rounds; ++round)
-        script += SweepDrags(runner, 281, runner, {770}, 1) + SweepDrags(cards, 281, slots, {490}, 1);
+        script += SweepDrags(runner, 281, runner, {770}, 1) + SweepDrags(cards, 152, slots, {465}, 1);
     return script;
 }
 
@@ -310,7 +310,7 @@ const std::vector<GameRow>& GameRows() {
          .lines = {{"[TTS] Speak 'cat'", 1}, {"[TTS] Speak 'dog'", 1}, {"info gameover!!", 1}}},
         // The card games.
         {.type = "SWIPE", .cell = "cell-10", .play = SwipeToYesAndNo(12), .lines = {{"info Event End", 1}}},
-        // The slide puzzle's 3 x 3 board (tiles of 255 pixels about (1230, 540)) is shuffled by a few
+        // The slide puzzle's 3 x 3 board (tiles of 382.5 pixels about (1365, 540)) is shuffled by a few
         // moves of its blank from the bottom right corner, drawn by the seed. With seed 1 the blank
         // went up the middle column and off to a top corner: the moves that undo it were found by
         // trying the taps that undo each shuffle of up to four moves. Each tap is repeated: one
@@ -318,7 +318,8 @@ const std::vector<GameRow>& GameRows() {
         // moved its place holds the blank, which a tap does not move.
         {.type = "SLIDE_PUZZLE",
          .cell = "cell-22",
-         .play = Retap({1230, 795}, 60) + Retap({1230, 540}, 2) + Retap({1230, 285}, 2) + Retap({1485, 285}, 2)},
+         .play = Retap({1365, 922.5f}, 60) + Retap({1365, 540}, 2) + Retap({1365, 157.5f}, 2) +
+                 Retap({1747.5f, 157.5f}, 2)},
         // The cat, then the bird, each tapped at its place on the page (its percentages of the screen).
         {.type = "TAP_STORY",
          .cell = "cell-15",
@@ -331,8 +332,9 @@ const std::vector<GameRow>& GameRows() {
         {.type = "TREASURE",
          .cell = "cell-13",
          .scrolls = 2,
-         .play = "+0 wait Treasure(Clone)\n" + Retap({839, 415}, 5) + Retap({1290, 475}, 3, "+1.5") +
-                 "+2 drag 1400 540 700 540 0.5\n" + Retap({929, 595}, 3, "+1.5") + Retap({1335, 385}, 3, "+1.5"),
+         .play = "+0 wait Treasure(Clone)\n" + Retap({778.5f, 352.5f}, 5) + Retap({1455, 442.5f}, 3, "+1.5") +
+                 "+2 drag 1620 540 570 540 0.5\n" + Retap({913.5f, 622.5f}, 3, "+1.5") +
+                 Retap({1522.5f, 307.5f}, 3, "+1.5"),
          .lines = {{"info Event End", 1}}},
         {.type = "DRAG_COMBO",
          .cell = "cell-25",

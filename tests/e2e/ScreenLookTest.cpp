@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -23,7 +24,20 @@ constexpr int kSmallWidth = 1280, kSmallHeight = 720;
 
 // The screens that still show white boxes, by their picture's name, and what the boxes are:
 // the check for them is left out until their builders name pictures for those images.
-const std::map<std::string, std::string> kWhiteBoxesLeft = {};
+const std::map<std::string, std::string> kWhiteBoxesLeft = {
+    {"later-FLYING", "the countdown's numbers (count0 to count3) are plain white pictures, drawn above 40 pixels a "
+                     "side once the game's canvas is scaled to the screen, while they grow in"},
+};
+
+// The screens of the card games' scenes, which lay out 1280 x 720 scaled to the screen, by the
+// picture's name: their home skip button is drawn along the screen's top, two buttons in from its
+// right (clear of the pause button in the corner), at the exact point the log of the screenshot
+// names (unscaled it sat at (1360, 820)).
+const std::set<std::string> kCardCanvasShots = {
+    "game-SWIPE",          "game-SLIDE_PUZZLE", "game-TREASURE",     "game-FLYING",         "game-TRACING_DOT",
+    "game-TRACING_BEZIER", "game-DIC_GAMIFY",   "later-DRAG_COMBO",  "later-SWIPE",         "later-SLIDE_PUZZLE",
+    "later-TREASURE",      "later-FLYING",      "later-TRACING_DOT", "later-TRACING_BEZIER"};
+constexpr const char* kHomeSkipAlongTheTop = "[Screenshot] button Button at (1560, 960) drawn";
 
 // A label as a run with --screenshot reports it: its button, its text, the pixels its glyphs
 // cover and the button's rectangle on the screen (x1, y1 excluded / far sides), its colour.
@@ -64,6 +78,16 @@ double Luminance(unsigned rgb) {
 double Contrast(unsigned a, unsigned b) {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour of a pixel (from the bottom left) of a picture the build made into the app's resources.
+unsigned BuiltPixel(const std::string& picture, int x, int y) {
+    std::ifstream in(std::filesystem::path(VORLEX_BUILD_DIR) / "app" / "assets" / (picture + ".png"), std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    engine::Texture2D texture{1, 1};
+    EXPECT_TRUE(texture.LoadImage(bytes)) << picture;
+    const auto& p = texture.GetPixels32()[static_cast<std::size_t>(y * texture.width() + x)];
+    return static_cast<unsigned>(p.r) << 16 | static_cast<unsigned>(p.g) << 8 | p.b;
 }
 
 class ScreenLook : public testing::Test {
@@ -107,6 +131,9 @@ protected:
         ExpectColours();
         if (!kWhiteBoxesLeft.contains(shotName)) ExpectNoWhiteBox();
         ExpectPicturesAndLabels();
+        if (kCardCanvasShots.contains(shotName)) {
+            EXPECT_NE(result.log.find(kHomeSkipAlongTheTop), std::string::npos) << kHomeSkipAlongTheTop;
+        }
     }
 
     void ExpectColours() {
@@ -173,6 +200,24 @@ protected:
                                                 [](const auto& a, const auto& b) { return a.second < b.second; });
             EXPECT_GE(Contrast(label.rgba >> 8, under->first), 3.0) << what << std::hex << " on #" << under->first;
         }
+    }
+
+    // The runner's course on a 1920 x 1080 screen: the track spans the screen along its bottom (the
+    // row 60 pixels up, below the runner's feet, is all the colour of a theme's track), and Pira
+    // runs in her column, 420 pixels from the left, a face of her picture's colours (a runner drawn
+    // as a dot covers no more than a few pixels of it).
+    void ExpectTrackAndPira() {
+        std::set<unsigned> row;
+        for (int x = 0; x < screenWidth; ++x) row.insert(At(x, 60));
+        ASSERT_EQ(row.size(), 1u) << "a row of " << row.size() << " colours";
+        const std::set<unsigned> tracks = {BuiltPixel("Scenes/Games/Runner/CityGround", 0, 0),
+                                           BuiltPixel("Scenes/Games/Runner/JungleGround", 0, 0),
+                                           BuiltPixel("Scenes/Games/Runner/SpaceGround", 0, 0)};
+        EXPECT_TRUE(tracks.contains(*row.begin())) << std::hex << *row.begin();
+        const unsigned skin = BuiltPixel("Scenes/Games/Runner/Pira", 64, 64);
+        int face = 0;
+        for (int y = 0; y < screenHeight; ++y) face += At(420, y) == skin ? 1 : 0;
+        EXPECT_GE(face, 40) << "pixels of Pira's face in her column";
     }
 
     std::string shotName;
@@ -274,6 +319,23 @@ std::vector<GameRow> TouchedRows() {
     return rows;
 }
 
+// The curve tracing game once its first letter's board is up (its row's first stroke, which comes
+// before, is dropped): the letter's guide picture in the middle in front of the game's background,
+// and the white path of C drawn over both, 0.6 world units (65 pixels) wide through its points
+// (world units of 108 pixels about the screen's centre): on its left side at (-2, 0) and half way
+// along its lower curve at (-1, -2.05), and not 0.6 units left of the side.
+TEST_F(ScreenLook, TheCurveTracingGamesPathOverItsGuidePicture) {
+    const GameRow& row = *std::find_if(GameRows().begin(), GameRows().end(),
+                                       [](const GameRow& game) { return game.type == "TRACING_BEZIER"; });
+    run.KeepChildGameData(nlohmann::json{{"home_group_index", GroupOf(row.cell)}}.dump());
+    Shoot("curve-path", OpenFromHome(row) + FirstSteps(row.play, 2) + "+1 quit\n", "300", {"--seed", "1"}, 1920, 1080);
+    ExpectLooksRight();
+    constexpr unsigned kWhite = 0xFFFFFF;
+    EXPECT_EQ(At(744, 540), kWhite);
+    EXPECT_EQ(At(852, 319), kWhite);
+    EXPECT_NE(At(679, 540), kWhite);
+}
+
 class GameLaterScreen : public ScreenLook, public testing::WithParamInterface<GameRow> {};
 
 // Each game played by touch, a few steps into its row's play: its screen a second after the third
@@ -284,6 +346,7 @@ TEST_P(GameLaterScreen, LooksRight) {
     Shoot("later-" + row.type, OpenFromHome(row) + row.begin + FirstSteps(row.play, 3) + "+1 quit\n", "300",
           {"--seed", "1"}, 1920, 1080);
     ExpectLooksRight();
+    if (row.type == "RUNNINGGAME") ExpectTrackAndPira();
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GameLaterScreen, testing::ValuesIn(TouchedRows()),

@@ -101,6 +101,25 @@ TEST_F(Picturemaker, ANumeralsOutlineCoversItsFaceAndItsShadowLiesLower) {
     EXPECT_EQ(At(face, 0, 0).a, 0);
 }
 
+// The scenery strips and the track are laid side by side as they scroll: each of their rows reads
+// the same at both ends, so the seam does not show. The hills rise from a band of their colour into
+// a clear sky; the track fills its picture, lighter along its top edge than in its body.
+TEST_F(Picturemaker, HillsAndTrackMeetThemselvesAtTheirEnds) {
+    const engine::Color32 colour(0x73, 0x50, 0x26, 255);
+    for (const char* kind : {"hills", "track"}) {
+        ASSERT_EQ(Run(std::string("--kind ") + kind + " --color #735026 --size 720x160"), 0) << kind;
+        const engine::Texture2D strip = Picture();
+        for (int y = 0; y < strip.height(); ++y)
+            ASSERT_EQ(At(strip, 0, y), At(strip, strip.width() - 1, y)) << kind << " row " << y;
+        EXPECT_EQ(At(strip, 360, 2), colour) << kind;
+    }
+    const engine::Texture2D track = Picture();
+    for (int x = 0; x < track.width(); x += 7) EXPECT_EQ(At(track, x, track.height() - 1).a, 255) << x;
+    EXPECT_GT(At(track, 360, track.height() - 2).r, colour.r);
+    ASSERT_EQ(Run("--kind hills --color #735026 --size 720x160"), 0);
+    EXPECT_EQ(Picture().GetPixels32().back().a, 0) << "the sky above the hills";
+}
+
 TEST_F(Picturemaker, AnUnknownKindOrGlyphOrABadSizeIsRefused) {
     for (const char* arguments :
          {"--kind icon --glyph kite --color #4080C0 --size 128",

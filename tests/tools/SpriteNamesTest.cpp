@@ -100,6 +100,13 @@ const std::vector<Reviewed> kReviewed = {
      {{"games/runner/rocket_drive/RocketDriveScene.cpp", R"((File|Picture)\("[^"]*"\))"}},
      "Scenes/Games/RocketDrive/"},
     {"games/runner/rocket_drive/RDObjectBehaviour.cpp", "info_.image_uri"},
+    // The runners' pictures, each named whole in their scenes and in the themes' and mascots' tables.
+    {"games/runner/runner/RunnerSceneParts.cpp",
+     "kPictures + file",
+     {{"games/runner/runner/RunnerScene.cpp", R"((Picture|Obstacle)\("[^"]*")"},
+      {"games/runner/runner/OlderRunnerScene.cpp", R"((Picture|BuildTrap)\("[^"]*")"},
+      {"games/runner/runner/RunnerSceneParts.cpp", R"re("(City|Jungle|Space)[A-Za-z0-9]+"|"(Dovo|Pira|Frillo)")re"}},
+     "Scenes/Games/Runner/"},
     // The shooting gallery's pictures, each named whole in its scene and the enemy's parts.
     {"games/runner/shooting_arrow/ShootingSceneParts.cpp",
      "path",

@@ -43,6 +43,16 @@ engine::Texture2D Draw(int width, int height, const std::function<std::optional<
     return texture;
 }
 
+// The same number of repeats across a side of half size `half`, each about `about` wide, so that
+// a figure repeated so often across the side starts and ends alike: its period.
+float Period(float half, float about) { return 2.0f * half / std::max(1.0f, std::round(2.0f * half / about)); }
+
+// Where x lies within its period, from 0 to 1; the side starts at -half.
+float Phase(float x, float half, float period) {
+    const float t = std::fmod(x + half, period) / period;
+    return t < 0.0f ? t + 1.0f : t;
+}
+
 } // namespace
 
 engine::Texture2D Panel(Color color, int width, int height, bool roundEnds) {
@@ -96,6 +106,42 @@ engine::Texture2D Face(Color color, int size) {
         if (p.y < -0.15f && InRing(p, {0.0f, -0.05f}, 0.3f, 0.37f)) return ink;
         if (InCircle(p, {-0.38f, -0.15f}, 0.09f) || InCircle(p, {0.38f, -0.15f}, 0.09f)) return cheek;
         return skin;
+    });
+}
+
+engine::Texture2D Hills(Color color, int width, int height) {
+    const float hw = static_cast<float>(width) / std::min(width, height);
+    const float hh = static_cast<float>(height) / std::min(width, height);
+    // A hill every period, centred on the period's ends, so that both ends of the strip cut a
+    // hill in its middle; the hills rise from a band along the bottom.
+    const float period = Period(hw, 1.6f * hh);
+    const float radius = 0.75f * period;
+    constexpr float kOutline = 0.06f;
+    const float base = -hh + 0.25f * hh;
+    return Draw(width, height, [=](Point p) -> std::optional<Color> {
+        const float offset = (Phase(p.x, hw, period) - 0.5f) * period; // from the middle of a period
+        const float fromHill = std::min(std::fabs(offset - 0.5f * period), std::fabs(offset + 0.5f * period));
+        const Point onHill{fromHill, p.y};
+        const Point centre{0.0f, -hh};
+        const bool inHill = InCircle(onHill, centre, radius) && p.y < hh - kOutline;
+        if (!inHill && p.y >= base) return std::nullopt;
+        if (p.y >= base && !InCircle(onHill, centre, radius - kOutline)) return Scaled(color, kOutlineShade);
+        return color;
+    });
+}
+
+engine::Texture2D Track(Color color, int width, int height) {
+    const float hw = static_cast<float>(width) / std::min(width, height);
+    const float hh = static_cast<float>(height) / std::min(width, height);
+    const float period = Period(hw, 1.5f * hh);
+    constexpr float kEdge = 0.25f, kLine = 0.06f, kDash = 0.08f;
+    return Draw(width, height, [=](Point p) -> std::optional<Color> {
+        if (p.y > hh - kEdge) return Color::Lerp(color, Color::white(), 0.35f);
+        if (p.y > hh - kEdge - kLine) return Scaled(color, kOutlineShade);
+        // A dash over the middle half of each period, along the middle of the band below the edge.
+        const float t = Phase(p.x, hw, period);
+        if (std::fabs(p.y + 0.5f * kEdge) < kDash && t > 0.25f && t < 0.75f) return Scaled(color, kShade);
+        return color;
     });
 }
 

@@ -17,5 +17,11 @@ engine::Texture2D Icon(engine::Color color, const std::string& glyph, int size);
 engine::Texture2D Background(engine::Color color, int width, int height);
 // A friendly round face on a disc of the colour: eyes, cheeks and a smile.
 engine::Texture2D Face(engine::Color color, int size);
+// A scenery strip: a row of outlined round hills of the colour rising from its bottom into a
+// clear sky; its two ends meet when strips are laid side by side.
+engine::Texture2D Hills(engine::Color color, int width, int height);
+// A running track filling the picture: the colour under a lighter edge along its top, with
+// darker dashes along its middle; its two ends meet when tracks are laid side by side.
+engine::Texture2D Track(engine::Color color, int width, int height);
 
 } // namespace picturemaker

@@ -1,7 +1,7 @@
 // picturemaker: draws one picture of the app or of the sample content and writes it as PNG.
 //
 //     picturemaker --word W --shape circle|square|triangle|star --color #RRGGBB --size N --out FILE
-//     picturemaker --kind panel|button|background --color #RRGGBB --size WxH --out FILE
+//     picturemaker --kind panel|button|background|hills|track --color #RRGGBB --size WxH --out FILE
 //     picturemaker --kind icon --glyph G --color #RRGGBB --size N --out FILE
 //     picturemaker --kind face --color #RRGGBB --size N --out FILE
 //     picturemaker --kind numeral|numeral-outline|numeral-shadow --glyph C --color #RRGGBB --size WxH --out FILE
@@ -25,8 +25,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: picturemaker --word W --shape circle|square|triangle|star --color #RRGGBB --size N --out FILE\n"
-    "       picturemaker --kind panel|button|background|icon|face|numeral|numeral-outline|numeral-shadow [--glyph G] "
-    "--color #RRGGBB --size N|WxH --out FILE";
+    "       picturemaker --kind panel|button|background|hills|track|icon|face|numeral|numeral-outline|numeral-shadow "
+    "[--glyph G] --color #RRGGBB --size N|WxH --out FILE";
 
 // "N" or "WxH", each side 16..2048.
 bool ReadSize(const std::string& text, int& width, int& height) {
@@ -43,6 +43,8 @@ std::optional<engine::Texture2D> Make(std::map<std::string, std::string>& args, 
     const std::string kind = args.count("--kind") ? args["--kind"] : "word";
     if (kind == "panel" || kind == "button") return picturemaker::Panel(color, width, height, kind == "button");
     if (kind == "background") return picturemaker::Background(color, width, height);
+    if (kind == "hills") return picturemaker::Hills(color, width, height);
+    if (kind == "track") return picturemaker::Track(color, width, height);
     if (kind == "icon" && picturemaker::IsGlyph(args["--glyph"]) && width == height)
         return picturemaker::Icon(color, args["--glyph"], width);
     if (kind == "face" && width == height) return picturemaker::Face(color, width);

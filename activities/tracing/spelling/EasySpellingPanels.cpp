@@ -23,10 +23,10 @@ namespace {
 
 using MixAndMatch::EasySpellingGameUIController;
 
-// The 1280 x 720 layout: the settings button in the top right corner with its
-// panel below it, the object-input panel along the bottom, the popup and the
-// start panel's button in the middle.
-constexpr QuorUI::RectLayout kSettingButton = QuorUI::At({570.0f, 300.0f}, {80.0f, 80.0f});
+// The 1280 x 720 layout (scaled to the screen): the settings button along the top right, left of the
+// home skip button and clear of the shared pause button in the corner, with its panel below it, the
+// object-input panel along the bottom, the popup and the start panel's button in the middle.
+constexpr QuorUI::RectLayout kSettingButton = QuorUI::At({290.0f, 300.0f}, {80.0f, 80.0f});
 constexpr QuorUI::RectLayout kSettingPanel = QuorUI::At({470.0f, 170.0f}, {300.0f, 160.0f});
 constexpr QuorUI::RectLayout kObjectModeButton = QuorUI::At({0.0f, 0.0f}, {260.0f, 100.0f});
 constexpr QuorUI::RectLayout kObjectHelper = QuorUI::At({0.0f, -250.0f}, {900.0f, 180.0f});

@@ -99,6 +99,8 @@ void TracingBezierBehaviour::Prepare() {
     if (!finishParticle) finishParticle = FoundByName<engine::ParticleSystem>("FinishParticle");
     if (!finishImg) finishImg = FoundByName<engine::SpriteRenderer>("FinishImage");
     if (!GuideImage) GuideImage = FoundByName<engine::SpriteRenderer>("ImgHolder");
+    if (!imgBG) imgBG = FoundByName<engine::Image>(kBackground);
+    if (!setBgAni) setBgAni = engine::GameObject::Find(kBackgroundGlow);
     if (SoundManager* sounds = SoundManager::Instance(); !soundWin && sounds && sounds->sFXData)
         soundWin = sounds->sFXData->GetSound("Celebrate");
     if (UniversalPause* pause = UniversalPause::Instance()) {

@@ -32,6 +32,10 @@ class SpriteRendererAnimate;
 // sound; after the last letter the guide celebrates and the lesson moves on.
 class TracingBezierBehaviour : public TracingFlow<BezierTracingAphabet> {
 public:
+    // The scene's background picture and its glow, found by these names where the fields are not set.
+    static constexpr const char* kBackground = "Background";
+    static constexpr const char* kBackgroundGlow = "BackgroundAnimation";
+
     // One letter as the game plays it; its lines are kept as JSON text.
     struct TracingBezierGameData {
         std::string Word;

@@ -16,10 +16,13 @@
 
 #include "foundation/ui/UiBuild.h"
 
+#include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
 #include "engine/media/components/LineRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UILineRenderer.h"
@@ -41,11 +44,29 @@ constexpr const char* kLineShader = "UI/Default";
 constexpr QuorUI::RectLayout kPoint = QuorUI::At({0.0f, 0.0f}, {24.0f, 24.0f});
 constexpr QuorUI::RectLayout kHandle = QuorUI::At({0.0f, 0.0f}, {72.0f, 72.0f});
 constexpr QuorUI::RectLayout kArrow = QuorUI::At({0.0f, 20.0f}, {32.0f, 24.0f});
-constexpr engine::Color kBackground{0.93f, 0.96f, 1.0f};
 constexpr engine::Color kBackgroundGlow{1.0f, 1.0f, 1.0f, 0.35f};
 constexpr engine::Color kHandleColour{1.0f, 0.55f, 0.1f};
 constexpr engine::Color kArrowColour{0.1f, 0.7f, 0.2f};
 constexpr engine::Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
+// The letter's background lies behind the world's guide picture: on a canvas that the main camera
+// draws before its sprites.
+constexpr int kBehindTheWorld = -1;
+// The lines' points are world units under the main camera, drawn on the game's 1280 x 720 canvas:
+// a world unit is this many of the canvas's units.
+constexpr float kCanvasUnitsPerWorldUnit = CardGameScene::kHeight / (2.0f * TracingScene::kViewHalfHeight);
+
+void BuildBackground(engine::Camera* camera) {
+    engine::Canvas* canvas =
+        QuorUI::MakeScreenCanvas("BackgroundCanvas", kBehindTheWorld, {CardGameScene::kWidth, CardGameScene::kHeight});
+    canvas->renderMode(engine::RenderMode::ScreenSpaceCamera);
+    canvas->worldCamera(camera);
+    canvas->planeDistance(TracingScene::kCameraDistance);
+    auto* background = QuorUI::MakeImage(TracingBezierBehaviour::kBackground, canvas->transform(), QuorUI::Fill());
+    background->raycastTarget(false);
+    auto* glow = QuorUI::MakeImage(TracingBezierBehaviour::kBackgroundGlow, canvas->transform(), QuorUI::Fill());
+    glow->color(kBackgroundGlow);
+    glow->raycastTarget(false);
+}
 
 // A thick line of world points under the main camera, taking no touches.
 engine::UILineRenderer* MakeLine(const char* name) {
@@ -74,13 +95,9 @@ engine::GameObject* BuildGame() {
     engine::GameObject* game = root->gameObject();
     game->SetActive(false);
 
-    auto* background = QuorUI::MakeImage("Background", root, QuorUI::Fill());
-    background->raycastTarget(false);
-    auto* glow = QuorUI::MakeImage("BackgroundAnimation", root, QuorUI::Fill());
-    glow->color(kBackgroundGlow);
-    glow->raycastTarget(false);
-
-    auto* drawer = QuorUI::MakeRect("Drawer", root, QuorUI::Fill())->gameObject()->AddComponent<BezierDrawer>();
+    engine::RectTransform* lines = QuorUI::MakeRect("Drawer", root, QuorUI::Fill());
+    lines->localScale({kCanvasUnitsPerWorldUnit, kCanvasUnitsPerWorldUnit, 1.0f});
+    auto* drawer = lines->gameObject()->AddComponent<BezierDrawer>();
     drawer->lineBgTemp = engine::ObjectTemplate::FindOrRegister(kPathLineTemplate, BuildPathLine);
     drawer->colorBG = std::make_shared<engine::Material>(kLineShader);
     drawer->color = std::make_shared<engine::Material>(kLineShader);
@@ -118,9 +135,8 @@ engine::GameObject* BuildGame() {
     auto* behaviour = game->AddComponent<TracingBezierBehaviour>();
     behaviour->drawer = drawer;
     behaviour->handDraw = handDraw;
-    behaviour->sprDefault = CardGameScene::PlainSprite(kBackground);
-    behaviour->imgBG = background;
-    behaviour->setBgAni = glow->gameObject();
+    // A ground of ours in a blue that the letters' white paths show on.
+    behaviour->sprDefault = engine::Resources::Load<engine::Sprite>("Backgrounds/TracingBezier");
     game->SetActive(true);
     return game;
 }
@@ -128,7 +144,7 @@ engine::GameObject* BuildGame() {
 } // namespace
 
 void Build(engine::Scene) {
-    TracingScene::BuildCamera();
+    BuildBackground(TracingScene::BuildCamera());
     TracingScene::BuildPictures();
     CardGameScene::Build<ActivityBehaviour>();
 }

@@ -42,10 +42,6 @@ constexpr const char* kHighlightTemplate = "Tracing/DotHighLight";
 constexpr const char* kFingerTemplate = "Tracing/FingerHint";
 constexpr int kUiLayer = 5;
 
-// The camera shows 10 world units from bottom to top, looking at z = 0 from 10 units away.
-constexpr float kViewHalfHeight = 5.0f;
-constexpr float kCameraDistance = 10.0f;
-
 constexpr QuorUI::RectLayout kDot = QuorUI::At({0.0f, 0.0f}, {40.0f, 40.0f});
 constexpr QuorUI::RectLayout kHighlight = QuorUI::At({0.0f, 0.0f}, {60.0f, 60.0f});
 constexpr QuorUI::RectLayout kFinger = QuorUI::At({0.0f, 0.0f}, {90.0f, 90.0f});
@@ -163,13 +159,14 @@ engine::GameObject* BuildGame() {
 
 } // namespace
 
-void BuildCamera() {
+engine::Camera* BuildCamera() {
     engine::GameObject* holder = engine::GameObject::Create("Main Camera");
     holder->tag("MainCamera");
     auto* camera = holder->AddComponent<engine::Camera>();
     camera->orthographic(true);
     camera->orthographicSize(kViewHalfHeight);
     holder->transform()->position({0.0f, 0.0f, -kCameraDistance});
+    return camera;
 }
 
 void BuildPictures() {

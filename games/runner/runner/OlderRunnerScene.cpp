@@ -102,12 +102,12 @@ engine::GameObject* BuildItem() {
 
 // A trap of a theme: its box and three pictures (the body and two parts of its bite) on the
 // ground above its root.
-engine::GameObject* BuildTrap(const std::string& name, const char* tag, engine::Color colour) {
+engine::GameObject* BuildTrap(const std::string& name, const char* tag) {
     engine::GameObject* trap = CourseThing(name, tag, {kReleaseX, SpawnObject::kTrapRest.y, 0.0f});
     Box(trap, kObstacleBox, true)->offset(kTrapOnGround);
     for (const char* part : {"Body", "Jaw", "Spark"})
         Drawn(Thing(part, RunnerTags::kUntagged, trap->transform(), {kTrapOnGround.x, kTrapOnGround.y, 0.0f}),
-              Picture(name + part, colour));
+              Picture(name + part, name, kObstacleBox.x));
     return trap;
 }
 
@@ -129,7 +129,7 @@ void BuildPlatforms(GameManagerV1& manager, SpawnObject& spawner) {
         scroll->start = {kReleaseX, kPlatformY};
         scroll->end = kCourseEnd;
         auto* look = board->AddComponent<Platform>();
-        look->targets.emplace_back(Drawn(board, Picture("platform", {0.55f, 0.35f, 0.2f, 1.0f})));
+        look->targets.emplace_back(Drawn(board, Picture("Platform", kPlatformBox.x)));
         manager.platform.emplace_back(look);
         spawner.OneWayPlatform.emplace_back(board);
     }
@@ -212,15 +212,9 @@ void RegisterTemplates() {
     RegisterMascots();
     engine::ObjectTemplate::FindOrRegister(kObstacleTemplate, &BuildObstacle);
     engine::ObjectTemplate::FindOrRegister(kItemTemplate, &BuildItem);
-    engine::ObjectTemplate::FindOrRegister(kTrapTemplate, [] {
-        return BuildTrap("Trap", RunnerTags::kWeapon, {0.5f, 0.5f, 0.55f, 1.0f});
-    });
-    engine::ObjectTemplate::FindOrRegister(kFlowerTemplate, [] {
-        return BuildTrap("Flower", RunnerTags::kMonster, {0.85f, 0.2f, 0.5f, 1.0f});
-    });
-    engine::ObjectTemplate::FindOrRegister(kSlimeTemplate, [] {
-        return BuildTrap("Slime", RunnerTags::kMonster, {0.4f, 0.85f, 0.3f, 1.0f});
-    });
+    engine::ObjectTemplate::FindOrRegister(kTrapTemplate, [] { return BuildTrap("Trap", RunnerTags::kWeapon); });
+    engine::ObjectTemplate::FindOrRegister(kFlowerTemplate, [] { return BuildTrap("Flower", RunnerTags::kMonster); });
+    engine::ObjectTemplate::FindOrRegister(kSlimeTemplate, [] { return BuildTrap("Slime", RunnerTags::kMonster); });
     engine::ObjectTemplate::FindOrRegister(kTrapParticleTemplate, &BuildTrapParticle);
 }
 

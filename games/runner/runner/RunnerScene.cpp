@@ -78,6 +78,10 @@ constexpr engine::Vector2 kWordBox{1.2f, 1.2f};
 constexpr engine::Vector2 kObstacleBox{0.8f, 0.9f};
 constexpr engine::Vector2 kPlatformBox{3.0f, 0.3f};
 constexpr engine::Vector2 kFinishBox{1.0f, 12.0f};
+constexpr float kBangWidth = 1.0f;
+constexpr float kJetpackWidth = 0.5f;
+// The magnet's reach, drawn see-through over the course.
+constexpr engine::Color kMagnetTint{1.0f, 1.0f, 1.0f, 0.5f};
 constexpr float kFullStamina = 100.0f;
 constexpr float kStaminaDrain = 0.5f;
 // The interface.
@@ -94,10 +98,10 @@ constexpr const char* kCoinTemplate = "RunningGame/Coin";
 constexpr const char* kJungleObstacle = "RunningGame/JungleObstacle";
 constexpr const char* kSpaceObstacle = "RunningGame/SpaceObstacle";
 
-engine::GameObject* Obstacle(const std::string& look, engine::Color colour) {
+engine::GameObject* Obstacle(const std::string& look) {
     engine::GameObject* obstacle = Thing("Obstacle", RunnerTags::kObstacle, nullptr, {});
     Box(obstacle, kObstacleBox, true);
-    Drawn(obstacle, Picture(look, colour));
+    Drawn(obstacle, Picture(look, kObstacleBox.x));
     obstacle->AddComponent<Moveleft>();
     return obstacle;
 }
@@ -105,7 +109,7 @@ engine::GameObject* Obstacle(const std::string& look, engine::Color colour) {
 engine::GameObject* Coin(engine::Transform* parent, engine::Vector3 at) {
     engine::GameObject* coin = Thing(RunnerTags::kCoin, RunnerTags::kItem, parent, at);
     Box(coin, kCoinBox, true);
-    Drawn(coin, Picture("coin", {1.0f, 0.85f, 0.2f, 1.0f}));
+    Drawn(coin, Picture("Coin", kCoinBox.x));
     coin->AddComponent<IconFlashing>();
     return coin;
 }
@@ -124,7 +128,7 @@ engine::GameObject* BuildParade(int k, bool normal) {
     engine::GameObject* word = Thing("Word", RunnerTags::kWord, own, {5.0f, kWordY, 0.0f});
     Box(word, kWordBox, true);
     word->AddComponent<ItemHandle>()->itemSprite = Drawn(word, nullptr);
-    engine::GameObject* obstacle = Obstacle("cone", {0.95f, 0.45f, 0.1f, 1.0f});
+    engine::GameObject* obstacle = Obstacle("Cone");
     obstacle->transform()->SetParent(own, false);
     obstacle->transform()->localPosition({8.0f, kObstacleY, 0.0f});
     obstacle->GetComponent<Moveleft>()->enabled(false);
@@ -132,7 +136,7 @@ engine::GameObject* BuildParade(int k, bool normal) {
         engine::GameObject* platform = Thing("Platform", RunnerTags::kOneWayPlatform, own, {11.0f, kPlatformY, 0.0f});
         Box(platform, kPlatformBox, false)->usedByEffector(true);
         platform->AddComponent<engine::PlatformEffector2D>();
-        Drawn(platform, Picture("platform", {0.55f, 0.35f, 0.2f, 1.0f}));
+        Drawn(platform, Picture("Platform", kPlatformBox.x));
         for (int i = 0; i < 2; ++i) Coin(own, {10.5f + static_cast<float>(i), kHighCoinY, 0.0f});
     }
     if (k % 4 == 2) {
@@ -141,12 +145,12 @@ engine::GameObject* BuildParade(int k, bool normal) {
         const char* boost = kBoosts[static_cast<std::size_t>((k / 4 + (normal ? 2 : 0)) % 4)];
         engine::GameObject* item = Thing(boost, RunnerTags::kItem, own, {3.0f, kCoinY, 0.0f});
         Box(item, kCoinBox, true);
-        Drawn(item, Picture(boost, {0.9f, 0.3f, 0.9f, 1.0f}));
+        Drawn(item, Picture(boost, kCoinBox.x));
     }
     if (normal && k == kParadesOfAKind - 1) {
         engine::GameObject* finish = Thing("Finish", RunnerTags::kFinish, own, {13.0f, 0.0f, 0.0f});
         Box(finish, kFinishBox, true);
-        Drawn(finish, Picture("finish", {1.0f, 1.0f, 1.0f, 0.8f}));
+        Drawn(finish, Picture("Finish", kFinishBox.x));
     }
     return parade;
 }
@@ -179,10 +183,10 @@ PlayerManager* BuildRunner(GameManager& manager) {
     DressBody(*player);
     player->magnetPosition = Thing("MagnetPoint", RunnerTags::kUntagged, own, kMagnetPoint)->transform();
     engine::GameObject* bang = Thing("Bang", RunnerTags::kUntagged, own, {1.0f, 0.0f, 0.0f});
-    player->bangFX = Drawn(bang, Picture("bang", {1.0f, 0.95f, 0.5f, 1.0f}));
+    player->bangFX = Drawn(bang, Picture("Bang", kBangWidth));
     bang->SetActive(false);
     Drawn(Thing("AirJetPack", RunnerTags::kJetPackObject, own, {-0.5f, 0.0f, 0.0f}),
-          Picture("jetpack", {0.7f, 0.7f, 0.75f, 1.0f}));
+          Picture("AirJetPack", kJetpackWidth));
     player->smokeFX = Effect("SmokeFX", own, false);
     player->shatterSFX = Sound("fail");
     player->itemFX = Sound("coin");
@@ -200,7 +204,7 @@ engine::GameObject* BuildMagnet(PlayerManager& player) {
     auto* circle = magnet->AddComponent<engine::CircleCollider2D>();
     circle->radius(kMagnetRadius);
     circle->isTrigger(true);
-    Drawn(magnet, Picture("magnet", {0.9f, 0.2f, 0.2f, 0.5f}));
+    Drawn(magnet, Picture("MagnetReach", 2.0f * kMagnetRadius))->color(kMagnetTint);
     return magnet;
 }
 
@@ -241,8 +245,9 @@ void BuildStaminaBar(engine::RectTransform* root, GameManager& manager) {
     bar->fill = fill;
     bar->feelImage = QuorUI::MakeImage("Mood", root, kMood);
     bar->feelImage->raycastTarget(false);
-    bar->sprites = {Picture("mood_full", {0.3f, 0.85f, 0.3f, 1.0f}), Picture("mood_middle", {0.95f, 0.85f, 0.2f, 1.0f}),
-                    Picture("mood_low", {0.95f, 0.4f, 0.2f, 1.0f}), Picture("mood_empty", {0.5f, 0.5f, 0.5f, 1.0f})};
+    // Drawn into the mood's rectangle, whatever their world width.
+    bar->sprites = {Picture("MoodFull", 1.0f), Picture("MoodMiddle", 1.0f), Picture("MoodLow", 1.0f),
+                    Picture("MoodEmpty", 1.0f)};
     bar->animator = track->gameObject()->AddComponent<engine::Animator>();
     bar->animator->runtimeAnimatorController(ShakeAnimation());
     track->gameObject()->SetActive(false);
@@ -289,10 +294,8 @@ void RegisterTemplates() {
                                                [k] { return BuildParade(k, true); });
     }
     engine::ObjectTemplate::FindOrRegister(kCoinTemplate, [] { return Coin(nullptr, {}); });
-    engine::ObjectTemplate::FindOrRegister(kJungleObstacle, [] { return Obstacle("log", {0.45f, 0.3f, 0.1f, 1.0f}); });
-    engine::ObjectTemplate::FindOrRegister(kSpaceObstacle, [] {
-        return Obstacle("meteor", {0.55f, 0.5f, 0.6f, 1.0f});
-    });
+    engine::ObjectTemplate::FindOrRegister(kJungleObstacle, [] { return Obstacle("Log"); });
+    engine::ObjectTemplate::FindOrRegister(kSpaceObstacle, [] { return Obstacle("Meteor"); });
     RegisterMascots();
 }
 

@@ -8,13 +8,12 @@
 #include "games/runner/runner/RunnerTags.h"
 #include "games/runner/runner/SoundControl.h"
 
-#include "activities/frame/CardGameScene.h"
-
 #include "foundation/ui/CentredLabel.h"
 #include "foundation/ui/Sparkles.h"
 
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
+#include "engine/files/Resources.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Sprite.h"
@@ -37,6 +36,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <tuple>
 
 namespace RunnerSceneParts {
 namespace {
@@ -49,6 +49,13 @@ constexpr float kCameraDistance = 10.0f;
 constexpr float kGravityScale = 2.0f;
 constexpr float kScenerySpeed = 10.0f;
 constexpr float kSceneryLoop = 18.0f;
+// The theme atlas's entries beside the sky, which is named like the theme.
+constexpr const char* kFarEntry = "bg_02";
+constexpr const char* kNearEntry = "bg_03";
+constexpr const char* kGroundEntry = "bg_04";
+constexpr const char* kObstacle1Entry = "obstacle1";
+constexpr const char* kObstacle2Entry = "obstacle2";
+constexpr const char* kBlockEntry = "block";
 constexpr QuorUI::RectLayout kPlayBoard = QuorUI::At({0.0f, 0.0f}, {760.0f, 420.0f});
 constexpr QuorUI::RectLayout kInstruction = QuorUI::At({0.0f, 140.0f}, {600.0f, 70.0f});
 constexpr QuorUI::RectLayout kStrip = QuorUI::At({0.0f, 10.0f}, {600.0f, 160.0f});
@@ -57,45 +64,53 @@ constexpr engine::Vector2 kStripCell{150.0f, 150.0f};
 constexpr engine::Vector2 kEntry{70.0f, 70.0f};
 constexpr engine::Color kButton{0.3f, 0.7f, 0.35f, 1.0f};
 constexpr const char* kMascotTemplate = "RunningGame/Mascot/";
+constexpr const char* kPictures = "Scenes/Games/Runner/";
 
+// A theme's pictures, by their files' names: the sky behind the whole view, the far and the near
+// scenery strips, the ground under the course, the older runner's two obstacles and its block.
 struct ThemeLook {
     Theme theme;
-    engine::Color sky, far, near, ground;
+    const char* sky;
+    const char* far;
+    const char* near;
+    const char* ground;
+    const char* obstacle1;
+    const char* obstacle2;
+    const char* block;
 };
 constexpr std::array<ThemeLook, 3> kThemes{{
-    {Theme::CITY,
-     {0.6f, 0.8f, 0.95f, 1.0f},
-     {0.55f, 0.55f, 0.65f, 1.0f},
-     {0.4f, 0.4f, 0.5f, 1.0f},
-     {0.45f, 0.45f, 0.45f, 1.0f}},
-    {Theme::JUNGLE,
-     {0.6f, 0.9f, 0.7f, 1.0f},
-     {0.2f, 0.55f, 0.25f, 1.0f},
-     {0.1f, 0.4f, 0.15f, 1.0f},
-     {0.45f, 0.3f, 0.15f, 1.0f}},
-    {Theme::SPACE,
-     {0.08f, 0.05f, 0.2f, 1.0f},
-     {0.3f, 0.2f, 0.5f, 1.0f},
-     {0.5f, 0.4f, 0.7f, 1.0f},
-     {0.5f, 0.5f, 0.55f, 1.0f}},
+    {Theme::CITY, "CitySky", "CityFar", "CityNear", "CityGround", "CityObstacle1", "CityObstacle2", "CityBlock"},
+    {Theme::JUNGLE, "JungleSky", "JungleFar", "JungleNear", "JungleGround", "JungleObstacle1", "JungleObstacle2",
+     "JungleBlock"},
+    {Theme::SPACE, "SpaceSky", "SpaceFar", "SpaceNear", "SpaceGround", "SpaceObstacle1", "SpaceObstacle2",
+     "SpaceBlock"},
 }};
+// The widths in world units: the sky and the strips span the view (17.8 units at 16:9) and a
+// strip's loop; an obstacle and a block its box.
+constexpr float kSkyWidth = 18.0f;
+constexpr float kObstacleWidth = 0.9f;
+constexpr float kBlockWidth = 1.0f;
 
+// The mascots, each a round face of its own colour about as wide as the runner's box is tall.
 struct MascotLook {
     Character character;
-    engine::Color colour;
+    const char* picture;
 };
 constexpr std::array<MascotLook, 3> kMascots{{
-    {Character::DOVO, {0.35f, 0.6f, 0.95f, 1.0f}},
-    {Character::PIRA, {0.95f, 0.55f, 0.3f, 1.0f}},
-    {Character::FRILLO, {0.6f, 0.85f, 0.35f, 1.0f}},
+    {Character::DOVO, "Dovo"},
+    {Character::PIRA, "Pira"},
+    {Character::FRILLO, "Frillo"},
 }};
+constexpr float kMascotWidth = 1.4f;
 
 // A scenery strip that loops right to left at `speed`, with a second piece one loop to its right.
+// Each piece is a loop wide and its picture's ends meet, so the strip steps back by one loop once
+// it has gone one loop left: the two pieces then cover the view wherever the strip is.
 engine::SpriteRenderer* Strip(const std::string& name, engine::Vector3 at, float speed) {
     engine::GameObject* strip = Thing(name, RunnerTags::kUntagged, nullptr, at);
     auto* scroll = strip->AddComponent<Moveleft>();
     scroll->ParallaxSpeed = speed;
-    scroll->start = {kSceneryLoop, 0.0f};
+    scroll->start = {0.0f, 0.0f};
     scroll->end = -kSceneryLoop;
     engine::SpriteRenderer* renderer = Drawn(strip, nullptr);
     Drawn(Thing(name + "Next", RunnerTags::kUntagged, strip->transform(), {kSceneryLoop, 0.0f, 0.0f}), nullptr);
@@ -136,7 +151,7 @@ engine::GameObject* BuildMascot(const MascotLook& look) {
     const std::string name = engine::EnumName(look.character);
     engine::GameObject* mascot = Thing(name, RunnerTags::kUntagged, nullptr, {});
     mascot->SetActive(false);
-    Drawn(mascot, Picture(name, look.colour));
+    Drawn(mascot, Picture(name, look.picture, kMascotWidth));
     mascot->AddComponent<engine::Animator>()->runtimeAnimatorController(MascotAnimation());
     return mascot;
 }
@@ -144,13 +159,16 @@ engine::GameObject* BuildMascot(const MascotLook& look) {
 std::shared_ptr<engine::SpriteAtlas> ThemeAtlas(const ThemeLook& look) {
     const std::string name = engine::EnumName(look.theme);
     auto atlas = std::make_shared<engine::SpriteAtlas>(name);
-    atlas->Add(Picture(name, look.sky));
-    atlas->Add(Picture("bg_02", look.far));
-    atlas->Add(Picture("bg_03", look.near));
-    atlas->Add(Picture("bg_04", look.ground));
-    atlas->Add(Picture("obstacle1", look.near));
-    atlas->Add(Picture("obstacle2", look.far));
-    atlas->Add(Picture("block", look.ground));
+    atlas->Add(Picture(name, look.sky, kSkyWidth));
+    const std::array<std::tuple<const char*, const char*, float>, 6> entries{{
+        {kFarEntry, look.far, kSceneryLoop},
+        {kNearEntry, look.near, kSceneryLoop},
+        {kGroundEntry, look.ground, kSceneryLoop},
+        {kObstacle1Entry, look.obstacle1, kObstacleWidth},
+        {kObstacle2Entry, look.obstacle2, kObstacleWidth},
+        {kBlockEntry, look.block, kBlockWidth},
+    }};
+    for (const auto& [entry, file, width] : entries) atlas->Add(Picture(entry, file, width));
     return atlas;
 }
 
@@ -179,8 +197,13 @@ engine::GameObject* BuildStripPicture() {
 
 } // namespace
 
-std::shared_ptr<engine::Sprite> Picture(const std::string& name, engine::Color colour) {
-    auto sprite = CardGameScene::PlainSprite(colour);
+std::shared_ptr<engine::Sprite> Picture(const std::string& file, float width) { return Picture(file, file, width); }
+
+std::shared_ptr<engine::Sprite> Picture(const std::string& name, const std::string& file, float width) {
+    const auto picture = engine::Resources::Load<engine::Sprite>(kPictures + file);
+    if (!picture) return nullptr;
+    auto sprite =
+        engine::Sprite::Create(picture->texture(), picture->rect(), {0.5f, 0.5f}, picture->rect().width / width);
     sprite->name(name);
     return sprite;
 }

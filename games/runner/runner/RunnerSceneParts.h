@@ -48,8 +48,12 @@ inline constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 inline constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.4f};
 inline constexpr engine::Color kBoard{0.98f, 0.95f, 0.85f, 1.0f};
 
-// A plain picture of one colour, named.
-std::shared_ptr<engine::Sprite> Picture(const std::string& name, engine::Color colour);
+// A built-in picture of the runners' scenes by its file's name, drawn `width` world units wide
+// (its height as its proportions give), named after its file; null, with a line in the log,
+// where there is none.
+std::shared_ptr<engine::Sprite> Picture(const std::string& file, float width);
+// The same under another name (an atlas finds its sprites by name).
+std::shared_ptr<engine::Sprite> Picture(const std::string& name, const std::string& file, float width);
 // A built-in sound effect by its name.
 std::shared_ptr<engine::AudioClip> Sound(const char* name);
 engine::GameObject* Thing(const std::string& name, const char* tag, engine::Transform* parent, engine::Vector3 at);

@@ -11,9 +11,12 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utility/ColorExtensions.h"
 
+#include "activities/frame/CardGameScene.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UILineRenderer.h"
@@ -84,6 +87,33 @@ TEST_F(CurveTracingTest, FollowsTheAdvanceAlongTheSegmentOnePointPerEvent) {
     MoveTo(Screen(4.0f, kAbove));
     EXPECT_TRUE(Hand()._isFinishDraw);
     EXPECT_FALSE(Hand()._uiDrag->gameObject()->activeSelf());
+}
+
+// The drawn frame: the path line is as thick as its size in tenths of a world unit, centred on its
+// points under the main camera, over the guide picture, which lies in front of the letter's
+// background (one pixel of each, on both sides of the line's edge).
+TEST_F(CurveTracingTest, DrawsThePathInWorldUnitsOverTheGuidePictureOverTheBackground) {
+    OneCurveGame(R"("a")", CurveLetter("a", {Straight({{-3.0f, 1.0f}, {3.0f, 1.0f}})},
+                                       R"(,"line_bg_color":"#FF0000","line_bg_size":6)"));
+    StartCurves();
+    ASSERT_TRUE(Game().GuideImage);
+    Game().GuideImage->sprite(CardGameScene::PlainSprite(engine::Color(0.0f, 0.5f, 0.0f)));
+    Game().GuideImage->color(engine::Color::white());
+    Game().GuideImage->transform()->localScale({100.0f, 100.0f, 1.0f}); // 4 units a side
+    Step();
+    engine::FrameRenderer renderer;
+    const engine::FrameBuffer& frame = renderer.Render();
+    const auto at = [&frame](float x, float y) {
+        const engine::Vector2 p = Screen(x, y);
+        return frame.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    const engine::Color32 red(255, 0, 0, 255), green(0, 128, 0, 255);
+    EXPECT_EQ(at(0.0f, 1.0f), red);
+    EXPECT_EQ(at(0.0f, 1.25f), red);
+    EXPECT_EQ(at(0.0f, 1.35f), green);
+    EXPECT_EQ(at(0.0f, -1.5f), green);
+    EXPECT_NE(at(0.0f, 2.5f), green) << "the background";
+    EXPECT_NE(at(0.0f, 2.5f), red) << "the background";
 }
 
 // Progress of 0.1 units per event adds 0.01 to the summed squares: a drag step

@@ -1,6 +1,8 @@
 #include "liveclass/net/LiveNetworking.h"
+#include "liveclass/net/LiveStreamNetwork.h"
 
 #include "tests/backend/RequestFixture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackDatabase.h"
 
 #include "engine/json/JsonUtility.h"
@@ -337,6 +339,30 @@ TEST_F(LiveNetworkingTest, TheDatabaseFollowsTheServerKind) {
     EXPECT_EQ(LiveNetworking::DATABASE_ENDPOINT(), "ws://127.0.0.1:1/");
     Net().serverAddress = VorlexNetworkManager::ServerAddress::Development;
     EXPECT_EQ(LiveNetworking::DATABASE_ENDPOINT(), service.Address());
+}
+
+TEST_F(LiveNetworkingTest, TheStreamClassRoutesAndTheirOwnFailureDialog) {
+    server.On("GET", "/api/aws_ivs_live_class/join-class/c9", Json(R"({"streaming_id":"s-1"})"));
+    server.On("GET", "/api/aws_ivs_live_class/join-class/gone", Reply(404, "no class"));
+    AnswerTheRest();
+    Strings answers;
+    auto* stream = LiveStreamNetwork::Instance();
+    stream->GetWeekSchedule([&answers](std::string body) { answers.push_back(body); });
+    stream->GetJoinClass("c9", [&answers](std::string body) { answers.push_back(body); });
+    ASSERT_TRUE(Await([&] { return answers.size() == 2; }, kFrames));
+    EXPECT_EQ(At(0).path, "/api/aws_ivs_live_class/week-schedule");
+    EXPECT_EQ(At(1).Header("Authorization"), "parent-tok");
+    EXPECT_EQ(answers[1], R"({"streaming_id":"s-1"})");
+
+    // A failed join shows the stream's own message, not the REST client's default handling.
+    testing_support::LogCapture log;
+    bool defaultHandling = false;
+    VorlexNetworkManager::checkErrorHandler = [&defaultHandling](const std::string&) { defaultHandling = true; };
+    stream->GetJoinClass("gone", [&answers](std::string body) { answers.push_back(body); });
+    ASSERT_TRUE(Await([&] { return log.Contains(engine::LogType::Error, "[VorlexDialog]"); }, kFrames));
+    EXPECT_FALSE(defaultHandling);
+    EXPECT_EQ(answers.size(), 2u);
+    VorlexNetworkManager::checkErrorHandler = nullptr;
 }
 
 } // namespace

@@ -252,6 +252,8 @@ TEST_F(LiveNetworkingTest, TheJoinSubscribesInOrderAndReportsWhatTheClassHoldsAl
 }
 
 TEST_F(LiveNetworkingTest, AnActionInTheChatFiresUpToSixtyWholeSecondsOld) {
+    // The device's clock stands still, so the ages are what the entries say whenever they arrive.
+    engine::Clock::Set(engine::DateTime(2026, 12, 30, 9, 0, 0, engine::DateTimeKind::Utc), {});
     const std::int64_t now = engine::Clock::UnixTimeMilliseconds();
     auto action = [now](std::int64_t ageMs, const char* type) {
         return engine::JsonValue{
@@ -269,6 +271,7 @@ TEST_F(LiveNetworkingTest, AnActionInTheChatFiresUpToSixtyWholeSecondsOld) {
         if (!event.starts_with("member "))
             chat.push_back(event.substr(0, event.find(' ')) + " " + event.substr(event.rfind(' ') + 1));
     EXPECT_EQ(chat, (Strings{"action give_star", "message line", "action update_image"}));
+    engine::Clock::Reset();
 }
 
 TEST_F(LiveNetworkingTest, AMemberWithoutAStatusIsReportedOnceItHasOne) {
@@ -304,6 +307,7 @@ TEST_F(LiveNetworkingTest, PresenceIsOnlineOfflineAfterADropAndOnlineAgainAfterT
 TEST_F(LiveNetworkingTest, LeavingWritesOfflineAndEndsTheClassEvents) {
     ASSERT_TRUE(Join());
     ASSERT_TRUE(AwaitStatus("online"));
+    ASSERT_TRUE(AwaitEvents(1)); // the own entry
     const std::size_t before = events.size();
     live->LeaveClassroom();
     ASSERT_TRUE(AwaitStatus("offline"));
@@ -348,6 +352,7 @@ TEST_F(LiveNetworkingTest, TheStreamClassRoutesAndTheirOwnFailureDialog) {
     Strings answers;
     auto* stream = LiveStreamNetwork::Instance();
     stream->GetWeekSchedule([&answers](std::string body) { answers.push_back(body); });
+    ASSERT_TRUE(Await([&] { return answers.size() == 1; }, kFrames));
     stream->GetJoinClass("c9", [&answers](std::string body) { answers.push_back(body); });
     ASSERT_TRUE(Await([&] { return answers.size() == 2; }, kFrames));
     EXPECT_EQ(At(0).path, "/api/aws_ivs_live_class/week-schedule");

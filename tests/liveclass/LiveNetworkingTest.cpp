@@ -294,6 +294,7 @@ TEST_F(LiveNetworkingTest, PresenceIsOnlineOfflineAfterADropAndOnlineAgainAfterT
     watcher->Reference("members/u1/pid/status").ValueChanged().Add([&statuses](const engine::DatabaseEventArgs& args) {
         statuses.push_back(args.Snapshot.GetRawJsonValue());
     });
+    ASSERT_TRUE(Await([&] { return !statuses.empty(); }, kFrames)); // watching before the join
     ASSERT_TRUE(Join());
     ASSERT_TRUE(Await([&] { return statuses.size() >= 2; }, kFrames));
     EXPECT_EQ(statuses, (Strings{"null", R"("online")"}));

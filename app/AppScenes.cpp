@@ -33,6 +33,7 @@
 #include "home/oneclick/OneClickHandle.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "home/scene/GameManager.h"
+#include "home/scene/HomePanels.h"
 #include "home/scene/InboxBadge.h"
 #include "stories/inbox/InboxBuild.h"
 #include "stories/list/StoryListScene.h"
@@ -46,6 +47,9 @@
 #include "learning/video/MovieGameScene.h"
 #include "learning/video/VideoSubtitleManager.h"
 #include "activities/frame/live/LiveGameBehavior.h"
+#include "activities/frame/live/LiveGameEntry.h"
+#include "liveclass/net/LiveNetworking.h"
+#include "seams/liveclass/LiveClassRoomSeam.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -109,6 +113,19 @@ void ConnectLiveClass() {
     LiveGameBehavior::templateOfGame = [](const std::string& game_type) {
         const std::optional<SceneConfig> config = GameConfig::Instance()->GetSceneConfig(game_type);
         return config ? config->prefab : std::string();
+    };
+    // A class game's reward: the jewels go to the wallet.
+    LiveClass::LiveGameEntry::giveResult = [](std::int32_t jewels) {
+        DailyLessonDataManager::Instance()->IncreaseJewel(jewels);
+    };
+    // The joined class, read without creating the live-class client.
+    LiveClassRoomSeam::currentClassRoom = []() -> std::optional<LiveClass::ClassRoom> {
+        auto* live = engine::Object::FindObjectOfType<LiveNetworking>();
+        return live ? live->currentClassRoom : std::nullopt;
+    };
+    // The home page listens to the parent's inbox notification of the realtime database.
+    newLearningPath::HomePanels::registerInboxNotification = [] {
+        if (auto* live = LiveNetworking::Instance()) live->RegisterInboxNotification();
     };
 }
 

@@ -2,9 +2,8 @@
 
 #include "backend/localization/LocalizationService.h"
 #include "backend/storage/UserData.h"
-#include "seams/liveclass/LiveNetworking.h"
+#include "seams/liveclass/LiveClassRoomSeam.h"
 
-#include "engine/core/Object.h"
 #include "engine/text/Clock.h"
 
 namespace {
@@ -20,13 +19,14 @@ std::int32_t StarLevel(float score) {
 }
 
 // The room of the running class, read without creating the live-class connection.
-std::optional<LiveClass::RoomData> CurrentRoom() {
-    auto* live = engine::Object::FindObjectOfType<LiveNetworking>();
-    return live ? live->currentClassRoom : std::nullopt;
+std::optional<LiveClass::ClassRoom> CurrentRoom() {
+    return LiveClassRoomSeam::currentClassRoom ? LiveClassRoomSeam::currentClassRoom() : std::nullopt;
 }
 
 engine::JsonValue RoomProps(const LiveClass::RoomData& room) {
-    return {{"class_id", room.class_code}, {"class_name", room.title}, {"teacher_name", room.teacher_name}};
+    return {{"class_id", room.class_code.value_or("")},
+            {"class_name", room.title.value_or("")},
+            {"teacher_name", room.teacher_name.value_or("")}};
 }
 
 engine::JsonValue WithLanguage(engine::JsonValue props) {
@@ -122,12 +122,12 @@ void AnalyticsManager::TrackJoinLiveClass() {
     const auto room = CurrentRoom();
     if (!room) return;
     TrackData("Join LiveClass", WithSystem(WithLanguage(RoomProps(*room))));
-    joinedClassId = room->class_code;
+    joinedClassId = room->class_code.value_or("");
 }
 
 void AnalyticsManager::TrackEndLiveClass() {
     const auto room = CurrentRoom();
-    if (!room || joinedClassId != room->class_code) return;
+    if (!room || joinedClassId != room->class_code.value_or("")) return;
     joinedClassId.clear();
     TrackData("End LiveClass", WithSystem(WithLanguage(RoomProps(*room))));
 }
@@ -142,8 +142,8 @@ void AnalyticsManager::TrackRateClass(std::int32_t starAmount) {
 
 void AnalyticsManager::TrackChatLiveClass() {
     const auto room = CurrentRoom();
-    if (!room || joinedClassId == room->class_code) return;
-    joinedClassId = room->class_code;
+    if (!room || joinedClassId == room->class_code.value_or("")) return;
+    joinedClassId = room->class_code.value_or("");
     TrackData("Chat LiveClass", WithSystem(WithLanguage(RoomProps(*room))));
 }
 

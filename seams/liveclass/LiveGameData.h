@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 // A game the teacher starts in a live class: its type ("TTS" for the tap game,
 // started by the teacher action "play_tts"; "DD" for drag and drop, started by
@@ -12,12 +13,9 @@ struct LiveGameData {
     std::string game_type;
     std::string game_data;
     std::int32_t game_duration = 0;
+
+    LiveGameData() = default;
+    LiveGameData(std::string type, std::string data, std::int32_t durationSec)
+        : game_type(std::move(type)), game_data(std::move(data)), game_duration(durationSec) {}
 };
 ENGINE_JSON(LiveGameData, game_type, game_data, game_duration)
-
-// An animated picture of the live class, as the picture pages of its games name one.
-struct ActionAnimate {
-    std::string resource_id;
-    bool is_active = false;
-};
-ENGINE_JSON(ActionAnimate, resource_id, is_active)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -167,6 +168,53 @@ TEST(InboxRun, TheParentReadsTheLessonsMessageWritesHiAndSeesTheStaffAnswer) {
     ASSERT_EQ(LinesWith(last.log, "[Input] +1 quit").size(), 1u) << last.log;
     EXPECT_NE(BadgeColour(last, off), kBadgeRed) << last.log;
     EXPECT_NE(BadgeColour(last, off), 0u) << last.log;
+}
+
+// The wall clock's time as the stand-in dates messages, "YYYY-MM-DDTHH:MM:SSZ".
+std::string UtcNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+// The demo parent reads the inbox (the badge goes off); while the home stays open a reply is
+// written into the parent's conversation at the stand-in, whose realtime database then tells the
+// app, and the badge lights again without a restart.
+TEST(InboxRun, AReplyWrittenWhileTheHomeIsOpenLightsTheBadge) {
+    AppRun run;
+    run.SignInDemoAccount();
+    httplib::Client standin("127.0.0.1", run.Port());
+    const httplib::Headers parent{{"Authorization", run.Tokens().at(0)}};
+    const std::string script =
+        "0 wait InboxNoti\n+1 tap InboxBtn\n" + PassGate(kQuestion, kAnswer) +
+        "+0 wait InboxPanel/Input\n"
+        "+1 tap OverlayCanvas(Clone)/UniversalBack\n+0 wait InboxBtn\n+2 wait InboxBtn\n+0 wait InboxNoti\n+1 quit\n";
+    const auto lit = run.WriteFile("lit.png", "");
+    bool replied = false;
+    const AppResult result = run.Run(
+        // Engine seconds pass far faster than the wall clock's: enough of them for the reply's way
+        // through the stand-in and its database.
+        {"--input", run.WriteFile("reply.txt", script).string(), "--seed", "1", "--seconds", "3600", "--screenshot",
+         lit.string()},
+        [&](const std::string& log) {
+            if (!replied && log.find("[Input] +2 wait InboxBtn") != std::string::npos) {
+                // The stand-in dates messages in whole seconds: the reply must come a second after
+                // the newest message the parent has read to be a newer one.
+                const auto list = standin.Get("/api/chat_system/private?start=0&end=100", parent);
+                const std::string read =
+                    list ? nlohmann::json::parse(list->body, nullptr, false).value("last_updated", "") : "";
+                while (UtcNow() <= read) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                replied = static_cast<bool>(standin.Put("/api/chat_system/private/ai", parent,
+                                                        R"({"message": "See you in class!"})", "application/json"));
+            }
+            return true;
+        });
+    ASSERT_TRUE(replied) << result.log;
+    ASSERT_EQ(LinesWith(result.log, "[Input] +1 quit").size(), 1u) << result.log;
+    EXPECT_EQ(BadgeColour(result, lit), kBadgeRed) << result.log;
 }
 
 } // namespace

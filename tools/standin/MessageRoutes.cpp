@@ -4,6 +4,7 @@
 // its own conversation, by its token. A parent's message gets a staff answer of ours a few
 // seconds later: it is stored at once, dated then, and listed from that time on.
 #include "tools/standin/Crypto.h"
+#include "tools/standin/DatabaseTree.h"
 #include "tools/standin/Reply.h"
 #include "tools/standin/Server.h"
 
@@ -85,6 +86,11 @@ void Server::MessageRoutes() {
         Json list = Json::parse(content_.WithOrigin(text.str()), nullptr, false);
         return list.is_array() ? std::optional<Json>(std::move(list)) : std::nullopt;
     };
+    // A change of the parent's conversation is told to the app through the realtime database.
+    const auto notify = [this](const std::string& parent) {
+        std::string error;
+        if (tree_) tree_->Set("inbox_notification/" + parent, Json{{"last_updated", Now()}}, error);
+    };
     // {"last_updated": the newest listed message's send date ("" for none), "message": the
     // messages dated by now, oldest first}: ?start= and ?end= (0 and 100 by default) pick them by
     // their place counted from the newest.
@@ -115,7 +121,7 @@ void Server::MessageRoutes() {
         Reply::Json(response, *list);
     });
     // The parent's own message: {"text"}; the staff answer follows.
-    http_->Put("/api/chat_system/private/user", [this](const Request& request, Response& response) {
+    http_->Put("/api/chat_system/private/user", [this, notify](const Request& request, Response& response) {
         auto parent = Authorize(request, response, TokenKind::Parent);
         if (!parent) return;
         auto body = Reply::JsonObject(request, response);
@@ -126,10 +132,11 @@ void Server::MessageRoutes() {
         const Json message = Message(*text, *parent, Date(now));
         progress_.Add(*parent, kConversation, message);
         progress_.Add(*parent, kConversation, Message(kStaffReply, kStaff, Date(now + kReplyDelay)));
+        notify(*parent);
         Reply::Json(response, message);
     });
     // A message of the assistant side: {"message", "sender_id", "client_id"}.
-    http_->Put("/api/chat_system/private/ai", [this](const Request& request, Response& response) {
+    http_->Put("/api/chat_system/private/ai", [this, notify](const Request& request, Response& response) {
         auto parent = Authorize(request, response, TokenKind::Parent);
         if (!parent) return;
         auto body = Reply::JsonObject(request, response);
@@ -138,25 +145,28 @@ void Server::MessageRoutes() {
         if (!text) return;
         const Json message = Message(*text, "system", Now());
         progress_.Add(*parent, kConversation, message);
+        notify(*parent);
         Reply::Json(response, message);
     });
     // A message made from a published template: {"event_message_id", "sender_id"}; the app
     // shows the template's text in its place.
-    http_->Put("/api/chat_system/private/system", [this, templates](const Request& request, Response& response) {
-        auto parent = Authorize(request, response, TokenKind::Parent);
-        if (!parent) return;
-        auto body = Reply::JsonObject(request, response);
-        if (!body) return;
-        const auto id = Text(*body, "event_message_id", response);
-        if (!id) return;
-        const auto list = templates();
-        if (!list ||
-            std::none_of(list->begin(), list->end(), [&id](const Json& t) { return t.value("_id", "") == *id; }))
-            return Reply::Error(response, 400, "no such template");
-        const Json message = Message("", "system", Now(), *id);
-        progress_.Add(*parent, kConversation, message);
-        Reply::Json(response, message);
-    });
+    http_->Put("/api/chat_system/private/system",
+               [this, templates, notify](const Request& request, Response& response) {
+                   auto parent = Authorize(request, response, TokenKind::Parent);
+                   if (!parent) return;
+                   auto body = Reply::JsonObject(request, response);
+                   if (!body) return;
+                   const auto id = Text(*body, "event_message_id", response);
+                   if (!id) return;
+                   const auto list = templates();
+                   if (!list || std::none_of(list->begin(), list->end(),
+                                             [&id](const Json& t) { return t.value("_id", "") == *id; }))
+                       return Reply::Error(response, 400, "no such template");
+                   const Json message = Message("", "system", Now(), *id);
+                   progress_.Add(*parent, kConversation, message);
+                   notify(*parent);
+                   Reply::Json(response, message);
+               });
     // The analytics relay takes every record; the request log names a tracked event.
     http_->Post("/api/mixpanel", [this](const Request& request, Response& response) {
         if (!Authorize(request, response, TokenKind::Parent)) return;

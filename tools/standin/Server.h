@@ -111,6 +111,8 @@ private:
     void DatabaseRoutes();
     // The competitive quiz's competitions, their score entries and the added scores (CompetitionRoutes.cpp).
     void CompetitionRoutes();
+    // The live classes, their members' lines, answers and reactions and the parents' bookings (LiveRoutes.cpp).
+    void LiveRoutes();
     // The version record with the test build's version added to its `report` list, when one is set.
     std::string WithTestBuild(const std::string& record) const;
     // A curve letter game's content set with the author's rewrites of its blueprints.

@@ -1,5 +1,5 @@
 #pragma once
-#include "seams/liveclass/LiveGameData.h"
+#include "seams/liveclass/LiveActionRecords.h"
 
 #include "engine/json/JsonMapping.h"
 

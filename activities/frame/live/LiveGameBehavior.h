@@ -1,5 +1,6 @@
 #pragma once
 #include "seams/liveclass/LiveGameData.h"
+#include "learning/ActivityBehaviour.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -23,7 +24,7 @@ public:
     // none); filled in by the app from the remote configuration.
     static inline std::function<std::string(const std::string& game_type)> templateOfGame;
 
-    engine::Ref<engine::GameObject> _baseCanvas; // set in the scene; the own object when unset
+    engine::Ref<engine::GameObject> _baseCanvas; // set in the scene; found on first use when unset
     engine::Ref<engine::GameObject> _activePrefab;
     LiveGameData gameData;
     float endGameDelay = 3.0f;
@@ -49,13 +50,23 @@ public:
             engine::Debug::LogError("CreatePrefab: no object template " + path);
             return;
         }
-        engine::GameObject* created = engine::Object::Instantiate(original, baseCanvas());
+        engine::Transform* canvas = baseCanvas();
+        engine::Debug::Log("Prefab" + path + "baseCanvas " + canvas->gameObject()->name());
+        engine::GameObject* created = engine::Object::Instantiate(original, canvas);
         _activePrefab = created;
         auto* game = created ? created->GetComponent<LiveGameBehavior>() : nullptr;
         if (game && game != this) game->Init(gameData);
     }
 
-    engine::Transform* baseCanvas() const { return _baseCanvas ? _baseCanvas->transform() : transform(); }
+    // The scene's canvas for games, else the base canvas of the activity on this object, else
+    // this object; kept once found.
+    engine::Transform* baseCanvas() {
+        if (!_baseCanvas) {
+            auto* activity = GetComponent<ActivityBehaviour>();
+            _baseCanvas = activity && activity->GetBaseCanvas() ? activity->GetBaseCanvas() : gameObject();
+        }
+        return _baseCanvas->transform();
+    }
 };
 
 // A new engine starts with no template lookup.

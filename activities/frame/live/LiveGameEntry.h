@@ -4,6 +4,7 @@
 
 #include "foundation/sound/SoundManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/PerEngine.h"
 #include "engine/core/Ref.h"
@@ -14,35 +15,54 @@
 
 namespace LiveClass {
 
-// The game host of the live class, as the class games reach it: its countdown
-// and the end of a game. What a result gives (the jewels and class stars, the
-// class's video page again) is the live class's to fill in through
-// giveResult; until it does, the results are kept in `results` only.
+// The game host of the live class: it puts the class game over the video page, and at the
+// game's end takes it away with its reward, decided by the countdown. What a reward gives (the
+// jewels, the class stars) is the live class's to fill in through giveResult; the results are
+// kept in `results` too.
 class LiveGameEntry : public LiveGameBehavior {
 public:
-    // Jewels for a game finished with time left, and for one whose time ran out.
-    static constexpr std::int32_t kJewelsInTime = 3;
-    static constexpr std::int32_t kJewelsOverTime = 1;
-
-    // Gives the jewels as jewels and class stars and shows the video page again.
+    // Gives the gems of a result as jewels and class stars.
     static inline std::function<void(std::int32_t jewels)> giveResult;
 
     engine::Ref<TimeAtkManager> timeAtkManager; // set in the scene
-    std::vector<std::int32_t> results;          // the jewels of every result shown
+    engine::Ref<engine::GameObject> videoPage;  // set in the scene; may be absent
+    LiveGameData data;                          // the game Init starts
+    std::vector<std::int32_t> results;          // the gems of every result shown
 
-    // The host of the loaded scenes, or nullptr.
-    static LiveGameEntry* Instance() { return engine::Object::FindObjectOfType<LiveGameEntry>(); }
+    // The host of the loaded scenes, looked up again once the one found before is gone; or nullptr.
+    static LiveGameEntry* Instance() {
+        if (!_Instance) _Instance = engine::Object::FindObjectOfType<LiveGameEntry>();
+        return _Instance.get();
+    }
 
-    // Ends the class game: every sound stops, the game's template goes, and
-    // the jewels follow whether the countdown had time left.
+    using LiveGameBehavior::Init;
+    // Starts `data` over the hidden video page.
+    void Init() {
+        if (videoPage) videoPage->SetActive(false);
+        LiveGameBehavior::Init(data);
+    }
+
+    // Ends the class game: every sound stops, the game's template goes, the gems follow whether
+    // the countdown had time left, and the video page shows again.
     void ShowResult() {
         if (SoundManager* sounds = SoundManager::Instance()) sounds->StopAll();
         Clear();
-        const bool inTime = timeAtkManager && timeAtkManager->TimeLeft() > 0;
-        const std::int32_t jewels = inTime ? kJewelsInTime : kJewelsOverTime;
-        results.push_back(jewels);
-        if (giveResult) giveResult(jewels);
+        const std::int32_t gems = timeAtkManager ? timeAtkManager->GetResultGem() : 1;
+        results.push_back(gems);
+        if (giveResult) giveResult(gems);
+        if (videoPage) videoPage->SetActive(true);
     }
+
+    // Back to the video page without a reward (the classroom going away).
+    void ClearEntry() {
+        if (timeAtkManager) timeAtkManager->StopTimeAtk();
+        if (videoPage) videoPage->SetActive(true);
+        Clear();
+    }
+
+private:
+    // Turns false with the host's object, so a new engine needs no reset of it.
+    static inline engine::Ref<LiveGameEntry> _Instance;
 };
 
 // A new engine starts with the result unhandled.

@@ -57,7 +57,13 @@ protected:
         engine::Image* image = QuorUI::MakeImage("Picture", canvas->transform(), QuorUI::Fill());
         image->sprite(SpriteOf(40, 20));
         auto* script = image->gameObject()->AddComponent<ArImgDataScript>();
-        script->arImgData = ArImgData{{"pic", true}, {"tapped", true}, interactive, position};
+        const auto shown = [](const char* id) {
+            ActionAnimate animate;
+            animate.resource_id = id;
+            animate.is_active = true;
+            return animate;
+        };
+        script->arImgData = ArImgData{shown("pic"), shown("tapped"), interactive, position};
         if (interactive) {
             auto* button = image->gameObject()->AddComponent<engine::Button>();
             button->onClick().AddListener([script] { script->OnClikerObjImg(); });

@@ -1,6 +1,6 @@
 #include "backend/analytics/AnalyticsManager.h"
 #include "backend/storage/UserData.h"
-#include "seams/liveclass/LiveNetworking.h"
+#include "seams/liveclass/LiveClassRoomSeam.h"
 #include "tests/backend/RequestFixture.h"
 
 #include "engine/platform/Attribution.h"
@@ -160,8 +160,12 @@ TEST_F(AnalyticsEventsTest, TheLessonVideoDownloadRestartsTheGameClockOfARunning
 
 TEST_F(AnalyticsEventsTest, LiveClassRowsNeedARoomAndChatIsSentOncePerJoinedClass) {
     Analytics().TrackJoinLiveClass(); // outside a class: nothing
-    auto* live = engine::GameObject::Create("Live")->AddComponent<LiveNetworking>();
-    live->currentClassRoom = LiveClass::RoomData{"C7", "Animals", "Ms Ann"};
+    std::optional<LiveClass::ClassRoom> joined;
+    LiveClassRoomSeam::currentClassRoom = [&joined] { return joined; };
+    joined.emplace();
+    joined->class_code = "C7";
+    joined->title = "Animals";
+    joined->teacher_name = "Ms Ann";
     const std::string room = R"("class_id":"C7","class_name":"Animals","teacher_name":"Ms Ann",)";
 
     Analytics().TrackJoinLiveClass();
@@ -182,6 +186,7 @@ TEST_F(AnalyticsEventsTest, LiveClassRowsNeedARoomAndChatIsSentOncePerJoinedClas
     EXPECT_EQ(Tracked("End LiveClass").size(), 1u);
     EXPECT_EQ(Tracked("Chat LiveClass").size(), 1u);
     EXPECT_EQ(Analytics().joinedClassId, "C7");
+    LiveClassRoomSeam::currentClassRoom = nullptr;
 }
 
 TEST_F(AnalyticsEventsTest, TheFunnelTellsTheAttributionSdkAndSendsPageViewsOnlyWithAParentId) {

@@ -145,7 +145,7 @@ void FrameFixture::ExpectFaultyContent(const std::string& message) {
 }
 
 void FrameFixture::ExpectTimeOutResult(LiveClass::LiveGameEntry& entry) {
-    Wait(10.4f);
+    Wait(9.4f); // the first tick of 11 s is at the start: 0 is reached 10 s later
     EXPECT_TRUE(entry.results.empty());
     Wait(0.7f);
     EXPECT_EQ(entry.results, std::vector<std::int32_t>{1});

@@ -39,7 +39,7 @@ TEST_F(DragDropLiveTest, ATimeOutBeforeTheLastCardPaysOneJewelAtOnce) {
     StartClassGame(3);
     ASSERT_TRUE(Await([] { return Built(); }));
     DropOn(0, 0);
-    Wait(10.0f);
+    Wait(9.0f);
     EXPECT_TRUE(entry->results.empty());
     ASSERT_TRUE(RunUntil([this] { return !entry->results.empty(); }, 100));
     EXPECT_EQ(entry->results, std::vector<std::int32_t>{1});

@@ -24,10 +24,7 @@ constexpr int kSmallWidth = 1280, kSmallHeight = 720;
 
 // The screens that still show white boxes, by their picture's name, and what the boxes are:
 // the check for them is left out until their builders name pictures for those images.
-const std::map<std::string, std::string> kWhiteBoxesLeft = {
-    {"later-FLYING", "the countdown's numbers (count0 to count3) are plain white pictures, drawn above 40 pixels a "
-                     "side once the game's canvas is scaled to the screen, while they grow in"},
-};
+const std::map<std::string, std::string> kWhiteBoxesLeft = {};
 
 // The screens of the card games' scenes, which lay out 1280 x 720 scaled to the screen, by the
 // picture's name: their home skip button is drawn along the screen's top, two buttons in from its

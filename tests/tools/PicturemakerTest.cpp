@@ -125,7 +125,7 @@ TEST_F(Picturemaker, AnUnknownKindOrGlyphOrABadSizeIsRefused) {
          {"--kind icon --glyph kite --color #4080C0 --size 128",
           "--kind icon --glyph play --color #4080C0 --size 128x64", "--kind cloud --color #4080C0 --size 128",
           "--kind panel --color #4080C0 --size 15", "--kind panel --color blue-ish --size 64",
-          "--kind numeral --glyph 12 --color #4080C0 --size 64x96"})
+          "--kind numeral --glyph 123 --color #4080C0 --size 64x96"})
         EXPECT_EQ(Run(arguments), 2) << arguments;
     EXPECT_FALSE(std::filesystem::exists(out));
 }

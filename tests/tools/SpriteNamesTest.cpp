@@ -50,6 +50,11 @@ std::vector<std::string> Digits(const std::string& layer) {
     return names;
 }
 
+// The countdown's four pictures, UI/Countdown/count0 (GO) to count3.
+std::vector<std::string> Countdown() {
+    return {"UI/Countdown/count0", "UI/Countdown/count1", "UI/Countdown/count2", "UI/Countdown/count3"};
+}
+
 const LiteralsIn kSceneNames{"backend/scenes/SceneName.h", R"(ENGINE_ENUM_NAMES\(SceneName,[^)]*\))"};
 const LiteralsIn kAvatarNames{"account/Avatar.h", R"(ENGINE_ENUM_NAMES\(AvatarIcon,[^)]*\))"};
 // The onboarding pages' pictures, by their suffixes (the welcome carousel counts 0..2).
@@ -92,6 +97,19 @@ const std::vector<Reviewed> kReviewed = {
     {"activities/tracing/flying/FlyingGameScene.cpp", "\"UI/Digits/shadow\" + digit", {}, {}, {}, Digits("shadow")},
     {"activities/tracing/flying/FlyingGameScene.cpp", "\"UI/Digits/stroke\" + digit", {}, {}, {}, Digits("stroke")},
     {"activities/tracing/flying/FlyingGameScene.cpp", "\"UI/Digits/normal\" + digit", {}, {}, {}, Digits("normal")},
+    // The countdown of the flying game and the whack-a-mole: GO, 1, 2 and 3.
+    {"activities/tracing/flying/FlyingGameScene.cpp",
+     "std::string(kCountdownFolder) + std::to_string(i)",
+     {},
+     {},
+     {},
+     Countdown()},
+    {"activities/cards/whackamole/WhackAMoleScene.cpp",
+     "std::string(kCountdownFolder) + std::to_string(i)",
+     {},
+     {},
+     {},
+     Countdown()},
     {"games/maze/arrow_path/SPUIGameManager.cpp", "manager->ItemInfo(round_)"},
     {"games/maze/arrow_path/SpPanels.cpp", "getItemUri"},
     // The rocket drive's pictures, each named whole in its scene; its words' downloaded pictures.

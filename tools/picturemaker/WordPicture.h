@@ -13,7 +13,7 @@ namespace picturemaker {
 std::optional<engine::Texture2D> WordPicture(const std::string& word, const std::string& shape, engine::Color color,
                                              int size);
 
-// A counter's numeral (a digit or "/") filling the picture's height in the default font, in one
+// A counter's numeral (a digit, "/" or a countdown's two-letter "GO") filling the picture's height in the default font, in one
 // colour on a clear ground, as one of the three layers a counter stacks: its face, its outline
 // (the figure grown round) and its shadow (the outline, lower). Empty when the font cannot be loaded.
 enum class NumeralLayer { Face, Outline, Shadow };

@@ -52,7 +52,8 @@ std::optional<engine::Texture2D> Make(std::map<std::string, std::string>& args, 
         {"numeral", picturemaker::NumeralLayer::Face},
         {"numeral-outline", picturemaker::NumeralLayer::Outline},
         {"numeral-shadow", picturemaker::NumeralLayer::Shadow}};
-    if (const auto layer = numerals.find(kind); layer != numerals.end() && args["--glyph"].size() == 1)
+    const std::size_t figures = args["--glyph"].size();
+    if (const auto layer = numerals.find(kind); layer != numerals.end() && figures >= 1 && figures <= 2)
         return picturemaker::Numeral(args["--glyph"], layer->second, color, width, height);
     return std::nullopt;
 }

@@ -83,6 +83,8 @@ constexpr engine::Vector2 kSkipAt{kLayout.x / 2.0f - 2.0f * kSkip.x, kLayout.y /
 constexpr int kLevelBadges = 5;
 constexpr int kDigits = 10;
 constexpr int kCountDownImages = 4; // 3, 2, 1 and the start image
+// The countdown's figures of ours, "count0" (GO) to "count3".
+constexpr const char* kCountdownFolder = "UI/Countdown/count";
 // The built-in moles' colours, in the order of their kinds.
 constexpr engine::Color kMoleColours[] = {
     {0.3f, 0.8f, 0.9f, 1.0f}, {0.7f, 0.5f, 0.3f, 1.0f}, {0.9f, 0.6f, 0.2f, 1.0f}, {0.5f, 0.4f, 0.8f, 1.0f}};
@@ -318,7 +320,8 @@ void BuildCountDown(engine::Transform* canvas) {
     countdown->countdownNumberImage = QuorUI::MakeImage("Number", screen->rectTransform(), kCountDownNumber);
     countdown->countdownNumberRect = countdown->countdownNumberImage->rectTransform();
     for (int i = 0; i < kCountDownImages; ++i) {
-        countdown->countdownImg.push_back(Picture("count" + std::to_string(i)));
+        countdown->countdownImg.push_back(
+            engine::Resources::Load<engine::Sprite>(std::string(kCountdownFolder) + std::to_string(i)));
         countdown->countdownImgChinese.push_back(Picture("count_zh" + std::to_string(i)));
     }
     countdown->sfx_CharacterSoundManager = SoundTable(holder->gameObject(), kCountDownSounds);

@@ -82,6 +82,8 @@ constexpr QuorUI::RectLayout kCountdown = QuorUI::At({0.0f, 0.0f}, {240.0f, 240.
 constexpr QuorUI::RectLayout kCountdownBackground = QuorUI::At({0.0f, 0.0f}, {480.0f, 480.0f});
 constexpr QuorUI::RectLayout kHint = QuorUI::At({0.0f, -300.0f}, {700.0f, 80.0f});
 constexpr int kCountdownPictures = 4; // GO, 1, 2, 3
+// The countdown's figures of ours, "count0" (GO) to "count3".
+constexpr const char* kCountdownFolder = "UI/Countdown/count";
 constexpr int kDigitSets = 10;
 constexpr std::array<float, 3> kLayerSpeeds{0.05f, 0.1f, 0.2f};
 constexpr engine::Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
@@ -317,7 +319,8 @@ void BuildCountdown(engine::Transform* root, FlyingGameManager& manager) {
     number->gameObject()->SetActive(false);
     manager.countdownPicture = number;
     for (int i = 0; i < kCountdownPictures; ++i) {
-        manager.countdownImg.push_back(Picture("count" + std::to_string(i)));
+        manager.countdownImg.push_back(
+            engine::Resources::Load<engine::Sprite>(std::string(kCountdownFolder) + std::to_string(i)));
         manager.countdownImgChinese.push_back(Picture("count_zh" + std::to_string(i)));
     }
     engine::Text* hint = QuorUI::MakeText("Hint", root, kHint, "Swipe up and down to catch the pictures!");

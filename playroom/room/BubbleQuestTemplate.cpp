@@ -49,9 +49,9 @@ engine::GameObject* BuildBubbleQuest() {
     run->gameObject()->SetActive(false);
     item->gameRunButton = run;
     // The foods' pictures are the built-in tour's.
-    item->foodDatas = {Food("FOOD_APPLE", engine::Resources::Load<engine::Sprite>("Scenes/Games/VorlexTour/Pictures/apple")),
-                       Food("FOOD_BANANA",
-                            engine::Resources::Load<engine::Sprite>("Scenes/Games/VorlexTour/Pictures/banana"))};
+    item->foodDatas = {
+        Food("FOOD_APPLE", engine::Resources::Load<engine::Sprite>("Scenes/Games/VorlexTour/Pictures/apple")),
+        Food("FOOD_BANANA", engine::Resources::Load<engine::Sprite>("Scenes/Games/VorlexTour/Pictures/banana"))};
     BubbleQuestItem::GameData cards;
     cards.type = BubbleQuestItem::GameType::Prefab;
     cards.location = "Game_FlashCard";

@@ -76,14 +76,13 @@ void TabControl::OpenChatRoom() {
         Load(SceneName::Zerezore3VTutorial);
         return;
     }
-    if (openSavedPlayroom) openSavedPlayroom();
-    else Load(SceneName::ZereZore3V);
+    Load(savedPlayroomScene ? savedPlayroomScene() : SceneName::ZereZore3V);
 }
 
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics tabControlStatics(TabControl::openSavedPlayroom,
+[[maybe_unused]] const engine::PerEngineStatics tabControlStatics(TabControl::savedPlayroomScene,
                                                                   TabControl::clearAssignment);
 
 } // namespace

@@ -48,7 +48,8 @@ std::optional<Json> SignInDemoAccount(int port, const std::string& password, std
     auto children = Answer(client.Get("/api/users/children", {{"parent_id", parentId}}, parent), "children", error);
     if (!children) return std::nullopt;
     std::optional<Json> child;
-    if (children->is_array() && !children->empty()) {
+    const bool made = !children->is_array() || children->empty();
+    if (!made) {
         child = (*children)[0];
     } else {
         const Json profile = {{"parent_id", parentId}, {"firstname", "Demo"}, {"lastname", "Child"},
@@ -62,8 +63,14 @@ std::optional<Json> SignInDemoAccount(int port, const std::string& password, std
                                     httplib::Params{{"id", child->value("_id", "")}}),
                         "child token", error);
     if (!token) return std::nullopt;
+    const httplib::Headers childToken = {{"Authorization", token->value("token", "")}};
+    // A new demo child starts with 100 jewels to spend in the playroom's shop.
+    const Json jewels = {{"child_id", child->value("_id", "")}, {"rewards", {{{"name", "jewel"}, {"amount", 100}}}}};
+    if (made &&
+        !Answer(client.Post("/api/reward/child", childToken, jewels.dump(), "application/json"), "jewels", error))
+        return std::nullopt;
     // The child's kept game state, as the app fetches it once the child is chosen; none yet is null.
-    auto state = client.Get("/api/childgamedata", httplib::Headers{{"Authorization", token->value("token", "")}});
+    auto state = client.Get("/api/childgamedata", childToken);
     if (!state || state->status != 200) {
         error = "game state: " + (state ? "status " + std::to_string(state->status) : std::string("no answer"));
         return std::nullopt;

@@ -127,6 +127,7 @@ Server::Server(const Options& options)
     SchoolRoutes();
     DatabaseRoutes();
     CompetitionRoutes();
+    ShopRoutes();
 }
 
 // The database's connections end before the store and the log they reach.

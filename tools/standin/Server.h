@@ -111,6 +111,8 @@ private:
     void DatabaseRoutes();
     // The competitive quiz's competitions, their score entries and the added scores (CompetitionRoutes.cpp).
     void CompetitionRoutes();
+    // The playroom's shop: its catalogue, each child's owned items, purchases and deductions (ShopRoutes.cpp).
+    void ShopRoutes();
     // The version record with the test build's version added to its `report` list, when one is set.
     std::string WithTestBuild(const std::string& record) const;
     // A curve letter game's content set with the author's rewrites of its blueprints.

@@ -191,10 +191,11 @@ engine::Task<bool> ItemServicesCenter::PurchaseItemAsync(std::string itemId, std
         co_return false;
     }
     const std::uint64_t asked = generation;
-    const auto answer = co_await Request(
-        [id = child, itemId, amount](VorlexNetworkManager& network, TextCallback done, TextCallback failed) {
-            network.PurchaseItem(id, itemId, amount, std::move(done), std::move(failed));
-        });
+    // Named first: a temporary callable inside the awaited expression would be destroyed twice by this compiler.
+    Send send = [id = child, itemId, amount](VorlexNetworkManager& network, TextCallback done, TextCallback failed) {
+        network.PurchaseItem(id, itemId, amount, std::move(done), std::move(failed));
+    };
+    const auto answer = co_await Request(std::move(send));
     if (!answer || asked != generation) co_return false;
     for (const std::string& name : covering) {
         const auto price = std::find_if(bought->price.begin(), bought->price.end(),

@@ -34,6 +34,7 @@ protected:
         server.On("GET", "/api/reward/child", [this](const RecordedRequest&) { return Reply(200, coins); });
         server.On("POST", "/api/shop", [this](const RecordedRequest&) { return purchase; });
         backend_testing::ChooseNewChild("child-1");
+        Net();
         VorlexNetworkManager::checkErrorHandler = [this](const std::string& report) { failures.push_back(report); };
     }
     ~ItemServicesTest() override { VorlexNetworkManager::checkErrorHandler = {}; }

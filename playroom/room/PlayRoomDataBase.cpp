@@ -19,8 +19,7 @@ void PlayRoomDataBase::Awake() {
 
 std::shared_ptr<engine::Sprite> PlayRoomDataBase::GetSpriteItem(const std::string& keyName) const {
     if (!shopItemAtlas) return nullptr;
-    for (const auto& sprite : shopItemAtlas->GetSprites())
-        if (sprite && sprite->name() == keyName) return shopItemAtlas->GetSprite(keyName);
+    if (auto sprite = shopItemAtlas->GetSprite(keyName)) return sprite;
     engine::Debug::LogWarning("Missing key sprite [" + keyName + "]");
     return nullptr;
 }

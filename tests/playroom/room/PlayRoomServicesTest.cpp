@@ -94,8 +94,9 @@ TEST_F(AlertTest, TheItemFullAlertSlidesInAndItsOkClosesIt) {
     panel->ShowPanel(PanelType::ItemFull, [&](bool ok) { answers.push_back(ok); });
     EXPECT_EQ(panel->okBtn->onClick().GetListenerCount(), 1);
     EXPECT_FALSE(panel->confirmBtn->gameObject()->activeSelf());
-    Step(10);
+    Step(10); // the body's 0.15 s slide, then the dimmer's 0.15 s fade
     EXPECT_EQ(BodyY(), 40.0f);
+    Step(10);
     EXPECT_EQ(panel->bgPanelImg->color(), panel->bgPanelImgColor) << "the dimmer follows the body";
     panel->okBtn->onClick().Invoke();
     EXPECT_EQ(answers, std::vector<bool>{true});

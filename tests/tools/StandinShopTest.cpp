@@ -1,8 +1,6 @@
 #include "tests/tools/StandinProcess.h"
 #include "tests/tools/StandinRequests.h"
 
-#include "tools/standin/DemoAccount.h"
-
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -113,21 +111,6 @@ TEST_F(StandinShopTest, ThePartentDeductsOwnedItemsOfItsOwnChildOnly) {
     EXPECT_EQ(Deduct(childTokens[0], 0, "shop-banana", 1), 401) << "a child token";
     EXPECT_EQ(Deduct(parentTokens[0], 0, "shop-banana", 3), 200);
     EXPECT_EQ(Owned(0), Json::array());
-}
-
-TEST(StandinDemoShopTest, TheDemoChildStartsWithOneHundredJewels) {
-    TempFolder folder;
-    StandinProcess standin(folder.path() / "data", folder.path() / "requests.log");
-    for (int run = 0; run < 2; ++run) {
-        std::string error;
-        const auto session = standin::SignInDemoAccount(standin.port(), "demo-shop-password", error);
-        ASSERT_TRUE(session) << error;
-        auto client = standin.Client();
-        const std::string token = (*session)["child"].value("token", "");
-        EXPECT_EQ(Send(*client, "GET", "/api/reward/child", token).json(),
-                  Json::parse(R"([{"name":"jewel","amount":100}])"))
-            << "once, on the first sign-in";
-    }
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 
 #include <httplib.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace standin {
 namespace {
 
@@ -48,8 +51,7 @@ std::optional<Json> SignInDemoAccount(int port, const std::string& password, std
     auto children = Answer(client.Get("/api/users/children", {{"parent_id", parentId}}, parent), "children", error);
     if (!children) return std::nullopt;
     std::optional<Json> child;
-    const bool made = !children->is_array() || children->empty();
-    if (!made) {
+    if (children->is_array() && !children->empty()) {
         child = (*children)[0];
     } else {
         const Json profile = {{"parent_id", parentId}, {"firstname", "Demo"}, {"lastname", "Child"},
@@ -63,14 +65,8 @@ std::optional<Json> SignInDemoAccount(int port, const std::string& password, std
                                     httplib::Params{{"id", child->value("_id", "")}}),
                         "child token", error);
     if (!token) return std::nullopt;
-    const httplib::Headers childToken = {{"Authorization", token->value("token", "")}};
-    // A new demo child starts with 100 jewels to spend in the playroom's shop.
-    const Json jewels = {{"child_id", child->value("_id", "")}, {"rewards", {{{"name", "jewel"}, {"amount", 100}}}}};
-    if (made &&
-        !Answer(client.Post("/api/reward/child", childToken, jewels.dump(), "application/json"), "jewels", error))
-        return std::nullopt;
     // The child's kept game state, as the app fetches it once the child is chosen; none yet is null.
-    auto state = client.Get("/api/childgamedata", childToken);
+    auto state = client.Get("/api/childgamedata", httplib::Headers{{"Authorization", token->value("token", "")}});
     if (!state || state->status != 200) {
         error = "game state: " + (state ? "status " + std::to_string(state->status) : std::string("no answer"));
         return std::nullopt;
@@ -81,6 +77,28 @@ std::optional<Json> SignInDemoAccount(int port, const std::string& password, std
         return std::nullopt;
     }
     return Json{{"account", std::move(*account)}, {"child", std::move(*token)}, {"gamedata", std::move(gamedata)}};
+}
+
+std::optional<Json> SignInSchoolUser(int port, const std::string& role, const std::string& passwordsFile,
+                                     std::string& error) {
+    std::stringstream text;
+    text << std::ifstream(passwordsFile).rdbuf();
+    const Json passwords = Json::parse(text.str(), nullptr, false);
+    if (!passwords.is_object()) {
+        error = "cannot read the school passwords of " + passwordsFile;
+        return std::nullopt;
+    }
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(10);
+    for (const auto& [email, password] : passwords.items()) {
+        if (!password.is_string()) continue;
+        auto user = Answer(client.Post("/wexa/user/login", httplib::Params{{"email", email}, {"password", password}}),
+                           "school login of " + email, error);
+        if (!user) return std::nullopt;
+        if (user->value("role", "") == role) return user;
+    }
+    error = "no school user has the role " + role;
+    return std::nullopt;
 }
 
 } // namespace standin

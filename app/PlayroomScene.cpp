@@ -11,12 +11,12 @@
 #include "foundation/ui/CentredLabel.h"
 #include "foundation/ui/UiBuild.h"
 #include "foundation/ui/UniversalBack.h"
+#include "home/scene/TabControl.h"
 #include "playroom/world/Environment3DSeam.h"
 #include "playroom/world/GameControllerSeam.h"
 #include "playroom/world/InterfaceControl.h"
 #include "playroom/world/MeshShape.h"
 #include "learning/rewards/ResultParticleManage.h"
-#include "playroom/world/QuestDataManager.h"
 #include "playroom/games/FlashCardGameManager.h"
 #include "playroom/room/BubbleQuestItem.h"
 #include "playroom/room/CharacterBehaviour.h"
@@ -24,6 +24,7 @@
 #include "playroom/room/PlayRoomSoundManager.h"
 #include "playroom/room/NavMeshController.h"
 #include "playroom/room/PlayroomRoom.h"
+#include "playroom/room/SavedPlayroom.h"
 #include "playroom/room/ZoomInOut.h"
 
 #include "engine/bundles/ResourceAssets.h"
@@ -82,13 +83,6 @@ constexpr engine::Color kClawMachineColour{0.95f, 0.75f, 0.2f, 1.0f};
 constexpr QuorUI::RectLayout kCoin = QuorUI::At({300.0f, -270.0f}, {90.0f, 90.0f});
 constexpr QuorUI::RectLayout kCoinFollowing = QuorUI::At({0.0f, 0.0f}, {90.0f, 90.0f});
 constexpr int kCoinCanvasOrder = 2;
-
-// The quests the placeholder room offers: one play of each game over it.
-std::vector<Zerezore3V::QuestData> QuestTables() {
-    Zerezore3V::QuestData moles{._id = "quest_wrackamole", .game_list = {"WRACKAMOLE"}, .score = 3, .amount = 1};
-    Zerezore3V::QuestData repeat{._id = "quest_repeat", .game_list = {"REPEAT_GAME"}, .score = 0, .amount = 1};
-    return {moles, repeat};
-}
 
 // A walk button shows its direction's arrow.
 void WalkButton(engine::Transform* canvas, const std::string& name, std::shared_ptr<engine::Sprite> arrow,
@@ -247,8 +241,11 @@ void Connect() {
     Zerezore3V::ZoomInOut::walkTo = [](Zerezore3V::CharacterBehaviour& character, engine::Vector3 destination) {
         character.WalkTo(destination);
     };
-    Zerezore3V::QuestDataManager::loadQuestTables = &QuestTables;
     PlayRoom::InterfaceControl::createReward = &CreateReward;
+    // The home's playroom entry opens the room the selected character was left in.
+    TabControl::savedPlayroomScene = [] {
+        return Zerezore3V::SavedPlayroom::Scene(Zerezore3V::GameControllerSeam::SelectedCharacterType);
+    };
 }
 
 } // namespace vorlex::PlayroomScene

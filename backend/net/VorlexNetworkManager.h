@@ -352,20 +352,20 @@ public:
     void GetPhonicDictionary(TextCallback callback);
     void GetWordPhonicDictionary(const std::string& itemName, TextCallback callback);
 
-    // Rewards, currencies and the shop (failures go to CheckError). Amounts
+    // Rewards, currencies and the shop (failures go to onError, CheckError when empty). Amounts
     // of items are limited to 0..kMaxItemAmount before they are sent.
     static constexpr std::int32_t kMaxItemAmount = 10000;
-    void GetReward(const std::string& child_id, TextCallback onSuccess);
+    void GetReward(const std::string& child_id, TextCallback onSuccess, TextCallback onError = {});
     // For the stored selected child.
     void SaveReward(const std::vector<LearnedData::Reward>& rewards, TextCallback callback);
     void GetAllCurrency(TextCallback callback);
     void IncreaseCurrency(const std::string& currency, std::uint32_t value, TextCallback callback);
     void DecreaseCurrency(const std::string& currency, std::uint32_t value, TextCallback callback);
-    void GetItemList(TextCallback onSuccess);
+    void GetItemList(TextCallback onSuccess, TextCallback onError = {});
     void PurchaseItem(const std::string& child_id, const std::string& item_id, std::int32_t amount,
-                      TextCallback callback);
+                      TextCallback callback, TextCallback onError = {});
     // For the stored selected child.
-    void GetUserItem(TextCallback onSuccess);
+    void GetUserItem(TextCallback onSuccess, TextCallback onError = {});
     void DeductUserItem(const std::string& child_id, const std::string& item_id, std::int32_t amount,
                         TextCallback onSuccess);
 

@@ -27,8 +27,8 @@ std::string SelectedChildId() {
 
 } // namespace
 
-void VorlexNetworkManager::GetReward(const std::string& child_id, TextCallback onSuccess) {
-    SendGet(route.REWARD + Query({{"child_id", child_id}}), Auth::Child, std::move(onSuccess));
+void VorlexNetworkManager::GetReward(const std::string& child_id, TextCallback onSuccess, TextCallback onError) {
+    SendGet(route.REWARD + Query({{"child_id", child_id}}), Auth::Child, std::move(onSuccess), std::move(onError));
 }
 void VorlexNetworkManager::SaveReward(const std::vector<LearnedData::Reward>& rewards, TextCallback callback) {
     SendJson("POST", route.REWARD,
@@ -48,16 +48,17 @@ void VorlexNetworkManager::DecreaseCurrency(const std::string& currency, std::ui
              std::move(callback));
 }
 
-void VorlexNetworkManager::GetItemList(TextCallback onSuccess) {
-    SendGet(route.SHOP + "/item", Auth::Child, std::move(onSuccess));
+void VorlexNetworkManager::GetItemList(TextCallback onSuccess, TextCallback onError) {
+    SendGet(route.SHOP + "/item", Auth::Child, std::move(onSuccess), std::move(onError));
 }
 void VorlexNetworkManager::PurchaseItem(const std::string& child_id, const std::string& item_id, std::int32_t amount,
-                                        TextCallback callback) {
+                                        TextCallback callback, TextCallback onError) {
     SendJson("POST", route.SHOP, {{"child_id", child_id}, {"item_id", item_id}, {"amount", LimitedAmount(amount)}},
-             Auth::Child, std::move(callback));
+             Auth::Child, std::move(callback), std::move(onError));
 }
-void VorlexNetworkManager::GetUserItem(TextCallback onSuccess) {
-    SendGet(route.SHOP + "/user" + Query({{"child_id", SelectedChildId()}}), Auth::Child, std::move(onSuccess));
+void VorlexNetworkManager::GetUserItem(TextCallback onSuccess, TextCallback onError) {
+    SendGet(route.SHOP + "/user" + Query({{"child_id", SelectedChildId()}}), Auth::Child, std::move(onSuccess),
+            std::move(onError));
 }
 void VorlexNetworkManager::DeductUserItem(const std::string& child_id, const std::string& item_id,
                                           std::int32_t amount, TextCallback onSuccess) {

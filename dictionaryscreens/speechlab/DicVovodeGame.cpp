@@ -165,7 +165,7 @@ DicVovodeGame::PhoneMainData DicVovodeGame::Score(const std::string& display, co
 
 void DicVovodeGame::Awake() {
     Instance(this);
-    Zerezore3V::QuestDataManager::Init();
+    if (auto* quests = Zerezore3V::QuestDataManager::Instance()) quests->Init();
     engine::Application::quitting.Add(this, [] { TagName.clear(); });
 }
 

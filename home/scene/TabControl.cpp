@@ -3,6 +3,7 @@
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/startup/GameConfig.h"
 #include "backend/storage/LocalDataPlayer.h"
+#include "playroom/world/QuestDataManager.h"
 #include "foundation/ui/UiSound.h"
 #include "foundation/utility/QuorSafetyAction.h"
 #include "learning/ActivityDataManager.h"
@@ -44,6 +45,8 @@ void Bind(const engine::Ref<engine::Button>& button, std::function<void()> actio
 } // namespace
 
 void TabControl::Start() {
+    // The home page starts the quest tracker, so that it is alive to keep its save at sign-out.
+    if (Zerezore3V::QuestDataManager* quests = Zerezore3V::QuestDataManager::Instance()) quests->Init();
     const GameConfigData& config = GameConfig::Instance()->Config();
     const std::vector<std::string>& keys = config.tab_menu;
     auto listed = [&keys](const char* key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); };
@@ -77,14 +80,13 @@ void TabControl::OpenChatRoom() {
         Load(SceneName::Zerezore3VTutorial);
         return;
     }
-    if (openSavedPlayroom) openSavedPlayroom();
-    else Load(SceneName::ZereZore3V);
+    Load(savedPlayroomScene ? savedPlayroomScene() : SceneName::ZereZore3V);
 }
 
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics tabControlStatics(TabControl::openSavedPlayroom,
+[[maybe_unused]] const engine::PerEngineStatics tabControlStatics(TabControl::savedPlayroomScene,
                                                                   TabControl::clearAssignment);
 
 } // namespace

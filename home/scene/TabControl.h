@@ -1,4 +1,6 @@
 #pragma once
+#include "backend/scenes/SceneName.h"
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
@@ -17,10 +19,10 @@ public:
     // The preference the playroom tutorial writes "true" into when it ends.
     static constexpr const char* kPlayroomTutorialKey = "ZereZore3VTutorial";
 
-    // Opens the playroom from the saved cast: the scene of the selected
-    // character, nothing when no entry matches. Set by the playroom; unset,
-    // the saved cast counts as missing and the playroom scene opens.
-    static inline std::function<void()> openSavedPlayroom;
+    // The room the saved cast left the selected character in, the playroom
+    // scene when the cast is missing or has no entry for it. Set by the
+    // playroom; unset, the playroom scene opens.
+    static inline std::function<SceneName()> savedPlayroomScene;
     // Clears the selected assignment of the school edition; set by the school edition.
     static inline std::function<void()> clearAssignment;
 

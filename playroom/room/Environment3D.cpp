@@ -45,7 +45,7 @@ std::vector<CharacterBehaviour*> FreeCharactersAround(engine::Vector3 centre, fl
 
 void Environment3D::Awake() {
     Instance(); // registers this room as the scene's
-    QuestDataManager::Init();
+    if (QuestDataManager* quests = QuestDataManager::Instance()) quests->Init();
     if (!floor || invisibleWalls.size() < 4 || !invisibleWalls[Left]) return;
     const engine::Bounds box = floor->bounds();
     const engine::Vector3 c = box.center(), e = box.extents();

@@ -1,46 +1,102 @@
 #pragma once
-#include "engine/json/JsonMapping.h"
+#include "backend/storage/IAccount.h"
+#include "foundation/core/Singleton.h"
+#include "playroom/world/QuestRecords.h"
+#include "playroom/world/RewardData.h"
+
+#include "engine/core/Event.h"
 
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Zerezore3V {
 
-// What a quest asks of the child.
-enum class QuestType : std::int32_t { PlayGame = 0, Feed = 1, Visit = 2 };
-
-// One quest of the playroom's quest list.
-struct QuestData {
-    std::string _id;
-    QuestType type = QuestType::PlayGame;
-    std::vector<std::string> game_list; // the game codes that count for a PlayGame quest
-    std::int32_t score = 0;             // the least score a game must report
-    std::int32_t amount = 1;            // plays that complete the quest
-    std::int32_t count = 0;             // plays counted so far
-    bool isComplete = false;
-};
-ENGINE_JSON(QuestData, _id, type, game_list, score, amount, count, isComplete)
-
-// The playroom's quests, told by the games played over it.
-class QuestDataManager {
+// The quest tracker: the quest definitions and reward tracks of the built-in
+// resources, the child's progress in the save "AllQuestSaved", the day, week and
+// schedule rules applied once per start, and the progress operations the games,
+// the shop, the chat and the room report to. One tracker serves the whole run; it
+// talks to no server. The save is written whenever an operation changed it, when
+// the app goes to the background and when the tracker is destroyed (also at
+// sign-out), so a killed app keeps its progress.
+class QuestDataManager : public Singleton<QuestDataManager>, public IAccount {
 public:
-    // Where the quest tables come from; the playroom fills it when it is
-    // built. Unset, the quest list stays empty.
-    static inline std::function<std::vector<QuestData>()> loadQuestTables;
+    static inline const std::string QuestDataFileName = "QuestDatas";
+    static inline const std::string AllQuestSaveFileName = "AllQuestSaved";
+    static inline const std::string DailyProgressFileName = "DailyQuestProgress";
+    static inline const std::string LearningPathProgressFileName = "LearningPathQuestProgress";
+    static inline const std::string TotalRewardFileName = "TotalRewardProgress";
+    static inline const std::string SaveFolder = "Resources/Save/";
+    static constexpr std::int32_t DayOfWeek = 7;
 
-    // Loads the quest tables the first time it runs in an engine.
-    static void Init();
+    std::vector<QuestData> questDatas;
+    std::vector<QuestData> availableDatas;
+    AllQuestSaveData allSaveQuests;
+    std::vector<RewardProgressionData> dailyQuestProgress;
+    std::vector<RewardProgressionData> learningPathQuestProgress;
+    std::vector<RewardProgressionData> totalRewardProgress;
 
-    // Counts a played game for every open PlayGame quest that lists `gameId`
-    // and asks at most `score`; a quest whose count reaches its amount is
-    // complete. True when any quest moved; false in the client organisation's
-    // mode, which counts nothing.
-    static bool DoPlayGame(const std::string& gameId, std::int32_t score);
+    // A quest's progress changed: its id, count and whether it is complete.
+    engine::Event<const std::string&, std::int32_t, bool> OnQuestProgression;
+    engine::Event<const std::string&> OnClaimQuestReward;
+    engine::Event<const std::vector<RewardData>&> OnTotalRewardUpdate;
 
-    // The quest list as loaded and counted.
-    static std::vector<QuestData>& Quests();
+    // Loads the resources and the save and applies the day, week and schedule
+    // rules; later calls do nothing.
+    void Init();
+    // Writes the save, once there is one.
+    void Record();
+    void ForceDestroy() override;
+
+    // The Period quests of that many days that are available, in resource order.
+    std::vector<QuestData> GetQuestPeriod(std::int32_t days);
+    // The save records of those quests, in save order; only completed ones when asked.
+    std::vector<QuestSaveData> GetSavePeriodQuest(std::int32_t days, bool isComplete);
+    // Every unclaimed Limit quest, then the available key quests and daily key quests.
+    std::vector<QuestData> GetMainQuest();
+    // The save record of a quest; without one a new record is appended and given
+    // out, and the answer is false.
+    bool TryGetQuestSaveData(const std::string& id, QuestSaveData*& saveData);
+    bool TryGetAvailableQuestByType(AchieveCondition::Type type, std::vector<QuestData>& quests) const;
+    bool TryGetAvailableQuestById(const std::string& questId, QuestData& quest) const;
+    // Whether an available PlayGame quest that counts the game is still open.
+    bool IsDailyGameActive(const std::string& gameId);
+
+    // Progress: each fires OnQuestProgression for every quest it changes.
+    bool DoPlayGame(const std::string& gameId, std::int32_t score);
+    void DoSpeakScore(std::int32_t score);
+    void DoCorrectChat(const std::string& questId, bool isCorrect);
+    void DoBuyItem(const std::string& itemId, std::int32_t amount);
+    void DoConsumeItem(const std::string& itemId, std::int32_t amount);
+    // The need by its NeedType value.
+    void DoNeedActivity(std::int32_t need);
+    void DoContinueLogin(std::int32_t dayCount);
+
+protected:
+    void Awake() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+private:
+    void ClearSaveDailyQuest();
+    void ClearSaveWeeklyQuest();
+    void ClearScheduleQuest();
+    void Refresh();
+    std::vector<QuestData> FilterAvailableQuestByType(ActiveCondition::Type type, std::int32_t limit);
+    bool FilterActiveConditionType(ActiveCondition::Type type, const QuestData& quest);
+    void ProcessExchangeItem(AchieveCondition::Type type, const std::string& itemId, std::int32_t amount);
+    // The record of the quest without making one.
+    const QuestSaveData* FindSave(const std::string& id) const;
+    const QuestData* FindDefinition(const std::string& id) const;
+    // Removes the records whose definition matches.
+    template <typename Match>
+    void RemoveSaves(Match match);
+    // Counts one more on the record and fires the event; completed stays once set.
+    void Count(const std::string& id, std::int32_t add, std::int32_t goal, bool reachExactly);
+    void Fire(const QuestSaveData& record);
+
+    bool loaded = false;
 };
 
 } // namespace Zerezore3V

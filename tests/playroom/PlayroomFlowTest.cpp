@@ -34,6 +34,13 @@ using HideAndSeek::HideAndSeekPanel;
 using HideAndSeek::ItemHideAndSeek;
 using NeedType = Zerezore3V::CharacterDailyLife::NeedType;
 
+// Whether the built-in daily quest of the word cards is complete.
+bool MolesQuestComplete() {
+    Zerezore3V::QuestSaveData* record = nullptr;
+    Zerezore3V::QuestDataManager::Instance()->TryGetQuestSaveData("daily_moles", record);
+    return record->completed;
+}
+
 class PlayroomFlowTest : public playroom_testing::PlayroomGameFixture {
 protected:
     // The server answers the room's upload of the child's game data with the record it now holds.
@@ -102,7 +109,7 @@ TEST_F(PlayroomFlowTest, TheWordCardsFromThePlayroomEndBackThereWithCoinsFunAndT
     ASSERT_EQ(RewardBodies().size(), 1u);
     EXPECT_NE(RewardBodies()[0].find(R"("amount":3})"), std::string::npos) << RewardBodies()[0];
     EXPECT_EQ(Zerezore3V::CharacterDailyLife::GetNeedPercent(NeedType::Fun), 50.0f);
-    EXPECT_TRUE(Zerezore3V::QuestDataManager::Quests().at(0).isComplete);
+    EXPECT_TRUE(MolesQuestComplete());
 }
 
 TEST_F(PlayroomFlowTest, WithoutARightTapTheGameEndsWithoutCoinsButStillReportsTheGame) {
@@ -113,7 +120,7 @@ TEST_F(PlayroomFlowTest, WithoutARightTapTheGameEndsWithoutCoinsButStillReportsT
     ASSERT_TRUE(Await([&] { return ActiveScene() == "ZereZore3V" && !manager->IsLoading(); }, 1000));
     EXPECT_TRUE(RewardBodies().empty());
     EXPECT_EQ(engine::GameObject::Find("CanvasCoin(Clone)"), nullptr);
-    EXPECT_TRUE(Zerezore3V::QuestDataManager::Quests().at(0).isComplete);
+    EXPECT_TRUE(MolesQuestComplete());
     EXPECT_EQ(Zerezore3V::CharacterDailyLife::GetNeedPercent(NeedType::Fun), 50.0f);
 }
 

@@ -78,6 +78,7 @@ const std::vector<Reviewed> kReviewed = {
     // Atlases that no builder of the app sets, or that the scene builds from its own sprites.
     {"backend/scenes/SpriteAtlasScript.cpp", "sprite_name"},
     {"home/playground/PlaygroundContentManager.cpp", "name"},
+    {"playroom/room/PlayRoomDataBase.cpp", "keyName"}, // the item icons' atlas, which no builder sets yet
     {"activities/cards/match/CardLoader.cpp",
      "prefix + std::to_string(engine::Random::Range(0, atlas->spriteCount()) + 1)"},
     {"games/runner/runner/RunnerBase.cpp", "name"}, // the runners' theme atlases, made by their scenes

@@ -128,6 +128,7 @@ Server::Server(const Options& options)
     DatabaseRoutes();
     CompetitionRoutes();
     LiveRoutes();
+    ShopRoutes();
 }
 
 // The database's connections end before the store and the log they reach.

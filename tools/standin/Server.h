@@ -113,6 +113,8 @@ private:
     void CompetitionRoutes();
     // The live classes, their members' lines, answers and reactions and the parents' bookings (LiveRoutes.cpp).
     void LiveRoutes();
+    // The playroom's shop: its catalogue, each child's owned items, purchases and deductions (ShopRoutes.cpp).
+    void ShopRoutes();
     // The version record with the test build's version added to its `report` list, when one is set.
     std::string WithTestBuild(const std::string& record) const;
     // A curve letter game's content set with the author's rewrites of its blueprints.

@@ -146,9 +146,9 @@ void TalkGameCharacterControl::CheckGameCount() {
             return;
         }
         // The school edition reports no quests.
-        if (!LocalDataPlayer::ActiveWexa()) {
-            Zerezore3V::QuestDataManager::Init();
-            Zerezore3V::QuestDataManager::DoPlayGame(TalkGameManager::kGameKey, kQuestScore);
+        if (auto* quests = Zerezore3V::QuestDataManager::Instance(); quests && !LocalDataPlayer::ActiveWexa()) {
+            quests->Init();
+            quests->DoPlayGame(TalkGameManager::kGameKey, kQuestScore);
         }
         Zerezore3V::CharacterDailyLife::AddNeedPercent(Zerezore3V::CharacterDailyLife::NeedType::Fun,
                                                        Zerezore3V::CharacterDailyLife::PercentOfFunGame);

@@ -81,7 +81,7 @@ void WAMCTimer::Finish() {
     Zerezore3V::CharacterDailyLife::AddNeedPercent(Zerezore3V::CharacterDailyLife::NeedType::Fun,
                                                    Zerezore3V::CharacterDailyLife::PercentOfFunGame);
     if (LocalDataPlayer::ActiveWexa()) return OpenPlayroom();
-    Zerezore3V::QuestDataManager::DoPlayGame("WRACKAMOLE", kQuestScore);
+    if (auto* quests = Zerezore3V::QuestDataManager::Instance()) quests->DoPlayGame("WRACKAMOLE", kQuestScore);
     const std::int32_t correct = countCorrect ? countCorrect() : 0;
     if (correct < 1) return OpenPlayroom();
     if (!resultParticleManage)

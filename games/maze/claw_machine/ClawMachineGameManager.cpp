@@ -257,7 +257,7 @@ void ClawMachineGameManager::PayCoins() {
     }
     using Zerezore3V::CharacterDailyLife;
     CharacterDailyLife::AddNeedPercent(CharacterDailyLife::NeedType::Fun, CharacterDailyLife::PercentOfFunGame);
-    Zerezore3V::QuestDataManager::DoPlayGame(kQuestGame, kQuestScore);
+    if (auto* quests = Zerezore3V::QuestDataManager::Instance()) quests->DoPlayGame(kQuestGame, kQuestScore);
     auto paid = engine::BindTo(this, [this] {
         if (ended_) ended_();
     });

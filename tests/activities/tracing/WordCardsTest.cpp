@@ -195,10 +195,15 @@ TEST_F(WordCardsTimerTest, TheSchoolEditionReportsNoQuest) {
         SCOPED_TRACE(school ? "school edition" : "main edition");
         engine::ResetRunState();
         LocalDataPlayer::ActiveWexa(school);
-        Zerezore3V::QuestDataManager::loadQuestTables = [] {
-            return std::vector<Zerezore3V::QuestData>{{._id = "q", .game_list = {"WRACKAMOLE"}, .amount = 5}};
+        // The built-in daily quest of the word cards counts the game; its save outlives the run.
+        Zerezore3V::QuestDataManager* quests = Zerezore3V::QuestDataManager::Instance();
+        quests->Init();
+        const auto count = [&] {
+            Zerezore3V::QuestSaveData* record = nullptr;
+            quests->TryGetQuestSaveData("daily_moles", record);
+            return record->count;
         };
-        Zerezore3V::QuestDataManager::Init();
+        const int before = count();
         testing_support::StoreEmptyNeeds(Zerezore3V::GameControllerSeam::SelectedCharacterType);
         auto* timer = engine::GameObject::Create("Timer")->AddComponent<WAMCTimer>();
         timer->Duration = 0;
@@ -207,7 +212,7 @@ TEST_F(WordCardsTimerTest, TheSchoolEditionReportsNoQuest) {
         Step(static_cast<int>(2.1f / kDefaultDt));
         EXPECT_EQ(Zerezore3V::CharacterDailyLife::GetNeedPercent(Zerezore3V::CharacterDailyLife::NeedType::Fun),
                   Zerezore3V::CharacterDailyLife::PercentOfFunGame);
-        EXPECT_EQ(Zerezore3V::QuestDataManager::Quests().at(0).count, school ? 0 : 1);
+        EXPECT_EQ(count(), before + (school ? 0 : 1));
     }
 }
 

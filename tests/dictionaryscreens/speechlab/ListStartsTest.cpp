@@ -99,9 +99,11 @@ TEST_F(ListStartsTest, JoiningWithAClassCode) {
 // without coins show nothing.
 TEST_F(ListStartsTest, ClaimedCoinsShowOnce) {
     using Zerezore3V::RewardData;
-    using Zerezore3V::RewardType;
-    auto reward = [](RewardType type, const char* data) { return RewardData{type, engine::JsonValue::parse(data)}; };
-    Game().ClaimRewards({reward(RewardType::Item, R"({"value":9})"), reward(RewardType::Coin, R"({"value":"x"})")});
+    using RewardType = RewardData::Type;
+    auto reward = [](RewardType type, const char* data) {
+        return RewardData{.type = type, .id = {}, .name = {}, .icon_uri = {}, .data = engine::JsonValue::parse(data)};
+    };
+    Game().ClaimRewards({reward(RewardType::Toy, R"({"value":9})"), reward(RewardType::Coin, R"({"value":"x"})")});
     Step(2);
     EXPECT_FALSE(engine::GameObject::Find("CanvasCoin(Clone)"));
 

@@ -27,13 +27,6 @@ protected:
         engine::OrderedMap<std::string, CoinData> coins;
         coins["RepeatGame"] = CoinData{0, 0, 2};
         CoinService::Instance()->coinConfig = coins;
-        Zerezore3V::QuestDataManager::loadQuestTables = [] {
-            Zerezore3V::QuestData quest;
-            quest._id = "q1";
-            quest.game_list = {"REPEAT_GAME"};
-            quest.score = 5;
-            return std::vector<Zerezore3V::QuestData>{quest};
-        };
         testing_support::StoreEmptyNeeds(Zerezore3V::GameControllerSeam::SelectedCharacterType);
     }
     std::size_t Rewards() const {
@@ -45,6 +38,14 @@ protected:
         const auto requests = server.Requests();
         return static_cast<std::size_t>(
             std::ranges::count_if(requests, [](const auto& r) { return r.path == "/api/dicphonic/tags"; }));
+    }
+    // The count of the built-in daily quest of the repeat-after-me game (0 before a report).
+    static int RepeatQuestCount() {
+        auto* quests = Zerezore3V::QuestDataManager::Instance();
+        quests->Init();
+        Zerezore3V::QuestSaveData* record = nullptr;
+        quests->TryGetQuestSaveData("daily_repeat", record);
+        return record->count;
     }
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
 
@@ -98,9 +99,7 @@ TEST_F(RepeatGameTest, AHomeCellGamePlaysFiveWordsAndGoesHome) {
     ASSERT_TRUE(Await([] { return ActiveScene() == "newLearningPath"; }, 20000));
     EXPECT_EQ(Rewards(), 4u) << "no coins for the score of exactly 50";
     EXPECT_EQ(Fun(), 0.0f);
-    Zerezore3V::QuestDataManager::Init();
-    ASSERT_EQ(Zerezore3V::QuestDataManager::Quests().size(), 1u);
-    EXPECT_EQ(Zerezore3V::QuestDataManager::Quests().front().count, 0);
+    EXPECT_EQ(RepeatQuestCount(), 0);
 }
 
 // Three words a fetch make the second fetch, which fills the list to five.
@@ -171,8 +170,7 @@ TEST_F(RepeatGameTest, FromThePlayroomTheEndFeedsThePlayroom) {
     ASSERT_TRUE(Await([] { return Fun() > 0.0f; }, 20000));
     EXPECT_EQ(GameRequests(), 0u);
     EXPECT_EQ(Fun(), CharacterDailyLife::PercentOfFunGame);
-    ASSERT_EQ(Zerezore3V::QuestDataManager::Quests().size(), 1u);
-    EXPECT_EQ(Zerezore3V::QuestDataManager::Quests().front().count, 1);
+    EXPECT_EQ(RepeatQuestCount(), 1);
     EXPECT_TRUE(log.Contains("ZereZore3V"));
 }
 
@@ -198,8 +196,7 @@ TEST_F(RepeatGameTest, AOneClickGamePlaysItsFirstIdAndFeedsThePlayroom) {
     ASSERT_NE(asked, requests.end());
     EXPECT_EQ(asked->Query("game_id").value_or(""), "r1");
     EXPECT_EQ(asked->Query("game_type").value_or(""), "REPEAT_GAME");
-    ASSERT_EQ(Zerezore3V::QuestDataManager::Quests().size(), 1u);
-    EXPECT_EQ(Zerezore3V::QuestDataManager::Quests().front().count, 1);
+    EXPECT_EQ(RepeatQuestCount(), 1);
 }
 
 } // namespace

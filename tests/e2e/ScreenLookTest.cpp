@@ -83,7 +83,7 @@ unsigned BuiltPixel(const std::string& picture, int x, int y) {
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     engine::Texture2D texture{1, 1};
     EXPECT_TRUE(texture.LoadImage(bytes)) << picture;
-    const auto& p = texture.GetPixels32()[static_cast<std::size_t>(y * texture.width() + x)];
+    const engine::Color32 p = texture.GetPixels32()[static_cast<std::size_t>(y * texture.width() + x)];
     return static_cast<unsigned>(p.r) << 16 | static_cast<unsigned>(p.g) << 8 | p.b;
 }
 

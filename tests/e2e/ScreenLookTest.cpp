@@ -316,17 +316,18 @@ std::vector<GameRow> TouchedRows() {
     return rows;
 }
 
-// The curve tracing game once its first letter's board is up, nine seconds after the overlay's
-// back button shows, with no stroke (one could come before the board or after it, depending on
-// how fast the machine draws, and trace the path in its own colour): the letter's guide picture in the middle in front of the game's background,
-// and the white path of C drawn over both, 0.6 world units (65 pixels) wide through its points
+// The curve tracing game a second after its first letter's path is drawn, with no stroke (one
+// could come before the board or after it, depending on how fast the machine draws, and trace the
+// path in its own colour): the letter's guide picture in the middle in front of the game's
+// background, and the white path of C drawn over both, 0.6 world units (65 pixels) wide through its points
 // (world units of 108 pixels about the screen's centre): on its left side at (-2, 0) and half way
 // along its lower curve at (-1, -2.05), and not 0.6 units left of the side.
 TEST_F(ScreenLook, TheCurveTracingGamesPathOverItsGuidePicture) {
     const GameRow& row = *std::find_if(GameRows().begin(), GameRows().end(),
                                        [](const GameRow& game) { return game.type == "TRACING_BEZIER"; });
     run.KeepChildGameData(nlohmann::json{{"home_group_index", GroupOf(row.cell)}}.dump());
-    Shoot("curve-path", OpenFromHome(row) + FirstSteps(row.play, 1) + "+9 quit\n", "300", {"--seed", "1"}, 1920, 1080);
+    Shoot("curve-path", OpenFromHome(row) + FirstSteps(row.play, 1) + "+0 wait TracingLine\n+1 quit\n", "300",
+          {"--seed", "1"}, 1920, 1080);
     ExpectLooksRight();
     constexpr unsigned kWhite = 0xFFFFFF;
     EXPECT_EQ(At(744, 540), kWhite);

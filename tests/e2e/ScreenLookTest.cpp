@@ -31,9 +31,9 @@ const std::map<std::string, std::string> kWhiteBoxesLeft = {};
 // right (clear of the pause button in the corner), at the exact point the log of the screenshot
 // names (unscaled it sat at (1360, 820)).
 const std::set<std::string> kCardCanvasShots = {
-    "game-SWIPE",          "game-SLIDE_PUZZLE", "game-TREASURE",     "game-FLYING",         "game-TRACING_DOT",
-    "game-TRACING_BEZIER", "game-DIC_GAMIFY",   "later-DRAG_COMBO",  "later-SWIPE",         "later-SLIDE_PUZZLE",
-    "later-TREASURE",      "later-FLYING",      "later-TRACING_DOT", "later-TRACING_BEZIER"};
+    "game-SWIPE",          "game-SLIDE_PUZZLE", "game-TREASURE",       "game-FLYING",        "game-TRACING_DOT",
+    "game-TRACING_BEZIER", "game-DIC_GAMIFY",   "later-SWIPE",         "later-SLIDE_PUZZLE", "later-TREASURE",
+    "later-FLYING",        "later-TRACING_DOT", "later-TRACING_BEZIER"};
 constexpr const char* kHomeSkipAlongTheTop = "[Screenshot] button Button at (1560, 960) drawn";
 
 // A label as a run with --screenshot reports it: its button, its text, the pixels its glyphs

@@ -18,18 +18,8 @@ using engine::AnimatorConditionMode;
 using engine::AnimatorControllerParameterType;
 
 engine::AnimatorStateTransition OnTrigger(const char* trigger, const char* destination, bool toSelf = true) {
-    engine::AnimatorStateTransition transition;
-    transition.destination = destination;
-    transition.conditions = {{AnimatorConditionMode::If, trigger, 0.0f}};
+    auto transition = engine::TransitionWhen(destination, AnimatorConditionMode::If, trigger);
     transition.canTransitionToSelf = toSelf;
-    return transition;
-}
-
-engine::AnimatorStateTransition AtEnd(const char* destination) {
-    engine::AnimatorStateTransition transition;
-    transition.destination = destination;
-    transition.hasExitTime = true;
-    transition.exitTime = 1.0f;
     return transition;
 }
 
@@ -59,11 +49,11 @@ std::shared_ptr<const engine::AnimatorController> TrainerController() {
         layer.defaultState = "Wait";
         layer.states = {
             {"Wait", "Wait", 1.0f, {OnTrigger("Show", "JumpIn")}},
-            {"JumpIn", "JumpIn", 1.0f, {AtEnd("Idle")}},
+            {"JumpIn", "JumpIn", 1.0f, {engine::TransitionAtEnd("Idle")}},
             {"Idle", "Idle", 1.0f, {}},
             {"Talk", "Talk", 1.0f, {}},
             {"Clap", "Clap", 1.0f, {}},
-            {"JumpOut", "JumpOut", 1.0f, {AtEnd("Hide")}},
+            {"JumpOut", "JumpOut", 1.0f, {engine::TransitionAtEnd("Hide")}},
             {"Hide", "Hide", 1.0f, {}},
         };
         layer.anyStateTransitions = {OnTrigger("Talk", "Talk"), OnTrigger("Clap", "Clap"),

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -65,6 +66,25 @@ struct AnimatorStateTransition {
     bool canTransitionToSelf = true;
     bool operator==(const AnimatorStateTransition&) const = default;
 };
+
+// A transition taken when one parameter meets `mode`: a trigger or bool set (If) or clear
+// (IfNot), or a number against `threshold`.
+inline AnimatorStateTransition TransitionWhen(std::string destination, AnimatorConditionMode mode,
+                                              std::string parameter, float threshold = 0.0f) {
+    AnimatorStateTransition transition;
+    transition.destination = std::move(destination);
+    transition.conditions = {{mode, std::move(parameter), threshold}};
+    return transition;
+}
+
+// A transition taken once the source's clip has reached `exitTime` (by default, played through).
+inline AnimatorStateTransition TransitionAtEnd(std::string destination, float exitTime = 1.0f) {
+    AnimatorStateTransition transition;
+    transition.destination = std::move(destination);
+    transition.hasExitTime = true;
+    transition.exitTime = exitTime;
+    return transition;
+}
 
 // One clip of a blend tree and the parameter value at which it plays alone.
 struct ChildMotion {

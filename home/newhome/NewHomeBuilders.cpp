@@ -53,17 +53,7 @@ using engine::AnimatorConditionMode;
 using engine::AnimatorControllerParameterType;
 
 engine::AnimatorStateTransition OnTrigger(const std::string& trigger, const std::string& destination) {
-    engine::AnimatorStateTransition transition;
-    transition.destination = destination;
-    transition.conditions = {{AnimatorConditionMode::If, trigger, 0.0f}};
-    return transition;
-}
-
-engine::AnimatorStateTransition AtEnd(const std::string& destination) {
-    engine::AnimatorStateTransition transition;
-    transition.destination = destination;
-    transition.hasExitTime = true;
-    return transition;
+    return engine::TransitionWhen(destination, AnimatorConditionMode::If, trigger);
 }
 
 // One layer starting in `idle`, a trigger per entry leading from any state to its state.
@@ -177,8 +167,8 @@ std::shared_ptr<const engine::AnimatorController> GroupAnimationController() {
         };
         std::vector<engine::AnimatorState> states{
             {"Idle", "Idle", 1.0f, {}},
-            {"Show", "Show", 1.0f, {AtEnd("Idle")}},
-            {"Hide", "Hide", 1.0f, {AtEnd("Hidden")}},
+            {"Show", "Show", 1.0f, {engine::TransitionAtEnd("Idle")}},
+            {"Hide", "Hide", 1.0f, {engine::TransitionAtEnd("Hidden")}},
             {"Hidden", "Hidden", 1.0f, {}},
         };
         return TriggeredController("CellGroup", "Hidden",

@@ -77,18 +77,14 @@ std::shared_ptr<const engine::AnimatorController> TwoStates(const std::string& n
     made->name = name;
     const bool looping = isBool && !parameter.empty();
     made->animationClips = {{rest, 1.0f, true, {}}, {active, seconds, looping, {}}};
-    engine::AnimatorStateTransition enter;
-    enter.destination = active;
-    engine::AnimatorStateTransition leave;
-    leave.destination = rest;
     if (!parameter.empty()) {
         made->parameters = {{.name = parameter,
                              .type = isBool ? engine::AnimatorControllerParameterType::Bool
                                             : engine::AnimatorControllerParameterType::Trigger}};
-        enter.conditions = {{AnimatorConditionMode::If, parameter, 0.0f}};
     }
-    if (looping) leave.conditions = {{AnimatorConditionMode::IfNot, parameter, 0.0f}};
-    else leave.hasExitTime = true;
+    const auto enter = engine::TransitionWhen(active, AnimatorConditionMode::If, parameter);
+    const auto leave =
+        looping ? engine::TransitionWhen(rest, AnimatorConditionMode::IfNot, parameter) : engine::TransitionAtEnd(rest);
     engine::AnimatorControllerLayer layer;
     layer.name = "Base Layer";
     layer.states = {

@@ -29,25 +29,17 @@ protected:
     }
     std::filesystem::path log() const { return folder.path() / "requests.log"; }
 
-    Answer Send(const std::string& method, const std::string& path, const std::string& token = "",
-                const std::string& body = "", const std::string& type = "application/json") {
-        auto client = standin->Client();
-        return tools_testing::Send(*client, method, path, token, body, type);
-    }
-    Answer Form(const std::string& path, const std::string& fields, const std::string& token = "") {
-        return Send("POST", path, token, fields, "application/x-www-form-urlencoded");
-    }
-
     // Registers "ann" and adds one child: the parent's record (with its token) and the child's id.
     Json RegisterParent() {
-        Answer registered = Form("/api/users", "username=ann&password=Secret%261&email=ann%40example.com&role_id=2");
+        Answer registered =
+            standin->Form("/api/users", "", "username=ann&password=Secret%261&email=ann%40example.com&role_id=2");
         EXPECT_EQ(registered.status, 200) << registered.body;
         return registered.json();
     }
     std::string AddChild(const Json& parent, const std::string& name) {
         const Json body = {{"parent_id", parent["_id"]}, {"firstname", name}, {"birthdate", 0},
                            {"avatarIndex", 3},           {"guideTour", 1},    {"levelSkill", 2}};
-        Answer added = Send("POST", "/api/users/children", parent["token"], body.dump());
+        Answer added = standin->Send("POST", "/api/users/children", parent["token"], body.dump());
         EXPECT_EQ(added.status, 200) << added.body;
         return added.json().value("_id", "");
     }
@@ -66,40 +58,41 @@ TEST_F(StandinAccountTest, AccountChildrenAndGameStateSurviveARestart) {
 
     const std::string first = AddChild(parent, "Mia");
     const std::string second = AddChild(parent, "Leo");
-    Answer list = Send("GET", "/api/users/children?parent_id=" + parent["_id"].get<std::string>(), parentToken);
+    Answer list =
+        standin->Send("GET", "/api/users/children?parent_id=" + parent["_id"].get<std::string>(), parentToken);
     ASSERT_EQ(list.status, 200);
     ASSERT_EQ(list.json().size(), 2u);
     EXPECT_EQ(list.json()[0]["_id"], second) << "the newest child comes first";
     EXPECT_EQ(list.json()[0]["firstname"], "Leo");
     EXPECT_EQ(list.json()[1]["avatarIndex"], 3);
 
-    Answer chosen = Form("/api/users/children/gettoken", "id=" + first, parentToken);
+    Answer chosen = standin->Form("/api/users/children/gettoken", parentToken, "id=" + first);
     ASSERT_EQ(chosen.status, 200) << chosen.body;
     const std::string childToken = chosen.json()["token"];
     EXPECT_EQ(chosen.json()["children_data"]["firstname"], "Mia");
     EXPECT_NE(childToken, parentToken);
 
-    Answer fresh = Send("GET", "/api/childgamedata", childToken);
+    Answer fresh = standin->Send("GET", "/api/childgamedata", childToken);
     EXPECT_EQ(fresh.status, 200);
     EXPECT_EQ(fresh.body, "") << "a child without a game state gets an empty answer";
     const Json state = {{"levelIndex", 4}, {"currentBgSelect", 1}, {"boardGame", {{"completed_plays", 2}}}};
-    EXPECT_EQ(Send("POST", "/api/childgamedata", childToken, state.dump()).json(), state);
+    EXPECT_EQ(standin->Send("POST", "/api/childgamedata", childToken, state.dump()).json(), state);
 
     Restart();
 
     // The old tokens still hold, and a new login reaches the same account.
-    EXPECT_EQ(Send("GET", "/api/childgamedata", childToken).json(), state);
-    EXPECT_EQ(Send("GET", "/api/users/data", parentToken).json()["children"], Json::array({first, second}));
-    Answer login = Form("/api/users/login", "username=ann&password=Secret%261");
+    EXPECT_EQ(standin->Send("GET", "/api/childgamedata", childToken).json(), state);
+    EXPECT_EQ(standin->Send("GET", "/api/users/data", parentToken).json()["children"], Json::array({first, second}));
+    Answer login = standin->Form("/api/users/login", "", "username=ann&password=Secret%261");
     ASSERT_EQ(login.status, 200) << login.body;
     EXPECT_EQ(login.json()["_id"], parent["_id"]);
     EXPECT_EQ(login.json()["invitation_code"], parent["invitation_code"]);
     EXPECT_NE(login.json()["token"], parentToken);
-    Answer again = Form("/api/users/children/gettoken", "id=" + first, login.json()["token"]);
-    EXPECT_EQ(Send("GET", "/api/childgamedata", again.json()["token"]).json(), state);
+    Answer again = standin->Form("/api/users/children/gettoken", login.json()["token"], "id=" + first);
+    EXPECT_EQ(standin->Send("GET", "/api/childgamedata", again.json()["token"]).json(), state);
 
-    EXPECT_EQ(Form("/api/users/login", "username=ann&password=wrong").status, 401);
-    EXPECT_EQ(Form("/api/users", "username=ann&password=other").status, 409);
+    EXPECT_EQ(standin->Form("/api/users/login", "", "username=ann&password=wrong").status, 401);
+    EXPECT_EQ(standin->Form("/api/users", "", "username=ann&password=other").status, 409);
 }
 
 TEST_F(StandinAccountTest, UpdatesKeepServerFieldsAndChangeThePassword) {
@@ -107,7 +100,7 @@ TEST_F(StandinAccountTest, UpdatesKeepServerFieldsAndChangeThePassword) {
     const Json update = {{"id", parent["_id"]},         {"activity_played", 3}, {"password", "new-pass"},
                          {"invitation_code", "HACKED"}, {"username", "eve"},    {"role_id", 99},
                          {"is_validate", false}};
-    Answer updated = Send("PUT", "/api/users", parent["token"], update.dump());
+    Answer updated = standin->Send("PUT", "/api/users", parent["token"], update.dump());
     ASSERT_EQ(updated.status, 200) << updated.body;
     EXPECT_EQ(updated.json()["activity_played"], 3);
     EXPECT_EQ(updated.json()["username"], "ann");
@@ -115,27 +108,28 @@ TEST_F(StandinAccountTest, UpdatesKeepServerFieldsAndChangeThePassword) {
     EXPECT_EQ(updated.json()["role_id"], 2);
     EXPECT_EQ(updated.json()["is_validate"], true);
     EXPECT_FALSE(updated.json().contains("password"));
-    EXPECT_EQ(Form("/api/users/login", "username=ann&password=new-pass").status, 200);
-    EXPECT_EQ(Form("/api/users/login", "username=ann&password=Secret%261").status, 401);
+    EXPECT_EQ(standin->Form("/api/users/login", "", "username=ann&password=new-pass").status, 200);
+    EXPECT_EQ(standin->Form("/api/users/login", "", "username=ann&password=Secret%261").status, 401);
     // The new password ended the old token; the answer hands out a fresh one.
-    EXPECT_EQ(Send("GET", "/api/users/data", parent["token"]).status, 401);
+    EXPECT_EQ(standin->Send("GET", "/api/users/data", parent["token"]).status, 401);
     const std::string token = updated.json()["token"];
-    EXPECT_EQ(Send("GET", "/api/users/data", token).json()["role_id"], 2);
+    EXPECT_EQ(standin->Send("GET", "/api/users/data", token).json()["role_id"], 2);
     // An update without a password keeps the tokens.
-    EXPECT_EQ(Send("PUT", "/api/users", token, Json{{"activity_played", 4}}.dump()).status, 200);
-    EXPECT_EQ(Send("GET", "/api/users/data", token).status, 200);
+    EXPECT_EQ(standin->Send("PUT", "/api/users", token, Json{{"activity_played", 4}}.dump()).status, 200);
+    EXPECT_EQ(standin->Send("GET", "/api/users/data", token).status, 200);
 
     Json signedIn = parent;
     signedIn["token"] = token;
     const std::string child = AddChild(signedIn, "Mia");
-    Answer renamed = Send("PUT", "/api/users/children", token, Json{{"_id", child}, {"firstname", "Mila"}}.dump());
+    Answer renamed =
+        standin->Send("PUT", "/api/users/children", token, Json{{"_id", child}, {"firstname", "Mila"}}.dump());
     EXPECT_EQ(renamed.json()["firstname"], "Mila");
     EXPECT_EQ(renamed.json()["avatarIndex"], 3);
-    EXPECT_EQ(Send("DELETE", "/api/users/children?id=" + child, token).status, 200);
-    EXPECT_EQ(Send("DELETE", "/api/users/children?id=" + child, token).status, 404);
+    EXPECT_EQ(standin->Send("DELETE", "/api/users/children?id=" + child, token).status, 200);
+    EXPECT_EQ(standin->Send("DELETE", "/api/users/children?id=" + child, token).status, 404);
 
-    EXPECT_EQ(Send("DELETE", "/api/users/delete", token).status, 200);
-    EXPECT_EQ(Send("GET", "/api/users/data", token).status, 401) << "the deleted account's token is gone";
+    EXPECT_EQ(standin->Send("DELETE", "/api/users/delete", token).status, 200);
+    EXPECT_EQ(standin->Send("GET", "/api/users/data", token).status, 401) << "the deleted account's token is gone";
 }
 
 // Rows kept of an owner in the stand-in's files, read from disk: progress rows of every kind
@@ -163,23 +157,25 @@ TEST_F(StandinAccountTest, DeletionRemovesTheProgressOfWhoIsDeleted) {
     const std::string mia = AddChild(parent, "Mia");
     const std::string leo = AddChild(parent, "Leo");
     for (const std::string& child : {mia, leo}) {
-        const std::string own = Form("/api/users/children/gettoken", "id=" + child, token).json()["token"];
-        EXPECT_EQ(Form("/api/storygame/user", "activity_id=book-1", own).status, 200);
-        EXPECT_EQ(Form("/api/quest/record", "child_id=" + child + "&quest_id=q1", own).status, 200);
-        EXPECT_EQ(Form("/api/game/result", "game_type=QUIZ&result=3", own).status, 200);
-        EXPECT_EQ(Form("/api/speech_word_record/record/create", "test_id=t1", own).status, 200);
+        const std::string own = standin->Form("/api/users/children/gettoken", token, "id=" + child).json()["token"];
+        EXPECT_EQ(standin->Form("/api/storygame/user", own, "activity_id=book-1").status, 200);
+        EXPECT_EQ(standin->Form("/api/quest/record", own, "child_id=" + child + "&quest_id=q1").status, 200);
+        EXPECT_EQ(standin->Form("/api/game/result", own, "game_type=QUIZ&result=3").status, 200);
+        EXPECT_EQ(standin->Form("/api/speech_word_record/record/create", own, "test_id=t1").status, 200);
     }
-    EXPECT_EQ(Send("PUT", "/api/currency/increase", token, Json{{"name", "ticket"}, {"amount", 5}}.dump()).status, 200);
+    EXPECT_EQ(
+        standin->Send("PUT", "/api/currency/increase", token, Json{{"name", "ticket"}, {"amount", 5}}.dump()).status,
+        200);
     const std::filesystem::path data = folder.path() / "data";
     ASSERT_EQ(RowsOf(data, mia), 4);
 
-    EXPECT_EQ(Send("DELETE", "/api/users/children?id=" + mia, token).status, 200);
+    EXPECT_EQ(standin->Send("DELETE", "/api/users/children?id=" + mia, token).status, 200);
     Restart();
     EXPECT_EQ(RowsOf(data, mia), 0);
     EXPECT_EQ(RowsOf(data, leo), 4);
     EXPECT_EQ(RowsOf(data, parent["_id"]), 1);
 
-    EXPECT_EQ(Send("DELETE", "/api/users/delete", token).status, 200);
+    EXPECT_EQ(standin->Send("DELETE", "/api/users/delete", token).status, 200);
     Restart();
     EXPECT_EQ(RowsOf(data, leo), 0);
     EXPECT_EQ(RowsOf(data, parent["_id"]), 0);
@@ -191,46 +187,48 @@ TEST_F(StandinAccountTest, APasswordChangeEndsEveryTokenOfTheAccountAndOfItsChil
     const Json parent = RegisterParent();
     const std::string first = AddChild(parent, "Mia");
     const std::string second = AddChild(parent, "Leo");
-    const std::string otherLogin = Form("/api/users/login", "username=ann&password=Secret%261").json()["token"];
+    const std::string otherLogin =
+        standin->Form("/api/users/login", "", "username=ann&password=Secret%261").json()["token"];
     const auto childToken = [&](const std::string& parentToken, const std::string& child) {
-        return Form("/api/users/children/gettoken", "id=" + child, parentToken).json().value("token", "");
+        return standin->Form("/api/users/children/gettoken", parentToken, "id=" + child).json().value("token", "");
     };
     const std::vector<std::string> childTokens = {childToken(parent["token"], first), childToken(otherLogin, first),
                                                   childToken(otherLogin, second)};
-    const std::string bob = Form("/api/users", "username=bob&password=pw").json()["token"];
+    const std::string bob = standin->Form("/api/users", "", "username=bob&password=pw").json()["token"];
     const std::string bobChild =
-        AddChild({{"_id", Send("GET", "/api/users/data", bob).json()["_id"]}, {"token", bob}}, "Kim");
+        AddChild({{"_id", standin->Send("GET", "/api/users/data", bob).json()["_id"]}, {"token", bob}}, "Kim");
     const std::string bobChildToken = childToken(bob, bobChild);
-    for (const std::string& token : childTokens) ASSERT_EQ(Send("GET", "/api/childgamedata", token).status, 200);
+    for (const std::string& token : childTokens)
+        ASSERT_EQ(standin->Send("GET", "/api/childgamedata", token).status, 200);
 
-    Answer changed = Send("PUT", "/api/users", parent["token"], Json{{"password", "new-pass"}}.dump());
+    Answer changed = standin->Send("PUT", "/api/users", parent["token"], Json{{"password", "new-pass"}}.dump());
     ASSERT_EQ(changed.status, 200) << changed.body;
     for (const std::string& token : {parent["token"].get<std::string>(), otherLogin})
-        EXPECT_EQ(Send("GET", "/api/users/data", token).status, 401) << "a parent token of the old password";
+        EXPECT_EQ(standin->Send("GET", "/api/users/data", token).status, 401) << "a parent token of the old password";
     for (const std::string& token : childTokens) {
-        Answer refused = Send("GET", "/api/childgamedata", token);
+        Answer refused = standin->Send("GET", "/api/childgamedata", token);
         EXPECT_EQ(refused.status, 401) << "a child token chosen under the old password";
-        EXPECT_EQ(Send("POST", "/api/childgamedata", token, "{\"levelIndex\":9}").status, 401);
+        EXPECT_EQ(standin->Send("POST", "/api/childgamedata", token, "{\"levelIndex\":9}").status, 401);
     }
     const std::string fresh = changed.json()["token"];
-    EXPECT_EQ(Send("GET", "/api/childgamedata", childToken(fresh, first)).status, 200) << "a new choice holds";
-    EXPECT_EQ(Send("GET", "/api/users/data", bob).status, 200);
-    EXPECT_EQ(Send("GET", "/api/childgamedata", bobChildToken).status, 200) << "another account's child holds";
+    EXPECT_EQ(standin->Send("GET", "/api/childgamedata", childToken(fresh, first)).status, 200) << "a new choice holds";
+    EXPECT_EQ(standin->Send("GET", "/api/users/data", bob).status, 200);
+    EXPECT_EQ(standin->Send("GET", "/api/childgamedata", bobChildToken).status, 200) << "another account's child holds";
 }
 
 // Checks and sign-ins find an account by the address it has now, also after a restart.
 TEST_F(StandinAccountTest, AChangedEmailIsTheOneChecksAndSignInsFind) {
     const Json parent = RegisterParent();
     const auto exists = [&](const std::string& param) {
-        return Send("GET", "/api/users/check?param=" + param).json()["isExist"].get<bool>();
+        return standin->Send("GET", "/api/users/check?param=" + param).json()["isExist"].get<bool>();
     };
     const auto signIn = [&](const std::string& name) {
-        return Form("/api/users/login", "username=" + name + "&password=Secret%261").status;
+        return standin->Form("/api/users/login", "", "username=" + name + "&password=Secret%261").status;
     };
     EXPECT_TRUE(exists("ann%40example.com"));
     EXPECT_EQ(signIn("ann%40example.com"), 200);
 
-    Answer changed = Send("PUT", "/api/users", parent["token"], Json{{"email", "ann@new.example"}}.dump());
+    Answer changed = standin->Send("PUT", "/api/users", parent["token"], Json{{"email", "ann@new.example"}}.dump());
     ASSERT_EQ(changed.status, 200) << changed.body;
     EXPECT_EQ(changed.json()["email"], "ann@new.example");
     for (bool restarted : {false, true}) {
@@ -243,7 +241,7 @@ TEST_F(StandinAccountTest, AChangedEmailIsTheOneChecksAndSignInsFind) {
         EXPECT_EQ(signIn("ann"), 200);
     }
     // An address that is no text changes nothing.
-    EXPECT_EQ(Send("PUT", "/api/users", parent["token"], R"({"email": 5})").status, 400);
+    EXPECT_EQ(standin->Send("PUT", "/api/users", parent["token"], R"({"email": 5})").status, 400);
     EXPECT_TRUE(exists("ann%40new.example"));
 }
 
@@ -251,7 +249,8 @@ TEST_F(StandinAccountTest, ParentAndChildRoutesRefuseBadTokensWith401) {
     const Json parent = RegisterParent();
     const std::string parentToken = parent["token"];
     const std::string child = AddChild(parent, "Mia");
-    const std::string childToken = Form("/api/users/children/gettoken", "id=" + child, parentToken).json()["token"];
+    const std::string childToken =
+        standin->Form("/api/users/children/gettoken", parentToken, "id=" + child).json()["token"];
     const std::string parentQuery = "?parent_id=" + parent["_id"].get<std::string>();
 
     struct Route {
@@ -272,19 +271,19 @@ TEST_F(StandinAccountTest, ParentAndChildRoutesRefuseBadTokensWith401) {
     };
     for (const auto& route : routes)
         for (const std::string& token : {std::string(), std::string("not-a-token"), route.wrongToken}) {
-            Answer answer = Send(route.method, route.path, token, "{}");
+            Answer answer = standin->Send(route.method, route.path, token, "{}");
             EXPECT_EQ(answer.status, 401) << route.method << " " << route.path << " with '" << token << "'";
             EXPECT_EQ(answer.json()["status"], 401);
         }
     // Nothing was changed by the refused requests.
-    EXPECT_EQ(Send("GET", "/api/users/children" + parentQuery, parentToken).json().size(), 1u);
+    EXPECT_EQ(standin->Send("GET", "/api/users/children" + parentQuery, parentToken).json().size(), 1u);
 }
 
 TEST_F(StandinAccountTest, BadInputGets400AndOtherAccountsGet403) {
     const Json parent = RegisterParent();
     const std::string token = parent["token"];
     const std::string id = parent["_id"];
-    const std::string other = Form("/api/users", "username=bob&password=pw").json()["_id"];
+    const std::string other = standin->Form("/api/users", "", "username=bob&password=pw").json()["_id"];
 
     struct Case {
         const char* what;
@@ -324,23 +323,23 @@ TEST_F(StandinAccountTest, BadInputGets400AndOtherAccountsGet403) {
         {"delete of another account", "DELETE", "/api/users?id=" + other, token, "", json, 403},
     };
     for (const auto& c : cases) {
-        Answer answer = Send(c.method, c.path, c.token, c.body, c.type);
+        Answer answer = standin->Send(c.method, c.path, c.token, c.body, c.type);
         EXPECT_EQ(answer.status, c.status) << c.what << ": " << answer.body;
         EXPECT_TRUE(Json::accept(answer.body) && Json::parse(answer.body).contains("message")) << c.what;
     }
     // The stand-in is still up and the accounts as they were.
-    EXPECT_EQ(Form("/api/users/login", "username=bob&password=pw").status, 200);
-    EXPECT_TRUE(Send("GET", "/api/users/check?param=ann%40example.com").json()["isExist"]);
-    EXPECT_FALSE(Send("GET", "/api/users/check?param=carl").json()["isExist"]);
+    EXPECT_EQ(standin->Form("/api/users/login", "", "username=bob&password=pw").status, 200);
+    EXPECT_TRUE(standin->Send("GET", "/api/users/check?param=ann%40example.com").json()["isExist"]);
+    EXPECT_FALSE(standin->Send("GET", "/api/users/check?param=carl").json()["isExist"]);
 }
 
 TEST_F(StandinAccountTest, TheLogHasOneJsonLinePerRequestWithoutTokensOrPasswords) {
     const Json parent = RegisterParent();
     const std::string token = parent["token"];
-    Send("GET", "/api/users/data", token);
-    Send("GET", "/api/users/data", token);
-    Send("GET", "/api/users/check?param=ann", "");
-    Send("GET", "/api/users/data", "not-a-token");
+    standin->Send("GET", "/api/users/data", token);
+    standin->Send("GET", "/api/users/data", token);
+    standin->Send("GET", "/api/users/check?param=ann", "");
+    standin->Send("GET", "/api/users/data", "not-a-token");
     standin.reset();
 
     std::ifstream in(log());
@@ -369,11 +368,12 @@ TEST_F(StandinAccountTest, TheLogHasOneJsonLinePerRequestWithoutTokensOrPassword
 TEST_F(StandinAccountTest, TokensEndAfterTheirLifetime) {
     Restart({"--token-lifetime", "0"});
     const Json parent = RegisterParent();
-    EXPECT_EQ(Send("GET", "/api/users/data", parent["token"]).status, 401) << "a token of no lifetime has ended";
+    EXPECT_EQ(standin->Send("GET", "/api/users/data", parent["token"]).status, 401)
+        << "a token of no lifetime has ended";
     Restart({"--token-lifetime", "3600"});
-    Answer login = Form("/api/users/login", "username=ann&password=Secret%261");
+    Answer login = standin->Form("/api/users/login", "", "username=ann&password=Secret%261");
     ASSERT_EQ(login.status, 200);
-    EXPECT_EQ(Send("GET", "/api/users/data", login.json()["token"]).status, 200);
+    EXPECT_EQ(standin->Send("GET", "/api/users/data", login.json()["token"]).status, 200);
 }
 
 TEST_F(StandinAccountTest, HostileBodiesAndPathsGetAJsonErrorAndTheServerGoesOn) {
@@ -397,10 +397,10 @@ TEST_F(StandinAccountTest, HostileBodiesAndPathsGetAJsonErrorAndTheServerGoesOn)
         {"a control character in a folder", "GET", "/bundles/%01/bundles.json", "", 400},
     };
     for (const auto& c : cases) {
-        Answer answer = Send(c.method, c.path, token, c.body);
+        Answer answer = standin->Send(c.method, c.path, token, c.body);
         EXPECT_EQ(answer.status, c.status) << c.what << ": " << answer.body.substr(0, 200);
         EXPECT_TRUE(Json::accept(answer.body) && Json::parse(answer.body).contains("message")) << c.what;
-        EXPECT_EQ(Send("GET", "/api/users/data", token).json()["username"], "ann") << "after " << c.what;
+        EXPECT_EQ(standin->Send("GET", "/api/users/data", token).json()["username"], "ann") << "after " << c.what;
     }
 }
 

@@ -18,21 +18,12 @@ class StandinCompetitionTest : public ::testing::Test {
 protected:
     StandinCompetitionTest() {
         Start();
-        const Json parent = Form("/api/users", "", "username=ann&password=Secret1").json();
-        token = parent.value("token", "");
-        parentId = parent.value("_id", "");
+        const StandinProcess::Parent parent = standin->SignUpParent();
+        token = parent.token;
+        parentId = parent.id;
     }
 
     void Start() { standin.emplace(folder.path() / "data", folder.path() / "requests.log"); }
-
-    Answer Send(const std::string& method, const std::string& path, const std::string& auth,
-                const std::string& body = "", const std::string& type = "application/json") {
-        auto client = standin->Client();
-        return tools_testing::Send(*client, method, path, auth, body, type);
-    }
-    Answer Form(const std::string& path, const std::string& auth, const std::string& fields) {
-        return Send("POST", path, auth, fields, "application/x-www-form-urlencoded");
-    }
 
     TempFolder folder;
     std::optional<StandinProcess> standin;
@@ -41,31 +32,31 @@ protected:
 };
 
 TEST_F(StandinCompetitionTest, AnAddedScoreBelongsToTheTokensAccount) {
-    const Json listed = Send("GET", "/api/competition/get", token).json();
+    const Json listed = standin->Send("GET", "/api/competition/get", token).json();
     ASSERT_EQ(listed.size(), 2u) << listed;
     const std::string id = listed[0].value("_id", "");
     EXPECT_FALSE(listed[0].value("quiz_id", "").empty());
-    const std::size_t before = Send("GET", "/api/competition/get_score?id=" + id, token).json().size();
+    const std::size_t before = standin->Send("GET", "/api/competition/get_score?id=" + id, token).json().size();
     EXPECT_GT(before, 0u);
 
     // The body names another account: the entry is the token's all the same.
     const Json body = {{"competition_id", id}, {"score", 80}, {"user_id", "someone-else"}};
-    EXPECT_EQ(Send("POST", "/api/competition/add_score", token, body.dump()).status, 200);
+    EXPECT_EQ(standin->Send("POST", "/api/competition/add_score", token, body.dump()).status, 200);
     Start();
-    const Json scores = Send("GET", "/api/competition/get_score?id=" + id, token).json();
+    const Json scores = standin->Send("GET", "/api/competition/get_score?id=" + id, token).json();
     ASSERT_EQ(scores.size(), before + 1);
     EXPECT_EQ(scores.back(), (Json{{"user_id", parentId}, {"score", 80}}));
-    const Json own = Send("GET", "/api/competition/get_score?id=" + id + "&user_id=" + parentId, token).json();
+    const Json own = standin->Send("GET", "/api/competition/get_score?id=" + id + "&user_id=" + parentId, token).json();
     EXPECT_EQ(own, Json::array({{{"user_id", parentId}, {"score", 80}}}));
 }
 
 TEST_F(StandinCompetitionTest, AMissingOrUnknownTokenIsRefused) {
     const Json body = {{"competition_id", "comp-colours"}, {"score", 80}};
     for (const char* auth : {"", "not-a-token"}) {
-        EXPECT_EQ(Send("POST", "/api/competition/add_score", auth, body.dump()).status, 401) << auth;
-        EXPECT_EQ(Send("GET", "/api/competition/get", auth).status, 401) << auth;
+        EXPECT_EQ(standin->Send("POST", "/api/competition/add_score", auth, body.dump()).status, 401) << auth;
+        EXPECT_EQ(standin->Send("GET", "/api/competition/get", auth).status, 401) << auth;
     }
-    EXPECT_EQ(Send("GET", "/api/competition/get_score?id=comp-colours", token).json().size(), 4u);
+    EXPECT_EQ(standin->Send("GET", "/api/competition/get_score?id=comp-colours", token).json().size(), 4u);
 }
 
 } // namespace

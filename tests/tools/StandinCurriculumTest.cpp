@@ -23,19 +23,15 @@ class StandinCurriculumTest : public ::testing::Test {
 protected:
     StandinCurriculumTest() {
         Start();
-        Answer parent =
-            Send("POST", "/api/users", "", "username=ann&password=Secret1", "application/x-www-form-urlencoded");
-        const Json record = parent.json();
-        parentToken = record.value("token", "");
+        const StandinProcess::Parent parent = standin->SignUpParent();
+        parentToken = parent.token;
         for (const char* name : {"Mia", "Leo"}) {
-            const Json child = {{"parent_id", record["_id"]}, {"firstname", name}};
+            const Json child = {{"parent_id", parent.id}, {"firstname", name}};
             const std::string id =
-                Send("POST", "/api/users/children", parentToken, child.dump()).json().value("_id", "");
+                standin->Send("POST", "/api/users/children", parentToken, child.dump()).json().value("_id", "");
             childIds.push_back(id);
-            childTokens.push_back(Send("POST", "/api/users/children/gettoken", parentToken, "id=" + id,
-                                       "application/x-www-form-urlencoded")
-                                      .json()
-                                      .value("token", ""));
+            childTokens.push_back(
+                standin->Form("/api/users/children/gettoken", parentToken, "id=" + id).json().value("token", ""));
         }
     }
 
@@ -43,15 +39,6 @@ protected:
     void Restart() {
         standin.reset();
         Start();
-    }
-
-    Answer Send(const std::string& method, const std::string& path, const std::string& token = "",
-                const std::string& body = "", const std::string& type = "application/json") {
-        auto client = standin->Client();
-        return tools_testing::Send(*client, method, path, token, body, type);
-    }
-    Answer Form(const std::string& path, const std::string& token, const std::string& fields) {
-        return Send("POST", path, token, fields, "application/x-www-form-urlencoded");
     }
 
     TempFolder folder;
@@ -64,14 +51,14 @@ protected:
 // The learning path of the content folder: two levels of two units of three lessons,
 // sliced by the level mapping, and every activity found by its id.
 TEST_F(StandinCurriculumTest, TheLearningPathHasTwoLevelsOfTwoUnitsOfThreeLessons) {
-    const Json levels = Send("GET", "/api/learningpath/level", childTokens[0]).json();
+    const Json levels = standin->Send("GET", "/api/learningpath/level", childTokens[0]).json();
     ASSERT_EQ(levels.size(), 2u) << levels;
     for (const Json& level : levels) {
-        const Answer units =
-            Send("GET",
-                 "/api/learningpath?startIndex=" + std::to_string(level["startIndex"].get<int>()) +
-                     "&length=" + std::to_string(level["endIndex"].get<int>() - level["startIndex"].get<int>()),
-                 childTokens[0]);
+        const Answer units = standin->Send(
+            "GET",
+            "/api/learningpath?startIndex=" + std::to_string(level["startIndex"].get<int>()) +
+                "&length=" + std::to_string(level["endIndex"].get<int>() - level["startIndex"].get<int>()),
+            childTokens[0]);
         ASSERT_EQ(units.status, 200) << units.body;
         const Json list = units.json();
         ASSERT_EQ(list.size(), 2u);
@@ -79,8 +66,8 @@ TEST_F(StandinCurriculumTest, TheLearningPathHasTwoLevelsOfTwoUnitsOfThreeLesson
             ASSERT_EQ(unit["lessons"].size(), 3u);
             for (const Json& lesson : unit["lessons"])
                 for (const Json& activity : lesson["activities"]) {
-                    const Answer found =
-                        Send("GET", "/api/learningpath/activity?id=" + activity["_id"].get<std::string>(), parentToken);
+                    const Answer found = standin->Send(
+                        "GET", "/api/learningpath/activity?id=" + activity["_id"].get<std::string>(), parentToken);
                     EXPECT_EQ(found.status, 200) << found.body;
                     EXPECT_EQ(found.json(), activity);
                 }
@@ -91,13 +78,13 @@ TEST_F(StandinCurriculumTest, TheLearningPathHasTwoLevelsOfTwoUnitsOfThreeLesson
 // The home page's cells pack into every one of the sixteen page shapes, and every
 // topic's group is served with cells.
 TEST_F(StandinCurriculumTest, TheHomeGroupsHoldEveryPageShape) {
-    const Json topics = Send("GET", "/api/homepage/topic", parentToken).json();
+    const Json topics = standin->Send("GET", "/api/homepage/topic", parentToken).json();
     ASSERT_FALSE(topics.empty());
     std::vector<Json> cells;
     for (const Json& topic : topics)
         for (const Json& group : topic["group_datas"]) {
             const Answer answer =
-                Send("GET", "/api/homepage/homegroupdata?id=" + group["_id"].get<std::string>(), parentToken);
+                standin->Send("GET", "/api/homepage/homegroupdata?id=" + group["_id"].get<std::string>(), parentToken);
             ASSERT_EQ(answer.status, 200) << answer.body;
             const Json body = answer.json();
             ASSERT_FALSE(body["cell_datas"].empty());
@@ -130,37 +117,44 @@ TEST_F(StandinCurriculumTest, TheHomeGroupsHoldEveryPageShape) {
 // token reads and writes its own, a write naming another child is refused, and all of
 // it is there after a restart.
 TEST_F(StandinCurriculumTest, EachChildKeepsItsOwnProgressAcrossARestart) {
-    EXPECT_EQ(Form("/api/learningpath/user", childTokens[0], "activity_id=act-1-1-1").status, 200);
-    EXPECT_EQ(Form("/api/storygame/user", childTokens[1], "activity_id=story-1-a").status, 200);
-    EXPECT_EQ(Send("POST", "/api/reward/child", childTokens[0],
-                   Json{{"child_id", childIds[0]}, {"rewards", {{{"name", "jewel"}, {"amount", 3}}}}}.dump())
+    EXPECT_EQ(standin->Form("/api/learningpath/user", childTokens[0], "activity_id=act-1-1-1").status, 200);
+    EXPECT_EQ(standin->Form("/api/storygame/user", childTokens[1], "activity_id=story-1-a").status, 200);
+    EXPECT_EQ(standin
+                  ->Send("POST", "/api/reward/child", childTokens[0],
+                         Json{{"child_id", childIds[0]}, {"rewards", {{{"name", "jewel"}, {"amount", 3}}}}}.dump())
                   .status,
               200);
-    EXPECT_EQ(Form("/api/quest/record", childTokens[1], "child_id=" + childIds[1] + "&quest_id=quest-1").status, 200);
+    EXPECT_EQ(
+        standin->Form("/api/quest/record", childTokens[1], "child_id=" + childIds[1] + "&quest_id=quest-1").status,
+        200);
 
     // Naming the other child is refused, and changes nothing.
-    EXPECT_EQ(Send("POST", "/api/reward/child", childTokens[1],
-                   Json{{"child_id", childIds[0]}, {"rewards", {{{"name", "jewel"}, {"amount", 50}}}}}.dump())
+    EXPECT_EQ(standin
+                  ->Send("POST", "/api/reward/child", childTokens[1],
+                         Json{{"child_id", childIds[0]}, {"rewards", {{{"name", "jewel"}, {"amount", 50}}}}}.dump())
                   .status,
               403);
-    EXPECT_EQ(Send("POST", "/api/learningpoint", childTokens[1],
-                   Json{{"child_id", childIds[0]}, {"words", Json::array()}, {"type", "VIDEO"}}.dump())
+    EXPECT_EQ(standin
+                  ->Send("POST", "/api/learningpoint", childTokens[1],
+                         Json{{"child_id", childIds[0]}, {"words", Json::array()}, {"type", "VIDEO"}}.dump())
                   .status,
               403);
-    EXPECT_EQ(Form("/api/quest/record", childTokens[0], "child_id=" + childIds[1] + "&quest_id=quest-2").status, 403);
-    EXPECT_EQ(Send("GET", "/api/reward/child?child_id=" + childIds[0], childTokens[1]).status, 403);
+    EXPECT_EQ(
+        standin->Form("/api/quest/record", childTokens[0], "child_id=" + childIds[1] + "&quest_id=quest-2").status,
+        403);
+    EXPECT_EQ(standin->Send("GET", "/api/reward/child?child_id=" + childIds[0], childTokens[1]).status, 403);
     // A parent token is no child token.
-    EXPECT_EQ(Send("GET", "/api/learningpath/user", parentToken).status, 401);
+    EXPECT_EQ(standin->Send("GET", "/api/learningpath/user", parentToken).status, 401);
 
     Restart();
-    EXPECT_EQ(Send("GET", "/api/learningpath/user", childTokens[0]).json(), Json::array({"act-1-1-1"}));
-    EXPECT_EQ(Send("GET", "/api/learningpath/user", childTokens[1]).json(), Json::array());
-    EXPECT_EQ(Send("GET", "/api/storygame/user", childTokens[0]).json(), Json::array());
-    EXPECT_EQ(Send("GET", "/api/reward/child", childTokens[0]).json(),
+    EXPECT_EQ(standin->Send("GET", "/api/learningpath/user", childTokens[0]).json(), Json::array({"act-1-1-1"}));
+    EXPECT_EQ(standin->Send("GET", "/api/learningpath/user", childTokens[1]).json(), Json::array());
+    EXPECT_EQ(standin->Send("GET", "/api/storygame/user", childTokens[0]).json(), Json::array());
+    EXPECT_EQ(standin->Send("GET", "/api/reward/child", childTokens[0]).json(),
               Json::parse(R"([{"name": "jewel", "amount": 3}])"));
-    EXPECT_EQ(Send("GET", "/api/reward/child", childTokens[1]).json(), Json::array());
-    EXPECT_EQ(Send("GET", "/api/dashboard", childTokens[0]).json()["weekly_record"], Json::array());
-    EXPECT_EQ(Send("GET", "/api/dashboard", childTokens[1]).json()["weekly_record"].size(), 1u);
+    EXPECT_EQ(standin->Send("GET", "/api/reward/child", childTokens[1]).json(), Json::array());
+    EXPECT_EQ(standin->Send("GET", "/api/dashboard", childTokens[0]).json()["weekly_record"], Json::array());
+    EXPECT_EQ(standin->Send("GET", "/api/dashboard", childTokens[1]).json()["weekly_record"].size(), 1u);
 }
 
 // Balances never go below zero nor past what the app reads: such a change is refused
@@ -178,14 +172,15 @@ TEST_F(StandinCurriculumTest, BalancesStayWithinZeroAndTheAppsRange) {
         {"/api/currency/increase", 1, 400, 2147483647}, {"/api/currency/increase", -1, 400, 2147483647}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.amount));
-        EXPECT_EQ(Send("PUT", c.path, parentToken, Json{{"name", "ticket"}, {"amount", c.amount}}.dump()).status,
-                  c.status);
-        EXPECT_EQ(Send("GET", "/api/currency", parentToken).json()["ticket"], c.ticket);
+        EXPECT_EQ(
+            standin->Send("PUT", c.path, parentToken, Json{{"name", "ticket"}, {"amount", c.amount}}.dump()).status,
+            c.status);
+        EXPECT_EQ(standin->Send("GET", "/api/currency", parentToken).json()["ticket"], c.ticket);
     }
     // Several rewards are applied all or none.
     const Json mixed = {{"rewards", {{{"name", "jewel"}, {"amount", 4}}, {{"name", "star"}, {"amount", -1}}}}};
-    EXPECT_EQ(Send("POST", "/api/reward/child", childTokens[0], mixed.dump()).status, 400);
-    EXPECT_EQ(Send("GET", "/api/reward/child", childTokens[0]).json(), Json::array());
+    EXPECT_EQ(standin->Send("POST", "/api/reward/child", childTokens[0], mixed.dump()).status, 400);
+    EXPECT_EQ(standin->Send("GET", "/api/reward/child", childTokens[0]).json(), Json::array());
 }
 
 // Unknown ids and paths that would leave the content folder answer 404 with a JSON error.
@@ -213,26 +208,26 @@ TEST_F(StandinCurriculumTest, UnknownIdsAndPathsOutOfTheContentFolderAnswer404) 
         {"/api/homepage?id=nothing", parentToken},
     };
     for (const auto& [path, auth] : requests) {
-        const Answer answer = Send("GET", path, auth);
+        const Answer answer = standin->Send("GET", path, auth);
         EXPECT_EQ(answer.status, 404) << path << " " << answer.body;
         EXPECT_EQ(answer.json().value("status", 0), 404) << path << " " << answer.body;
     }
-    EXPECT_EQ(Form("/api/learningpath/user", token, "activity_id=nothing").status, 404);
-    EXPECT_EQ(Send("GET", "/api/learningpath/user", token).json(), Json::array());
+    EXPECT_EQ(standin->Form("/api/learningpath/user", token, "activity_id=nothing").status, 404);
+    EXPECT_EQ(standin->Send("GET", "/api/learningpath/user", token).json(), Json::array());
     // A known set is served with its media pointing back at the stand-in.
-    const Answer set = Send("GET", "/api/game?game_type=QUIZ&game_id=hello-goodbye", token);
+    const Answer set = standin->Send("GET", "/api/game?game_type=QUIZ&game_id=hello-goodbye", token);
     ASSERT_EQ(set.status, 200) << set.body;
     EXPECT_EQ(set.json()["learned_words"][0]["img_uri"], standin->Origin() + "/media/pictures/hello.png");
     // The media library's categories each name a set of videos.
-    const Answer categories = Send("GET", "/api/game/category?game_type=MEDIA", token);
+    const Answer categories = standin->Send("GET", "/api/game/category?game_type=MEDIA", token);
     ASSERT_EQ(categories.status, 200) << categories.body;
     for (const Json& category : categories.json()) {
-        const Answer videos =
-            Send("GET", "/api/game?game_type=MEDIA&game_id=" + category["category_id"].get<std::string>(), token);
+        const Answer videos = standin->Send(
+            "GET", "/api/game?game_type=MEDIA&game_id=" + category["category_id"].get<std::string>(), token);
         EXPECT_EQ(videos.status, 200) << videos.body;
         EXPECT_FALSE(videos.json()["videos"].empty()) << videos.body;
     }
-    EXPECT_EQ(Send("GET", "/api/game/category?game_type=SPELLING", token).status, 404);
+    EXPECT_EQ(standin->Send("GET", "/api/game/category?game_type=SPELLING", token).status, 404);
 }
 
 // The race's route answers a category of the word-walk categories and a lesson's game id with a
@@ -240,15 +235,15 @@ TEST_F(StandinCurriculumTest, UnknownIdsAndPathsOutOfTheContentFolderAnswer404) 
 // content folder, answer 404, and only to a child.
 TEST_F(StandinCurriculumTest, TheRaceRouteAnswersCategoriesAndLessonGames) {
     const std::string token = childTokens[0];
-    const Answer categories = Send("GET", "/api/game/category?game_type=WWA", token);
+    const Answer categories = standin->Send("GET", "/api/game/category?game_type=WWA", token);
     ASSERT_EQ(categories.status, 200) << categories.body;
     for (const Json& category : categories.json()) {
         const Answer sets =
-            Send("GET", "/api/wordwalk?category_id=" + category["category_id"].get<std::string>(), token);
+            standin->Send("GET", "/api/wordwalk?category_id=" + category["category_id"].get<std::string>(), token);
         ASSERT_EQ(sets.status, 200) << sets.body;
         EXPECT_FALSE(sets.json()[0]["questions"].empty()) << sets.body;
     }
-    const Answer lesson = Send("GET", "/api/wordwalk?category_id=race-colours", token);
+    const Answer lesson = standin->Send("GET", "/api/wordwalk?category_id=race-colours", token);
     ASSERT_EQ(lesson.status, 200) << lesson.body;
     const Json questions = lesson.json()[0]["questions"];
     std::set<int> types;
@@ -256,8 +251,8 @@ TEST_F(StandinCurriculumTest, TheRaceRouteAnswersCategoriesAndLessonGames) {
     EXPECT_EQ(types, (std::set<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(questions[0]["answers"][0]["img_uri"], standin->Origin() + "/media/pictures/red.png");
     for (const char* id : {"nothing", "..%2F..%2Fdocuments%2Fserver", "category%2F..%2F..%2FQUIZ%2Fhello-goodbye"})
-        EXPECT_EQ(Send("GET", std::string("/api/wordwalk?category_id=") + id, token).status, 404) << id;
-    EXPECT_EQ(Send("GET", "/api/wordwalk?category_id=race-colours", parentToken).status, 401);
+        EXPECT_EQ(standin->Send("GET", std::string("/api/wordwalk?category_id=") + id, token).status, 404) << id;
+    EXPECT_EQ(standin->Send("GET", "/api/wordwalk?category_id=race-colours", parentToken).status, 401);
 }
 
 // The media the build made are served: PNG pictures, WAV sounds, MP4 clips, and the
@@ -276,11 +271,11 @@ TEST_F(StandinCurriculumTest, TheBuiltMediaAndTheClipsSubtitlesAreServed) {
         EXPECT_EQ(result->body.substr(0, magic.size()), magic) << path;
     }
     const std::string clip = standin->Origin() + "/media/clips/hello.mp4";
-    const Answer map = Send("GET",
-                            "/api/subtitle_video_localization/videoURIWithLanguageList/?video_uri=" +
-                                httplib::detail::encode_query_param(clip) +
-                                "&video_uri=http%3A%2F%2Felsewhere%2Fa.mp4&language=English",
-                            childTokens[0]);
+    const Answer map = standin->Send("GET",
+                                     "/api/subtitle_video_localization/videoURIWithLanguageList/?video_uri=" +
+                                         httplib::detail::encode_query_param(clip) +
+                                         "&video_uri=http%3A%2F%2Felsewhere%2Fa.mp4&language=English",
+                                     childTokens[0]);
     ASSERT_EQ(map.status, 200) << map.body;
     EXPECT_EQ(map.json(), (Json{{clip, standin->Origin() + "/subtitles/hello.srt"}}));
     auto srt = client->Get("/subtitles/hello.srt");
@@ -291,7 +286,7 @@ TEST_F(StandinCurriculumTest, TheBuiltMediaAndTheClipsSubtitlesAreServed) {
 // The mini-chat of ours: two scripts, each with a mascot, background and music of its own,
 // and every medium they name served from the built media.
 TEST_F(StandinCurriculumTest, TheMiniChatAndEveryMediumItNamesAreServed) {
-    const Answer game = Send("GET", "/api/game?game_type=MINICHAT&game_id=hello-pira", childTokens[0]);
+    const Answer game = standin->Send("GET", "/api/game?game_type=MINICHAT&game_id=hello-pira", childTokens[0]);
     ASSERT_EQ(game.status, 200) << game.body;
     const Json scripts = game.json().at("minichats");
     ASSERT_EQ(scripts.size(), 2u);
@@ -322,52 +317,52 @@ TEST_F(StandinCurriculumTest, TheMiniChatAndEveryMediumItNamesAreServed) {
 // The speech lab's tags, and the first `amount` words of a tag with the stand-in's own
 // addresses; an unknown tag has none, and an amount that is not a whole number is refused.
 TEST_F(StandinCurriculumTest, TheSpeechLabServesItsTagsAndTheWordsOfATag) {
-    const Json tags = Send("GET", "/api/speedlabtags", childTokens[0]).json();
+    const Json tags = standin->Send("GET", "/api/speedlabtags", childTokens[0]).json();
     ASSERT_TRUE(tags.is_array());
     ASSERT_FALSE(tags.empty());
     EXPECT_EQ(tags[0]["tag_name"], "easy");
-    const Json words = Send("GET", "/api/dicphonic/tags?tags=easy&amount=2", childTokens[0]).json();
+    const Json words = standin->Send("GET", "/api/dicphonic/tags?tags=easy&amount=2", childTokens[0]).json();
     ASSERT_EQ(words.size(), 2u);
     EXPECT_EQ(words[0]["word"], "cat");
     EXPECT_EQ(words[0]["soundUri"].get<std::string>().find("${origin}"), std::string::npos);
     EXPECT_FALSE(words[0]["phonicSound"].empty());
-    EXPECT_EQ(Send("GET", "/api/dicphonic/tags?tags=easy&amount=50", childTokens[0]).json().size(), 10u);
-    EXPECT_EQ(Send("GET", "/api/dicphonic/tags?tags=nothing&amount=5", childTokens[0]).json(), Json::array());
-    EXPECT_EQ(Send("GET", "/api/dicphonic/tags?tags=easy&amount=-1", childTokens[0]).status, 400);
-    EXPECT_EQ(Send("GET", "/api/speedlabtags").status, 401);
+    EXPECT_EQ(standin->Send("GET", "/api/dicphonic/tags?tags=easy&amount=50", childTokens[0]).json().size(), 10u);
+    EXPECT_EQ(standin->Send("GET", "/api/dicphonic/tags?tags=nothing&amount=5", childTokens[0]).json(), Json::array());
+    EXPECT_EQ(standin->Send("GET", "/api/dicphonic/tags?tags=easy&amount=-1", childTokens[0]).status, 400);
+    EXPECT_EQ(standin->Send("GET", "/api/speedlabtags").status, 401);
 }
 
 // A class code gives its tag's words and an unknown one 404.
 TEST_F(StandinCurriculumTest, ClassCodesGiveTheirWords) {
     const std::string& child = childTokens[0];
-    const Json coded = Send("GET", "/api/dicphonic/words?code=FOOD1", child).json();
+    const Json coded = standin->Send("GET", "/api/dicphonic/words?code=FOOD1", child).json();
     ASSERT_EQ(coded.size(), 3u);
     EXPECT_EQ(coded[0]["word"], "apple");
-    EXPECT_EQ(Send("GET", "/api/dicphonic/words?code=NOPE", child).status, 404);
+    EXPECT_EQ(standin->Send("GET", "/api/dicphonic/words?code=NOPE", child).status, 404);
 }
 
 TEST_F(StandinCurriculumTest, TheSpeechLabServesItsStandardAndSearchesWords) {
-    const Json standards = Send("GET", "/api/speech_lab_standard/", childTokens[0]).json();
+    const Json standards = standin->Send("GET", "/api/speech_lab_standard/", childTokens[0]).json();
     ASSERT_EQ(standards.size(), 1u);
     const Json levels = standards[0]["children"];
     ASSERT_EQ(levels.size(), 2u);
-    const Json library = Send("GET", "/api/library/getLibraryId", childTokens[0]).json();
+    const Json library = standin->Send("GET", "/api/library/getLibraryId", childTokens[0]).json();
     ASSERT_EQ(levels[0]["children"].size(), library.size());
     for (std::size_t i = 0; i < library.size(); ++i)
         EXPECT_EQ(levels[0]["children"][i]["_id"], library[i]["library_id"]);
     EXPECT_TRUE(levels[1]["children"].empty());
 
-    const Json found = Send("GET", "/api/dicphonic/words/search?word=re", childTokens[0]).json();
+    const Json found = standin->Send("GET", "/api/dicphonic/words/search?word=re", childTokens[0]).json();
     std::vector<std::string> words;
     for (const Json& word : found) words.push_back(word["word"]);
     EXPECT_EQ(words, (std::vector<std::string>{"red", "green", "bread"}));
-    EXPECT_EQ(Send("GET", "/api/dicphonic/words/search?word=zebra", childTokens[0]).json(), Json::array());
-    EXPECT_EQ(Send("GET", "/api/speech_lab_standard/").status, 401);
+    EXPECT_EQ(standin->Send("GET", "/api/dicphonic/words/search?word=zebra", childTokens[0]).json(), Json::array());
+    EXPECT_EQ(standin->Send("GET", "/api/speech_lab_standard/").status, 401);
 
     // A category card asks for its category's words, the random-word button for the level's.
     auto standardWords = [this](const std::string& query) {
         std::vector<std::string> words;
-        for (const Json& word : Send("GET", "/api/dicphonic/standards?" + query, childTokens[0]).json())
+        for (const Json& word : standin->Send("GET", "/api/dicphonic/standards?" + query, childTokens[0]).json())
             words.push_back(word["word"]);
         return words;
     };
@@ -376,10 +371,11 @@ TEST_F(StandinCurriculumTest, TheSpeechLabServesItsStandardAndSearchesWords) {
               (std::vector<std::string>{"cat", "dog", "bird"}));
     EXPECT_EQ(standardWords("amount=4&" + level), (std::vector<std::string>{"cat", "dog", "bird", "red"}));
     EXPECT_TRUE(standardWords("amount=10&standard_id=std-first-words&level_id=lv-2").empty());
-    EXPECT_EQ(
-        Send("GET", "/api/dicphonic/standards?amount=10&standard_id=std-first-words&level_id=lv-9", childTokens[0])
-            .status,
-        404);
+    EXPECT_EQ(standin
+                  ->Send("GET", "/api/dicphonic/standards?amount=10&standard_id=std-first-words&level_id=lv-9",
+                         childTokens[0])
+                  .status,
+              404);
 }
 
 } // namespace

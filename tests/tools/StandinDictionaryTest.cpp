@@ -32,25 +32,13 @@ class StandinDictionaryTest : public ::testing::Test {
 protected:
     StandinDictionaryTest() {
         standin.emplace(folder.path() / "data", folder.path() / "requests.log");
-        const Json parent = Form("/api/users", "", "username=ann&password=Secret1").json();
-        const std::string parentToken = parent.value("token", "");
-        for (const char* name : {"Mia", "Leo"}) {
-            const Json child = {{"parent_id", parent["_id"]}, {"firstname", name}};
-            const std::string id =
-                Send("POST", "/api/users/children", parentToken, child.dump()).json().value("_id", "");
-            tokens.push_back(Form("/api/users/children/gettoken", parentToken, "id=" + id).json().value("token", ""));
-        }
+        const StandinProcess::Parent parent = standin->SignUpParent();
+        for (const char* name : {"Mia", "Leo"}) tokens.push_back(standin->AddChild(parent, name));
     }
 
-    Answer Send(const std::string& method, const std::string& path, const std::string& token = "",
-                const std::string& body = "", const std::string& type = "application/json") {
-        auto client = standin->Client();
-        return tools_testing::Send(*client, method, path, token, body, type);
+    Json Get(const std::string& path, std::size_t child = 0) {
+        return standin->Send("GET", path, tokens[child]).json();
     }
-    Answer Form(const std::string& path, const std::string& token, const std::string& fields) {
-        return Send("POST", path, token, fields, "application/x-www-form-urlencoded");
-    }
-    Json Get(const std::string& path, std::size_t child = 0) { return Send("GET", path, tokens[child]).json(); }
 
     TempFolder folder;
     std::optional<StandinProcess> standin;
@@ -73,7 +61,7 @@ TEST_F(StandinDictionaryTest, TheLibraryServesItsCategoriesGroupsWordsAndPhonics
     const std::string sheet = cat[0].value("ani_uri", "");
     const auto path = sheet.find("/media/");
     ASSERT_NE(path, std::string::npos) << sheet;
-    const Answer picture = Send("GET", sheet.substr(path));
+    const Answer picture = standin->Send("GET", sheet.substr(path));
     ASSERT_EQ(picture.status, 200);
     const auto size = PngSize(picture.body);
     ASSERT_TRUE(size);
@@ -83,13 +71,14 @@ TEST_F(StandinDictionaryTest, TheLibraryServesItsCategoriesGroupsWordsAndPhonics
     for (const Json& entry : Get("/api/dicphonic"))
         if (entry.value("word", "") == "cat") catHasParts = entry["phonicSound"].size() == 3;
     EXPECT_TRUE(catHasParts);
-    EXPECT_EQ(Send("GET", "/api/library/getLibraryId").status, 401);
+    EXPECT_EQ(standin->Send("GET", "/api/library/getLibraryId").status, 401);
 }
 
 TEST_F(StandinDictionaryTest, StarsAreStoredPerChildAndTheLastRowWins) {
     for (const char* star : {"1", "3"})
-        ASSERT_EQ(Form("/api/gamedata/dictionary/upsertGameDataDictionary", tokens[0],
-                       std::string("category_id=lib-animals&word_id=dic-cat&word=cat&star=") + star)
+        ASSERT_EQ(standin
+                      ->Form("/api/gamedata/dictionary/upsertGameDataDictionary", tokens[0],
+                             std::string("category_id=lib-animals&word_id=dic-cat&word=cat&star=") + star)
                       .status,
                   200);
     const Json rows = Get("/api/gamedata/dictionary/getWordsByCategoryId?category_id=lib-animals");
@@ -98,7 +87,8 @@ TEST_F(StandinDictionaryTest, StarsAreStoredPerChildAndTheLastRowWins) {
     EXPECT_EQ(rows[1].value("word_id", ""), "dic-cat");
     EXPECT_EQ(Get("/api/gamedata/dictionary/getWordsByCategoryId?category_id=lib-animals", 1), Json::array());
     EXPECT_EQ(Get("/api/gamedata/dictionary/getWordsByCategoryId?category_id=lib-colours"), Json::array());
-    EXPECT_EQ(Form("/api/gamedata/dictionary/upsertGameDataDictionary", tokens[0], "category_id=x").status, 400);
+    EXPECT_EQ(standin->Form("/api/gamedata/dictionary/upsertGameDataDictionary", tokens[0], "category_id=x").status,
+              400);
 }
 
 } // namespace

@@ -24,18 +24,14 @@ protected:
     }
 
     std::string SignUp(const std::string& name) {
-        return Send("POST", "/api/users", "", "username=" + name + "&password=Secret1",
-                    "application/x-www-form-urlencoded")
+        return standin
+            .Send("POST", "/api/users", "", "username=" + name + "&password=Secret1",
+                  "application/x-www-form-urlencoded")
             .json()
             .value("token", "");
     }
-    Answer Send(const std::string& method, const std::string& path, const std::string& auth,
-                const std::string& body = "", const std::string& type = "application/json") {
-        auto client = standin.Client();
-        return tools_testing::Send(*client, method, path, auth, body, type);
-    }
     Json List(const std::string& token, const std::string& range = "?start=0&end=100") {
-        return Send("GET", "/api/chat_system/private" + range, token).json();
+        return standin.Send("GET", "/api/chat_system/private" + range, token).json();
     }
 
     TempFolder folder;
@@ -45,7 +41,7 @@ protected:
 };
 
 TEST_F(StandinInboxTest, TheTemplatesCarryEveryKindAndBothLanguages) {
-    const Json templates = Send("GET", "/api/chat_system/event_message?language=Thai", ann).json();
+    const Json templates = standin.Send("GET", "/api/chat_system/event_message?language=Thai", ann).json();
     ASSERT_TRUE(templates.is_array()) << templates;
     std::set<int> kinds;
     for (const Json& t : templates) {
@@ -58,13 +54,14 @@ TEST_F(StandinInboxTest, TheTemplatesCarryEveryKindAndBothLanguages) {
         EXPECT_TRUE(t.value("is_active", false));
     }
     EXPECT_EQ(kinds, (std::set<int>{2, 3, 4, 5, 6, 8}));
-    EXPECT_EQ(Send("GET", "/api/chat_system/event_message?language=English", "").status, 401);
+    EXPECT_EQ(standin.Send("GET", "/api/chat_system/event_message?language=English", "").status, 401);
 }
 
 TEST_F(StandinInboxTest, EachParentHasItsOwnConversationOfUserAiAndSystemMessages) {
     EXPECT_EQ(List(ann), (Json{{"last_updated", ""}, {"message", Json::array()}}));
-    EXPECT_EQ(Send("PUT", "/api/chat_system/private/ai", ann, R"({"message":"From support"})").status, 200);
-    EXPECT_EQ(Send("PUT", "/api/chat_system/private/system", ann, R"({"event_message_id":"end-lesson-1-1-1"})").status,
+    EXPECT_EQ(standin.Send("PUT", "/api/chat_system/private/ai", ann, R"({"message":"From support"})").status, 200);
+    EXPECT_EQ(standin.Send("PUT", "/api/chat_system/private/system", ann, R"({"event_message_id":"end-lesson-1-1-1"})")
+                  .status,
               200);
     const struct {
         const char* path;
@@ -76,7 +73,7 @@ TEST_F(StandinInboxTest, EachParentHasItsOwnConversationOfUserAiAndSystemMessage
         {"/api/chat_system/private/user", R"({"text":7})"},
         {"/api/chat_system/private/ai", R"({"message":""})"},
     };
-    for (const auto& r : refused) EXPECT_EQ(Send("PUT", r.path, ann, r.body).status, 400) << r.path << r.body;
+    for (const auto& r : refused) EXPECT_EQ(standin.Send("PUT", r.path, ann, r.body).status, 400) << r.path << r.body;
 
     const Json list = List(ann);
     ASSERT_EQ(list["message"].size(), 2u) << list;
@@ -94,11 +91,11 @@ TEST_F(StandinInboxTest, EachParentHasItsOwnConversationOfUserAiAndSystemMessage
     ASSERT_EQ(older["message"].size(), 1u);
     EXPECT_EQ(older["message"][0].value("text", ""), "From support");
     for (const char* range : {"?start=-1&end=3", "?start=2&end=1", "?start=a"})
-        EXPECT_EQ(Send("GET", std::string("/api/chat_system/private") + range, ann).status, 400) << range;
+        EXPECT_EQ(standin.Send("GET", std::string("/api/chat_system/private") + range, ann).status, 400) << range;
 }
 
 TEST_F(StandinInboxTest, AParentsMessageIsAnsweredByStaffAFewSecondsLater) {
-    const Answer sent = Send("PUT", "/api/chat_system/private/user", ann, R"({"text":"Hi"})");
+    const Answer sent = standin.Send("PUT", "/api/chat_system/private/user", ann, R"({"text":"Hi"})");
     ASSERT_EQ(sent.status, 200);
     const std::string parentId = sent.json().value("sender_id", "");
     EXPECT_FALSE(parentId.empty());

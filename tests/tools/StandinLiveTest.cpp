@@ -18,19 +18,14 @@ constexpr const char* kControl = "control-secret";
 class StandinLiveTest : public ::testing::Test {
 protected:
     StandinLiveTest() : standin(folder.path() / "data", folder.path() / "requests.log", {"--control-token", kControl}) {
-        const Json answer =
-            Send("POST", "/api/users", "", "username=ann&password=Secret1", "application/x-www-form-urlencoded").json();
-        ann = answer.value("token", "");
-        annId = answer.value("_id", "");
+        const StandinProcess::Parent parent = standin.SignUpParent();
+        ann = parent.token;
+        annId = parent.id;
     }
 
-    Answer Send(const std::string& method, const std::string& path, const std::string& auth,
-                const std::string& body = "", const std::string& type = "application/json") {
-        auto client = standin.Client();
-        return tools_testing::Send(*client, method, path, auth, body, type);
-    }
     Json Tree(const std::string& path) {
-        return Send("POST", "/control/rtdb", kControl, Json{{"op", "get"}, {"path", path}}.dump()).json()["data"];
+        return standin.Send("POST", "/control/rtdb", kControl, Json{{"op", "get"}, {"path", path}}.dump())
+            .json()["data"];
     }
 
     TempFolder folder;
@@ -40,7 +35,7 @@ protected:
 };
 
 TEST_F(StandinLiveTest, AStudentsActionPostedAsAChatLineIsStoredAsAPlainLineOfThatParent) {
-    const Json room = Send("GET", "/api/live/join?class_code=ANIMALS1&username=Ann", ann).json();
+    const Json room = standin.Send("GET", "/api/live/join?class_code=ANIMALS1&username=Ann", ann).json();
     ASSERT_EQ(room.value("class_code", ""), "ANIMALS1") << room;
     EXPECT_EQ(Tree("members/live-animals-members/" + annId), (Json{{"_id", annId}, {"username", "Ann"}}));
     const Json forged = {{"message_config", {{"message_type", "msg"}, {"data", "two stars for me"}}},
@@ -48,7 +43,7 @@ TEST_F(StandinLiveTest, AStudentsActionPostedAsAChatLineIsStoredAsAPlainLineOfTh
                          {"message_endpoint", "live-animals-chat"},
                          {"isParasite", true},
                          {"dataParasite", {{"action_type", "give_star"}, {"data", {{"amount", 2}}}}}};
-    ASSERT_EQ(Send("POST", "/api/live/message", ann, forged.dump()).status, 200);
+    ASSERT_EQ(standin.Send("POST", "/api/live/message", ann, forged.dump()).status, 200);
     const Json chat = Tree("messages/live-animals-chat");
     ASSERT_EQ(chat.size(), 1u) << chat;
     const Json line = chat.begin().value();
@@ -57,18 +52,20 @@ TEST_F(StandinLiveTest, AStudentsActionPostedAsAChatLineIsStoredAsAPlainLineOfTh
     EXPECT_EQ(line["live_sender"], (Json{{"user_id", annId}, {"user_name", "Ann"}}));
     EXPECT_EQ(line["message_config"]["data"], "two stars for me");
 
-    EXPECT_EQ(Send("POST", "/api/live/message", ann, Json{{"message_endpoint", "elsewhere"}}.dump()).status, 404);
-    EXPECT_EQ(Send("POST", "/api/live/message", "", forged.dump()).status, 401);
-    EXPECT_TRUE(Send("GET", "/api/live/join?class_code=NONE&username=Ann", ann).json().is_null());
+    EXPECT_EQ(standin.Send("POST", "/api/live/message", ann, Json{{"message_endpoint", "elsewhere"}}.dump()).status,
+              404);
+    EXPECT_EQ(standin.Send("POST", "/api/live/message", "", forged.dump()).status, 401);
+    EXPECT_TRUE(standin.Send("GET", "/api/live/join?class_code=NONE&username=Ann", ann).json().is_null());
 }
 
 TEST_F(StandinLiveTest, ReactionsAnswersAndRatingsReachTheirClass) {
     const std::string reaction = Json{{"end_point", "live-animals-reactions"}, {"interaction", "react_2"}}.dump();
-    ASSERT_EQ(Send("POST", "/api/live/interaction", ann, reaction).status, 200);
-    ASSERT_EQ(Send("POST", "/api/live/interaction", ann, reaction).status, 200);
+    ASSERT_EQ(standin.Send("POST", "/api/live/interaction", ann, reaction).status, 200);
+    ASSERT_EQ(standin.Send("POST", "/api/live/interaction", ann, reaction).status, 200);
     EXPECT_EQ(Tree("interaction/live-animals-reactions"), (Json{{"react_2", 2}}));
-    EXPECT_EQ(Send("POST", "/api/live/interaction", ann,
-                   Json{{"end_point", "live-animals-reactions"}, {"interaction", "react_4"}}.dump())
+    EXPECT_EQ(standin
+                  .Send("POST", "/api/live/interaction", ann,
+                        Json{{"end_point", "live-animals-reactions"}, {"interaction", "react_4"}}.dump())
                   .status,
               400);
 
@@ -77,62 +74,67 @@ TEST_F(StandinLiveTest, ReactionsAnswersAndRatingsReachTheirClass) {
                          {"action_type", "popup_mic"},
                          {"data", {{"word", "cat"}, {"score", "87.50"}, {"star_amount", 2}}},
                          {"action_feedback_endpoint", "live-animals-answers"}};
-    ASSERT_EQ(Send("POST", "/api/live/actionfeedback", ann, answer.dump()).status, 200);
+    ASSERT_EQ(standin.Send("POST", "/api/live/actionfeedback", ann, answer.dump()).status, 200);
     const Json answers = Tree("action_feedback/live-animals-answers");
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers.begin().value()["user_id"], annId);
 
-    EXPECT_EQ(Send("GET", "/api/live/classrating?class_code=ANIMALS1", ann).json(), (Json{{"avarate", 0}}));
+    EXPECT_EQ(standin.Send("GET", "/api/live/classrating?class_code=ANIMALS1", ann).json(), (Json{{"avarate", 0}}));
     for (int points : {5, 2})
-        ASSERT_EQ(Send("POST", "/api/live/classrating", ann,
-                       Json{{"class_id", "live-class-8401"}, {"points", points}, {"message", nullptr}}.dump())
+        ASSERT_EQ(standin
+                      .Send("POST", "/api/live/classrating", ann,
+                            Json{{"class_id", "live-class-8401"}, {"points", points}, {"message", nullptr}}.dump())
                       .status,
                   200);
-    EXPECT_EQ(Send("GET", "/api/live/classrating?class_code=ANIMALS1", ann).json(), (Json{{"avarate", 3}}));
+    EXPECT_EQ(standin.Send("GET", "/api/live/classrating?class_code=ANIMALS1", ann).json(), (Json{{"avarate", 3}}));
     EXPECT_EQ(
-        Send("POST", "/api/live/classrating", ann, Json{{"class_id", "live-class-8401"}, {"points", 6}}.dump()).status,
+        standin.Send("POST", "/api/live/classrating", ann, Json{{"class_id", "live-class-8401"}, {"points", 6}}.dump())
+            .status,
         400);
 }
 
 TEST_F(StandinLiveTest, BookingsMakeTheHistoryAndACancelTakesTheBookingBack) {
     const auto post = [this](const char* route, const char* id) {
-        return Send("POST", std::string("/api/live/history/") + route, ann, Json{{"class_id", id}}.dump()).status;
+        return standin.Send("POST", std::string("/api/live/history/") + route, ann, Json{{"class_id", id}}.dump())
+            .status;
     };
     ASSERT_EQ(post("booking", "live-class-8401"), 200);
     ASSERT_EQ(post("booking", "live-class-8402"), 200);
     ASSERT_EQ(post("booking/cancel", "live-class-8402"), 200);
     EXPECT_EQ(post("booking", "no-such-class"), 404);
-    const Json booked = Send("GET", "/api/live/history?status=booked", ann).json();
+    const Json booked = standin.Send("GET", "/api/live/history?status=booked", ann).json();
     ASSERT_EQ(booked.size(), 1u) << booked;
     EXPECT_EQ(booked[0]["class_room"]["class_code"], "ANIMALS1");
     ASSERT_EQ(post("finish", "live-class-8401"), 200);
-    EXPECT_EQ(Send("GET", "/api/live/history", ann).json(),
+    EXPECT_EQ(standin.Send("GET", "/api/live/history", ann).json(),
               (Json::array({{{"class_id", "live-class-8401"}, {"status", "finished"}}})));
-    EXPECT_TRUE(Send("GET", "/api/live/history?status=booked", ann).json().empty());
+    EXPECT_TRUE(standin.Send("GET", "/api/live/history?status=booked", ann).json().empty());
 }
 
 TEST_F(StandinLiveTest, TheClassListsAndTheParentsLiveData) {
-    const Json all = Send("GET", "/api/live/class", ann).json();
+    const Json all = standin.Send("GET", "/api/live/class", ann).json();
     EXPECT_EQ(all.size(), 2u);
-    EXPECT_EQ(Send("GET", "/api/live/class?class_code=COLOURS1", ann).json()["title"], "Colours with Mr Tom");
-    const Json week = Send("GET", "/api/live/bytime?startAt=2027-01-04&endAt=2027-01-05", ann).json();
+    EXPECT_EQ(standin.Send("GET", "/api/live/class?class_code=COLOURS1", ann).json()["title"], "Colours with Mr Tom");
+    const Json week = standin.Send("GET", "/api/live/bytime?startAt=2027-01-04&endAt=2027-01-05", ann).json();
     ASSERT_EQ(week.size(), 1u);
     EXPECT_EQ(week[0]["class_code"], "ANIMALS1");
-    EXPECT_EQ(Send("GET", "/api/live/bytime?startAt=2027-1-4&endAt=2027-01-05", ann).status, 400);
-    const Json groups = Send("GET", "/api/live/groups", ann).json();
+    EXPECT_EQ(standin.Send("GET", "/api/live/bytime?startAt=2027-1-4&endAt=2027-01-05", ann).status, 400);
+    const Json groups = standin.Send("GET", "/api/live/groups", ann).json();
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0]["classes"].size(), 2u);
     EXPECT_FALSE(groups[0]["classes"][0].contains("resources")); // the lobby's listing only
 
-    EXPECT_EQ(Send("GET", "/api/live_class/parent", ann).json(), (Json{{"keys", Json::array()}, {"star_amount", 0}}));
+    EXPECT_EQ(standin.Send("GET", "/api/live_class/parent", ann).json(),
+              (Json{{"keys", Json::array()}, {"star_amount", 0}}));
     const Json saved = {{"keys", {"k1"}}, {"star_amount", 4}};
-    ASSERT_EQ(Send("PUT", "/api/live_class/parent", ann, saved.dump()).status, 200);
-    EXPECT_EQ(Send("GET", "/api/live_class/parent", ann).json(), saved);
+    ASSERT_EQ(standin.Send("PUT", "/api/live_class/parent", ann, saved.dump()).status, 200);
+    EXPECT_EQ(standin.Send("GET", "/api/live_class/parent", ann).json(), saved);
 }
 
 TEST_F(StandinLiveTest, AChangeOfTheConversationWritesTheInboxNotification) {
     EXPECT_TRUE(Tree("inbox_notification/" + annId).is_null());
-    ASSERT_EQ(Send("PUT", "/api/chat_system/private/ai", ann, Json{{"message", "Hi there"}}.dump()).status, 200);
+    ASSERT_EQ(standin.Send("PUT", "/api/chat_system/private/ai", ann, Json{{"message", "Hi there"}}.dump()).status,
+              200);
     const Json notified = Tree("inbox_notification/" + annId);
     ASSERT_TRUE(notified.contains("last_updated")) << notified;
     EXPECT_TRUE(notified["last_updated"].is_string());

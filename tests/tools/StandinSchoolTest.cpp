@@ -38,17 +38,11 @@ protected:
     std::filesystem::path SchoolFolder() const { return folder.path() / "data" / "school"; }
     Json Passwords() const { return Json::parse(ReadText(SchoolFolder() / "passwords.json"), nullptr, false); }
 
-    Answer Send(const std::string& method, const std::string& path, const std::string& token = "",
-                const std::string& body = "", const std::string& type = "application/json") {
-        auto client = standin->Client();
-        return tools_testing::Send(*client, method, path, token, body, type);
-    }
-    Answer Form(const std::string& path, const std::string& token, const std::string& fields) {
-        return Send("POST", path, token, fields, "application/x-www-form-urlencoded");
-    }
     std::string Login(const std::string& email) {
         const std::string password = Passwords().value(email, "");
-        return Form("/wexa/user/login", "", "email=" + email + "&password=" + password).json().value("token", "");
+        return standin->Form("/wexa/user/login", "", "email=" + email + "&password=" + password)
+            .json()
+            .value("token", "");
     }
     // Posts a record of the student's attempt at the assignment with the score.
     std::string Record(const std::string& token, const std::string& student, const std::string& assignment, int score) {
@@ -61,7 +55,7 @@ protected:
                                 {"text", "cat"},
                                 {"sound_id", ""},
                                 {"break_down", Json::array()}}}}};
-        return Send("POST", "/wexa/assignmentrecord", token, record.dump()).json().value("_id", "");
+        return standin->Send("POST", "/wexa/assignmentrecord", token, record.dump()).json().value("_id", "");
     }
 
     TempFolder folder;
@@ -81,14 +75,16 @@ TEST_F(StandinSchoolTest, TheAccountsHaveHashedPasswordsOfTheirOwn) {
     for (const auto& [email, password] : passwords.items())
         EXPECT_EQ(state.find(password.get<std::string>()), std::string::npos) << email;
 
-    const Json user = Form("/wexa/user/login", "",
-                           "email=ann@north-school.example&password=" + passwords.value("ann@north-school.example", ""))
-                          .json();
+    const Json user =
+        standin
+            ->Form("/wexa/user/login", "",
+                   "email=ann@north-school.example&password=" + passwords.value("ann@north-school.example", ""))
+            .json();
     EXPECT_EQ(user["id"], "ws-ann");
     EXPECT_EQ(user["role"], "student");
     EXPECT_FALSE(user.contains("password"));
-    EXPECT_EQ(Form("/wexa/user/login", "", "email=ann@north-school.example&password=wrong").status, 401);
-    EXPECT_EQ(Form("/wexa/user/login", "", "email=nobody@north-school.example&password=x").status, 401);
+    EXPECT_EQ(standin->Form("/wexa/user/login", "", "email=ann@north-school.example&password=wrong").status, 401);
+    EXPECT_EQ(standin->Form("/wexa/user/login", "", "email=nobody@north-school.example&password=x").status, 401);
 
     standin.reset();
     Start();
@@ -122,7 +118,7 @@ TEST_F(StandinSchoolTest, EveryRouteButTheLoginChecksTheToken) {
     for (const auto& [method, path] : routes)
         for (const std::string& token : {std::string(), child, std::string("not-a-token")}) {
             SCOPED_TRACE(method + " " + path + " with " + (token.empty() ? "no token" : token));
-            const Answer answer = Send(method, path, token, "{}");
+            const Answer answer = standin->Send(method, path, token, "{}");
             EXPECT_EQ(answer.status, 401);
             EXPECT_TRUE(answer.json().is_object());
         }
@@ -131,43 +127,43 @@ TEST_F(StandinSchoolTest, EveryRouteButTheLoginChecksTheToken) {
 // The study group holds both students; only a teacher lists groups by teacher; each user sees the
 // group's two assignments over the three words, and a code joins its assignment.
 TEST_F(StandinSchoolTest, GroupsAssignmentsAndWords) {
-    const Json owned = Send("GET", "/wexa/studygroup/byTeacher", teacher).json();
+    const Json owned = standin->Send("GET", "/wexa/studygroup/byTeacher", teacher).json();
     ASSERT_EQ(owned.size(), 1u);
     EXPECT_EQ(owned[0]["_id"], "sg-1a");
     EXPECT_FALSE(owned[0].contains("students"));
-    EXPECT_EQ(Send("GET", "/wexa/studygroup/byTeacher", ann).status, 403);
-    EXPECT_EQ(Send("GET", "/wexa/studygroup/byStudent", ben).json()[0]["_id"], "sg-1a");
-    const Json students = Send("GET", "/wexa/studygroup/students/sg-1a", teacher).json();
+    EXPECT_EQ(standin->Send("GET", "/wexa/studygroup/byTeacher", ann).status, 403);
+    EXPECT_EQ(standin->Send("GET", "/wexa/studygroup/byStudent", ben).json()[0]["_id"], "sg-1a");
+    const Json students = standin->Send("GET", "/wexa/studygroup/students/sg-1a", teacher).json();
     ASSERT_EQ(students.size(), 2u);
     EXPECT_EQ(students[0]["_id"], "ws-ann");
     EXPECT_EQ(students[1]["name"], "Ben");
-    EXPECT_EQ(Send("GET", "/wexa/studygroup/students/none", teacher).status, 404);
+    EXPECT_EQ(standin->Send("GET", "/wexa/studygroup/students/none", teacher).status, 404);
 
     // Joining reads the app's form, which it sends named JSON.
-    EXPECT_TRUE(Send("GET", "/wexa/studygroup/byStudent", teacher).json().empty());
-    EXPECT_EQ(Send("POST", "/wexa/studygroup/join", teacher, "study_group_id=sg-1a&level=1").status, 200);
-    EXPECT_EQ(Send("GET", "/wexa/studygroup/byStudent", teacher).json()[0]["_id"], "sg-1a");
-    EXPECT_EQ(Send("POST", "/wexa/studygroup/join", teacher, "study_group_id=none").status, 404);
-    EXPECT_EQ(Send("POST", "/wexa/studygroup/join", teacher, "level=1").status, 400);
+    EXPECT_TRUE(standin->Send("GET", "/wexa/studygroup/byStudent", teacher).json().empty());
+    EXPECT_EQ(standin->Send("POST", "/wexa/studygroup/join", teacher, "study_group_id=sg-1a&level=1").status, 200);
+    EXPECT_EQ(standin->Send("GET", "/wexa/studygroup/byStudent", teacher).json()[0]["_id"], "sg-1a");
+    EXPECT_EQ(standin->Send("POST", "/wexa/studygroup/join", teacher, "study_group_id=none").status, 404);
+    EXPECT_EQ(standin->Send("POST", "/wexa/studygroup/join", teacher, "level=1").status, 400);
 
     for (const std::string& token : {teacher, ann})
-        EXPECT_EQ(Send("GET", "/wexa/assignment/student", token).json().size(), 2u);
-    const Json assignments = Send("GET", "/wexa/assignment/group/sg-1a", ann).json();
+        EXPECT_EQ(standin->Send("GET", "/wexa/assignment/student", token).json().size(), 2u);
+    const Json assignments = standin->Send("GET", "/wexa/assignment/group/sg-1a", ann).json();
     ASSERT_EQ(assignments.size(), 2u);
     const Json group =
-        Send("GET", "/wexa/phonic/group/" + assignments[1]["phonic_group_id"].get<std::string>(), ann).json();
+        standin->Send("GET", "/wexa/phonic/group/" + assignments[1]["phonic_group_id"].get<std::string>(), ann).json();
     ASSERT_EQ(group["phonic_ids"].size(), 3u);
     for (const Json& id : group["phonic_ids"])
-        EXPECT_EQ(Send("GET", "/wexa/phonic/get?phonic_id=" + id.get<std::string>(), ann).json()["_id"], id);
-    const Json two = Send("GET", "/wexa/phonic/tag?amount=2", ann).json();
+        EXPECT_EQ(standin->Send("GET", "/wexa/phonic/get?phonic_id=" + id.get<std::string>(), ann).json()["_id"], id);
+    const Json two = standin->Send("GET", "/wexa/phonic/tag?amount=2", ann).json();
     ASSERT_EQ(two.size(), 2u);
     EXPECT_EQ(two[0]["word"], "cat");
     EXPECT_EQ(two[0].value("img_uri", "").rfind(standin->Origin() + "/media/", 0), 0u);
-    EXPECT_EQ(Send("GET", "/wexa/phonic/tag?amount=12", ann).json().size(), 10u);
-    EXPECT_EQ(Send("GET", "/wexa/phonic/tag?amount=many", ann).status, 400);
+    EXPECT_EQ(standin->Send("GET", "/wexa/phonic/tag?amount=12", ann).json().size(), 10u);
+    EXPECT_EQ(standin->Send("GET", "/wexa/phonic/tag?amount=many", ann).status, 400);
 
-    EXPECT_EQ(Send("GET", "/wexa/assignment/join/PETS-B", ben).json()["_id"], "as-pets-again");
-    const Answer unknown = Send("GET", "/wexa/assignment/join/NO%2FCODE%3F", ben);
+    EXPECT_EQ(standin->Send("GET", "/wexa/assignment/join/PETS-B", ben).json()["_id"], "as-pets-again");
+    const Answer unknown = standin->Send("GET", "/wexa/assignment/join/NO%2FCODE%3F", ben);
     EXPECT_EQ(unknown.status, 404);
     EXPECT_FALSE(unknown.json().value("error", "").empty());
 }
@@ -175,14 +171,14 @@ TEST_F(StandinSchoolTest, GroupsAssignmentsAndWords) {
 // The report ranks each student's best score from the stored records; a student's attempts come
 // back oldest first; a record of no known student is refused.
 TEST_F(StandinSchoolTest, TheReportIsComputedFromTheRecords) {
-    const Json empty = Send("GET", "/wexa/assignmentrecord/report/as-pets", teacher).json();
+    const Json empty = standin->Send("GET", "/wexa/assignmentrecord/report/as-pets", teacher).json();
     EXPECT_EQ(empty["averageScore"], "0");
     EXPECT_TRUE(empty["rank"].empty());
     Record(ann, "ws-ann", "as-pets", 60);
     Record(ann, "ws-ann", "as-pets", 90);
     Record(ben, "ws-ben", "as-pets", 70);
     Record(ben, "ws-ben", "as-pets-again", 100);
-    const Json report = Send("GET", "/wexa/assignmentrecord/report/as-pets", teacher).json();
+    const Json report = standin->Send("GET", "/wexa/assignmentrecord/report/as-pets", teacher).json();
     ASSERT_EQ(report["rank"].size(), 2u);
     EXPECT_EQ(report["rank"][0]["student_id"], "ws-ann");
     EXPECT_EQ(report["rank"][0]["score"], "90");
@@ -194,14 +190,16 @@ TEST_F(StandinSchoolTest, TheReportIsComputedFromTheRecords) {
 
     // A tie is ranked by name.
     Record(ben, "ws-ben", "as-pets", 90);
-    EXPECT_EQ(Send("GET", "/wexa/assignmentrecord/report/as-pets", teacher).json()["rank"][0]["name"], "Ann");
+    EXPECT_EQ(standin->Send("GET", "/wexa/assignmentrecord/report/as-pets", teacher).json()["rank"][0]["name"], "Ann");
 
-    const Json attempts = Send("GET", "/wexa/assignmentrecord/student/ws-ann/assignment/as-pets", teacher).json();
+    const Json attempts =
+        standin->Send("GET", "/wexa/assignmentrecord/student/ws-ann/assignment/as-pets", teacher).json();
     ASSERT_EQ(attempts.size(), 2u);
     EXPECT_EQ(attempts[0]["score"], 60);
     EXPECT_EQ(attempts[1]["score"], 90);
-    EXPECT_EQ(Send("POST", "/wexa/assignmentrecord", ann,
-                   R"({"student_id":"nobody","assignment_id":"as-pets","phonicsRecords":[]})")
+    EXPECT_EQ(standin
+                  ->Send("POST", "/wexa/assignmentrecord", ann,
+                         R"({"student_id":"nobody","assignment_id":"as-pets","phonicsRecords":[]})")
                   .status,
               400);
 }
@@ -229,19 +227,19 @@ TEST_F(StandinSchoolTest, UploadsAreKeptUnderNamesOfTheStandinsOwn) {
 
 // The "account" route makes the school user's main account once and signs it in with a parent token.
 TEST_F(StandinSchoolTest, TheAccountRouteMakesOneMainAccount) {
-    const Json first = Send("POST", "/wexa/account", ann).json();
-    const Json again = Send("POST", "/wexa/account", ann).json();
+    const Json first = standin->Send("POST", "/wexa/account", ann).json();
+    const Json again = standin->Send("POST", "/wexa/account", ann).json();
     ASSERT_FALSE(first.value("_id", "").empty());
     EXPECT_EQ(again["_id"], first["_id"]);
-    EXPECT_NE(Send("POST", "/wexa/account", ben).json()["_id"], first["_id"]);
-    EXPECT_EQ(Send("GET", "/api/users/data", again.value("token", "")).status, 200);
+    EXPECT_NE(standin->Send("POST", "/wexa/account", ben).json()["_id"], first["_id"]);
+    EXPECT_EQ(standin->Send("GET", "/api/users/data", again.value("token", "")).status, 200);
 }
 
 // Events are kept per user, one line each.
 TEST_F(StandinSchoolTest, EventsAreKeptPerUser) {
-    EXPECT_EQ(Send("POST", "/wexa/event", ann, R"({"event_type":"session_time","data":3})").status, 200);
-    EXPECT_EQ(Send("POST", "/wexa/event", ben, R"({"event_type":"speak_word"})").status, 200);
-    EXPECT_EQ(Send("POST", "/wexa/event", ben, "[1]").status, 400);
+    EXPECT_EQ(standin->Send("POST", "/wexa/event", ann, R"({"event_type":"session_time","data":3})").status, 200);
+    EXPECT_EQ(standin->Send("POST", "/wexa/event", ben, R"({"event_type":"speak_word"})").status, 200);
+    EXPECT_EQ(standin->Send("POST", "/wexa/event", ben, "[1]").status, 400);
     EXPECT_EQ(ReadText(SchoolFolder() / "events" / "ws-ann.jsonl"), R"({"event_type":"session_time","data":3})"
                                                                     "\n");
     EXPECT_EQ(ReadText(SchoolFolder() / "events" / "ws-ben.jsonl"), R"({"event_type":"speak_word"})"

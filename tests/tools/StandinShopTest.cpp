@@ -18,9 +18,11 @@ class StandinShopTest : public ::testing::Test {
 protected:
     StandinShopTest() : standin(folder.path() / "data", folder.path() / "requests.log") {
         for (const char* parent : {"ann", "bob"}) {
-            const Json account = Send("POST", "/api/users", "", std::string("username=") + parent + "&password=Secret1",
-                                      "application/x-www-form-urlencoded")
-                                     .json();
+            const Json account =
+                standin
+                    .Send("POST", "/api/users", "", std::string("username=") + parent + "&password=Secret1",
+                          "application/x-www-form-urlencoded")
+                    .json();
             parentTokens.push_back(account.value("token", ""));
             if (childIds.empty())
                 for (const char* name : {"Mia", "Leo"}) AddChild(account, name);
@@ -31,38 +33,36 @@ protected:
     void AddChild(const Json& account, const char* name) {
         const Json child = {{"parent_id", account["_id"]}, {"firstname", name}};
         const std::string id =
-            Send("POST", "/api/users/children", parentTokens.back(), child.dump()).json().value("_id", "");
+            standin.Send("POST", "/api/users/children", parentTokens.back(), child.dump()).json().value("_id", "");
         childIds.push_back(id);
-        childTokens.push_back(Send("POST", "/api/users/children/gettoken", parentTokens.back(), "id=" + id,
-                                   "application/x-www-form-urlencoded")
+        childTokens.push_back(standin
+                                  .Send("POST", "/api/users/children/gettoken", parentTokens.back(), "id=" + id,
+                                        "application/x-www-form-urlencoded")
                                   .json()
                                   .value("token", ""));
     }
-    Answer Send(const std::string& method, const std::string& path, const std::string& token = "",
-                const std::string& body = "", const std::string& type = "application/json") {
-        auto client = standin.Client();
-        return tools_testing::Send(*client, method, path, token, body, type);
-    }
     void Jewels(int child, int amount) {
         ASSERT_EQ(
-            Send("POST", "/api/reward/child", childTokens[child],
-                 Json{{"child_id", childIds[child]}, {"rewards", {{{"name", "jewel"}, {"amount", amount}}}}}.dump())
+            standin
+                .Send(
+                    "POST", "/api/reward/child", childTokens[child],
+                    Json{{"child_id", childIds[child]}, {"rewards", {{{"name", "jewel"}, {"amount", amount}}}}}.dump())
                 .status,
             200);
     }
     int Buy(int child, const std::string& item, int amount, int asChild = -1) {
         const Json body = {{"child_id", childIds[child]}, {"item_id", item}, {"amount", amount}};
-        return Send("POST", "/api/shop", childTokens[asChild < 0 ? child : asChild], body.dump()).status;
+        return standin.Send("POST", "/api/shop", childTokens[asChild < 0 ? child : asChild], body.dump()).status;
     }
     int Deduct(const std::string& token, int child, const std::string& item, int amount) {
         const Json body = {{"child_id", childIds[child]}, {"item_id", item}, {"deduct_amount", amount}};
-        return Send("PUT", "/api/shop/user/deduct/amount", token, body.dump()).status;
+        return standin.Send("PUT", "/api/shop/user/deduct/amount", token, body.dump()).status;
     }
     Json Balance(int child) {
-        return Send("GET", "/api/reward/child?child_id=" + childIds[child], childTokens[child]).json();
+        return standin.Send("GET", "/api/reward/child?child_id=" + childIds[child], childTokens[child]).json();
     }
     Json Owned(int child) {
-        return Send("GET", "/api/shop/user?child_id=" + childIds[child], childTokens[child]).json();
+        return standin.Send("GET", "/api/shop/user?child_id=" + childIds[child], childTokens[child]).json();
     }
 
     TempFolder folder;
@@ -71,7 +71,7 @@ protected:
 };
 
 TEST_F(StandinShopTest, TheCatalogueListsFoodAndToysWithJewelPrices) {
-    const Json items = Send("GET", "/api/shop/item", childTokens[0]).json();
+    const Json items = standin.Send("GET", "/api/shop/item", childTokens[0]).json();
     ASSERT_TRUE(items.is_array());
     std::vector<std::string> names;
     for (const Json& item : items) {
@@ -80,7 +80,7 @@ TEST_F(StandinShopTest, TheCatalogueListsFoodAndToysWithJewelPrices) {
         EXPECT_EQ(item["price"][0]["name"], "jewel");
     }
     EXPECT_EQ(names, (std::vector<std::string>{"banana", "burger", "cake", "car", "drum", "radio", "flower", "wheel"}));
-    EXPECT_EQ(Send("GET", "/api/shop/item", parentTokens[0]).status, 401);
+    EXPECT_EQ(standin.Send("GET", "/api/shop/item", parentTokens[0]).status, 401);
 }
 
 // A banana costs 5 jewels and a car 30: the price times the amount is charged while the
@@ -100,7 +100,7 @@ TEST_F(StandinShopTest, RequestsForAnotherChildOrOutOfRangeAreRefused) {
     EXPECT_EQ(Buy(0, "shop-nothing", 1), 404);
     EXPECT_EQ(Buy(0, "shop-banana", 0), 400);
     EXPECT_EQ(Buy(0, "shop-banana", 10001), 400);
-    EXPECT_EQ(Send("GET", "/api/shop/user?child_id=" + childIds[0], childTokens[1]).status, 403);
+    EXPECT_EQ(standin.Send("GET", "/api/shop/user?child_id=" + childIds[0], childTokens[1]).status, 403);
     EXPECT_EQ(Balance(0), Json::parse(R"([{"name":"jewel","amount":40}])"));
 }
 

@@ -33,18 +33,9 @@ std::string SilentWav() {
 class StandinSpeechTokenTest : public ::testing::Test {
 protected:
     StandinSpeechTokenTest() : standin(folder.path() / "data", folder.path() / "requests.log") {
-        auto client = standin.Client();
-        const Json parent = Send(*client, "POST", "/api/users", "", "username=ann&password=Secret1",
-                                 "application/x-www-form-urlencoded")
-                                .json();
-        parentToken = parent.value("token", "");
-        const Json child = {{"parent_id", parent["_id"]}, {"firstname", "Mia"}};
-        const std::string id =
-            Send(*client, "POST", "/api/users/children", parentToken, child.dump()).json().value("_id", "");
-        childToken = Send(*client, "POST", "/api/users/children/gettoken", parentToken, "id=" + id,
-                          "application/x-www-form-urlencoded")
-                         .json()
-                         .value("token", "");
+        const StandinProcess::Parent parent = standin.SignUpParent();
+        parentToken = parent.token;
+        childToken = standin.AddChild(parent);
     }
 
     int StatusWithBearer(const char* route, const std::string& token, const std::string& body,

@@ -75,11 +75,8 @@ constexpr engine::Color kVeil{1.0f, 1.0f, 1.0f, 0.3f};
 const char* const kShuffleFlags[] = {"is_suffle2", "is_suffle3", "is_suffle4"};
 
 engine::AnimatorStateTransition When(const std::string& flag, bool on, const std::string& to) {
-    engine::AnimatorStateTransition transition;
-    transition.destination = to;
-    transition.conditions = {
-        {on ? engine::AnimatorConditionMode::If : engine::AnimatorConditionMode::IfNot, flag, 0.0f}};
-    return transition;
+    return engine::TransitionWhen(to, on ? engine::AnimatorConditionMode::If : engine::AnimatorConditionMode::IfNot,
+                                  flag);
 }
 
 // Two states, "Off" and "On", following one bool flag (the flip and select animations).
@@ -119,10 +116,7 @@ std::shared_ptr<const engine::AnimatorController> PopUpController() {
     made->animationClips = {{"PopUpText", kPopUpSeconds, false, {}}};
     engine::AnimatorControllerLayer layer;
     layer.name = "Base Layer";
-    engine::AnimatorStateTransition back;
-    back.destination = "Hidden";
-    back.hasExitTime = true;
-    layer.states = {{"Hidden", "", 1.0f, {}}, {"PopUpText", "PopUpText", 1.0f, {back}}};
+    layer.states = {{"Hidden", "", 1.0f, {}}, {"PopUpText", "PopUpText", 1.0f, {engine::TransitionAtEnd("Hidden")}}};
     made->layers.push_back(std::move(layer));
     return made;
 }

@@ -52,9 +52,8 @@ std::shared_ptr<engine::AnimatorController> OnClickController(const std::string&
     controller->parameters = {{"OnClick", AnimatorControllerParameterType::Trigger}};
     const std::string state = clip.name;
     controller->animationClips = {{"Idle", 1.0f, true, {}}, std::move(clip)};
-    const engine::AnimatorStateTransition back{.destination = "Idle", .conditions = {}, .hasExitTime = true};
-    const engine::AnimatorStateTransition start{.destination = state,
-                                                .conditions = {{AnimatorConditionMode::If, "OnClick"}}};
+    const auto back = engine::TransitionAtEnd("Idle");
+    const auto start = engine::TransitionWhen(state, AnimatorConditionMode::If, "OnClick");
     controller->layers = {{"Base", "Idle", {{"Idle", "Idle", 1.0f, {}}, {state, state, 1.0f, {back}}}, {start}}};
     return controller;
 }

@@ -52,9 +52,7 @@ std::shared_ptr<engine::AnimatorController> BoardController() {
     endEffect.functionName = "OnEventSend";
     endEffect.argument = std::string("EndEffect");
     controller->animationClips = {{"Idle", 1.0f, true, {}}, {"End", kEndLength, false, {endEffect}}};
-    engine::AnimatorStateTransition toEnd;
-    toEnd.destination = "End";
-    toEnd.conditions = {{engine::AnimatorConditionMode::If, "OnEnd"}};
+    const auto toEnd = engine::TransitionWhen("End", engine::AnimatorConditionMode::If, "OnEnd");
     engine::AnimatorControllerLayer layer;
     layer.name = "Base";
     layer.states = {{"Idle", "Idle", 1.0f, {toEnd}}, {"End", "End", 1.0f, {}}};

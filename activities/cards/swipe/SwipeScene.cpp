@@ -53,15 +53,6 @@ constexpr float kScaleDownCentre = 0.1f;
 constexpr float kScaleDownFeedback = 0.2f;
 constexpr float kAnswerLength = 0.6f;
 
-engine::AnimatorStateTransition When(std::string to, AnimatorConditionMode mode, std::string parameter) {
-    return {.destination = std::move(to), .conditions = {{mode, std::move(parameter)}}};
-}
-engine::AnimatorStateTransition AtEnd(std::string to) {
-    engine::AnimatorStateTransition transition;
-    transition.destination = std::move(to);
-    transition.hasExitTime = true;
-    return transition;
-}
 engine::AnimationEvent Call(float time, std::string function) {
     engine::AnimationEvent event;
     event.time = time;
@@ -94,31 +85,33 @@ std::shared_ptr<engine::AnimatorController> CardController() {
             .destination = std::move(to),
             .conditions = {{AnimatorConditionMode::IfNot, a}, {AnimatorConditionMode::IfNot, b}}};
     };
-    const engine::AnimatorStateTransition scaleDown = When("ScaleDown", AnimatorConditionMode::If, "ScaleDown");
-    const engine::AnimatorStateTransition faceDown = When("BackFlip", AnimatorConditionMode::IfNot, "IsFlip");
+    const engine::AnimatorStateTransition scaleDown =
+        engine::TransitionWhen("ScaleDown", AnimatorConditionMode::If, "ScaleDown");
+    const engine::AnimatorStateTransition faceDown =
+        engine::TransitionWhen("BackFlip", AnimatorConditionMode::IfNot, "IsFlip");
     engine::AnimatorControllerLayer layer;
     layer.name = "Base";
     layer.defaultState = "FaceDown";
     layer.states = {
-        {"FaceDown", "Idle", 1.0f, {When("Flip", AnimatorConditionMode::If, "IsFlip")}},
-        {"Flip", "Flip", 1.0f, {AtEnd("FaceUp")}},
+        {"FaceDown", "Idle", 1.0f, {engine::TransitionWhen("Flip", AnimatorConditionMode::If, "IsFlip")}},
+        {"Flip", "Flip", 1.0f, {engine::TransitionAtEnd("FaceUp")}},
         {"FaceUp",
          "Idle",
          1.0f,
-         {scaleDown, faceDown, When("HoverRight", AnimatorConditionMode::If, "IsRightTrue"),
-          When("HoverRight", AnimatorConditionMode::If, "IsLeftTrue"),
-          When("HoverWrong", AnimatorConditionMode::If, "IsRightFalse"),
-          When("HoverWrong", AnimatorConditionMode::If, "IsLeftFalse")}},
+         {scaleDown, faceDown, engine::TransitionWhen("HoverRight", AnimatorConditionMode::If, "IsRightTrue"),
+          engine::TransitionWhen("HoverRight", AnimatorConditionMode::If, "IsLeftTrue"),
+          engine::TransitionWhen("HoverWrong", AnimatorConditionMode::If, "IsRightFalse"),
+          engine::TransitionWhen("HoverWrong", AnimatorConditionMode::If, "IsLeftFalse")}},
         {"HoverRight", "Idle", 1.0f, {scaleDown, hoverBack("FaceUp", "IsRightTrue", "IsLeftTrue")}},
         {"HoverWrong", "Idle", 1.0f, {scaleDown, hoverBack("FaceUp", "IsRightFalse", "IsLeftFalse")}},
         {"ScaleDown",
          "ScaleDown",
          1.0f,
-         {When("CorrectAnswer", AnimatorConditionMode::If, "IsCorrectAnswer"),
-          When("CorrectWrongAnswer", AnimatorConditionMode::If, "IsCorrectWrongAnswer"), faceDown}},
+         {engine::TransitionWhen("CorrectAnswer", AnimatorConditionMode::If, "IsCorrectAnswer"),
+          engine::TransitionWhen("CorrectWrongAnswer", AnimatorConditionMode::If, "IsCorrectWrongAnswer"), faceDown}},
         {"CorrectAnswer", "Answer", 1.0f, {faceDown}},
         {"CorrectWrongAnswer", "Answer", 1.0f, {faceDown}},
-        {"BackFlip", "BackFlip", 1.0f, {AtEnd("FaceDown")}},
+        {"BackFlip", "BackFlip", 1.0f, {engine::TransitionAtEnd("FaceDown")}},
     };
     controller->layers.push_back(std::move(layer));
     return controller;

@@ -59,9 +59,7 @@ std::shared_ptr<const engine::AnimatorController> OneStateController(const std::
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->name = name;
     controller->animationClips = {{"Idle", 1.0f, true, {}}, {state, seconds, false, {}}};
-    engine::AnimatorStateTransition back;
-    back.destination = "Idle";
-    back.hasExitTime = true;
+    const auto back = engine::TransitionAtEnd("Idle");
     controller->layers = {{"Base", "Idle", {{"Idle", "Idle", 1.0f, {}}, {state, state, 1.0f, {back}}}, {}}};
     return controller;
 }
@@ -71,9 +69,7 @@ std::shared_ptr<const engine::AnimatorController> PromptController() {
     auto controller = std::make_shared<engine::AnimatorController>(
         *OneStateController("SwipePrompt", "ShowFingerTab", kPromptSeconds));
     controller->parameters = {{"ShowFingerTab", engine::AnimatorControllerParameterType::Trigger}};
-    engine::AnimatorStateTransition wave;
-    wave.destination = "ShowFingerTab";
-    wave.conditions = {{engine::AnimatorConditionMode::If, "ShowFingerTab", 0.0f}};
+    auto wave = engine::TransitionWhen("ShowFingerTab", engine::AnimatorConditionMode::If, "ShowFingerTab");
     wave.canTransitionToSelf = false;
     controller->layers[0].anyStateTransitions = {wave};
     return controller;

@@ -131,14 +131,6 @@ std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
     return sprite;
 }
 
-engine::AnimatorStateTransition Transition(const char* destination, engine::AnimatorConditionMode mode,
-                                           const char* parameter) {
-    engine::AnimatorStateTransition transition;
-    transition.destination = destination;
-    transition.conditions = {{mode, parameter, 0.0f}};
-    return transition;
-}
-
 // A hole closes and opens: "show" opens it, "isShow" false closes it again.
 std::shared_ptr<const engine::AnimatorController> HoleAnimation() {
     static const auto controller = [] {
@@ -150,8 +142,9 @@ std::shared_ptr<const engine::AnimatorController> HoleAnimation() {
         engine::AnimatorControllerLayer layer;
         layer.name = "Base Layer";
         layer.defaultState = "Closed";
-        layer.states = {{"Closed", "Closed", 1.0f, {Transition("Open", engine::AnimatorConditionMode::If, "show")}},
-                        {"Open", "Open", 1.0f, {Transition("Closed", engine::AnimatorConditionMode::IfNot, "isShow")}}};
+        layer.states = {
+            {"Closed", "Closed", 1.0f, {engine::TransitionWhen("Open", engine::AnimatorConditionMode::If, "show")}},
+            {"Open", "Open", 1.0f, {engine::TransitionWhen("Closed", engine::AnimatorConditionMode::IfNot, "isShow")}}};
         made->layers.push_back(std::move(layer));
         return std::shared_ptr<const engine::AnimatorController>(std::move(made));
     }();
@@ -170,12 +163,9 @@ std::shared_ptr<const engine::AnimatorController> MoleAnimation() {
         engine::AnimatorControllerLayer layer;
         layer.name = "Base Layer";
         layer.defaultState = "Idle";
-        engine::AnimatorStateTransition back;
-        back.destination = "Idle";
-        back.hasExitTime = true;
-        back.exitTime = 1.0f;
+        const auto back = engine::TransitionAtEnd("Idle");
         layer.states = {{"Idle", "Idle", 1.0f, {}}, {"Hit", "Hit", 1.0f, {back}}};
-        layer.anyStateTransitions = {Transition("Hit", engine::AnimatorConditionMode::If, "hit")};
+        layer.anyStateTransitions = {engine::TransitionWhen("Hit", engine::AnimatorConditionMode::If, "hit")};
         made->layers.push_back(std::move(layer));
         return std::shared_ptr<const engine::AnimatorController>(std::move(made));
     }();

@@ -96,12 +96,8 @@ constexpr StateClip kStates[] = {{"idle", 1.0f, true},         {"talk_in", 0.25f
                                  {"celebrate", 1.5f, false},   {"incorrect", 1.5f, false}};
 
 engine::AnimatorStateTransition When(const char* to, const char* parameter, bool value) {
-    return {to,    {{value ? AnimatorConditionMode::If : AnimatorConditionMode::IfNot, parameter, 0.0f}},
-            false, 1.0f,
-            0.0f,  true};
+    return engine::TransitionWhen(to, value ? AnimatorConditionMode::If : AnimatorConditionMode::IfNot, parameter);
 }
-
-engine::AnimatorStateTransition After(const char* to) { return {to, {}, true, 1.0f, 0.0f, true}; }
 
 engine::GameObject* BuildMascotModel(const std::string& name, engine::Transform* parent) {
     engine::GameObject* model = engine::GameObject::Create(name + "Model");
@@ -293,16 +289,16 @@ std::shared_ptr<const engine::AnimatorController> MascotAnimator() {
          "idle",
          1.0f,
          {When("talk_in", "IsTalk", true), When("listen_in", "IsListen", true), When("hide_in", "IsHide", true)}},
-        {"talk_in", "talk_in", 1.0f, {After("talk_loop")}},
+        {"talk_in", "talk_in", 1.0f, {engine::TransitionAtEnd("talk_loop")}},
         {"talk_loop", "talk_loop", 1.0f, {When("talk_out", "IsTalk", false)}},
-        {"talk_out", "talk_out", 1.0f, {After("idle")}},
-        {"listen_in", "listen_in", 1.0f, {After("listen_loop")}},
+        {"talk_out", "talk_out", 1.0f, {engine::TransitionAtEnd("idle")}},
+        {"listen_in", "listen_in", 1.0f, {engine::TransitionAtEnd("listen_loop")}},
         {"listen_loop", "listen_loop", 1.0f, {When("listen_out", "IsListen", false)}},
-        {"listen_out", "listen_out", 1.0f, {After("idle")}},
-        {"hide_in", "hide_in", 1.0f, {After("hide_out")}},
+        {"listen_out", "listen_out", 1.0f, {engine::TransitionAtEnd("idle")}},
+        {"hide_in", "hide_in", 1.0f, {engine::TransitionAtEnd("hide_out")}},
         {"hide_out", "hide_out", 1.0f, {When("idle", "IsHide", false)}},
-        {"celebrate", "celebrate", 1.0f, {After("idle")}},
-        {"incorrect", "incorrect", 1.0f, {After("idle")}}};
+        {"celebrate", "celebrate", 1.0f, {engine::TransitionAtEnd("idle")}},
+        {"incorrect", "incorrect", 1.0f, {engine::TransitionAtEnd("idle")}}};
     layer.anyStateTransitions = {
         {"celebrate", {{AnimatorConditionMode::If, "OnCelebrate", 0.0f}}, false, 1.0f, 0.0f, false},
         {"incorrect", {{AnimatorConditionMode::If, "OnIncorrect", 0.0f}}, false, 1.0f, 0.0f, false}};

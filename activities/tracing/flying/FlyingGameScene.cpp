@@ -107,10 +107,7 @@ engine::ParticleSystem* Burst(const std::string& name, engine::Transform* parent
 }
 
 engine::AnimatorStateTransition On(const char* destination, const char* trigger) {
-    engine::AnimatorStateTransition transition;
-    transition.destination = destination;
-    transition.conditions = {{engine::AnimatorConditionMode::If, trigger, 0.0f}};
-    return transition;
+    return engine::TransitionWhen(destination, engine::AnimatorConditionMode::If, trigger);
 }
 
 // The character's moves: idle, a spin between lanes, the catch and the bump
@@ -127,10 +124,7 @@ std::shared_ptr<const engine::AnimatorController> CharacterAnimation() {
                                 {"Correct", 0.5f, false, {}},
                                 {"Wrong", 0.5f, false, {}},
                                 {"Celebrate", 1.0f, true, {}}};
-        engine::AnimatorStateTransition back;
-        back.destination = "Idle";
-        back.hasExitTime = true;
-        back.exitTime = 1.0f;
+        const auto back = engine::TransitionAtEnd("Idle");
         engine::AnimatorControllerLayer layer;
         layer.name = "Base Layer";
         layer.defaultState = "Idle";

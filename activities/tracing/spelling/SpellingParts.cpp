@@ -27,17 +27,10 @@ TwoStates(const char* name, const char* parameter, engine::AnimatorControllerPar
     made->parameters = {{parameter, type}};
     made->animationClips = {{"Idle", 1.0f, true, {}},
                             {second, 0.5f, type != engine::AnimatorControllerParameterType::Trigger, {}}};
-    engine::AnimatorStateTransition in;
-    in.destination = second;
-    in.conditions = {{engine::AnimatorConditionMode::If, parameter, 0.0f}};
-    engine::AnimatorStateTransition out;
-    out.destination = "Idle";
-    if (type == engine::AnimatorControllerParameterType::Trigger) {
-        out.hasExitTime = true;
-        out.exitTime = 1.0f;
-    } else {
-        out.conditions = {{engine::AnimatorConditionMode::IfNot, parameter, 0.0f}};
-    }
+    const auto in = engine::TransitionWhen(second, engine::AnimatorConditionMode::If, parameter);
+    const auto out = type == engine::AnimatorControllerParameterType::Trigger
+                         ? engine::TransitionAtEnd("Idle")
+                         : engine::TransitionWhen("Idle", engine::AnimatorConditionMode::IfNot, parameter);
     engine::AnimatorControllerLayer layer;
     layer.name = "Base Layer";
     layer.defaultState = "Idle";

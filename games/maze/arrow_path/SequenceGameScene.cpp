@@ -208,9 +208,7 @@ Animation(const std::string& name, std::vector<StateSpec> states,
     layer.name = "Base Layer";
     layer.defaultState = "Idle";
     layer.states.push_back({"Idle", "", 1.0f, {}});
-    engine::AnimatorStateTransition back;
-    back.destination = "Idle";
-    back.hasExitTime = true;
+    const auto back = engine::TransitionAtEnd("Idle");
     for (const StateSpec& state : states) {
         engine::AnimationClip clip{state.name, state.seconds, false, {}};
         if (state.endEvent) clip.events.push_back({state.seconds, state.endEvent, {}});
@@ -218,10 +216,8 @@ Animation(const std::string& name, std::vector<StateSpec> states,
         layer.states.push_back({state.name, state.name, 1.0f, {back}});
         if (!state.trigger) continue;
         made->parameters.push_back({state.trigger, engine::AnimatorControllerParameterType::Trigger});
-        engine::AnimatorStateTransition on;
-        on.destination = state.name;
-        on.conditions = {{engine::AnimatorConditionMode::If, state.trigger, 0.0f}};
-        layer.anyStateTransitions.push_back(std::move(on));
+        layer.anyStateTransitions.push_back(
+            engine::TransitionWhen(state.name, engine::AnimatorConditionMode::If, state.trigger));
     }
     made->layers.push_back(std::move(layer));
     return made;

@@ -172,22 +172,12 @@ std::shared_ptr<const engine::AnimatorController> RacerAnimation() {
         made->animationClips = {{"Idle", 1.0f, true, {}}, {"Run", 0.5f, true, {}},     {"Action", 0.6f, false, {}},
                                 {"Sad", 1.0f, false, {}}, {"Victory", 1.0f, true, {}}, {"Bye", 1.0f, true, {}},
                                 {"Win", 1.0f, true, {}},  {"Lose", 1.0f, true, {}}};
-        engine::AnimatorStateTransition run;
-        run.destination = "Run";
-        run.conditions = {{engine::AnimatorConditionMode::If, "IsRun", 0.0f}};
-        engine::AnimatorStateTransition stop;
-        stop.destination = "Idle";
-        stop.conditions = {{engine::AnimatorConditionMode::IfNot, "IsRun", 0.0f}};
-        engine::AnimatorStateTransition back;
-        back.destination = "Run";
-        back.hasExitTime = true;
-        back.exitTime = 1.0f;
-        engine::AnimatorStateTransition action;
-        action.destination = "Action";
-        action.conditions = {{engine::AnimatorConditionMode::If, "IsAction", 0.0f}};
-        engine::AnimatorStateTransition sad;
-        sad.destination = "Sad";
-        sad.conditions = {{engine::AnimatorConditionMode::If, "IsSad", 0.0f}};
+        using Mode = engine::AnimatorConditionMode;
+        const auto run = engine::TransitionWhen("Run", Mode::If, "IsRun");
+        const auto stop = engine::TransitionWhen("Idle", Mode::IfNot, "IsRun");
+        const auto back = engine::TransitionAtEnd("Run");
+        const auto action = engine::TransitionWhen("Action", Mode::If, "IsAction");
+        const auto sad = engine::TransitionWhen("Sad", Mode::If, "IsSad");
         engine::AnimatorControllerLayer layer;
         layer.name = "Base Layer";
         layer.defaultState = "Idle";
@@ -216,11 +206,7 @@ Shows(const char* name, std::vector<std::string> states,
     layer.states.push_back({"Idle", "Idle", 1.0f, {}});
     for (const std::string& state : states) {
         made->animationClips.push_back({state, 0.5f, false, {}});
-        engine::AnimatorStateTransition back;
-        back.destination = "Idle";
-        back.hasExitTime = true;
-        back.exitTime = 1.0f;
-        layer.states.push_back({state, state, 1.0f, {back}});
+        layer.states.push_back({state, state, 1.0f, {engine::TransitionAtEnd("Idle")}});
     }
     made->layers.push_back(std::move(layer));
     return made;

@@ -11,17 +11,12 @@ engine::AnimatorController TurnAnimation(const std::string& name, const std::vec
     layer.name = "Base Layer";
     layer.defaultState = "Idle";
     layer.states.push_back({"Idle", "Idle", 1.0f, {}});
-    engine::AnimatorStateTransition toIdle;
-    toIdle.destination = "Idle";
-    toIdle.hasExitTime = true;
+    const auto toIdle = engine::TransitionAtEnd("Idle");
     for (const std::string& turn : turns) {
         made.parameters.push_back({turn, engine::AnimatorControllerParameterType::Trigger});
         made.animationClips.push_back({turn, turnSeconds, false, {}});
         layer.states.push_back({turn, turn, 1.0f, {toIdle}});
-        engine::AnimatorStateTransition to;
-        to.destination = turn;
-        to.conditions = {{engine::AnimatorConditionMode::If, turn, 0.0f}};
-        layer.anyStateTransitions.push_back(to);
+        layer.anyStateTransitions.push_back(engine::TransitionWhen(turn, engine::AnimatorConditionMode::If, turn));
     }
     made.layers.push_back(std::move(layer));
     return made;

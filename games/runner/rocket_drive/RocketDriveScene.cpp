@@ -216,30 +216,19 @@ Animation(const std::string& name, const std::vector<std::string>& shots, const 
     layer.defaultState = "Idle";
     made->animationClips.push_back({"Idle", 1.0f, true, {}});
     layer.states.push_back({"Idle", "Idle", 1.0f, {}});
-    engine::AnimatorStateTransition back;
-    back.destination = "Idle";
-    back.hasExitTime = true;
-    back.exitTime = 1.0f;
+    const auto back = engine::TransitionAtEnd("Idle");
     for (const std::string& shot : shots) {
         made->parameters.push_back({shot, Type::Trigger});
         made->animationClips.push_back({shot, 1.0f, false, {}});
         layer.states.push_back({shot, shot, 1.0f, {back}});
-        engine::AnimatorStateTransition fire;
-        fire.destination = shot;
-        fire.conditions = {{engine::AnimatorConditionMode::If, shot, 0.0f}};
-        layer.anyStateTransitions.push_back(fire);
+        layer.anyStateTransitions.push_back(engine::TransitionWhen(shot, engine::AnimatorConditionMode::If, shot));
     }
     for (const std::string& hold : holds) {
         made->parameters.push_back({hold, Type::Bool});
         made->animationClips.push_back({hold, 1.0f, false, {}});
-        engine::AnimatorStateTransition release;
-        release.destination = "Idle";
-        release.conditions = {{engine::AnimatorConditionMode::IfNot, hold, 0.0f}};
-        layer.states.push_back({hold, hold, 1.0f, {release}});
-        engine::AnimatorStateTransition enter;
-        enter.destination = hold;
-        enter.conditions = {{engine::AnimatorConditionMode::If, hold, 0.0f}};
-        layer.anyStateTransitions.push_back(enter);
+        layer.states.push_back(
+            {hold, hold, 1.0f, {engine::TransitionWhen("Idle", engine::AnimatorConditionMode::IfNot, hold)}});
+        layer.anyStateTransitions.push_back(engine::TransitionWhen(hold, engine::AnimatorConditionMode::If, hold));
     }
     made->layers.push_back(std::move(layer));
     return made;

@@ -161,10 +161,7 @@ std::shared_ptr<const engine::AnimatorController> ShakeAnimation() {
         auto made = std::make_shared<engine::AnimatorController>();
         made->name = "StaminaBar";
         made->animationClips = {{"Idle", 1.0f, true, {}}, {"Shake", 0.3f, false, {}}};
-        engine::AnimatorStateTransition back;
-        back.destination = "Idle";
-        back.hasExitTime = true;
-        back.exitTime = 1.0f;
+        const auto back = engine::TransitionAtEnd("Idle");
         engine::AnimatorControllerLayer layer;
         layer.name = "Base Layer";
         layer.defaultState = "Idle";

@@ -137,10 +137,7 @@ std::shared_ptr<const engine::AnimatorController> MascotAnimation() {
                         {"DragUp", "DragUp", 1.0f, {}},
                         {"DragIdle", "DragIdle", 1.0f, {}},
                         {"Sad", "Sad", 1.0f, {}}};
-        engine::AnimatorStateTransition sad;
-        sad.destination = "Sad";
-        sad.conditions = {{engine::AnimatorConditionMode::If, "IsSad", 0.0f}};
-        layer.anyStateTransitions = {sad};
+        layer.anyStateTransitions = {engine::TransitionWhen("Sad", engine::AnimatorConditionMode::If, "IsSad")};
         made->layers.push_back(std::move(layer));
         return std::shared_ptr<const engine::AnimatorController>(std::move(made));
     }();

@@ -91,12 +91,8 @@ std::shared_ptr<const engine::AnimatorController> Cheering(const std::string& na
     made->name = name;
     made->parameters.push_back({.name = "Show", .type = engine::AnimatorControllerParameterType::Trigger});
     made->animationClips = {{"Idle", 1.0f, true, {}}, {"Show", kShowSeconds, false, {}}};
-    engine::AnimatorStateTransition cheer;
-    cheer.destination = "Show";
-    cheer.conditions = {{engine::AnimatorConditionMode::If, "Show", 0.0f}};
-    engine::AnimatorStateTransition rest;
-    rest.destination = "Idle";
-    rest.hasExitTime = true;
+    const auto cheer = engine::TransitionWhen("Show", engine::AnimatorConditionMode::If, "Show");
+    const auto rest = engine::TransitionAtEnd("Idle");
     engine::AnimatorControllerLayer layer;
     layer.name = "Base Layer";
     layer.defaultState = "Idle";

@@ -62,21 +62,11 @@ protected:
         if (!settings.is_object()) return;
         for (const char* key : {"speech_region", "speech_stt_base"}) Setting(key, settings.value(key, ""));
         Setting("local_api", standin.Origin() + "/api/");
-        auto client = standin.Client();
-        const auto parent = tools_testing::Send(*client, "POST", "/api/users", "", "username=ann&password=Secret1",
-                                                "application/x-www-form-urlencoded")
-                                .json();
-        const std::string parentToken = parent.value("token", "");
-        const nlohmann::json child = {{"parent_id", parent["_id"]}, {"firstname", "Mia"}};
-        const std::string id = tools_testing::Send(*client, "POST", "/api/users/children", parentToken, child.dump())
-                                   .json()
-                                   .value("_id", "");
-        childToken = tools_testing::Send(*client, "POST", "/api/users/children/gettoken", parentToken, "id=" + id,
-                                         "application/x-www-form-urlencoded")
-                         .json()
-                         .value("token", "");
+        const tools_testing::StandinProcess::Parent parent = standin.SignUpParent();
+        const std::string parentToken = parent.token;
+        childToken = standin.AddChild(parent);
         LocalDataPlayer::ParentToken(parentToken);
-        LocalDataPlayer::ParentID(parent.value("_id", ""));
+        LocalDataPlayer::ParentID(parent.id);
         LocalDataPlayer::ChildToken(childToken);
         Net();
         engine::GameObject::Create("Sound")->AddComponent<SoundManager>();

@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
 #include <spawn.h>
@@ -29,6 +30,11 @@ StandinProcess::StandinProcess(const std::filesystem::path& data, const std::fil
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
+    // Its error output goes to a file, not to the test's: a test that crashes leaves the stand-in
+    // running, and the test runner would wait for the end of a pipe that process still holds.
+    std::filesystem::create_directories(data);
+    const std::string errors = (data / "standin-stderr.log").string();
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     std::vector<std::string> args = {STANDIN_BIN, "--port",      "0",     "--content", STANDIN_CONTENT,
                                      "--data",    data.string(), "--log", log.string()};
     args.insert(args.end(), options.begin(), options.end());
@@ -72,6 +78,15 @@ std::unique_ptr<httplib::Client> StandinProcess::Client() const {
     return client;
 }
 
+Answer StandinProcess::Send(const std::string& method, const std::string& path, const std::string& token,
+                            const std::string& body, const std::string& type) const {
+    return tools_testing::Send(*Client(), method, path, token, body, type);
+}
+
+Answer StandinProcess::Form(const std::string& path, const std::string& token, const std::string& fields) const {
+    return Send("POST", path, token, fields, "application/x-www-form-urlencoded");
+}
+
 std::string StandinProcess::SpeechToken() const {
     std::ifstream file(data_ / "speech_key");
     std::string key;
@@ -80,19 +95,15 @@ std::string StandinProcess::SpeechToken() const {
     return answer && answer->status == 200 ? answer->body : std::string();
 }
 
-std::string StandinProcess::ChildToken() const {
-    auto client = Client();
-    const auto parent =
-        Send(*client, "POST", "/api/users", "", "username=ann&password=Secret1", "application/x-www-form-urlencoded")
-            .json();
-    const std::string parentToken = parent.value("token", "");
-    const nlohmann::json child = {{"parent_id", parent.value("_id", "")}, {"firstname", "Mia"}};
-    const std::string id =
-        Send(*client, "POST", "/api/users/children", parentToken, child.dump()).json().value("_id", "");
-    return Send(*client, "POST", "/api/users/children/gettoken", parentToken, "id=" + id,
-                "application/x-www-form-urlencoded")
-        .json()
-        .value("token", "");
+StandinProcess::Parent StandinProcess::SignUpParent() const {
+    const auto parent = Form("/api/users", "", "username=ann&password=Secret1").json();
+    return {parent.value("token", ""), parent.value("_id", "")};
+}
+
+std::string StandinProcess::AddChild(const Parent& parent, const std::string& name) const {
+    const nlohmann::json child = {{"parent_id", parent.id}, {"firstname", name}};
+    const std::string id = Send("POST", "/api/users/children", parent.token, child.dump()).json().value("_id", "");
+    return Form("/api/users/children/gettoken", parent.token, "id=" + id).json().value("token", "");
 }
 
 int StandinProcess::Stop() {

@@ -55,12 +55,15 @@ const std::vector<engine::Vector3> kSpots{{-4.0f, 0.0f, 3.0f},  {0.0f, 0.0f, 4.0
 // The room's default music, one of the built-in tunes, when the remote configuration names none.
 const std::vector<std::string> kMusic{"Sounds/BGM/bgm_play", "Sounds/BGM/bgm_quiz", "Sounds/BGM/bgm_run"};
 // The room's effects by key, each a built-in sound.
-const std::vector<std::pair<std::string, std::string>> kRoomSounds{
-    {"myroom_select", "Sounds/SFX/select"},        {"inventory_drop", "Sounds/SFX/pop"},
-    {"inventory_drop_empty", "Sounds/SFX/cancel"}, {"inventory_full", "Sounds/SFX/fail"},
-    {"inventory_full_comfirm", "Sounds/SFX/ok"},   {"SFX_ClickSelect", "Sounds/SFX/click"},
-    {"SFX_SlideIn", "Sounds/SFX/slide"},           {"Cancel", "Sounds/SFX/cancel"},
-    {"Explode", "Sounds/SFX/celebrate"}};
+const std::vector<std::pair<std::string, std::string>> kRoomSounds{{"myroom_select", "Sounds/SFX/select"},
+                                                                   {"inventory_drop", "Sounds/SFX/pop"},
+                                                                   {"inventory_drop_empty", "Sounds/SFX/cancel"},
+                                                                   {"inventory_full", "Sounds/SFX/fail"},
+                                                                   {"inventory_full_comfirm", "Sounds/SFX/ok"},
+                                                                   {"SFX_ClickSelect", "Sounds/SFX/click"},
+                                                                   {"SFX_SlideIn", "Sounds/SFX/slide"},
+                                                                   {"Cancel", "Sounds/SFX/cancel"},
+                                                                   {"Explode", "Sounds/SFX/celebrate"}};
 
 // The canvas: the walk buttons at the bottom left, the quest entries at the top right.
 constexpr engine::Vector2 kWalkSize{90.0f, 90.0f};

@@ -135,14 +135,15 @@ engine::IEnumerator InterfaceControl::StartUp() {
         PlayRoom::PlayRoomDataBase* database = PlayRoom::PlayRoomDataBase::Instance();
         database->callbackUpdate.Add(this, [this] { RefreshGemText(); });
         database->itemUpdate.Add(this, [this] {
-            if (parts.initInventory) parts.initInventory(engine::BindTo(this, [this] {
-                QuorSafetyAction::SafeInvoke(parts.loadItemPositions);
-            }));
+            if (parts.initInventory)
+                parts.initInventory(
+                    engine::BindTo(this, [this] { QuorSafetyAction::SafeInvoke(parts.loadItemPositions); }));
         });
     }
     QuorSafetyAction::SafeInvoke(WEXA::WexaAnalytics::TrackEndAllGames);
     if (deleteBtn) {
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(deleteBtn->transform())) oriDeleteBtn = rect->anchoredPosition();
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(deleteBtn->transform()))
+            oriDeleteBtn = rect->anchoredPosition();
     }
     if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->TrackOpenPlayRoom();
     if (engine::Canvas* canvas = GetComponentInParent<engine::Canvas>()) {
@@ -174,7 +175,8 @@ engine::IEnumerator InterfaceControl::StartUp() {
     if (tutorialButton) tutorialButton->onClick().AddListener(engine::BindTo(this, [this] { OnTutorialButton(); }));
     if (shopBtn) shopBtn->onClick().AddListener(engine::BindTo(this, [this] { OnDressingRoomButton(); }));
     if (GameController* controller = Controller())
-        controller->OnSelectedCharacterChanged.Add(this, [this](CharacterType type) { OnSelectedCharacterChanged(type); });
+        controller->OnSelectedCharacterChanged.Add(this,
+                                                   [this](CharacterType type) { OnSelectedCharacterChanged(type); });
     if (Environment3D::IsLive())
         Environment3D::Instance()->OnPlaygroundZoneEnter.Add(this, [this](bool entered) { OnPlaygroundZone(entered); });
     co_await engine::WaitUntil([] { return GameController::LiveSelected() != nullptr; });
@@ -209,7 +211,7 @@ void InterfaceControl::Slide(engine::RectTransform* rect, engine::Vector2 to, st
 }
 
 void InterfaceControl::OnExit() {
-    MessageResources::Reset();
+    if (MessageResources::IsLive()) MessageResources::Instance()->Reset();
     if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->TrackExitPlayRoom();
     QuorSafetyAction::SafeInvoke(parts.saveItemPositions);
     LoadScene(ClientEdition() ? SceneName::WexaHome : SceneName::newLearningPath);
@@ -268,7 +270,8 @@ void InterfaceControl::OnZoomButton() {
     clickZoomOut = true;
     engine::Transform* icons = zoomOut->transform();
     for (int index : {1, 2})
-        if (engine::Transform* icon = icons->GetChild(index)) icon->gameObject()->SetActive(!icon->gameObject()->activeSelf());
+        if (engine::Transform* icon = icons->GetChild(index))
+            icon->gameObject()->SetActive(!icon->gameObject()->activeSelf());
     GameController* controller = Controller();
     engine::Transform* normalIcon = icons->GetChild(1);
     if (normalIcon && normalIcon->gameObject()->activeSelf()) {
@@ -336,7 +339,8 @@ bool InterfaceControl::GoQuestById(const std::string& questId) {
         // An empty list (or none) names no game to open.
         if (!game || !game->game_ids || game->game_ids->empty()) return true;
         const auto& codes = *game->game_ids;
-        const std::string& code = codes[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(codes.size())))];
+        const std::string& code =
+            codes[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(codes.size())))];
         if (const auto scene = GameScene(code)) LoadScene(*scene);
         else engine::Debug::LogWarning("[InterfaceControl] no game for the code " + code);
         return true;
@@ -367,8 +371,8 @@ void InterfaceControl::CreateReward(int coins) {
     panel->gameType = ResultParticleManage::GameType::Zerezore3V;
     float x = 0.0f;
     CharacterBehaviour* character = GameController::LiveSelected();
-    auto* area = panel->coinObject ? dynamic_cast<engine::RectTransform*>(panel->coinObject->transform()->parent())
-                                   : nullptr;
+    auto* area =
+        panel->coinObject ? dynamic_cast<engine::RectTransform*>(panel->coinObject->transform()->parent()) : nullptr;
     if (character && area && Environment3D::IsLive())
         x = HelperExtension::WorldToAnchorPosition(character->transform()->position(),
                                                    Environment3D::Instance()->Camera(), area)
@@ -457,7 +461,8 @@ void InterfaceControl::ShowHideSuggestion(bool isShow, Callback callback) {
     const float w = suggestionParent->sizeDelta().x + kSuggestionMargin;
     const engine::Vector2 at = suggestionParent->anchoredPosition();
     const float target = engine::Mathf::Clamp(isShow ? -(at.x + w) : -(at.x - w), -w, kSuggestionMargin);
-    Slide(suggestionParent.get(), {target, at.y}, [callback = std::move(callback)] { QuorSafetyAction::SafeInvoke(callback); });
+    Slide(suggestionParent.get(), {target, at.y},
+          [callback = std::move(callback)] { QuorSafetyAction::SafeInvoke(callback); });
 }
 
 void InterfaceControl::ShowHideUIOrStatus(bool isShow, const std::string& expectedWord,
@@ -538,7 +543,7 @@ void InterfaceControl::TweenButtonTop(bool isShow) {
 
 void InterfaceControl::CloneTapParticle(engine::Vector3 worldPosition) {
     if (!tapFX) return;
-    engine::GameObject* effect = engine::Object::Instantiate(tapFX.get());
+    engine::GameObject* effect = engine::Object::Instantiate(tapFX);
     effect->transform()->position(worldPosition);
     effect->SetActive(true);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/math/Vector2.h"
@@ -58,7 +59,7 @@ public:
     engine::Ref<engine::Text> gemText;
     // The coin panel's template: a ResultParticleManage in its hierarchy.
     engine::Ref<engine::GameObject> coinResultObj;
-    engine::Ref<BubbleThink> bubbleThink;
+    engine::Ref<Zerezore3V::BubbleThink> bubbleThink;
     engine::Ref<FreeFlowDropDown> freeFlowDropDown;
     // The parent rectangle of the suggested chat topics.
     engine::Ref<engine::RectTransform> suggestionParent;
@@ -73,7 +74,7 @@ public:
     // One icon per character type.
     std::vector<std::shared_ptr<engine::Sprite>> characterSprites;
     // The tap effect's template.
-    engine::Ref<engine::GameObject> tapFX;
+    engine::ObjectTemplate tapFX;
     engine::Ref<engine::RectTransform> inventoryRect;
     engine::Ref<engine::RectTransform> removeItemRect;
     engine::Ref<engine::RectTransform> questUI;

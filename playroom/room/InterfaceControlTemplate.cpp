@@ -25,26 +25,31 @@ constexpr engine::Vector2 kTop{0.5f, 1.0f};
 constexpr engine::Vector2 kLeftTop{0.0f, 1.0f};
 constexpr engine::Vector2 kRight{1.0f, 0.5f};
 constexpr float kPanelHeight = 100.0f;
-constexpr RectLayout kFunctionPanel{.anchorMin = kBottom, .anchorMax = kBottom, .pivot = kBottom,
-                                    .size = {400.0f, kPanelHeight}};
-constexpr RectLayout kStatusPanel{.anchorMin = kBottom, .anchorMax = kBottom, .pivot = kBottom,
-                                  .position = {0.0f, -kPanelHeight}, .size = {400.0f, kPanelHeight}};
+constexpr RectLayout kFunctionPanel{
+    .anchorMin = kBottom, .anchorMax = kBottom, .pivot = kBottom, .size = {400.0f, kPanelHeight}};
+constexpr RectLayout kStatusPanel{.anchorMin = kBottom,
+                                  .anchorMax = kBottom,
+                                  .pivot = kBottom,
+                                  .position = {0.0f, -kPanelHeight},
+                                  .size = {400.0f, kPanelHeight}};
 constexpr engine::Vector2 kPanelButton{80.0f, 80.0f};
 constexpr float kPanelButtonGap = 95.0f;
 constexpr RectLayout kGems{.anchorMin = kTop, .anchorMax = kTop, .position = {0.0f, -50.0f}, .size = {180.0f, 70.0f}};
 constexpr RectLayout kGemIcon = QuorUI::At({-55.0f, 0.0f}, {56.0f, 56.0f});
 constexpr RectLayout kGemText = QuorUI::At({30.0f, 0.0f}, {110.0f, 60.0f});
-constexpr RectLayout kDelete{.anchorMin = kTop, .anchorMax = kTop, .position = {-170.0f, -50.0f}, .size = {70.0f, 70.0f}};
-constexpr RectLayout kCharacter{.anchorMin = kLeftTop, .anchorMax = kLeftTop, .position = {70.0f, -70.0f},
-                                .size = {100.0f, 100.0f}};
-constexpr RectLayout kQuest{.anchorMin = kLeftTop, .anchorMax = kLeftTop, .position = {100.0f, -180.0f},
-                            .size = {80.0f, 80.0f}};
-constexpr RectLayout kDaily{.anchorMin = kLeftTop, .anchorMax = kLeftTop, .position = {100.0f, -270.0f},
-                            .size = {80.0f, 80.0f}};
-constexpr RectLayout kQuickQuest{.anchorMin = kLeftTop, .anchorMax = kLeftTop, .position = {50.0f, -350.0f},
-                                 .size = {60.0f, 60.0f}};
+constexpr RectLayout kDelete{
+    .anchorMin = kTop, .anchorMax = kTop, .position = {-170.0f, -50.0f}, .size = {70.0f, 70.0f}};
+constexpr RectLayout kCharacter{
+    .anchorMin = kLeftTop, .anchorMax = kLeftTop, .position = {70.0f, -70.0f}, .size = {100.0f, 100.0f}};
+constexpr RectLayout kQuest{
+    .anchorMin = kLeftTop, .anchorMax = kLeftTop, .position = {100.0f, -180.0f}, .size = {80.0f, 80.0f}};
+constexpr RectLayout kDaily{
+    .anchorMin = kLeftTop, .anchorMax = kLeftTop, .position = {100.0f, -270.0f}, .size = {80.0f, 80.0f}};
+constexpr RectLayout kQuickQuest{
+    .anchorMin = kLeftTop, .anchorMax = kLeftTop, .position = {50.0f, -350.0f}, .size = {60.0f, 60.0f}};
 // Below the room's own zoom control at the right edge.
-constexpr RectLayout kZoom{.anchorMin = kRight, .anchorMax = kRight, .position = {-72.0f, -120.0f}, .size = {90.0f, 90.0f}};
+constexpr RectLayout kZoom{
+    .anchorMin = kRight, .anchorMax = kRight, .position = {-72.0f, -120.0f}, .size = {90.0f, 90.0f}};
 constexpr RectLayout kIcon = QuorUI::At({0.0f, 0.0f}, {60.0f, 60.0f});
 constexpr int kFont = 34;
 constexpr engine::Color kPanelColour{1.0f, 1.0f, 1.0f, 0.85f};
@@ -66,8 +71,8 @@ engine::Button* IconButton(const std::string& name, engine::Transform* parent, c
 }
 
 engine::Button* PanelButton(const std::string& name, engine::Transform* panel, int slot, const char* sprite) {
-    return IconButton(name, panel, QuorUI::At({kPanelButtonGap * (static_cast<float>(slot) - 1.5f), 0.0f}, kPanelButton),
-                      sprite);
+    return IconButton(name, panel,
+                      QuorUI::At({kPanelButtonGap * (static_cast<float>(slot) - 1.5f), 0.0f}, kPanelButton), sprite);
 }
 
 engine::RectTransform* QuestButton(const std::string& name, engine::Transform* parent, const RectLayout& layout,

@@ -39,7 +39,8 @@ class InterfaceControlTest : public RoomScene {
 protected:
     InterfaceControlTest() {
         engine::GameObject::Create("Loading")->AddComponent<LoadingSceneManager>();
-        auto* sound = engine::GameObject::Create("PlayRoomSoundManager")->AddComponent<PlayRoom::PlayRoomSoundManager>();
+        auto* sound =
+            engine::GameObject::Create("PlayRoomSoundManager")->AddComponent<PlayRoom::PlayRoomSoundManager>();
         sound->isInit = true;
         canvas = QuorUI::MakeScreenCanvas("PlayroomCanvas", 3);
         hud = InterfaceControl::Build(canvas->transform());
@@ -95,8 +96,12 @@ TEST_F(InterfaceControlTest, AQuestOpensTheDestinationOfItsKind) {
         Zerezore3V::GameControllerSeam::SelectedCharacterType = c.selected;
         log.Clear();
         EXPECT_EQ(hud->GoQuestById("q"), c.answer);
-        if (c.expected) EXPECT_TRUE(log.Contains(c.expected));
-        if (c.absent) EXPECT_FALSE(log.Contains(c.absent));
+        if (c.expected) {
+            EXPECT_TRUE(log.Contains(c.expected));
+        }
+        if (c.absent) {
+            EXPECT_FALSE(log.Contains(c.absent));
+        }
     }
     EXPECT_FALSE(hud->GoQuestById("missing"));
 
@@ -126,8 +131,8 @@ TEST_F(InterfaceControlTest, CoinRewardsShowOnePanelAboveTheDisplayAndNothingWit
     Step(2);
     EXPECT_TRUE(Panels().empty());
 
-    hud->ClaimRewards({Reward(RewardData::Type::Coin, 2), Reward(RewardData::Type::Point, 9),
-                       Reward(RewardData::Type::Coin, 3)});
+    hud->ClaimRewards(
+        {Reward(RewardData::Type::Coin, 2), Reward(RewardData::Type::Point, 9), Reward(RewardData::Type::Coin, 3)});
     auto panels = Panels();
     ASSERT_EQ(panels.size(), 1u);
     EXPECT_EQ(panels[0]->coinValue, 5);
@@ -173,7 +178,10 @@ TEST_F(InterfaceControlTest, TheBottomPanelSlidesOnlyWhenItsStateChanges) {
 // With the AI chat on, showing the suggestion list twice moves it from -w to 0; with it off
 // the list hides and the callback runs at once.
 TEST_F(InterfaceControlTest, TheSuggestionListSlidesByItsWidthAndIsOffWithoutTheChat) {
-    engine::RectTransform* list = QuorUI::MakeRect("Suggestions", canvas->transform(), QuorUI::At({10.0f, 0.0f}, {200.0f, 300.0f}));
+    // The start-up's own showing of the display is over before the list is handed over.
+    ASSERT_TRUE(RunUntil([&] { return hud->IsStarted(); }, 200));
+    engine::RectTransform* list =
+        QuorUI::MakeRect("Suggestions", canvas->transform(), QuorUI::At({10.0f, 0.0f}, {200.0f, 300.0f}));
     hud->suggestionParent = list;
     int called = 0;
     hud->ShowHideSuggestion(true, [&] { ++called; });

@@ -70,7 +70,8 @@ constexpr engine::Vector2 kWalkSize{90.0f, 90.0f};
 constexpr engine::Vector2 kWalkCentre{-500.0f, -240.0f};
 constexpr float kWalkGap = 100.0f;
 constexpr engine::Vector2 kQuestSize{240.0f, 80.0f};
-constexpr engine::Vector2 kFirstQuest{500.0f, 300.0f};
+// Clear of the pause button in the top right corner.
+constexpr engine::Vector2 kFirstQuest{390.0f, 300.0f};
 constexpr float kQuestGap = 100.0f;
 constexpr int kLabelFont = 28;
 // The quest entries' colour: a warm orange that white labels stand out on.

@@ -180,6 +180,8 @@ engine::IEnumerator InterfaceControl::StartUp() {
     if (Environment3D::IsLive())
         Environment3D::Instance()->OnPlaygroundZoneEnter.Add(this, [this](bool entered) { OnPlaygroundZone(entered); });
     co_await engine::WaitUntil([] { return GameController::LiveSelected() != nullptr; });
+    // The icon starts as the character the room selected before the handler was there.
+    OnSelectedCharacterChanged(GameControllerSeam::SelectedCharacterType);
     ShowHideUIOrStatus(true, {}, nullptr, VirtualCamType::ZoomRight);
     if (QuestDataManager::IsLive()) {
         auto& progression = QuestDataManager::Instance()->OnQuestProgression;

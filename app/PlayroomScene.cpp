@@ -20,6 +20,8 @@
 #include "playroom/room/CharacterBehaviour.h"
 #include "playroom/room/ChattingManager.h"
 #include "playroom/room/InterfaceControl.h"
+#include "playroom/world/InterfaceControl.h"
+#include "playroom/room/PlayRoomDataBase.h"
 #include "playroom/room/PlayRoomSoundManager.h"
 #include "playroom/room/NavMeshController.h"
 #include "playroom/room/PlayroomRoom.h"
@@ -191,6 +193,7 @@ void Build(engine::Scene) {
     // The zoom control stretches the word hunt's hint panel while it hides its button.
     if (Zerezore3V::ZoomInOut::IsLive()) Zerezore3V::ZoomInOut::Instance()->hideAndSeekManager = hunt;
     engine::GameObject::Create("Playroom")->AddComponent<PlayroomEntrance>();
+    engine::GameObject::Create("PlayRoomDataBase")->AddComponent<PlayRoom::PlayRoomDataBase>();
     Zerezore3V::InterfaceControl::Build(canvas);
     engine::GameObject::Create("ChattingManager")->AddComponent<Zerezore3V::ChattingManager>();
     // The characters' need bubbles stand on the canvas; their game is the flash cards.
@@ -211,6 +214,8 @@ void Connect() {
     Zerezore3V::ZoomInOut::walkTo = [](Zerezore3V::CharacterBehaviour& character, engine::Vector3 destination) {
         character.WalkTo(destination);
     };
+    // The games and panels below the room pay their coins the way the room's display does.
+    PlayRoom::InterfaceControl::createReward = &Zerezore3V::InterfaceControl::CreateReward;
     // The home's playroom entry opens the room the selected character was left in.
     TabControl::savedPlayroomScene = [] {
         return Zerezore3V::SavedPlayroom::Scene(Zerezore3V::GameControllerSeam::SelectedCharacterType);

@@ -24,7 +24,6 @@
 #include "playroom/room/NavMeshController.h"
 #include "playroom/room/PlayRoomDataBase.h"
 #include "playroom/room/PlayRoomSoundManager.h"
-#include "playroom/world/InterfaceControl.h"
 #include "playroom/world/QuestDataManager.h"
 #include "seams/school/WexaAnalytics.h"
 #include "speechscreens/lab/SpLManager.h"
@@ -102,18 +101,6 @@ std::optional<SceneName> InterfaceControl::GameScene(const std::string& code) {
     return std::nullopt;
 }
 
-void InterfaceControl::Awake() {
-    Singleton::Awake();
-    // The games and panels below the room pay their coins through the room's display.
-    PlayRoom::InterfaceControl::createReward = engine::BindTo(this, [this](int coins) { CreateReward(coins); });
-}
-
-void InterfaceControl::OnDestroy() {
-    // The listeners it added are its own and go with it.
-    PlayRoom::InterfaceControl::createReward = nullptr;
-    Singleton::OnDestroy();
-}
-
 void InterfaceControl::Start() { StartCoroutine(StartUp()); }
 
 engine::IEnumerator InterfaceControl::StartUp() {
@@ -149,8 +136,13 @@ engine::IEnumerator InterfaceControl::StartUp() {
     if (engine::Canvas* canvas = GetComponentInParent<engine::Canvas>()) {
         if (engine::Camera* main = engine::Camera::main()) canvas->worldCamera(main);
     }
-    if (client) {
+    // Once the room shows, the inventory fills and the saved item positions come back.
+    const auto roomShown = [] {
         if (auto* scenes = LoadingSceneManager::Instance()) scenes->Hide();
+        if (PlayRoom::PlayRoomDataBase::IsLive()) PlayRoom::PlayRoomDataBase::Instance()->itemUpdate.Invoke();
+    };
+    if (client) {
+        roomShown();
     } else {
         // Without the activity data service there is nothing to prepare.
         bool loaded = true;
@@ -161,7 +153,7 @@ engine::IEnumerator InterfaceControl::StartUp() {
         }
         if (loaded) {
             co_await engine::WaitUntil([this] { return !parts.backgroundReady || parts.backgroundReady(); });
-            if (auto* scenes = LoadingSceneManager::Instance()) scenes->Hide();
+            roomShown();
         }
     }
     RefreshGemText();

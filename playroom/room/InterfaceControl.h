@@ -127,8 +127,10 @@ public:
     void ShowHideNeedPanel(bool isShow, CharacterDailyLife::NeedType needType, float duration);
     void SetupStatus(const std::string& message);
     void CheckStatusPanel();
-    // A coin burst at the selected character that credits the coins as jewels.
-    void CreateReward(int coins);
+    // A coin burst at the selected character (the panel's middle without one) that credits the
+    // coins as jewels; nothing in the client organisation's edition. It needs no display, so
+    // the games played away from the room pay through it too.
+    static void CreateReward(int coins);
     // Pays the coin part of claimed rewards on a copy of the coin panel above the display.
     void ClaimRewards(const std::vector<RewardData>& rewards);
     // Opens the quest's destination: false for an unavailable quest or a refused chat quest.
@@ -152,9 +154,7 @@ public:
     bool IsStarted() const { return started_; }
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::IEnumerator StartUp();

@@ -5,9 +5,9 @@
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/ui/UiBuild.h"
 #include "learning/rewards/ResultParticleManage.h"
+#include "playroom/room/PlayRoomDataBase.h"
 #include "playroom/room/PlayRoomSoundManager.h"
 #include "speechscreens/lab/SpLManager.h"
-#include "playroom/world/InterfaceControl.h"
 #include "playroom/world/QuestDataManager.h"
 #include "tests/playroom/room/RoomScene.h"
 #include "tests/support/LogCapture.h"
@@ -142,8 +142,8 @@ TEST_F(InterfaceControlTest, CoinRewardsShowOnePanelAboveTheDisplayAndNothingWit
     EXPECT_EQ(own->sortingOrder(), 4);
     EXPECT_TRUE(RunUntil([] { return Panels().empty(); }, 2000));
 
-    PlayRoom::InterfaceControl::CreateReward(3);
-    ASSERT_EQ(Panels().size(), 1u) << "the games' reward reaches the display";
+    InterfaceControl::CreateReward(3);
+    ASSERT_EQ(Panels().size(), 1u);
     EXPECT_EQ(Panels()[0]->coinValue, 3);
     EXPECT_TRUE(RunUntil([] { return Panels().empty(); }, 2000));
 
@@ -199,13 +199,22 @@ TEST_F(InterfaceControlTest, TheSuggestionListSlidesByItsWidthAndIsOffWithoutThe
     EXPECT_FLOAT_EQ(list->anchoredPosition().x, 0.0f);
 }
 
-// Once a character is selected the display shows, the selected type's icon with it (Robot
-// keeps the last one); the quest listener is there once, and a completed quest is cheered.
+// Once the room shows, its inventory fills and then its item positions come back; once a
+// character is selected the display shows, the selected type's icon with it (Robot keeps the
+// last one); the quest listener is there once, and a completed quest is cheered.
 TEST_F(InterfaceControlTest, TheStartUpWiresTheDisplayOnceACharacterIsSelected) {
     auto* tracker = Zerezore3V::QuestDataManager::Instance();
     auto face = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), {0, 0, 4, 4}, {0.5f, 0.5f});
     hud->characterSprites = {nullptr, face};
+    engine::GameObject::Create("PlayRoomDataBase")->AddComponent<PlayRoom::PlayRoomDataBase>();
+    std::vector<std::string> calls;
+    hud->parts.initInventory = [&](InterfaceControl::Callback done) {
+        calls.push_back("inventory");
+        done();
+    };
+    hud->parts.loadItemPositions = [&] { calls.push_back("positions"); };
     ASSERT_TRUE(RunUntil([&] { return hud->IsStarted(); }, 200));
+    EXPECT_EQ(calls, (std::vector<std::string>{"inventory", "positions"})) << "the room's items once it shows";
     EXPECT_EQ(tracker->OnQuestProgression.Count(), 1u);
     controller->OnSelectedCharacterChanged.Invoke(CharacterType::Dovo);
     EXPECT_EQ(hud->characterImage->sprite(), face);

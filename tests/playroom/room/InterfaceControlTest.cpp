@@ -228,6 +228,35 @@ TEST_F(InterfaceControlTest, TheStartUpWiresTheDisplayOnceACharacterIsSelected) 
     EXPECT_TRUE(log.Contains("Sound Key not found !! : Explode"));
 }
 
+// The zoom button switches to the whole room and back, the camera held still for 1.25 s
+// after each press; the exit saves the item positions and leaves for the learning path, or
+// the school home in the client organisation's edition.
+TEST_F(InterfaceControlTest, TheZoomHoldsTheCameraAMomentAndTheExitSavesAndLeaves) {
+    ASSERT_TRUE(RunUntil([&] { return hud->IsStarted(); }, 200));
+    hud->zoomOut->onClick().Invoke();
+    EXPECT_TRUE(hud->IsZoomOut());
+    EXPECT_TRUE(hud->clickZoomOut);
+    EXPECT_EQ(hud->statusText->text(), "Zoom Out....");
+    Step(60); // 1.2 s
+    EXPECT_TRUE(controller->isDelay);
+    Step(5);
+    EXPECT_FALSE(controller->isDelay);
+    hud->zoomOut->onClick().Invoke();
+    EXPECT_FALSE(hud->IsZoomOut());
+    EXPECT_FALSE(hud->clickZoomOut);
+    EXPECT_TRUE(controller->isDelay);
+
+    int saved = 0;
+    hud->parts.saveItemPositions = [&] { ++saved; };
+    for (const bool client : {false, true}) {
+        LocalDataPlayer::ActiveWexa(client);
+        log.Clear();
+        hud->OnExit();
+        EXPECT_EQ(saved, client ? 2 : 1);
+        EXPECT_TRUE(log.Contains(client ? "LoadScene:WexaHome" : "LoadScene:newLearningPath")) << client;
+    }
+}
+
 // The speech lab does not open while the selected character is busy.
 TEST_F(InterfaceControlTest, TheSpeechLabIsRefusedWhileTheCharacterIsBusy) {
     ASSERT_TRUE(RunUntil([&] { return hud->IsStarted(); }, 200));

@@ -14,13 +14,14 @@
 #include "home/scene/TabControl.h"
 #include "playroom/world/Environment3DSeam.h"
 #include "playroom/world/GameControllerSeam.h"
-#include "playroom/world/InterfaceControl.h"
 #include "playroom/world/MeshShape.h"
-#include "learning/rewards/ResultParticleManage.h"
 #include "playroom/games/FlashCardGameManager.h"
 #include "playroom/room/BubbleQuestItem.h"
 #include "playroom/room/CharacterBehaviour.h"
 #include "playroom/room/ChattingManager.h"
+#include "playroom/room/InterfaceControl.h"
+#include "playroom/world/InterfaceControl.h"
+#include "playroom/room/PlayRoomDataBase.h"
 #include "playroom/room/PlayRoomSoundManager.h"
 #include "playroom/room/NavMeshController.h"
 #include "playroom/room/PlayroomRoom.h"
@@ -30,7 +31,6 @@
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/media/AudioClip.h"
 #include "engine/physics3d/BoxCollider.h"
@@ -38,7 +38,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/PointerEventData.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -58,17 +57,23 @@ const std::vector<engine::Vector3> kSpots{{-4.0f, 0.0f, 3.0f},  {0.0f, 0.0f, 4.0
 // The room's default music, one of the built-in tunes, when the remote configuration names none.
 const std::vector<std::string> kMusic{"Sounds/BGM/bgm_play", "Sounds/BGM/bgm_quiz", "Sounds/BGM/bgm_run"};
 // The room's effects by key, each a built-in sound.
-const std::vector<std::pair<std::string, std::string>> kRoomSounds{
-    {"myroom_select", "Sounds/SFX/select"},        {"inventory_drop", "Sounds/SFX/pop"},
-    {"inventory_drop_empty", "Sounds/SFX/cancel"}, {"inventory_full", "Sounds/SFX/fail"},
-    {"inventory_full_comfirm", "Sounds/SFX/ok"},   {"SFX_ClickSelect", "Sounds/SFX/click"}};
+const std::vector<std::pair<std::string, std::string>> kRoomSounds{{"myroom_select", "Sounds/SFX/select"},
+                                                                   {"inventory_drop", "Sounds/SFX/pop"},
+                                                                   {"inventory_drop_empty", "Sounds/SFX/cancel"},
+                                                                   {"inventory_full", "Sounds/SFX/fail"},
+                                                                   {"inventory_full_comfirm", "Sounds/SFX/ok"},
+                                                                   {"SFX_ClickSelect", "Sounds/SFX/click"},
+                                                                   {"SFX_SlideIn", "Sounds/SFX/slide"},
+                                                                   {"Cancel", "Sounds/SFX/cancel"},
+                                                                   {"Explode", "Sounds/SFX/celebrate"}};
 
 // The canvas: the walk buttons at the bottom left, the quest entries at the top right.
 constexpr engine::Vector2 kWalkSize{90.0f, 90.0f};
 constexpr engine::Vector2 kWalkCentre{-500.0f, -240.0f};
 constexpr float kWalkGap = 100.0f;
 constexpr engine::Vector2 kQuestSize{240.0f, 80.0f};
-constexpr engine::Vector2 kFirstQuest{500.0f, 300.0f};
+// Clear of the pause button in the top right corner.
+constexpr engine::Vector2 kFirstQuest{390.0f, 300.0f};
 constexpr float kQuestGap = 100.0f;
 constexpr int kLabelFont = 28;
 // The quest entries' colour: a warm orange that white labels stand out on.
@@ -115,7 +120,7 @@ Localization::UILocalization* QuestEntry(engine::Transform* canvas, const std::s
     return label->gameObject()->AddComponent<Localization::UILocalization>();
 }
 
-// Once the room runs: the back button leads home and the loading screen goes.
+// Once the room runs the back button leads home; the display hides the loading screen.
 class PlayroomEntrance : public engine::MonoBehaviour {
 protected:
     void Start() override {
@@ -123,7 +128,6 @@ protected:
             back->ShowButton([] {
                 if (auto* scenes = LoadingSceneManager::Instance()) scenes->LoadScene(SceneName::newLearningPath);
             });
-        if (auto* scenes = LoadingSceneManager::Instance()) scenes->Hide();
     }
 };
 
@@ -170,39 +174,6 @@ void BuildClawMachine(engine::Transform* canvas) {
     area->gameObject()->AddComponent<CoinPointer>()->coin = coin;
 }
 
-// Where the coin panel shows over the selected character as the room's camera sees it; the
-// panel's centre without a character or camera.
-engine::Vector2 CharacterPoint(const ResultParticleManage& panel) {
-    const auto& character = Zerezore3V::GameControllerSeam::selectedCharacter;
-    const auto& camera = Zerezore3V::Environment3DSeam::camera3d;
-    if (!character || !camera || !panel.coinObject) return {};
-    auto* area = dynamic_cast<const engine::RectTransform*>(panel.coinObject->transform()->parent());
-    const engine::Vector3 screen = camera->WorldToScreenPoint(character->transform()->position());
-    engine::Vector2 local;
-    if (!area ||
-        !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(area, {screen.x, screen.y}, nullptr, local))
-        return {};
-    return local;
-}
-
-// A game's coin reward: the coin panel over the selected character, which credits the
-// coins (the wallet's jewels) at once and goes when its show ends. The client
-// organisation's edition pays no coins.
-void CreateReward(int coins) {
-    if (coins <= 0 || LocalDataPlayer::ActiveWexa()) return;
-    engine::GameObject* popup = engine::Object::Instantiate(ResultParticleManage::Template());
-    auto* panel = popup->GetComponentInChildren<ResultParticleManage>(true);
-    panel->gameType = ResultParticleManage::GameType::Zerezore3V;
-    const engine::Vector2 at = CharacterPoint(*panel);
-    const engine::Ref<engine::GameObject> shown(popup);
-    panel->ShowCoin(
-        at.x, at.y, coins, false, false,
-        [shown] {
-            if (shown) engine::Object::Destroy(shown.get());
-        },
-        false);
-}
-
 } // namespace
 
 void Build(engine::Scene) {
@@ -222,6 +193,8 @@ void Build(engine::Scene) {
     // The zoom control stretches the word hunt's hint panel while it hides its button.
     if (Zerezore3V::ZoomInOut::IsLive()) Zerezore3V::ZoomInOut::Instance()->hideAndSeekManager = hunt;
     engine::GameObject::Create("Playroom")->AddComponent<PlayroomEntrance>();
+    engine::GameObject::Create("PlayRoomDataBase")->AddComponent<PlayRoom::PlayRoomDataBase>();
+    Zerezore3V::InterfaceControl::Build(canvas);
     engine::GameObject::Create("ChattingManager")->AddComponent<Zerezore3V::ChattingManager>();
     // The characters' need bubbles stand on the canvas; their game is the flash cards.
     Zerezore3V::BubbleQuestItem::Template();
@@ -241,7 +214,8 @@ void Connect() {
     Zerezore3V::ZoomInOut::walkTo = [](Zerezore3V::CharacterBehaviour& character, engine::Vector3 destination) {
         character.WalkTo(destination);
     };
-    PlayRoom::InterfaceControl::createReward = &CreateReward;
+    // The games and panels below the room pay their coins the way the room's display does.
+    PlayRoom::InterfaceControl::createReward = &Zerezore3V::InterfaceControl::CreateReward;
     // The home's playroom entry opens the room the selected character was left in.
     TabControl::savedPlayroomScene = [] {
         return Zerezore3V::SavedPlayroom::Scene(Zerezore3V::GameControllerSeam::SelectedCharacterType);

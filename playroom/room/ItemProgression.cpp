@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
-#include "engine/text/Clock.h"
+#include "engine/core/Time.h"
 
 #include <utility>
 
@@ -22,7 +22,7 @@ void ItemProgression::Show(SceneName targetScene, CharacterBehaviour* character,
     callback_ = std::move(callback);
     item_ = item;
     rewardAmount_ = rewardAmount;
-    startTime_ = engine::Clock::Now();
+    startTime_ = engine::Time::timeAsDouble();
     fill_ = 0.0f;
     gameObject()->SetActive(true);
 }
@@ -34,7 +34,7 @@ void ItemProgression::Hide() {
 
 void ItemProgression::Update() {
     if (progressDuration_ == 0.0f) return;
-    const auto elapsed = static_cast<float>((engine::Clock::Now() - startTime_).TotalSeconds());
+    const auto elapsed = static_cast<float>(engine::Time::timeAsDouble() - startTime_);
     fill_ = engine::Mathf::Clamp01(elapsed / progressDuration_);
     if (fill_ < 1.0f) return;
     // The callback may end the use that holds this bar; the bar goes after it either way.

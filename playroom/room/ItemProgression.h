@@ -5,7 +5,6 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/text/DateTime.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,8 +14,8 @@ namespace Zerezore3V {
 class CharacterBehaviour;
 class InteractableObject3D;
 
-// The bar of one character's use of an item: it fills by the local clock over the use's
-// duration and, full, reports the end of the use and goes. A duration of 0 never fills.
+// The bar of one character's use of an item: it fills by the engine's game clock (so a
+// stepped or sped-up run fills it as fast as its frames go) over the use's duration and, full, reports the end of the use and goes. A duration of 0 never fills.
 class ItemProgression : public engine::MonoBehaviour {
 public:
     // When set, the bar stands above it (a station) instead of above the character.
@@ -43,7 +42,8 @@ private:
     std::function<void()> callback_;
     engine::Ref<InteractableObject3D> item_;
     std::int32_t rewardAmount_ = 0;
-    engine::DateTime startTime_;
+    // The game clock's seconds when the use began.
+    double startTime_ = 0.0;
     float fill_ = 0.0f;
 };
 

@@ -12,6 +12,7 @@
 namespace PlayRoom {
 
 void PlayRoomDataBase::Awake() {
+    Instance(); // registers this database as the scene's, so the room's parts find it live
     debugMode = false;
     backgroundUpdate.Add(this, [this](std::int32_t slot) { UpdateBgSlot(slot); });
     currentBackgroundSlot = LocalDataPlayer::ChildrenGameData()->currentBgSelect;

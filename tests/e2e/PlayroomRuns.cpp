@@ -10,14 +10,13 @@ std::string PlayroomScript(AppRun& run, const std::string& steps) {
     return PlayroomScript(run, steps, nlohmann::json::object());
 }
 
-std::string PlayroomScript(AppRun& run, const std::string& steps, nlohmann::json gameData) {
+std::string PlayroomScript(AppRun& run, const std::string& steps, nlohmann::json gameData, const std::string& exit) {
     const std::string cell = "cell-7600";
     gameData["home_group_index"] = GroupOf(cell);
     run.KeepChildGameData(gameData.dump());
     return run
         .WriteFile("playroom.txt", "0 tap GroupItem(Clone)/NewCellItem(Clone)[" + cell +
-                                       "]{Playroom}\n+0 wait GameController\n" + steps +
-                                       "+0 tap OverlayCanvas(Clone)/UniversalBack\n"
+                                       "]{Playroom}\n+0 wait GameController\n" + steps + exit +
                                        "+0 wait GroupItem(Clone)/NewCellItem(Clone)\n+1 quit\n")
         .string();
 }

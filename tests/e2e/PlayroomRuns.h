@@ -7,11 +7,15 @@
 
 namespace e2e {
 
+// The way out of the room the runs take by default: the back button to the home page.
+inline constexpr const char* kPlayroomBackHome = "+0 tap OverlayCanvas(Clone)/UniversalBack\n";
+
 // The script of a playroom run: the home page's "Playroom" shortcut cell (cell-7600, whose
 // group the child's kept game state makes the current one) tapped, the room awaited, then
 // `steps`, then the back button to the home page and quit. Returns the script's file.
 std::string PlayroomScript(AppRun& run, const std::string& steps);
-// The same with more of the child's kept game state.
-std::string PlayroomScript(AppRun& run, const std::string& steps, nlohmann::json gameData);
+// The same with more of the child's kept game state, and another way out to the home page.
+std::string PlayroomScript(AppRun& run, const std::string& steps, nlohmann::json gameData,
+                           const std::string& exit = kPlayroomBackHome);
 
 } // namespace e2e

@@ -4,7 +4,9 @@
 #include "activities/tracing/hideandseek/HideAndSeekPanel.h"
 #include "activities/tracing/hideandseek/ItemHideAndSeek.h"
 #include "app/PlayroomScene.h"
+#include "playroom/room/CharacterBehaviour.h"
 #include "playroom/room/PlayRoomSoundManager.h"
+#include "playroom/room/UnpickableItem3D.h"
 #include "playroom/world/Environment3DSeam.h"
 #include "playroom/world/GameControllerSeam.h"
 #include "playroom/world/InterfaceControl.h"
@@ -181,6 +183,30 @@ TEST_F(PlayroomFlowTest, TheHuntIsPlayedByWalkingToEveryPictureAndMarksTheDayDon
     Wait(4.6f);
     EXPECT_FALSE(hunt.congrateAnim->gameObject()->activeSelf());
     EXPECT_FALSE(hunt.hintPanel->activeSelf());
+}
+
+// The room's bed has one place: while one character sleeps in it a second is refused, with
+// nothing changed for either; once the first one's sleep ends, the second gets it.
+TEST_F(PlayroomFlowTest, TheBedTakesOneSleeperAtATime) {
+    OpenRoom();
+    Zerezore3V::UnpickableItem3D* bed = nullptr;
+    for (auto* item : engine::Object::FindObjectsOfType<Zerezore3V::UnpickableItem3D>())
+        if (item->gameObject()->name() == "Bed") bed = item;
+    ASSERT_NE(bed, nullptr);
+    ASSERT_EQ(bed->stations.size(), 1u);
+    auto characters = engine::Object::FindObjectsOfType<Zerezore3V::CharacterBehaviour>();
+    ASSERT_GE(characters.size(), 2u);
+    Zerezore3V::CharacterBehaviour& first = *characters[0];
+    Zerezore3V::CharacterBehaviour& second = *characters[1];
+    ASSERT_TRUE(first.PickItem(bed->gameObject(), true));
+    EXPECT_TRUE(first.isInteraction());
+    EXPECT_FALSE(second.PickItem(bed->gameObject(), true));
+    EXPECT_FALSE(second.isInteraction());
+    EXPECT_EQ(second.PickedObject(), nullptr);
+    EXPECT_EQ(bed->stations[0].character.get(), &first);
+    ASSERT_TRUE(Await([&] { return !bed->IsPicked(); }, 1000)) << "the sleep ends";
+    EXPECT_TRUE(second.PickItem(bed->gameObject(), true));
+    EXPECT_EQ(bed->stations[0].character.get(), &second);
 }
 
 // A coin reward shows the coin panel over the selected character, credits the coins once and

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <utility>
 
 namespace standin {
@@ -20,6 +21,10 @@ constexpr std::array kServerOwned = {
 // The roles a registration may ask for: a guest (0) and a parent (2), the default.
 // Every other role (the administrators') is given by the service, never chosen.
 constexpr std::array kRegistrationRoles = {0, 2};
+// The demo account's children start with jewels to spend in the playroom's shop: a balance of
+// the store, not a reward the app was paid.
+constexpr const char* kDemoUsername = "demo";
+constexpr std::int64_t kDemoChildJewels = 100;
 
 enum class Kind { Text, Integer };
 
@@ -193,7 +198,11 @@ void Server::ChildRoutes() {
         auto fields = ProfileFields(*body, response);
         if (!fields) return;
         if (!fields->contains("firstname")) return Reply::Error(response, 400, "missing firstname");
-        Reply::Json(response, store_.AddChild(*owner, std::move(*fields)));
+        Json child = store_.AddChild(*owner, std::move(*fields));
+        const auto account = store_.Account(*owner);
+        if (account && account->value("username", "") == kDemoUsername)
+            progress_.Change(child.value("_id", ""), "jewel", kDemoChildJewels);
+        Reply::Json(response, child);
     });
 
     http_->Put("/api/users/children", [this](const Request& request, Response& response) {

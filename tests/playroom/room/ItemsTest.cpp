@@ -190,7 +190,7 @@ TEST_F(ItemsTest, ATapOnAnItemGivesItToTheSelectedCharacterOrOpensItsScene) {
     EXPECT_EQ(pira->charControlPosition.DropPosition(), (Vector3{1.0f, 0.0f, 2.0f}));
 }
 
-// A use's bar fills by the clock; full, it adds the item's share to the need, frees the item and
+// A use's bar fills by the game clock (the wall clock standing still); full, it adds the item's share to the need, frees the item and
 // the character, also for a character that is not selected. A bar of duration 0 never fills.
 TEST_F(ItemsTest, AUseEndsWhenItsBarFillsAndRaisesTheNeed) {
     auto* bed = Item<UnpickableItem3D>("Bed");
@@ -202,12 +202,10 @@ TEST_F(ItemsTest, AUseEndsWhenItsBarFillsAndRaisesTheNeed) {
     Zerezore3V::ItemProgression* bar = bed->ProgressionOf(*ombly);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->referenceTransform.get(), bed->stations[0].transform.get());
-    At(3990);
-    Step();
+    Step(199);
     EXPECT_TRUE(ombly->isInteraction());
-    EXPECT_NEAR(bar->Fill(), 0.9975f, 1e-4f);
-    At(4000);
-    Step(2);
+    EXPECT_NEAR(bar->Fill(), 0.995f, 1e-3f);
+    Step(3);
     EXPECT_TRUE(ombly->IsNormalMode());
     EXPECT_EQ(ombly->PickedObject(), nullptr);
     EXPECT_FALSE(bed->IsPicked());
@@ -216,8 +214,7 @@ TEST_F(ItemsTest, AUseEndsWhenItsBarFillsAndRaisesTheNeed) {
 
     bed->progressionDuration = 0.0f;
     ASSERT_TRUE(ombly->PickItem(bed->gameObject(), true));
-    At(600'000);
-    Step(2);
+    Step(600);
     EXPECT_TRUE(ombly->isInteraction());
     EXPECT_EQ(bed->ProgressionOf(*ombly)->Fill(), 0.0f);
 }

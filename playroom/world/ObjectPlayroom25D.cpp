@@ -27,9 +27,7 @@ engine::Animator* ObjectBase25D::animator() const { return GetComponentInChildre
 
 engine::AudioSource* ObjectBase25D::audioSource() const { return GetComponent<engine::AudioSource>(); }
 
-bool ObjectBase25D::CloseShows() const {
-    return Room25DSeam::closeShows && Room25DSeam::closeShows(*gameObject());
-}
+bool ObjectBase25D::CloseShows() const { return Room25DSeam::closeShows && Room25DSeam::closeShows(*gameObject()); }
 
 void ObjectBase25D::OnMouseDown() {
     pressTime = engine::Time::realtimeSinceStartupAsDouble();
@@ -40,7 +38,8 @@ void ObjectBase25D::OnMouseDrag() { OnDrag(Pointer()); }
 
 void ObjectBase25D::OnMouseUp() {
     OnRelease(Pointer());
-    const bool tap = pressTime >= 0.0 && (engine::Time::realtimeSinceStartupAsDouble() - pressTime) * 1000.0 <= ClickTime;
+    const bool tap =
+        pressTime >= 0.0 && (engine::Time::realtimeSinceStartupAsDouble() - pressTime) * 1000.0 <= ClickTime;
     pressTime = -1.0;
     if (tap) OnMouseClick();
 }
@@ -49,10 +48,8 @@ void ObjectBase25D::OnMouseClick() {
     if (CloseShows()) return;
     isPlay = !isPlay;
     Animate(0.0f);
-    if (isPlay)
-        DoStart();
-    else
-        DoStop();
+    if (isPlay) DoStart();
+    else DoStop();
 }
 
 void ObjectBase25D::Animate(float anim) {

@@ -82,7 +82,9 @@ void CloseScreenHits(bool on) {
 
 } // namespace
 
-engine::ObjectTemplate InventoryItem::Template() { return engine::ObjectTemplate::FindOrRegister(kTemplate, &BuildCell); }
+engine::ObjectTemplate InventoryItem::Template() {
+    return engine::ObjectTemplate::FindOrRegister(kTemplate, &BuildCell);
+}
 
 void InventoryItem::OnEnable() {
     if (!canvasGroup) canvasGroup = GetComponent<engine::CanvasGroup>();
@@ -90,10 +92,12 @@ void InventoryItem::OnEnable() {
 }
 
 void InventoryItem::Setup(const PlayRoom::ShopitemData& record) {
-    if (!itemInfo.name.empty() && itemInfo.userHaveItem < record.userHaveItem && newItemObj) newItemObj->SetActive(true);
+    if (!itemInfo.name.empty() && itemInfo.userHaveItem < record.userHaveItem && newItemObj)
+        newItemObj->SetActive(true);
     itemInfo = record;
-    const auto sprite =
-        PlayRoom::PlayRoomDataBase::IsLive() ? PlayRoom::PlayRoomDataBase::Instance()->GetSpriteItem(record.item_code) : nullptr;
+    const auto sprite = PlayRoom::PlayRoomDataBase::IsLive()
+                            ? PlayRoom::PlayRoomDataBase::Instance()->GetSpriteItem(record.item_code)
+                            : nullptr;
     AmountChecking();
     if (img) img->gameObject()->SetActive(static_cast<bool>(sprite));
     baseSprite = sprite;
@@ -129,10 +133,8 @@ void InventoryItem::SetSprite(std::shared_ptr<engine::Sprite> sprite) {
 }
 
 void InventoryItem::AddAmount() {
-    if (isTutorial)
-        ++userHaveItem;
-    else
-        ++itemInfo.userHaveItem;
+    if (isTutorial) ++userHaveItem;
+    else ++itemInfo.userHaveItem;
     SetSprite(nullptr);
     SetAmount();
 }
@@ -166,7 +168,8 @@ void InventoryItem::OnBeginDrag(engine::PointerEventData& /*eventData*/) {
     if (iconAlert && iconAlert->activeSelf()) {
         iconAlert->SetActive(false);
         PlayRoom::InterfaceControl::CreateReward(CoinService::Instance()->GetGameCoin(1, kFunReward));
-        CharacterDailyLife::AddNeedPercent(CharacterDailyLife::NeedType::Fun, CharacterDailyLife::PercentOfFunGame);
+        Zerezore3V::CharacterDailyLife::AddNeedPercent(Zerezore3V::CharacterDailyLife::NeedType::Fun,
+                                                       Zerezore3V::CharacterDailyLife::PercentOfFunGame);
     }
     SoundManager::Current().PlaySound("MicPopup");
     CloseScreenHits(false);
@@ -186,7 +189,8 @@ void InventoryItem::OnBeginDrag(engine::PointerEventData& /*eventData*/) {
     copy->SetAmount();
     if (newItemObj) newItemObj->SetActive(false);
     if (showCount) showCount->SetActive(false);
-    if (auto* bar = NewShopUI::UITab::Instance(); bar && bar->afterDrag) transform()->SetParent(bar->afterDrag.get(), true);
+    if (auto* bar = NewShopUI::UITab::Instance(); bar && bar->afterDrag)
+        transform()->SetParent(bar->afterDrag.get(), true);
     if (canvasGroup) canvasGroup->blocksRaycasts(false);
 }
 

@@ -118,12 +118,9 @@ void InventoryTab::CreateItemList() {
     inventoryItemList.clear();
     for (const PlayRoom::ShopitemData& record : listItem) {
         engine::GameObject* cell = nullptr;
-        if (PlayRoom::ShopConfig::IsFilterItem(record.name, true, false, false))
-            cell = GetFoodItem();
-        else if (PlayRoom::ShopConfig::IsFilterItem(record.name, false, true, false))
-            continue;
-        else
-            cell = GetToyItem();
+        if (PlayRoom::ShopConfig::IsFilterItem(record.name, true, false, false)) cell = GetFoodItem();
+        else if (PlayRoom::ShopConfig::IsFilterItem(record.name, false, true, false)) continue;
+        else cell = GetToyItem();
         if (!cell) continue;
         cell->name(record.item_code);
         cell->SetActive(true);
@@ -193,8 +190,8 @@ void InventoryTab::Show() {
     if (inventoryObj) inventoryObj->SetActive(true);
     auto* rect = static_cast<engine::RectTransform*>(transform());
     QuorTweenEctensions::TweenRectTrans(rect, Quor::Rtype::LocalPosition, EasingType::EaseOutCubic,
-                                        {rect->localPosition().x, rect->localPosition().y}, {0.0f, 0.0f},
-                                        kSlideSeconds, 0.0f, [this] {
+                                        {rect->localPosition().x, rect->localPosition().y}, {0.0f, 0.0f}, kSlideSeconds,
+                                        0.0f, [this] {
                                             if (closeBtn) closeBtn->gameObject()->SetActive(true);
                                         });
 }
@@ -207,8 +204,8 @@ void InventoryTab::Hide() {
                                         0.0f, [this] {
                                             if (UniversalPause::IsLive()) UniversalPause::Instance()->Show();
                                             NewHide();
-                                            if (Demo::CameraOverMove::IsLive())
-                                                Demo::CameraOverMove::Instance()->isCameraMoveAble = true;
+                                            if (::CameraOverMove::IsLive())
+                                                ::CameraOverMove::Instance()->isCameraMoveAble = true;
                                             if (inventoryObj) inventoryObj->SetActive(false);
                                         });
 }

@@ -46,9 +46,8 @@ template <typename T>
 engine::GameObject* Build(const Look& look) {
     engine::GameObject* root = engine::GameObject::Create(look.code);
     root->layer(ItemLayer());
-    engine::GameObject* drawn =
-        MeshShape{MeshShape::UnitBox(), look.colour}.Make("Sprite", root->transform(), {0.0f, look.size.y / 2.0f, 0.0f},
-                                                          look.size);
+    engine::GameObject* drawn = MeshShape{MeshShape::UnitBox(), look.colour}.Make(
+        "Sprite", root->transform(), {0.0f, look.size.y / 2.0f, 0.0f}, look.size);
     drawn->layer(ItemLayer());
     auto* collider = root->AddComponent<engine::BoxCollider>();
     collider->center({0.0f, look.size.y / 2.0f, 0.0f});
@@ -94,10 +93,12 @@ void Register() {
     ::Register<Zerezore3V::CarItem25D>({"car", {0.85f, 0.2f, 0.2f, 1.0f}, {1.2f, 0.6f, 0.8f}, "Sounds/SFX/slide"});
     ::Register<Zerezore3V::DrumItem25D>({"drum", {0.95f, 0.6f, 0.2f, 1.0f}, {0.8f, 0.7f, 0.8f}, "Sounds/SFX/pop"});
     ::Register<Zerezore3V::RadioItem25D>({"radio", {0.3f, 0.4f, 0.8f, 1.0f}, {0.9f, 0.6f, 0.5f}, "Sounds/SFX/normal"});
-    ::Register<Zerezore3V::FlowerItem25D>({"flower", {0.9f, 0.4f, 0.7f, 1.0f}, {0.4f, 0.9f, 0.4f}, "Sounds/SFX/select"});
+    ::Register<Zerezore3V::FlowerItem25D>(
+        {"flower", {0.9f, 0.4f, 0.7f, 1.0f}, {0.4f, 0.9f, 0.4f}, "Sounds/SFX/select"});
     // Food stands in the room as it is; it has no action of its own.
     for (const char* food : {"banana", "burger", "cake"})
-        ::Register<Zerezore3V::ObjectPlayroom25D>({food, {0.95f, 0.85f, 0.3f, 1.0f}, {0.5f, 0.4f, 0.5f}, "Sounds/SFX/pop"});
+        ::Register<Zerezore3V::ObjectPlayroom25D>(
+            {food, {0.95f, 0.85f, 0.3f, 1.0f}, {0.5f, 0.4f, 0.5f}, "Sounds/SFX/pop"});
     engine::ObjectTemplate::FindOrRegister(InventoryObject::kSmokeTemplate, &BuildSmoke);
 }
 

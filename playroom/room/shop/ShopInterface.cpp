@@ -33,16 +33,19 @@ constexpr const char* kIcons[][2] = {{"BANANA", "banana"}, {"BURGER", "burger"},
 constexpr const char* kIconFolder = "Playroom/Items/";
 
 // The buttons stand at the canvas's right edge, below the quest entries.
-constexpr QuorUI::RectLayout kShopButton{.anchorMin = {1.0f, 0.5f}, .anchorMax = {1.0f, 0.5f},
-                                         .position = {-72.0f, 40.0f}, .size = {100.0f, 80.0f}};
-constexpr QuorUI::RectLayout kInventoryButton{.anchorMin = {1.0f, 0.5f}, .anchorMax = {1.0f, 0.5f},
+constexpr QuorUI::RectLayout kShopButton{
+    .anchorMin = {1.0f, 0.5f}, .anchorMax = {1.0f, 0.5f}, .position = {-72.0f, 40.0f}, .size = {100.0f, 80.0f}};
+constexpr QuorUI::RectLayout kInventoryButton{.anchorMin = {1.0f, 0.5f},
+                                              .anchorMax = {1.0f, 0.5f},
                                               .position = {NewShopUI::UITab::kButtonShownX, -60.0f},
                                               .size = {100.0f, 80.0f}};
-constexpr QuorUI::RectLayout kDeleteButton{.anchorMin = {1.0f, 0.5f}, .anchorMax = {1.0f, 0.5f},
-                                           .position = {-72.0f, -160.0f}, .size = {100.0f, 80.0f}};
+constexpr QuorUI::RectLayout kDeleteButton{
+    .anchorMin = {1.0f, 0.5f}, .anchorMax = {1.0f, 0.5f}, .position = {-72.0f, -160.0f}, .size = {100.0f, 80.0f}};
 // The bar: 250 high at the bottom, hidden below the canvas; the drop area over the room above it.
-constexpr QuorUI::RectLayout kBar{.anchorMin = {0.5f, 0.0f}, .anchorMax = {0.5f, 0.0f},
-                                  .position = {0.0f, NewShopUI::UITab::kHiddenY}, .size = {1100.0f, 250.0f}};
+constexpr QuorUI::RectLayout kBar{.anchorMin = {0.5f, 0.0f},
+                                  .anchorMax = {0.5f, 0.0f},
+                                  .position = {0.0f, NewShopUI::UITab::kHiddenY},
+                                  .size = {1100.0f, 250.0f}};
 constexpr QuorUI::RectLayout kDrop = QuorUI::At({0.0f, 110.0f}, {1000.0f, 380.0f});
 constexpr QuorUI::RectLayout kPageButtonInventory = QuorUI::At({-460.0f, 100.0f}, {150.0f, 44.0f});
 constexpr QuorUI::RectLayout kPageButtonToy = QuorUI::At({-300.0f, 100.0f}, {150.0f, 44.0f});

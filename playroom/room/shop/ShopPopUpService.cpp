@@ -193,10 +193,8 @@ void ShopPopUpService::PurchaseItem(const std::string& itemId, float priceItem) 
     Enable(closePanel, false);
     const std::int32_t ownedBefore = item->userHaveItem;
     confirm->ShowConfirmPanel(itemId, priceItem, [this, itemId, priceItem, ownedBefore](bool answer) {
-        if (answer)
-            StartTask(Buy(itemId, priceItem, ownedBefore));
-        else
-            OnConfirmAnswer(itemId, priceItem, false);
+        if (answer) StartTask(Buy(itemId, priceItem, ownedBefore));
+        else OnConfirmAnswer(itemId, priceItem, false);
     });
 }
 
@@ -279,7 +277,8 @@ void ShopPopUpService::Close() {
     };
     if (isInPlayRoom) {
         for (const std::string& id : itemBuyfilterList)
-            if (const Item item = GetItemByID(id)) Zerezore3V::QuestDataManager::Instance()->DoBuyItem(item->item_code, itemBuyDict[id]);
+            if (const Item item = GetItemByID(id))
+                Zerezore3V::QuestDataManager::Instance()->DoBuyItem(item->item_code, itemBuyDict[id]);
         if (InventoryTab* inventory = InventoryTab::Instance()) {
             inventory->Init([this, hideBadges] {
                 InventoryTab* rebuilt = InventoryTab::Instance();
@@ -297,7 +296,7 @@ void ShopPopUpService::Close() {
         }
         QuorSafetyAction::SafeInvoke(refreshGemText);
         if (PlayRoomDataBase::IsLive()) PlayRoomDataBase::Instance()->shopActionUpdate.Invoke(true);
-        if (Demo::CameraOverMove::IsLive()) Demo::CameraOverMove::Instance()->isCameraMoveAble = true;
+        if (::CameraOverMove::IsLive()) ::CameraOverMove::Instance()->isCameraMoveAble = true;
     } else {
         hideBadges();
     }

@@ -53,8 +53,8 @@ constexpr engine::Color kTextColour{0.25f, 0.2f, 0.15f, 1.0f};
 constexpr engine::Color kMinusColour{0.85f, 0.15f, 0.15f, 1.0f};
 constexpr engine::Color kAlertColour{0.9f, 0.2f, 0.2f, 1.0f};
 
-engine::Text* DarkLabel(const std::string& name, engine::Transform* parent, const QuorUI::RectLayout& layout,
-                        int font, const std::string& text = {}) {
+engine::Text* DarkLabel(const std::string& name, engine::Transform* parent, const QuorUI::RectLayout& layout, int font,
+                        const std::string& text = {}) {
     engine::Text* label = QuorUI::MakeCentredLabel(name, parent, layout, font, text);
     label->color(kTextColour);
     return label;
@@ -163,6 +163,8 @@ engine::GameObject* BuildShop() {
 
 } // namespace
 
-engine::ObjectTemplate ShopPopUpService::Template() { return engine::ObjectTemplate::FindOrRegister(kTemplate, &BuildShop); }
+engine::ObjectTemplate ShopPopUpService::Template() {
+    return engine::ObjectTemplate::FindOrRegister(kTemplate, &BuildShop);
+}
 
 } // namespace PlayRoom

@@ -12,15 +12,14 @@ namespace Zerezore3V {
 namespace {
 
 void RaiseMusic(bool isPlay) {
-    if (Environment3D* room = Environment3D::Live()) room->OnEnvironmentEvent.Invoke(EnvironmentEventType::PlayMusic, isPlay);
+    if (Environment3D* room = Environment3D::Live())
+        room->OnEnvironmentEvent.Invoke(EnvironmentEventType::PlayMusic, isPlay);
 }
 
 void Notes(const engine::Ref<engine::ParticleSystem>& notes, bool play) {
     if (!notes) return;
-    if (play)
-        notes->Play();
-    else
-        notes->Stop();
+    if (play) notes->Play();
+    else notes->Stop();
 }
 
 } // namespace
@@ -52,8 +51,8 @@ void CarItem25D::OnCollisionEnter(const engine::Collision& collision) {
     DoStop();
     moveDirection = -moveDirection;
     if (rootSprite)
-        rootSprite->rotation(engine::Quaternion::Euler(moveDirection == engine::Vector3{-1.0f, 0.0f, 0.0f} ? LeftRotation
-                                                                                                    : RightRotation));
+        rootSprite->rotation(engine::Quaternion::Euler(
+            moveDirection == engine::Vector3{-1.0f, 0.0f, 0.0f} ? LeftRotation : RightRotation));
     DoStart();
 }
 

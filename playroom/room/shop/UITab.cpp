@@ -142,7 +142,8 @@ void UITab::ShowHideInventoryBottom(bool isShow) {
     const engine::Vector2 from = rect->anchoredPosition();
     const engine::Vector2 to{isShow ? kButtonShownX : kButtonHiddenX, from.y};
     QuorTweenEctensions::TweenRectTrans(rect, Quor::Rtype::AnchoredPosition, EasingType::EaseOutQuart, from, to,
-                                        kButtonSlideSeconds, 0.0f, [rect = engine::Ref<engine::RectTransform>(rect), to] {
+                                        kButtonSlideSeconds, 0.0f,
+                                        [rect = engine::Ref<engine::RectTransform>(rect), to] {
                                             if (rect) rect->anchoredPosition(to);
                                         });
 }

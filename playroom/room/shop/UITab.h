@@ -37,7 +37,7 @@ public:
     engine::Ref<engine::Button> shopButton;
     engine::Ref<engine::RectTransform> uiTabPanel;
     engine::Ref<engine::Button> inventoryTabButton;
-    engine::Ref<InventoryTab> inventoryTab;
+    engine::Ref<::InventoryTab> inventoryTab;
     engine::Ref<engine::Button> toyTabButton;
     engine::Ref<engine::Button> closeTab;
     engine::Ref<engine::Button> closeButtonScreen;

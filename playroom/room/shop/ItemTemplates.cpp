@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/media/AudioClip.h"
+#include "engine/media/AnimatorController.h"
 #include "engine/media/components/Animator.h"
 #include "engine/media/components/AudioSource.h"
 #include "engine/physics3d/BoxCollider.h"
@@ -38,6 +39,30 @@ struct Look {
     std::string sound;
 };
 
+// A toy's animation: still, playing while "play" is set, dancing while "isPlay" is set;
+// "animType" picks the variant.
+std::shared_ptr<const engine::AnimatorController> ToyController() {
+    static const auto controller = [] {
+        using Mode = engine::AnimatorConditionMode;
+        using Type = engine::AnimatorControllerParameterType;
+        auto made = std::make_shared<engine::AnimatorController>();
+        made->name = "Toy25D";
+        made->parameters = {{"animType", Type::Float}, {"play", Type::Bool}, {"isPlay", Type::Bool}};
+        made->animationClips = {{"Idle", 1.0f, true, {}}, {"Play", 1.0f, true, {}}, {"Dance", 1.0f, true, {}}};
+        engine::AnimatorControllerLayer layer{
+            "Base Layer",
+            "Idle",
+            {{"Idle", "Idle", 1.0f, {}}, {"Play", "Play", 1.0f, {}}, {"Dance", "Dance", 1.0f, {}}},
+            {}};
+        layer.states[0].transitions = {{"Play", {{Mode::If, "play", 0.0f}}}, {"Dance", {{Mode::If, "isPlay", 0.0f}}}};
+        layer.states[1].transitions = {{"Idle", {{Mode::IfNot, "play", 0.0f}}}};
+        layer.states[2].transitions = {{"Idle", {{Mode::IfNot, "isPlay", 0.0f}}}};
+        made->layers.push_back(layer);
+        return std::shared_ptr<const engine::AnimatorController>(made);
+    }();
+    return controller;
+}
+
 int ItemLayer() { return std::countr_zero(static_cast<std::uint32_t>(Zerezore3V::Environment3DSeam::itemLayer)); }
 
 // An item of the look carrying the toy of kind T: its drawing, its collider and body, its
@@ -58,7 +83,7 @@ engine::GameObject* Build(const Look& look) {
     source->clip(engine::Resources::Load<engine::AudioClip>(look.sound));
     source->loop(true);
     source->playOnAwake(false);
-    root->AddComponent<engine::Animator>();
+    root->AddComponent<engine::Animator>()->runtimeAnimatorController(ToyController());
     engine::GameObject* close =
         MeshShape{MeshShape::UnitBox(), kCloseColour}.Make("close", root->transform(), kCloseAt, kCloseSize);
     close->layer(ItemLayer());

@@ -3,7 +3,6 @@
 #include "backend/analytics/AnalyticsManager.h"
 #include "backend/localization/StringExtension.h"
 #include "backend/scenes/LoadingPanel.h"
-#include "backend/scenes/LoadingSceneManager.h"
 #include "backend/scenes/SceneName.h"
 #include "foundation/sound/SFXData.h"
 #include "foundation/sound/SoundManager.h"
@@ -22,6 +21,7 @@
 #include "playroom/world/QuestDataManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
 #include "engine/graphics/Camera.h"
 
 #include <charconv>
@@ -66,7 +66,8 @@ void ShopPopUpService::Start() {
 void ShopPopUpService::InitShop(ShopCategory shopCategory, BuyCallback callback) {
     BuyFinish = std::move(callback);
     category = shopCategory;
-    if (LoadingSceneManager::GetCurrentScene() == SceneName::ZereZore3V) {
+    // By name: a scene that names no value of SceneName is not the playroom.
+    if (engine::SceneManager::GetActiveScene().name() == engine::EnumName(SceneName::ZereZore3V)) {
         isInPlayRoom = true;
         if (PlayRoomDataBase::IsLive()) PlayRoomDataBase::Instance()->shopActionUpdate.Invoke(false);
     }

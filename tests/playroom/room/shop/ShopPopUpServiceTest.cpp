@@ -1,8 +1,11 @@
 #include "playroom/room/shop/ItemConfirmScript.h"
 #include "playroom/room/shop/ShopPopUpItem.h"
 #include "playroom/room/shop/ShopPopUpService.h"
+#include "playroom/world/ItemServicesCenter.h"
 
+#include "foundation/sound/SoundManager.h"
 #include "foundation/ui/DialogHandleUI.h"
+#include "foundation/ui/DialogTemplate.h"
 #include "foundation/ui/VorlexDialog.h"
 #include "tests/backend/RequestFixture.h"
 #include "tests/support/LogCapture.h"
@@ -57,8 +60,14 @@ protected:
             ++owned[id];
             return Reply(200, "[]");
         });
+        engine::GameObject::Create("Sound")->AddComponent<SoundManager>();
+        AnswerTheRest();
         backend_testing::ChooseNewChild("child-1");
         Net();
+    }
+
+    // The app's dialog box, for the tests that read it: while a box is up the game's time stands.
+    static void WithDialog() {
         engine::GameObject::Create("Dialog")->AddComponent<VorlexDialog>()->dialogObj =
             VorlexService::RegisterDialogTemplate();
     }
@@ -119,6 +128,7 @@ TEST_F(ShopTest, APageShowsItsItemsNamedByCodeWithTheirJewelPrices) {
 
 TEST_F(ShopTest, WithoutAnyBalanceThePageShowsNoJewelsAndAPricedItemIsRefused) {
     jewels = -1;
+    WithDialog();
     Open();
     EXPECT_EQ(Balance(), "0");
     EXPECT_EQ(shop->coinsUserDict.at("jewel"), 0);
@@ -143,6 +153,8 @@ TEST_F(ShopTest, ThePurchasedPanelCountsTheUnitsOwnedAfterThePurchase) {
         SCOPED_TRACE(shown);
         owned = {};
         if (before) owned["i-drum"] = before;
+        // The item services read the owned items again once their list is empty.
+        Zerezore3V::ItemServicesCenter::Instance()->userItems.clear();
         Open();
         Buy("DRUM");
         EXPECT_EQ(Confirm().itemCountText->text(), shown);
@@ -156,10 +168,13 @@ TEST_F(ShopTest, ThePurchasedPanelCountsTheUnitsOwnedAfterThePurchase) {
 TEST_F(ShopTest, TheBalanceCountsDownAndEndsAtTheLoweredValue) {
     Open();
     Buy("CAR");
-    EXPECT_EQ(Balance(), "100") << "the counter takes 0.3 s";
+    engine::GameObject* minus = shop->minusCoins[0]->transform()->parent()->Find("MinusCoins(Clone)")->gameObject();
+    EXPECT_EQ(minus->GetComponent<engine::Text>()->text(), "-30");
+    const engine::Ref<engine::GameObject> counter(minus);
     Step(20);
+    EXPECT_FALSE(counter) << "the counter goes after 0.3 s";
     EXPECT_EQ(Balance(), "70");
-    ASSERT_TRUE(Await([&] { return server.Requests().size() > 0 && shop->coinsUserDict.at("jewel") == 70; }));
+    ASSERT_TRUE(Await([&] { return shop->coinsUserDict.at("jewel") == 70; }));
     Step(5);
     EXPECT_EQ(Balance(), "70") << "the balance reloaded after the purchase shows the lowered value";
 }
@@ -195,11 +210,11 @@ TEST_F(ShopTest, WithAnOpenersCallbackOnePurchaseClosesTheShopAndHandsOverEveryA
 
 TEST_F(ShopTest, APurchaseTheServerRefusesIsNotCountedAndTheChildIsTold) {
     refuse = true;
+    WithDialog();
     Open();
     Ask("CAR");
     Answer(true);
-    ASSERT_TRUE(Await([&] { return !DialogText().empty(); }));
-    EXPECT_EQ(DialogText(), "shop_purchase_failed");
+    ASSERT_TRUE(Await([&] { return DialogText() == "shop_purchase_failed"; })) << DialogText();
     EXPECT_TRUE(shop->itemBuyfilterList.empty());
     EXPECT_TRUE(shop->itemBuyDict.empty());
     EXPECT_FALSE(Confirm().itemPurchasePanel->activeSelf());

@@ -79,7 +79,10 @@ void ShopPopUpService::InitShop(ShopCategory shopCategory, BuyCallback callback)
 
 engine::Task<> ShopPopUpService::LoadItems() {
     auto* services = Zerezore3V::ItemServicesCenter::Instance();
-    const auto items = co_await (category == ShopCategory::Toy ? services->ShopToyItems() : services->ShopFoodItems());
+    // Named first: a temporary task inside the awaited expression would be destroyed twice by this compiler.
+    engine::Task<std::vector<Item>> load =
+        category == ShopCategory::Toy ? services->ShopToyItems() : services->ShopFoodItems();
+    const auto items = co_await load;
     // An empty page is a list that could not be loaded (the failure dialog has shown).
     if (items.empty()) {
         LoadFailed();

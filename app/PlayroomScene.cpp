@@ -27,6 +27,7 @@
 #include "playroom/room/PlayroomRoom.h"
 #include "playroom/room/SavedPlayroom.h"
 #include "playroom/room/ZoomInOut.h"
+#include "playroom/room/shop/ShopInterface.h"
 
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
@@ -189,6 +190,7 @@ void Build(engine::Scene) {
     QuestEntry(canvas, "RepeatGameQuest", 0, SceneName::RepeatGame)->Key = "RepeatGame";
     QuestEntry(canvas, "WrackAMoleQuest", 1, SceneName::WrackAMoleCard)->Key = "WrackAMoleCard";
     BuildClawMachine(canvas);
+    ShopInterface::Build(canvas);
     HideAndSeek::HideAndSeekManager* hunt = HideAndSeek::BuildHideAndSeek(canvas, kSpots);
     // The zoom control stretches the word hunt's hint panel while it hides its button.
     if (Zerezore3V::ZoomInOut::IsLive()) Zerezore3V::ZoomInOut::Instance()->hideAndSeekManager = hunt;

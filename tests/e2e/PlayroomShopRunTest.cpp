@@ -1,0 +1,58 @@
+#include "tests/e2e/AppRun.h"
+#include "tests/e2e/GameRows.h"
+#include "tests/e2e/PlayroomRuns.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace e2e {
+namespace {
+
+// On the default screen (1920 × 1080, the playroom's canvas laid out for 1280 × 720): the
+// first cell of the open tab bar's toy list, and the middle of the drop area above the bar.
+constexpr const char* kFirstToyCell = "300 158";
+constexpr const char* kDropArea = "960 705";
+
+// The child's balance of the currency at the stand-in; -1 without one.
+int Balance(AppRun& run, const std::string& name) {
+    httplib::Client standin("127.0.0.1", run.Port());
+    auto answer = standin.Get("/api/reward/child", httplib::Headers{{"Authorization", run.Tokens().at(1)}});
+    if (!answer) return -1;
+    for (const auto& entry : nlohmann::json::parse(answer->body, nullptr, false))
+        if (entry.is_object() && entry.value("name", "") == name) return entry.value("amount", -1);
+    return -1;
+}
+
+// With 50 jewels the child opens the shop from the playroom's tab bar, buys the car at 30,
+// goes from the purchased panel to the inventory and drags the car's cell onto the drop area:
+// the car stands in the room, the stand-in took one purchase and its ledger holds 20 jewels.
+TEST(PlayroomShopRun, ACarBoughtInTheShopIsDraggedFromTheInventoryIntoTheRoom) {
+    AppRun run;
+    const std::string input = PlayroomScript(
+        run, std::string("+3 tap PlayroomCanvas/ShopButton\n"
+                         "+0 wait Buy{30}\n+1 tap Buy{30}\n"
+                         "+0 wait ToyConfirm/Confirm/ConfirmButton\n+1 tap ToyConfirm/Confirm/ConfirmButton\n"
+                         "+0 wait ToyConfirm/Purchased/CheckInventory\n+1 tap ToyConfirm/Purchased/CheckInventory\n"
+                         "+0 wait ToyList/Viewport/Content/CAR\n+2 drag ") +
+                 kFirstToyCell + " " + kDropArea + " 0.5\n+0 wait ShopItemsServices/CAR\n+1 wait Playroom\n");
+    httplib::Client standin("127.0.0.1", run.Port());
+    const auto paid = standin.Post("/api/reward/child", httplib::Headers{{"Authorization", run.Tokens().at(1)}},
+                                   R"({"rewards":[{"name":"jewel","amount":50}]})", "application/json");
+    ASSERT_TRUE(paid && paid->status == 200) << (paid ? paid->body : "no answer");
+    const AppResult result = run.Run({"--input", input, "--seconds", "120"});
+    ASSERT_EQ(result.status, 0) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "[Input] +0 wait ShopItemsServices/CAR").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "Inven Drop").size(), 1u) << result.log;
+    EXPECT_EQ(Balance(run, "jewel"), 20) << run.RequestLog();
+    int purchases = 0;
+    for (const Request& request : run.Requests())
+        if (request.method == "POST" && request.path == "/api/shop" && request.status == 200) ++purchases;
+    EXPECT_EQ(purchases, 1) << run.RequestLog();
+    EXPECT_TRUE(LinesWith(result.log, "exception ").empty()) << result.log;
+}
+
+} // namespace
+} // namespace e2e

@@ -1,0 +1,129 @@
+#include "playroom/room/shop/InventoryItem.h"
+#include "playroom/room/shop/InventoryObject.h"
+#include "playroom/room/shop/InventoryTab.h"
+#include "playroom/room/shop/ShopInterface.h"
+#include "playroom/room/shop/Toys25D.h"
+#include "playroom/world/ItemServicesCenter.h"
+
+#include "foundation/sound/SoundManager.h"
+#include "foundation/ui/UiBuild.h"
+#include "tests/playroom/room/RoomScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/text/Strings.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/media/components/Animator.h"
+#include "engine/physics3d/BoxCollider.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace room_tests {
+namespace {
+
+using Zerezore3V::EnvironmentEventType;
+
+// The room with the playroom's interface, where toys are made from their templates.
+class Toys25DTest : public RoomScene {
+protected:
+    Toys25DTest() {
+        engine::GameObject::Create("Sound")->AddComponent<SoundManager>();
+        ShopInterface::Build(QuorUI::MakeScreenCanvas("PlayroomCanvas", 0)->transform());
+        Step();
+    }
+
+    template <typename T>
+    T* Make(const std::string& code, engine::Vector3 at = {0.5f, 0.1f, 1.5f}) {
+        engine::GameObject* object =
+            engine::Object::Instantiate(engine::ObjectTemplate::Find(std::string(InventoryItem::kItemsPath) + code));
+        object->name(engine::ToUpperInvariant(code));
+        object->transform()->position(at);
+        object->transform()->SetParent(InventoryTab::Instance()->spawnPositionObj.get(), true);
+        Step();
+        return object->GetComponent<T>();
+    }
+    static bool Dancing(Zerezore3V::FlowerItem25D* flower) {
+        return flower->GetComponentInChildren<engine::Animator>(true)->GetBool("isPlay");
+    }
+};
+
+TEST_F(Toys25DTest, FlowersDanceWhileAnyMusicToyPlays) {
+    auto* drum = Make<Zerezore3V::DrumItem25D>("drum", {-1.0f, 0.1f, 1.0f});
+    auto* radio = Make<Zerezore3V::RadioItem25D>("radio", {2.0f, 0.1f, 1.0f});
+    auto* flower = Make<Zerezore3V::FlowerItem25D>("flower", {0.5f, 0.1f, 3.0f});
+    drum->OnMouseClick();
+    radio->OnMouseClick();
+    Step(30);
+    EXPECT_TRUE(Dancing(flower));
+    EXPECT_EQ(flower->countMusic, 2);
+    drum->OnMouseClick();
+    Step();
+    EXPECT_TRUE(Dancing(flower)) << "the radio still plays";
+    radio->OnMouseClick();
+    Step();
+    EXPECT_FALSE(Dancing(flower));
+    EXPECT_EQ(flower->countMusic, 0);
+}
+
+TEST_F(Toys25DTest, ACarTurnsBackAtAnObstacleAtLeastOneUnitHigh) {
+    struct Row {
+        float top;
+        float direction;
+        bool turns;
+        engine::Vector3 rotation;
+    };
+    const engine::Vector3 left{20.0f, 0.0f, 0.0f}, right{-20.0f, 180.0f, 0.0f};
+    for (const Row& row : {Row{1.0f, -1.0f, true, right}, Row{0.99f, -1.0f, false, {}}, Row{1.0f, 1.0f, true, left}}) {
+        SCOPED_TRACE(testing::Message() << row.top << " " << row.direction);
+        auto* car = Make<Zerezore3V::CarItem25D>("car", {0.5f, 0.1f, 1.0f});
+        car->moveDirection = {row.direction, 0.0f, 0.0f};
+        engine::GameObject* wall = engine::GameObject::Create("Wall");
+        wall->transform()->position({0.5f + 2.0f * row.direction, row.top / 2.0f, 1.0f});
+        wall->AddComponent<engine::BoxCollider>()->size({0.3f, row.top, 3.0f});
+        car->OnMouseClick();
+        ASSERT_TRUE(car->Driving());
+        Step(40);
+        EXPECT_EQ(car->moveDirection.x, row.turns ? -row.direction : row.direction);
+        if (row.turns) {
+            const engine::Vector3 turned = car->rootSprite->rotation().eulerAngles();
+            EXPECT_NEAR(engine::Quaternion::Angle(car->rootSprite->rotation(), engine::Quaternion::Euler(row.rotation)),
+                        0.0f, 0.1f)
+                << turned.x << " " << turned.y << " " << turned.z;
+        }
+        engine::Object::DestroyImmediate(car->gameObject());
+        engine::Object::DestroyImmediate(wall);
+    }
+}
+
+TEST_F(Toys25DTest, InRemoveModeTapsDoNothingAndTheCloseControlSendsTheToyBack) {
+    auto record = std::make_shared<PlayRoom::ShopitemData>();
+    record->name = "drum";
+    record->_id = "i-drum";
+    record->item_code = "DRUM";
+    Zerezore3V::ItemServicesCenter::Instance()->shopItems = {record};
+    Zerezore3V::ItemServicesCenter::Instance()->userItems = {
+        std::make_shared<PlayRoom::ItemData>(PlayRoom::ItemData{.item_id = "i-drum", .amount = 1})};
+    auto* drum = Make<Zerezore3V::DrumItem25D>("drum");
+    bool built = false;
+    InventoryTab::Instance()->Init([&] { built = true; });
+    ASSERT_TRUE(RunUntil([&] { return built; }));
+    ASSERT_EQ(InventoryTab::Instance()->Cell(0)->Count(), 0);
+    room->OnEnvironmentEvent.Invoke(EnvironmentEventType::RemoveItem, true);
+    auto* control = drum->GetComponent<InventoryObject>();
+    ASSERT_TRUE(control->IsVisible());
+    drum->OnMouseClick();
+    EXPECT_FALSE(drum->isPlay);
+    const engine::Ref<engine::GameObject> object(drum->gameObject());
+    drum->CloseItem();
+    Step();
+    EXPECT_EQ(InventoryTab::Instance()->Cell(0)->Count(), 1);
+    EXPECT_TRUE(object);
+    Step(55);
+    EXPECT_FALSE(object) << "gone a second after closing";
+}
+
+} // namespace
+} // namespace room_tests

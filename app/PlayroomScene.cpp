@@ -26,6 +26,7 @@
 #include "playroom/room/PlayroomRoom.h"
 #include "playroom/room/SavedPlayroom.h"
 #include "playroom/room/ZoomInOut.h"
+#include "playroom/room/aichat/ChatAiBuild.h"
 
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
@@ -218,6 +219,7 @@ void Build(engine::Scene) {
     QuestEntry(canvas, "RepeatGameQuest", 0, SceneName::RepeatGame)->Key = "RepeatGame";
     QuestEntry(canvas, "WrackAMoleQuest", 1, SceneName::WrackAMoleCard)->Key = "WrackAMoleCard";
     BuildClawMachine(canvas);
+    AiChat::BuildChatAi(canvas);
     HideAndSeek::HideAndSeekManager* hunt = HideAndSeek::BuildHideAndSeek(canvas, kSpots);
     // The zoom control stretches the word hunt's hint panel while it hides its button.
     if (Zerezore3V::ZoomInOut::IsLive()) Zerezore3V::ZoomInOut::Instance()->hideAndSeekManager = hunt;

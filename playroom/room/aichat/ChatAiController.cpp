@@ -15,6 +15,7 @@
 #include "backend/startup/GameConfig.h"
 #include "backend/storage/DownloadFuntion.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/ui/DeviceChange.h"
 #include "foundation/utility/ConvertExtensions.h"
 #include "foundation/utility/HelperExtension.h"
 #include "foundation/utility/QuorSafetyAction.h"
@@ -95,6 +96,16 @@ void ChatAiController::Awake() {
             }
             room->SelectedCharacter(character);
             RequesQuestion();
+        });
+    if (auto* device = DeviceChange::Instance())
+        device->OnOrientationChange.AddListener(this, [](engine::DeviceOrientation orientation) {
+            // A character in conversation is framed for the screen's new shape.
+            const Zerezore3V::CharacterBehaviour* selected = Zerezore3V::GameController::LiveSelected();
+            if (!selected || !selected->IsCommunicate()) return;
+            const bool portrait = orientation == engine::DeviceOrientation::Portrait ||
+                                  orientation == engine::DeviceOrientation::PortraitUpsideDown;
+            Zerezore3V::GameController::Instance()->SwitchCamera(portrait ? VirtualCamType::Zoom
+                                                                          : VirtualCamType::ZoomRight);
         });
     if (grammarAlertButton) grammarAlertButton->gameObject()->SetActive(false);
     ShowCancel(false);

@@ -59,7 +59,8 @@ void Connect(ChatAiController& chat) {
 } // namespace
 
 ChatAiController* BuildChatAi(engine::Transform* canvas) {
-    engine::GameObject* object = engine::GameObject::Create("ChatAiController", canvas, false);
+    engine::GameObject* object = QuorUI::MakeRect("ChatAiController", canvas, engine::Vector2{})->gameObject();
+    object->SetActive(false);
     auto* chat = object->AddComponent<ChatAiController>();
     chat->freeFlowButton = IconButton("FreeFlowButton", canvas, kFreeFlow, "UI/Icons/chat");
     chat->cancelAiButton = IconButton("CancelAiButton", canvas, kCancel, "UI/Icons/close");

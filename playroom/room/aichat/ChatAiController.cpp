@@ -28,7 +28,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
+#include "engine/math/Random.h"
 #include "engine/core/Task.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/ui/Button.h"

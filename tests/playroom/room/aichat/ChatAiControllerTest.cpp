@@ -74,15 +74,16 @@ protected:
         game = room->AddComponent<Zerezore3V::GameController>();
         game->SelectedCharacter(frillo);
 
-        engine::GameObject* object = engine::GameObject::Create("ChatAiController", nullptr, false);
+        engine::GameObject* object = engine::GameObject::Create("ChatAiController");
+        object->SetActive(false);
         chatAi = object->AddComponent<ChatAiController>();
         chatAi->cancelAiButton = Button("Cancel");
         chatAi->grammarAlertButton = Button("Grammar");
         chatAi->playButton = Button("Play");
         engine::GameObject* panel = engine::GameObject::Create("SpeakPanel");
         panel->AddComponent<engine::Image>();
-        chatAi->speakUiText = engine::GameObject::Create("Text", panel->transform())->AddComponent<engine::Text>();
-        engine::GameObject::Create("Highlight", panel->transform())->AddComponent<engine::Image>();
+        chatAi->speakUiText = Child("Text", panel)->AddComponent<engine::Text>();
+        Child("Highlight", panel)->AddComponent<engine::Image>();
         chatAi->bubbleChat = engine::GameObject::Create("Bubble")->AddComponent<Zerezore3V::BubbleChat>();
         chatAi->OnAiActivity.Add([this](Activity activity, bool on, std::optional<AiChat::ActionData>) {
             activities.push_back(std::string(engine::EnumName(activity)) + (on ? "+" : "-"));
@@ -96,9 +97,14 @@ protected:
 
     static Zerezore3V::CharacterBehaviour* Character(const std::string& name, CharacterType type,
                                                      engine::GameObject* parent) {
-        auto* character = engine::GameObject::Create(name, parent->transform())->AddComponent<Zerezore3V::CharacterBehaviour>();
+        auto* character = Child(name, parent)->AddComponent<Zerezore3V::CharacterBehaviour>();
         character->characterType = type;
         return character;
+    }
+    static engine::GameObject* Child(const std::string& name, engine::GameObject* parent) {
+        engine::GameObject* child = engine::GameObject::Create(name);
+        child->transform()->SetParent(parent->transform(), false);
+        return child;
     }
     static engine::Button* Button(const std::string& name) {
         engine::GameObject* object = engine::GameObject::Create(name);
@@ -122,7 +128,10 @@ protected:
     std::size_t Chats() const { return backend_testing::RequestsOn(server, "/api/ai/chat").size(); }
     static ChatAiController::VerificationResponse Scored(double percent) {
         ChatAiController::VerificationResponse result;
-        result.results.push_back({"cat", percent});
+        TarnDevelopment::Plugins::AZSpeechRecognition::WordResult word;
+        word.category = "cat";
+        word.hypothesis_score = percent;
+        result.results.push_back(word);
         return result;
     }
 

@@ -25,10 +25,10 @@ std::size_t Served(const AppRun& run, const std::string& method, const std::stri
 TEST(PlayroomChatRun, AnAnswerIsRepliedToItsGrammarCorrectedAndAnUnansweredChatPaysItsCoin) {
     AppRun run;
     const std::string answer = Voice(run, "answer.wav", "I likes cats.");
-    const std::string input =
-        PlayroomScript(run, "+3 tap PlayroomCanvas/FreeFlowButton\n+0 answer " + answer +
-                                "\n+0 wait PlayroomCanvas/GrammarAlertButton\n+1 tap PlayroomCanvas/GrammarAlertButton\n"
-                                "+8 tap PlayroomCanvas/FreeFlowButton\n+25 wait Playroom\n");
+    const std::string input = PlayroomScript(
+        run, "+3 tap PlayroomCanvas/FreeFlowButton\n+0 answer " + answer +
+                 "\n+0 wait PlayroomCanvas/GrammarAlertButton\n+1 tap PlayroomCanvas/GrammarAlertButton\n"
+                 "+8 tap PlayroomCanvas/FreeFlowButton\n+25 wait Playroom\n");
     const AppResult result = run.Run({"--input", input, "--seconds", "200"});
     ASSERT_EQ(result.status, 0) << result.log;
     ASSERT_EQ(LinesWith(result.log, "[Input] +25 wait Playroom").size(), 1u) << result.log;

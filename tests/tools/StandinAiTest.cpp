@@ -52,7 +52,8 @@ TEST_F(StandinAiTest, TheChatRepliesByTheWordsOfTheQuestionThenOfTheInjection) {
     const std::string question = "What is your favourite animal?";
     for (const Row& row : {
              Row{{{"question", "I like my cat"}, {"injection", question}},
-                 "Pira: Cats are soft and they say meow. I like cats too!", true},
+                 "Pira: Cats are soft and they say meow. I like cats too!",
+                 true},
              Row{{{"question", "I like apples"}, {"injection", question}}, "Apples are red and sweet. Yum!", false},
              // Nothing of the answer matches: the question asked chooses.
              Row{{{"question", "tell me"}, {"injection", "Do you know bread?"}}, "Bread is yummy with butter.", false},
@@ -93,14 +94,17 @@ TEST_F(StandinAiTest, TheGrammarRouteCorrectsThePhrasesOfItsTableWordByWord) {
     EXPECT_EQ(normal[0]["text"], "I like cats");
     EXPECT_EQ(normal[0]["diff"], Json::parse(R"([[0,"I"],[-1," likes"],[1," like"],[0," cats"]])"));
 
-    const Json school_ = Send("POST", "/wexa/ai/grammarcorrection", school, "text=he%20go%20home&_model=c", kForm).json();
+    const Json school_ =
+        Send("POST", "/wexa/ai/grammarcorrection", school, "text=he%20go%20home&_model=c", kForm).json();
     EXPECT_EQ(school_["text"], "he goes home");
     // A word that only starts like a wrong phrase is left alone.
-    const Json kept = Send("POST", "/api/ai/grammarcorrection", parent, "sentences=he%20goes%20home&model=c", kForm).json();
+    const Json kept =
+        Send("POST", "/api/ai/grammarcorrection", parent, "sentences=he%20goes%20home&model=c", kForm).json();
     EXPECT_EQ(kept[0]["text"], "he goes home");
     EXPECT_EQ(kept[0]["diff"], Json::parse(R"([[0,"he"],[0," goes"],[0," home"]])"));
 
-    const Json verdict = Send("POST", "/api/ai/grammarcorrection", parent, "sentences=i%20has%20a%20dog&model=d", kForm).json();
+    const Json verdict =
+        Send("POST", "/api/ai/grammarcorrection", parent, "sentences=i%20has%20a%20dog&model=d", kForm).json();
     EXPECT_EQ(verdict["correctedText"], "I have a dog");
     EXPECT_FALSE(verdict["correct"].get<bool>());
 }

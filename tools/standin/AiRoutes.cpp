@@ -116,7 +116,8 @@ void Server::AiRoutes() {
         TokenKind token;
         bool school;
     };
-    for (const Edition& edition : {Edition{"/api/", TokenKind::Parent, false}, Edition{"/wexa/", TokenKind::School, true}}) {
+    for (const Edition& edition :
+         {Edition{"/api/", TokenKind::Parent, false}, Edition{"/wexa/", TokenKind::School, true}}) {
         const Edition e = edition;
         http_->Post(e.base + "ai/chat", [this, load, e](const Request& request, Response& response) {
             if (!Authorize(request, response, e.token)) return;
@@ -125,8 +126,12 @@ void Server::AiRoutes() {
             const Json chat = load();
             const std::vector<std::string> asked = airoutes::Words(airoutes::Text(*body, "question"));
             const std::string injection = airoutes::Text(*body, "injection");
-            Json reply = {{"text", chat.value("default", "")}, {"index", 0},         {"logprobs", ""},
-                          {"finish_reason", "stop"},           {"action_data", nullptr}, {"answer_related", false}};
+            Json reply = {{"text", chat.value("default", "")},
+                          {"index", 0},
+                          {"logprobs", ""},
+                          {"finish_reason", "stop"},
+                          {"action_data", nullptr},
+                          {"answer_related", false}};
             bool chosen = false;
             for (const Json& action : chat.value("actions", Json::array()))
                 if (airoutes::HoldsAny(asked, Json::array({airoutes::Text(action, "word")}))) {
@@ -143,11 +148,12 @@ void Server::AiRoutes() {
                     }
             }
             for (const Json& question : chat.value("questions", Json::array()))
-                if (airoutes::Text(question, "question") == injection && airoutes::HoldsAny(asked, question.value("answers", Json())))
+                if (airoutes::Text(question, "question") == injection &&
+                    airoutes::HoldsAny(asked, question.value("answers", Json())))
                     reply["answer_related"] = true;
             if (e.school)
-                return Reply::Json(response,
-                                   {{"choices", Json::array({{{"index", 0}, {"message", {{"content", reply["text"]}}}}})}});
+                return Reply::Json(
+                    response, {{"choices", Json::array({{{"index", 0}, {"message", {{"content", reply["text"]}}}}})}});
             Reply::Json(response, Json::array({reply}));
         });
         http_->Post(e.base + "ai/powerchat", [this, load, e](const Request& request, Response& response) {
@@ -165,7 +171,8 @@ void Server::AiRoutes() {
                                               {"correctedText", right},
                                               {"explain", right == *sentence ? "" : "Say \"" + right + "\"."},
                                               {"correct", right == *sentence}});
-            const Json reply = {{"text", right}, {"index", 0}, {"action_data", nullptr}, {"diff", airoutes::Diff(*sentence, right)}};
+            const Json reply = {
+                {"text", right}, {"index", 0}, {"action_data", nullptr}, {"diff", airoutes::Diff(*sentence, right)}};
             Reply::Json(response, e.school ? reply : Json::array({reply}));
         });
         http_->Get(e.base + "ai/bubble_quest", [this, load, e](const Request& request, Response& response) {
@@ -177,7 +184,8 @@ void Server::AiRoutes() {
             auto amount = Reply::Count(request, response, "amount");
             if (!amount) return;
             Json topics = load().value("suggestions", Json::array());
-            if (topics.size() > *amount) topics.erase(topics.begin() + static_cast<std::ptrdiff_t>(*amount), topics.end());
+            if (topics.size() > *amount)
+                topics.erase(topics.begin() + static_cast<std::ptrdiff_t>(*amount), topics.end());
             Reply::Json(response, e.school ? topics : Json{{"result", topics}});
         });
     }

@@ -29,14 +29,16 @@ constexpr QuorUI::RectLayout kGrammar = QuorUI::At({390.0f, 100.0f}, {90.0f, 90.
 constexpr QuorUI::RectLayout kPanel = QuorUI::At({0.0f, 310.0f}, {760.0f, 70.0f});
 constexpr QuorUI::RectLayout kHighlight = {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 0.0f}, .size = {0.0f, 6.0f}};
 constexpr QuorUI::RectLayout kBubble = QuorUI::At({0.0f, 170.0f}, {560.0f, 110.0f});
-constexpr QuorUI::RectLayout kBubbleText = {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .size = {-30.0f, -20.0f}};
+constexpr QuorUI::RectLayout kBubbleText = {
+    .anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .size = {-30.0f, -20.0f}};
 constexpr int kPanelFont = 28;
 const engine::Color kText{0.15f, 0.15f, 0.2f, 1.0f};
 
 engine::Button* IconButton(const std::string& name, engine::Transform* canvas, const QuorUI::RectLayout& layout,
                            const char* icon) {
     engine::Button* button = QuorUI::MakeButton(name, canvas, layout);
-    static_cast<engine::Image*>(button->targetGraphic())->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Round"));
+    static_cast<engine::Image*>(button->targetGraphic())
+        ->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Round"));
     engine::Image* picture = QuorUI::MakeImage("Icon", button->transform(), QuorUI::Fill());
     picture->sprite(engine::Resources::Load<engine::Sprite>(icon));
     picture->raycastTarget(false);

@@ -35,6 +35,7 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace AiChat {
@@ -209,7 +210,8 @@ engine::IEnumerator ChatAiController::QuestionRoutine(float delay) {
     // Another question is on its way already.
     if (isSpeaking || (sttButtonPhone && sttButtonPhone->IsRecording())) co_return;
     if (GameConfig::IsLive())
-        for (const std::string& question : GameConfig::Instance()->Config().ai_questions) aiQuestions.push_back(question);
+        for (const std::string& question : GameConfig::Instance()->Config().ai_questions)
+            aiQuestions.push_back(question);
     if (IsQuestMode()) {
         const auto quest = ChatQuest(_activeQuestId);
         if (!quest) co_return;
@@ -226,13 +228,14 @@ engine::IEnumerator ChatAiController::QuestionRoutine(float delay) {
     selectedQuestion = aiQuestions[static_cast<std::size_t>(pick)];
     aiQuestions.erase(aiQuestions.begin() + pick);
     SetupBottomPanel(false);
-    PlayTts(selectedQuestion, {},
-            [this] {
-                aiMode = AiMode::Chat;
-                converState = ConversationState::Answer;
-                StartMicPopup(SttButtonEvent::Mode::Recognition, std::nullopt);
-            },
-            "", std::nullopt, true);
+    PlayTts(
+        selectedQuestion, {},
+        [this] {
+            aiMode = AiMode::Chat;
+            converState = ConversationState::Answer;
+            StartMicPopup(SttButtonEvent::Mode::Recognition, std::nullopt);
+        },
+        "", std::nullopt, true);
 }
 
 void ChatAiController::OnRecognitionResult(const std::string& text) {
@@ -301,22 +304,35 @@ void ChatAiController::OnReply(const std::string& message, std::string reply, st
                                bool related, Callback callback, bool checkGrammar) {
     if (ProcessTrigger(std::move(action))) return;
     const std::string spoken = ChatAiText::CleanReply(reply, AiMessage(&AiMessageConfig::response_empty));
-    if (IsQuestMode() && QuestDataManager::IsLive()) QuestDataManager::Instance()->DoCorrectChat(_activeQuestId, related);
+    if (IsQuestMode() && QuestDataManager::IsLive())
+        QuestDataManager::Instance()->DoCorrectChat(_activeQuestId, related);
+    // The end of the reply empties the speak-text panel and hides the grammar button: a
+    // correction that arrives while the reply is said waits for its end.
+    auto grammar = std::make_shared<GrammarWait>();
     PlayTts(
         spoken,
         [this] {
             Activity(ActivityType::Think, false);
             Activity(ActivityType::Listen, false);
         },
-        [callback] { QuorSafetyAction::SafeInvoke(callback, true); }, "", std::nullopt, true);
+        [callback, grammar] {
+            grammar->replyEnded = true;
+            QuorSafetyAction::SafeInvoke(callback, true);
+            QuorSafetyAction::SafeInvoke(grammar->show);
+        },
+        "", std::nullopt, true);
     if (!checkGrammar) return;
     const std::int32_t ticket = HelperExtension::RandFunctionId();
     const engine::Ref<ChatAiController> self(this);
     PlayRoomNetworkServices::Instance()->GrammarCorrection(
         message,
-        [self, ticket, message](std::string corrected, std::vector<engine::JsonValue>, std::optional<ActionData>) {
+        [self, ticket, message, grammar](std::string corrected, std::vector<engine::JsonValue>,
+                                         std::optional<ActionData>) {
             if (!self || !HelperExtension::RandFunctinActivate(ticket)) return;
-            self->OnGrammar(message, corrected);
+            grammar->show = [self, message, corrected] {
+                if (self) self->OnGrammar(message, corrected);
+            };
+            if (grammar->replyEnded) grammar->show();
         },
         "a",
         // The reply is spoken already: a check that fails only lights no button.
@@ -363,7 +379,8 @@ void ChatAiController::ProcessCorrectWord(const std::string& message, const std:
                     std::function<void()> close = [self, same] {
                         if (self) self->StopProcess(same);
                     };
-                    if (ChatAiInterface::showAdvisePanel) ChatAiInterface::showAdvisePanel(close, message, advise, spoken);
+                    if (ChatAiInterface::showAdvisePanel)
+                        ChatAiInterface::showAdvisePanel(close, message, advise, spoken);
                     else close();
                 },
                 [self, advise, same] {
@@ -419,13 +436,14 @@ void ChatAiController::PlaySuggestion(SuggestionData data, bool questMode) {
     _suggestionData = std::move(data);
     aiMode = AiMode::Suggestion;
     converState = ConversationState::Verification;
-    PlayTts(_suggestionData->first_sentence, {},
-            [this] {
-                if (_suggestionData)
-                    StartMicPopup(SttButtonEvent::Mode::Verification,
-                                  std::vector<std::string>{_suggestionData->expected_word});
-            },
-            "", std::nullopt, true);
+    PlayTts(
+        _suggestionData->first_sentence, {},
+        [this] {
+            if (_suggestionData)
+                StartMicPopup(SttButtonEvent::Mode::Verification,
+                              std::vector<std::string>{_suggestionData->expected_word});
+        },
+        "", std::nullopt, true);
 }
 
 void ChatAiController::OnVerificationResult(const VerificationResponse& result) {
@@ -448,13 +466,14 @@ void ChatAiController::OnVerificationResult(const VerificationResponse& result) 
 void ChatAiController::OnVerified(float score, std::int32_t stars) {
     (void)score;
     if (converState == ConversationState::Verification) {
-        PlayTts(_suggestionData->repeats, [this] { Activity(ActivityType::Think, false); },
-                [this] {
-                    if (_suggestionData)
-                        StartMicPopup(SttButtonEvent::Mode::Verification,
-                                      std::vector<std::string>{_suggestionData->expected_word});
-                },
-                "", std::nullopt, true);
+        PlayTts(
+            _suggestionData->repeats, [this] { Activity(ActivityType::Think, false); },
+            [this] {
+                if (_suggestionData)
+                    StartMicPopup(SttButtonEvent::Mode::Verification,
+                                  std::vector<std::string>{_suggestionData->expected_word});
+            },
+            "", std::nullopt, true);
         return;
     }
     converTryCount = 0;
@@ -464,8 +483,9 @@ void ChatAiController::OnVerified(float score, std::int32_t stars) {
     QuorSafetyAction::SafeInvoke(ChatAiInterface::showHideCardCanvas, false);
     if (IsQuestMode() && QuestDataManager::IsLive())
         QuestDataManager::Instance()->DoSpeakScore(static_cast<std::int32_t>(std::floor(maxScore * 100.0f)));
-    PlayTts(line, [this] { Activity(ActivityType::Think, false); }, [this, correct] { FinishTopic(correct); }, "",
-            std::nullopt, true);
+    PlayTts(
+        line, [this] { Activity(ActivityType::Think, false); }, [this, correct] { FinishTopic(correct); }, "",
+        std::nullopt, true);
 }
 
 void ChatAiController::FinishTopic(bool correct) {

@@ -188,6 +188,11 @@ private:
         std::function<void()> step;
     };
     std::optional<PendingStart> pendingStart_;
+    // A grammar correction and whether the reply it follows has been said.
+    struct GrammarWait {
+        bool replyEnded = false;
+        std::function<void()> show;
+    };
 };
 
 } // namespace AiChat

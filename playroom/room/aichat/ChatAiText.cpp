@@ -20,7 +20,8 @@ std::string CleanReply(std::string_view reply, const std::string& empty) {
     if (text.empty()) return empty;
     if (const auto first = text.find(':'); first != std::string::npos) {
         const auto second = text.find(':', first + 1);
-        text = engine::Trim(text.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1));
+        text =
+            engine::Trim(text.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1));
     }
     text = engine::Replace(text, "-", ". ");
     return text.empty() ? empty : text;

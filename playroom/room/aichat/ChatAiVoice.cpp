@@ -92,7 +92,8 @@ void ChatAiController::SetText(const std::string& message) {
             highlight->color(shown ? kHighlightShown : kClear);
 }
 
-void ChatAiController::StartMicPopup(SttButtonEvent::Mode mode, std::optional<std::vector<std::string>> referenceTexts) {
+void ChatAiController::StartMicPopup(SttButtonEvent::Mode mode,
+                                     std::optional<std::vector<std::string>> referenceTexts) {
     if (!sttButtonPhone) return;
     sttButtonPhone->Init(mode, std::move(referenceTexts));
     StartCoroutine(MicPopup(kPopupTime));
@@ -128,7 +129,9 @@ void ChatAiController::PlayerSpeakFinished() {
     Activity(ActivityType::Think, true);
 }
 
-std::string ChatAiController::DisplaySentence(const std::string& message) { return ChatAiText::DisplaySentence(message); }
+std::string ChatAiController::DisplaySentence(const std::string& message) {
+    return ChatAiText::DisplaySentence(message);
+}
 
 std::string ChatAiController::CreateDiffText(const std::string& s1, const std::string& s2) {
     return ChatAiText::CreateDiffText(s1, s2);

@@ -110,10 +110,10 @@ void PlayRoomNetworkServices::ChatAi(const std::string& message, ChatCallback ca
         for (const auto& [key, value] : addOn->items()) body[key] = value;
     const Endpoint api = Api();
     const bool school = LocalDataPlayer::ActiveWexa();
-    Request request = Authorized(
-        VorlexNetworkManager::JsonPostRequest(api.base + "ai/chat", engine::JsonUtility::Dump(body),
-                                              VorlexNetworkManager::Auth::None),
-        api.token, false);
+    Request request =
+        Authorized(VorlexNetworkManager::JsonPostRequest(api.base + "ai/chat", engine::JsonUtility::Dump(body),
+                                                         VorlexNetworkManager::Auth::None),
+                   api.token, false);
     Send(
         std::move(request),
         [callback = std::move(callback), onFailure, school](const std::string& answer) {
@@ -131,29 +131,29 @@ void PlayRoomNetworkServices::ChatAi(const std::string& message, ChatCallback ca
             QuorSafetyAction::SafeInvoke(callback, engine::Trim(reply->text), reply->action_data,
                                          reply->answer_related);
         },
-        std::move(onFailure));
+        onFailure);
 }
 
 void PlayRoomNetworkServices::PowerChat(const std::string& message, CharacterType npc, Failure onFailure) {
     engine::JsonValue body = ChatBody(message, npc, false);
     body["_model"] = "a";
     const Endpoint api = Api();
-    Send(Authorized(VorlexNetworkManager::JsonPostRequest(api.base + "ai/powerchat", engine::JsonUtility::Dump(body),
-                                                          VorlexNetworkManager::Auth::None),
-                    api.token, false),
-         [](const std::string& answer) { engine::Debug::Log("Ai response:" + answer); }, std::move(onFailure));
+    Send(
+        Authorized(VorlexNetworkManager::JsonPostRequest(api.base + "ai/powerchat", engine::JsonUtility::Dump(body),
+                                                         VorlexNetworkManager::Auth::None),
+                   api.token, false),
+        [](const std::string& answer) { engine::Debug::Log("Ai response:" + answer); }, onFailure);
 }
 
 void PlayRoomNetworkServices::GrammarCorrection(const std::string& message, GrammarCallback callback,
                                                 const std::string& model, Failure onFailure) {
     const bool school = LocalDataPlayer::ActiveWexa();
     const Endpoint api = Api();
-    Request request =
-        Authorized(VorlexNetworkManager::FormRequest(
-                       api.base + "ai/grammarcorrection",
-                       {{school ? "text" : "sentences", message}, {school ? "_model" : "model", model}},
-                       VorlexNetworkManager::Auth::None),
-                   api.token, false);
+    Request request = Authorized(VorlexNetworkManager::FormRequest(
+                                     api.base + "ai/grammarcorrection",
+                                     {{school ? "text" : "sentences", message}, {school ? "_model" : "model", model}},
+                                     VorlexNetworkManager::Auth::None),
+                                 api.token, false);
     Send(
         std::move(request),
         [callback = std::move(callback), onFailure, school](const std::string& answer) {
@@ -161,7 +161,7 @@ void PlayRoomNetworkServices::GrammarCorrection(const std::string& message, Gram
             if (!reply) return Undecoded("ai/grammarcorrection", reply.error(), onFailure);
             QuorSafetyAction::SafeInvoke(callback, engine::Trim(reply->text), reply->diff, reply->action_data);
         },
-        std::move(onFailure));
+        onFailure);
 }
 
 void PlayRoomNetworkServices::GrammarCorrectionD(const std::string& message, GrammarDCallback callback,
@@ -178,16 +178,17 @@ void PlayRoomNetworkServices::GrammarCorrectionD(const std::string& message, Gra
             QuorSafetyAction::SafeInvoke(callback,
                                          reply ? std::optional<AiResponseDData>(std::move(*reply)) : std::nullopt);
         },
-        std::move(onFailure));
+        onFailure);
 }
 
 void PlayRoomNetworkServices::GetBubbleQuestData(std::int32_t recordAmount, Failure onFailure) {
     (void)recordAmount; // the route answers its own amount
     const Endpoint api = Api();
-    Send(Authorized(VorlexNetworkManager::QueryRequest("GET", api.base + "ai/bubble_quest",
-                                                       VorlexNetworkManager::Auth::None),
-                    api.token, true),
-         [](const std::string& answer) { engine::Debug::Log("--------" + answer); }, std::move(onFailure));
+    Send(
+        Authorized(
+            VorlexNetworkManager::QueryRequest("GET", api.base + "ai/bubble_quest", VorlexNetworkManager::Auth::None),
+            api.token, true),
+        [](const std::string& answer) { engine::Debug::Log("--------" + answer); }, onFailure);
 }
 
 void PlayRoomNetworkServices::GetSuggestionDatas(SuggestionCallback callback, std::int32_t recordAmount,
@@ -211,20 +212,20 @@ void PlayRoomNetworkServices::GetSuggestionDatas(SuggestionCallback callback, st
             if (!collection) return Undecoded("suggestion_ai", collection.error(), onFailure);
             QuorSafetyAction::SafeInvoke(callback, std::move(collection->result));
         },
-        std::move(onFailure));
+        onFailure);
 }
 
 void PlayRoomNetworkServices::GetDicSpkTag(std::int32_t random_amount, TextCallback callback, Failure onFailure) {
     // The school token goes to the school server only, whichever edition runs.
-    Request request = Authorized(
-        VorlexNetworkManager::QueryRequest("GET", WexaNetworkManager::Address() + "phonic/tag?amount=" +
-                                                      std::to_string(random_amount),
-                                           VorlexNetworkManager::Auth::None),
-        WexaNetworkManager::TOKEN(), true);
+    Request request =
+        Authorized(VorlexNetworkManager::QueryRequest(
+                       "GET", WexaNetworkManager::Address() + "phonic/tag?amount=" + std::to_string(random_amount),
+                       VorlexNetworkManager::Auth::None),
+                   WexaNetworkManager::TOKEN(), true);
     Send(
         std::move(request),
         [callback = std::move(callback)](const std::string& answer) { QuorSafetyAction::SafeInvoke(callback, answer); },
-        std::move(onFailure));
+        onFailure);
 }
 
 } // namespace AiChat

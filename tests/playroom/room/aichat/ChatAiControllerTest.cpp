@@ -66,6 +66,10 @@ protected:
         engine::Files::WriteText(root / "Config/DailyQuestProgress.json", "[]");
         engine::Resources::SetRoot(root);
         Zerezore3V::QuestDataManager::Instance()->Init();
+        // The quest list makes the quests' save entries as it shows them.
+        Zerezore3V::QuestSaveData* save = nullptr;
+        for (const char* quest : {"chat_animal", "speak_86"})
+            Zerezore3V::QuestDataManager::Instance()->TryGetQuestSaveData(quest, save);
         PlayRoom::InterfaceControl::createReward = [this](int coins) { rewards.push_back(coins); };
 
         engine::GameObject* room = engine::GameObject::Create("GameController");
@@ -154,12 +158,17 @@ protected:
 TEST_F(ChatAiControllerTest, TheCharacterAsksInItsVoiceThenSpeaksTheCleanedReplyAndLightsTheGrammarButton) {
     AskQuestion();
     ASSERT_EQ(synthesis.Spoken().size(), 1u);
-    EXPECT_EQ(synthesis.Spoken()[0], (speech_testing::Utterance{"What is your favourite animal?", "enUSJennyNeural", 5}));
+    EXPECT_EQ(synthesis.Spoken()[0],
+              (speech_testing::Utterance{"What is your favourite animal?", "enUSJennyNeural", 5}));
     EXPECT_EQ(chatAi->aiMode, Mode::Chat);
 
+    // The correction comes while the 2 s reply is said, and lights the button once it is over.
+    synthesis.seconds = 2.0f;
     chatAi->OnRecognitionResult("I likes cats");
     EXPECT_FALSE(chatAi->isButtonPhoneActive);
-    ASSERT_TRUE(Await([&] { return Said().size() == 2 && !chatAi->isSpeaking && chatAi->grammarAlertButton->gameObject()->activeSelf(); }));
+    ASSERT_TRUE(Await([&] {
+        return Said().size() == 2 && !chatAi->isSpeaking && chatAi->grammarAlertButton->gameObject()->activeSelf();
+    }));
     EXPECT_EQ(Said()[1], "Cats are soft. and warm");
     const Json body = Json::parse(backend_testing::RequestsOn(server, "/api/ai/chat").at(0).body);
     EXPECT_EQ(body["injection"], "What is your favourite animal?");
@@ -171,7 +180,7 @@ TEST_F(ChatAiControllerTest, TheCharacterAsksInItsVoiceThenSpeaksTheCleanedReply
     grammar = Reply(200, R"([{"text":"I like cats."}])");
     chatAi->grammarAlertButton->onClick().Invoke();
     EXPECT_FALSE(chatAi->grammarAlertButton->gameObject()->activeSelf());
-    ASSERT_TRUE(Await([&] { return !ends.empty(); }));
+    ASSERT_TRUE(Await([&] { return !ends.empty() && Said().size() == 3; }));
     EXPECT_EQ(Said().back(), StringExtension::Translate("grammar_suggest") + " I like cats.");
     EXPECT_EQ(ends, std::vector<Activity>{Activity::Incorrect});
     EXPECT_TRUE(Idle());
@@ -186,18 +195,23 @@ TEST_F(ChatAiControllerTest, AnEqualCorrectionLightsNoButton) {
     AskQuestion();
     grammar = Reply(200, R"([{"text":"like cats"}])");
     chatAi->OnRecognitionResult("I like cats");
-    ASSERT_TRUE(Await([&] { return backend_testing::RequestsOn(server, "/api/ai/grammarcorrection").size() == 1 && !chatAi->isSpeaking && Said().size() == 2; }));
+    ASSERT_TRUE(Await([&] {
+        return backend_testing::RequestsOn(server, "/api/ai/grammarcorrection").size() == 1 && !chatAi->isSpeaking &&
+               Said().size() == 2;
+    }));
     Step(10);
     EXPECT_FALSE(chatAi->grammarAlertButton->gameObject()->activeSelf());
 }
 
+// The later routine's check comes a second after the earlier's question began, while it is still
+// being said (a 4 s line); the earlier question ends after that check.
 TEST_F(ChatAiControllerTest, TwoQuestionRoutinesCloseTogetherAskOneQuestion) {
+    synthesis.seconds = 4.0f;
     chatAi->RequesQuestion();
-    Step(5);
+    Step(50);
     chatAi->RequesQuestion();
     EXPECT_EQ(chatAi->continueQuestionCount, 2);
     ASSERT_TRUE(Await([&] { return chatAi->converState == State::Answer; }));
-    Step(100);
     EXPECT_EQ(Said(), std::vector<std::string>{"What is your favourite animal?"});
 }
 
@@ -308,7 +322,8 @@ TEST_F(ChatAiControllerTest, TheChatableCharacterAndTheVoices) {
     EXPECT_EQ(chatAi->GetChatableCharacter(), CharacterType::Pira);
     game->SelectedCharacter(dovo);
     EXPECT_EQ(chatAi->GetChatableCharacter(), CharacterType::Dovo);
-    EXPECT_EQ(ChatAiController::GetCharacterTtsConfig(CharacterType::Quibb), (std::pair<std::string, std::int32_t>{"", 0}));
+    EXPECT_EQ(ChatAiController::GetCharacterTtsConfig(CharacterType::Quibb),
+              (std::pair<std::string, std::int32_t>{"", 0}));
     EXPECT_EQ(ChatAiController::GetCharacterTtsConfig(CharacterType::Frillo),
               (std::pair<std::string, std::int32_t>{"enUSJennyNeural", 5}));
 }
@@ -319,7 +334,8 @@ TEST_F(ChatAiControllerTest, ALineWithoutTheBubbleLeavesItAloneButEmptiesThePane
     EXPECT_EQ(chatAi->speakUiText->transform()->parent()->GetComponent<engine::Image>()->color(),
               (engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
     bool started = false, finished = false;
-    chatAi->PlayTts("Hello", [&] { started = true; }, [&] { finished = true; }, "", std::nullopt, false);
+    chatAi->PlayTts(
+        "Hello", [&] { started = true; }, [&] { finished = true; }, "", std::nullopt, false);
     ASSERT_TRUE(Await([&] { return finished; }));
     EXPECT_TRUE(started);
     EXPECT_TRUE(chatAi->bubbleChat->gameObject()->activeSelf());

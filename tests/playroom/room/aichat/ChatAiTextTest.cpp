@@ -13,13 +13,10 @@ TEST(ChatAiTextTest, RepliesAreCleanedOfSpeakerNamesAndHyphens) {
         const char* reply;
         const char* spoken;
     };
-    for (const Row& row : {Row{"Pira: I like cats too!", "I like cats too!"},
-                           Row{"Pira: I like cats: and dogs", "I like cats"},
-                           Row{"an ice-cream", "an ice. cream"},
-                           Row{"Dovo:  well-done ", "well. done"},
-                           Row{":", "(empty)"},
-                           Row{"", "(empty)"},
-                           Row{"Plain words.", "Plain words."}}) {
+    for (const Row& row :
+         {Row{"Pira: I like cats too!", "I like cats too!"}, Row{"Pira: I like cats: and dogs", "I like cats"},
+          Row{"an ice-cream", "an ice. cream"}, Row{"Dovo:  well-done ", "well. done"}, Row{":", "(empty)"},
+          Row{"", "(empty)"}, Row{"Plain words.", "Plain words."}}) {
         SCOPED_TRACE(row.reply);
         EXPECT_EQ(Text::CleanReply(row.reply, "(empty)"), row.spoken);
     }
@@ -32,14 +29,10 @@ TEST(ChatAiTextTest, ACorrectionEqualsTheSentenceThatHoldsIt) {
         const char* said;
         bool equal;
     };
-    for (const Row& row : {Row{"I like cats", "I like cats", true},
-                           Row{"  i LIKE cats ", "I like cats", true},
-                           Row{"I like", "I like cats", true},
-                           Row{"like cats", "I like cats", true},
-                           Row{"I like the cats", "I like cats", false},
-                           Row{"I like cats.:\"", "I like cats", true},
-                           Row{"I like cats!:\"", "I like cats", false},
-                           Row{"I like cats", "", false}}) {
+    for (const Row& row : {Row{"I like cats", "I like cats", true}, Row{"  i LIKE cats ", "I like cats", true},
+                           Row{"I like", "I like cats", true}, Row{"like cats", "I like cats", true},
+                           Row{"I like the cats", "I like cats", false}, Row{"I like cats.:\"", "I like cats", true},
+                           Row{"I like cats!:\"", "I like cats", false}, Row{"I like cats", "", false}}) {
         SCOPED_TRACE(row.corrected);
         EXPECT_EQ(Text::Equals(row.corrected, row.said), row.equal);
     }

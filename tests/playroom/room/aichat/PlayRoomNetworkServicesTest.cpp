@@ -39,9 +39,11 @@ protected:
         LocalDataPlayer::ChildrenProfile(profile);
         for (const char* base : {"/api/", "/wexa/"}) {
             server.On("POST", std::string(base) + "ai/chat", [this](const RecordedRequest&) { return chat; });
-            server.On("POST", std::string(base) + "ai/grammarcorrection", [this](const RecordedRequest&) { return grammar; });
+            server.On("POST", std::string(base) + "ai/grammarcorrection",
+                      [this](const RecordedRequest&) { return grammar; });
             server.On("GET", std::string(base) + "suggestion_ai", [this](const RecordedRequest&) { return topics; });
-            server.On("GET", std::string(base) + "phonic/tag", [](const RecordedRequest&) { return Reply(200, "[1]"); });
+            server.On("GET", std::string(base) + "phonic/tag",
+                      [](const RecordedRequest&) { return Reply(200, "[1]"); });
         }
         Net();
         VorlexNetworkManager::checkErrorHandler = [this](const std::string& report) { dialogs.push_back(report); };
@@ -93,8 +95,8 @@ TEST_F(PlayRoomNetworkServicesTest, TheChatSendsItsBodyInOrderWithTheRawParentTo
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Header("Authorization"), "parent-tok");
     EXPECT_EQ(sent[0].Header("Content-Type"), "application/json");
-    EXPECT_EQ(sent[0].body, Json({{"question", "I like cats"}, {"kid_name", "Mia"}, {"age", Age()}, {"npc", "Frillo"}})
-                                .dump());
+    EXPECT_EQ(sent[0].body,
+              Json({{"question", "I like cats"}, {"kid_name", "Mia"}, {"age", Age()}, {"npc", "Frillo"}}).dump());
     EXPECT_TRUE(log.Contains("Ai response:"));
     EXPECT_FALSE(log.Contains("parent-tok"));
 }
@@ -142,8 +144,9 @@ TEST_F(PlayRoomNetworkServicesTest, TheSchoolEditionTalksToItsServerWithItsToken
     grammar = Reply(200, R"({"text":"I like cats","diff":[[0,"I like cats"]]})");
     std::optional<std::string> corrected;
     Services().GrammarCorrection(
-        "I likes cats", [&](std::string text, std::vector<engine::JsonValue>, std::optional<ActionData>) { corrected = text; },
-        "c", Failed());
+        "I likes cats",
+        [&](std::string text, std::vector<engine::JsonValue>, std::optional<ActionData>) { corrected = text; }, "c",
+        Failed());
     ASSERT_TRUE(Await([&] { return corrected.has_value(); }));
     EXPECT_EQ(*corrected, "I like cats");
     const auto sent = RequestsOn(server, "/wexa/ai/grammarcorrection");
@@ -168,7 +171,8 @@ TEST_F(PlayRoomNetworkServicesTest, ServerAndTokenFollowTheEditionTogether) {
 
     // The phonics tags are the school's only, with the school token, in either edition.
     std::optional<std::string> tags;
-    Services().GetDicSpkTag(4, [&](std::string text) { tags = text; }, Failed());
+    Services().GetDicSpkTag(
+        4, [&](std::string text) { tags = text; }, Failed());
     ASSERT_TRUE(Await([&] { return tags.has_value(); }));
     EXPECT_EQ(*tags, "[1]");
     EXPECT_TRUE(RequestsOn(server, "/api/phonic/tag").empty());
@@ -239,7 +243,8 @@ TEST_F(PlayRoomNetworkServicesTest, EveryFailureReachesTheFailureCallback) {
     // The second grammar model's answer that does not decode is a null verdict, not a failure.
     grammar = Reply(200, "oops");
     std::optional<std::optional<AiChat::AiResponseDData>> verdict;
-    Services().GrammarCorrectionD("x", [&](std::optional<AiChat::AiResponseDData> v) { verdict = v; }, Failed());
+    Services().GrammarCorrectionD(
+        "x", [&](std::optional<AiChat::AiResponseDData> v) { verdict = v; }, Failed());
     ASSERT_TRUE(Await([&] { return verdict.has_value(); }));
     EXPECT_FALSE(verdict->has_value());
 }

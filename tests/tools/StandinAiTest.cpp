@@ -56,7 +56,7 @@ TEST_F(StandinAiTest, TheChatRepliesByTheWordsOfTheQuestionThenOfTheInjection) {
                  true},
              Row{{{"question", "I like apples"}, {"injection", question}}, "Apples are red and sweet. Yum!", false},
              // Nothing of the answer matches: the question asked chooses.
-             Row{{{"question", "tell me"}, {"injection", "Do you know bread?"}}, "Bread is yummy with butter.", false},
+             Row{{{"question", "yes I do"}, {"injection", "Do you know bread?"}}, "Bread is yummy with butter.", false},
              Row{{{"question", "hmm"}}, "That is nice! Tell me more.", false},
          }) {
         SCOPED_TRACE(row.body.dump());

@@ -74,7 +74,7 @@ Json Diff(const std::string& from, const std::string& to) {
     };
     while (i < a.size() || j < b.size()) {
         if (i < a.size() && j < b.size() && a[i] == b[j]) add(0, a[i++]), ++j;
-        else if (j < b.size() && (i == a.size() || common[i][j + 1] >= common[i + 1][j])) add(1, b[j++]);
+        else if (j < b.size() && (i == a.size() || common[i][j + 1] > common[i + 1][j])) add(1, b[j++]);
         else add(-1, a[i++]);
     }
     return diff;

@@ -35,12 +35,12 @@ constexpr int kPanelFont = 28;
 const engine::Color kText{0.15f, 0.15f, 0.2f, 1.0f};
 
 engine::Button* IconButton(const std::string& name, engine::Transform* canvas, const QuorUI::RectLayout& layout,
-                           const char* icon) {
+                           std::shared_ptr<engine::Sprite> icon) {
     engine::Button* button = QuorUI::MakeButton(name, canvas, layout);
     static_cast<engine::Image*>(button->targetGraphic())
         ->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Round"));
     engine::Image* picture = QuorUI::MakeImage("Icon", button->transform(), QuorUI::Fill());
-    picture->sprite(engine::Resources::Load<engine::Sprite>(icon));
+    picture->sprite(std::move(icon));
     picture->raycastTarget(false);
     return button;
 }
@@ -64,9 +64,12 @@ ChatAiController* BuildChatAi(engine::Transform* canvas) {
     engine::GameObject* object = QuorUI::MakeRect("ChatAiController", canvas, engine::Vector2{})->gameObject();
     object->SetActive(false);
     auto* chat = object->AddComponent<ChatAiController>();
-    chat->freeFlowButton = IconButton("FreeFlowButton", canvas, kFreeFlow, "UI/Icons/chat");
-    chat->cancelAiButton = IconButton("CancelAiButton", canvas, kCancel, "UI/Icons/close");
-    chat->grammarAlertButton = IconButton("GrammarAlertButton", canvas, kGrammar, "UI/Icons/help");
+    chat->freeFlowButton =
+        IconButton("FreeFlowButton", canvas, kFreeFlow, engine::Resources::Load<engine::Sprite>("UI/Icons/chat"));
+    chat->cancelAiButton =
+        IconButton("CancelAiButton", canvas, kCancel, engine::Resources::Load<engine::Sprite>("UI/Icons/close"));
+    chat->grammarAlertButton =
+        IconButton("GrammarAlertButton", canvas, kGrammar, engine::Resources::Load<engine::Sprite>("UI/Icons/help"));
 
     engine::Image* panel = QuorUI::MakeImage("SpeakTextPanel", canvas, kPanel);
     panel->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Card"));

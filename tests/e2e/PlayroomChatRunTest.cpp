@@ -24,7 +24,7 @@ std::size_t Served(const AppRun& run, const std::string& method, const std::stri
 // the chat. A second chat that the child does not answer ends with the chat's coin reward.
 TEST(PlayroomChatRun, AnAnswerIsRepliedToItsGrammarCorrectedAndAnUnansweredChatPaysItsCoin) {
     AppRun run;
-    const std::string answer = Voice(run, "answer.wav", "I likes cats.");
+    const std::string answer = Voice(run, "answer.wav", "three cat");
     const std::string input = PlayroomScript(
         run, "+3 tap PlayroomCanvas/FreeFlowButton\n+0 answer " + answer +
                  "\n+0 wait PlayroomCanvas/GrammarAlertButton\n+1 tap PlayroomCanvas/GrammarAlertButton\n"
@@ -34,10 +34,10 @@ TEST(PlayroomChatRun, AnAnswerIsRepliedToItsGrammarCorrectedAndAnUnansweredChatP
     ASSERT_EQ(LinesWith(result.log, "[Input] +25 wait Playroom").size(), 1u) << result.log;
     EXPECT_EQ(LinesWith(result.log, "[TTS] Speak 'What is your favourite animal?'").size(), 2u) << result.log;
     EXPECT_EQ(LinesWith(result.log, "[TTS] Speak 'Cats are soft and they say meow").size(), 1u) << result.log;
-    EXPECT_EQ(LinesWith(result.log, "[TTS] Speak 'You can say: I like cats").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "[TTS] Speak 'You can say: three cats").size(), 1u) << result.log;
     EXPECT_EQ(Served(run, "POST", "/api/ai/chat"), 1u) << run.RequestLog();
     EXPECT_EQ(Served(run, "POST", "/api/ai/grammarcorrection"), 2u) << run.RequestLog();
-    EXPECT_EQ(Served(run, "POST", "/api/reward/child"), 1u) << run.RequestLog();
+    EXPECT_EQ(Served(run, "POST", "/api/reward/child"), 1u) << result.log << run.RequestLog();
     EXPECT_TRUE(LinesWith(result.log, "exception ").empty()) << result.log;
 }
 

@@ -15,6 +15,8 @@
 #include "playroom/world/Environment3DSeam.h"
 #include "playroom/world/GameControllerSeam.h"
 #include "playroom/world/MeshShape.h"
+#include "playroom/world/QuestDataManager.h"
+#include "learning/rewards/ResultParticleManage.h"
 #include "playroom/games/FlashCardGameManager.h"
 #include "playroom/room/BubbleQuestItem.h"
 #include "playroom/room/CharacterBehaviour.h"
@@ -28,6 +30,8 @@
 #include "playroom/room/SavedPlayroom.h"
 #include "playroom/room/ZoomInOut.h"
 #include "playroom/room/shop/ShopInterface.h"
+#include "playroom/room/aichat/ChatAiBuild.h"
+#include "playroom/room/aichat/ChatAiController.h"
 
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
@@ -43,6 +47,7 @@
 #include "engine/ui/Text.h"
 
 #include <bit>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -80,6 +85,9 @@ constexpr int kLabelFont = 28;
 // The quest entries' colour: a warm orange that white labels stand out on.
 constexpr engine::Color kQuestColour{0.85f, 0.42f, 0.1f, 1.0f};
 
+// The quest that the speaking entry plays.
+constexpr const char* kSpeakQuest = "daily_speak";
+
 // The claw machine stands in the back right corner, between the toy box and the bed; its coin
 // waits at the bottom of the canvas, left of the word hunt's button, and the picture that follows the finger lies on a
 // canvas of its own above the room's.
@@ -107,7 +115,8 @@ void WalkButton(engine::Transform* canvas, const std::string& name, std::shared_
 
 // A quest entry is a rounded button in the quest colour; its label, the game's name in the
 // child's language, is the localised text its caller names.
-Localization::UILocalization* QuestEntry(engine::Transform* canvas, const std::string& name, int row, SceneName scene) {
+Localization::UILocalization* QuestEntry(engine::Transform* canvas, const std::string& name, int row,
+                                         std::function<void()> start) {
     engine::Button* button =
         QuorUI::MakeButton(name, canvas, kQuestSize, kFirstQuest - engine::Vector2{0.0f, kQuestGap * row});
     auto* image = static_cast<engine::Image*>(button->targetGraphic());
@@ -115,10 +124,15 @@ Localization::UILocalization* QuestEntry(engine::Transform* canvas, const std::s
     image->color(kQuestColour);
     engine::Text* label = QuorUI::MakeCentredLabel("Text", button->transform(), QuorUI::Fill(), kLabelFont, {});
     label->color(engine::Color::white());
-    button->onClick().AddListener([scene] {
-        if (auto* scenes = LoadingSceneManager::Instance()) scenes->LoadScene(scene);
-    });
+    button->onClick().AddListener(std::move(start));
     return label->gameObject()->AddComponent<Localization::UILocalization>();
+}
+
+// Loads the scene of a game a quest entry starts.
+std::function<void()> OpenScene(SceneName scene) {
+    return [scene] {
+        if (auto* scenes = LoadingSceneManager::Instance()) scenes->LoadScene(scene);
+    };
 }
 
 // Once the room runs the back button leads home; the display hides the loading screen.
@@ -187,10 +201,19 @@ void Build(engine::Scene) {
                {0.0f, 0.0f, kStep});
     WalkButton(canvas, "WalkDown", engine::Resources::Load<engine::Sprite>("UI/Icons/down"), {0.0f, -kWalkGap / 2.0f},
                {0.0f, 0.0f, -kStep});
-    QuestEntry(canvas, "RepeatGameQuest", 0, SceneName::RepeatGame)->Key = "RepeatGame";
-    QuestEntry(canvas, "WrackAMoleQuest", 1, SceneName::WrackAMoleCard)->Key = "WrackAMoleCard";
+    QuestEntry(canvas, "RepeatGameQuest", 0, OpenScene(SceneName::RepeatGame))->Key = "RepeatGame";
+    QuestEntry(canvas, "WrackAMoleQuest", 1, OpenScene(SceneName::WrackAMoleCard))->Key = "WrackAMoleCard";
     BuildClawMachine(canvas);
     ShopInterface::Build(canvas);
+    AiChat::ChatAiController* chat = AiChat::BuildChatAi(canvas);
+    // The daily speaking quest is played as a talking topic with the selected character; its
+    // entry, as the quest list shows it, has its save record.
+    QuestEntry(canvas, "SpeakQuest", 2, [chat = engine::Ref<AiChat::ChatAiController>(chat)] {
+        if (!chat || !Zerezore3V::QuestDataManager::IsLive()) return;
+        Zerezore3V::QuestSaveData* save = nullptr;
+        Zerezore3V::QuestDataManager::Instance()->TryGetQuestSaveData(kSpeakQuest, save);
+        chat->GoQuest(kSpeakQuest);
+    })->Key = "SpeakQuest";
     HideAndSeek::HideAndSeekManager* hunt = HideAndSeek::BuildHideAndSeek(canvas, kSpots);
     // The zoom control stretches the word hunt's hint panel while it hides its button.
     if (Zerezore3V::ZoomInOut::IsLive()) Zerezore3V::ZoomInOut::Instance()->hideAndSeekManager = hunt;

@@ -210,4 +210,10 @@ std::vector<DrawnButton> DrawnButtons(const std::string& log) {
     return buttons;
 }
 
+std::string Voice(const AppRun& run, const std::string& name, const std::string& words) {
+    const auto wav = run.WriteFile(name, "");
+    EXPECT_EQ(RunProcess({ESPEAK_NG_BIN, "-v", "en", "-w", wav.string(), "--", words}, wav.string() + ".log"), 0);
+    return wav.string();
+}
+
 } // namespace e2e

@@ -101,4 +101,7 @@ std::string HomeWithCellFirst(const std::string& type);
 // The log's lines that hold the text, in order.
 std::vector<std::string> LinesWith(const std::string& log, const std::string& text);
 
+// A sound file of the run's folder, `name`: espeak-ng's English voice saying the words once; its path.
+std::string Voice(const AppRun& run, const std::string& name, const std::string& words);
+
 } // namespace e2e

@@ -46,17 +46,10 @@ std::size_t Served(const AppRun& run, const std::string& path) {
     }));
 }
 
-// A sound file of the run's folder: espeak-ng's English voice saying the words once.
-std::string Voice(const AppRun& run, const std::string& words) {
-    const auto wav = run.WriteFile("voice.wav", "");
-    EXPECT_EQ(RunProcess({ESPEAK_NG_BIN, "-v", "en", "-w", wav.string(), "--", words}, wav.string() + ".log"), 0);
-    return wav.string();
-}
-
 TEST(StorybookRun, ABookIsReadAloudFinishedCachedAndDownloadedAgainOnceItChanges) {
     AppRun run({"--control-token", kControlToken});
     run.KeepChildGameData(nlohmann::json{{"home_group_index", GroupOf(kLibraryCell)}}.dump());
-    const std::string voice = Voice(run, "The cat sat.");
+    const std::string voice = Voice(run, "voice.wav", "The cat sat.");
     // The book read once with the first page read aloud, then opened again and read through. The
     // read-aloud button takes a tap once the page's narration is over, the reader once the
     // attempt's stars are shown, and a page once it has arrived.
@@ -135,7 +128,7 @@ TEST(StorybookRun, ABookIsReadAloudFinishedCachedAndDownloadedAgainOnceItChanges
 TEST(StorybookRun, TwelveStarsBecomeAGemAndTheResultOpensTheNextBook) {
     AppRun run;
     run.KeepChildGameData(nlohmann::json{{"home_group_index", GroupOf(kLibraryCell)}}.dump());
-    const std::string voice = Voice(run, "The cat sat.");
+    const std::string voice = Voice(run, "voice.wav", "The cat sat.");
     const std::string picker = "BookCanvas/BookShelfPanel/CategoryBookPanel/";
     std::string readAloud;
     for (int attempt = 0; attempt < 4; ++attempt)

@@ -129,6 +129,7 @@ Server::Server(const Options& options)
     CompetitionRoutes();
     LiveRoutes();
     ShopRoutes();
+    AiRoutes();
 }
 
 // The database's connections end before the store and the log they reach.

@@ -115,6 +115,8 @@ private:
     void LiveRoutes();
     // The playroom's shop: its catalogue, each child's owned items, purchases and deductions (ShopRoutes.cpp).
     void ShopRoutes();
+    // The AI chat service: chat, grammar correction, bubble quests and talking topics (AiRoutes.cpp).
+    void AiRoutes();
     // The version record with the test build's version added to its `report` list, when one is set.
     std::string WithTestBuild(const std::string& record) const;
     // A curve letter game's content set with the author's rewrites of its blueprints.

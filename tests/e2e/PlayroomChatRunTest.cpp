@@ -1,0 +1,59 @@
+#include "tests/e2e/AppRun.h"
+#include "tests/e2e/PlayroomRuns.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace e2e {
+namespace {
+
+std::size_t Served(const AppRun& run, const std::string& method, const std::string& path) {
+    const auto requests = run.Requests();
+    return static_cast<std::size_t>(std::count_if(requests.begin(), requests.end(), [&](const Request& r) {
+        return r.method == method && r.path == path && r.status == 200;
+    }));
+}
+
+// A free chat and a talking topic with the selected character, in the app process against the
+// stand-in process: the home's "Playroom" cell opens the room, the chat button has the character
+// ask the configured question, and the child's answer, spoken by espeak-ng into the microphone,
+// is recognised by the stand-in and answered by its AI route in the character's voice. The
+// answer holds a phrase of the stand-in's grammar table, so the grammar button lights; its
+// correction is spoken and ends the chat. Then the speaking quest's entry shows one of the
+// stand-in's topics; the child says the topics' words until the third try, and the AI's
+// explanation of the topic ends the talk with the chat's coin reward.
+TEST(PlayroomChatRun, AnAnswerIsRepliedToAndCorrectedAndATalkingTopicPaysItsCoin) {
+    AppRun run;
+    const std::string answer = Voice(run, "answer.wav", "three cat");
+    // The topics' words over and over, for a minute and more: each try of the topic hears some.
+    std::string said;
+    for (int round = 0; round < 25; ++round) said += "cat [[_:_:]] dog [[_:_:]] apple [[_:_:]] ";
+    const std::string words = Voice(run, "topic.wav", said);
+    const std::string steps = "+3 tap PlayroomCanvas/FreeFlowButton\n+0 answer " + answer +
+                              "\n+0 wait PlayroomCanvas/GrammarAlertButton\n"
+                              "+1 tap PlayroomCanvas/GrammarAlertButton\n+8 tap PlayroomCanvas/SpeakQuest\n"
+                              "+0 hear " +
+                              words + "\n+60 wait Playroom\n";
+    const AppResult result = run.Run({"--input", PlayroomScript(run, steps), "--seconds", "300"});
+    ASSERT_EQ(result.status, 0) << result.log;
+    ASSERT_EQ(LinesWith(result.log, "[Input] +60 wait Playroom").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "[TTS] Speak 'What is your favourite animal?'").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "[TTS] Speak 'You can say: three cats").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "[TTS] Speak 'Look, a").size(), 1u) << result.log;
+    // The reply to the answer and the explanation of the topic.
+    EXPECT_EQ(LinesWith(result.log, "[TTS] Speak 'Cats are soft and they say meow").size() +
+                  LinesWith(result.log, "[TTS] Speak 'Dogs are good friends").size() +
+                  LinesWith(result.log, "[TTS] Speak 'Apples are red and sweet").size(),
+              2u)
+        << result.log;
+    EXPECT_EQ(Served(run, "POST", "/api/ai/chat"), 2u) << run.RequestLog();
+    EXPECT_EQ(Served(run, "POST", "/api/ai/grammarcorrection"), 2u) << run.RequestLog();
+    EXPECT_EQ(Served(run, "GET", "/api/suggestion_ai"), 1u) << run.RequestLog();
+    EXPECT_EQ(Served(run, "POST", "/api/reward/child"), 1u) << result.log << run.RequestLog();
+    EXPECT_TRUE(LinesWith(result.log, "exception ").empty()) << result.log;
+}
+
+} // namespace
+} // namespace e2e

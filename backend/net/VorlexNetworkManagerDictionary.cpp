@@ -1,7 +1,6 @@
 // The dictionary, speech-lab and phonics operations of VorlexNetworkManager.
 #include "backend/net/VorlexNetworkManager.h"
 
-
 #include "engine/core/Debug.h"
 
 #include <string>

@@ -18,8 +18,7 @@ using Failed = std::function<void()>;
 // One request for `amount` words; a reply that is not a word list reads as
 // no words. A failed request is handled by the REST client, then `failed`
 // runs, and the task never answers.
-engine::Task<std::vector<DicPhonicsData>> LoadDicData(const std::string& tag, std::int32_t amount,
-                                                      Failed failed = {});
+engine::Task<std::vector<DicPhonicsData>> LoadDicData(const std::string& tag, std::int32_t amount, Failed failed = {});
 
 // Up to `amount` words in reply order, asking a second time when the first
 // reply brings fewer.

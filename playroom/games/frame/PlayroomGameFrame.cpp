@@ -67,7 +67,7 @@ bool SchoolMode() { return LocalDataPlayer::ActiveWexa(); }
 
 bool ChinesePresentation() {
     return LocalDataPlayer::ActiveWexa() || LocalDataPlayer::ChangeMode() ||
-           LocalizationService::Localization() == "ChineseSimplified";
+           Localization::LocalizationService::Localization() == "ChineseSimplified";
 }
 
 void TrackStart(SceneName scene) {

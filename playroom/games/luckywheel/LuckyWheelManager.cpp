@@ -35,8 +35,8 @@ constexpr float kSpinnerAfterStart = 1.5f;
 
 void LuckyWheelManager::Start() {
     if (sttBtnV2)
-        sttBtnV2->OnVerificationSuccess = engine::BindTo(
-            this, [this](TarnDevelopment::Plugins::AZSpeechRecognition::VerificationResponse response) {
+        sttBtnV2->OnVerificationSuccess =
+            engine::BindTo(this, [this](TarnDevelopment::Plugins::AZSpeechRecognition::VerificationResponse response) {
                 Verified(response);
             });
     roundLimit = std::min(roundLimit, slotCount);

@@ -81,8 +81,7 @@ engine::IEnumerator LuckyWheelManager::RotateWheel() {
     const float startAngle = wheel ? wheel->localEulerAngles().z : 0.0f;
     currentTime = 0.0f;
     std::int32_t a = GetIndex();
-    for (std::int32_t tries = 0; tries < slotCount && a >= 0 && !Filled(myNum[static_cast<std::size_t>(a)]);
-         ++tries) {
+    for (std::int32_t tries = 0; tries < slotCount && a >= 0 && !Filled(myNum[static_cast<std::size_t>(a)]); ++tries) {
         const std::int32_t next = GetIndex();
         if (next < 0) break;
         a = next;

@@ -168,8 +168,8 @@ void BuildRewardPanel(LuckyWheelManager& manager, engine::Transform* root) {
     manager.rewardFinalImage =
         QuorUI::MakeImage("RewardImage", panel->transform(), QuorUI::At(kRewardPictureAt, kRewardPicture));
     manager.rewardFinalImage->preserveAspect(true);
-    manager.rewardFinalText = QuorUI::MakeCentredLabel("RewardText", panel->transform(),
-                                                       QuorUI::At(kRewardTextAt, kRewardText), kLabelFont);
+    manager.rewardFinalText =
+        QuorUI::MakeCentredLabel("RewardText", panel->transform(), QuorUI::At(kRewardTextAt, kRewardText), kLabelFont);
     manager.rewardFinalText->color(engine::Color::white());
     panel->gameObject()->SetActive(false);
     manager.rewardPanel = panel->gameObject();

@@ -22,7 +22,7 @@ engine::Task<std::vector<DicPhonicsData>> LoadDicData(const std::string& tag, st
         auto words = engine::JsonUtility::FromJson<std::vector<DicPhonicsData>>(text);
         source.SetResult(words ? std::move(*words) : std::vector<DicPhonicsData>{});
     };
-    auto refused = [failed = std::move(failed)](std::string) { QuorSafetyAction::SafeInvoke(failed); };
+    auto refused = [failed = std::move(failed)](std::string report) { QuorSafetyAction::SafeInvoke(failed, report); };
     if (LocalDataPlayer::ActiveWexa()) WexaNetworkManager::Instance()->GetDicSpkTag(amount, answered, refused);
     else VorlexNetworkManager::Instance()->GetDicSpkTag(tag, amount, answered, refused);
     return source.task();

@@ -12,8 +12,8 @@
 // tag, or in the school edition random words of the school's own list.
 namespace TagWordList {
 
-// Told of a failed request once the REST client has handled it.
-using Failed = std::function<void()>;
+// Told of a failed request, with its report, once the REST client has handled it.
+using Failed = std::function<void(const std::string& report)>;
 
 // One request for `amount` words; a reply that is not a word list reads as
 // no words. A failed request is handled by the REST client, then `failed`

@@ -11,7 +11,9 @@
 #include "backend/net/VorlexNetworkManager.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/storage/LocalDataPlayer.h"
+#include "backend/localization/StringExtension.h"
 #include "foundation/ui/UniversalBack.h"
+#include "foundation/ui/VorlexDialog.h"
 #include "foundation/ui/UniversalPause.h"
 
 #include "engine/core/OwnerBound.h"
@@ -56,11 +58,21 @@ void InstallExit(SceneName back) {
         nullptr, nullptr);
 }
 
+std::function<void(const std::string& report)> BackAfterFailure(SceneName back) {
+    return [back](const std::string& report) {
+        VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
+        VorlexDialog::Show(
+            VorlexDialog::Type::Fail, StringExtension::Translate(report, true), VorlexDialog::ButtonType::SubmitOnly,
+            [back] { LoadScene(back); }, nullptr);
+    };
+}
+
 void FetchById(const engine::MonoBehaviour* owner, const std::string& type, const std::string& id,
                std::function<void(std::string)> answered, SceneName back) {
     if (!ValidateData::ValidateGame_Type_And_ID(type, id)) return;
+    auto failed = BackAfterFailure(back);
     VorlexNetworkManager::Instance()->GetGameDataById(type, id, engine::BindTo(owner, std::move(answered)),
-                                                      engine::BindTo(owner, [back](std::string) { LoadScene(back); }));
+                                                      [failed](std::string report) { failed(report); });
 }
 
 bool SchoolMode() { return LocalDataPlayer::ActiveWexa(); }

@@ -41,9 +41,13 @@ void LoadScene(SceneName scene);
 // The pause overlay's exit action: the shared back button hidden, then the scene loaded.
 void InstallExit(SceneName back);
 
+// What follows a failed request of the game (its content or its words): the request's dialog,
+// whose OK then leads back to `back` in place of the sign-in pages, as the game cannot go on.
+std::function<void(const std::string& report)> BackAfterFailure(SceneName back);
+
 // The content set by id, once its type and id pass their check (or the check shows its dialog
-// and nothing is asked). The reply goes to `answered`; a failed request's dialog is followed by
-// the way back to `back`. Both are bound to the owner.
+// and nothing is asked). The reply goes to `answered`, bound to the owner; a failed request
+// leads back to `back` (BackAfterFailure).
 void FetchById(const engine::MonoBehaviour* owner, const std::string& type, const std::string& id,
                std::function<void(std::string)> answered, SceneName back);
 

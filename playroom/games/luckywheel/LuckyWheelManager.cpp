@@ -81,8 +81,7 @@ void LuckyWheelManager::GetLuckyWheelDataByID(const std::string& gameID) {
 engine::Task<void> LuckyWheelManager::InitWord() {
     gameData.word_data.clear();
     const SceneName back = PlayroomGameFrame::ReturnScene(entry_.fromHomeCell);
-    gameData.word_data = co_await TagWordList::LoadWords(
-        "easy", amount, engine::BindTo(this, [back] { PlayroomGameFrame::LoadScene(back); }));
+    gameData.word_data = co_await TagWordList::LoadWords("easy", amount, PlayroomGameFrame::BackAfterFailure(back));
     ValidateData::Instance()->Link(gameData.GetURI(), engine::BindTo(this, [this] { DownLoad(); }));
 }
 

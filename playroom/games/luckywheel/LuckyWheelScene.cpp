@@ -223,6 +223,13 @@ void Build(engine::Scene) {
     engine::GameObject* coins = engine::Object::Instantiate(ResultParticleManage::Template());
     manager->canvasCoin = coins;
     manager->resultParticleManage = coins ? coins->GetComponentInChildren<ResultParticleManage>(true) : nullptr;
+    // The jewel counter stays up over the wheel; the coin screen's veil neither darkens the wheel
+    // nor takes its taps, as the jewels of a right answer fly without one.
+    if (manager->resultParticleManage && manager->resultParticleManage->blockRaycast) {
+        engine::Image* veil = manager->resultParticleManage->blockRaycast.get();
+        veil->color({0.0f, 0.0f, 0.0f, 0.0f});
+        veil->raycastTarget(false);
+    }
     SetSounds(*manager);
     manager->roundLimit = kRounds;
     manager->amount = kWords;

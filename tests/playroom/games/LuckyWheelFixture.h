@@ -55,6 +55,8 @@ protected:
         coins["LuckyWheel"] = CoinData{0, 0, 2};
         CoinService::Instance()->coinConfig = coins;
         testing_support::StoreEmptyNeeds(Zerezore3V::GameControllerSeam::SelectedCharacterType);
+        // The home and the playroom start the quest tracker before any game opens.
+        Zerezore3V::QuestDataManager::Instance()->Init();
         engine::Random::InitState(11);
     }
 

@@ -204,15 +204,17 @@ TEST_F(LuckyWheelTest, AnEmptyRecordStartsSilentlyAndItsExitLeadsHome) {
     EXPECT_EQ(WheelQuestCount(), 0);
 }
 
-// A words request that fails shows the request client's dialog and leads back to the playroom.
+// A words request that fails shows the request's dialog, whose OK leads back to the playroom.
 TEST_F(LuckyWheelTest, AFailedWordsRequestLeadsBack) {
     routes["GET /api/dicphonic/tags"] = [](const testing_support::RecordedRequest&) {
         return testing_support::Reply(500, "down");
     };
     OpenFromPlayroom();
     ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Await([] { return DialogUp(); }, 20000));
+    EXPECT_NE(DialogText().find("500"), std::string::npos) << DialogText();
+    TapOk();
     ASSERT_TRUE(Await([] { return ActiveScene() == "ZereZore3V"; }, 20000));
-    EXPECT_TRUE(DialogUp());
 }
 
 } // namespace

@@ -113,6 +113,9 @@ void WalkButton(engine::Transform* canvas, const std::string& name, std::shared_
     });
 }
 
+// The daily quest of the lucky wheel among the built-in quests.
+constexpr const char* kWheelQuest = "daily_wheel";
+
 // A quest entry is a rounded button in the quest colour; its label, the game's name in the
 // child's language, is the localised text its caller names.
 Localization::UILocalization* QuestEntry(engine::Transform* canvas, const std::string& name, int row,
@@ -203,6 +206,10 @@ void Build(engine::Scene) {
                {0.0f, 0.0f, -kStep});
     QuestEntry(canvas, "RepeatGameQuest", 0, OpenScene(SceneName::RepeatGame))->Key = "RepeatGame";
     QuestEntry(canvas, "WrackAMoleQuest", 1, OpenScene(SceneName::WrackAMoleCard))->Key = "WrackAMoleCard";
+    // The daily quest of the lucky wheel opens the game its quest names.
+    QuestEntry(canvas, "LuckyWheelQuest", 3, [] {
+        if (Zerezore3V::InterfaceControl::IsLive()) Zerezore3V::InterfaceControl::Instance()->GoQuestById(kWheelQuest);
+    })->Key = "LuckyWheel";
     BuildClawMachine(canvas);
     ShopInterface::Build(canvas);
     AiChat::ChatAiController* chat = AiChat::BuildChatAi(canvas);

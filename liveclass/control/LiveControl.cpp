@@ -85,9 +85,9 @@ void LiveControl::BackSetup() {
 
 void LiveControl::JoinClass(const std::string& class_code) {
     LiveNetworking::Instance()->GetClassRoom(class_code, engine::BindTo(this, [this](std::string answer) {
-        auto room = engine::JsonUtility::FromJson<ClassRoom>(answer);
-        if (room && room->class_code) JoinClass(std::move(*room));
-    }));
+                                                 auto room = engine::JsonUtility::FromJson<ClassRoom>(answer);
+                                                 if (room && room->class_code) JoinClass(std::move(*room));
+                                             }));
 }
 
 void LiveControl::JoinClass(ClassRoom dataClassRoom) {

@@ -38,8 +38,8 @@ public:
         void SetLink(const std::string& url) { streamingUrl = url; }
     };
 
-    engine::Ref<PanelBehaviour> lobby;        // set in the scene
-    engine::Ref<LiveClassRoom> classRoom;     // set in the scene
+    engine::Ref<PanelBehaviour> lobby;    // set in the scene
+    engine::Ref<LiveClassRoom> classRoom; // set in the scene
     ProgressBar progress;
     bool streamingMode = false;
 

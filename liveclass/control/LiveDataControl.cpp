@@ -39,15 +39,16 @@ void LiveDataControl::Start() {
 }
 
 void LiveDataControl::OnDevModeChanged(bool on) {
-    VorlexDialog::Show(VorlexDialog::Type::System, std::string("DevMode :") + (on ? "True" : "False"),
-                       VorlexDialog::ButtonType::SubmitOnly,
-                       [on] {
-                           engine::PlayerPrefs::SetInt(kDevModeKey, on ? 1 : 0);
-                           engine::PlayerPrefs::Save();
-                           if (auto* loading = LoadingSceneManager::Instance())
-                               loading->LoadScene(LoadingSceneManager::GetCurrentScene());
-                       },
-                       nullptr);
+    VorlexDialog::Show(
+        VorlexDialog::Type::System, std::string("DevMode :") + (on ? "True" : "False"),
+        VorlexDialog::ButtonType::SubmitOnly,
+        [on] {
+            engine::PlayerPrefs::SetInt(kDevModeKey, on ? 1 : 0);
+            engine::PlayerPrefs::Save();
+            if (auto* loading = LoadingSceneManager::Instance())
+                loading->LoadScene(LoadingSceneManager::GetCurrentScene());
+        },
+        nullptr);
 }
 
 void LiveDataControl::Init(std::function<void()> callback) {
@@ -114,8 +115,7 @@ void LiveDataControl::SentCancelBooking(const std::string& class_id, std::functi
 
 std::pair<engine::DateTime, engine::DateTime> LiveDataControl::WeekRange(const engine::DateTime& today,
                                                                          std::int32_t nextWeek, bool devMode) {
-    const engine::DateTime start =
-        today.Date().AddDays(nextWeek * 7 - static_cast<std::int32_t>(today.DayOfWeek()));
+    const engine::DateTime start = today.Date().AddDays(nextWeek * 7 - static_cast<std::int32_t>(today.DayOfWeek()));
     const engine::DateTime end = start.AddDays(7);
     return {devMode ? start.AddDays(-100) : start, end};
 }
@@ -181,13 +181,12 @@ void LiveDataControl::LoadResourceList(std::optional<std::vector<LiveResourceDat
     ProcessDownloadResource(std::move(*resources), std::move(callback));
 }
 
-void LiveDataControl::ProcessDownloadResource(std::vector<LiveResourceData> resources,
-                                              std::function<void()> callback) {
+void LiveDataControl::ProcessDownloadResource(std::vector<LiveResourceData> resources, std::function<void()> callback) {
     while (true) {
-        const float fraction = countDownload == 0 ? 1.0f
-                                                  : static_cast<float>(countDownload - static_cast<std::int32_t>(
-                                                                                           resources.size())) /
-                                                        static_cast<float>(countDownload);
+        const float fraction = countDownload == 0
+                                   ? 1.0f
+                                   : static_cast<float>(countDownload - static_cast<std::int32_t>(resources.size())) /
+                                         static_cast<float>(countDownload);
         if (resources.empty()) {
             OnDownloadProgressEvent.Invoke(kStartSoon, fraction);
             return QuorSafetyAction::SafeInvoke(callback);
@@ -218,9 +217,11 @@ void LiveDataControl::ProcessDownloadResource(std::vector<LiveResourceData> reso
             resources.erase(resources.begin());
             continue;
         }
-        auto next = engine::BindTo(this, [this, resources, callback]() mutable { DownloadedHead(resources, callback); });
+        auto next =
+            engine::BindTo(this, [this, resources, callback]() mutable { DownloadedHead(resources, callback); });
         if (type == "image")
-            DownloadFuntion::Instance()->LoadTexture(uri, [next](std::shared_ptr<engine::Texture2D>) mutable { next(); });
+            DownloadFuntion::Instance()->LoadTexture(uri,
+                                                     [next](std::shared_ptr<engine::Texture2D>) mutable { next(); });
         else
             DownloadFuntion::Instance()->LoadSound(uri, [next](std::shared_ptr<engine::AudioClip>) mutable { next(); });
         return;

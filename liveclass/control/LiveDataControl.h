@@ -58,8 +58,8 @@ public:
 
     // The first and the day after the last day of a week's classes: from the Sunday of the week
     // `nextWeek` weeks from `today` to the next Sunday; in developer mode from 100 days earlier.
-    static std::pair<engine::DateTime, engine::DateTime> WeekRange(const engine::DateTime& today,
-                                                                    std::int32_t nextWeek, bool devMode);
+    static std::pair<engine::DateTime, engine::DateTime> WeekRange(const engine::DateTime& today, std::int32_t nextWeek,
+                                                                   bool devMode);
 
 protected:
     void Start() override;

@@ -19,10 +19,9 @@ void ActionAnimationImageHandle::CreateImage(const ActionAnimate& action) {
 void ActionAnimationImageHandle::SetGraphicImage(engine::GameObject* obj, const ActionImage& action) {
     (void)action;
     PrepareImage(obj, {1.0f, 1.0f, 1.0f, 0.0f});
-    LoadSheet(obj, animate_, [animate = animate_](SpriteSheetAnimate& player, const LiveAnimation& sheet,
-                                                  const engine::Sprite& sprite) {
-        player.Setup(sheet, animate, sprite);
-    });
+    LoadSheet(obj, animate_,
+              [animate = animate_](SpriteSheetAnimate& player, const LiveAnimation& sheet,
+                                   const engine::Sprite& sprite) { player.Setup(sheet, animate, sprite); });
 }
 
 engine::Image* ActionAnimationImageHandle::PrepareImage(engine::GameObject* obj, engine::Color color) {
@@ -41,14 +40,14 @@ void ActionAnimationImageHandle::LoadSheet(
     const std::optional<LiveAnimation> sheet = resource ? resource->MapData<LiveAnimation>() : std::nullopt;
     if (!sheet) throw std::invalid_argument("no animation resource '" + id + "'");
     engine::Ref<engine::GameObject> kept = obj;
-    DownloadFuntion::Instance()->LoadSprite(
-        sheet->uri.value_or(""),
-        engine::BindTo(this, [kept, sheet = *sheet, onSheet = std::move(onSheet)](std::shared_ptr<engine::Sprite> sprite) {
-            if (!sprite || !kept) return;
-            auto* player = kept->GetComponent<SpriteSheetAnimateAdv>();
-            if (!player) player = kept->AddComponent<SpriteSheetAnimateAdv>();
-            onSheet(*player, sheet, *sprite);
-        }));
+    DownloadFuntion::Instance()->LoadSprite(sheet->uri.value_or(""),
+                                            engine::BindTo(this, [kept, sheet = *sheet, onSheet = std::move(onSheet)](
+                                                                     std::shared_ptr<engine::Sprite> sprite) {
+                                                if (!sprite || !kept) return;
+                                                auto* player = kept->GetComponent<SpriteSheetAnimateAdv>();
+                                                if (!player) player = kept->AddComponent<SpriteSheetAnimateAdv>();
+                                                onSheet(*player, sheet, *sprite);
+                                            }));
 }
 
 } // namespace LiveClass

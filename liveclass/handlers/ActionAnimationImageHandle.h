@@ -1,4 +1,5 @@
 #pragma once
+#include "liveclass/animate/SpriteSheetAnimate.h"
 #include "liveclass/handlers/ActionImageHandle.h"
 
 #include "engine/graphics/Sprite.h"

@@ -78,12 +78,12 @@ void ActionImageHandle::SetGraphicImage(engine::GameObject* obj, const ActionIma
     const auto resource = LiveDataControl::Instance()->GetResouuceById(action.resource_id.value_or(""));
     const auto picture = resource ? resource->MapData<LiveResource>() : std::nullopt;
     engine::Ref<engine::RawImage> kept = image;
-    DownloadFuntion::Instance()->LoadTexture(
-        picture ? picture->uri.value_or("") : "", engine::BindTo(this, [kept](std::shared_ptr<engine::Texture2D> texture) {
-            if (!texture || !kept) return;
-            kept->texture(texture);
-            UIExtension::SizeToParent(kept.get(), 0.0f);
-        }));
+    DownloadFuntion::Instance()->LoadTexture(picture ? picture->uri.value_or("") : "",
+                                             engine::BindTo(this, [kept](std::shared_ptr<engine::Texture2D> texture) {
+                                                 if (!texture || !kept) return;
+                                                 kept->texture(texture);
+                                                 Quor::UIExtension::SizeToParent(kept.get(), 0.0f);
+                                             }));
 }
 
 void ActionImageHandle::SetAnswer(engine::GameObject* obj, const ActionImage& action, const std::string& action_type) {
@@ -110,8 +110,7 @@ void ActionImageHandle::SetAnswer(engine::GameObject* obj, const ActionImage& ac
 
 void ActionImageHandle::StartEffects(engine::GameObject* obj, const ActionImage& action, engine::Vector2 targetMin,
                                      engine::Vector2 targetMax) {
-    const float duration =
-        action.duration.value_or("").empty() ? 0.5f : RequiredDecimal(action.duration, "duration");
+    const float duration = action.duration.value_or("").empty() ? 0.5f : RequiredDecimal(action.duration, "duration");
     for (const std::string& name : engine::Split(action.effect.value_or(""), ',')) {
         if (name == "fade_in" || name == "fade") {
             Fade(obj, 0.0f, 1.0f, duration);

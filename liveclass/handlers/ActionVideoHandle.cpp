@@ -24,9 +24,9 @@ void ActionVideoHandle::UpdateVideo(const ActionVideo& video) {
     action = video;
     if (!videoPlayer) throw std::invalid_argument("no overlay video player");
     videoPlayer->Events().RemoveAll();
-    videoPlayer->Events().Add(engine::BindTo(
-        this, [this](engine::MediaPlayer* player, engine::MediaPlayerEvent::EventType type,
-                     engine::MediaPlayerEvent::ErrorCode code) { OnVideoEvent(player, type, code); }));
+    videoPlayer->Events().Add(
+        engine::BindTo(this, [this](engine::MediaPlayer* player, engine::MediaPlayerEvent::EventType type,
+                                    engine::MediaPlayerEvent::ErrorCode code) { OnVideoEvent(player, type, code); }));
     if (!video.is_play) return Dispose();
     const std::string id = video.resource_id.value_or("");
     const auto resource = LiveDataControl::Instance()->GetResouuceById(id);

@@ -298,12 +298,13 @@ void LiveClassRoom::CarryOut(const std::string& type, const LiveActionConfig& ar
     } else if (type == "play_dad") {
         StartGame("DD", arg);
     } else if (type == "live_end") {
-        VorlexDialog::Show(VorlexDialog::Type::System, StringExtension::Translate("Live_Streaming_End"),
-                           VorlexDialog::ButtonType::SubmitOnly,
-                           [] {
-                               if (LiveControl* control = Control()) control->LeaveRoom();
-                           },
-                           nullptr);
+        VorlexDialog::Show(
+            VorlexDialog::Type::System, StringExtension::Translate("Live_Streaming_End"),
+            VorlexDialog::ButtonType::SubmitOnly,
+            [] {
+                if (LiveControl* control = Control()) control->LeaveRoom();
+            },
+            nullptr);
         VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK);
     } else {
         throw std::out_of_range("action_type '" + type + "' is not handled");

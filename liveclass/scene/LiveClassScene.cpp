@@ -60,11 +60,13 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, const Qu
     return label;
 }
 
-// A panel whose own look arrives with its screen: for now a plain cover with its name.
+// A panel whose own look arrives with its screen: for now a clear cover with its name, which
+// lets touches through to the class below.
 template <typename T>
 T* MakePanel(const std::string& name, engine::Transform* parent) {
     engine::Image* cover = QuorUI::MakeImage(name, parent, Fill());
     cover->color({1.0f, 1.0f, 1.0f, 0.0f});
+    cover->raycastTarget(false);
     cover->gameObject()->SetActive(false);
     return cover->gameObject()->AddComponent<T>();
 }

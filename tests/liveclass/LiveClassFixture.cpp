@@ -39,6 +39,10 @@ LiveClassFixture::LiveClassFixture() {
         reply.contentType = "audio/wav";
         return reply;
     });
+    // A bundle host of the data folder, so that the scene's services find their bundles.
+    LocalTexts("", server.BaseUrl() + "/content/");
+    static const bool kReleaseBuild = false;
+    backend_testing::AnswerServerUp(server, kReleaseBuild);
     AnswerTheRest();
     Net();
     ResultPopups::RegisterTemplates();
@@ -62,9 +66,9 @@ void LiveClassFixture::JoinClass(const std::string& json) {
     ASSERT_TRUE(Await([this] { return Room().classRoomData.has_value(); }, 20000));
 }
 
-void LiveClassFixture::StartStreamAt(double seconds) {
+void LiveClassFixture::StartStreamAt(double seconds, const std::string& clip) {
     engine::MediaPlayer& stream = *Room().streaming;
-    ASSERT_TRUE(stream.OpenMedia(Clip("live_stream").string(), false));
+    ASSERT_TRUE(stream.OpenMedia(Clip(clip).string(), false));
     ASSERT_TRUE(Await([&stream] { return stream.CanPlay(); }));
     stream.Seek(seconds);
     Room().isStart = true;

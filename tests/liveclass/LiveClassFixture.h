@@ -26,9 +26,9 @@ protected:
     void OpenScene();
     // Joins the class of `json` (a ClassRoom) through the controller and waits for the classroom's setup.
     void JoinClass(const std::string& json);
-    // Opens the 60 s stream paused at `seconds` and marks the class started, as the periodic
-    // check does once the start time has passed.
-    void StartStreamAt(double seconds);
+    // Opens the stream (a clip of the stand-in's content) paused at `seconds` and marks the class
+    // started, as the periodic check does once the start time has passed.
+    void StartStreamAt(double seconds, const std::string& clip = "live_stream");
     // Moves the paused stream and steps through one periodic check.
     void SeekAndCheck(double seconds);
     // The requests on a path.

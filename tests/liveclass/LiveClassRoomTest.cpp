@@ -95,14 +95,15 @@ TEST_F(LiveClassRoomTest, LateActionsAreLostButUpdatesStillApplyAndTheListNeedNo
 // longer needs released from the pool; the pictures of minutes 2 and 3 are never preloaded.
 TEST_F(LiveClassRoomTest, JoiningThreeMinutesInPreloadsTheNextMinuteAndReleasesThePastOne) {
     OpenScene();
-    JoinClass(ClassJson("[" + ShowPicture("00:02:10,000", "pic-2") + "," + ShowPicture("00:03:10,000", "pic-3") + "," +
-                            ShowPicture("00:04:10,000", "pic-4") + "]",
+    // Minute 2's picture is animated: lost at the join, its action is dropped.
+    JoinClass(ClassJson("[" + Action("update_animate", "00:02:10,000", R"({"resource_id":"pic-2","is_active":true})") +
+                            "," + ShowPicture("00:03:10,000", "pic-3") + "," + ShowPicture("00:04:10,000", "pic-4") +
+                            "]",
                         "[" + Picture("pic-2") + "," + Picture("pic-3") + "," + Picture("pic-4") + "]"));
-    StartStreamAt(120.5);
-    // The picture of minute 2 is shown before the jump, as an earlier check would have.
+    // The picture of minute 2 is in the pool, as an action shown in that minute leaves it.
     Room().actionImageHandle->GetPoolObject("pic-2");
-    Room().resTimeIndex = 0;
-    SeekAndCheck(181.0);
+    StartStreamAt(181.0, "live_long");
+    Step(LiveClass::LiveClassRoom::kCheckEveryFrames);
     EXPECT_EQ(Room().resTimeIndex, 3);
     ASSERT_TRUE(Await([this] { return !On("/pic/pic-4.png").empty(); }));
     EXPECT_TRUE(On("/pic/pic-2.png").empty());

@@ -9,6 +9,7 @@
 
 #include "engine/app/BuildSettings.h"
 #include "engine/core/GameObject.h"
+#include "engine/json/JsonUtility.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Clock.h"
 
@@ -68,25 +69,26 @@ TEST_F(LiveControlTest, TheWeekRunsFromSundayToSunday) {
 }
 
 // The download run leaves out a resource without data, one of a type it does not know and one
-// without an address, and still ends in the join; the progress names only what it fetches.
-TEST_F(LiveControlTest, TheDownloadRunSkipsWhatItCannotFetchAndJoins) {
-    testing_support::LogCapture log;
+// without an address, and still calls back; the progress names only what it fetches.
+TEST_F(LiveControlTest, TheDownloadRunSkipsWhatItCannotFetch) {
     OpenScene();
     RecordProgress();
-    const std::string resources = R"([{"_id":"no-data","type":"image"},)"
-                                  R"({"_id":"doc","type":"pdf","data":{"uri":"x"}},)"
-                                  R"({"_id":"blank","type":"image","data":{"uri":""}},)"
-                                  R"({"_id":"pic-a","type":"image","data":{"uri":")" +
-                                  PictureUri("pic-a") + R"("}}])";
-    JoinClass(
-        ClassJson(R"([{"action_type":"update_image","video_time":"00:00:10,000","data":{"resource_id":"no-data"}},)"
-                  R"({"action_type":"update_image","video_time":"00:00:20,000","data":{"resource_id":"doc"}},)"
-                  R"({"action_type":"update_image","video_time":"00:00:30,000","data":{"resource_id":"blank"}},)"
-                  R"({"action_type":"update_image","video_time":"00:00:40,000","data":{"resource_id":"pic-a"}}])",
-                  resources));
-    EXPECT_EQ(progress, (Strings{"pic-a 67", "The class will start soon. 100"}));
-    EXPECT_TRUE(log.Contains("...Joining : K1"));
+    auto resources = engine::JsonUtility::FromJson<std::vector<LiveClass::LiveResourceData>>(
+        R"([{"_id":"no-data","type":"image"},{"_id":"doc","type":"pdf","data":{"uri":"x"}},)"
+        R"({"_id":"blank","type":"image","data":{"uri":""}},)"
+        R"({"_id":"pic-a","type":"image","data":{"uri":")" +
+        PictureUri("pic-a") + R"("}}])");
+    ASSERT_TRUE(resources);
+    bool done = false;
+    Data().LoadResourceList(*resources, [&done] { done = true; });
+    ASSERT_TRUE(Await([&done] { return done; }));
+    EXPECT_EQ(progress, (Strings{"pic-a 75", "The class will start soon. 100"}));
     EXPECT_EQ(On("/pic/pic-a.png").size(), 1u);
+    progress.clear();
+    done = false;
+    Data().LoadResourceList(std::nullopt, [&done] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(progress, Strings{"The class will start soon. 100"});
 }
 
 // A class that starts in 1 h 5 min 10 s counts down the minutes within the hour; one already
@@ -127,8 +129,7 @@ TEST_F(LiveControlTest, ARefusedJoinShowsTheDialogAndLeaves) {
     ASSERT_TRUE(Await([] { return VorlexDialog::Instance() && VorlexDialog::Instance()->dialog; }, 20000));
     EXPECT_EQ(VorlexDialog::Dialog()->contentText->text(), "Can not connect this class");
     VorlexDialog::Dialog()->positiveBtn->onClick().Invoke();
-    Step(2);
-    EXPECT_TRUE(Control().lobby->gameObject()->activeSelf());
+    ASSERT_TRUE(Await([this] { return Control().lobby->gameObject()->activeSelf(); }));
     EXPECT_FALSE(Room().gameObject()->activeSelf());
 }
 

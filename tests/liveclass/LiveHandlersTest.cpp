@@ -39,6 +39,8 @@ protected:
                                       R"({"_id":"vid-a","type":"video","data":{"uri":")" +
                                       liveclass_testing::Clip("live_overlay").string() + R"("}}])";
         JoinClass(ClassJson("[]", resources));
+        // The class has started: the waiting screen is gone.
+        Control().ActiveLoadProgressbar(false, "");
     }
 
     void Run(const std::string& type, const std::string& data) {
@@ -187,7 +189,10 @@ TEST_F(LiveHandlersTest, TheSpeakingTaskGivesStarsByScore) {
         Run("popup_mic", R"({"word":"cat","duration":"3"})");
         const std::size_t before = On("/api/live/actionfeedback").size();
         TarnDevelopment::Plugins::AZSpeechRecognition::VerificationResponse response;
-        response.results.push_back({.category = "cat", .hypothesis_score = c.score});
+        TarnDevelopment::Plugins::AZSpeechRecognition::WordResult heard;
+        heard.category = "cat";
+        heard.hypothesis_score = c.score;
+        response.results.push_back(heard);
         Room().actionMicHandle->OnSpeakFinished(response);
         total += c.stars;
         EXPECT_EQ(Data().StarAmount(), total);

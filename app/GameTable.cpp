@@ -40,6 +40,7 @@
 #include "games/runner/shooting_arrow/ShootingArrowScene.h"
 #include "games/runner/snap/SnapGameScene.h"
 #include "playroom/games/luckywheel/LuckyWheelScene.h"
+#include "liveclass/scene/LiveClassScene.h"
 #include "stories/books/BookScene.h"
 
 namespace vorlex {
@@ -98,6 +99,9 @@ const std::vector<GameModule>& GameTable() {
         SnapGameScene::Module(),
         // The storybooks.
         BookScene::Module(),
+        // The live class, and its own login screen.
+        LiveClassScene::Module(),
+        LiveClassScene::LoginModule(),
     };
     return table;
 }

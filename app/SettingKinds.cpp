@@ -15,7 +15,7 @@ struct Setting {
     bool required;
 };
 
-constexpr std::array<Setting, 42> kSettings = {{
+constexpr std::array<Setting, 43> kSettings = {{
     {"app_version", Kind::Text, true},
     {"production_api", Kind::Text, true},
     {"development_api", Kind::Text, true},
@@ -58,6 +58,7 @@ constexpr std::array<Setting, 42> kSettings = {{
     {"test_link_images", Kind::TextList, true},
     {"realtime_db_production", Kind::Text, false},
     {"realtime_db_development", Kind::Text, false},
+    {"live_default_waiting_video", Kind::Text, false},
 }};
 
 bool IsOfKind(const engine::JsonValue& value, Kind kind) {

@@ -113,7 +113,7 @@ TEST_F(StandinLiveTest, BookingsMakeTheHistoryAndACancelTakesTheBookingBack) {
 
 TEST_F(StandinLiveTest, TheClassListsAndTheParentsLiveData) {
     const Json all = standin.Send("GET", "/api/live/class", ann).json();
-    EXPECT_EQ(all.size(), 2u);
+    EXPECT_EQ(all.size(), 3u);
     EXPECT_EQ(standin.Send("GET", "/api/live/class?class_code=COLOURS1", ann).json()["title"], "Colours with Mr Tom");
     const Json week = standin.Send("GET", "/api/live/bytime?startAt=2027-01-04&endAt=2027-01-05", ann).json();
     ASSERT_EQ(week.size(), 1u);

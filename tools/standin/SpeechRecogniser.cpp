@@ -215,7 +215,7 @@ std::vector<SpeechRecogniser::Insertion> Insertions(const std::vector<std::strin
 }
 
 // The beams of the free search and of the alignments (see the decoder's making).
-constexpr double kFreeBeam = 1e-25;
+constexpr double kFreeBeam = 1e-35;
 constexpr double kAlignmentBeam = 1e-30;
 
 // A quarter of a second of silence put before and after every recording: the model hears a
@@ -262,9 +262,10 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
                                       "-logfn", "/dev/null", nullptr);
         if (decoder->config) decoder->ps = ps_init(decoder->config);
         // Each search takes the beams the configuration holds as it is made. The free search's are
-        // far narrower than pocketsphinx's own (1e-48): as many words are heard, in less time
-        // (narrower still, 1e-20, a tenth of them are lost). The alignments, made for each request,
-        // keep wider ones: their scores tell a minimal pair apart, which the narrower ones blur.
+        // narrower than pocketsphinx's own (1e-48), which hears up to three words in a hundred more
+        // in twice the time; narrower ones lose many (1e-25: up to one in twelve). The alignments,
+        // made for each request, keep beams of their own: narrower ones blur the scores that tell a
+        // minimal pair apart.
         const auto beams = [&decoder](double beam) {
             cmd_ln_set_float_r(decoder->config, "-beam", beam);
             cmd_ln_set_float_r(decoder->config, "-pbeam", beam);

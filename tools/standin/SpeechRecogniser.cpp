@@ -215,7 +215,7 @@ std::vector<SpeechRecogniser::Insertion> Insertions(const std::vector<std::strin
 }
 
 // The beams of the free search and of the alignments (see the decoder's making).
-constexpr double kFreeBeam = 1e-25;
+constexpr double kFreeBeam = 1e-35;
 constexpr double kAlignmentBeam = 1e-30;
 
 // A quarter of a second of silence put before and after every recording: the model hears a
@@ -262,9 +262,10 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
                                       "-logfn", "/dev/null", nullptr);
         if (decoder->config) decoder->ps = ps_init(decoder->config);
         // Each search takes the beams the configuration holds as it is made. The free search's are
-        // far narrower than pocketsphinx's own (1e-48): as many words are heard, in less time
-        // (narrower still, 1e-20, a tenth of them are lost). The alignments, made for each request,
-        // keep wider ones: their scores tell a minimal pair apart, which the narrower ones blur.
+        // narrower than pocketsphinx's own (1e-48), which hears up to three words in a hundred more
+        // in twice the time; narrower ones lose many (1e-25: up to one in twelve). The alignments,
+        // made for each request, keep beams of their own: narrower ones blur the scores that tell a
+        // minimal pair apart.
         const auto beams = [&decoder](double beam) {
             cmd_ln_set_float_r(decoder->config, "-beam", beam);
             cmd_ln_set_float_r(decoder->config, "-pbeam", beam);
@@ -296,6 +297,17 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
     std::vector<std::vector<std::string>> phones, heardPhones;
     for (const std::string& word : reference) phones.push_back(Phones(ps, word));
     for (const std::string& word : result.words) heardPhones.push_back(Phones(ps, word));
+    // Heard as the reference is (the same phonemes): each phoneme was said as it should be, one
+    // after the other, which no alignment to the reference tells otherwise; none is made.
+    if (heardPhones == phones) {
+        for (std::size_t i = 0; i < reference.size(); ++i) {
+            ReferenceWord& entry = result.reference.emplace_back(ReferenceWord{reference[i], 100.0, true, {}});
+            for (const std::string& phone : phones[i]) entry.phonemes.push_back({phone, 100.0});
+        }
+        result.confidence = 1.0;
+        result.fluency = 100.0;
+        return result;
+    }
     // The reference's words with those heard beside them where they were said, which fill their
     // stretch of the recording.
     result.insertions = Insertions(result.words, heardPhones, phones);
@@ -308,11 +320,8 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
         if (i < reference.size()) alignedWords.push_back({&reference[i], &phones[i]});
     }
     const std::vector<Segment> aligned = Align(ps, alignedWords, true, As::Phonemes, samples);
-    // Heard as the reference is (the same phonemes): its alignment is the reference's.
-    const bool same = heardPhones == phones;
     const std::vector<AlignedWord> heardWords = AlignedWords(result.words, heardPhones);
-    const std::vector<Segment> heard =
-        aligned.empty() || same ? aligned : Align(ps, heardWords, false, As::Phonemes, samples);
+    const std::vector<Segment> heard = aligned.empty() ? aligned : Align(ps, heardWords, false, As::Phonemes, samples);
     const std::vector<AlignedPhoneme> alignedPhonemes = Phonemes(aligned);
 
     // The aligned phonemes, matched to the reference words in order: a word is there when its
@@ -332,7 +341,7 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
     // Where they differ, the two again with whole words, each word that is there said, whose
     // scores are set against each other; the phoneme alignments stand in where either finds no path.
     std::vector<Segment> alignedWhole = aligned, heardWhole = heard;
-    if (!heard.empty() && !same) {
+    if (!heard.empty()) {
         std::vector<AlignedWord> there;
         for (std::size_t k = 0, r = 0; k < alignedWords.size(); ++k)
             if (alignedWords[k].prefix != kPhonemeWord || placed[r++]) there.push_back(alignedWords[k]);

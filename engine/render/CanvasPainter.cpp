@@ -1,5 +1,6 @@
 #include "engine/render/CanvasPainter.h"
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/FontFace.h"
@@ -8,6 +9,7 @@
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/GraphicMesh.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -26,6 +28,8 @@ namespace {
 
 // Glyphs whose pen lies farther off the screen than this many pixels are not drawn.
 constexpr float kFarOff = 1e6f;
+// What a graphic was made into is forgotten after this many paints without it.
+constexpr uint64_t kForgetAfter = 256;
 
 // The pixels whose centres lie inside the screen rectangle around the points.
 ClipArea PixelsInside(const ClipArea& outer, std::span<const Vector3> points) {
@@ -42,11 +46,50 @@ ClipArea PixelsInside(const ClipArea& outer, std::span<const Vector3> points) {
 
 } // namespace
 
-Color DrawnColor(const Graphic& graphic) {
+namespace {
+
+// The graphic's colour times its canvas renderer's, at the alpha the groups above leave.
+Color TintedColor(const Graphic& graphic, float groupAlpha) {
     const Color own = graphic.color();
-    const CanvasRenderer* renderer = graphic.canvasRenderer();
-    const Color tint = renderer->GetColor();
-    return {own.r * tint.r, own.g * tint.g, own.b * tint.b, own.a * renderer->GetInheritedAlpha()};
+    const Color tint = graphic.canvasRenderer()->GetColor();
+    const float inherited = tint.a * groupAlpha;
+    return {own.r * tint.r, own.g * tint.g, own.b * tint.b, own.a * inherited};
+}
+
+} // namespace
+
+Color DrawnColor(const Graphic& graphic) {
+    return TintedColor(graphic, CanvasGroup::Combined(graphic.gameObject()).alpha);
+}
+
+Color CanvasPainter::ColorOf(const Graphic& graphic) {
+    float alpha = 1.0f;
+    for (const CanvasGroup* group : GroupsOf(graphic.transform())) alpha *= group->alpha();
+    return TintedColor(graphic, alpha);
+}
+
+void CanvasPainter::SyncTree() {
+    if (treeStamp_ == ChangeStamp::Hierarchy() && settingsStamp_ == ChangeStamp::Settings()) return;
+    treeStamp_ = ChangeStamp::Hierarchy();
+    settingsStamp_ = ChangeStamp::Settings();
+    masksOn_.clear();
+    groups_.clear();
+}
+
+const std::vector<const CanvasGroup*>& CanvasPainter::GroupsOf(const Transform* t) {
+    if (const auto found = groups_.find(t); found != groups_.end()) return found->second;
+    std::vector<const CanvasGroup*> groups;
+    bool stop = false;
+    for (const CanvasGroup* group : t->GetComponents<CanvasGroup>()) {
+        if (!group->enabled()) continue;
+        groups.push_back(group);
+        stop = stop || group->ignoreParentGroups();
+    }
+    if (!stop && t->parent()) {
+        const std::vector<const CanvasGroup*>& above = GroupsOf(t->parent());
+        groups.insert(groups.end(), above.begin(), above.end());
+    }
+    return groups_.emplace(t, std::move(groups)).first->second;
 }
 
 bool CanvasPainter::ProjectionOf(const Canvas& sortingCanvas, ScreenProjection& projection) {
@@ -69,10 +112,13 @@ bool CanvasPainter::ProjectionOf(const Canvas& sortingCanvas, ScreenProjection& 
 
 void CanvasPainter::Paint(const Canvas& sortingCanvas, const ScreenProjection& projection) {
     clippers_.clear();
-    masksOn_.clear();
+    SyncTree();
+    placementKeys_.clear();
+    if (++paints_ % kForgetAfter == 0)
+        std::erase_if(made_, [&](const auto& entry) { return entry.second.paint + kForgetAfter < paints_; });
+    const uint64_t projectionKey = projection.Key();
     const Transform* top = sortingCanvas.transform();
     std::vector<const Component*> masks;
-    std::vector<RenderVertex> triangles;
     for (const Canvas::DrawnGraphic& drawn : sortingCanvas.DrawnGraphics()) {
         const Graphic& graphic = *drawn.graphic;
         if (graphic.canvasRenderer()->cull() || !graphic.rectTransform()) continue;
@@ -81,22 +127,39 @@ void CanvasPainter::Paint(const Canvas& sortingCanvas, const ScreenProjection& p
         SyncClippers(masks, projection);
         const ClipArea clip = Current();
         if (clip.Empty()) continue;
-        if (const Mask* mask = graphic.GetComponent<Mask>();
-            mask && mask->MaskEnabled() && !mask->showMaskGraphic() && mask->graphic() == &graphic)
+        if (const Mask* mask = MasksOf(graphic.transform()).stencil;
+            mask && !mask->showMaskGraphic() && mask->graphic() == &graphic)
             continue;
-        const Color color = DrawnColor(graphic);
+        const Color color = ColorOf(graphic);
         if (color.a <= 0.0f) continue;
         if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
             DrawText(*text, color, projection, clip);
             continue;
         }
-        SampledImage image;
-        triangles.clear();
-        if (!Geometry(graphic, color, triangles, image)) continue;
-        projection.Place(triangles, graphic.transform()->localToWorldMatrix());
-        rasterizer_.Draw(triangles, image.Valid() ? &image : nullptr, clip);
+        const Made& made = MadeOf(graphic, color, projection, projectionKey);
+        if (made.drawn)
+            rasterizer_.Draw(made.triangles, made.image.Valid() ? &made.image : nullptr, clip, made.trianglesKey);
     }
     clippers_.clear();
+}
+
+const CanvasPainter::Made& CanvasPainter::MadeOf(const Graphic& graphic, Color color,
+                                                 const ScreenProjection& projection, uint64_t projectionKey) {
+    PartKey key;
+    key.Of(projectionKey).Of(PlacementKey(graphic.transform())).Of(graphic.rectTransform()->rect()).Of(color);
+    if (!LooksKey(graphic, key)) return none_;
+    Made& made = made_[&graphic];
+    made.paint = paints_;
+    if (made.inputs == key.value() && made.inputs != 0) return made;
+    made.inputs = key.value();
+    made.image = SampledImage();
+    made.triangles.clear();
+    made.drawn = Geometry(graphic, color, made.triangles, made.image);
+    if (made.drawn) {
+        projection.Place(made.triangles, graphic.transform()->localToWorldMatrix());
+        made.trianglesKey = TrianglesKey(made.triangles);
+    }
+    return made;
 }
 
 const CanvasPainter::MasksOn& CanvasPainter::MasksOf(const Transform* t) {
@@ -193,6 +256,57 @@ bool CanvasPainter::Geometry(const Graphic& graphic, Color color, std::vector<Re
     }
     if (const auto* line = dynamic_cast<const UILineRenderer*>(&graphic)) {
         triangles = GraphicMesh::OfLine(*line, color);
+        return true;
+    }
+    return false;
+}
+
+uint64_t CanvasPainter::PlacementKey(const Transform* t) {
+    // The transforms up to the first one whose key is known, then their keys downwards.
+    std::vector<const Transform*>& chain = chain_;
+    chain.clear();
+    uint64_t above = 0;
+    for (; t; t = t->parent()) {
+        if (const auto known = placementKeys_.find(t); known != placementKeys_.end()) {
+            above = known->second;
+            break;
+        }
+        chain.push_back(t);
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const Transform* link = *it;
+        above = PartKey()
+                    .Of(above)
+                    .Of(link)
+                    .Of(link->localPosition())
+                    .Of(link->localRotation())
+                    .Of(link->localScale())
+                    .value();
+        placementKeys_.emplace(link, above);
+    }
+    return above;
+}
+
+bool CanvasPainter::LooksKey(const Graphic& graphic, PartKey& key) {
+    if (const auto* picture = dynamic_cast<const Image*>(&graphic)) {
+        const Sprite* sprite = picture->activeSprite().get();
+        const Texture* texture = sprite ? sprite->texture().get() : nullptr;
+        key.Of('I').Of(sprite).Of(texture).Of(texture ? texture->pixelVersion() : 0);
+        key.Of(picture->type()).Of(picture->preserveAspect()).Of(picture->fillCenter()).Of(picture->fillMethod());
+        key.Of(picture->fillAmount()).Of(picture->fillClockwise()).Of(picture->fillOrigin());
+        key.Of(picture->pixelsPerUnit()).Of(picture->pixelsPerUnitMultiplier());
+        return true;
+    }
+    if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+        const Texture* texture = raw->texture().get();
+        key.Of('R').Of(texture).Of(texture ? texture->pixelVersion() : 0).Of(raw->uvRect());
+        // A raw image's picture repeats beyond its edges as its texture's wrap mode says.
+        key.Of(texture ? texture->wrapMode() : TextureWrapMode::Clamp);
+        return true;
+    }
+    if (const auto* line = dynamic_cast<const UILineRenderer*>(&graphic)) {
+        const auto& points = line->Points();
+        key.Of('L').Of(line->LineThickness()).Add(points.data(), points.size() * sizeof(Vector2));
         return true;
     }
     return false;

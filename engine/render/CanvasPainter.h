@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/DrawnParts.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/ScreenProjection.h"
 
@@ -10,6 +11,7 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
 class Component;
 class FrameBuffer;
 class Graphic;
@@ -48,8 +50,17 @@ private:
         const Component* rect = nullptr;
         const Mask* stencil = nullptr;
     };
-    // Those of the object, looked up once a canvas.
+    // Those of the object. They and the canvas groups below are looked up again only once
+    // the object tree or a setting changed (ChangeStamp), since components switched on or
+    // off, added or destroyed move the one and mask and group switches the other.
     const MasksOn& MasksOf(const Transform* t);
+    // The enabled canvas groups whose alphas a graphic on the object takes, in the order they
+    // multiply: its own, then its parent's, up to one that ignores the groups above it.
+    const std::vector<const CanvasGroup*>& GroupsOf(const Transform* t);
+    // Lets go of the masks and groups found when the tree or a setting changed.
+    void SyncTree();
+    // DrawnColor, with the groups found once.
+    Color ColorOf(const Graphic& graphic);
     // The enabled masks between the graphic and the sorting canvas, outermost first.
     void MasksAbove(const Graphic& graphic, const Transform* top, std::vector<const Component*>& out);
     // Makes the clipper stack that of `masks`, pushing (and drawing the shape of) the new ones.
@@ -58,6 +69,27 @@ private:
     // The graphic's triangles and picture in its own space; false for one that draws nothing.
     static bool Geometry(const Graphic& graphic, Color color, std::vector<RenderVertex>& triangles,
                          SampledImage& image);
+    // A graphic's triangles on the screen and its picture as a paint made them, with a key
+    // of everything they were made from: the local placements from it up to the root, its
+    // rectangle, its drawn colour, what its kind of graphic draws (LooksKey) and the
+    // projection.
+    struct Made {
+        uint64_t inputs = 0;
+        uint64_t paint = 0;
+        bool drawn = false;
+        std::vector<RenderVertex> triangles;
+        SampledImage image;
+        uint64_t trianglesKey = 0;
+    };
+    // Those of the graphic: kept from an earlier paint while their key stays, else made
+    // again, so that a paint where few graphics changed makes and hashes only theirs.
+    const Made& MadeOf(const Graphic& graphic, Color color, const ScreenProjection& projection, uint64_t projectionKey);
+    // A key of the local placements from the transform up to the root, each transform's
+    // found once a paint.
+    uint64_t PlacementKey(const Transform* t);
+    // Adds to the key what the graphic's triangles and picture are made from besides its
+    // placement, rectangle and colour; false for a kind that Geometry does not draw.
+    static bool LooksKey(const Graphic& graphic, PartKey& key);
     void DrawText(const Text& text, Color color, const ScreenProjection& projection, const ClipArea& clip);
     // Calls draw(glyph, bitmap, left, top) for each glyph of the text that has pixels, at
     // the screen pixel of its bitmap's top-left corner.
@@ -68,8 +100,18 @@ private:
     Rasterizer rasterizer_;
     std::vector<Clipper> clippers_;
     std::unordered_map<const Transform*, MasksOn> masksOn_;
+    std::unordered_map<const Transform*, std::vector<const CanvasGroup*>> groups_;
+    uint64_t treeStamp_ = 0;
+    uint64_t settingsStamp_ = 0;
     // Stencil buffers by depth of the clipper stack, kept between canvases and frames.
     std::vector<std::unique_ptr<std::vector<std::uint8_t>>> stencils_;
+    std::unordered_map<const Graphic*, Made> made_;
+    const Made none_;
+    std::unordered_map<const Transform*, uint64_t> placementKeys_;
+    std::vector<const Transform*> chain_;
+    // Paints so far; what a graphic was made into is let go once it has not been drawn for
+    // kForgetAfter of them.
+    uint64_t paints_ = 0;
 };
 
 // The drawn colour of a graphic: its colour times its canvas renderer's, with the

@@ -27,14 +27,6 @@ DrawList::Step& DrawList::Add(Kind kind, const ClipArea& reach, std::span<const 
     return step;
 }
 
-namespace {
-
-bool Reaches(const ClipArea& r, const ClipArea& area) {
-    return r.x1 > area.x0 && r.x0 < area.x1 && r.y1 > area.y0 && r.y0 < area.y1;
-}
-
-} // namespace
-
 std::size_t DrawList::StepOfPart(std::size_t part) const {
     std::size_t parts = 0;
     for (std::size_t i = 0; i < steps_.size(); ++i) {
@@ -48,7 +40,7 @@ std::size_t DrawList::StepOfPart(std::size_t part) const {
 bool DrawList::UsesMaskOrDepth(std::size_t first, const ClipArea& area) const {
     for (std::size_t i = first; i < steps_.size(); ++i) {
         const Step& step = steps_[i];
-        if (!Reaches(step.reach, area)) continue;
+        if (!step.reach.Overlaps(area)) continue;
         if (step.kind == Kind::ClearMask || step.kind == Kind::Cover || step.kind == Kind::DepthTested ||
             step.clip.mask)
             return true;
@@ -62,7 +54,7 @@ void DrawList::Replay(FrameBuffer& frame, std::size_t first, std::size_t last) c
     for (std::size_t i = first; i < std::min(last, steps_.size()); ++i) {
         const Step& step = steps_[i];
         const ClipArea& r = step.reach;
-        if (!Reaches(r, limit)) continue;
+        if (!r.Overlaps(limit)) continue;
         frame.SeekDraw(step.draw);
         const SampledImage* image = step.image.Valid() ? &step.image : nullptr;
         switch (step.kind) {

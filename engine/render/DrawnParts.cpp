@@ -15,8 +15,6 @@ uint64_t Identity(const DrawnPart& part) {
     return PartKey().Of(part.key).Of(part.area.x0).Of(part.area.y0).Of(part.area.x1).Of(part.area.y1).value();
 }
 
-bool Overlap(const ClipArea& a, const ClipArea& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
-
 ClipArea Around(const ClipArea& a, const ClipArea& b) {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
@@ -83,7 +81,7 @@ std::vector<ClipArea> ChangedAreas(std::span<const DrawnPart> before, std::span<
         joined = false;
         for (std::size_t i = 0; i < areas.size() && !joined; ++i)
             for (std::size_t j = i + 1; j < areas.size() && !joined; ++j)
-                if (Overlap(areas[i], areas[j])) {
+                if (areas[i].Overlaps(areas[j])) {
                     areas[i] = Around(areas[i], areas[j]);
                     areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
                     joined = true;

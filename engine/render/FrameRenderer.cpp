@@ -1,6 +1,7 @@
 #include "engine/render/FrameRenderer.h"
 
 #include "engine/app/Screen.h"
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -94,28 +95,54 @@ void FrameRenderer::DrawScene() {
     }
 }
 
+const FrameRenderer::SceneItems& FrameRenderer::Items() {
+    if (items_.stamp == ChangeStamp::Hierarchy()) return items_;
+    items_.stamp = ChangeStamp::Hierarchy();
+    items_.items.clear();
+    Object::VisitSceneComponents(false, [&](Component* component) {
+        if (dynamic_cast<MeshBoundsRenderer*>(component)) items_.items.emplace_back(SceneItems::Kind::Mesh, component);
+        else if (dynamic_cast<Renderer*>(component)) items_.items.emplace_back(SceneItems::Kind::Renderer, component);
+        else if (dynamic_cast<ParticleSystem*>(component))
+            items_.items.emplace_back(SceneItems::Kind::Particles, component);
+        return false;
+    });
+    const std::vector<Light*> lights = Object::FindObjectsOfType<Light>();
+    items_.lights.assign(lights.begin(), lights.end());
+    return items_;
+}
+
 void FrameRenderer::DrawCamera(const Camera& camera, const std::vector<const Canvas*>& canvases) {
     world_.Clear(camera);
     const ScreenProjection projection(camera);
+    const SceneItems& scene = Items();
     // The first enabled light of the scene lights the meshes.
     const Light* light = nullptr;
-    for (const Light* candidate : Object::FindObjectsOfType<Light>())
+    for (const Light* candidate : scene.lights)
         if (candidate->enabled()) {
             light = candidate;
             break;
         }
     std::vector<Drawn> drawn;
-    Object::VisitSceneComponents(false, [&](Component* component) {
-        if (auto* mesh = dynamic_cast<MeshBoundsRenderer*>(component)) {
+    for (const auto& [kind, component] : scene.items) {
+        switch (kind) {
+        case SceneItems::Kind::Mesh: {
+            auto* mesh = static_cast<MeshBoundsRenderer*>(component);
             if (mesh->enabled() && Sees(camera, *mesh)) world_.DrawMesh(*mesh, camera, projection, light);
-        } else if (auto* renderer = dynamic_cast<Renderer*>(component)) {
+            break;
+        }
+        case SceneItems::Kind::Renderer: {
+            auto* renderer = static_cast<Renderer*>(component);
             if (renderer->enabled() && Sees(camera, *renderer))
                 drawn.push_back({renderer->sortingLayerID(), renderer->sortingOrder(), renderer, nullptr});
-        } else if (auto* particles = dynamic_cast<ParticleSystem*>(component)) {
-            if (particles->enabled() && Sees(camera, *particles)) drawn.push_back({0, 0, particles, nullptr});
+            break;
         }
-        return false;
-    });
+        case SceneItems::Kind::Particles: {
+            auto* particles = static_cast<ParticleSystem*>(component);
+            if (particles->enabled() && Sees(camera, *particles)) drawn.push_back({0, 0, particles, nullptr});
+            break;
+        }
+        }
+    }
     for (const Canvas* canvas : canvases)
         if (CameraOf(*canvas) == &camera && Sees(camera, *canvas))
             drawn.push_back({canvas->sortingLayerID(), canvas->sortingOrder(), nullptr, canvas});

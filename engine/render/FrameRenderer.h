@@ -4,7 +4,14 @@
 #include "engine/render/KeptLayer.h"
 #include "engine/render/WorldPainter.h"
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 namespace engine {
+
+class Component;
+class Light;
 
 // Draws one frame of the loaded scenes, as they stand, into a frame buffer of the
 // screen's size, without a GPU and in the engine's drawing order: the cameras by
@@ -39,6 +46,16 @@ public:
     const std::vector<ClipArea>& RedrawnOverKept() const { return kept_.fromKept(); }
 
 private:
+    // What the scenes hold that a camera may draw besides canvases, in the order the scenes
+    // are gone over, and their lights: looked for again only once the object tree changed
+    // (ChangeStamp::Hierarchy: objects made, destroyed, activated or components switched).
+    struct SceneItems {
+        enum class Kind : std::uint8_t { Mesh, Renderer, Particles };
+        uint64_t stamp = 0;
+        std::vector<std::pair<Kind, Component*>> items;
+        std::vector<const Light*> lights;
+    };
+    const SceneItems& Items();
     void DrawScene();
     void DrawCamera(const Camera& camera, const std::vector<const Canvas*>& canvases);
 
@@ -47,6 +64,7 @@ private:
     std::vector<DrawnPart> lastParts_;
     std::vector<ClipArea> redrawn_;
     Occlusion occlusion_;
+    SceneItems items_;
     KeptLayer kept_;
     bool drawnBefore_ = false;
     WorldPainter world_;

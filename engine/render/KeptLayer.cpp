@@ -62,10 +62,6 @@ void KeptLayer::Keep(const FrameBuffer& frame, const DrawList& list, std::size_t
     under_.Build(first);
 }
 
-bool KeptLayer::Holds(const ClipArea& area) const {
-    return std::any_of(valid_.begin(), valid_.end(), [&](const ClipArea& v) {
-        return v.x0 <= area.x0 && v.y0 <= area.y0 && v.x1 >= area.x1 && v.y1 >= area.y1;
-    });
-}
+bool KeptLayer::Holds(const ClipArea& area) const { return HiddenWhole(valid_, area); }
 
 } // namespace engine

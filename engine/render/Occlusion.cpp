@@ -12,12 +12,6 @@ constexpr int64_t kLeastPixels = 256;
 constexpr uint32_t kMostAbove = 16;
 constexpr std::size_t kMostLater = 32;
 
-bool Overlap(const ClipArea& a, const ClipArea& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
-
-bool Holds(const ClipArea& outer, const ClipArea& inner) {
-    return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && outer.x1 >= inner.x1 && outer.y1 >= inner.y1;
-}
-
 int64_t Pixels(const ClipArea& a) { return int64_t{a.x1 - a.x0} * (a.y1 - a.y0); }
 
 } // namespace
@@ -34,16 +28,16 @@ void Occlusion::Build(std::span<const DrawnPart> parts) {
         Range range{static_cast<uint32_t>(rectangles_.size()), 0};
         for (const ClipArea& cover : later) {
             if (range.count == kMostAbove) break;
-            if (!Overlap(cover, part.area)) continue;
+            if (!cover.Overlaps(part.area)) continue;
             rectangles_.push_back(cover);
             ++range.count;
         }
         byDraw_[part.draw] = range;
         const ClipArea& cover = part.cover;
         if (cover.Empty() || Pixels(cover) < kLeastPixels ||
-            std::any_of(later.begin(), later.end(), [&](const ClipArea& c) { return Holds(c, cover); }))
+            std::any_of(later.begin(), later.end(), [&](const ClipArea& c) { return c.Holds(cover); }))
             continue;
-        std::erase_if(later, [&](const ClipArea& c) { return Holds(cover, c); });
+        std::erase_if(later, [&](const ClipArea& c) { return cover.Holds(c); });
         later.push_back({cover.x0, cover.y0, cover.x1, cover.y1});
         if (later.size() > kMostLater)
             later.erase(std::min_element(later.begin(), later.end(),
@@ -63,7 +57,7 @@ std::span<const ClipArea> Occlusion::Above(uint32_t draw) const {
 }
 
 bool HiddenWhole(std::span<const ClipArea> over, const ClipArea& area) {
-    return std::any_of(over.begin(), over.end(), [&](const ClipArea& c) { return Holds(c, area); });
+    return std::any_of(over.begin(), over.end(), [&](const ClipArea& c) { return c.Holds(area); });
 }
 
 } // namespace engine

@@ -184,12 +184,12 @@ PartKey KeyOf(char kind, const ClipArea& box) {
 // and the step that draws it (its perspective noted); null when they reach none.
 DrawList::Step* Note(DrawList& list, DrawList::Kind kind, std::span<const RenderVertex> triangles,
                      const SampledImage* image, const ClipArea& clip, const ClipArea& box, uint32_t draw,
-                     const ClipArea& cover = {0, 0, 0, 0}, bool perspective = false) {
+                     const ClipArea& cover = {0, 0, 0, 0}, bool perspective = false, uint64_t trianglesKey = 0) {
     const ClipArea area = Reach(triangles, box);
     if (area.Empty() || triangles.size() < 3) return nullptr;
     PartKey key = KeyOf(static_cast<char>(kind), box);
     key.Of(perspective);
-    key.Add(triangles.data(), triangles.size_bytes());
+    key.Of(trianglesKey ? trianglesKey : TrianglesKey(triangles));
     const bool textured = image && image->Valid();
     if (textured) key.Of(image->texels).Of(image->width).Of(image->height).Of(image->repeat).Of(image->version);
     const ClipArea reach{area.x0, area.y0, area.x1, area.y1};
@@ -332,12 +332,18 @@ void Rasterizer::Fill(const RenderVertex& a, const RenderVertex& b0, const Rende
     }
 }
 
-void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImage* image, const ClipArea& clip) {
+uint64_t TrianglesKey(std::span<const RenderVertex> triangles) {
+    return PartKey().Add(triangles.data(), triangles.size_bytes()).value();
+}
+
+void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImage* image, const ClipArea& clip,
+                      uint64_t trianglesKey) {
     if (clip.Empty()) return;
     const uint32_t draw = target_.NextDraw();
     if (DrawList* list = target_.recording()) {
         const ClipArea box = target_.Drawable(clip);
-        Note(*list, DrawList::Kind::Draw, triangles, image, clip, box, draw, OpaqueCover(triangles, image, box));
+        Note(*list, DrawList::Kind::Draw, triangles, image, clip, box, draw, OpaqueCover(triangles, image, box), false,
+             trianglesKey);
         return;
     }
     const std::span<const ClipArea> hidden = target_.Hidden(draw);

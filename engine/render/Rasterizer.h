@@ -34,6 +34,10 @@ struct ClipArea {
     const std::vector<std::uint8_t>* mask = nullptr;
 
     bool Empty() const { return x0 >= x1 || y0 >= y1; }
+    // Whether the two rectangles share a pixel (masks aside).
+    bool Overlaps(const ClipArea& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    // Whether every pixel of the other rectangle lies in this one (masks aside).
+    bool Holds(const ClipArea& o) const { return x0 <= o.x0 && y0 <= o.y0 && x1 >= o.x1 && y1 >= o.y1; }
     ClipArea Intersect(int32_t left, int32_t bottom, int32_t right, int32_t top) const;
 };
 
@@ -57,6 +61,9 @@ struct SampledImage {
     std::optional<Color32> OneColour() const;
 };
 
+// A key of the triangles' bytes: what a recorded draw's key holds of its vertices.
+uint64_t TrianglesKey(std::span<const RenderVertex> triangles);
+
 // Fills triangles into a frame buffer, three vertices a triangle. A pixel belongs to
 // a triangle when its centre lies inside (on a shared edge, to one of the two only),
 // so that neighbouring triangles never blend a pixel twice. Only the pixels inside the
@@ -71,7 +78,10 @@ public:
     // alpha (no picture: the vertices' colour alone). A picture in one colour with its
     // channels within 0 to 1 is sampled and blended in whole numbers (DrawTexturedSpan),
     // the rest in floating point, with SampledImage::Sample.
-    void Draw(std::span<const RenderVertex> triangles, const SampledImage* image, const ClipArea& clip);
+    // While recording, `trianglesKey` (TrianglesKey of the same triangles, 0: found here)
+    // spares hashing them again for a caller that keeps them from frame to frame.
+    void Draw(std::span<const RenderVertex> triangles, const SampledImage* image, const ClipArea& clip,
+              uint64_t trianglesKey = 0);
     // Sets the mask's pixels that the triangles cover with some alpha to 1.
     void Cover(std::span<const RenderVertex> triangles, const SampledImage* image, const ClipArea& clip,
                std::vector<std::uint8_t>& mask);

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/DrawnParts.h"
 #include "engine/render/Rasterizer.h"
 
 #include <cmath>
@@ -33,6 +34,10 @@ float ScreenProjection::PixelsPerUnit(float distance) const {
     if (!camera_) return 1.0f;
     const float half = orthographic_ ? halfHeight_ : halfHeight_ * distance;
     return half > 0.0f ? pixels_.height / (2.0f * half) : 0.0f;
+}
+
+uint64_t ScreenProjection::Key() const {
+    return PartKey().Of(camera_).Of(orthographic_).Of(halfHeight_).Of(view_).Of(projection_).Of(pixels_).value();
 }
 
 } // namespace engine

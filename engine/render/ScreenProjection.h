@@ -3,6 +3,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <span>
 
 namespace engine {
@@ -25,6 +26,9 @@ public:
     void Place(std::span<RenderVertex> vertices, const Matrix4x4& localToWorld) const;
     // Screen pixels per world unit at a distance in front of the camera (1 without one).
     float PixelsPerUnit(float distance) const;
+    // A key of everything that places points on the screen: two projections with one key
+    // place every point alike.
+    uint64_t Key() const;
 
 private:
     bool camera_ = false;

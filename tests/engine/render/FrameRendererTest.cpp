@@ -5,13 +5,16 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UILineRenderer.h"
 #include "tests/engine/ui/CanvasFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -229,6 +232,90 @@ TEST_F(FrameRendererTest, AMovedCardIsDrawnOverTheKeptPixelsOfWhatLiesBelowIt) {
     EXPECT_FALSE(overKept());
     moveTo(40);
     EXPECT_TRUE(overKept());
+}
+
+TEST_F(FrameRendererTest, EachChangeToWhatAGraphicIsMadeFromDrawsTheBytesOfAFreshFrame) {
+    // A group (moved, turned, scaled, faded) holding a sliced panel, a radial fill stretched
+    // over the panel, a raw image and a line; the frames before a change keep every graphic's
+    // triangles, so each change must reach the ones it touches, and only those.
+    RectTransform* group = MakeRect("Group", canvas->transform(), {600, 400});
+    CanvasGroup* fade = Add<CanvasGroup>(group);
+    Image* panel = MakeImage("Panel", group, {300, 200}, Color::white());
+    auto bordered = Sprite::Create(Pattern(30, 30), {0, 0, 30, 30}, {0.5f, 0.5f}, 100.0f, 0, SpriteMeshType::FullRect,
+                                   {10, 10, 10, 10});
+    panel->sprite(bordered);
+    panel->type(Image::Type::Sliced);
+    Image* fill = MakeImage("Fill", panel->rectTransform(), {0, 0}, {1, 1, 1, 0.8f});
+    fill->rectTransform()->anchorMin({0, 0});
+    fill->rectTransform()->anchorMax({1, 1});
+    fill->sprite(Sprite::Create(Pattern(20, 16), {0, 0, 20, 16}, {0.5f, 0.5f}, 100.0f));
+    fill->type(Image::Type::Filled);
+    fill->fillAmount(0.6f);
+    RawImage* raw = Add<RawImage>(MakeRect("Raw", group, {120, 90}));
+    raw->rectTransform()->anchoredPosition({-200, 100});
+    auto rawTexture = Pattern(24, 18);
+    raw->texture(rawTexture);
+    UILineRenderer* line = Add<UILineRenderer>(MakeRect("Line", group, {10, 10}));
+    line->Points({{-250, -150}, {0, -120}, {250, -180}});
+    line->LineThickness(6);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"the group moved",
+         [&] {
+             group->anchoredPosition({30, -20});
+         }},
+        {"the group turned",
+         [&] {
+             group->localEulerAngles({0, 0, 10});
+         }},
+        {"the group scaled",
+         [&] {
+             group->localScale({0.8f, 0.8f, 1});
+         }},
+        {"the group faded", [&] { fade->alpha(0.5f); }},
+        {"the panel resized, stretching the fill",
+         [&] {
+             panel->rectTransform()->sizeDelta({340, 160});
+         }},
+        {"the panel recoloured",
+         [&] {
+             panel->color({0.9f, 0.5f, 0.4f, 1});
+         }},
+        {"the panel no longer sliced", [&] { panel->type(Image::Type::Simple); }},
+        {"the panel's sprite swapped",
+         [&] {
+             panel->sprite(Sprite::Create(Pattern(30, 30), {0, 0, 30, 30}, {0.5f, 0.5f}, 100.0f));
+         }},
+        {"the fill grew", [&] { fill->fillAmount(0.9f); }},
+        {"the fill turned the other way", [&] { fill->fillClockwise(false); }},
+        {"the fill's sprite pixels changed", [&] { fill->sprite()->texture()->SetPixel(2, 2, Color32(9, 9, 9, 255)); }},
+        {"the raw image's part moved past its texture's edge",
+         [&] {
+             raw->uvRect({0.5f, 0.5f, 1, 1});
+         }},
+        {"the raw image's texture stopped repeating", [&] { rawTexture->wrapMode(TextureWrapMode::Clamp); }},
+        {"the raw image's pixels changed",
+         [&] {
+             rawTexture->SetPixel(5, 5, Color32(255, 0, 255, 255));
+             rawTexture->Apply();
+         }},
+        {"the line bent",
+         [&] {
+             line->Points({{-250, -150}, {0, -60}, {250, -180}});
+         }},
+        {"the line thickened", [&] { line->LineThickness(12); }},
+        {"the line reparented", [&] { line->transform()->SetParent(panel->transform(), false); }},
+    };
+    Render();
+    Render();
+    for (const auto& [what, change] : changes) {
+        change();
+        const std::vector<Color32> drawn = Render().pixels();
+        EXPECT_FALSE(renderer.Redrawn().empty()) << what;
+        FrameRenderer fresh;
+        EXPECT_TRUE(fresh.Render().pixels() == drawn) << what;
+        Render();
+        EXPECT_TRUE(renderer.Redrawn().empty()) << what << ", then nothing";
+    }
 }
 
 TEST_F(FrameRendererTest, TextInThaiAndChineseDrawsGlyphsNotBoxes) {

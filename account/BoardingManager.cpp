@@ -39,8 +39,9 @@ using PageFeedback::ShowLoading;
 void OpenHome() {
     AnalyticsManager::Instance()->RegisterChild(LocalDataPlayer::ChildrenProfile()->firstname);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("ClickGo");
+    // A school user in school mode starts in the school's own home.
     if (LoadingSceneManager* loading = LoadingSceneManager::Instance())
-        loading->LoadScene(SceneName::newLearningPath);
+        loading->LoadScene(LocalDataPlayer::ActiveWexa() ? SceneName::WexaHome : SceneName::newLearningPath);
     else
         engine::Debug::LogError("BoardingManager: no LoadingSceneManager to open the home scene");
 }
@@ -187,6 +188,11 @@ bool BoardingManager::PreLoadData() {
     if (LocalDataPlayer::ParentToken().empty() || LocalDataPlayer::ChildToken().empty() || !account ||
         account->invitation_code.empty())
         return false;
+    // The school home needs nothing of the learning path's data.
+    if (LocalDataPlayer::ActiveWexa()) {
+        OpenHome();
+        return true;
+    }
     LoadCallback done = [](bool success) {
         if (success) OpenHome();
         else engine::Debug::LogWarning("BoardingManager: the learning-path data did not load");

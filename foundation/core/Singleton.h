@@ -37,11 +37,12 @@ public:
         return found;
     }
 
-    // True while the shared instance is set and its object alive; asks
-    // nothing of the scene, so destruction hooks can use it.
+    // True while the shared instance is set, its object alive and Instance()
+    // would hand it out (not once the application quits); asks nothing of the
+    // scene, so destruction hooks can use it before calling Instance().
     static bool IsLive() {
         Join();
-        return static_cast<bool>(_instance);
+        return !_applicationIsQuitting && static_cast<bool>(_instance);
     }
 
     // Registers Quit on the application's quitting event; runs once per type

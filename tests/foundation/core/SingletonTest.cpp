@@ -113,9 +113,12 @@ TEST_F(SingletonTest, DestroyingTheSharedOrAnotherInstanceClearsItUntilTheNextAc
 
 TEST_F(SingletonTest, AfterQuittingBeginsInstanceIsNullWithAWarningOnEveryCall) {
     Keeper::Instance();
+    EXPECT_TRUE(Keeper::IsLive());
     engine::Application::Quit();
     Step();
     LogCapture log;
+    // A destruction hook that asks IsLive before Instance() is not handed a null instance.
+    EXPECT_FALSE(Keeper::IsLive());
     EXPECT_EQ(Keeper::Instance(), nullptr);
     EXPECT_EQ(Keeper::Instance(), nullptr);
     EXPECT_EQ(CountExact(log, LogType::Warning, kQuitting), 2u);

@@ -365,6 +365,18 @@ void CharacterBehaviour::PickItemManual(engine::GameObject* object) {
         DoStationData(unpickable->GetStationData(*this));
 }
 
+bool CharacterBehaviour::Enable() const {
+    const auto* agent = GetComponent<NavMeshController>();
+    return agent && agent->Enable();
+}
+
+void CharacterBehaviour::Enable(bool value) {
+    auto* agent = GetComponent<NavMeshController>();
+    if (!agent) return;
+    agent->Enable(value);
+    if (!value) agent->TurnToCamera();
+}
+
 void CharacterBehaviour::UnpickItem(bool skipAnimation) {
     if (InteractableItem* item = PickedObject()) {
         const engine::Vector3 point = item->Unpick(*this);

@@ -109,6 +109,9 @@ public:
     bool IsSelected() const;
     bool IsCommunicate() const { return activityMode == ActivityMode::Communicate; }
     bool IsControlling() const { return activityMode == ActivityMode::Controlling; }
+    // Whether its navigation agent is enabled; disabling it also turns the character to the camera.
+    bool Enable() const;
+    void Enable(bool value);
     bool IsNormalMode() const { return activityMode == ActivityMode::Normal; }
     bool IsChatting() const { return activityMode == ActivityMode::Chatting; }
     bool isInteraction() const { return activityMode == ActivityMode::Interaction; }

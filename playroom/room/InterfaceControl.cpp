@@ -21,7 +21,6 @@
 #include "playroom/room/DeleteItemButton.h"
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/MessageResources.h"
-#include "playroom/room/NavMeshController.h"
 #include "playroom/room/PlayRoomDataBase.h"
 #include "playroom/room/PlayRoomSoundManager.h"
 #include "playroom/world/QuestDataManager.h"
@@ -465,8 +464,7 @@ void InterfaceControl::ShowHideUIOrStatus(bool isShow, const std::string& expect
     if (parts.showHideCharacterIcon) parts.showHideCharacterIcon(isShow);
     ShowHideSuggestion(isShow);
     CharacterBehaviour* character = GameController::LiveSelected();
-    if (character)
-        if (auto* agent = character->GetComponent<NavMeshController>()) agent->Enable(isShow);
+    if (character) character->Enable(isShow);
     GameController* controller = Controller();
     if ((character && character->IsControlling()) || !controller || controller->isZoomOut) return;
     if (isShow) controller->SwitchCamera(VirtualCamType::PanFollow);

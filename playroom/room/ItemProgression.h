@@ -15,7 +15,8 @@ class CharacterBehaviour;
 class InteractableObject3D;
 
 // The bar of one character's use of an item: it fills by the engine's game clock (so a
-// stepped or sped-up run fills it as fast as its frames go) over the use's duration and, full, reports the end of the use and goes. A duration of 0 never fills.
+// stepped or sped-up run fills it as fast as its frames go) over the use's duration and,
+// full, reports the end of the use and goes. A duration of 0 never fills.
 class ItemProgression : public engine::MonoBehaviour {
 public:
     // When set, the bar stands above it (a station) instead of above the character.

@@ -166,6 +166,15 @@ const std::vector<Reviewed> kReviewed = {
      {{"stories/books/BookTemplates.cpp", R"(Picture\("[^"]*"\))"},
       {"stories/books/BookScene.cpp", R"(Picture\("[^"]*"\))"}},
      "Scenes/Books/"},
+    // The playroom display's icons, each named whole where it is built, and the faces of the
+    // room's four characters.
+    {"playroom/room/InterfaceControlTemplate.cpp",
+     "sprite",
+     {{"playroom/room/InterfaceControlTemplate.cpp", R"("UI/Icons/[^"]*")"}}},
+    {"playroom/room/InterfaceControlTemplate.cpp",
+     "std::string(\"Avatar/\") + name",
+     {{"playroom/room/InterfaceControlTemplate.cpp", R"re("(Pira|Dovo|Frillo|Ombly)")re"}},
+     "Avatar/"},
 };
 
 class SpriteNames : public testing::Test {

@@ -5,6 +5,7 @@
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/ui/UiBuild.h"
 #include "learning/rewards/ResultParticleManage.h"
+#include "playroom/room/NavMeshController.h"
 #include "playroom/room/PlayRoomDataBase.h"
 #include "playroom/room/PlayRoomSoundManager.h"
 #include "speechscreens/lab/SpLManager.h"
@@ -201,7 +202,8 @@ TEST_F(InterfaceControlTest, TheSuggestionListSlidesByItsWidthAndIsOffWithoutThe
 
 // Once the room shows, its inventory fills and then its item positions come back; once a
 // character is selected the display shows, the selected type's icon with it (Robot keeps the
-// last one); the quest listener is there once, and a completed quest is cheered.
+// last one) and its character free to walk until a conversation hides the display; the quest
+// listener is there once, and a completed quest is cheered.
 TEST_F(InterfaceControlTest, TheStartUpWiresTheDisplayOnceACharacterIsSelected) {
     auto* tracker = Zerezore3V::QuestDataManager::Instance();
     auto face = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), {0, 0, 4, 4}, {0.5f, 0.5f});
@@ -220,6 +222,15 @@ TEST_F(InterfaceControlTest, TheStartUpWiresTheDisplayOnceACharacterIsSelected) 
     EXPECT_EQ(hud->characterImage->sprite(), face);
     controller->OnSelectedCharacterChanged.Invoke(CharacterType::Robot);
     EXPECT_EQ(hud->characterImage->sprite(), face);
+
+    Zerezore3V::CharacterBehaviour* selected = controller->SelectedCharacter();
+    auto* walker = selected->GetComponent<Zerezore3V::NavMeshController>();
+    if (!walker) walker = selected->gameObject()->AddComponent<Zerezore3V::NavMeshController>();
+    walker->agent = selected->gameObject()->AddComponent<engine::NavMeshAgent>();
+    hud->ShowHideUIOrStatus(false, "", nullptr, VirtualCamType::ZoomRight);
+    EXPECT_FALSE(selected->Enable()) << "a conversation holds it";
+    hud->ShowHideUIOrStatus(true, "", nullptr, VirtualCamType::ZoomRight);
+    EXPECT_TRUE(selected->Enable());
 
     log.Clear();
     tracker->OnQuestProgression.Invoke("q", 1, false);

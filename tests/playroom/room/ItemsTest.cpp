@@ -190,8 +190,9 @@ TEST_F(ItemsTest, ATapOnAnItemGivesItToTheSelectedCharacterOrOpensItsScene) {
     EXPECT_EQ(pira->charControlPosition.DropPosition(), (Vector3{1.0f, 0.0f, 2.0f}));
 }
 
-// A use's bar fills by the game clock (the wall clock standing still); full, it adds the item's share to the need, frees the item and
-// the character, also for a character that is not selected. A bar of duration 0 never fills.
+// A use's bar fills by the game clock (the wall clock standing still); full, it adds the
+// item's share to the need, frees the item and the character, also for a character that is
+// not selected. A bar of duration 0 never fills.
 TEST_F(ItemsTest, AUseEndsWhenItsBarFillsAndRaisesTheNeed) {
     auto* bed = Item<UnpickableItem3D>("Bed");
     bed->needData = {.type = NeedType::Energy, .percentFill = 50.0f};

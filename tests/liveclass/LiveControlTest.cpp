@@ -9,6 +9,9 @@
 
 #include "engine/app/BuildSettings.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Toggle.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Clock.h"
@@ -141,6 +144,25 @@ TEST_F(LiveControlTest, DecreasingStarsStopsAtZero) {
     EXPECT_EQ(Data().StarAmount(), 0);
     Data().IncreaseStar(2);
     EXPECT_EQ(Data().StarAmount(), 2);
+}
+
+// Elsewhere the switch shows the stored mode; changing it asks "DevMode :" first, and OK stores
+// the new mode and opens the scene again.
+TEST_F(LiveControlTest, TheDeveloperSwitchStoresItsModeAfterTheDialog) {
+    engine::PlayerPrefs::SetInt(LiveClass::LiveDataControl::kDevModeKey, 1);
+    OpenScene();
+    engine::Toggle& toggle = *Data().devModeToggle;
+    EXPECT_TRUE(toggle.gameObject()->activeSelf());
+    EXPECT_TRUE(toggle.isOn());
+    toggle.isOn(false);
+    ASSERT_TRUE(Await([] { return VorlexDialog::Instance() && VorlexDialog::Instance()->dialog; }));
+    EXPECT_EQ(VorlexDialog::Dialog()->contentText->text(), "DevMode :False");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(LiveClass::LiveDataControl::kDevModeKey), 1);
+    const engine::Ref<LiveClass::LiveControl> before = &Control();
+    VorlexDialog::Dialog()->positiveBtn->onClick().Invoke();
+    ASSERT_TRUE(Await([] { return engine::PlayerPrefs::GetInt(LiveClass::LiveDataControl::kDevModeKey) == 0; }));
+    // The scene opens again: its first controller goes.
+    ASSERT_TRUE(Await([&before] { return !before; }));
 }
 
 // On the Production server a stored developer mode is switched off and the switch hidden.

@@ -5,12 +5,14 @@
 #include "tests/support/LogCapture.h"
 
 #include "foundation/ui/DialogHandleUI.h"
+#include "foundation/ui/OverlayCanvas.h"
 #include "foundation/ui/VorlexDialog.h"
 
 #include "engine/app/BuildSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Toggle.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -134,6 +136,21 @@ TEST_F(LiveControlTest, ARefusedJoinShowsTheDialogAndLeaves) {
     VorlexDialog::Dialog()->positiveBtn->onClick().Invoke();
     ASSERT_TRUE(Await([this] { return Control().lobby->gameObject()->activeSelf(); }));
     EXPECT_FALSE(Room().gameObject()->activeSelf());
+}
+
+// The overlay canvas (made here with the scene's services, after the controller) scales in
+// Expand while the controller is enabled, and back when it is not.
+TEST_F(LiveControlTest, TheOverlayCanvasExpandsWhileTheControllerIsEnabled) {
+    OpenScene();
+    ASSERT_TRUE(OverlayCanvas::Instance());
+    auto* scaler = OverlayCanvas::Instance()->GetComponent<engine::CanvasScaler>();
+    ASSERT_NE(scaler, nullptr);
+    Control().enabled(false);
+    EXPECT_EQ(scaler->screenMatchMode(), engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
+    Control().enabled(true);
+    EXPECT_EQ(scaler->screenMatchMode(), engine::CanvasScaler::ScreenMatchMode::Expand);
+    Control().enabled(false);
+    EXPECT_EQ(scaler->screenMatchMode(), engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
 }
 
 // Stars never go below 0.

@@ -79,8 +79,6 @@ engine::GameObject* BuildLikeEffect() {
     return root->gameObject();
 }
 
-engine::GameObject* BuildReactionEffect() { return BuildLikeEffect(); }
-
 engine::GameObject* BuildMemberItem() {
     engine::RectTransform* root = QuorUI::MakeRect("LiveUserItem", nullptr, kMember);
     auto* item = root->gameObject()->AddComponent<LiveClass::LiveUserItem>();
@@ -140,7 +138,7 @@ void BuildReactions(engine::Transform* parent, LiveClass::LiveClassRoom& room) {
             QuorUI::MakeButton(names[i], row, At({-100.0f + 100.0f * static_cast<float>(i), 0.0f}, kReaction));
         reactions->enoList.push_back(button);
         reactions->effectList.push_back(
-            engine::ObjectTemplate::FindOrRegister(std::string("LiveClass/React") + names[i], BuildReactionEffect));
+            engine::ObjectTemplate::FindOrRegister(std::string("LiveClass/React") + names[i], BuildLikeEffect));
         *counters[i] = Label("Count", button->transform(), At({0.0f, -55.0f}, {80.0f, 30.0f}), "0");
     }
     room.interracEmotion = reactions;

@@ -5,10 +5,15 @@
 #include "tests/support/LogCapture.h"
 
 #include "foundation/ui/DialogHandleUI.h"
+#include "foundation/ui/OverlayCanvas.h"
 #include "foundation/ui/VorlexDialog.h"
 
 #include "engine/app/BuildSettings.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Toggle.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Clock.h"
@@ -133,6 +138,21 @@ TEST_F(LiveControlTest, ARefusedJoinShowsTheDialogAndLeaves) {
     EXPECT_FALSE(Room().gameObject()->activeSelf());
 }
 
+// The overlay canvas (made here with the scene's services, after the controller) scales in
+// Expand while the controller is enabled, and back when it is not.
+TEST_F(LiveControlTest, TheOverlayCanvasExpandsWhileTheControllerIsEnabled) {
+    OpenScene();
+    ASSERT_TRUE(OverlayCanvas::Instance());
+    auto* scaler = OverlayCanvas::Instance()->GetComponent<engine::CanvasScaler>();
+    ASSERT_NE(scaler, nullptr);
+    Control().enabled(false);
+    EXPECT_EQ(scaler->screenMatchMode(), engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
+    Control().enabled(true);
+    EXPECT_EQ(scaler->screenMatchMode(), engine::CanvasScaler::ScreenMatchMode::Expand);
+    Control().enabled(false);
+    EXPECT_EQ(scaler->screenMatchMode(), engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
+}
+
 // Stars never go below 0.
 TEST_F(LiveControlTest, DecreasingStarsStopsAtZero) {
     OpenScene();
@@ -141,6 +161,25 @@ TEST_F(LiveControlTest, DecreasingStarsStopsAtZero) {
     EXPECT_EQ(Data().StarAmount(), 0);
     Data().IncreaseStar(2);
     EXPECT_EQ(Data().StarAmount(), 2);
+}
+
+// Elsewhere the switch shows the stored mode; changing it asks "DevMode :" first, and OK stores
+// the new mode and opens the scene again.
+TEST_F(LiveControlTest, TheDeveloperSwitchStoresItsModeAfterTheDialog) {
+    engine::PlayerPrefs::SetInt(LiveClass::LiveDataControl::kDevModeKey, 1);
+    OpenScene();
+    engine::Toggle& toggle = *Data().devModeToggle;
+    EXPECT_TRUE(toggle.gameObject()->activeSelf());
+    EXPECT_TRUE(toggle.isOn());
+    toggle.isOn(false);
+    ASSERT_TRUE(Await([] { return VorlexDialog::Instance() && VorlexDialog::Instance()->dialog; }));
+    EXPECT_EQ(VorlexDialog::Dialog()->contentText->text(), "DevMode :False");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(LiveClass::LiveDataControl::kDevModeKey), 1);
+    const engine::Ref<LiveClass::LiveControl> before = &Control();
+    VorlexDialog::Dialog()->positiveBtn->onClick().Invoke();
+    ASSERT_TRUE(Await([] { return engine::PlayerPrefs::GetInt(LiveClass::LiveDataControl::kDevModeKey) == 0; }));
+    // The scene opens again: its first controller goes.
+    ASSERT_TRUE(Await([&before] { return !before; }));
 }
 
 // On the Production server a stored developer mode is switched off and the switch hidden.

@@ -39,6 +39,7 @@
 #include "games/runner/runner/RunnerScene.h"
 #include "games/runner/shooting_arrow/ShootingArrowScene.h"
 #include "games/runner/snap/SnapGameScene.h"
+#include "playroom/games/luckywheel/LuckyWheelScene.h"
 #include "stories/books/BookScene.h"
 
 namespace vorlex {
@@ -87,6 +88,8 @@ const std::vector<GameModule>& GameTable() {
         SequenceGameScene::Module(),
         ShopScene::Module(),
         ClawMachineScene::Module(),
+        // The playroom's mini-games.
+        LuckyWheelScene::Module(),
         // The runner games.
         RunnerScene::Module(),
         OlderRunnerScene::Module(),

@@ -43,6 +43,7 @@
 #include "engine/ui/Text.h"
 
 #include <bit>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -99,9 +100,17 @@ void WalkButton(engine::Transform* canvas, const std::string& name, std::shared_
     });
 }
 
+// The daily quest of the lucky wheel among the built-in quests.
+constexpr const char* kWheelQuest = "daily_wheel";
+
+void OpenScene(SceneName scene) {
+    if (auto* scenes = LoadingSceneManager::Instance()) scenes->LoadScene(scene);
+}
+
 // A quest entry is a rounded button in the quest colour; its label, the game's name in the
-// child's language, is the localised text its caller names.
-Localization::UILocalization* QuestEntry(engine::Transform* canvas, const std::string& name, int row, SceneName scene) {
+// child's language, is the localised text its caller names; its tap goes where `go` says.
+Localization::UILocalization* QuestEntry(engine::Transform* canvas, const std::string& name, int row,
+                                         std::function<void()> go) {
     engine::Button* button =
         QuorUI::MakeButton(name, canvas, kQuestSize, kFirstQuest - engine::Vector2{0.0f, kQuestGap * row});
     auto* image = static_cast<engine::Image*>(button->targetGraphic());
@@ -109,9 +118,7 @@ Localization::UILocalization* QuestEntry(engine::Transform* canvas, const std::s
     image->color(kQuestColour);
     engine::Text* label = QuorUI::MakeCentredLabel("Text", button->transform(), QuorUI::Fill(), kLabelFont, {});
     label->color(engine::Color::white());
-    button->onClick().AddListener([scene] {
-        if (auto* scenes = LoadingSceneManager::Instance()) scenes->LoadScene(scene);
-    });
+    button->onClick().AddListener(std::move(go));
     return label->gameObject()->AddComponent<Localization::UILocalization>();
 }
 
@@ -215,8 +222,11 @@ void Build(engine::Scene) {
                {0.0f, 0.0f, kStep});
     WalkButton(canvas, "WalkDown", engine::Resources::Load<engine::Sprite>("UI/Icons/down"), {0.0f, -kWalkGap / 2.0f},
                {0.0f, 0.0f, -kStep});
-    QuestEntry(canvas, "RepeatGameQuest", 0, SceneName::RepeatGame)->Key = "RepeatGame";
-    QuestEntry(canvas, "WrackAMoleQuest", 1, SceneName::WrackAMoleCard)->Key = "WrackAMoleCard";
+    QuestEntry(canvas, "RepeatGameQuest", 0, [] { OpenScene(SceneName::RepeatGame); })->Key = "RepeatGame";
+    QuestEntry(canvas, "WrackAMoleQuest", 1, [] { OpenScene(SceneName::WrackAMoleCard); })->Key = "WrackAMoleCard";
+    // The daily quest of the lucky wheel opens the game its quest names.
+    QuestEntry(canvas, "LuckyWheelQuest", 2, [] { PlayRoom::InterfaceControl::GoQuestById(kWheelQuest); })->Key =
+        "LuckyWheel";
     BuildClawMachine(canvas);
     HideAndSeek::HideAndSeekManager* hunt = HideAndSeek::BuildHideAndSeek(canvas, kSpots);
     // The zoom control stretches the word hunt's hint panel while it hides its button.

@@ -275,7 +275,9 @@ public:
     // Sends nothing and never calls back when the validation refuses type or id.
     void GetGameDataById(const std::string& game_type, const std::string& game_id, const std::string& sub_id,
                          TextCallback callback);
-    void GetGameDataById(const std::string& game_type, const std::string& game_id, TextCallback callback);
+    // A failure goes to onError, when given, after CheckError's handling.
+    void GetGameDataById(const std::string& game_type, const std::string& game_id, TextCallback callback,
+                         TextCallback onError = {});
     void GetRandomGameData(TextCallback callback);
     void GetRandomGameData(const std::string& lessonId, TextCallback callback);
     void RandomCategory(const std::string& game_type, TextCallback callback);
@@ -409,6 +411,8 @@ public:
     // default one (tests watch failures through them; a test that sets one
     // clears it again).
     static void CheckError(const std::string& report);
+    // The network layer's own handling of a failure first, then the caller's.
+    static TextCallback AfterCheckError(TextCallback onError);
     static void CheckCodeError(const std::string& report, std::int64_t errorCode);
     static inline std::function<void(const std::string&)> checkErrorHandler;
     static inline std::function<void(const std::string&, std::int64_t)> checkCodeErrorHandler;

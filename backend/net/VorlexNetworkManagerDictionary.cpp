@@ -1,8 +1,6 @@
 // The dictionary, speech-lab and phonics operations of VorlexNetworkManager.
 #include "backend/net/VorlexNetworkManager.h"
 
-#include "foundation/utility/QuorSafetyAction.h"
-
 #include "engine/core/Debug.h"
 
 #include <string>
@@ -12,14 +10,6 @@ namespace {
 
 using Auth = VorlexNetworkManager::Auth;
 using TextCallback = VorlexNetworkManager::TextCallback;
-
-// The network layer's own handling of a failure first, then the caller's.
-TextCallback AfterCheckError(TextCallback onError) {
-    return [onError = std::move(onError)](std::string report) {
-        VorlexNetworkManager::CheckError(report);
-        QuorSafetyAction::SafeInvoke(onError, report);
-    };
-}
 
 } // namespace
 

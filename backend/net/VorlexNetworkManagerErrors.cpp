@@ -7,6 +7,7 @@
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/ui/VorlexDialog.h"
+#include "foundation/utility/QuorSafetyAction.h"
 #include "seams/school/UserData.h"
 
 #include "engine/core/Debug.h"
@@ -73,6 +74,13 @@ void VorlexNetworkManager::CheckCodeError(const std::string& report, std::int64_
     else
         CheckReport(report);
     ShowFailureDialog(report);
+}
+
+VorlexNetworkManager::TextCallback VorlexNetworkManager::AfterCheckError(TextCallback onError) {
+    return [onError = std::move(onError)](std::string report) {
+        CheckError(report);
+        QuorSafetyAction::SafeInvoke(onError, report);
+    };
 }
 
 VorlexNetworkManager::TextCallback VorlexNetworkManager::LogFailure(std::string what) {

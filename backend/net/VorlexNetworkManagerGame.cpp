@@ -62,10 +62,10 @@ void VorlexNetworkManager::GetGameDataById(const std::string& game_type, const s
 }
 
 void VorlexNetworkManager::GetGameDataById(const std::string& game_type, const std::string& game_id,
-                                           TextCallback callback) {
+                                           TextCallback callback, TextCallback onError) {
     if (!CheckDataBeforeSend(game_type, game_id)) return;
-    SendGet(route.GAME_DATA + Query({{"game_type", game_type}, {"game_id", game_id}}), Auth::Child,
-            std::move(callback));
+    SendGet(route.GAME_DATA + Query({{"game_type", game_type}, {"game_id", game_id}}), Auth::Child, std::move(callback),
+            AfterCheckError(std::move(onError)));
 }
 
 void VorlexNetworkManager::GetRandomGameData(TextCallback callback) {

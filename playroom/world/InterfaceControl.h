@@ -1,7 +1,11 @@
 #pragma once
+#include "backend/scenes/SceneName.h"
+
 #include "engine/core/PerEngine.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace PlayRoom {
 
@@ -15,6 +19,13 @@ struct InterfaceControl {
     static void CreateReward(int coins) {
         if (createReward) createReward(coins);
     }
+
+    // Opens a quest's target: a PlayGame quest the scene of one of its game codes picked at
+    // random, a ConsumeItem quest the eating game while the selected character is one of the
+    // four that eat. A quest that is not available, or names no game with a scene, opens nothing.
+    static void GoQuestById(const std::string& questId);
+    // The scene of a quest's game code; none for a code of no game.
+    static std::optional<SceneName> GameScene(const std::string& gameCode);
 };
 
 } // namespace PlayRoom

@@ -53,6 +53,9 @@ std::string SnapPulls(int times) {
     return pulls;
 }
 
+// The lucky wheel's spinner tapped once its hint shows: it takes taps from then until the spin.
+const std::string kSpinWheel = "+0 wait LuckyWheelCanvas/Spinner/Finger\n+0 tap LuckyWheelCanvas/Spinner\n";
+
 // Long enough for a found pair to fly to its slot (about 1.9 s), in which further taps are dropped.
 const std::string kBetweenTries = "+2";
 
@@ -565,6 +568,22 @@ const std::vector<GameRow>& GameRows() {
          .play = "+0 wait BookCanvas/OpenBookPanel/BookButtons/NextButton\n" +
                  Repeat("+3 tap BookCanvas/OpenBookPanel/BookButtons/NextButton\n", 3),
          .lines = {{"[Book] page 2 arrived", 1}, {"[BookController] finished lunch-box", 1}}},
+        // The lucky wheel of "Spin: Lucky wheel": its introduction clip, then the spinner tapped
+        // once its hint shows, three rounds as the seed draws them: "bird" asked and said, "cat"
+        // asked and "dog" said (wrong), then after two spoken questions a yes/no one, "This is a
+        // dog" on dog's segment, answered Yes. Two right answers pay; the end loads home.
+        {.type = "LUCKY_WHEEL",
+         .cell = "cell-8500",
+         .play = kSpinWheel + "+0 answer bird.\n" + kSpinWheel + "+0 answer dog.\n" + kSpinWheel +
+                 "+0 wait LuckyWheelCanvas/YesNoPanel/YesButton\n+0 tap LuckyWheelCanvas/YesNoPanel/YesButton\n",
+         .endsAtHome = true,
+         .lines = {{"DownLoad Finish", 1},
+                   {"[TTS] Speak 'Yes, The Answer is bird'", 1},
+                   {"[TTS] Speak 'No, The Answer is cat'", 1},
+                   {"[TTS] Speak 'This is a dog'", 1},
+                   {"[TTS] Speak 'Yes, The Answer is dog'", 1},
+                   {"EndGame", 1}},
+         .rewards = 2},
         // The claw machine of "Claw: Catch the words": its tutorial button, then its drop button
         // (at (1710, 165), tapped by its point, as the end's veil covers it) every 1.2 s through the
         // minute of play: the claw, at rest over the middle prize, catches it whenever it is up.

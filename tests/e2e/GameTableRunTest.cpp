@@ -3,6 +3,7 @@
 // through its exit.
 #include "tests/e2e/AppRun.h"
 #include "tests/e2e/GameRows.h"
+#include "tests/e2e/SpokenScript.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -47,46 +48,11 @@ struct GameRun {
         EXPECT_GE(group, 0) << row.cell << " is no cell of the home page";
         run.KeepChildGameData(nlohmann::json{{"home_group_index", group}}.dump());
         const std::string voice = row.says.empty() ? std::string() : "0 say " + row.says + "\n";
-        const std::string input =
-            run.WriteFile("input.txt", Spoken(voice + OpenFromHome(row) + row.begin + script + "+1 quit\n")).string();
+        const std::string input = run.WriteFile("input.txt", SpokenScript(run).Spoken(voice + OpenFromHome(row) +
+                                                                                      row.begin + script + "+1 quit\n"))
+                                      .string();
         result = run.Run({"--seed", "1", "--input", input, "--seconds", "300"});
     }
-
-    // The script with each "<when> say <words>" line of the rows made a "hear" step of the
-    // child's voice saying the words over and over, and each "<when> answer <words>" line an
-    // "answer" step of the voice saying them once.
-    std::string Spoken(const std::string& script) {
-        std::istringstream lines(script);
-        std::string spoken;
-        for (std::string line; std::getline(lines, line);) {
-            const std::size_t space = std::min(line.find(' '), line.size());
-            if (line.compare(space, 5, " say ") == 0)
-                line = line.substr(0, space) + " hear " + Voice(line.substr(space + 5), kVoiceRounds, {});
-            else if (line.compare(space, 8, " answer ") == 0)
-                line = line.substr(0, space) + " answer " + Voice(line.substr(space + 8), 1, {"-g", kAnswerGap});
-            spoken += line + "\n";
-        }
-        return spoken;
-    }
-
-    // A sound file of the run's folder with the words said by espeak-ng's English voice with the
-    // options, each time followed by a pause, so many times (60 last two minutes or more); its path.
-    std::string Voice(const std::string& words, int rounds, const std::vector<std::string>& options) {
-        std::string text;
-        for (int round = 0; round < rounds; ++round) text += words + " [[_:_:]] ";
-        const auto wav = run.WriteFile("voice-" + std::to_string(++voices) + ".wav", "");
-        std::vector<std::string> args = {ESPEAK_NG_BIN, "-v", "en"};
-        args.insert(args.end(), options.begin(), options.end());
-        args.insert(args.end(), {"-w", wav.string(), "--", text});
-        EXPECT_EQ(RunProcess(args, wav.string() + ".log"), 0) << ReadText(wav.string() + ".log");
-        return wav.string();
-    }
-    static constexpr int kVoiceRounds = 60;
-    // An answer is said a word at a time, 100 ms between its words, as a child answers: the
-    // stand-in's recogniser then hears "my name" of the tour's "my name is ..." (run together,
-    // it hears content words such as "nine" or "day" there).
-    static constexpr const char* kAnswerGap = "10";
-    int voices = 0;
 
     // The child's game state as the stand-in keeps it.
     nlohmann::json KeptGameData() const {

@@ -4,6 +4,7 @@
 #include "engine/core/Task.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,17 @@
 // tag, or in the school edition random words of the school's own list.
 namespace TagWordList {
 
+// Told of a failed request, with its report, once the REST client has handled it.
+using Failed = std::function<void(const std::string& report)>;
+
 // One request for `amount` words; a reply that is not a word list reads as
-// no words. A failed request is handled by the REST client and never answers.
-engine::Task<std::vector<DicPhonicsData>> LoadDicData(const std::string& tag, std::int32_t amount);
+// no words. A failed request is handled by the REST client, then `failed`
+// runs, and the task never answers.
+engine::Task<std::vector<DicPhonicsData>> LoadDicData(const std::string& tag, std::int32_t amount, Failed failed = {});
 
 // Up to `amount` words in reply order, asking a second time when the first
 // reply brings fewer.
-engine::Task<std::vector<DicPhonicsData>> LoadWords(std::string tag, std::int32_t amount);
+engine::Task<std::vector<DicPhonicsData>> LoadWords(std::string tag, std::int32_t amount, Failed failed = {});
 
 // The words' picture links, empty ones dropped.
 inline std::vector<std::string> PictureLinks(const std::vector<DicPhonicsData>& words) {

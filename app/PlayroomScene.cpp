@@ -208,7 +208,7 @@ void Build(engine::Scene) {
     QuestEntry(canvas, "WrackAMoleQuest", 1, OpenScene(SceneName::WrackAMoleCard))->Key = "WrackAMoleCard";
     // The daily quest of the lucky wheel opens the game its quest names.
     QuestEntry(canvas, "LuckyWheelQuest", 3, [] {
-        if (Zerezore3V::InterfaceControl::IsLive()) Zerezore3V::InterfaceControl::Instance()->GoQuestById(kWheelQuest);
+        if (auto* hud = Zerezore3V::InterfaceControl::Instance()) hud->GoQuestById(kWheelQuest);
     })->Key = "LuckyWheel";
     BuildClawMachine(canvas);
     ShopInterface::Build(canvas);

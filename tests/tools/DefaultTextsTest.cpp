@@ -86,6 +86,8 @@ const std::vector<Reviewed> kReviewed = {
     {"learning/entry/ActivityItem.cpp", "titleKey"},
     {"dictionaryscreens/browser/DicManager.cpp", "nameCategory"},
     {"home/minichat/MiniChatPanel.cpp", "chosen.name"},
+    {"playroom/games/frame/MediaJoin.cpp", "ttsMessage"},
+    {"playroom/games/frame/PlayroomGameFrame.cpp", "report"},
 
     // Keys chosen in code: the names of months, languages, scenes and dialog buttons, the
     // rules the sign-in fields fail, the repeat game's spoken lines, the reminders.

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/ui/UniversalPause.h"
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -36,6 +37,9 @@ TEST_F(LuckyWheelTest, FiveWordsFillFiveSegmentsAndTheSpinsLandOnlyOnThem) {
         ASSERT_GE(segment, 0);
         EXPECT_TRUE(std::ranges::count(FilledSegments(), segment)) << segment;
         landed.insert(segment);
+        // The wheel rests its whole turns plus the segment's angles from its zero.
+        const float rest = Game().circleBase->transform()->localEulerAngles().z;
+        EXPECT_NEAR(std::fmod(rest + 360.0f, 360.0f), 45.0f * static_cast<float>(segment), 0.01f) << segment;
     }
     EXPECT_EQ(landed.size(), 3u);
     EXPECT_EQ(Rewards(), 2u);
@@ -45,9 +49,10 @@ TEST_F(LuckyWheelTest, FiveWordsFillFiveSegmentsAndTheSpinsLandOnlyOnThem) {
     EXPECT_EQ(WheelQuestCount(), 1);
 }
 
-// Ten words answered to a wheel of eight keep the first eight and ask nothing more.
+// Ten words answered to a wheel of eight keep the first eight and ask nothing more; the first
+// word, a sprite sheet, shows the top-left frame of its 2 x 2 sheet, the others their whole picture.
 TEST_F(LuckyWheelTest, MoreWordsThanWantedKeepTheAmount) {
-    wordReplies = {Words(10)};
+    wordReplies = {Words(10, 0, 1)};
     OpenFromPlayroom();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(Await([] { return SpinnerUp(); }, 20000));
@@ -55,6 +60,12 @@ TEST_F(LuckyWheelTest, MoreWordsThanWantedKeepTheAmount) {
     ASSERT_EQ(Game().gameData.word_data.size(), 8u);
     EXPECT_EQ(Game().gameData.word_data.back().word, "w7");
     EXPECT_EQ(FilledSegments().size(), 8u);
+    const engine::Rect sheet = Game().SegmentAt(0)->image->sprite()->rect();
+    EXPECT_EQ(sheet.width, 4.0f);
+    EXPECT_EQ(sheet.height, 2.0f);
+    EXPECT_EQ(sheet.x, 0.0f);
+    EXPECT_EQ(sheet.y, 2.0f);
+    EXPECT_EQ(Game().SegmentAt(4)->image->sprite()->rect().width, 8.0f);
 }
 
 // Two words play two rounds, not the scene's three; without a word with a picture the game ends

@@ -3,6 +3,7 @@
 #include "playroom/room/shop/InventoryObject.h"
 #include "playroom/room/shop/InventoryItem.h"
 #include "playroom/room/shop/Toys25D.h"
+#include "playroom/room/shop/WheelObject25D.h"
 #include "playroom/world/Environment3DSeam.h"
 #include "playroom/world/MeshShape.h"
 
@@ -95,6 +96,10 @@ engine::GameObject* Build(const Look& look) {
     root->AddComponent<InventoryObject>();
     T* item = root->AddComponent<T>();
     if constexpr (std::is_same_v<T, Zerezore3V::CarItem25D>) item->rootSprite = drawn->transform();
+    if constexpr (std::is_same_v<T, Zerezore3V::WheelObject25D>) {
+        item->rotate = drawn->AddComponent<Quor::Core::Component::Rotate>();
+        item->sfxSpin = source->clip();
+    }
     return root;
 }
 
@@ -118,6 +123,8 @@ void Register() {
     ::Register<Zerezore3V::CarItem25D>({"car", {0.85f, 0.2f, 0.2f, 1.0f}, {1.2f, 0.6f, 0.8f}, "Sounds/SFX/slide"});
     ::Register<Zerezore3V::DrumItem25D>({"drum", {0.95f, 0.6f, 0.2f, 1.0f}, {0.8f, 0.7f, 0.8f}, "Sounds/SFX/pop"});
     ::Register<Zerezore3V::RadioItem25D>({"radio", {0.3f, 0.4f, 0.8f, 1.0f}, {0.9f, 0.6f, 0.5f}, "Sounds/SFX/normal"});
+    ::Register<Zerezore3V::WheelObject25D>(
+        {"wheel", {0.5f, 0.35f, 0.8f, 1.0f}, {0.9f, 0.9f, 0.2f}, "Sounds/SFX/slide"});
     ::Register<Zerezore3V::FlowerItem25D>(
         {"flower", {0.9f, 0.4f, 0.7f, 1.0f}, {0.4f, 0.9f, 0.4f}, "Sounds/SFX/select"});
     // Food stands in the room as it is; it has no action of its own.

@@ -53,7 +53,8 @@ constexpr QuorUI::RectLayout kCloseTab = QuorUI::At({520.0f, 100.0f}, {44.0f, 44
 constexpr QuorUI::RectLayout kList = QuorUI::At({0.0f, -20.0f}, {1060.0f, 190.0f});
 constexpr float kCellSpacing = InventoryTab::kCellWidth - 180.0f;
 constexpr engine::Color kButtonColour{0.2f, 0.55f, 0.85f, 1.0f};
-constexpr engine::Color kShopColour{0.95f, 0.6f, 0.15f, 1.0f};
+// Dark enough for white labels to stand out on it.
+constexpr engine::Color kShopColour{0.75f, 0.4f, 0.05f, 1.0f};
 constexpr engine::Color kDeleteColour{0.8f, 0.3f, 0.25f, 1.0f};
 constexpr engine::Color kBarColour{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kToyTint{1.0f, 0.9f, 0.75f, 0.95f};

@@ -3,6 +3,7 @@
 #include "playroom/room/shop/InventoryTab.h"
 #include "playroom/room/shop/ShopInterface.h"
 #include "playroom/room/shop/Toys25D.h"
+#include "playroom/room/shop/WheelObject25D.h"
 #include "playroom/world/ItemServicesCenter.h"
 
 #include "foundation/sound/SoundManager.h"
@@ -123,6 +124,27 @@ TEST_F(Toys25DTest, InRemoveModeTapsDoNothingAndTheCloseControlSendsTheToyBack) 
     EXPECT_TRUE(object);
     Step(55);
     EXPECT_FALSE(object) << "gone a second after closing";
+}
+
+TEST_F(Toys25DTest, AShortTapSpinsTheWheelForFourSecondsThenItSlowsToAStop) {
+    constexpr float kTick = 1.0f / 64.0f; // exact in binary, so a second is exactly 64 frames
+    auto* wheel = Make<Zerezore3V::WheelObject25D>("wheel");
+    ASSERT_EQ(wheel->rotate->speed, 0.0f);
+    for (const auto& [frames, spins] : {std::pair{64, false}, std::pair{63, true}}) {
+        SCOPED_TRACE(frames);
+        wheel->OnMouseDown();
+        Step(frames, kTick);
+        wheel->OnMouseUp();
+        EXPECT_EQ(wheel->rotate->speed, spins ? Zerezore3V::WheelObject25D::kSpinSpeed : 0.0f);
+    }
+    Step(4 * 64 - 2, kTick);
+    EXPECT_EQ(wheel->rotate->speed, Zerezore3V::WheelObject25D::kSpinSpeed) << "full speed for four seconds";
+    Step(34, kTick);
+    EXPECT_NEAR(wheel->rotate->speed, 10.0f, 0.7f);
+    Step(40, kTick);
+    EXPECT_EQ(wheel->rotate->speed, 0.0f);
+    EXPECT_FALSE(wheel->isClick);
+    EXPECT_FALSE(wheel->isStop);
 }
 
 } // namespace

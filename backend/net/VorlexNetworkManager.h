@@ -369,7 +369,7 @@ public:
     // For the stored selected child.
     void GetUserItem(TextCallback onSuccess, TextCallback onError = {});
     void DeductUserItem(const std::string& child_id, const std::string& item_id, std::int32_t amount,
-                        TextCallback onSuccess);
+                        TextCallback onSuccess, TextCallback onError = {});
 
     // Home page and news.
     void GetHomePage(TextCallback callback);

@@ -60,9 +60,9 @@ void VorlexNetworkManager::GetUserItem(TextCallback onSuccess, TextCallback onEr
     SendGet(route.SHOP + "/user" + Query({{"child_id", SelectedChildId()}}), Auth::Child, std::move(onSuccess),
             std::move(onError));
 }
-void VorlexNetworkManager::DeductUserItem(const std::string& child_id, const std::string& item_id,
-                                          std::int32_t amount, TextCallback onSuccess) {
+void VorlexNetworkManager::DeductUserItem(const std::string& child_id, const std::string& item_id, std::int32_t amount,
+                                          TextCallback onSuccess, TextCallback onError) {
     SendJson("PUT", route.SHOP + "/user/deduct/amount",
              {{"child_id", child_id}, {"item_id", item_id}, {"deduct_amount", LimitedAmount(amount)}}, Auth::Parent,
-             std::move(onSuccess));
+             std::move(onSuccess), std::move(onError));
 }

@@ -10,6 +10,7 @@
 #include "playroom/characters/CharacterNames.h"
 #include "playroom/characters/ChatAiController.h"
 #include "playroom/characters/ResourcesAnimationEvent.h"
+#include "playroom/characters/TtsLocalizeAnimationEvent.h"
 #include "playroom/characters/TtsLocalizeMixAnimationEvent.h"
 #include "speech/tts/TtsReuse.h"
 
@@ -39,11 +40,6 @@ constexpr float kEatingTime = 2.0f;
 constexpr float kChewPercent = 10.0f;
 constexpr float kPlayDelay = 1.0f;
 constexpr int kResetCenterPercent = 50;
-
-struct TtsLocalizeAnimationEvent {
-    engine::OrderedMap<std::string, std::vector<std::string>> speak_datas;
-};
-ENGINE_JSON(TtsLocalizeAnimationEvent, speak_datas)
 
 template <typename T>
 const T* RandomOf(const std::vector<T>& list) {

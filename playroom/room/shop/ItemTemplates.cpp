@@ -2,13 +2,16 @@
 
 #include "playroom/room/shop/InventoryObject.h"
 #include "playroom/room/shop/InventoryItem.h"
+#include "playroom/room/shop/FoodObject25D.h"
 #include "playroom/room/shop/Toys25D.h"
+#include "playroom/room/shop/WheelObject25D.h"
 #include "playroom/world/Environment3DSeam.h"
 #include "playroom/world/MeshShape.h"
 
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/AnimatorController.h"
 #include "engine/media/components/Animator.h"
@@ -30,6 +33,7 @@ using Zerezore3V::MeshShape;
 // in front of it, toward the camera.
 constexpr Vector3 kCloseAt{0.0f, 1.4f, -0.6f};
 constexpr Vector3 kCloseSize{0.5f, 0.5f, 0.1f};
+constexpr const char* kIcons = "Playroom/Items/";
 constexpr engine::Color kCloseColour{0.9f, 0.2f, 0.2f, 1.0f};
 
 struct Look {
@@ -95,6 +99,14 @@ engine::GameObject* Build(const Look& look) {
     root->AddComponent<InventoryObject>();
     T* item = root->AddComponent<T>();
     if constexpr (std::is_same_v<T, Zerezore3V::CarItem25D>) item->rootSprite = drawn->transform();
+    if constexpr (std::is_same_v<T, Zerezore3V::FoodObject25D>) {
+        item->itemObj = drawn;
+        item->spriteObj = engine::Resources::Load<engine::Sprite>(std::string(kIcons) + look.code);
+    }
+    if constexpr (std::is_same_v<T, Zerezore3V::WheelObject25D>) {
+        item->rotate = drawn->AddComponent<Quor::Core::Component::Rotate>();
+        item->sfxSpin = source->clip();
+    }
     return root;
 }
 
@@ -118,12 +130,13 @@ void Register() {
     ::Register<Zerezore3V::CarItem25D>({"car", {0.85f, 0.2f, 0.2f, 1.0f}, {1.2f, 0.6f, 0.8f}, "Sounds/SFX/slide"});
     ::Register<Zerezore3V::DrumItem25D>({"drum", {0.95f, 0.6f, 0.2f, 1.0f}, {0.8f, 0.7f, 0.8f}, "Sounds/SFX/pop"});
     ::Register<Zerezore3V::RadioItem25D>({"radio", {0.3f, 0.4f, 0.8f, 1.0f}, {0.9f, 0.6f, 0.5f}, "Sounds/SFX/normal"});
+    ::Register<Zerezore3V::WheelObject25D>(
+        {"wheel", {0.5f, 0.35f, 0.8f, 1.0f}, {0.9f, 0.9f, 0.2f}, "Sounds/SFX/slide"});
     ::Register<Zerezore3V::FlowerItem25D>(
         {"flower", {0.9f, 0.4f, 0.7f, 1.0f}, {0.4f, 0.9f, 0.4f}, "Sounds/SFX/select"});
-    // Food stands in the room as it is; it has no action of its own.
+    // Food is dragged onto the character that asks for it.
     for (const char* food : {"banana", "burger", "cake"})
-        ::Register<Zerezore3V::ObjectPlayroom25D>(
-            {food, {0.95f, 0.85f, 0.3f, 1.0f}, {0.5f, 0.4f, 0.5f}, "Sounds/SFX/pop"});
+        ::Register<Zerezore3V::FoodObject25D>({food, {0.95f, 0.85f, 0.3f, 1.0f}, {0.5f, 0.4f, 0.5f}, "Sounds/SFX/pop"});
     engine::ObjectTemplate::FindOrRegister(InventoryObject::kSmokeTemplate, &BuildSmoke);
 }
 

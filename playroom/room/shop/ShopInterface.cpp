@@ -3,6 +3,7 @@
 #include "playroom/room/DeleteItemButton.h"
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/PlayRoomDataBase.h"
+#include "playroom/room/shop/FoodObject25D.h"
 #include "playroom/room/shop/InventoryItem.h"
 #include "playroom/room/shop/InventoryObject.h"
 #include "playroom/room/shop/InventoryTab.h"
@@ -16,6 +17,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteAtlas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -51,9 +53,12 @@ constexpr QuorUI::RectLayout kPageButtonInventory = QuorUI::At({-460.0f, 100.0f}
 constexpr QuorUI::RectLayout kPageButtonToy = QuorUI::At({-300.0f, 100.0f}, {150.0f, 44.0f});
 constexpr QuorUI::RectLayout kCloseTab = QuorUI::At({520.0f, 100.0f}, {44.0f, 44.0f});
 constexpr QuorUI::RectLayout kList = QuorUI::At({0.0f, -20.0f}, {1060.0f, 190.0f});
+constexpr QuorUI::RectLayout kFoodImage = QuorUI::At({0.0f, 0.0f}, {120.0f, 120.0f});
+constexpr int kFoodCanvasOrder = 3;
 constexpr float kCellSpacing = InventoryTab::kCellWidth - 180.0f;
 constexpr engine::Color kButtonColour{0.2f, 0.55f, 0.85f, 1.0f};
-constexpr engine::Color kShopColour{0.95f, 0.6f, 0.15f, 1.0f};
+// Dark enough for white labels to stand out on it.
+constexpr engine::Color kShopColour{0.75f, 0.4f, 0.05f, 1.0f};
 constexpr engine::Color kDeleteColour{0.8f, 0.3f, 0.25f, 1.0f};
 constexpr engine::Color kBarColour{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kToyTint{1.0f, 0.9f, 0.75f, 0.95f};
@@ -146,6 +151,13 @@ void Build(engine::Transform* canvas) {
     tab->afterDrag = dragLayer;
     tab->shopButton = ShopLayout::LabelButton("ShopButton", canvas, kShopButton, "Shop", kShopColour);
     tab->inventoryButton = ShopLayout::LabelButton("InventoryButton", canvas, kInventoryButton, "Bag", kButtonColour);
+
+    // The picture of a dragged food, on a canvas of its own above the room's.
+    engine::Canvas* foodCanvas = QuorUI::MakeScreenCanvas(Zerezore3V::FoodObject25D::kBaseCanvas, kFoodCanvasOrder);
+    engine::Image* dragged =
+        QuorUI::MakeImage(Zerezore3V::FoodObject25D::kFoodImage, foodCanvas->transform(), kFoodImage);
+    dragged->color(kClear);
+    dragged->raycastTarget(false);
 
     engine::Button* remove = ShopLayout::LabelButton("DeleteButton", canvas, kDeleteButton, "Remove", kDeleteColour);
     auto* deleteButton = remove->gameObject()->AddComponent<Zerezore3V::DeleteItemButton>();

@@ -1,15 +1,20 @@
+#include "playroom/room/BubbleQuestItem.h"
+#include "playroom/room/shop/FoodObject25D.h"
 #include "playroom/room/shop/InventoryItem.h"
 #include "playroom/room/shop/InventoryObject.h"
 #include "playroom/room/shop/InventoryTab.h"
 #include "playroom/room/shop/ShopInterface.h"
 #include "playroom/room/shop/Toys25D.h"
+#include "playroom/room/shop/WheelObject25D.h"
 #include "playroom/world/ItemServicesCenter.h"
 
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/UiBuild.h"
 #include "tests/playroom/room/RoomScene.h"
 
+#include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics3d/Rigidbody.h"
 #include "engine/ui/Canvas.h"
 #include "engine/text/Strings.h"
 #include "engine/core/ObjectTemplate.h"
@@ -123,6 +128,57 @@ TEST_F(Toys25DTest, InRemoveModeTapsDoNothingAndTheCloseControlSendsTheToyBack) 
     EXPECT_TRUE(object);
     Step(55);
     EXPECT_FALSE(object) << "gone a second after closing";
+}
+
+TEST_F(Toys25DTest, AShortTapSpinsTheWheelForFourSecondsThenItSlowsToAStop) {
+    constexpr float kTick = 1.0f / 64.0f; // exact in binary, so a second is exactly 64 frames
+    auto* wheel = Make<Zerezore3V::WheelObject25D>("wheel");
+    ASSERT_EQ(wheel->rotate->speed, 0.0f);
+    for (const auto& [frames, spins] : {std::pair{64, false}, std::pair{63, true}}) {
+        SCOPED_TRACE(frames);
+        wheel->OnMouseDown();
+        Step(frames, kTick);
+        wheel->OnMouseUp();
+        EXPECT_EQ(wheel->rotate->speed, spins ? Zerezore3V::WheelObject25D::kSpinSpeed : 0.0f);
+    }
+    Step(4 * 64 - 2, kTick);
+    EXPECT_EQ(wheel->rotate->speed, Zerezore3V::WheelObject25D::kSpinSpeed) << "full speed for four seconds";
+    Step(34, kTick);
+    EXPECT_NEAR(wheel->rotate->speed, 10.0f, 0.7f);
+    Step(40, kTick);
+    EXPECT_EQ(wheel->rotate->speed, 0.0f);
+    EXPECT_FALSE(wheel->isClick);
+    EXPECT_FALSE(wheel->isStop);
+}
+
+// Food let go over Dovo, who asks for a burger or for a banana.
+TEST_F(Toys25DTest, FoodIsRefusedInFrontOfACharacterThatAskedForAnotherAndComesBackWhenItCannotBeEaten) {
+    engine::GameObject* bubbleObject = engine::GameObject::Create("Bubble");
+    auto* bubble = bubbleObject->AddComponent<Zerezore3V::BubbleQuestItem>();
+    dovo->needBubble = bubble;
+    for (const char* asked : {"BURGER", "BANANA"}) {
+        SCOPED_TRACE(asked);
+        bubble->ActiveData = Zerezore3V::BubbleQuestItem::FoodData{{}, asked};
+        auto* food = Make<Zerezore3V::FoodObject25D>("banana", {2.0f, 0.1f, 3.0f});
+        food->ItemInfo._id = "i-banana";
+        food->ItemInfo.item_code = "BANANA";
+        const engine::Vector2 over = ScreenOf({0.0f, 0.5f, 0.0f});
+        engine::Input::SetMousePosition({over.x, over.y, 0.0f});
+        Step();
+        food->OnPress(over);
+        EXPECT_FALSE(food->itemObj->activeSelf());
+        food->OnDrag(over);
+        EXPECT_TRUE(food->isFoodOverBetweenDragging);
+        food->OnRelease(over);
+        EXPECT_TRUE(food->itemObj->activeSelf());
+        EXPECT_TRUE(food->GetComponent<engine::BoxCollider>()->enabled());
+        EXPECT_TRUE(food->GetComponent<engine::Rigidbody>()->useGravity());
+        EXPECT_GE(food->transform()->position().y, 0.0f);
+        if (std::string(asked) == "BURGER") {
+            EXPECT_FLOAT_EQ(food->transform()->position().z, -2.0f) << "two units in front of Dovo";
+        }
+        engine::Object::DestroyImmediate(food->gameObject());
+    }
 }
 
 } // namespace

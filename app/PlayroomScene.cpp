@@ -74,6 +74,8 @@ constexpr float kWalkGap = 100.0f;
 constexpr engine::Vector2 kQuestSize{240.0f, 80.0f};
 constexpr engine::Vector2 kFirstQuest{500.0f, 300.0f};
 constexpr float kQuestGap = 100.0f;
+// The speaking quest's entry stands left of the first, clear of the zoom button below them.
+constexpr engine::Vector2 kSpeakQuestAt{230.0f, 300.0f};
 constexpr int kLabelFont = 28;
 // The quest entries' colour: a warm orange that white labels stand out on.
 constexpr engine::Color kQuestColour{0.85f, 0.42f, 0.1f, 1.0f};
@@ -108,10 +110,9 @@ void WalkButton(engine::Transform* canvas, const std::string& name, std::shared_
 
 // A quest entry is a rounded button in the quest colour; its label, the game's name in the
 // child's language, is the localised text its caller names.
-Localization::UILocalization* QuestEntry(engine::Transform* canvas, const std::string& name, int row,
+Localization::UILocalization* QuestEntry(engine::Transform* canvas, const std::string& name, engine::Vector2 at,
                                          std::function<void()> start) {
-    engine::Button* button =
-        QuorUI::MakeButton(name, canvas, kQuestSize, kFirstQuest - engine::Vector2{0.0f, kQuestGap * row});
+    engine::Button* button = QuorUI::MakeButton(name, canvas, kQuestSize, at);
     auto* image = static_cast<engine::Image*>(button->targetGraphic());
     image->sprite(engine::Resources::Load<engine::Sprite>("UI/Button"));
     image->color(kQuestColour);
@@ -228,13 +229,15 @@ void Build(engine::Scene) {
                {0.0f, 0.0f, kStep});
     WalkButton(canvas, "WalkDown", engine::Resources::Load<engine::Sprite>("UI/Icons/down"), {0.0f, -kWalkGap / 2.0f},
                {0.0f, 0.0f, -kStep});
-    QuestEntry(canvas, "RepeatGameQuest", 0, OpenScene(SceneName::RepeatGame))->Key = "RepeatGame";
-    QuestEntry(canvas, "WrackAMoleQuest", 1, OpenScene(SceneName::WrackAMoleCard))->Key = "WrackAMoleCard";
+    QuestEntry(canvas, "RepeatGameQuest", kFirstQuest, OpenScene(SceneName::RepeatGame))->Key = "RepeatGame";
+    QuestEntry(canvas, "WrackAMoleQuest", kFirstQuest - engine::Vector2{0.0f, kQuestGap},
+               OpenScene(SceneName::WrackAMoleCard))
+        ->Key = "WrackAMoleCard";
     BuildClawMachine(canvas);
     AiChat::ChatAiController* chat = AiChat::BuildChatAi(canvas);
     // The daily speaking quest is played as a talking topic with the selected character; its
     // entry, as the quest list shows it, has its save record.
-    QuestEntry(canvas, "SpeakQuest", 2, [chat = engine::Ref<AiChat::ChatAiController>(chat)] {
+    QuestEntry(canvas, "SpeakQuest", kSpeakQuestAt, [chat = engine::Ref<AiChat::ChatAiController>(chat)] {
         if (!chat || !Zerezore3V::QuestDataManager::IsLive()) return;
         Zerezore3V::QuestSaveData* save = nullptr;
         Zerezore3V::QuestDataManager::Instance()->TryGetQuestSaveData(kSpeakQuest, save);

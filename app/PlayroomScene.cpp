@@ -81,6 +81,8 @@ constexpr engine::Vector2 kQuestSize{240.0f, 80.0f};
 // Clear of the pause button in the top right corner.
 constexpr engine::Vector2 kFirstQuest{390.0f, 300.0f};
 constexpr float kQuestGap = 100.0f;
+// The speaking quest's entry stands left of the first, clear of the zoom button below them.
+constexpr engine::Vector2 kSpeakQuestAt{140.0f, 300.0f};
 constexpr int kLabelFont = 28;
 // The quest entries' colour: a warm orange that white labels stand out on.
 constexpr engine::Color kQuestColour{0.85f, 0.42f, 0.1f, 1.0f};
@@ -118,10 +120,9 @@ constexpr const char* kWheelQuest = "daily_wheel";
 
 // A quest entry is a rounded button in the quest colour; its label, the game's name in the
 // child's language, is the localised text its caller names.
-Localization::UILocalization* QuestEntry(engine::Transform* canvas, const std::string& name, int row,
+Localization::UILocalization* QuestEntry(engine::Transform* canvas, const std::string& name, engine::Vector2 at,
                                          std::function<void()> start) {
-    engine::Button* button =
-        QuorUI::MakeButton(name, canvas, kQuestSize, kFirstQuest - engine::Vector2{0.0f, kQuestGap * row});
+    engine::Button* button = QuorUI::MakeButton(name, canvas, kQuestSize, at);
     auto* image = static_cast<engine::Image*>(button->targetGraphic());
     image->sprite(engine::Resources::Load<engine::Sprite>("UI/Button"));
     image->color(kQuestColour);
@@ -204,10 +205,12 @@ void Build(engine::Scene) {
                {0.0f, 0.0f, kStep});
     WalkButton(canvas, "WalkDown", engine::Resources::Load<engine::Sprite>("UI/Icons/down"), {0.0f, -kWalkGap / 2.0f},
                {0.0f, 0.0f, -kStep});
-    QuestEntry(canvas, "RepeatGameQuest", 0, OpenScene(SceneName::RepeatGame))->Key = "RepeatGame";
-    QuestEntry(canvas, "WrackAMoleQuest", 1, OpenScene(SceneName::WrackAMoleCard))->Key = "WrackAMoleCard";
+    QuestEntry(canvas, "RepeatGameQuest", kFirstQuest, OpenScene(SceneName::RepeatGame))->Key = "RepeatGame";
+    QuestEntry(canvas, "WrackAMoleQuest", kFirstQuest - engine::Vector2{0.0f, kQuestGap},
+               OpenScene(SceneName::WrackAMoleCard))
+        ->Key = "WrackAMoleCard";
     // The daily quest of the lucky wheel opens the game its quest names.
-    QuestEntry(canvas, "LuckyWheelQuest", 3, [] {
+    QuestEntry(canvas, "LuckyWheelQuest", kFirstQuest - engine::Vector2{0.0f, 2.0f * kQuestGap}, [] {
         if (auto* hud = Zerezore3V::InterfaceControl::Instance()) hud->GoQuestById(kWheelQuest);
     })->Key = "LuckyWheel";
     BuildClawMachine(canvas);
@@ -215,7 +218,7 @@ void Build(engine::Scene) {
     AiChat::ChatAiController* chat = AiChat::BuildChatAi(canvas);
     // The daily speaking quest is played as a talking topic with the selected character; its
     // entry, as the quest list shows it, has its save record.
-    QuestEntry(canvas, "SpeakQuest", 2, [chat = engine::Ref<AiChat::ChatAiController>(chat)] {
+    QuestEntry(canvas, "SpeakQuest", kSpeakQuestAt, [chat = engine::Ref<AiChat::ChatAiController>(chat)] {
         if (!chat || !Zerezore3V::QuestDataManager::IsLive()) return;
         Zerezore3V::QuestSaveData* save = nullptr;
         Zerezore3V::QuestDataManager::Instance()->TryGetQuestSaveData(kSpeakQuest, save);

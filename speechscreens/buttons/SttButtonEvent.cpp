@@ -15,6 +15,12 @@ namespace {
 
 using TarnDevelopment::Plugins::AZSpeechRecognition::AZSpeechRecognition;
 
+// The recogniser while it lives; none once it is gone, also while the app quits, when it is
+// still alive but no longer handed out.
+AZSpeechRecognition* LiveRecogniser() {
+    return AZSpeechRecognition::IsLive() ? AZSpeechRecognition::Instance() : nullptr;
+}
+
 } // namespace
 
 void SttButtonEvent::Awake() {
@@ -54,8 +60,8 @@ void SttButtonEvent::StopListen() {
 
 void SttButtonEvent::Unsubscribe() {
     if (listeners_.empty()) return;
-    if (AZSpeechRecognition::IsLive()) {
-        AZSpeechRecognition& plugin = *AZSpeechRecognition::Instance();
+    if (AZSpeechRecognition* live = LiveRecogniser()) {
+        AZSpeechRecognition& plugin = *live;
         plugin.RecognitionSuccessEvent.Remove(listeners_[0]);
         plugin.VerificationSuccessEvent.Remove(listeners_[1]);
         plugin.NetworkRequestFailedEvent.Remove(listeners_[2]);
@@ -94,7 +100,8 @@ void SttButtonEvent::StopRecord() {
 }
 
 bool SttButtonEvent::IsRecording() const {
-    return AZSpeechRecognition::IsLive() && AZSpeechRecognition::Instance()->IsRecording();
+    const AZSpeechRecognition* plugin = LiveRecogniser();
+    return plugin && plugin->IsRecording();
 }
 
 void SttButtonEvent::OnPointerDown(engine::PointerEventData&) {
@@ -169,10 +176,10 @@ void SttButtonEvent::OnDisable() {
     if (!recording_) return;
     recording_ = false;
     abandoned_ = true;
-    if (AZSpeechRecognition::IsLive()) AZSpeechRecognition::Instance()->StopRecord();
+    if (AZSpeechRecognition* plugin = LiveRecogniser()) plugin->StopRecord();
 }
 
 void SttButtonEvent::OnDestroy() {
     isListen = false;
-    if (micOnAwake && AZSpeechRecognition::IsLive()) AZSpeechRecognition::Instance()->StopMicrophone();
+    if (AZSpeechRecognition* plugin = LiveRecogniser(); micOnAwake && plugin) plugin->StopMicrophone();
 }

@@ -27,9 +27,9 @@ std::size_t Served(const AppRun& run, const std::string& method, const std::stri
 TEST(PlayroomChatRun, AnAnswerIsRepliedToAndCorrectedAndATalkingTopicPaysItsCoin) {
     AppRun run;
     const std::string answer = Voice(run, "answer.wav", "three cat");
-    // The topics' words over and over, for a minute and more: each try of the topic hears some.
+    // The topics' words over and over, for minutes: each try of the topic hears some.
     std::string said;
-    for (int round = 0; round < 25; ++round) said += "cat [[_:_:]] dog [[_:_:]] apple [[_:_:]] ";
+    for (int round = 0; round < 80; ++round) said += "cat [[_:_:]] dog [[_:_:]] apple [[_:_:]] ";
     const std::string words = Voice(run, "topic.wav", said);
     const std::string steps = "+3 tap PlayroomCanvas/FreeFlowButton\n+0 answer " + answer +
                               "\n+0 wait PlayroomCanvas/GrammarAlertButton\n"

@@ -20,13 +20,13 @@
 namespace AiChat {
 namespace {
 
-// On the playroom's 1280 x 720 canvas: the chat's buttons on the right, under the quest entries,
-// the speak-text panel along the top, the bubble above the room's middle and the microphone
-// button at the bottom's centre, hidden below the edge until it pops up.
-constexpr QuorUI::RectLayout kFreeFlow = QuorUI::At({440.0f, -10.0f}, {90.0f, 90.0f});
-constexpr QuorUI::RectLayout kCancel = QuorUI::At({440.0f, -120.0f}, {90.0f, 90.0f});
-constexpr QuorUI::RectLayout kGrammar = QuorUI::At({560.0f, -10.0f}, {90.0f, 90.0f});
-constexpr QuorUI::RectLayout kPanel = QuorUI::At({0.0f, 310.0f}, {760.0f, 70.0f});
+// On the playroom's 1280 x 720 canvas: the chat's buttons on the right, under the quest entries
+// and the zoom button, the bubble above the room's middle, the speak-text panel below it and the
+// microphone button at the bottom's centre, hidden below the edge until it pops up.
+constexpr QuorUI::RectLayout kFreeFlow = QuorUI::At({440.0f, -40.0f}, {90.0f, 90.0f});
+constexpr QuorUI::RectLayout kCancel = QuorUI::At({440.0f, -150.0f}, {90.0f, 90.0f});
+constexpr QuorUI::RectLayout kGrammar = QuorUI::At({560.0f, -40.0f}, {90.0f, 90.0f});
+constexpr QuorUI::RectLayout kPanel = QuorUI::At({0.0f, -130.0f}, {760.0f, 70.0f});
 constexpr QuorUI::RectLayout kHighlight = {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 0.0f}, .size = {0.0f, 6.0f}};
 constexpr QuorUI::RectLayout kBubble = QuorUI::At({0.0f, 170.0f}, {560.0f, 110.0f});
 constexpr QuorUI::RectLayout kBubbleText = {

@@ -23,61 +23,105 @@ void PutChunk(std::vector<std::uint8_t>& out, std::string_view type, std::span<c
     PutBigEndian(out, static_cast<uint32_t>(crc32(0, out.data() + start, static_cast<uInt>(out.size() - start))));
 }
 
-// The rows top first, each after its filter byte: none when stored as they are, else
-// "up" (each byte less the one above it), which leaves the runs of a drawn frame's
-// flat areas as zeros that the fast level packs well.
-std::vector<std::uint8_t> Scanlines(std::span<const Color32> pixels, int32_t width, int32_t height, bool up) {
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    std::vector<std::uint8_t> lines((rowBytes + 1) * static_cast<std::size_t>(height));
-    for (int32_t line = 0; line < height; ++line) {
-        std::uint8_t* out = lines.data() + (rowBytes + 1) * static_cast<std::size_t>(line);
-        const auto* row =
-            reinterpret_cast<const std::uint8_t*>(pixels.data() + static_cast<std::size_t>(height - 1 - line) * width);
-        out[0] = up && line > 0 ? 2 : 0;
-        if (out[0] == 0) {
-            std::memcpy(out + 1, row, rowBytes);
-            continue;
-        }
-        const std::uint8_t* above = row + rowBytes; // the row drawn above is the next one in memory
-        for (std::size_t i = 0; i < rowBytes; ++i) out[1 + i] = static_cast<std::uint8_t>(row[i] - above[i]);
-    }
-    return lines;
+void Put32(std::uint8_t* p, uint32_t v) {
+    p[0] = static_cast<std::uint8_t>(v >> 24);
+    p[1] = static_cast<std::uint8_t>(v >> 16);
+    p[2] = static_cast<std::uint8_t>(v >> 8);
+    p[3] = static_cast<std::uint8_t>(v);
 }
 
-// The scanlines as one IDAT chunk of a zlib stream in stored blocks (at most 65,535 bytes
-// each, without compression), written in place: no copy of the stream on its way.
-void PutStored(std::vector<std::uint8_t>& out, std::span<const std::uint8_t> lines) {
+// The rows, top first and unfiltered, as one IDAT chunk of a zlib stream in stored blocks
+// (no compression), written in place straight from the pixels: each row its own blocks of
+// at most 65,535 bytes, its checksums summed while its bytes are still in the cache.
+void PutStored(std::vector<std::uint8_t>& out, std::span<const Color32> pixels, int32_t width, int32_t height) {
     constexpr std::size_t kBlock = 65535;
-    const std::size_t blocks = std::max<std::size_t>(1, (lines.size() + kBlock - 1) / kBlock);
-    const std::size_t size = 2 + blocks * 5 + lines.size() + 4;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    const std::size_t line = rowBytes + 1;
+    const std::size_t blocksPerRow = (line + kBlock - 1) / kBlock;
+    const std::size_t rows = static_cast<std::size_t>(height);
+    const std::size_t size = 2 + rows * (blocksPerRow * 5 + line) + 4;
     const std::size_t start = out.size();
     out.resize(start + 8 + size + 4);
     std::uint8_t* at = out.data() + start;
-    auto put32 = [](std::uint8_t* p, uint32_t v) {
-        p[0] = static_cast<std::uint8_t>(v >> 24);
-        p[1] = static_cast<std::uint8_t>(v >> 16);
-        p[2] = static_cast<std::uint8_t>(v >> 8);
-        p[3] = static_cast<std::uint8_t>(v);
-    };
-    put32(at, static_cast<uint32_t>(size));
+    Put32(at, static_cast<uint32_t>(size));
     std::memcpy(at + 4, "IDAT", 4);
     std::uint8_t* data = at + 8;
     data[0] = 0x78; // deflate with a 32 KiB window
     data[1] = 0x01; // no preset dictionary, the fastest level; a multiple of 31 with the byte before
+    uLong crc = crc32(0, at + 4, 6);
+    uLong adler = adler32(0, nullptr, 0);
     std::uint8_t* p = data + 2;
-    for (std::size_t done = 0, i = 0; i < blocks; ++i) {
-        const std::size_t n = std::min(kBlock, lines.size() - done);
-        p[0] = i + 1 == blocks ? 1 : 0;
-        p[1] = static_cast<std::uint8_t>(n);
-        p[2] = static_cast<std::uint8_t>(n >> 8);
-        p[3] = static_cast<std::uint8_t>(~n);
-        p[4] = static_cast<std::uint8_t>(~n >> 8);
-        if (n) std::memcpy(p + 5, lines.data() + done, n);
-        p += 5 + n;
-        done += n;
+    for (std::size_t r = 0; r < rows; ++r) {
+        const auto* row = reinterpret_cast<const std::uint8_t*>(pixels.data() + (rows - 1 - r) * width);
+        std::uint8_t* rowStart = p;
+        // The line is its filter byte (0: none) and then the row's bytes.
+        for (std::size_t done = 0; done < line;) {
+            const std::size_t n = std::min(kBlock, line - done);
+            p[0] = r + 1 == rows && done + n == line ? 1 : 0;
+            p[1] = static_cast<std::uint8_t>(n);
+            p[2] = static_cast<std::uint8_t>(n >> 8);
+            p[3] = static_cast<std::uint8_t>(~n);
+            p[4] = static_cast<std::uint8_t>(~n >> 8);
+            p += 5;
+            std::uint8_t* payload = p;
+            if (done == 0) {
+                *p++ = 0;
+                std::memcpy(p, row, n - 1);
+                p += n - 1;
+            } else {
+                std::memcpy(p, row + done - 1, n);
+                p += n;
+            }
+            adler = adler32(adler, payload, static_cast<uInt>(n));
+            done += n;
+        }
+        crc = crc32(crc, rowStart, static_cast<uInt>(p - rowStart));
     }
-    put32(p, static_cast<uint32_t>(adler32(adler32(0, nullptr, 0), lines.data(), static_cast<uInt>(lines.size()))));
-    put32(data + size, static_cast<uint32_t>(crc32(0, at + 4, static_cast<uInt>(size + 4))));
+    Put32(p, static_cast<uint32_t>(adler));
+    crc = crc32(crc, p, 4);
+    Put32(p + 4, static_cast<uint32_t>(crc));
+}
+
+// The rows, top first, as one IDAT chunk of a zlib stream at the fastest level, each row
+// but the first filtered "up" (each byte less the one above it), which leaves the runs of a
+// drawn frame's flat areas as zeros; the matches are runs of one byte only (Z_RLE), which
+// packs those zeros as well as a full search at a fraction of its time. The rows are
+// filtered one at a time into a line of their own on their way to zlib.
+bool PutPacked(std::vector<std::uint8_t>& out, std::span<const Color32> pixels, int32_t width, int32_t height) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    const std::size_t rows = static_cast<std::size_t>(height);
+    z_stream z{};
+    if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return false;
+    const std::size_t start = out.size();
+    const uLong bound = deflateBound(&z, static_cast<uLong>((rowBytes + 1) * rows));
+    out.resize(start + 8 + bound + 4);
+    z.next_out = out.data() + start + 8;
+    z.avail_out = static_cast<uInt>(bound);
+    std::vector<std::uint8_t> line(rowBytes + 1);
+    bool ok = true;
+    for (std::size_t r = 0; r < rows && ok; ++r) {
+        const auto* row = reinterpret_cast<const std::uint8_t*>(pixels.data() + (rows - 1 - r) * width);
+        line[0] = r > 0 ? 2 : 0;
+        if (r == 0) {
+            std::memcpy(line.data() + 1, row, rowBytes);
+        } else {
+            const std::uint8_t* above = row + rowBytes; // the row drawn above is the next one in memory
+            for (std::size_t i = 0; i < rowBytes; ++i) line[1 + i] = static_cast<std::uint8_t>(row[i] - above[i]);
+        }
+        z.next_in = line.data();
+        z.avail_in = static_cast<uInt>(line.size());
+        const int status = deflate(&z, r + 1 == rows ? Z_FINISH : Z_NO_FLUSH);
+        ok = r + 1 == rows ? status == Z_STREAM_END : status == Z_OK;
+    }
+    const std::size_t size = z.total_out;
+    deflateEnd(&z);
+    if (!ok) return false;
+    std::uint8_t* at = out.data() + start;
+    Put32(at, static_cast<uint32_t>(size));
+    std::memcpy(at + 4, "IDAT", 4);
+    Put32(at + 8 + size, static_cast<uint32_t>(crc32(0, at + 4, static_cast<uInt>(size + 4))));
+    out.resize(start + 8 + size + 4);
+    return true;
 }
 
 } // namespace
@@ -87,7 +131,6 @@ std::vector<std::uint8_t> EncodePng(std::span<const Color32> pixels, int32_t wid
     static_assert(sizeof(Color32) == 4);
     if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height) return {};
     const bool fast = compression == PngCompression::Fast;
-    const std::vector<std::uint8_t> lines = Scanlines(pixels, width, height, fast);
 
     std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<std::uint8_t> header;
@@ -96,14 +139,9 @@ std::vector<std::uint8_t> EncodePng(std::span<const Color32> pixels, int32_t wid
     header.insert(header.end(), {8, 6, 0, 0, 0}); // 8 bits a channel, RGBA, deflate, adaptive filters, no interlace
     PutChunk(out, "IHDR", header);
     if (fast) {
-        std::vector<std::uint8_t> packed(compressBound(static_cast<uLong>(lines.size())));
-        uLongf packedSize = static_cast<uLongf>(packed.size());
-        if (compress2(packed.data(), &packedSize, lines.data(), static_cast<uLong>(lines.size()), Z_BEST_SPEED) != Z_OK)
-            return {};
-        packed.resize(packedSize);
-        PutChunk(out, "IDAT", packed);
+        if (!PutPacked(out, pixels, width, height)) return {};
     } else {
-        PutStored(out, lines);
+        PutStored(out, pixels, width, height);
     }
     PutChunk(out, "IEND", {});
     return out;

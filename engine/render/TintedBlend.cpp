@@ -31,11 +31,13 @@ using Pair = uint32_t __attribute__((vector_size(32)));
 // The sums below: the tinted colour w in 65,536ths of a step, s = w cut to 256ths and alpha
 // a at most 255 × 256, keep = 255 × 256 − a, so s × a + d × keep × 256 stays under
 // 255² × 256² + 255 × 32,768 < 2³². A pair that is clear in both pixels (much of a picture
-// with clear parts) leaves them as they are at once.
+// with clear parts) leaves them as they are at once, and one opaque in both where no mask
+// holds takes its colours without reading what lies below.
 [[gnu::target_clones("avx2", "default")]] void BlendPairs(Color32* pixels, const std::uint8_t* allowed,
                                                           const WideColour* colours, int32_t pairs,
                                                           const FixedTint& tint) {
     const Pair t = {tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a};
+    const bool white = tint.white;
     const Pair alphaLane = {0, 0, 0, ~0u, 0, 0, 0, ~0u};
     const Pair alphas = {3, 3, 3, 3, 7, 7, 7, 7};
     const Pair opaque = kOpaque - Pair{};
@@ -44,34 +46,43 @@ using Pair = uint32_t __attribute__((vector_size(32)));
         Pair c;
         std::memcpy(&c, colours + 2 * p, sizeof c);
         if ((c[3] | c[7]) == 0) continue;
-        uint32_t words[2];
-        std::memcpy(words, pixels + 2 * p, sizeof words);
-        // Each pixel's word in its four lanes, shifted down to its channels' bytes.
-        const Pair d =
-            (Pair{words[0], words[0], words[0], words[0], words[1], words[1], words[1], words[1]} >> bytesAt) & 255;
-        const Pair high = (c >> 8) * t, low = (c & 255) * t + 32768;
-        const Pair w = (high >> 8) + ((((high & 255) << 8) + low) >> 16);
-        const Pair s = w >> 8;
-        Pair a = __builtin_shuffle(s, alphas);
-        if (allowed) {
-            const std::uint8_t* m = allowed + 2 * p;
-            const Pair shown = {m[0], m[0], m[0], m[0], m[1], m[1], m[1], m[1]};
-            a = shown != 0 ? a : 0;
+        // Times a white tint (65,536ths of 1 all four) each channel stays exactly as it is.
+        Pair w = c;
+        if (!white) {
+            const Pair high = (c >> 8) * t, low = (c & 255) * t + 32768;
+            w = (high >> 8) + ((((high & 255) << 8) + low) >> 16);
         }
-        const Pair keep = opaque - a;
-        const Pair colour = (s * a + ((d * keep) << 8) + kHalfColour) >> 16;
-        const Pair alpha = (255 * a + d * keep + kHalfAlpha) >> 8;
-        const Pair blended = (alphaLane != 0) ? alpha : colour;
         // An opaque pixel takes the tinted colour rounded to its bytes (kFull + 32,768 gives 255).
         const Pair full = __builtin_shuffle(w, alphas) >= kFull;
-        const Pair shownFull = allowed ? (a == opaque) & full : full;
-        const Pair out = shownFull ? (w + 32768) >> 16 : (blended + 1 + (blended >> 8)) >> 8;
+        Pair out;
+        if (!allowed && full[0] && full[4]) {
+            // Both opaque: what lies below does not show.
+            out = (w + 32768) >> 16;
+        } else {
+            uint32_t words[2];
+            std::memcpy(words, pixels + 2 * p, sizeof words);
+            // Each pixel's word in its four lanes, shifted down to its channels' bytes.
+            const Pair d =
+                (Pair{words[0], words[0], words[0], words[0], words[1], words[1], words[1], words[1]} >> bytesAt) & 255;
+            const Pair s = w >> 8;
+            Pair a = __builtin_shuffle(s, alphas);
+            if (allowed) {
+                const std::uint8_t* m = allowed + 2 * p;
+                const Pair shown = {m[0], m[0], m[0], m[0], m[1], m[1], m[1], m[1]};
+                a = shown != 0 ? a : 0;
+            }
+            const Pair keep = opaque - a;
+            const Pair colour = (s * a + ((d * keep) << 8) + kHalfColour) >> 16;
+            const Pair alpha = (255 * a + d * keep + kHalfAlpha) >> 8;
+            const Pair blended = (alphaLane != 0) ? alpha : colour;
+            const Pair shownFull = allowed ? (a == opaque) & full : full;
+            out = shownFull ? (w + 32768) >> 16 : (blended + 1 + (blended >> 8)) >> 8;
+        }
         // The channels' bytes back in place, joined lane by lane into each pixel's word.
         Pair joined = out << bytesAt;
         joined |= __builtin_shuffle(joined, Pair{1, 0, 3, 2, 5, 4, 7, 6});
         joined |= __builtin_shuffle(joined, Pair{2, 3, 0, 1, 6, 7, 4, 5});
-        words[0] = joined[0];
-        words[1] = joined[4];
+        const uint32_t words[2] = {joined[0], joined[4]};
         std::memcpy(static_cast<void*>(pixels + 2 * p), words, sizeof words);
     }
 }

@@ -15,7 +15,7 @@ namespace engine {
 void BlendTinted(Color32& dst, WideColour colour, const FixedTint& tint);
 
 // BlendTinted over a run of n pixels, colour by colour, without a branch but for pairs of
-// clear pixels: two pixels at a time (eight channels in one vector), the last one alone. A pixel whose `allowed` byte is 0 is left alone when there is
+// clear or (without a mask) opaque pixels: two pixels at a time (eight channels in one vector), the last one alone. A pixel whose `allowed` byte is 0 is left alone when there is
 // a mask.
 void BlendTintedRun(Color32* pixels, const std::uint8_t* allowed, const WideColour* colours, int32_t n,
                     const FixedTint& tint);

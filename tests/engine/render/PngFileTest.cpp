@@ -2,8 +2,10 @@
 #include "engine/render/FrameBuffer.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <filesystem>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -20,6 +22,28 @@ FrameBuffer Frame() {
             frame.At(x, y) = Color32(static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 60),
                                      static_cast<std::uint8_t>(255 - x * y * 7), static_cast<std::uint8_t>(x * 42));
     return frame;
+}
+
+uint32_t BigEndian(const std::uint8_t* p) {
+    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
+}
+
+// Whether every chunk's CRC is right and the IDAT chunks' zlib stream inflates, its Adler-32
+// checked, to the size the rows take: what a strict reader checks and a lenient one skips.
+bool ChecksumsHold(const std::vector<std::uint8_t>& png, std::size_t rowsBytes) {
+    std::vector<std::uint8_t> stream;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const uint32_t length = BigEndian(&png[at]);
+        if (at + 12 + length > png.size()) return false;
+        if (crc32(0, &png[at + 4], length + 4) != BigEndian(&png[at + 8 + length])) return false;
+        if (std::memcmp(&png[at + 4], "IDAT", 4) == 0)
+            stream.insert(stream.end(), png.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                          png.begin() + static_cast<std::ptrdiff_t>(at + 8 + length));
+        at += 12 + length;
+    }
+    std::vector<std::uint8_t> rows(rowsBytes + 1);
+    uLongf size = rows.size();
+    return uncompress(rows.data(), &size, stream.data(), stream.size()) == Z_OK && size == rowsBytes;
 }
 
 class PngFileTest : public testing::TestWithParam<PngCompression> {};
@@ -41,6 +65,7 @@ TEST_P(PngFileTest, ASavedFrameReadsBackFromDiskPixelForPixel) {
     ASSERT_EQ(decoded.height(), 5);
     // Both count rows from the bottom.
     EXPECT_EQ(decoded.GetPixels32(), frame.pixels());
+    EXPECT_TRUE(ChecksumsHold(bytes, 5 * (1 + 7 * 4)));
     std::filesystem::remove_all(file.parent_path());
 }
 
@@ -62,6 +87,21 @@ TEST(PngFile, TheFastLevelPacksAFlatFrameAndNoneStoresItsBytesInBlocksOfAtMost64
         EXPECT_EQ(decoded.GetPixels32(), frame.pixels());
     }
     EXPECT_TRUE(FrameBuffer().EncodeToPNG().empty());
+}
+
+TEST_P(PngFileTest, RowsLongerThanAStoredBlockReadBack) {
+    // 17,000 pixels make a row of 68,001 bytes with its filter byte: two stored blocks a row.
+    FrameBuffer frame(17000, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 17000; ++x)
+            frame.At(x, y) = Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x >> 8),
+                                     static_cast<std::uint8_t>(y * 90), static_cast<std::uint8_t>(255 - x % 7));
+    const std::vector<std::uint8_t> png = frame.EncodeToPNG(GetParam());
+    EXPECT_TRUE(ChecksumsHold(png, 3 * (1 + 17000 * 4)));
+    Texture2D decoded(1, 1);
+    ASSERT_TRUE(decoded.LoadImage(png));
+    EXPECT_EQ(decoded.width(), 17000);
+    EXPECT_TRUE(decoded.GetPixels32() == frame.pixels());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -20,14 +21,16 @@ struct Draws {
 };
 
 // Colours a filter gives: any channel up to 255 × 65,536, with clear, opaque and almost
-// opaque or almost clear alphas among them.
-std::vector<WideColour> SampledColours(std::size_t n, Draws& draws) {
+// opaque or almost clear alphas among them; `opaque`: three in four of them opaque, so that
+// runs hold pairs of opaque colours, as pictures mostly do.
+std::vector<WideColour> SampledColours(std::size_t n, Draws& draws, bool opaque = false) {
     constexpr uint32_t kFull = 255u << 16;
     const uint32_t alphas[] = {0, 1, 255, 256, kFull - 256, kFull - 255, kFull - 1, kFull};
     std::vector<WideColour> colours;
     for (std::size_t i = 0; i < n; ++i) {
         const uint32_t pick = draws.Next() % 12;
-        const uint32_t alpha = pick < 8 ? alphas[pick] : draws.Next() % (kFull + 1);
+        uint32_t alpha = pick < 8 ? alphas[pick] : draws.Next() % (kFull + 1);
+        if (opaque && draws.Next() % 4 != 0) alpha = kFull;
         colours.push_back(
             WideColour{draws.Next() % (kFull + 1), draws.Next() % (kFull + 1), draws.Next() % (kFull + 1), alpha});
     }
@@ -54,8 +57,8 @@ TEST(TintedBlendTest, ARunBlendsTheBytesOfOnePixelAtATime) {
     for (const Color& colour : tints) {
         const FixedTint tint = *FixedTint::Of(colour);
         for (int32_t n = 0; n <= 13; ++n)
-            for (bool masked : {false, true}) {
-                const std::vector<WideColour> colours = SampledColours(static_cast<std::size_t>(n) + 1, draws);
+            for (const auto& [masked, opaque] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+                const std::vector<WideColour> colours = SampledColours(static_cast<std::size_t>(n) + 1, draws, opaque);
                 std::vector<std::uint8_t> mask;
                 for (int32_t i = 0; i <= n; ++i) mask.push_back(draws.Next() % 3 != 0);
                 const std::vector<Color32> before = RandomPixels(static_cast<std::size_t>(n) + 1, draws);
@@ -65,7 +68,8 @@ TEST(TintedBlendTest, ARunBlendsTheBytesOfOnePixelAtATime) {
                     if (!masked || mask[static_cast<std::size_t>(i)])
                         BlendTinted(one[static_cast<std::size_t>(i)], colours[static_cast<std::size_t>(i)], tint);
                 ASSERT_EQ(run, one) << "tint " << colour.r << "," << colour.g << "," << colour.b << "," << colour.a
-                                    << ", " << n << " pixels" << (masked ? ", masked" : "");
+                                    << ", " << n << " pixels" << (masked ? ", masked" : "")
+                                    << (opaque ? ", mostly opaque" : "");
                 EXPECT_EQ(run.back(), before.back()) << "the pixel after the run changed";
             }
     }

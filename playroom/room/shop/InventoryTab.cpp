@@ -7,6 +7,7 @@
 #include "foundation/utility/QuorTweenEctensions.h"
 #include "playroom/room/PlayRoomDataBase.h"
 #include "playroom/room/shop/InventoryItem.h"
+#include "playroom/room/shop/ShopLayout.h"
 #include "playroom/world/ItemServicesCenter.h"
 #include "playroom/world/ShopConfig.h"
 
@@ -178,11 +179,7 @@ void InventoryTab::SetAlertItem(const std::string& itemCode) {
 }
 
 std::int32_t InventoryTab::FindObjectIndex(const engine::GameObject* target) const {
-    const engine::RectTransform* content = scrollRectToy ? scrollRectToy->content() : nullptr;
-    if (!content || !target) return -1;
-    for (int i = 0; i < content->childCount(); ++i)
-        if (content->GetChild(i)->gameObject() == target) return i;
-    return -1;
+    return ShopLayout::ChildIndex(scrollRectToy ? scrollRectToy->content() : nullptr, target);
 }
 
 void InventoryTab::Show() {

@@ -45,4 +45,11 @@ engine::Button* LabelButton(const std::string& name, engine::Transform* parent, 
     return button;
 }
 
+std::int32_t ChildIndex(const engine::Transform* parent, const engine::GameObject* target) {
+    if (!parent || !target) return -1;
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (parent->GetChild(i)->gameObject() == target) return i;
+    return -1;
+}
+
 } // namespace ShopLayout

@@ -3,6 +3,7 @@
 
 #include "engine/math/Color.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -20,4 +21,6 @@ engine::ScrollRect* MakeRow(const std::string& name, engine::Transform* parent, 
 // A button in the colour with a centred white label.
 engine::Button* LabelButton(const std::string& name, engine::Transform* parent, const QuorUI::RectLayout& layout,
                             const std::string& label, engine::Color colour);
+// The index of the target among the children of the parent; -1 when it is none of them.
+std::int32_t ChildIndex(const engine::Transform* parent, const engine::GameObject* target);
 } // namespace ShopLayout

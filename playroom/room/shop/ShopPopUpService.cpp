@@ -16,6 +16,7 @@
 #include "playroom/room/shop/InventoryTab.h"
 #include "playroom/room/shop/ItemConfirmScript.h"
 #include "playroom/room/shop/ShopPopUpItem.h"
+#include "playroom/room/shop/ShopLayout.h"
 #include "playroom/room/shop/UITab.h"
 #include "playroom/world/ItemServicesCenter.h"
 #include "playroom/world/QuestDataManager.h"
@@ -325,11 +326,7 @@ void ShopPopUpService::SetAlertItem(const std::string& itemCode) {
 }
 
 std::int32_t ShopPopUpService::FindObjectIndex(const engine::GameObject* target) const {
-    const engine::RectTransform* content = scrollRect ? scrollRect->content() : nullptr;
-    if (!content || !target) return -1;
-    for (int i = 0; i < content->childCount(); ++i)
-        if (content->GetChild(i)->gameObject() == target) return i;
-    return -1;
+    return ShopLayout::ChildIndex(scrollRect ? scrollRect->content() : nullptr, target);
 }
 
 void ShopPopUpService::ScrollToIndex(std::int32_t targetIndex) {

@@ -39,6 +39,7 @@
 #include "stories/list/StoryListScene.h"
 #include "home/scene/SideMenuBehaviour.h"
 #include "home/scene/TabControl.h"
+#include "school/WexaDataCenter.h"
 #include "school/WexaEventLog.h"
 #include "school/WexaHome.h"
 #include "seams/school/WexaAnalytics.h"
@@ -142,11 +143,8 @@ void RegisterGameParts() {
 // student; the tab bar's free practice clears the assignment. Spoken words and the timing of
 // activities go to its event log.
 void ConnectSchool() {
-    WEXA::WexaDataCenter::assignmentMode = [] {
-        return LocalDataPlayer::ActiveWexa() && WEXA::WexaDataCenter::selectedAssignment &&
-               WEXA::WexaDataCenter::SelectionStudent;
-    };
-    TabControl::clearAssignment = [] { WEXA::WexaDataCenter::selectedAssignment.reset(); };
+    WEXA::WexaAssignment::assignmentMode = &WEXA::WexaDataCenter::AssignmentMode;
+    TabControl::clearAssignment = [] { WEXA::WexaDataCenter::Instance()->ClearAssignment(); };
     WEXA::WexaAnalytics::TrackWord = &WEXA::WexaEventLog::TrackWord;
     WEXA::WexaAnalytics::TrackStartActivity = [](const std::string& gameName, const std::string& cellName) {
         WEXA::WexaEventLog::Instance()->TrackStartActivity(gameName, cellName);

@@ -50,7 +50,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> active;
 
     // Shows the attempt against the report, in place of the display before.
-    void Setup(const StudentAssignment& assignment, const std::string& student_id, const ScoreData& scoreData);
+    virtual void Setup(const StudentAssignment& assignment, const std::string& student_id, const ScoreData& scoreData);
     // The student's score in the ranking (its first line), 0 without a line or a number.
     static float CalculateBestScore(const std::string& student_id, const ScoreData& scoreData);
     void ProcessWord(const std::vector<PhonicsRecord>& phonicsRecords);

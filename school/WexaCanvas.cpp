@@ -1,12 +1,17 @@
 #include "school/WexaCanvas.h"
 #include "school/ScoreData.h"
+#include "school/RankItem.h"
+#include "school/StudyItem.h"
+#include "school/SummaryForAssignmentPanel.h"
 #include "school/SummaryPanel.h"
+#include "school/WexaStorage.h"
 #include "school/WexaNetworkManager.h"
 #include "school/WaitingCover.h"
-#include "seams/school/WexaAnalytics.h"
+#include "school/WexaDataCenter.h"
 
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/scenes/PersistentOverlay.h"
+#include "backend/storage/LocalDataPlayer.h"
 #include "dictionary/DicScorePercent.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/UiBuild.h"
@@ -15,10 +20,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/OwnerBound.h"
 #include "engine/core/SceneManager.h"
+#include "engine/bundles/ResourceAssets.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/text/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -44,6 +53,21 @@ constexpr QuorUI::RectLayout kWordGauge = QuorUI::At({200.0f, 0.0f}, {300.0f, 30
 constexpr engine::Vector2 kWordSize{800.0f, 44.0f};
 constexpr float kWordSpacing = 6.0f;
 constexpr const char* kWordTemplate = "Wexa/SummaryWord";
+constexpr const char* kRankTemplate = "Wexa/RankLine";
+constexpr engine::Vector2 kRankSize{780.0f, 48.0f};
+constexpr QuorUI::RectLayout kRankIcon = QuorUI::At({-350.0f, 0.0f}, {44.0f, 44.0f});
+constexpr QuorUI::RectLayout kRankAvatar = QuorUI::At({-290.0f, 0.0f}, {44.0f, 44.0f});
+constexpr QuorUI::RectLayout kRankName = QuorUI::At({-60.0f, 0.0f}, {360.0f, 44.0f});
+constexpr QuorUI::RectLayout kRankScore = QuorUI::At({300.0f, 0.0f}, {120.0f, 44.0f});
+constexpr QuorUI::RectLayout kRankMe = QuorUI::At({0.0f, -105.0f}, kRankSize);
+constexpr QuorUI::RectLayout kWordTab = QuorUI::At({70.0f, 250.0f}, {140.0f, 50.0f});
+constexpr QuorUI::RectLayout kRankTab = QuorUI::At({90.0f, 190.0f}, {140.0f, 50.0f});
+constexpr QuorUI::RectLayout kSummaryCard = QuorUI::At({320.0f, 170.0f}, {180.0f, 200.0f});
+// The ranking's pictures: icons of the first three ranks and five backgrounds, the last of
+// which serves every further rank.
+constexpr const char* kRankIcons[] = {"Wexa/Rank/rank_1", "Wexa/Rank/rank_2", "Wexa/Rank/rank_3"};
+constexpr const char* kRankBackgrounds[] = {"Wexa/Rank/bg_1", "Wexa/Rank/bg_2", "Wexa/Rank/bg_3", "Wexa/Rank/bg_4",
+                                            "Wexa/Rank/bg_5"};
 
 engine::Image* Filled(const std::string& name, engine::Transform* parent, const QuorUI::RectLayout& layout) {
     engine::Image* fill = QuorUI::MakeImage(name, parent, layout);
@@ -71,9 +95,11 @@ engine::GameObject* WordRow() {
     return row->gameObject();
 }
 
-SummaryPanel* BuildSummary(engine::Transform* canvas) {
-    engine::Image* page = QuorUI::MakeImage("SummaryPanel", canvas, kSummary);
-    auto* panel = page->gameObject()->AddComponent<SummaryPanel>();
+// The parts both summaries have: the three scores and the list of words.
+template <typename Panel>
+Panel* BuildSummary(const std::string& name, engine::Transform* canvas) {
+    engine::Image* page = QuorUI::MakeImage(name, canvas, kSummary);
+    auto* panel = page->gameObject()->AddComponent<Panel>();
     engine::Transform* at = page->transform();
     panel->fillScoreImg = Filled("ScoreRing", at, kScoreRing);
     panel->piScoreText = QuorUI::MakeText("Score", at, kScore);
@@ -91,6 +117,48 @@ SummaryPanel* BuildSummary(engine::Transform* canvas) {
     return panel;
 }
 
+// One line of the ranking: the rank's icon or number, the name, the score and its background.
+engine::GameObject* RankRow() {
+    engine::Image* row = QuorUI::MakeImage("Rank", nullptr, QuorUI::At({0.0f, 0.0f}, kRankSize));
+    row->raycastTarget(false);
+    auto* item = row->gameObject()->AddComponent<RankItem>();
+    item->bgImage = row;
+    item->rankIcon = QuorUI::MakeImage("RankIcon", row->transform(), kRankIcon);
+    item->rankNumber = QuorUI::MakeText("RankNumber", row->transform(), kRankIcon);
+    item->avatarImage = QuorUI::MakeImage("Avatar", row->transform(), kRankAvatar);
+    item->nameText = QuorUI::MakeText("Name", row->transform(), kRankName);
+    item->scoreText = QuorUI::MakeText("Score", row->transform(), kRankScore);
+    for (const char* key : kRankIcons) item->spritesRank.push_back(engine::Resources::Load<engine::Sprite>(key));
+    for (const char* key : kRankBackgrounds) item->spritesBg.push_back(engine::Resources::Load<engine::Sprite>(key));
+    return row->gameObject();
+}
+
+SummaryForAssignmentPanel* BuildAssignmentSummary(engine::Transform* canvas) {
+    auto* panel = BuildSummary<SummaryForAssignmentPanel>("SummaryAssignmentPanel", canvas);
+    engine::Transform* at = panel->transform();
+    panel->wordTable = panel->wordList->gameObject()->AddComponent<engine::CanvasGroup>();
+    auto* ranks = QuorUI::MakeWith<engine::CanvasGroup>("RankTable", at, kWords);
+    panel->rankTable = ranks;
+    auto* scroll = QuorUI::MakeRect("RankScroll", ranks->transform(), QuorUI::Fill());
+    panel->scrollRankObj = scroll;
+    auto* list = QuorUI::MakeWith<engine::VerticalLayoutGroup>("RankList", scroll, QuorUI::Fill());
+    list->childControlHeight(false);
+    list->childControlWidth(false);
+    panel->rankList = list->transform();
+    panel->rankPf = engine::ObjectTemplate::FindOrRegister(kRankTemplate, RankRow);
+    engine::GameObject* me = engine::Object::Instantiate(panel->rankPf, ranks->transform());
+    me->name("RankMe");
+    static_cast<engine::RectTransform*>(me->transform())->anchoredPosition(kRankMe.position);
+    panel->meRankObj = me;
+    panel->rankMe = me->GetComponent<RankItem>();
+    panel->wordBtn = QuorUI::MakeButton("WordTab", at, kWordTab);
+    panel->rankBtn = QuorUI::MakeButton("RankTab", at, kRankTab);
+    panel->acceptBtn = QuorUI::MakeButton("AcceptButton", at, kConfirm);
+    engine::GameObject* card = StudyItem::Card(at, kSummaryCard);
+    panel->studyItem = card->GetComponent<StudyItem>();
+    return panel;
+}
+
 } // namespace
 
 void WexaCanvas::Create() {
@@ -101,7 +169,8 @@ void WexaCanvas::Create() {
     status->raycastTarget(false);
     status->enabled(false);
     overlay->statusText = status;
-    overlay->summaryPanel = BuildSummary(canvas->transform());
+    overlay->summaryPanel = BuildSummary<SummaryPanel>("SummaryPanel", canvas->transform());
+    overlay->summaryAssignment = BuildAssignmentSummary(canvas->transform());
     overlay->rankConfirmButton = QuorUI::MakeButton("ConfirmButton", overlay->summaryPanel->transform(), kConfirm);
 }
 
@@ -121,7 +190,8 @@ void WexaCanvas::Start() {
 void WexaCanvas::ShowStatus() {
     if (!statusText) return;
     statusText->enabled(true);
-    if (const auto& student = WexaDataCenter::SelectionStudent)
+    if (!WexaDataCenter::IsLive()) return;
+    if (const auto& student = WexaDataCenter::Instance()->SelectionStudent)
         statusText->text(student->name + " - " + student->school);
 }
 
@@ -144,5 +214,40 @@ void WexaCanvas::ShowSummaryFormResult(const StudentAssignment& assignment) {
             summaryPanel->Setup(assignment, assignment.student_id, *report);
         }));
 }
+
+} // namespace WEXA
+
+namespace WEXA {
+
+void WexaCanvas::ShowSummaryFormAssignment(const AssignmentData& data, const std::string& student_id) {
+    WexaStorage::SendUnsent();
+    WaitingCover(true);
+    WexaNetworkManager::Instance()->GetAssignmentReport(
+        data._id, engine::BindTo(this, [this, data, student_id](const std::string& json) {
+            WaitingCover(false);
+            auto report = engine::JsonUtility::FromJson<ScoreData>(json);
+            if (!report) {
+                engine::Debug::LogError("WexaCanvas: the class report cannot be read: " + report.error());
+                return;
+            }
+            WexaNetworkManager::Instance()->GetAssignmentReportByStudent(
+                data._id, student_id,
+                engine::BindTo(this, [this, data, student_id, report = *report](const std::string& text) {
+                    auto attempts = engine::JsonUtility::FromJson<std::vector<StudentAssignment>>(text);
+                    if (!attempts) {
+                        engine::Debug::LogError("WexaCanvas: the attempts cannot be read: " + attempts.error());
+                        return;
+                    }
+                    const StudentAssignment last = attempts->empty() ? StudentAssignment{} : attempts->back();
+                    if (!summaryAssignment) return;
+                    summaryAssignment->gameObject()->SetActive(true);
+                    auto user = LocalDataPlayer::WexaUserData();
+                    summaryAssignment->Setup(last, student_id, report, user && user->IsTeacher());
+                    summaryAssignment->SetupStudyItem(data);
+                }));
+        }));
+}
+
+void WexaCanvas::Dispose() { engine::Object::Destroy(gameObject()); }
 
 } // namespace WEXA

@@ -1,6 +1,8 @@
 #pragma once
 #include "seams/school/StudentAssignment.h"
 
+#include <string>
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
@@ -11,6 +13,7 @@ class Text;
 
 namespace WEXA {
 
+class SummaryForAssignmentPanel;
 class SummaryPanel;
 
 // The school edition's overlay, kept across scene changes once made (later copies destroy
@@ -29,12 +32,18 @@ public:
     engine::Ref<engine::Text> statusText;
     engine::Ref<engine::Button> rankConfirmButton;
     engine::Ref<SummaryPanel> summaryPanel;
+    engine::Ref<SummaryForAssignmentPanel> summaryAssignment;
 
     // Shows the selected student's name and school.
     void ShowStatus();
     void HideRanking();
     // Asks for the assignment's class report and opens the summary of the attempt with it.
     void ShowSummaryFormResult(const StudentAssignment& assignment);
+    // The student's last attempt at the assignment against its class report; the ranking too
+    // for a teacher. What an earlier attempt could not send goes first.
+    void ShowSummaryFormAssignment(const AssignmentData& data, const std::string& student_id);
+    // Destroys the overlay (the school sign-out).
+    void Dispose();
 
 protected:
     void Awake() override;

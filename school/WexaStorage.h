@@ -1,6 +1,10 @@
 #pragma once
+#include "seams/school/StudentAssignment.h"
+
+#include "engine/core/Task.h"
 #include "engine/media/AudioClip.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,25 +12,49 @@
 
 namespace WEXA {
 
-// The recordings of an assignment's words, kept until the assignment record
-// is stored and then uploaded one after another.
+// One recording of a word, as the WAV file that is uploaded.
+struct SoundRecordData {
+    std::string sound_id;
+    std::vector<std::uint8_t> data;
+    std::string word;
+    std::string user_id;
+
+    // The id is the Base64 of "{user_id}_{Unix seconds}", the seconds with their fraction.
+    SoundRecordData(std::vector<std::uint8_t> data, std::string word, std::string user_id);
+};
+
+// The recordings of an attempt's words, one per word, uploaded one after another once the
+// attempt's record is stored. An attempt whose record could not be posted, and a recording whose
+// upload failed, are kept and sent again at the next chance (SendUnsent); once sent they go.
 class WexaStorage {
 public:
-    // Uploads one recording for an assignment record and calls done when it
-    // has finished; the school edition fills it. Unset, nothing is uploaded.
-    using UploadFile = std::function<void(const std::shared_ptr<engine::AudioClip>& clip, const std::string& soundId,
-                                          const std::string& assignmentrecordId, std::function<void()> done)>;
-    static inline UploadFile uploadAudioFile;
-
-    // Keeps the recording of the word, replacing an earlier one, and returns its sound id.
-    static std::string AddAudioClip(std::shared_ptr<engine::AudioClip> clip, const std::string& word,
+    // Keeps the clip of the word as a WAV file, replacing an earlier recording of the word,
+    // and returns the new recording's sound id.
+    static std::string AddAudioClip(const engine::AudioClip& clip, const std::string& word,
                                     const std::string& user_id);
-    // The sound id of the word's kept recording; empty when none is kept.
+    // The sound id of the word's recording; empty when the word has none.
     static std::string GetSoundId(const std::string& word);
-    // Forgets every kept recording; a new attempt starts empty.
+    // Forgets the recordings of the attempt under way (what a failure kept stays).
     static void Reset();
-    // Uploads every kept recording, each after the one before has finished.
+
+    // Uploads every recording of the attempt, each after the one before has ended, then
+    // forgets them; a failed one is kept to be sent again.
     static void UploadAudioFilesToServer(const std::string& assignmentrecord_id);
+    // One upload: the form fields "sound_id", "user_id", "assignmentrecord_id" and the file
+    // part "file". True when the server took it.
+    static engine::Task<bool> UploadAudioFile(const std::string& sound_id, const std::string& user_id,
+                                              const std::string& assignmentrecord_id, std::vector<std::uint8_t> data);
+
+    // Posts the attempt's record. Stored: its recordings are uploaded and onStored runs. Not
+    // stored (a failed post or an answer without the record's id): the attempt and its
+    // recordings are kept for SendUnsent and onFailed gets the reason.
+    static void SendAttempt(StudentAssignment attempt, std::function<void()> onStored,
+                            std::function<void(std::string)> onFailed);
+    // Sends again what failed before: the kept attempt (with its recordings, the callbacks as
+    // for SendAttempt) and the kept uploads.
+    static void SendUnsent(std::function<void()> onStored = {}, std::function<void(std::string)> onFailed = {});
+    // Whether an attempt or a recording waits to be sent again.
+    static bool HasUnsent();
 };
 
 } // namespace WEXA

@@ -5,9 +5,9 @@
 #include "backend/localization/StringExtension.h"
 #include "foundation/ui/VorlexDialog.h"
 #include "school/WexaCanvas.h"
+#include "school/WexaDataCenter.h"
 #include "school/WexaNetworkManager.h"
 #include "school/WexaStorage.h"
-#include "seams/school/WexaAnalytics.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -19,16 +19,10 @@ namespace DicSpeaking {
 
 namespace {
 
-// The answer of a stored record.
-struct StoredRecord {
-    std::string _id;
-};
-ENGINE_JSON(StoredRecord, _id)
-
 } // namespace
 
 void DicVovodeGame::WexaProcessPhonicGroup() {
-    const auto& assignment = WEXA::WexaDataCenter::selectedAssignment;
+    const auto& assignment = WEXA::WexaDataCenter::Instance()->selectedAssignment;
     if (!assignment) return;
     Overlay(true);
     WexaNetworkManager::Instance()->GetPhonicGroupById(
@@ -82,7 +76,7 @@ void DicVovodeGame::AssignmentUnreadable(const std::string& why) {
 
 WEXA::StudentAssignment DicVovodeGame::SummaryAssignmentScore() const {
     WEXA::StudentAssignment record =
-        WEXA::WexaDataCenter::RequestStudentAssignment().value_or(WEXA::StudentAssignment{});
+        WEXA::WexaDataCenter::Instance()->RequestStudentAssignment().value_or(WEXA::StudentAssignment{});
     record.phonicsRecords.clear();
     int sum = 0;
     std::size_t i = 0;
@@ -103,40 +97,31 @@ WEXA::StudentAssignment DicVovodeGame::SummaryAssignmentScore() const {
 
 void DicVovodeGame::PostAssignmentRecord(WEXA::StudentAssignment record) {
     Overlay(true);
-    const std::string json = engine::JsonUtility::ToJson(record);
-    // A post that fails is logged also when the game has gone meanwhile.
-    auto notPosted = engine::BindTo(this, [this, record] {
-        Overlay(false);
-        AssignmentNotSaved(record);
-    });
-    WexaNetworkManager::Instance()->PostAssignmentRecord(
-        json,
-        engine::BindTo(this,
-                       [this, record](const std::string& text) {
-                           Overlay(false);
-                           const auto stored = engine::JsonUtility::FromJson<StoredRecord>(text);
-                           if (!stored || stored->_id.empty()) {
-                               engine::Debug::LogError("DicVovodeGame: the assignment record was not stored: " + text);
-                               AssignmentNotSaved(record);
-                               return;
-                           }
-                           WEXA::WexaStorage::UploadAudioFilesToServer(stored->_id);
-                           if (WEXA::WexaCanvas* overlay = WEXA::WexaCanvas::Instance())
-                               overlay->ShowSummaryFormResult(record);
-                       }),
-        [notPosted](const std::string& error) {
-            engine::Debug::LogError("DicVovodeGame: the assignment record could not be posted: " + error);
-            notPosted();
-        });
+    WEXA::WexaStorage::SendAttempt(record, Stored(record), NotStored(record));
 }
 
-// Nothing was saved: the child may send the same record again or leave without it.
-void DicVovodeGame::AssignmentNotSaved(WEXA::StudentAssignment record) {
-    VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK, VorlexDialog::Txt::Cancel);
-    VorlexDialog::Show(VorlexDialog::Type::Fail, StringExtension::Translate(kAssignmentNotSaved),
-                       VorlexDialog::ButtonType::OKCancel,
-                       engine::BindTo(this, [this, record] { PostAssignmentRecord(record); }),
-                       engine::BindTo(this, [this] { OnClickBackButton(); }));
+// The summary of the stored attempt, once the game's overlay is off.
+std::function<void()> DicVovodeGame::Stored(WEXA::StudentAssignment record) {
+    return engine::BindTo(this, [this, record] {
+        Overlay(false);
+        if (WEXA::WexaCanvas* overlay = WEXA::WexaCanvas::Instance()) overlay->ShowSummaryFormResult(record);
+    });
+}
+
+// The attempt and its recordings stay kept (the school home sends them again when it starts);
+// the child may send them again now or leave.
+std::function<void(std::string)> DicVovodeGame::NotStored(WEXA::StudentAssignment record) {
+    return engine::BindTo(this, [this, record](const std::string& error) {
+        engine::Debug::LogError("DicVovodeGame: the assignment record was not stored: " + error);
+        Overlay(false);
+        VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK, VorlexDialog::Txt::Cancel);
+        VorlexDialog::Show(VorlexDialog::Type::Fail, StringExtension::Translate(kAssignmentNotSaved),
+                           VorlexDialog::ButtonType::OKCancel, engine::BindTo(this, [this, record] {
+                               Overlay(true);
+                               WEXA::WexaStorage::SendUnsent(Stored(record), NotStored(record));
+                           }),
+                           engine::BindTo(this, [this] { OnClickBackButton(); }));
+    });
 }
 
 } // namespace DicSpeaking

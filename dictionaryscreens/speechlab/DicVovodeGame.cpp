@@ -30,6 +30,7 @@
 #include "playroom/world/QuestDataManager.h"
 #include "school/WexaCanvas.h"
 #include "school/WexaNetworkManager.h"
+#include "school/WexaDataCenter.h"
 #include "school/WexaStorage.h"
 #include "seams/school/WexaAnalytics.h"
 #include "speechscreens/buttons/SttButton.h"
@@ -488,9 +489,9 @@ void DicVovodeGame::OnSpeakEvent(const std::vector<std::string>&) {
     const DicPhonicsData* word = GetDicPhonicsData(roundCurrent);
     if (!word) return;
     std::string soundId;
-    const auto& student = WEXA::WexaDataCenter::SelectionStudent;
-    if (AssignmentMode() && student && SttManager::IsLive() && SttManager::Instance()->CurrnetSound())
-        soundId = WEXA::WexaStorage::AddAudioClip(SttManager::Instance()->CurrnetSound(), currentWord, student->id);
+    if (AssignmentMode() && SttManager::IsLive() && SttManager::Instance()->CurrnetSound())
+        soundId = WEXA::WexaStorage::AddAudioClip(*SttManager::Instance()->CurrnetSound(), currentWord,
+                                                  WEXA::WexaDataCenter::Instance()->SelectionStudent->_id);
     if (WEXA::WexaAnalytics::TrackWord) WEXA::WexaAnalytics::TrackWord("speechlab", retryCount > 0, *response, soundId);
     wordDict.insert_or_assign(currentWord, Score(currentWord, *word, *response));
     StartCoroutine(AfterSpeaking());

@@ -191,7 +191,8 @@ private:
     void Overlay(bool show);
     void WexaLoadPhonicData(std::vector<std::string> ids);
     void AssignmentUnreadable(const std::string& why);
-    void AssignmentNotSaved(WEXA::StudentAssignment record);
+    std::function<void()> Stored(WEXA::StudentAssignment record);
+    std::function<void(std::string)> NotStored(WEXA::StudentAssignment record);
     void ClosePhonePopup();
 
     engine::Coroutine replay_;

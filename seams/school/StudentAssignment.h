@@ -62,15 +62,4 @@ struct AssignmentData {
 ENGINE_JSON(AssignmentData, _id, assignment_name, assignment_description, assignment_image, assignment_type, share_code,
             owner_id, study_group_id, phonic_group_id, archived)
 
-// The assignment and the student the teacher has selected.
-struct SelectedAssignment {
-    std::string _id;
-    std::string phonic_group_id;
-};
-struct SelectedStudent {
-    std::string id;
-    std::string name;
-    std::string school;
-};
-
 } // namespace WEXA

@@ -5,7 +5,6 @@
 #include "engine/core/PerEngine.h"
 #include "seams/school/StudentAssignment.h"
 
-#include <optional>
 
 namespace TarnDevelopment::Plugins::AZSpeechRecognition {
 struct VerificationResponse;
@@ -29,24 +28,11 @@ struct WexaAnalytics {
         TrackWord;
 };
 
-// What the school edition has selected.
-struct WexaDataCenter {
-    // True while the school edition runs with an assignment and a student selected.
+// Whether a school assignment is being practised (school mode with an assignment and a student
+// selected). The school edition fills it; unset, never.
+struct WexaAssignment {
     static inline std::function<bool()> assignmentMode;
     static bool AssignmentMode() { return assignmentMode && assignmentMode(); }
-
-    static inline std::optional<SelectedAssignment> selectedAssignment;
-    static inline std::optional<SelectedStudent> SelectionStudent;
-
-    // A new record of the selected student's work on the selected assignment;
-    // none without both selected.
-    static std::optional<StudentAssignment> RequestStudentAssignment() {
-        if (!selectedAssignment || !SelectionStudent) return std::nullopt;
-        StudentAssignment assignment;
-        assignment.student_id = SelectionStudent->id;
-        assignment.assignment_id = selectedAssignment->_id;
-        return assignment;
-    }
 };
 
 } // namespace WEXA
@@ -55,5 +41,4 @@ struct WexaDataCenter {
 inline const engine::PerEngineStatics
     wexaAnalyticsStatics(WEXA::WexaAnalytics::TrackStartActivity, WEXA::WexaAnalytics::TrackEndActivity,
                          WEXA::WexaAnalytics::TrackEndAllGames, WEXA::WexaAnalytics::TrackWord,
-                         WEXA::WexaDataCenter::assignmentMode, WEXA::WexaDataCenter::selectedAssignment,
-                         WEXA::WexaDataCenter::SelectionStudent);
+                         WEXA::WexaAssignment::assignmentMode);

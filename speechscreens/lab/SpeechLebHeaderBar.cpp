@@ -18,7 +18,7 @@ void SpeechLebHeaderBar::Start() {
 }
 
 void SpeechLebHeaderBar::OnStageChange(DicVovodeGame::StageDictGame stage) {
-    if (WEXA::WexaDataCenter::AssignmentMode()) return;
+    if (WEXA::WexaAssignment::AssignmentMode()) return;
     if (stage == DicVovodeGame::StageDictGame::Main || stage == DicVovodeGame::StageDictGame::EndGame) Show();
     else Hide();
 }

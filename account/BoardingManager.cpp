@@ -39,8 +39,9 @@ using PageFeedback::ShowLoading;
 void OpenHome() {
     AnalyticsManager::Instance()->RegisterChild(LocalDataPlayer::ChildrenProfile()->firstname);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("ClickGo");
+    // A school user in school mode starts in the school's own home.
     if (LoadingSceneManager* loading = LoadingSceneManager::Instance())
-        loading->LoadScene(SceneName::newLearningPath);
+        loading->LoadScene(LocalDataPlayer::ActiveWexa() ? SceneName::WexaHome : SceneName::newLearningPath);
     else
         engine::Debug::LogError("BoardingManager: no LoadingSceneManager to open the home scene");
 }

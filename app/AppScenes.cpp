@@ -39,6 +39,8 @@
 #include "stories/list/StoryListScene.h"
 #include "home/scene/SideMenuBehaviour.h"
 #include "home/scene/TabControl.h"
+#include "school/HomeUIControl.h"
+#include "school/SideMenuWexa.h"
 #include "school/WexaDataCenter.h"
 #include "school/WexaEventLog.h"
 #include "school/WexaHome.h"
@@ -140,11 +142,17 @@ void RegisterGameParts() {
 }
 
 // The school edition's selection: assignment mode needs the edition, an assignment and a
-// student; the tab bar's free practice clears the assignment. Spoken words and the timing of
+// student; the tab bar's free practice clears the assignment. The switch into play mode runs the
+// school flow check, and the newer home's school menu leads back. Spoken words and the timing of
 // activities go to its event log.
 void ConnectSchool() {
     WEXA::WexaAssignment::assignmentMode = &WEXA::WexaDataCenter::AssignmentMode;
     TabControl::clearAssignment = [] { WEXA::WexaDataCenter::Instance()->ClearAssignment(); };
+    GameDirector::checkSchoolFlow = &WEXA::Home::SideMenuWexa::CheckFlow;
+    SideMenuBehaviour::showSchoolSetting = [] {
+        if (WEXA::Home::HomeUIControl* control = WEXA::Home::HomeUIControl::Instance()) control->ShowSetting();
+    };
+    WEXA::Home::SideMenuWexaNewHomePage::Template();
     WEXA::WexaAnalytics::TrackWord = &WEXA::WexaEventLog::TrackWord;
     WEXA::WexaAnalytics::TrackStartActivity = [](const std::string& gameName, const std::string& cellName) {
         WEXA::WexaEventLog::Instance()->TrackStartActivity(gameName, cellName);

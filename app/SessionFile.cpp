@@ -48,6 +48,9 @@ bool StoreSessionFile(const std::string& file, std::string& error) {
             return false;
         }
         LocalDataPlayer::WexaUserData(std::make_shared<WEXA::UserData>(std::move(*user)));
+        // Signed in at the school, the app starts in school mode.
+        LocalDataPlayer::ActiveWexa(true);
+        LocalDataPlayer::ChangeMode(false);
     }
     LocalDataPlayer::Save();
     return true;

@@ -18,10 +18,7 @@
 
 namespace WEXA {
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 void AssignmentPanel::Start() {
     TweenAlphaPage::Start();
@@ -38,7 +35,8 @@ void AssignmentPanel::Start() {
             QuorUI::PlayNamedSound("Click");
             studentPanel->Show();
         });
-    if (studentPanel) studentPanel->OnSelectedIndex.Add(this, [this](std::int32_t index) { OnSelectionStudent(index); });
+    if (studentPanel)
+        studentPanel->OnSelectedIndex.Add(this, [this](std::int32_t index) { OnSelectionStudent(index); });
     if (studyItem) {
         auto* button = studyItem->gameObject()->GetComponent<engine::Button>();
         if (!button) button = studyItem->gameObject()->AddComponent<engine::Button>();

@@ -1,5 +1,6 @@
 #pragma once
 #include "school/StudyGroup.h"
+#include "seams/school/StudentAssignment.h"
 
 #include "account/onboarding/TweenAlphaPage.h"
 

@@ -27,7 +27,8 @@ void PopupJoinAssignment::Start() {
             Hide();
         });
     if (qrScan)
-        qrScan->onResult.AddListener(this, [this](const std::string& result) { StartTask(JoinAssignmentWithCode(result)); });
+        qrScan->onResult.AddListener(this,
+                                     [this](const std::string& result) { StartTask(JoinAssignmentWithCode(result)); });
 }
 
 engine::Task<void> PopupJoinAssignment::JoinAssignmentWithCode(std::string code) {

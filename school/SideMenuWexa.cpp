@@ -78,7 +78,7 @@ void Round(std::function<void()> callback, int left) {
         return;
     }
     const auto account = LocalDataPlayer::UserData();
-    const std::string parent = account ? account->_id : std::string();
+    const std::string parent = account ? account->_id.value_or("") : std::string();
     auto* network = VorlexNetworkManager::Instance();
     if (account && !account->children.empty()) {
         network->GetChildren(parent, TokenOfFirstChild(next), {});
@@ -112,13 +112,26 @@ engine::GameObject* SideMenuWexa::Build(const char* name, bool joinCode, bool ch
 }
 
 engine::ObjectTemplate SideMenuWexa::TeacherTemplate() {
-    return engine::ObjectTemplate::FindOrRegister(kTeacherTemplate,
-                                                  [] { return Build<SideMenuWexa>("SideMenuWexaTeacher", false, true); });
+    return engine::ObjectTemplate::FindOrRegister(
+        kTeacherTemplate, [] { return Build<SideMenuWexa>("SideMenuWexaTeacher", false, true); });
 }
 
 engine::ObjectTemplate SideMenuWexa::StudentTemplate() {
     return engine::ObjectTemplate::FindOrRegister(kStudentTemplate,
                                                   [] { return Build<SideMenuWexa>("SideMenuWexa", true, true); });
+}
+
+engine::ObjectTemplate SideMenuWexaNewHomePage::Template() {
+    return engine::ObjectTemplate::FindOrRegister(kTemplate, [] {
+        engine::GameObject* root = Build<SideMenuWexaNewHomePage>("SideMenuWexaNewHomePage", false, false);
+        root->GetComponent<SideMenuWexaNewHomePage>()->schoolModeBtn = MakeButton(root, "SchoolMode", 3);
+        return root;
+    });
+}
+
+void SideMenuWexaNewHomePage::AddEventButton() {
+    SideMenuWexa::AddEventButton();
+    if (schoolModeBtn) schoolModeBtn->onClick().AddListener(this, [] { SwitchToSchoolMode(); });
 }
 
 void SideMenuWexa::Start() {
@@ -127,7 +140,8 @@ void SideMenuWexa::Start() {
     SetAvatarImage(Avatar::GetSprByAvatarEnum(AvatarIcon::Boy));
     const std::string address = user ? user->avatar.value_or("") : std::string();
     if (address.empty()) return;
-    DownloadFuntion::Instance()->LoadSprite(address, engine::BindTo(this, [this](std::shared_ptr<engine::Sprite> sprite) {
+    DownloadFuntion::Instance()->LoadSprite(address,
+                                            engine::BindTo(this, [this](std::shared_ptr<engine::Sprite> sprite) {
                                                 if (sprite) SetAvatarImage(std::move(sprite));
                                             }));
 }
@@ -214,21 +228,22 @@ engine::IEnumerator SideMenuWexa::Preview(std::shared_ptr<engine::Texture2D> tex
     settings.resizePolicy = [](engine::Vector2) {
         return engine::Vector2{static_cast<float>(kAvatarSize), static_cast<float>(kAvatarSize)};
     };
-    engine::ImageCropper::Show(
-        texture,
-        engine::BindTo(this,
-                       [this](bool result, std::shared_ptr<engine::Texture2D>, std::shared_ptr<engine::Texture2D> cropped) {
-                           if (!result || !cropped) {
-                               engine::Debug::LogWarning("missing result");
-                               return;
-                           }
-                           auto copy = DuplicateTexture(*cropped);
-                           const engine::Rect whole{0.0f, 0.0f, static_cast<float>(copy->width()),
-                                                    static_cast<float>(copy->height())};
-                           SetAvatarImage(engine::Sprite::Create(copy, whole, {0.5f, 0.5f}));
-                           WexaNetworkManager::Instance()->UploadAvatar(*copy);
-                       }),
-        std::move(settings));
+    engine::ImageCropper::Show(texture,
+                               engine::BindTo(this,
+                                              [this](bool result, std::shared_ptr<engine::Texture2D>,
+                                                     std::shared_ptr<engine::Texture2D> cropped) {
+                                                  if (!result || !cropped) {
+                                                      engine::Debug::LogWarning("missing result");
+                                                      return;
+                                                  }
+                                                  auto copy = DuplicateTexture(*cropped);
+                                                  const engine::Rect whole{0.0f, 0.0f,
+                                                                           static_cast<float>(copy->width()),
+                                                                           static_cast<float>(copy->height())};
+                                                  SetAvatarImage(engine::Sprite::Create(copy, whole, {0.5f, 0.5f}));
+                                                  WexaNetworkManager::Instance()->UploadAvatar(*copy);
+                                              }),
+                               std::move(settings));
 }
 
 std::shared_ptr<engine::Texture2D> SideMenuWexa::DuplicateTexture(const engine::Texture2D& source) {

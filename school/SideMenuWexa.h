@@ -61,4 +61,19 @@ protected:
     static engine::GameObject* Build(const char* name, bool joinCode, bool changeMode);
 };
 
+// The school user's side menu on the newer home page, in play mode: the photo, the settings, the
+// sign-out and the way back into school mode.
+class SideMenuWexaNewHomePage : public SideMenuWexa {
+public:
+    static constexpr const char* kTemplate = "Prefabs/SideMenuWexaNewHomePage";
+
+    // Set on the template.
+    engine::Ref<engine::Button> schoolModeBtn;
+
+    // Registered on first use; the newer home finds it by name, so the app registers it at start.
+    static engine::ObjectTemplate Template();
+
+    void AddEventButton() override;
+};
+
 } // namespace WEXA::Home

@@ -5,6 +5,7 @@
 #include "school/StudyGroupPanel.h"
 #include "school/WexaDataCenter.h"
 #include "school/WexaHomePanel.h"
+#include "school/WexaNetworkManager.h"
 #include "school/WexaStorage.h"
 
 #include "backend/scenes/LoadingSceneManager.h"
@@ -21,7 +22,6 @@
 namespace WEXA {
 
 namespace {
-
 
 void Load(SceneName scene) {
     if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->LoadScene(scene);

@@ -44,9 +44,10 @@ void WexaHomePanel::AddAssignment(const AssignmentData& data) {
 engine::Task<void> WexaHomePanel::ScrollToEnd() {
     co_await engine::Delay(kScrollDelayMs);
     if (!scrollRect) co_return;
-    Quor::Tween::Float(engine::BindTo(this, [this](float value) {
-                           if (scrollRect) scrollRect->horizontalNormalizedPosition(value);
-                       }),
+    Quor::Tween::Float(engine::BindTo(this,
+                                      [this](float value) {
+                                          if (scrollRect) scrollRect->horizontalNormalizedPosition(value);
+                                      }),
                        scrollRect->horizontalNormalizedPosition(), 1.0f, kScrollTime, 0.0f, EasingType::Linear, {});
 }
 

@@ -94,7 +94,9 @@ void Post(UnsentAttempt unsent, std::function<void()> onStored, std::function<vo
 } // namespace
 
 SoundRecordData::SoundRecordData(std::vector<std::uint8_t> data, std::string word, std::string user_id)
-    : sound_id(engine::Base64Encode(user_id + "_" + UnixSecondsText())), data(std::move(data)), word(std::move(word)),
+    : sound_id(engine::Base64Encode(user_id + "_" + UnixSecondsText())),
+      data(std::move(data)),
+      word(std::move(word)),
       user_id(std::move(user_id)) {}
 
 std::string WexaStorage::AddAudioClip(const engine::AudioClip& clip, const std::string& word,
@@ -102,7 +104,8 @@ std::string WexaStorage::AddAudioClip(const engine::AudioClip& clip, const std::
     SoundRecordData sound(Quor::Services::EncodeWav(clip), word, user_id);
     std::string id = sound.sound_id;
     auto& kept = Storage().soundRecordDataWithWord;
-    auto same = std::find_if(kept.begin(), kept.end(), [&word](const SoundRecordData& entry) { return entry.word == word; });
+    auto same =
+        std::find_if(kept.begin(), kept.end(), [&word](const SoundRecordData& entry) { return entry.word == word; });
     if (same != kept.end()) *same = std::move(sound);
     else kept.push_back(std::move(sound));
     return id;
@@ -157,6 +160,8 @@ void WexaStorage::SendUnsent(std::function<void()> onStored, std::function<void(
     Post(std::move(unsent), std::move(onStored), std::move(onFailed));
 }
 
-bool WexaStorage::HasUnsent() { return Storage().unsentAttempt || !Storage().unsentUploads.empty() || Storage().sending; }
+bool WexaStorage::HasUnsent() {
+    return Storage().unsentAttempt || !Storage().unsentUploads.empty() || Storage().sending;
+}
 
 } // namespace WEXA

@@ -30,8 +30,7 @@ class WexaStorage {
 public:
     // Keeps the clip of the word as a WAV file, replacing an earlier recording of the word,
     // and returns the new recording's sound id.
-    static std::string AddAudioClip(const engine::AudioClip& clip, const std::string& word,
-                                    const std::string& user_id);
+    static std::string AddAudioClip(const engine::AudioClip& clip, const std::string& word, const std::string& user_id);
     // The sound id of the word's recording; empty when the word has none.
     static std::string GetSoundId(const std::string& word);
     // Forgets the recordings of the attempt under way (what a failure kept stays).

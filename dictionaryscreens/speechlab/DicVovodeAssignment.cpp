@@ -17,9 +17,7 @@
 
 namespace DicSpeaking {
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 void DicVovodeGame::WexaProcessPhonicGroup() {
     const auto& assignment = WEXA::WexaDataCenter::Instance()->selectedAssignment;
@@ -116,10 +114,12 @@ std::function<void(std::string)> DicVovodeGame::NotStored(WEXA::StudentAssignmen
         Overlay(false);
         VorlexDialog::SetButtonLabel(VorlexDialog::Txt::OK, VorlexDialog::Txt::Cancel);
         VorlexDialog::Show(VorlexDialog::Type::Fail, StringExtension::Translate(kAssignmentNotSaved),
-                           VorlexDialog::ButtonType::OKCancel, engine::BindTo(this, [this, record] {
-                               Overlay(true);
-                               WEXA::WexaStorage::SendUnsent(Stored(record), NotStored(record));
-                           }),
+                           VorlexDialog::ButtonType::OKCancel,
+                           engine::BindTo(this,
+                                          [this, record] {
+                                              Overlay(true);
+                                              WEXA::WexaStorage::SendUnsent(Stored(record), NotStored(record));
+                                          }),
                            engine::BindTo(this, [this] { OnClickBackButton(); }));
     });
 }

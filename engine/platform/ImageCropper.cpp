@@ -61,9 +61,8 @@ void ImageCropper::Confirm(Rect selection) {
     const auto previous = RenderTexture::active();
     Graphics::Blit(*state.image, target);
     auto cropped = std::make_shared<Texture2D>(cutWidth, cutHeight);
-    cropped->ReadPixels({std::floor(cut.x), std::floor(cut.y), static_cast<float>(cutWidth),
-                         static_cast<float>(cutHeight)},
-                        0, 0);
+    cropped->ReadPixels(
+        {std::floor(cut.x), std::floor(cut.y), static_cast<float>(cutWidth), static_cast<float>(cutHeight)}, 0, 0);
     RenderTexture::active(previous);
     RenderTexture::ReleaseTemporary(target);
     if (state.settings.resizePolicy) {

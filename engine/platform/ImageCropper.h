@@ -25,8 +25,8 @@ public:
         std::function<Vector2(Vector2 size)> resizePolicy;
     };
     // result true with the cropped picture (readable, of its own); false and null when cancelled.
-    using Callback = std::function<void(bool result, std::shared_ptr<Texture2D> original,
-                                        std::shared_ptr<Texture2D> cropped)>;
+    using Callback =
+        std::function<void(bool result, std::shared_ptr<Texture2D> original, std::shared_ptr<Texture2D> cropped)>;
 
     static bool IsCropperActive();
     // Opens the cropper; ignored while one is open.

@@ -5,7 +5,6 @@
 #include "engine/core/PerEngine.h"
 #include "seams/school/StudentAssignment.h"
 
-
 namespace TarnDevelopment::Plugins::AZSpeechRecognition {
 struct VerificationResponse;
 }
@@ -38,7 +37,8 @@ struct WexaAssignment {
 } // namespace WEXA
 
 // A new engine starts with these seams as the program started.
-inline const engine::PerEngineStatics
-    wexaAnalyticsStatics(WEXA::WexaAnalytics::TrackStartActivity, WEXA::WexaAnalytics::TrackEndActivity,
-                         WEXA::WexaAnalytics::TrackEndAllGames, WEXA::WexaAnalytics::TrackWord,
-                         WEXA::WexaAssignment::assignmentMode);
+inline const engine::PerEngineStatics wexaAnalyticsStatics(WEXA::WexaAnalytics::TrackStartActivity,
+                                                           WEXA::WexaAnalytics::TrackEndActivity,
+                                                           WEXA::WexaAnalytics::TrackEndAllGames,
+                                                           WEXA::WexaAnalytics::TrackWord,
+                                                           WEXA::WexaAssignment::assignmentMode);

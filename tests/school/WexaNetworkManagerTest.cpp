@@ -1,5 +1,4 @@
 #include "school/WexaNetworkManager.h"
-#include "school/WexaStorage.h"
 #include "seams/school/WexaAnalytics.h"
 
 #include "backend/net/VorlexNetworkManager.h"
@@ -378,41 +377,6 @@ TEST_F(WexaNetworkManagerTest, FailuresOfRecordsAndRandomWords) {
     ASSERT_TRUE(Await([&] { return reported.has_value(); }));
     EXPECT_NE(reported->find("down"), std::string::npos);
     EXPECT_FALSE(succeeded);
-}
-
-TEST_F(WexaNetworkManagerTest, AStudentAssignmentNeedsBothSelections) {
-    EXPECT_FALSE(WEXA::WexaDataCenter::RequestStudentAssignment());
-    WEXA::WexaDataCenter::selectedAssignment = WEXA::SelectedAssignment{"a1", "g1"};
-    EXPECT_FALSE(WEXA::WexaDataCenter::RequestStudentAssignment());
-    WEXA::WexaDataCenter::SelectionStudent = WEXA::SelectedStudent{"s1", "Ann", "North"};
-    auto assignment = WEXA::WexaDataCenter::RequestStudentAssignment();
-    ASSERT_TRUE(assignment);
-    EXPECT_EQ(assignment->student_id, "s1");
-    EXPECT_EQ(assignment->assignment_id, "a1");
-    EXPECT_TRUE(assignment->phonicsRecords.empty());
-}
-
-TEST_F(WexaNetworkManagerTest, KeptRecordingsUploadOneAfterAnother) {
-    using WEXA::WexaStorage;
-    const std::string first = WexaStorage::AddAudioClip(nullptr, "cat", "u1");
-    const std::string replaced = WexaStorage::AddAudioClip(nullptr, "cat", "u1");
-    const std::string dog = WexaStorage::AddAudioClip(nullptr, "dog", "u1");
-    EXPECT_NE(first, replaced);
-    EXPECT_EQ(WexaStorage::GetSoundId("cat"), replaced);
-    EXPECT_EQ(WexaStorage::GetSoundId("bird"), "");
-
-    std::vector<std::string> started;
-    std::function<void()> finishCurrent;
-    WexaStorage::uploadAudioFile = [&](const auto&, const std::string& soundId, const std::string& record,
-                                       std::function<void()> done) {
-        started.push_back(soundId + "@" + record);
-        finishCurrent = std::move(done);
-    };
-    WexaStorage::UploadAudioFilesToServer("rec");
-    ASSERT_EQ(started, std::vector<std::string>{replaced + "@rec"});
-    finishCurrent();
-    EXPECT_EQ(started, (std::vector<std::string>{replaced + "@rec", dog + "@rec"}));
-    WexaStorage::uploadAudioFile = nullptr;
 }
 
 } // namespace

@@ -128,17 +128,19 @@ TEST_F(StandinSchoolTest, EveryRouteButTheLoginChecksTheToken) {
         }
 }
 
-// The study group holds both students; only a teacher lists groups by teacher; each user sees the
-// group's two assignments over the three words, and a code joins its assignment.
+// The first study group holds the five students; only a teacher lists groups by teacher; the
+// teacher sees every assignment, a student those of the group and the one joined by code before,
+// over the three words; a code joins its assignment.
 TEST_F(StandinSchoolTest, GroupsAssignmentsAndWords) {
     const Json owned = Send("GET", "/wexa/studygroup/byTeacher", teacher).json();
-    ASSERT_EQ(owned.size(), 1u);
+    ASSERT_EQ(owned.size(), 2u);
     EXPECT_EQ(owned[0]["_id"], "sg-1a");
+    EXPECT_EQ(owned[1]["_id"], "sg-2b");
     EXPECT_FALSE(owned[0].contains("students"));
     EXPECT_EQ(Send("GET", "/wexa/studygroup/byTeacher", ann).status, 403);
     EXPECT_EQ(Send("GET", "/wexa/studygroup/byStudent", ben).json()[0]["_id"], "sg-1a");
     const Json students = Send("GET", "/wexa/studygroup/students/sg-1a", teacher).json();
-    ASSERT_EQ(students.size(), 2u);
+    ASSERT_EQ(students.size(), 5u);
     EXPECT_EQ(students[0]["_id"], "ws-ann");
     EXPECT_EQ(students[1]["name"], "Ben");
     EXPECT_EQ(Send("GET", "/wexa/studygroup/students/none", teacher).status, 404);
@@ -150,10 +152,13 @@ TEST_F(StandinSchoolTest, GroupsAssignmentsAndWords) {
     EXPECT_EQ(Send("POST", "/wexa/studygroup/join", teacher, "study_group_id=none").status, 404);
     EXPECT_EQ(Send("POST", "/wexa/studygroup/join", teacher, "level=1").status, 400);
 
-    for (const std::string& token : {teacher, ann})
-        EXPECT_EQ(Send("GET", "/wexa/assignment/student", token).json().size(), 2u);
+    EXPECT_EQ(Send("GET", "/wexa/assignment/teacher", teacher).json().size(), 5u);
+    const Json mine = Send("GET", "/wexa/assignment/student", ann).json();
+    ASSERT_EQ(mine.size(), 4u);
+    EXPECT_TRUE(mine[2]["archived"].get<bool>());
+    EXPECT_EQ(mine[3]["_id"], "as-moon") << "joined before, of another group";
     const Json assignments = Send("GET", "/wexa/assignment/group/sg-1a", ann).json();
-    ASSERT_EQ(assignments.size(), 2u);
+    ASSERT_EQ(assignments.size(), 3u);
     const Json group =
         Send("GET", "/wexa/phonic/group/" + assignments[1]["phonic_group_id"].get<std::string>(), ann).json();
     ASSERT_EQ(group["phonic_ids"].size(), 3u);
@@ -167,22 +172,28 @@ TEST_F(StandinSchoolTest, GroupsAssignmentsAndWords) {
     EXPECT_EQ(Send("GET", "/wexa/phonic/tag?amount=many", ann).status, 400);
 
     EXPECT_EQ(Send("GET", "/wexa/assignment/join/PETS-B", ben).json()["_id"], "as-pets-again");
+    EXPECT_EQ(Send("GET", "/wexa/assignment/join/SUN-C", ann).json()["_id"], "as-sun");
+    EXPECT_EQ(Send("GET", "/wexa/assignment/student", ann).json().size(), 5u);
     const Answer unknown = Send("GET", "/wexa/assignment/join/NO%2FCODE%3F", ben);
     EXPECT_EQ(unknown.status, 404);
     EXPECT_FALSE(unknown.json().value("error", "").empty());
 }
 
-// The report ranks each student's best score from the stored records; a student's attempts come
-// back oldest first; a record of no known student is refused.
+// The report ranks each student's best score from the stored records (the first assignment starts
+// with five); a student's attempts come back oldest first; a record of no known student is refused.
 TEST_F(StandinSchoolTest, TheReportIsComputedFromTheRecords) {
-    const Json empty = Send("GET", "/wexa/assignmentrecord/report/as-pets", teacher).json();
+    const Json seeded = Send("GET", "/wexa/assignmentrecord/report/as-pets", teacher).json();
+    ASSERT_EQ(seeded["rank"].size(), 5u);
+    EXPECT_EQ(seeded["rank"][0]["name"], "Ben");
+    EXPECT_EQ(seeded["rank"][4]["student_id"], "ws-ann");
+    const Json empty = Send("GET", "/wexa/assignmentrecord/report/as-pets-again", teacher).json();
     EXPECT_EQ(empty["averageScore"], "0");
     EXPECT_TRUE(empty["rank"].empty());
-    Record(ann, "ws-ann", "as-pets", 60);
-    Record(ann, "ws-ann", "as-pets", 90);
-    Record(ben, "ws-ben", "as-pets", 70);
-    Record(ben, "ws-ben", "as-pets-again", 100);
-    const Json report = Send("GET", "/wexa/assignmentrecord/report/as-pets", teacher).json();
+    Record(ann, "ws-ann", "as-pets-again", 60);
+    Record(ann, "ws-ann", "as-pets-again", 90);
+    Record(ben, "ws-ben", "as-pets-again", 70);
+    Record(ben, "ws-ben", "as-sun", 100);
+    const Json report = Send("GET", "/wexa/assignmentrecord/report/as-pets-again", teacher).json();
     ASSERT_EQ(report["rank"].size(), 2u);
     EXPECT_EQ(report["rank"][0]["student_id"], "ws-ann");
     EXPECT_EQ(report["rank"][0]["score"], "90");
@@ -193,10 +204,10 @@ TEST_F(StandinSchoolTest, TheReportIsComputedFromTheRecords) {
     EXPECT_EQ(report["report"]["spl-cat"]["word"], "cat");
 
     // A tie is ranked by name.
-    Record(ben, "ws-ben", "as-pets", 90);
-    EXPECT_EQ(Send("GET", "/wexa/assignmentrecord/report/as-pets", teacher).json()["rank"][0]["name"], "Ann");
+    Record(ben, "ws-ben", "as-pets-again", 90);
+    EXPECT_EQ(Send("GET", "/wexa/assignmentrecord/report/as-pets-again", teacher).json()["rank"][0]["name"], "Ann");
 
-    const Json attempts = Send("GET", "/wexa/assignmentrecord/student/ws-ann/assignment/as-pets", teacher).json();
+    const Json attempts = Send("GET", "/wexa/assignmentrecord/student/ws-ann/assignment/as-pets-again", teacher).json();
     ASSERT_EQ(attempts.size(), 2u);
     EXPECT_EQ(attempts[0]["score"], 60);
     EXPECT_EQ(attempts[1]["score"], 90);

@@ -36,9 +36,11 @@ SchoolData::SchoolData(Json content, std::filesystem::path folder)
     : content_(std::move(content)), folder_(std::move(folder)) {
     std::filesystem::create_directories(folder_);
     state_ = ReadJson(folder_ / "state.json");
-    for (const char* key : {"passwords", "joined", "codes_joined", "main_accounts"})
+    for (const char* key : {"passwords", "joined", "main_accounts"})
         if (!state_.contains(key)) state_[key] = Json::object();
-    if (!state_.contains("records")) state_["records"] = Json::array();
+    // A first start takes the content's joined codes and earlier records as its own.
+    if (!state_.contains("codes_joined")) state_["codes_joined"] = content_.value("codes_joined", Json::object());
+    if (!state_.contains("records")) state_["records"] = content_.value("records", Json::array());
     if (!state_.contains("uploads")) state_["uploads"] = 0;
     Json made = ReadJson(folder_ / "passwords.json");
     bool added = false;

@@ -17,6 +17,7 @@ namespace standin {
 // Assignment records, the study groups students joined, the main accounts made for school users
 // and the count of uploads are kept in "state.json" too; each user's events are the lines of
 // "events/<user id>.jsonl", and uploaded recordings "uploads/<record id>/<n>.wav", named here.
+// The content's "codes_joined" and "records" are the state of a first start.
 // Safe to call from the server's worker threads.
 class SchoolData {
 public:

@@ -6,9 +6,13 @@
 #include "learning/ActivityManager.h"
 #include "learning/HomeDataCenter.h"
 #include "learning/characters/SpeechLabCharacter.h"
+#include "school/AssignmentPanel.h"
+#include "school/StudyItem.h"
 #include "school/SummaryPanel.h"
 #include "school/WexaCanvas.h"
-#include "school/WexaStorage.h"
+#include "school/WexaDataCenter.h"
+#include "school/WexaHome.h"
+#include "school/WexaHomePanel.h"
 #include "seams/school/UserData.h"
 #include "seams/school/WexaAnalytics.h"
 #include "speechscreens/lab/SpLManager.h"
@@ -57,14 +61,11 @@ protected:
             if (!recordAnswers.empty()) recordAnswers.pop_front();
             return reply;
         });
+        school.On("POST", "/assignmentrecord/upload", Reply(200, "{}"));
+        school.On("GET", "/studygroup/byStudent", Reply(200, "[]"));
         LocalDataPlayer::ActiveWexa(true);
-        WEXA::WexaDataCenter::selectedAssignment = WEXA::SelectedAssignment{"as-1", "grp-1"};
-        WEXA::WexaDataCenter::SelectionStudent = WEXA::SelectedStudent{"st-1", "Ann", "Hill School"};
-        WEXA::WexaStorage::uploadAudioFile = [this](const auto&, const std::string& soundId,
-                                                    const std::string& recordId, std::function<void()> done) {
-            uploads.push_back(soundId + "@" + recordId);
-            done();
-        };
+        Center().SelectionAssignment(WEXA::AssignmentData{._id = "as-1", .phonic_group_id = "grp-1"});
+        Center().SelectionStudent = WEXA::StudentData{._id = "st-1", .name = "Ann", .school = "Hill School"};
         school.On("GET", "/assignmentrecord/report/as-1",
                   [this](const RecordedRequest&) { return Reply(200, report); });
         WEXA::WexaCanvas::Create();
@@ -120,6 +121,50 @@ protected:
     std::vector<RecordedRequest> SchoolRequests(const std::string& path) const {
         return backend_testing::RequestsOn(school, path);
     }
+    static WEXA::WexaDataCenter& Center() { return *WEXA::WexaDataCenter::Instance(); }
+    // The recordings uploaded, as "sound id@record id", in order.
+    std::vector<std::string> Uploads() const {
+        std::vector<std::string> uploads;
+        for (const auto& request : SchoolRequests("/assignmentrecord/upload")) {
+            std::string sound, record;
+            for (const auto& part : request.parts) {
+                if (part.name == "sound_id") sound = part.content;
+                if (part.name == "assignmentrecord_id") record = part.content;
+            }
+            uploads.push_back(sound + "@" + record);
+        }
+        return uploads;
+    }
+    // The school home's card of that title; null when it is not shown.
+    static WEXA::StudyItem* Card(const std::string& title) {
+        WEXA::WexaHome* home = WEXA::WexaHome::IsLive() ? WEXA::WexaHome::Instance() : nullptr;
+        if (!home || !home->homePanel) return nullptr;
+        for (const auto& card : home->homePanel->activeList)
+            if (card && card->data.assignment_name == title) return card.get();
+        return nullptr;
+    }
+    static WEXA::AssignmentPanel& Panel() { return *WEXA::WexaHome::Instance()->assignmentPanel; }
+    // Opens the school home as the signed-in student Bo of Hill School.
+    void OpenSchoolHome(const std::string& assignments) {
+        school.On("GET", "/assignment/student", Reply(200, assignments));
+        Center().Reset();
+        auto user = std::make_shared<WEXA::UserData>();
+        user->id = "st-7";
+        user->name = "Bo";
+        user->school = "Hill School";
+        user->role = "student";
+        LocalDataPlayer::WexaUserData(user);
+        LocalDataPlayer::ActiveWexa(false);
+        manager->LoadScene(SceneName::WexaHome);
+    }
+    // Taps a card and the play button of the panel it opens.
+    void Practise(const std::string& title) {
+        ASSERT_TRUE(Await([&] { return Card(title) != nullptr; }));
+        Tap(*Card(title)->gameObject());
+        ASSERT_TRUE(Await([] { return Panel().gameObject()->activeSelf(); }));
+        EXPECT_EQ(Panel().studyItem->data.assignment_name, title);
+        Panel().playBtn->onClick().Invoke();
+    }
     static WEXA::SummaryPanel& Summary() { return *WEXA::WexaCanvas::Instance()->summaryPanel; }
     static bool SummaryShown() { return Summary().gameObject()->activeSelf(); }
     // The words of the summary shown, in order.
@@ -137,7 +182,6 @@ protected:
     std::string group = R"({"_id":"grp-1","phonic_ids":["p-cat","p-dog"],"title":"Pets"})";
     int dogStatus = 200;
     std::deque<Reply> recordAnswers;
-    std::vector<std::string> uploads;
     // The class report: the student "st-7" ranks second (its first line counts), the average is 72.5.
     std::string report = R"({"totalScore":"170","averageScore":"72.5","rank":[{"student_id":"st-9","score":"99"},)"
                          R"({"student_id":"st-7","score":"90"},{"student_id":"st-7","score":"10"}]})";
@@ -159,20 +203,23 @@ TEST_F(AssignmentTest, AnAssignmentIsPlayedWholeAndItsStoredRecordUploadsTheReco
     EXPECT_FALSE(Game().resultPanel->gameObject()->activeSelf()) << "the assignment has the class summary instead";
 
     ASSERT_TRUE(Await([] { return SummaryShown(); }));
-    const std::string catSound = WEXA::WexaStorage::GetSoundId("cat");
-    const std::string dogSound = WEXA::WexaStorage::GetSoundId("dog");
-    ASSERT_FALSE(catSound.empty());
-    ASSERT_EQ(spoken.size(), 3u);
-    EXPECT_TRUE(spoken[0].starts_with("speechlab st-1")) << spoken[0];
-    EXPECT_NE(spoken[0], "speechlab " + catSound) << "the replay's recording replaces the first";
-    EXPECT_EQ(spoken[1], "speechlab again " + catSound);
-    EXPECT_EQ(spoken[2], "speechlab " + dogSound);
-    EXPECT_EQ(uploads, (std::vector<std::string>{catSound + "@rec-1", dogSound + "@rec-1"}));
-
     const auto posted = SchoolRequests("/assignmentrecord");
     ASSERT_EQ(posted.size(), 1u);
     const auto record = engine::JsonUtility::FromJson<WEXA::StudentAssignment>(posted[0].body);
     ASSERT_TRUE(record);
+    ASSERT_EQ(record->phonicsRecords.size(), 2u);
+    const std::string catSound = record->phonicsRecords[0].sound_id;
+    const std::string dogSound = record->phonicsRecords[1].sound_id;
+    ASSERT_FALSE(catSound.empty());
+    ASSERT_EQ(spoken.size(), 3u);
+    EXPECT_TRUE(spoken[0].starts_with("speechlab ")) << spoken[0];
+    EXPECT_NE(spoken[0], "speechlab " + catSound) << "the replay's recording replaces the first";
+    EXPECT_EQ(spoken[1], "speechlab again " + catSound);
+    EXPECT_EQ(spoken[2], "speechlab " + dogSound);
+    ASSERT_TRUE(Await([this] { return Uploads().size() == 2; }));
+    EXPECT_EQ(Uploads(), (std::vector<std::string>{catSound + "@rec-1", dogSound + "@rec-1"}));
+    EXPECT_EQ(WEXA::WexaStorage::GetSoundId("cat"), "") << "sent recordings are forgotten";
+
     EXPECT_EQ(record->student_id, "st-1");
     EXPECT_EQ(record->assignment_id, "as-1");
     EXPECT_EQ(record->score, 85);
@@ -202,12 +249,12 @@ TEST_F(AssignmentTest, ARecordNotStoredIsOfferedAgainUntilItIs) {
         ASSERT_TRUE(Await([] { return DialogUp(); })) << attempt;
         EXPECT_EQ(DialogText(), DicVovodeGame::kAssignmentNotSaved);
         EXPECT_FALSE(OverlayUp()) << attempt;
-        EXPECT_TRUE(uploads.empty()) << attempt;
+        EXPECT_TRUE(Uploads().empty()) << attempt;
         EXPECT_EQ(Reports(), 0u) << attempt;
         PressOk();
     }
     ASSERT_TRUE(Await([] { return SummaryShown(); }));
-    EXPECT_EQ(uploads.size(), 2u);
+    ASSERT_TRUE(Await([this] { return Uploads().size() == 2; }));
     const auto posted = SchoolRequests("/assignmentrecord");
     ASSERT_EQ(posted.size(), 4u);
     EXPECT_EQ(posted[3].body, posted[0].body);
@@ -215,56 +262,38 @@ TEST_F(AssignmentTest, ARecordNotStoredIsOfferedAgainUntilItIs) {
 }
 
 // The school home shows the student's assignments that are not archived; one without a word
-// group does nothing, another starts its practice for the student in the speaking game, and back
-// there returns to the school home.
+// group does nothing, another starts its practice for the student in the speaking game, and
+// coming back reopens that assignment's panel with the student who practised.
 TEST_F(AssignmentTest, TheSchoolHomeStartsAnAssignmentForTheStudent) {
-    school.On("GET", "/assignment/student",
-              Reply(200, R"([{"_id":"as-1","assignment_name":"Pets","phonic_group_id":"grp-1"},)"
-                         R"({"_id":"as-0","assignment_name":"Old","phonic_group_id":"grp-0","archived":true},)"
-                         R"({"_id":"as-2","assignment_name":"Empty"}])"));
-    WEXA::WexaDataCenter::selectedAssignment.reset();
-    WEXA::WexaDataCenter::SelectionStudent.reset();
-    auto user = std::make_shared<WEXA::UserData>();
-    user->id = "st-7";
-    user->name = "Bo";
-    user->role = "student";
-    LocalDataPlayer::WexaUserData(user);
-    LocalDataPlayer::ActiveWexa(false);
-
-    manager->LoadScene(SceneName::WexaHome);
-    ASSERT_TRUE(Await([] { return engine::GameObject::Find("Assignment Empty") != nullptr; }));
+    OpenSchoolHome(R"([{"_id":"as-1","assignment_name":"Pets","phonic_group_id":"grp-1"},)"
+                   R"({"_id":"as-0","assignment_name":"Old","phonic_group_id":"grp-0","archived":true},)"
+                   R"({"_id":"as-2","assignment_name":"Empty"}])");
+    ASSERT_NO_FATAL_FAILURE(Practise("Empty"));
     EXPECT_TRUE(LocalDataPlayer::ActiveWexa());
-    EXPECT_FALSE(engine::GameObject::Find("Assignment Old"));
-    Tap(*engine::GameObject::Find("Assignment Empty"));
-    Settle();
+    EXPECT_FALSE(Card("Old"));
+    Wait(WEXA::AssignmentPanel::kStartDelayMs / 1000.0f + 0.1f);
     EXPECT_EQ(ActiveScene(), "WexaHome");
     EXPECT_FALSE(WEXA::WexaDataCenter::AssignmentMode());
 
-    Tap(*engine::GameObject::Find("Assignment Pets"));
+    ASSERT_NO_FATAL_FAILURE(Practise("Pets"));
     ASSERT_TRUE(Await([] { return DicVovodeGame::Live() && Game().currentWord == "cat"; }));
     ASSERT_TRUE(AwaitPlay());
-    EXPECT_EQ(WEXA::WexaDataCenter::selectedAssignment->_id, "as-1");
-    EXPECT_EQ(WEXA::WexaDataCenter::SelectionStudent->id, "st-7");
+    EXPECT_EQ(Center().selectedAssignment->_id, "as-1");
+    EXPECT_EQ(Center().SelectionStudent->_id, "st-7");
     EXPECT_EQ(Game().roundSize, 2);
     Game().OnClickBackButton();
     ASSERT_TRUE(Await([] { return ActiveScene() == "WexaHome"; }));
+    ASSERT_TRUE(Await([] { return WEXA::WexaHome::IsLive() && Panel().gameObject()->activeSelf(); }));
+    EXPECT_EQ(Panel().studyItem->data._id, "as-1");
+    EXPECT_EQ(Panel().options, std::vector<std::string>{"Bo"});
 }
 
 // A practice started from the school home names the student in the overlay's status line and
 // ends in the class summary of the attempt: its words, and the score, the student's best and the
 // class average counting up together. Its confirm button leads back to the school home.
 TEST_F(AssignmentTest, APracticeFromTheSchoolHomeEndsInItsClassSummary) {
-    school.On("GET", "/assignment/student",
-              Reply(200, R"([{"_id":"as-1","assignment_name":"Pets","phonic_group_id":"grp-1"}])"));
-    auto user = std::make_shared<WEXA::UserData>();
-    user->id = "st-7";
-    user->name = "Bo";
-    user->school = "Hill School";
-    user->role = "student";
-    LocalDataPlayer::WexaUserData(user);
-    manager->LoadScene(SceneName::WexaHome);
-    ASSERT_TRUE(Await([] { return engine::GameObject::Find("Assignment Pets") != nullptr; }));
-    Tap(*engine::GameObject::Find("Assignment Pets"));
+    OpenSchoolHome(R"([{"_id":"as-1","assignment_name":"Pets","phonic_group_id":"grp-1"}])");
+    ASSERT_NO_FATAL_FAILURE(Practise("Pets"));
     ASSERT_TRUE(Await([] { return DicVovodeGame::Live(); }));
     WEXA::WexaCanvas& overlay = *WEXA::WexaCanvas::Instance();
     ASSERT_TRUE(Await([&] { return overlay.statusText->enabled(); })) << "once the loading screen is down";
@@ -293,7 +322,7 @@ TEST_F(AssignmentTest, APracticeFromTheSchoolHomeEndsInItsClassSummary) {
 // server, which picks the words without the tag.
 TEST_F(AssignmentTest, WithoutAnAssignmentTheSchoolServerPicksTheWords) {
     school.On("GET", "/phonic/tag", Reply(200, "[" + Word("cat") + "]"));
-    WEXA::WexaDataCenter::selectedAssignment.reset();
+    Center().ClearAssignment();
     OpenFromTabBar();
     EXPECT_FALSE(Game().codeBtn->gameObject()->activeSelf());
     StartTag("animals");

@@ -63,10 +63,10 @@ TEST_F(SpeakingBarsTest, TheHeaderBarFollowsTheStagesOutsideAnAssignment) {
         game->ChangeStage(stage);
         EXPECT_EQ(bar->isShow, shown) << static_cast<int>(stage);
     }
-    WEXA::WexaDataCenter::assignmentMode = [] { return true; };
+    WEXA::WexaAssignment::assignmentMode = [] { return true; };
     game->ChangeStage(Stage::Main);
     EXPECT_FALSE(bar->isShow);
-    WEXA::WexaDataCenter::assignmentMode = {};
+    WEXA::WexaAssignment::assignmentMode = {};
     game->ChangeStage(Stage::Main);
     EXPECT_TRUE(bar->isShow);
 }

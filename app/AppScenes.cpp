@@ -32,6 +32,7 @@
 #include "home/media/MediaScene.h"
 #include "home/oneclick/OneClickHandle.h"
 #include "backend/storage/LocalDataPlayer.h"
+#include "home/scene/GameDirector.h"
 #include "home/scene/GameManager.h"
 #include "home/scene/HomePanels.h"
 #include "home/scene/InboxBadge.h"

@@ -92,8 +92,11 @@ void AssignmentPanel::OnClick() {
 engine::Task<void> AssignmentPanel::StartPractice() {
     co_await engine::Delay(kStartDelayMs);
     QuorUI::PlayNamedSound("ClickGo");
-    if (WexaHome* home = WexaHome::Instance())
-        home->LoadAssignment(studyItem ? studyItem->data : AssignmentData{}, studentPanel ? studentPanel->value : 0);
+    WexaHome* home = WexaHome::Instance();
+    const bool started = home && home->LoadAssignment(studyItem ? studyItem->data : AssignmentData{},
+                                                      studentPanel ? studentPanel->value : 0);
+    // The scene that opens takes the overlay down; without a practice it goes now.
+    if (!started) WaitingCover(false);
     Hide();
 }
 

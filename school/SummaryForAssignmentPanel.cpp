@@ -1,10 +1,12 @@
 #include "school/SummaryForAssignmentPanel.h"
+
 #include "school/RankItem.h"
 #include "school/StudyItem.h"
 
 #include "foundation/utility/ColorExtensions.h"
 #include "foundation/utility/RectTransformExtensions.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -65,6 +67,8 @@ void SummaryForAssignmentPanel::ProcessRank(const std::string& student_id, const
             engine::GameObject* line = engine::Object::Instantiate(rankPf, rankList.get());
             line->SetActive(true);
             if (auto* item = line->GetComponent<RankItem>()) item->Setup(static_cast<int>(i), &scoreData.rank[i]);
+            engine::Debug::Log("[Ranking] " + std::to_string(i + 1) + " " + scoreData.rank[i].name + " " +
+                               scoreData.rank[i].score);
             active.emplace_back(line);
         }
     }

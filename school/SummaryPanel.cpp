@@ -3,6 +3,7 @@
 #include "dictionary/DicScorePercent.h"
 #include "foundation/utility/Tween.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/OwnerBound.h"
@@ -40,6 +41,9 @@ void SummaryPanel::Setup(const StudentAssignment& assignment, const std::string&
         if (object) engine::Object::Destroy(object.get());
     active.clear();
     const float best = CalculateBestScore(student_id, scoreData);
+    engine::Debug::Log("[Summary] score " + std::to_string(assignment.score) + ", best " + Percent(best) +
+                       ", average " + Percent(Decimal(scoreData.averageScore)) + ", " +
+                       std::to_string(assignment.phonicsRecords.size()) + " words");
     ProcessWord(assignment.phonicsRecords);
     UpdateScoreUI(static_cast<float>(assignment.score), best, scoreData);
 }

@@ -215,10 +215,6 @@ void WexaCanvas::ShowSummaryFormResult(const StudentAssignment& assignment) {
         }));
 }
 
-} // namespace WEXA
-
-namespace WEXA {
-
 void WexaCanvas::ShowSummaryFormAssignment(const AssignmentData& data, const std::string& student_id) {
     WexaStorage::SendUnsent();
     WaitingCover(true);

@@ -156,10 +156,10 @@ void WexaHome::ShowAssignPanel(const AssignmentData& data) {
     assignmentPanel->SetStudent(StudentsOfCurrentGroup());
 }
 
-void WexaHome::LoadAssignment(const AssignmentData& data, int studentIndex) {
+bool WexaHome::LoadAssignment(const AssignmentData& data, int studentIndex) {
     if (data.phonic_group_id.empty()) {
         engine::Debug::Log("WexaHome: no phonic group: " + engine::JsonUtility::ToJson(data));
-        return;
+        return false;
     }
     WexaStorage::Reset();
     WexaDataCenter* center = WexaDataCenter::Instance();
@@ -167,10 +167,11 @@ void WexaHome::LoadAssignment(const AssignmentData& data, int studentIndex) {
     const std::vector<StudentData> students = StudentsOfCurrentGroup();
     if (studentIndex < 0 || studentIndex >= static_cast<int>(students.size())) {
         engine::Debug::LogWarning("WexaHome: no student at " + std::to_string(studentIndex));
-        return;
+        return false;
     }
     center->SelectionStudent = students[studentIndex];
     Load(SceneName::SpeechLab);
+    return true;
 }
 
 void WexaHome::ShowJoinAssignmentPanel() {

@@ -66,8 +66,8 @@ public:
     void ProcessFinal();
     void ShowAssignPanel(const AssignmentData& data);
     // Starts the practice of the assignment for the student at that index (a teacher's) or the
-    // signed-in student; one without a word group is only logged.
-    void LoadAssignment(const AssignmentData& data, int studentIndex);
+    // signed-in student; one without a word group is only logged. Whether the practice started.
+    bool LoadAssignment(const AssignmentData& data, int studentIndex);
     void ShowJoinAssignmentPanel();
     // Shows an assignment just joined by code.
     engine::Task<void> AddAssignment(AssignmentData assignment);

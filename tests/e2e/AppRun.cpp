@@ -109,6 +109,17 @@ void AppRun::SignInDemoAccount() {
     std::ofstream(session_) << session->dump();
 }
 
+void AppRun::SignInSchoolUser(const std::string& role) {
+    SignInDemoAccount();
+    std::string error;
+    auto school = standin::SignInSchoolUser(Port(), role,
+                                            (folder_.path() / "standin" / "school" / "passwords.json").string(), error);
+    ASSERT_TRUE(school) << error;
+    nlohmann::ordered_json session = nlohmann::ordered_json::parse(ReadText(session_));
+    session["school"] = *school;
+    std::ofstream(session_) << session.dump();
+}
+
 void AppRun::KeepChildGameData(const std::string& json) {
     if (tokens_.empty()) SignInDemoAccount();
     httplib::Client standin("127.0.0.1", Port());

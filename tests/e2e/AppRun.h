@@ -38,6 +38,10 @@ public:
     void Setting(const std::string& name, const std::string& json) const;
     // Signs the demo parent and child in and hands their session to the next Run.
     void SignInDemoAccount();
+    // The same with the stand-in's first school user of the role ("teacher" or "student") signed
+    // in at its school server too, as `demo-account --school` makes the session: the run starts
+    // in school mode.
+    void SignInSchoolUser(const std::string& role);
     // Makes the demo parent and child without handing their session to the app; the
     // parent's password, for a run that signs in through the onboarding pages.
     std::string MakeDemoAccount();

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -109,6 +110,8 @@ TEST_F(SchoolPanelsTest, TheJoinErrorIsReadFromAFlatObject) {
 // loading overlay is down after the answer.
 TEST_F(SchoolPanelsTest, ARefusedJoinKeepsThePopupOpen) {
     server.On("GET", "/wexa/assignment/join/NOPE", Reply(404, R"({"error":"no assignment has this code"})"));
+    const bool reviewBuild = false;
+    backend_testing::AnswerServerUp(server, reviewBuild);
     engine::Canvas* canvas = QuorUI::MakeCanvas("Canvas", {1280.0f, 720.0f}, 0);
     auto* popup = QuorUI::MakeImage("Popup", canvas->transform(), QuorUI::Fill())
                       ->gameObject()
@@ -122,7 +125,8 @@ TEST_F(SchoolPanelsTest, ARefusedJoinKeepsThePopupOpen) {
 
     auto refused = popup->JoinAssignmentWithCode("NOPE");
     ASSERT_TRUE(Await([&] { return refused.IsCompleted(); }));
-    EXPECT_EQ(Paths(), std::vector<std::string>{"GET /wexa/assignment/join/NOPE"});
+    EXPECT_EQ(backend_testing::RequestsOn(server, "/wexa/assignment/join/NOPE").size(), 1u)
+        << "an empty code asks nothing";
     ASSERT_TRUE(Await([] { return DialogUp(); }));
     EXPECT_EQ(VorlexDialog::Dialog()->contentText->text(), "no assignment has this code");
     EXPECT_TRUE(popup->gameObject()->activeSelf());

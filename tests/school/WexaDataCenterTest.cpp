@@ -32,8 +32,14 @@ protected:
     static void Select(bool assignment, bool student) {
         WexaDataCenter* center = WexaDataCenter::Instance();
         center->Reset();
-        if (assignment) center->SelectionAssignment(WEXA::AssignmentData{._id = "a1", .phonic_group_id = "pg1"});
-        if (student) center->SelectionStudent = WEXA::StudentData{._id = "s1", .name = "Ann"};
+        WEXA::AssignmentData selected;
+        selected._id = "a1";
+        selected.phonic_group_id = "pg1";
+        if (assignment) center->SelectionAssignment(selected);
+        WEXA::StudentData practising;
+        practising._id = "s1";
+        practising.name = "Ann";
+        if (student) center->SelectionStudent = practising;
     }
 
     // Records one second later than the one before, so that each recording has an id of its own.
@@ -168,7 +174,10 @@ TEST_F(WexaDataCenterTest, AnUnstoredAttemptIsSentAgainWithItsRecordings) {
         return ++posts == 1 ? Reply(500, "busy") : Reply(200, R"({"_id":"rec9"})");
     });
     server.On("POST", "/wexa/assignmentrecord/upload", Reply(200, "{}"));
-    WEXA::StudentAssignment attempt{.student_id = "s1", .assignment_id = "a1", .score = 80};
+    WEXA::StudentAssignment attempt;
+    attempt.student_id = "s1";
+    attempt.assignment_id = "a1";
+    attempt.score = 80;
     std::vector<std::string> outcomes;
     auto stored = [&] { outcomes.push_back("stored"); };
     auto failed = [&](std::string) { outcomes.push_back("failed"); };

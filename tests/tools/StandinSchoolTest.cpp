@@ -73,7 +73,7 @@ protected:
 // refused, and a restart on the same data keeps them.
 TEST_F(StandinSchoolTest, TheAccountsHaveHashedPasswordsOfTheirOwn) {
     const Json passwords = Passwords();
-    ASSERT_EQ(passwords.size(), 3u);
+    ASSERT_EQ(passwords.size(), 6u);
     struct stat info {};
     ASSERT_EQ(stat((SchoolFolder() / "passwords.json").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);

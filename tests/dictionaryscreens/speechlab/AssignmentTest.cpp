@@ -13,6 +13,7 @@
 #include "school/WexaDataCenter.h"
 #include "school/WexaHome.h"
 #include "school/WexaHomePanel.h"
+#include "school/WexaStorage.h"
 #include "seams/school/UserData.h"
 #include "seams/school/WexaAnalytics.h"
 #include "speechscreens/lab/SpLManager.h"
@@ -64,8 +65,15 @@ protected:
         school.On("POST", "/assignmentrecord/upload", Reply(200, "{}"));
         school.On("GET", "/studygroup/byStudent", Reply(200, "[]"));
         LocalDataPlayer::ActiveWexa(true);
-        Center().SelectionAssignment(WEXA::AssignmentData{._id = "as-1", .phonic_group_id = "grp-1"});
-        Center().SelectionStudent = WEXA::StudentData{._id = "st-1", .name = "Ann", .school = "Hill School"};
+        WEXA::AssignmentData assignment;
+        assignment._id = "as-1";
+        assignment.phonic_group_id = "grp-1";
+        Center().SelectionAssignment(assignment);
+        WEXA::StudentData student;
+        student._id = "st-1";
+        student.name = "Ann";
+        student.school = "Hill School";
+        Center().SelectionStudent = student;
         school.On("GET", "/assignmentrecord/report/as-1",
                   [this](const RecordedRequest&) { return Reply(200, report); });
         WEXA::WexaCanvas::Create();
@@ -137,13 +145,15 @@ protected:
     }
     // The school home's card of that title; null when it is not shown.
     static WEXA::StudyItem* Card(const std::string& title) {
-        WEXA::WexaHome* home = WEXA::WexaHome::IsLive() ? WEXA::WexaHome::Instance() : nullptr;
+        auto* home = engine::Object::FindObjectOfType<WEXA::WexaHome>();
         if (!home || !home->homePanel) return nullptr;
         for (const auto& card : home->homePanel->activeList)
             if (card && card->data.assignment_name == title) return card.get();
         return nullptr;
     }
-    static WEXA::AssignmentPanel& Panel() { return *WEXA::WexaHome::Instance()->assignmentPanel; }
+    static WEXA::AssignmentPanel& Panel() {
+        return *engine::Object::FindObjectOfType<WEXA::WexaHome>()->assignmentPanel;
+    }
     // Opens the school home as the signed-in student Bo of Hill School.
     void OpenSchoolHome(const std::string& assignments) {
         school.On("GET", "/assignment/student", Reply(200, assignments));
@@ -159,11 +169,13 @@ protected:
     }
     // Taps a card and the play button of the panel it opens.
     void Practise(const std::string& title) {
-        ASSERT_TRUE(Await([&] { return Card(title) != nullptr; }));
+        // The cards come one by one under the loading overlay, which goes after the last.
+        ASSERT_TRUE(Await([&] { return Card(title) != nullptr && !OverlayUp(); }));
         Tap(*Card(title)->gameObject());
         ASSERT_TRUE(Await([] { return Panel().gameObject()->activeSelf(); }));
         EXPECT_EQ(Panel().studyItem->data.assignment_name, title);
-        Panel().playBtn->onClick().Invoke();
+        Wait(0.5f); // the panel fades in
+        Tap(*Panel().playBtn->gameObject());
     }
     static WEXA::SummaryPanel& Summary() { return *WEXA::WexaCanvas::Instance()->summaryPanel; }
     static bool SummaryShown() { return Summary().gameObject()->activeSelf(); }
@@ -271,9 +283,10 @@ TEST_F(AssignmentTest, TheSchoolHomeStartsAnAssignmentForTheStudent) {
     ASSERT_NO_FATAL_FAILURE(Practise("Empty"));
     EXPECT_TRUE(LocalDataPlayer::ActiveWexa());
     EXPECT_FALSE(Card("Old"));
-    Wait(WEXA::AssignmentPanel::kStartDelayMs / 1000.0f + 0.1f);
+    Wait(WEXA::AssignmentPanel::kStartDelayMs / 1000.0f + 0.5f); // the start, then the panel fades out
     EXPECT_EQ(ActiveScene(), "WexaHome");
     EXPECT_FALSE(WEXA::WexaDataCenter::AssignmentMode());
+    EXPECT_FALSE(OverlayUp()) << "nothing started, so the home takes taps again";
 
     ASSERT_NO_FATAL_FAILURE(Practise("Pets"));
     ASSERT_TRUE(Await([] { return DicVovodeGame::Live() && Game().currentWord == "cat"; }));
@@ -283,7 +296,10 @@ TEST_F(AssignmentTest, TheSchoolHomeStartsAnAssignmentForTheStudent) {
     EXPECT_EQ(Game().roundSize, 2);
     Game().OnClickBackButton();
     ASSERT_TRUE(Await([] { return ActiveScene() == "WexaHome"; }));
-    ASSERT_TRUE(Await([] { return WEXA::WexaHome::IsLive() && Panel().gameObject()->activeSelf(); }));
+    ASSERT_TRUE(Await([] {
+        auto* home = engine::Object::FindObjectOfType<WEXA::WexaHome>();
+        return home && home->assignmentPanel->gameObject()->activeSelf();
+    }));
     EXPECT_EQ(Panel().studyItem->data._id, "as-1");
     EXPECT_EQ(Panel().options, std::vector<std::string>{"Bo"});
 }

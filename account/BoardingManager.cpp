@@ -188,6 +188,11 @@ bool BoardingManager::PreLoadData() {
     if (LocalDataPlayer::ParentToken().empty() || LocalDataPlayer::ChildToken().empty() || !account ||
         account->invitation_code.empty())
         return false;
+    // The school home needs nothing of the learning path's data.
+    if (LocalDataPlayer::ActiveWexa()) {
+        OpenHome();
+        return true;
+    }
     LoadCallback done = [](bool success) {
         if (success) OpenHome();
         else engine::Debug::LogWarning("BoardingManager: the learning-path data did not load");

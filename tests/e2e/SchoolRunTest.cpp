@@ -31,12 +31,13 @@ std::string Voice(const AppRun& run, const std::string& word) {
     return wav.string();
 }
 
-// The assignment "Pets" from its card and the panel's play button, its three words said in turn
-// (each into the speak button's recording; the next word comes after the result's count-down).
+// The assignment "Pets" from its card and the panel's play button, its three words said in turn:
+// each into the recording of the speak button, once the word has been played to the child, and
+// the next word by the next button, which comes with the word's result.
 std::string PractisePets(const AppRun& run) {
     std::string script = "0 wait " + kPets + "\n+1 tap " + kPets + "\n+1 tap AssignmentPanel/Play\n";
     for (const char* word : {"cat", "dog", "bird"})
-        script += "+2 tap SpeakButton\n+0 answer " + Voice(run, word) + "\n";
+        script += "+4 tap SpeakButton\n+0 answer " + Voice(run, word) + "\n+0 tap NextButton\n";
     return script;
 }
 
@@ -63,6 +64,8 @@ TEST(SchoolRun, AStudentPractisesAnAssignmentAndTheTeacherSeesTheRanking) {
     const auto summary = LinesWith(student.log, "[Summary] score ");
     ASSERT_EQ(summary.size(), 1u) << student.log;
     EXPECT_NE(summary[0].find(", 3 words"), std::string::npos) << summary[0];
+    const std::string score = summary[0].substr(summary[0].find("score ") + 6);
+    const std::string annsScore = score.substr(0, score.find(','));
     EXPECT_TRUE(LinesWith(student.log, "exception ").empty()) << student.log;
 
     // The teacher opens the same assignment's result from its panel: the ranking holds the five
@@ -77,11 +80,13 @@ TEST(SchoolRun, AStudentPractisesAnAssignmentAndTheTeacherSeesTheRanking) {
     ASSERT_EQ(teacher.status, 0) << teacher.log;
     const auto lines = LinesWith(teacher.log, "[Ranking] ");
     ASSERT_EQ(lines.size(), 5u) << teacher.log;
-    EXPECT_NE(lines[0].find("[Ranking] 1 Ben 92"), std::string::npos) << lines[0];
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& line) { return line.find(" Ann ") != std::string::npos; }),
-              1)
-        << teacher.log;
+    const auto shows = [&lines](const std::string& text) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&text](const std::string& line) { return line.ends_with(text); });
+    };
+    EXPECT_EQ(shows(" Ann " + annsScore), 1) << teacher.log;
+    EXPECT_EQ(shows(" Ben 92"), 1) << teacher.log;
+    EXPECT_EQ(shows(" Eve 51"), 1) << teacher.log;
 }
 
 } // namespace

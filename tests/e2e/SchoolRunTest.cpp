@@ -6,6 +6,7 @@
 #include "tests/e2e/AppRun.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -87,6 +88,31 @@ TEST(SchoolRun, AStudentPractisesAnAssignmentAndTheTeacherSeesTheRanking) {
     EXPECT_EQ(shows(" Ann " + annsScore), 1) << teacher.log;
     EXPECT_EQ(shows(" Ben 92"), 1) << teacher.log;
     EXPECT_EQ(shows(" Eve 51"), 1) << teacher.log;
+}
+
+// The student's side menu switches to play mode behind the parent gate (the first question of seed
+// 1): the school login already has the demo parent and child, so the flow check asks nothing and
+// the learning path opens in play mode.
+TEST(SchoolRun, TheStudentSwitchesToPlayModeBehindTheParentGate) {
+    AppRun run;
+    run.SignInSchoolUser("student");
+    const std::string script =
+        run.WriteFile("switch.txt", "0 wait " + kPets +
+                                        "\n+1 tap WexaHomeCanvas/SideMenu\n"
+                                        "+1 tap SideMenuWexa(Clone)/ChangeMode\n"
+                                        "+0 wait ParentVerifyPanel/Question/Content{6 + 3 = ?}\n"
+                                        "+0 tap ParentVerifyPanel/Answer\n+0 type 9\n+0 key Return\n"
+                                        "+0 wait GroupItem(Clone)/CellItem(Clone)\n+1 quit\n")
+            .string();
+    const AppResult result = run.Run({"--seed", "1", "--input", script, "--seconds", "120"});
+    ASSERT_EQ(result.status, 0) << result.log;
+    ASSERT_EQ(LinesWith(result.log, "[Input] +1 quit").size(), 1u) << "the script did not reach its end\n"
+                                                                   << result.log;
+    EXPECT_EQ(LinesWith(result.log, "LoadScene:newLearningPath").size(), 1u) << result.log;
+    EXPECT_EQ(Served(run, "POST", "/wexa/account"), 0u) << "both tokens were there\n" << run.RequestLog();
+    const auto prefs = nlohmann::json::parse(ReadText(run.AppData() / "prefs.json"));
+    EXPECT_EQ(prefs["ChangeMode"]["value"], 1) << prefs.dump();
+    EXPECT_EQ(prefs["ActiveWexa"]["value"], 0) << prefs.dump();
 }
 
 } // namespace

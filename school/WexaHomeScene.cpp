@@ -65,6 +65,8 @@ List* MakeList(const std::string& name, engine::Transform* parent, const QuorUI:
     frame->color({0.0f, 0.0f, 0.0f, 0.5f});
     auto* list = frame->gameObject()->AddComponent<List>();
     list->itemPf = ListItem();
+    // The home and the panel choose the entry themselves, without the event a user's pick raises.
+    list->defaultValue = false;
     auto* items = QuorUI::MakeWith<engine::VerticalLayoutGroup>("Items", frame->transform(), QuorUI::Fill());
     items->childControlHeight(false);
     items->childForceExpandHeight(false);

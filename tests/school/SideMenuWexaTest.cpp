@@ -143,6 +143,26 @@ TEST_F(SideMenuWexaTest, TheMenuFollowsTheRole) {
     }
 }
 
+// The newer home's school menu, in play mode, has neither the join nor the mode button of the school
+// home's menus; its own button leads back into school mode.
+TEST_F(SideMenuWexaTest, TheNewerHomesMenuLeadsBackIntoSchoolMode) {
+    LocalDataPlayer::ActiveWexa(false);
+    LocalDataPlayer::ChangeMode(true);
+    engine::Canvas* canvas = QuorUI::MakeCanvas("Canvas", {1280.0f, 720.0f}, 0);
+    engine::GameObject* opened =
+        engine::Object::Instantiate(WEXA::Home::SideMenuWexaNewHomePage::Template(), canvas->transform());
+    Step();
+    auto* menu = opened->GetComponent<WEXA::Home::SideMenuWexaNewHomePage>();
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(menu->joinAssignmentCodeBtn);
+    EXPECT_FALSE(menu->changeModeBtn);
+    EXPECT_TRUE(menu->pickPhotoGallery);
+    EXPECT_EQ(menu->childText->text(), "Ann");
+    menu->schoolModeBtn->onClick().Invoke();
+    EXPECT_TRUE(LocalDataPlayer::ActiveWexa());
+    EXPECT_FALSE(LocalDataPlayer::ChangeMode());
+}
+
 // The photo button does nothing while the gallery is open; a cancelled crop changes nothing; a
 // confirmed one shows the square 256-pixel picture and uploads it.
 TEST_F(SideMenuWexaTest, ThePhotoIsPickedCroppedSquareAndUploaded) {

@@ -133,6 +133,10 @@ const std::vector<Reviewed> kReviewed = {
      {{"backend/scenes/SceneName.h", R"(ENGINE_ENUM_NAMES\(SceneName,[^)]*\))"},
       {"backend/scenes/LoadingSceneManager.cpp", R"(titleKey = "[^"]*")"}}},
     {"foundation/ui/VorlexDialog.cpp", "engine::EnumName(positive)", {kDialogButtons}},
+    // The join popup's dialog: its own two texts, or the school server's refusal as it comes.
+    {"school/PopupJoinAssignment.cpp",
+     "message",
+     {{"school/PopupJoinAssignment.h", R"(k(EmptyCode|JoinFailed) = "[^"]*")"}}},
     {"foundation/ui/VorlexDialog.cpp", "engine::EnumName(negative)", {kDialogButtons}},
     {"learning/ResultStarReward.cpp",
      "feedback.key",

@@ -94,6 +94,14 @@ const std::vector<Reviewed> kReviewed = {
      "path",
      {{"games/maze/arrow_path/SequenceGameScene.cpp", R"("(Avatar|UI|Scenes/Games/SequenceGame)/[^"]*")"}}},
     {"games/maze/arrow_path/BoardPieces.cpp", "itemUri"},
+    // The school ranking's icons of the first three ranks and its five backgrounds.
+    {"school/WexaCanvas.cpp",
+     "key",
+     {},
+     {},
+     {},
+     {"Wexa/Rank/rank_1", "Wexa/Rank/rank_2", "Wexa/Rank/rank_3", "Wexa/Rank/bg_1", "Wexa/Rank/bg_2", "Wexa/Rank/bg_3",
+      "Wexa/Rank/bg_4", "Wexa/Rank/bg_5"}},
     // The flying game's counter: the three layers of each digit.
     {"activities/tracing/flying/FlyingGameScene.cpp", "\"UI/Digits/shadow\" + digit", {}, {}, {}, Digits("shadow")},
     {"activities/tracing/flying/FlyingGameScene.cpp", "\"UI/Digits/stroke\" + digit", {}, {}, {}, Digits("stroke")},

@@ -26,9 +26,9 @@ int Balance(AppRun& run, const std::string& name) {
     return -1;
 }
 
-// With 50 jewels the child opens the shop from the playroom's tab bar, buys the car at 30,
-// goes from the purchased panel to the inventory and drags the car's cell onto the drop area:
-// the car stands in the room, the stand-in took one purchase and its ledger holds 20 jewels.
+// With the demo child's 100 jewels the child opens the shop from the playroom's tab bar, buys
+// the car at 30, goes from the purchased panel to the inventory and drags the car's cell onto the
+// drop area: the car stands in the room, the stand-in took one purchase and its ledger holds 70.
 TEST(PlayroomShopRun, ACarBoughtInTheShopIsDraggedFromTheInventoryIntoTheRoom) {
     AppRun run;
     const std::string input = PlayroomScript(
@@ -38,15 +38,12 @@ TEST(PlayroomShopRun, ACarBoughtInTheShopIsDraggedFromTheInventoryIntoTheRoom) {
                          "+0 wait ToyConfirm/Purchased/CheckInventory\n+1 tap ToyConfirm/Purchased/CheckInventory\n"
                          "+0 wait ToyList/Viewport/Content/CAR\n+2 drag ") +
                  kFirstToyCell + " " + kDropArea + " 0.5\n+0 wait ShopItemsServices/CAR\n+1 wait Playroom\n");
-    httplib::Client standin("127.0.0.1", run.Port());
-    const auto paid = standin.Post("/api/reward/child", httplib::Headers{{"Authorization", run.Tokens().at(1)}},
-                                   R"({"rewards":[{"name":"jewel","amount":50}]})", "application/json");
-    ASSERT_TRUE(paid && paid->status == 200) << (paid ? paid->body : "no answer");
+    ASSERT_EQ(Balance(run, "jewel"), 100) << run.RequestLog();
     const AppResult result = run.Run({"--input", input, "--seconds", "120"});
     ASSERT_EQ(result.status, 0) << result.log;
     EXPECT_EQ(LinesWith(result.log, "[Input] +0 wait ShopItemsServices/CAR").size(), 1u) << result.log;
     EXPECT_EQ(LinesWith(result.log, "Inven Drop").size(), 1u) << result.log;
-    EXPECT_EQ(Balance(run, "jewel"), 20) << run.RequestLog();
+    EXPECT_EQ(Balance(run, "jewel"), 70) << run.RequestLog();
     int purchases = 0;
     for (const Request& request : run.Requests())
         if (request.method == "POST" && request.path == "/api/shop" && request.status == 200) ++purchases;

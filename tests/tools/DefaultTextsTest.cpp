@@ -88,6 +88,8 @@ const std::vector<Reviewed> kReviewed = {
     {"home/minichat/MiniChatPanel.cpp", "chosen.name"},
     {"playroom/games/frame/MediaJoin.cpp", "ttsMessage"},
     {"playroom/games/frame/PlayroomGameFrame.cpp", "report"},
+    {"playroom/room/shop/ItemConfirmScript.cpp", "\"shop_item_\" + item->name"},
+    {"playroom/room/shop/ShopPopUpItem.cpp", "\"shop_item_\" + item->name"},
 
     // Keys chosen in code: the names of months, languages, scenes and dialog buttons, the
     // rules the sign-in fields fail, the repeat game's spoken lines, the reminders.

@@ -183,6 +183,15 @@ const std::vector<Reviewed> kReviewed = {
      "std::string(\"Avatar/\") + name",
      {{"playroom/room/InterfaceControlTemplate.cpp", R"re("(Pira|Dovo|Frillo|Ombly)")re"}},
      "Avatar/"},
+    // The shop's item icons, by the lowercase picture of each item code, and the foods' pictures.
+    {"playroom/room/shop/ShopInterface.cpp",
+     "std::string(kIconFolder) + picture",
+     {{"playroom/room/shop/ShopInterface.cpp", R"re("[a-z]+"\})re"}},
+     "Playroom/Items/"},
+    {"playroom/room/shop/ItemTemplates.cpp",
+     "std::string(kIcons) + look.code",
+     {{"playroom/room/shop/ItemTemplates.cpp", R"(const char\* food : \{[^}]*\})"}},
+     "Playroom/Items/"},
 };
 
 class SpriteNames : public testing::Test {

@@ -34,7 +34,7 @@ namespace {
 // On the playroom's 1280 x 720 canvas: the play button at the bottom right,
 // the hint strip down the left side with the counts above it, the word panel
 // and the congratulation in the middle.
-constexpr QuorUI::RectLayout kPlay = QuorUI::At({540.0f, -280.0f}, {160.0f, 100.0f});
+constexpr QuorUI::RectLayout kPlay = QuorUI::At({440.0f, -300.0f}, {140.0f, 100.0f});
 constexpr QuorUI::RectLayout kHintPanel = QuorUI::At({-550.0f, 0.0f}, {160.0f, 560.0f});
 constexpr QuorUI::RectLayout kCounts = QuorUI::At({0.0f, 250.0f}, {160.0f, 50.0f});
 constexpr QuorUI::RectLayout kRemaining = QuorUI::At({-40.0f, 0.0f}, {70.0f, 50.0f});

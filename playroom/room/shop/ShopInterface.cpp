@@ -34,15 +34,15 @@ constexpr const char* kIcons[][2] = {{"BANANA", "banana"}, {"BURGER", "burger"},
                                      {"FLOWER", "flower"}, {"WHEEL", "wheel"}};
 constexpr const char* kIconFolder = "Playroom/Items/";
 
-// The buttons stand at the canvas's right edge, below the zoom button.
+// The buttons stand at the canvas's right edge, below the display's zoom button.
 constexpr QuorUI::RectLayout kShopButton{
-    .anchorMin = {1.0f, 0.5f}, .anchorMax = {1.0f, 0.5f}, .position = {-72.0f, -160.0f}, .size = {100.0f, 80.0f}};
+    .anchorMin = {1.0f, 0.5f}, .anchorMax = {1.0f, 0.5f}, .position = {-72.0f, -210.0f}, .size = {100.0f, 80.0f}};
 constexpr QuorUI::RectLayout kInventoryButton{.anchorMin = {1.0f, 0.5f},
                                               .anchorMax = {1.0f, 0.5f},
                                               .position = {NewShopUI::UITab::kButtonShownX, -60.0f},
                                               .size = {100.0f, 80.0f}};
 constexpr QuorUI::RectLayout kDeleteButton{
-    .anchorMin = {1.0f, 0.5f}, .anchorMax = {1.0f, 0.5f}, .position = {-72.0f, -260.0f}, .size = {100.0f, 80.0f}};
+    .anchorMin = {1.0f, 0.5f}, .anchorMax = {1.0f, 0.5f}, .position = {-72.0f, -310.0f}, .size = {100.0f, 80.0f}};
 // The bar: 250 high at the bottom, hidden below the canvas; the drop area over the room above it.
 constexpr QuorUI::RectLayout kBar{.anchorMin = {0.5f, 0.0f},
                                   .anchorMax = {0.5f, 0.0f},

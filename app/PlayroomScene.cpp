@@ -46,7 +46,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-#include <bit>
 #include <functional>
 #include <memory>
 #include <string>
@@ -173,7 +172,7 @@ public:
 void BuildClawMachine(engine::Transform* canvas) {
     engine::GameObject* machine = Zerezore3V::MeshShape{Zerezore3V::MeshShape::UnitBox(), kClawMachineColour}.Make(
         ClawMachine::ClawMachineCoin::kMachine, nullptr, kClawMachineAt, kClawMachineSize);
-    machine->layer(std::countr_zero(static_cast<std::uint32_t>(Zerezore3V::Environment3DSeam::itemLayer)));
+    machine->layer(Zerezore3V::Environment3DSeam::ItemLayerIndex());
     machine->AddComponent<engine::BoxCollider>();
     engine::Canvas* following = QuorUI::MakeScreenCanvas(ClawMachine::ClawMachineCoin::kBaseCanvas, kCoinCanvasOrder);
     engine::Image* shown =

@@ -55,7 +55,7 @@ PartKey& PartKey::Add(const void* data, std::size_t size) {
     }
     // The last bytes in a word of their own, with their count, so that a shorter tail differs.
     uint64_t tail = 0;
-    std::memcpy(&tail, bytes + i, size - i);
+    if (size > i) std::memcpy(&tail, bytes + i, size - i);
     Mix(tail ^ (uint64_t{size - i} << 56));
     return *this;
 }

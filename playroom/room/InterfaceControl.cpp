@@ -147,7 +147,9 @@ engine::IEnumerator InterfaceControl::StartUp() {
         bool loaded = true;
         if (ActivityDataManager::IsLive()) {
             engine::Task<bool> init = ActivityDataManager::Instance()->Init(false, false);
-            co_await engine::WaitUntil([init] { return init.IsCompleted(); });
+            // The condition refers to the task in this frame: a task copied into the awaited
+            // temporary was released twice by this compiler, freeing its state early.
+            co_await engine::WaitUntil([&init] { return init.IsCompleted(); });
             loaded = init.Result();
         }
         if (loaded) {

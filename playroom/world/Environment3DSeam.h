@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/graphics/Camera.h"
 
+#include <bit>
 #include <cstdint>
 
 namespace Zerezore3V {
@@ -13,6 +14,13 @@ namespace Zerezore3V {
 struct Environment3DSeam {
     static inline engine::Ref<engine::Camera> camera3d;
     static inline std::int32_t itemLayer = 0;
+
+    // The layer an item's object goes on: the lowest of the mask's layers, the default layer
+    // while no room has set the mask.
+    static int ItemLayerIndex() {
+        const auto mask = static_cast<std::uint32_t>(itemLayer);
+        return mask == 0 ? 0 : std::countr_zero(mask);
+    }
 };
 
 } // namespace Zerezore3V

@@ -19,7 +19,6 @@
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/Rigidbody.h"
 
-#include <bit>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -67,7 +66,7 @@ std::shared_ptr<const engine::AnimatorController> ToyController() {
     return controller;
 }
 
-int ItemLayer() { return std::countr_zero(static_cast<std::uint32_t>(Zerezore3V::Environment3DSeam::itemLayer)); }
+int ItemLayer() { return Zerezore3V::Environment3DSeam::ItemLayerIndex(); }
 
 // An item of the look carrying the toy of kind T: its drawing, its collider and body, its
 // sound, its close control and the place of its smoke.

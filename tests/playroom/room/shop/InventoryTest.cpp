@@ -63,9 +63,10 @@ protected:
             center.userItems.push_back(std::make_shared<ItemData>(ItemData{.item_id = id, .amount = amount}));
         for (int i = 0; i < placed; ++i)
             engine::GameObject::Create("CAR")->transform()->SetParent(Inventory().spawnPositionObj.get(), true);
-        bool built = false;
-        Inventory().Init([&] { built = true; });
-        ASSERT_TRUE(RunUntil([&] { return built; }));
+        // The inventory keeps its callback and calls it again on later rebuilds: the flag is the fixture's.
+        built = false;
+        Inventory().Init([this] { built = true; });
+        ASSERT_TRUE(RunUntil([this] { return built; }));
     }
     static InventoryItem* CellOf(const std::string& code) {
         for (const auto& cell : Inventory().inventoryItemList)
@@ -97,6 +98,7 @@ protected:
     }
 
     std::vector<int> rewards;
+    bool built = false;
 };
 
 TEST_F(InventoryTest, CellsFollowTheOwnedListSortedIntoFoodAndToysLeavingHiddenAndUnknownItemsOut) {

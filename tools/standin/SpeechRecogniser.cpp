@@ -372,9 +372,13 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
                 differs[p] = !SameThere(heard, phoneme.word, phoneme.first, phoneme.last);
                 if (differs[p]) frames += phoneme.last - phoneme.from + 1;
             }
+            // The gap is the larger of the whole words' and the phonemes': a whole word aligned to the
+            // reference may stretch its first phoneme over the silence before it, which the phonemes
+            // alone cannot ("hat" aligned as "cat", its "k" over the silence and the "h").
             const int from = alignedPhonemes[next].from, last = alignedPhonemes[next + wanted.size() - 1].last;
-            if (frames > 0)
-                blame = std::max(0.0, ScoreOver(heardWhole, from, last) - ScoreOver(alignedWhole, from, last)) / frames;
+            const double gap = std::max(ScoreOver(heardWhole, from, last) - ScoreOver(alignedWhole, from, last),
+                                        ScoreOver(heard, from, last) - ScoreOver(aligned, from, last));
+            if (frames > 0) blame = std::max(0.0, gap) / frames;
         }
         double logFit = 0.0, leastFit = 1.0;
         for (std::size_t p = 0; p < wanted.size(); ++p) {

@@ -135,11 +135,12 @@ TEST_P(StandinHearingTest, TheReferenceScoresHighForTheWordSaidAndLowForAnother)
         bool right;
         std::size_t phonemes;
     } cases[] = {
-        // "hat" said as "cat" and "three" as "tree" pass as the other in some voices still (the
-        // accuracy table lists them).
-        {"cat", "cat", true, 3},     {"cat", "hat", false, 3},       {"cat", "table", false, 5},
-        {"sheep", "sheep", true, 3}, {"sheep", "sleep", false, 4},   {"three", "three", true, 3},
-        {"tree", "three", false, 3}, {"hello", "goodbye", false, 5},
+        // "hat" as "cat": the whole word "cat" aligned to "hat" stretches its "k" over the silence
+        // before it and fits as well as "hat" itself.
+        {"cat", "cat", true, 3},        {"cat", "hat", false, 3},    {"hat", "cat", false, 3},
+        {"three", "tree", false, 3},    {"cat", "table", false, 5},  {"sheep", "sheep", true, 3},
+        {"sheep", "sleep", false, 4},   {"three", "three", true, 3}, {"tree", "three", false, 3},
+        {"hello", "goodbye", false, 5},
     };
     for (const auto& c : cases) {
         const auto answer = Hear(c.said, c.reference);

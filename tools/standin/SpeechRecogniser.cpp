@@ -217,6 +217,8 @@ std::vector<SpeechRecogniser::Insertion> Insertions(const std::vector<std::strin
 // The beams of the free search and of the alignments (see the decoder's making).
 constexpr double kFreeBeam = 1e-35;
 constexpr double kAlignmentBeam = 1e-30;
+// The free search's word insertion probability.
+constexpr double kFreeWordInsertion = 0.05;
 
 // A quarter of a second of silence put before and after every recording: the model hears a
 // word's first sound only after some silence, as its adaptation's words had around them.
@@ -271,7 +273,13 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
             cmd_ln_set_float_r(decoder->config, "-pbeam", beam);
         };
         beams(kFreeBeam);
+        // The free search also pays more for each word it hears (pocketsphinx's own: 0.65), which
+        // keeps it from adding a short word after the one said ("look up" for "look"); the
+        // alignments keep pocketsphinx's, which their phoneme words were measured with.
+        const double insertion = cmd_ln_float_r(decoder->config, "-wip");
+        cmd_ln_set_float_r(decoder->config, "-wip", kFreeWordInsertion);
         bool ready = decoder->ps && ps_set_lm_file(decoder->ps, "free", languageModel_.c_str()) >= 0;
+        cmd_ln_set_float_r(decoder->config, "-wip", insertion);
         beams(kAlignmentBeam);
         for (const char* phone : kPhonemes)
             for (const char* prefix : {kPhonemeWord, kInsertedPhonemeWord}) {
@@ -372,9 +380,13 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
                 differs[p] = !SameThere(heard, phoneme.word, phoneme.first, phoneme.last);
                 if (differs[p]) frames += phoneme.last - phoneme.from + 1;
             }
+            // The gap is the larger of the whole words' and the phonemes': a whole word aligned to the
+            // reference may stretch its first phoneme over the silence before it, which the phonemes
+            // alone cannot ("hat" aligned as "cat", its "k" over the silence and the "h").
             const int from = alignedPhonemes[next].from, last = alignedPhonemes[next + wanted.size() - 1].last;
-            if (frames > 0)
-                blame = std::max(0.0, ScoreOver(heardWhole, from, last) - ScoreOver(alignedWhole, from, last)) / frames;
+            const double gap = std::max(ScoreOver(heardWhole, from, last) - ScoreOver(alignedWhole, from, last),
+                                        ScoreOver(heard, from, last) - ScoreOver(aligned, from, last));
+            if (frames > 0) blame = std::max(0.0, gap) / frames;
         }
         double logFit = 0.0, leastFit = 1.0;
         for (std::size_t p = 0; p < wanted.size(); ++p) {

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace {
@@ -84,6 +86,9 @@ TEST_F(LiveClassStandinTest, TheClassOfOursPlaysToItsEnd) {
     const std::int32_t heard = LiveClass::LiveDataControl::Instance()->StarAmount();
     ASSERT_TRUE(
         AwaitLoop([heard] { return LiveClass::LiveDataControl::Instance()->StarAmount() == heard + 1; }, kClassFrames));
+    // The teacher script's classmate has come (written two seconds after the join).
+    const auto& members = Room().member;
+    EXPECT_NE(std::find(members.begin(), members.end(), "student-bo"), members.end());
     ASSERT_TRUE(AwaitLoop([] { return Room().rateClass->gameObject()->activeSelf(); }, kClassFrames));
     EXPECT_TRUE(Room().actions().empty());
     ASSERT_TRUE(AwaitLoop([this] { return Served("/api/live/history/finish") == 1; }, kClassFrames));

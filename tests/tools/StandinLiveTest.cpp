@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <ctime>
 #include <string>
+#include <thread>
 
 namespace tools_testing {
 namespace {
@@ -56,6 +59,31 @@ TEST_F(StandinLiveTest, AStudentsActionPostedAsAChatLineIsStoredAsAPlainLineOfTh
               404);
     EXPECT_EQ(standin.Send("POST", "/api/live/message", "", forged.dump()).status, 401);
     EXPECT_TRUE(standin.Send("GET", "/api/live/join?class_code=NONE&username=Ann", ann).json().is_null());
+}
+
+// The stand-in's process runs on the wall clock: the check polls until the node is there.
+TEST_F(StandinLiveTest, JoiningHelloStartsItSecondsLaterAndItsTeacherScriptWritesTheClassmate) {
+    const auto before = std::chrono::system_clock::now();
+    const Json room = standin.Send("GET", "/api/live/join?class_code=HELLO1&username=Ann", ann).json();
+    std::tm start{};
+    ASSERT_TRUE(strptime(room.value("start_time", "").c_str(), "%Y-%m-%dT%H:%M:%SZ", &start)) << room;
+    const auto startsIn = std::chrono::system_clock::from_time_t(timegm(&start)) - before;
+    EXPECT_GE(startsIn, std::chrono::seconds(3));
+    EXPECT_LE(startsIn, std::chrono::seconds(5));
+
+    const auto awaitNode = [this](const std::string& path) {
+        for (int i = 0; i < 600; ++i) {
+            const Json node = Tree(path);
+            if (!node.is_null()) return node;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return Json();
+    };
+    EXPECT_EQ(awaitNode("members/live-hello-members/student-bo"),
+              (Json{{"_id", "student-bo"}, {"username", "Bo"}, {"status", "online"}}));
+    const Json answers = awaitNode("action_feedback/live-hello-answers");
+    ASSERT_EQ(answers.size(), 1u) << answers;
+    EXPECT_EQ(answers.begin().value()["user_id"], "student-bo");
 }
 
 TEST_F(StandinLiveTest, ReactionsAnswersAndRatingsReachTheirClass) {

@@ -7,6 +7,7 @@
 #include "tools/standin/DatabaseTree.h"
 #include "tools/standin/Reply.h"
 #include "tools/standin/Server.h"
+#include "tools/standin/TeacherScript.h"
 
 #include <httplib.h>
 
@@ -26,6 +27,14 @@ constexpr std::size_t kMaxLine = 4096;
 bool IsDate(const std::string& text) {
     static const std::regex date(R"(\d{4}-\d{2}-\d{2})");
     return std::regex_match(text, date);
+}
+
+// A class with "starts_after_join_s" starts that many seconds after it is looked up to join.
+void StartAfterJoin(Json& room) {
+    if (room.contains("starts_after_join_s"))
+        room["start_time"] = Reply::Date(
+            std::chrono::system_clock::now() +
+            std::chrono::milliseconds(static_cast<std::int64_t>(room.value("starts_after_join_s", 0.0) * 1000)));
 }
 
 std::int64_t NowMs() {
@@ -97,8 +106,9 @@ void Server::LiveRoutes() {
     http_->Get("/api/live/class", [this, classes, byField](const Request& request, Response& response) {
         if (!Authorize(request, response, TokenKind::Parent)) return;
         if (!request.has_param("class_code")) return Reply::Json(response, classes());
-        const Json room = byField("class_code", request.get_param_value("class_code"));
+        Json room = byField("class_code", request.get_param_value("class_code"));
         if (room.is_null()) return Reply::Error(response, 404, "no such class");
+        StartAfterJoin(room);
         Reply::Json(response, room);
     });
     // The classes starting on the days from startAt to endAt.
@@ -147,11 +157,12 @@ void Server::LiveRoutes() {
     http_->Post("/api/live/history/booking", recordStatus("booked"));
     http_->Post("/api/live/history/booking/cancel", recordStatus("cancelled"));
     http_->Post("/api/live/history/finish", recordStatus("finished"));
-    // Joining a class makes the parent one of its members (the status leaf is the client's own).
+    // Joining a class makes the parent one of its members (the status leaf is the client's own) and
+    // starts its teacher script.
     http_->Get("/api/live/join", [this, byField](const Request& request, Response& response) {
         auto parent = Authorize(request, response, TokenKind::Parent);
         if (!parent) return;
-        const Json room = byField("class_code", request.get_param_value("class_code"));
+        Json room = byField("class_code", request.get_param_value("class_code"));
         if (room.is_null()) return Reply::Json(response, Json());
         std::string error;
         const std::string base = "members/" + room.value("members_endpoint", "") + "/" + *parent;
@@ -159,6 +170,8 @@ void Server::LiveRoutes() {
             tree_->Set(base + "/_id", *parent, error);
             tree_->Set(base + "/username", request.get_param_value("username"), error);
         }
+        StartAfterJoin(room);
+        if (teacher_) teacher_->Start(room);
         Reply::Json(response, room);
     });
     // A member's chat line: always a plain line of the parent of the token.

@@ -30,15 +30,7 @@ constexpr std::chrono::seconds kReplyDelay{3};
 constexpr const char* kStaffReply =
     "<text>Thank you for your message! A teacher will read it and answer you here soon.</text>";
 
-// A UTC time as "YYYY-MM-DDTHH:MM:SSZ", which sorts as its text.
-std::string Date(std::chrono::system_clock::time_point at) {
-    const std::time_t time = std::chrono::system_clock::to_time_t(at);
-    std::tm utc{};
-    gmtime_r(&time, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
-}
+using Reply::Date;
 
 std::string Now() { return Date(std::chrono::system_clock::now()); }
 

@@ -3,6 +3,7 @@
 #include "engine/json/JsonUtility.h"
 
 #include <charconv>
+#include <ctime>
 #include <cstdint>
 #include <limits>
 
@@ -67,6 +68,15 @@ std::optional<std::size_t> Count(const httplib::Request& request, httplib::Respo
         return std::nullopt;
     }
     return value;
+}
+
+std::string Date(std::chrono::system_clock::time_point at) {
+    const std::time_t time = std::chrono::system_clock::to_time_t(at);
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
 }
 
 } // namespace standin::Reply

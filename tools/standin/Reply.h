@@ -3,6 +3,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -29,5 +30,8 @@ std::optional<std::string> FormField(const httplib::Request& request, httplib::R
 
 // A whole number 0..2^31-1 of a query field; answers 400 otherwise.
 std::optional<std::size_t> Count(const httplib::Request& request, httplib::Response& response, const char* name);
+
+// A UTC time as "YYYY-MM-DDTHH:MM:SSZ", which sorts as its text.
+std::string Date(std::chrono::system_clock::time_point at);
 
 } // namespace standin::Reply

@@ -2,6 +2,7 @@
 
 #include "tools/standin/DatabaseServer.h"
 #include "tools/standin/DatabaseTree.h"
+#include "tools/standin/TeacherScript.h"
 #include "tools/standin/Reply.h"
 #include "tools/standin/SpeechTokens.h"
 
@@ -52,6 +53,7 @@ Server::Server(const Options& options)
             log_.Write({"RTDB " + op, "/" + path, {}, token, 403, {}});
         });
     database_ = std::make_unique<DatabaseServer>(*tree_);
+    teacher_ = std::make_unique<TeacherScript>(*tree_);
     http_->set_payload_max_length(kMaxBody);
     http_->set_pre_routing_handler([this](const Request& request, Response& response) {
         if (HasControlCharacter(request.path)) {

@@ -24,6 +24,7 @@ namespace standin {
 class DatabaseServer;
 class DatabaseTree;
 class SpeechTokens;
+class TeacherScript;
 
 // The stand-in of the product's services on 127.0.0.1: the health check, the content
 // documents, the localisation tables and asset bundles of the content folder, and the
@@ -145,6 +146,7 @@ private:
     const std::string testBuild_; // an app version the version record reports as a test build
     std::unique_ptr<DatabaseTree> tree_;
     std::unique_ptr<DatabaseServer> database_;
+    std::unique_ptr<TeacherScript> teacher_; // writes into tree_, so it stops before the tree goes
 };
 
 } // namespace standin

@@ -1,13 +1,16 @@
 #include "playroom/room/ItemProgression.h"
 
 #include "foundation/utility/QuorSafetyAction.h"
+#include "learning/rewards/ResultParticleManage.h"
 #include "playroom/room/CharacterBehaviour.h"
 #include "playroom/room/InteractableObject3D.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 
+#include <string>
 #include <utility>
 
 namespace Zerezore3V {
@@ -24,7 +27,32 @@ void ItemProgression::Show(SceneName targetScene, CharacterBehaviour* character,
     rewardAmount_ = rewardAmount;
     startTime_ = engine::Time::timeAsDouble();
     fill_ = 0.0f;
+    SetupCoinText(rewardAmount);
     gameObject()->SetActive(true);
+    StartCoroutine(GiveCoin(rewardAmount));
+}
+
+void ItemProgression::SetupCoinText(std::int32_t amount) {
+    if (!coinText) return;
+    if (engine::Transform* badge = coinText->transform()->parent()) badge->gameObject()->SetActive(amount > 0);
+    coinText->text("x " + std::to_string(amount));
+}
+
+engine::IEnumerator ItemProgression::GiveCoin(std::int32_t amount) {
+    co_await engine::WaitForSeconds(1.0f);
+    SetupCoinText(0);
+    engine::GameObject* copy = engine::Object::Instantiate(ResultParticleManage::Template());
+    auto* panel = copy->GetComponentInChildren<ResultParticleManage>(true);
+    panel->gameType = ResultParticleManage::GameType::Zerezore3V;
+    engine::Vector2 at;
+    if (auto* own = dynamic_cast<engine::RectTransform*>(transform())) at = own->anchoredPosition();
+    const engine::Ref<engine::GameObject> shown(copy);
+    panel->ShowCoin(
+        at.x, at.y, amount, false, false,
+        [shown] {
+            if (shown) engine::Object::Destroy(shown.get());
+        },
+        true);
 }
 
 void ItemProgression::Hide() {

@@ -1,0 +1,66 @@
+#include "playroom/room/ItemProgression.h"
+#include "playroom/room/PlayRoomSoundManager.h"
+#include "tests/playroom/room/RoomScene.h"
+
+#include "backend/scenes/LoadingSceneManager.h"
+#include "foundation/ui/UiBuild.h"
+#include "learning/rewards/ResultParticleManage.h"
+
+#include "engine/core/GameObject.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Zerezore3V::ItemProgression;
+
+// Bars of Dovo's use of an item, each with its coin badge, in the room.
+class ItemProgressionTest : public room_tests::RoomScene {
+protected:
+    ItemProgressionTest() {
+        engine::GameObject::Create("Loading")->AddComponent<LoadingSceneManager>();
+        engine::GameObject::Create("PlayRoomSoundManager")->AddComponent<PlayRoom::PlayRoomSoundManager>()->isInit =
+            true;
+    }
+    ItemProgression* Bar(std::int32_t reward) {
+        auto* bar = engine::GameObject::Create("ItemProgression")->AddComponent<ItemProgression>();
+        engine::RectTransform* badge = QuorUI::MakeRect("Badge", bar->transform(), {40.0f, 40.0f});
+        bar->coinText = QuorUI::MakeRect("Coins", badge, {40.0f, 40.0f})->gameObject()->AddComponent<engine::Text>();
+        bar->Show(SceneName{0}, dovo, Zerezore3V::CharacterDailyLife::NeedType::Fun, 10.0f, {}, nullptr, reward);
+        return bar;
+    }
+    static bool BadgeShown(const ItemProgression& bar) {
+        return bar.coinText->transform()->parent()->gameObject()->activeSelf();
+    }
+    static std::vector<ResultParticleManage*> Panels() {
+        return engine::Object::FindObjectsOfType<ResultParticleManage>();
+    }
+};
+
+// The badge shows the reward until, a second into the use, one coin panel pays it.
+TEST_F(ItemProgressionTest, TheRewardIsPaidOneSecondIntoTheUse) {
+    ItemProgression* bar = Bar(3);
+    EXPECT_TRUE(BadgeShown(*bar));
+    EXPECT_EQ(bar->coinText->text(), "x 3");
+    Step(48);
+    EXPECT_TRUE(Panels().empty());
+    EXPECT_TRUE(BadgeShown(*bar));
+    Step(4);
+    auto panels = Panels();
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0]->coinValue, 3);
+    EXPECT_FALSE(BadgeShown(*bar));
+    EXPECT_TRUE(RunUntil([] { return Panels().empty(); }, 2000)) << "the panel goes once it has shown the coins";
+}
+
+// A use stopped within its first second pays nothing; a reward of 0 never shows the badge.
+TEST_F(ItemProgressionTest, AUseStoppedEarlyPaysNothingAndNoRewardShowsNoBadge) {
+    Bar(3)->Hide();
+    Step(100);
+    EXPECT_TRUE(Panels().empty());
+    EXPECT_FALSE(BadgeShown(*Bar(0)));
+}
+
+} // namespace

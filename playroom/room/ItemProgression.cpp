@@ -3,7 +3,11 @@
 #include "foundation/utility/QuorSafetyAction.h"
 #include "learning/rewards/ResultParticleManage.h"
 #include "playroom/room/CharacterBehaviour.h"
+#include "playroom/room/GameController.h"
 #include "playroom/room/InteractableObject3D.h"
+#include "playroom/room/UnpickableItem3D.h"
+
+#include "backend/scenes/LoadingSceneManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
@@ -29,6 +33,10 @@ void ItemProgression::Show(SceneName targetScene, CharacterBehaviour* character,
     fill_ = 0.0f;
     SetupCoinText(rewardAmount);
     gameObject()->SetActive(true);
+    if (gameButton) {
+        gameButton->onClick().RemoveAllListeners();
+        gameButton->onClick().AddListener(this, [this] { OpenGame(); });
+    }
     StartCoroutine(GiveCoin(rewardAmount));
 }
 
@@ -36,6 +44,14 @@ void ItemProgression::SetupCoinText(std::int32_t amount) {
     if (!coinText) return;
     if (engine::Transform* badge = coinText->transform()->parent()) badge->gameObject()->SetActive(amount > 0);
     coinText->text("x " + std::to_string(amount));
+}
+
+void ItemProgression::OpenGame() {
+    if (targetScene_ == SceneName{0}) return;
+    if (GameController::IsLive()) GameController::Instance()->SelectedCharacter(character_.get());
+    // The scene seats the characters that share the item's stations.
+    if (auto* item = dynamic_cast<UnpickableItem3D*>(item_.get())) GameController::AddStations(item->stations);
+    if (LoadingSceneManager* loading = LoadingSceneManager::Instance()) loading->LoadScene(targetScene_);
 }
 
 engine::IEnumerator ItemProgression::GiveCoin(std::int32_t amount) {

@@ -5,6 +5,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 #include <cstdint>
@@ -24,6 +25,8 @@ public:
     engine::Ref<engine::Transform> referenceTransform;
     // The text of the coin badge; the badge is its parent.
     engine::Ref<engine::Text> coinText;
+    // Opens the item's scene for this bar's character.
+    engine::Ref<engine::Button> gameButton;
 
     void Show(SceneName targetScene, CharacterBehaviour* character, CharacterDailyLife::NeedType needType,
               float duration, std::function<void()> callback, InteractableObject3D* item, std::int32_t rewardAmount);
@@ -44,6 +47,7 @@ private:
     // A second after the bar appears the badge hides and the coin panel pays the reward, so a
     // use stopped within its first second pays nothing.
     engine::IEnumerator GiveCoin(std::int32_t amount);
+    void OpenGame();
 
     SceneName targetScene_ = SceneName{0};
     engine::Ref<CharacterBehaviour> character_;

@@ -1,5 +1,6 @@
 #include "playroom/room/ItemProgression.h"
 #include "playroom/room/PlayRoomSoundManager.h"
+#include "playroom/room/UnpickableItem3D.h"
 #include "tests/playroom/room/RoomScene.h"
 
 #include "backend/scenes/LoadingSceneManager.h"
@@ -24,11 +25,14 @@ protected:
         engine::GameObject::Create("PlayRoomSoundManager")->AddComponent<PlayRoom::PlayRoomSoundManager>()->isInit =
             true;
     }
-    ItemProgression* Bar(std::int32_t reward) {
+    ItemProgression* Bar(std::int32_t reward, SceneName scene = SceneName{0},
+                         Zerezore3V::InteractableObject3D* item = nullptr) {
         auto* bar = engine::GameObject::Create("ItemProgression")->AddComponent<ItemProgression>();
         engine::RectTransform* badge = QuorUI::MakeRect("Badge", bar->transform(), {40.0f, 40.0f});
         bar->coinText = QuorUI::MakeRect("Coins", badge, {40.0f, 40.0f})->gameObject()->AddComponent<engine::Text>();
-        bar->Show(SceneName{0}, dovo, Zerezore3V::CharacterDailyLife::NeedType::Fun, 10.0f, {}, nullptr, reward);
+        bar->gameButton =
+            QuorUI::MakeRect("Game", bar->transform(), {40.0f, 40.0f})->gameObject()->AddComponent<engine::Button>();
+        bar->Show(scene, dovo, Zerezore3V::CharacterDailyLife::NeedType::Fun, 10.0f, {}, item, reward);
         return bar;
     }
     static bool BadgeShown(const ItemProgression& bar) {
@@ -61,6 +65,22 @@ TEST_F(ItemProgressionTest, AUseStoppedEarlyPaysNothingAndNoRewardShowsNoBadge) 
     Step(100);
     EXPECT_TRUE(Panels().empty());
     EXPECT_FALSE(BadgeShown(*Bar(0)));
+}
+
+// The game button selects the bar's character and remembers who sits at the item's stations
+// for the scene; with no scene it does nothing.
+TEST_F(ItemProgressionTest, TheGameButtonHandsTheSceneTheCharacterAndTheSeatedOnes) {
+    auto* bed = engine::GameObject::Create("Bed")->AddComponent<Zerezore3V::UnpickableItem3D>();
+    bed->stations.resize(2);
+    bed->stations[1].character = zebra;
+    controller->SelectedCharacter(zebra);
+    Zerezore3V::GameController::ClearStations();
+    Bar(0, SceneName{0}, bed)->gameButton->onClick().Invoke();
+    EXPECT_EQ(controller->SelectedCharacter(), zebra);
+    EXPECT_TRUE(Zerezore3V::GameController::StationCharacters().empty());
+    Bar(0, SceneName::ZereZore3V, bed)->gameButton->onClick().Invoke();
+    EXPECT_EQ(controller->SelectedCharacter(), dovo);
+    EXPECT_EQ(Zerezore3V::GameController::StationCharacters(), std::vector<CharacterType>{CharacterType::Zebra});
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 #include "foundation/utility/QuorSafetyAction.h"
 #include "learning/rewards/ResultParticleManage.h"
 #include "playroom/room/CharacterBehaviour.h"
+#include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
 #include "playroom/room/InteractableObject3D.h"
 #include "playroom/room/UnpickableItem3D.h"
 
 #include "backend/scenes/LoadingSceneManager.h"
+#include "foundation/utility/HelperExtension.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
@@ -33,6 +35,7 @@ void ItemProgression::Show(SceneName targetScene, CharacterBehaviour* character,
     fill_ = 0.0f;
     SetupCoinText(rewardAmount);
     gameObject()->SetActive(true);
+    UpdatePosition();
     if (gameButton) {
         gameButton->onClick().RemoveAllListeners();
         gameButton->onClick().AddListener(this, [this] { OpenGame(); });
@@ -44,6 +47,16 @@ void ItemProgression::SetupCoinText(std::int32_t amount) {
     if (!coinText) return;
     if (engine::Transform* badge = coinText->transform()->parent()) badge->gameObject()->SetActive(amount > 0);
     coinText->text("x " + std::to_string(amount));
+}
+
+void ItemProgression::UpdatePosition() {
+    auto* own = dynamic_cast<engine::RectTransform*>(transform());
+    auto* parent = own ? dynamic_cast<engine::RectTransform*>(own->parent()) : nullptr;
+    if (!parent || !character_ || !Environment3D::IsLive()) return;
+    engine::Transform* root = character_->rootControl ? character_->rootControl.get() : character_->transform();
+    const engine::Vector3 base = referenceTransform ? referenceTransform->position() : root->position();
+    own->anchoredPosition(HelperExtension::WorldToAnchorPosition({base.x, base.y + 3.0f, root->position().z},
+                                                                 Environment3D::Instance()->Camera(), parent));
 }
 
 void ItemProgression::OpenGame() {
@@ -80,6 +93,7 @@ void ItemProgression::Update() {
     if (progressDuration_ == 0.0f) return;
     const auto elapsed = static_cast<float>(engine::Time::timeAsDouble() - startTime_);
     fill_ = engine::Mathf::Clamp01(elapsed / progressDuration_);
+    UpdatePosition();
     if (fill_ < 1.0f) return;
     // The callback may end the use that holds this bar; the bar goes after it either way.
     const std::function<void()> callback = std::move(callback_);

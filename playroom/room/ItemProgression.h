@@ -34,6 +34,9 @@ public:
     void Hide();
     // The coin badge shows "x amount" exactly when the amount is above 0.
     void SetupCoinText(std::int32_t amount);
+    // Stands the bar 3 units above its station (or its character) at the character's depth,
+    // through the room's camera, in its parent rectangle.
+    void UpdatePosition();
 
     float Fill() const { return fill_; }
     float Duration() const { return progressDuration_; }

@@ -5,6 +5,7 @@
 
 #include "backend/scenes/LoadingSceneManager.h"
 #include "foundation/ui/UiBuild.h"
+#include "foundation/utility/HelperExtension.h"
 #include "learning/rewards/ResultParticleManage.h"
 
 #include "engine/core/GameObject.h"
@@ -81,6 +82,21 @@ TEST_F(ItemProgressionTest, TheGameButtonHandsTheSceneTheCharacterAndTheSeatedOn
     Bar(0, SceneName::ZereZore3V, bed)->gameButton->onClick().Invoke();
     EXPECT_EQ(controller->SelectedCharacter(), dovo);
     EXPECT_EQ(Zerezore3V::GameController::StationCharacters(), std::vector<CharacterType>{CharacterType::Zebra});
+}
+
+// Over a station the bar takes the station's x and height and keeps the character's depth.
+TEST_F(ItemProgressionTest, TheBarStandsAboveItsStationAtTheCharactersDepth) {
+    engine::RectTransform* area = QuorUI::MakeRect("Area", nullptr, {1280.0f, 720.0f});
+    auto* bar = QuorUI::MakeRect("Bar", area, {40.0f, 40.0f})->gameObject()->AddComponent<ItemProgression>();
+    engine::Transform* station = engine::GameObject::Create("Seat")->transform();
+    station->position({1.0f, 0.5f, 5.0f});
+    bar->referenceTransform = station;
+    bar->Show(SceneName{0}, zebra, Zerezore3V::CharacterDailyLife::NeedType::Fun, 10.0f, {}, nullptr, 0);
+    const engine::Vector2 expected = HelperExtension::WorldToAnchorPosition({1.0f, 3.5f, 2.0f}, room->Camera(), area);
+    const engine::Vector2 shown = static_cast<engine::RectTransform*>(bar->transform())->anchoredPosition();
+    EXPECT_NEAR(shown.x, expected.x, 1e-3f);
+    EXPECT_NEAR(shown.y, expected.y, 1e-3f);
+    EXPECT_NE(expected, HelperExtension::WorldToAnchorPosition({1.0f, 3.5f, 5.0f}, room->Camera(), area));
 }
 
 } // namespace

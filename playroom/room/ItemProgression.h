@@ -5,6 +5,8 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,11 +23,20 @@ class ItemProgression : public engine::MonoBehaviour {
 public:
     // When set, the bar stands above it (a station) instead of above the character.
     engine::Ref<engine::Transform> referenceTransform;
+    // The text of the coin badge; the badge is its parent.
+    engine::Ref<engine::Text> coinText;
+    // Opens the item's scene for this bar's character.
+    engine::Ref<engine::Button> gameButton;
 
     void Show(SceneName targetScene, CharacterBehaviour* character, CharacterDailyLife::NeedType needType,
               float duration, std::function<void()> callback, InteractableObject3D* item, std::int32_t rewardAmount);
     // Removes the bar: it is deactivated and destroyed.
     void Hide();
+    // The coin badge shows "x amount" exactly when the amount is above 0.
+    void SetupCoinText(std::int32_t amount);
+    // Stands the bar 3 units above its station (or its character) at the character's depth,
+    // through the room's camera, in its parent rectangle.
+    void UpdatePosition();
 
     float Fill() const { return fill_; }
     float Duration() const { return progressDuration_; }
@@ -36,6 +47,11 @@ protected:
     void Update() override;
 
 private:
+    // A second after the bar appears the badge hides and the coin panel pays the reward, so a
+    // use stopped within its first second pays nothing.
+    engine::IEnumerator GiveCoin(std::int32_t amount);
+    void OpenGame();
+
     SceneName targetScene_ = SceneName{0};
     engine::Ref<CharacterBehaviour> character_;
     CharacterDailyLife::NeedType needType_ = CharacterDailyLife::NeedType::Bladder;

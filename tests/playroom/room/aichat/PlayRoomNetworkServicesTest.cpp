@@ -23,7 +23,7 @@ using AiChat::SuggestionData;
 using backend_testing::RequestsOn;
 using testing_support::RecordedRequest;
 using testing_support::Reply;
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
 // The product server under "/api/" and the school server under "/wexa/" on one loopback
 // server; a parent ("parent-tok") and a school user ("school-tok") signed in, the child Mia.
@@ -71,7 +71,7 @@ protected:
         EXPECT_TRUE(Await([&] { return heard || !failures.empty(); }));
         return heard;
     }
-    static Json Body(const RecordedRequest& request) { return Json::parse(request.body); }
+    static OrderedJson Body(const RecordedRequest& request) { return OrderedJson::parse(request.body); }
     std::string Age() const { return std::to_string(AnalyticsManager::GetChildAge(*profile)); }
 
     std::shared_ptr<ChildrenProfile> profile = std::make_shared<ChildrenProfile>();
@@ -95,21 +95,22 @@ TEST_F(PlayRoomNetworkServicesTest, TheChatSendsItsBodyInOrderWithTheRawParentTo
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Header("Authorization"), "parent-tok");
     EXPECT_EQ(sent[0].Header("Content-Type"), "application/json");
-    EXPECT_EQ(sent[0].body,
-              Json({{"question", "I like cats"}, {"kid_name", "Mia"}, {"age", Age()}, {"npc", "Frillo"}}).dump());
+    EXPECT_EQ(
+        sent[0].body,
+        OrderedJson({{"question", "I like cats"}, {"kid_name", "Mia"}, {"age", Age()}, {"npc", "Frillo"}}).dump());
     EXPECT_TRUE(log.Contains("Ai response:"));
     EXPECT_FALSE(log.Contains("parent-tok"));
 }
 
 TEST_F(PlayRoomNetworkServicesTest, AnAddOnOverwritesKeysAndAppendsNewOnes) {
     ASSERT_TRUE(ChatAi(engine::JsonValue{{"question", "replaced"}, {"injection", "Q?"}, {"prevent_off_topic", true}}));
-    const Json body = Body(RequestsOn(server, "/api/ai/chat").at(0));
-    EXPECT_EQ(body.dump(), Json({{"question", "replaced"},
-                                 {"kid_name", "Mia"},
-                                 {"age", Age()},
-                                 {"npc", "Frillo"},
-                                 {"injection", "Q?"},
-                                 {"prevent_off_topic", true}})
+    const OrderedJson body = Body(RequestsOn(server, "/api/ai/chat").at(0));
+    EXPECT_EQ(body.dump(), OrderedJson({{"question", "replaced"},
+                                        {"kid_name", "Mia"},
+                                        {"age", Age()},
+                                        {"npc", "Frillo"},
+                                        {"injection", "Q?"},
+                                        {"prevent_off_topic", true}})
                                .dump());
 }
 

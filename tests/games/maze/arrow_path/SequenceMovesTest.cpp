@@ -184,6 +184,10 @@ TEST_F(SequenceMovesTest, AQueueOverTheItemStopsOnIt) {
     PlaySet(FourItems(), "STACK", 0, 1);
     StartSequence();
     ASSERT_FALSE(HasFatalFailure());
+    // The queue holds the way to the item and a step beyond it only while that way is shorter
+    // than the arrow budget; a board whose way takes the whole budget is drawn again.
+    while (Map().currentPath.size() > static_cast<std::size_t>(Map().NumberOfArrows())) Map().GameStart();
+    Step(3);
     std::vector<std::string> arrows = ArrowsToItem();
     const engine::Vector2Int item = ItemTile();
     std::optional<std::string> beyond;

@@ -10,7 +10,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/OwnerBound.h"
-#include "engine/math/Random.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -20,9 +19,10 @@ namespace {
 
 // Sets the animator float to one of the values, drawn at random; an empty
 // list leaves it as it is.
-void SetRandomBlend(engine::Animator& animator, const char* parameter, const std::vector<float>& values) {
+void SetRandomBlend(engine::Animator& animator, const char* parameter, const std::vector<float>& values,
+                    engine::RandomGenerator& random) {
     if (values.empty()) return;
-    animator.SetFloat(parameter, values[engine::Random::Range(0, static_cast<int>(values.size()))]);
+    animator.SetFloat(parameter, values[static_cast<std::size_t>(random.Range(0, static_cast<int>(values.size())))]);
 }
 
 template <typename T>
@@ -62,7 +62,7 @@ void TrainerHandle::Init() {
 void TrainerHandle::Show(std::vector<AnimCmdData> cmdDatas, std::function<void()> callback) {
     commands = std::move(cmdDatas);
     callbackFinish = std::move(callback);
-    SetRandomBlend(*anim, "BlendStart", animationStartNumber);
+    SetRandomBlend(*anim, "BlendStart", animationStartNumber, blendRandom);
     WaitExtention::Wait(this, kShowDelay, [this] {
         anim->SetTrigger("Show");
         if (rawImage) rawImage->SetActive(true);
@@ -125,7 +125,7 @@ void TrainerHandle::ForceCommandSelf() {
 void TrainerHandle::Update() {
     ShadowFollowsTarget();
     if (!isHide) return;
-    SetRandomBlend(*anim, "BlendEnd", animationEndNumber);
+    SetRandomBlend(*anim, "BlendEnd", animationEndNumber, blendRandom);
     anim->SetTrigger("Hide");
     isHide = false;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
+#include "engine/math/RandomGenerator.h"
 #include "engine/json/OrderedMap.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/components/Animator.h"
@@ -76,6 +77,9 @@ public:
     std::vector<float> animationStartNumber;   // set in the template
     std::vector<float> animationEndNumber;     // set in the template
     bool isHide = false;
+    // The blends are drawn from a sequence of the handle's own: how often the assistant shows
+    // depends on when its speech ends, and must not move the draws of the game it talks in.
+    engine::RandomGenerator blendRandom;
 
 protected:
     void Update() override;

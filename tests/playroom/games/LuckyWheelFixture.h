@@ -1,6 +1,5 @@
 #pragma once
-#include "tests/activities/frame/FrameFixture.h"
-#include "tests/speech/tts/LoopbackSynthesis.h"
+#include "tests/activities/frame/SpokenWordsFixture.h"
 #include "tests/support/StoredNeeds.h"
 
 #include "playroom/characters/CharacterDailyLife.h"
@@ -28,29 +27,14 @@
 
 namespace luckywheel_testing {
 
-// The lucky wheel in its scene against the loopback server: the word route answers
-// `wordReplies` in order (none left: no word), the speech service scores every recording with
-// the next of `scores` (0-100), every utterance lasts half a second, the coin settings of the
-// scene pay 2 jewels a right answer and the selected character's needs are stored at 0.
-class LuckyWheelFixture : public cards_testing::FrameFixture {
+// The lucky wheel in its scene against the loopback server, its words and scores as
+// SpokenWordsFixture serves them: the coin settings of the scene pay 2 jewels a right answer and
+// the selected character's needs are stored at 0.
+class LuckyWheelFixture : public cards_testing::SpokenWordsFixture {
 protected:
     LuckyWheelFixture() {
         GameConfig::Instance()->configData.sceneConfig.insert_or_assign("LUCKY_WHEEL",
                                                                         SceneConfig{"LUCKY_WHEEL", {"LuckyWheel"}, ""});
-        Setting("speech_stt_base", server.BaseUrl() + "/{region}/stt");
-        routes["GET /api/dicphonic/tags"] = [this](const testing_support::RecordedRequest&) {
-            if (wordReplies.empty()) return testing_support::Reply(200, "[]");
-            const std::string reply = wordReplies.front();
-            wordReplies.pop_front();
-            return testing_support::Reply(200, reply);
-        };
-        routes["POST /testregion/stt"] = [this](const testing_support::RecordedRequest&) {
-            const double score = scores.empty() ? 90.0 : scores.front();
-            if (!scores.empty()) scores.pop_front();
-            testing_support::Reply reply(200, Assessed(score));
-            reply.contentType = "application/json";
-            return reply;
-        };
         engine::OrderedMap<std::string, CoinData> coins;
         coins["LuckyWheel"] = CoinData{0, 0, 2};
         CoinService::Instance()->coinConfig = coins;
@@ -60,38 +44,14 @@ protected:
         engine::Random::InitState(11);
     }
 
-    // The speech service's assessment of the word on the landed segment.
-    static std::string Assessed(double score) {
-        const std::string word = Game().currentRewardSlot ? Game().currentRewardSlot->slotName : std::string();
-        const std::string value = std::to_string(score);
-        return R"({"RecognitionStatus":"Success","DisplayText":")" + word + R"(","NBest":[{"Display":")" + word +
-               R"(","AccuracyScore":)" + value + R"(,"PronScore":)" + value + R"(,"Words":[{"Word":")" + word +
-               R"(","AccuracyScore":)" + value + R"(,"Phonemes":[]}]}]})";
-    }
-
-    // `count` words w<first>, … with pictures (or with the address given), the first `sheets`
-    // of them sprite sheets.
-    std::string Words(int count, int first = 0, int sheets = 0, const std::string& link = "") const {
-        std::string list;
-        for (int i = first; i < first + count; ++i) {
-            const std::string word = "w" + std::to_string(i);
-            list += std::string(list.empty() ? "" : ",") + R"({"_id":")" + word + R"(","word":")" + word +
-                    R"(","img_uri":")" + (link.empty() ? Media(word + ".png") : link) + R"(","is_Sprite_Sheet":)" +
-                    (i - first < sheets ? "true" : "false") + "}";
-        }
-        return "[" + list + "]";
+    // The word on the landed segment.
+    std::string AskedWord() const override {
+        return Game().currentRewardSlot ? Game().currentRewardSlot->slotName : std::string();
     }
 
     // A playground home cell of the lucky wheel's set `gameId` is the active cell.
     static void HomeCell(const std::string& gameId) {
-        HomeCellData cell;
-        cell._id = "cell-wheel";
-        cell.type = HCellType::PgGame;
-        cell.data =
-            engine::JsonValue::parse(R"({"_id":"pg","name":"LUCKY_WHEEL","type":13,"game_id":")" + gameId + R"("})");
-        HomeDataCenter::Instance()->IsActive(true);
-        HomeDataCenter::Instance()->Cells() = {cell};
-        HomeDataCenter::Instance()->ActiveCellIndex(0);
+        SpokenWordsFixture::HomeCell("cell-wheel", "LUCKY_WHEEL", 13, gameId);
     }
     void OpenHomeCell() {
         ActivityManager::Instance()->StartActivity(false);
@@ -152,10 +112,6 @@ protected:
     static float Fun() {
         return Zerezore3V::CharacterDailyLife::GetNeedPercent(Zerezore3V::CharacterDailyLife::NeedType::Fun);
     }
-
-    speech_testing::LoopbackSynthesis synthesis{0.5f};
-    std::deque<std::string> wordReplies;
-    std::deque<double> scores;
 };
 
 } // namespace luckywheel_testing

@@ -1,8 +1,7 @@
 #pragma once
 #include "activities/conversation/talk/TalkGameCharacterControl.h"
 #include "activities/conversation/talk/TalkGameManager.h"
-#include "tests/activities/frame/FrameFixture.h"
-#include "tests/speech/tts/LoopbackSynthesis.h"
+#include "tests/activities/frame/SpokenWordsFixture.h"
 #include "tests/support/LogCapture.h"
 
 #include "backend/scenes/LoadingSceneManager.h"
@@ -20,39 +19,16 @@
 
 namespace talk_testing {
 
-// The repeat-after-me game in the app's scene "RepeatGame" against the
-// loopback server: the word route answers `wordReplies` in order (none left:
-// no word), the speech service scores every recording with the next of
-// `scores` (0-100), and every utterance lasts half a second.
-class RepeatGameFixture : public cards_testing::FrameFixture {
+// The repeat-after-me game in the app's scene "RepeatGame" against the loopback server, its
+// words and scores as SpokenWordsFixture serves them.
+class RepeatGameFixture : public cards_testing::SpokenWordsFixture {
 protected:
     RepeatGameFixture() {
         GameConfig::Instance()->configData.sceneConfig.insert_or_assign("REPEAT_GAME",
                                                                         SceneConfig{"REPEAT_GAME", {"RepeatGame"}, ""});
-        Setting("speech_stt_base", server.BaseUrl() + "/{region}/stt");
-        routes["GET /api/dicphonic/tags"] = [this](const testing_support::RecordedRequest&) {
-            if (wordReplies.empty()) return testing_support::Reply(200, "[]");
-            const std::string reply = wordReplies.front();
-            wordReplies.pop_front();
-            return testing_support::Reply(200, reply);
-        };
-        routes["POST /testregion/stt"] = [this](const testing_support::RecordedRequest&) {
-            const double score = scores.empty() ? 90.0 : scores.front();
-            if (!scores.empty()) scores.pop_front();
-            testing_support::Reply reply(200, Assessed(score));
-            reply.contentType = "application/json";
-            return reply;
-        };
     }
 
-    // The answer of the speech service for the word being asked.
-    std::string Assessed(double score) const {
-        const std::string word = Asked();
-        const std::string value = std::to_string(score);
-        return R"({"RecognitionStatus":"Success","DisplayText":")" + word + R"(","NBest":[{"Display":")" + word +
-               R"(","AccuracyScore":)" + value + R"(,"PronScore":)" + value + R"(,"Words":[{"Word":")" + word +
-               R"(","AccuracyScore":)" + value + R"(,"Phonemes":[]}]}]})";
-    }
+    std::string AskedWord() const override { return Asked(); }
     static std::string Asked() {
         auto* control = engine::Object::FindObjectOfType<TalkGameCharacterControl>();
         return control && control->sttControl && !control->sttControl->currentWord.empty()
@@ -60,25 +36,9 @@ protected:
                    : std::string();
     }
 
-    // `count` words named w0, w1, … with pictures, the first `sheets` of them sprite sheets.
-    std::string Words(int count, int sheets = 0) const {
-        std::string list;
-        for (int i = 0; i < count; ++i)
-            list += std::string(list.empty() ? "" : ",") + R"({"_id":"w)" + std::to_string(i) + R"(","word":"w)" +
-                    std::to_string(i) + R"(","img_uri":")" + Media("w" + std::to_string(i) + ".png") +
-                    R"(","is_Sprite_Sheet":)" + (i < sheets ? "true" : "false") + "}";
-        return "[" + list + "]";
-    }
-
     // A playground-game home cell of the repeat-after-me game `gameId` is the active cell.
-    void HomeCell(const std::string& gameId) {
-        HomeCellData cell;
-        cell._id = "cell-repeat";
-        cell.type = HCellType::PgGame;
-        cell.data = engine::JsonValue::parse(R"({"_id":"pg","name":"REPEAT","type":12,"game_id":")" + gameId + R"("})");
-        HomeDataCenter::Instance()->IsActive(true);
-        HomeDataCenter::Instance()->Cells() = {cell};
-        HomeDataCenter::Instance()->ActiveCellIndex(0);
+    static void HomeCell(const std::string& gameId) {
+        SpokenWordsFixture::HomeCell("cell-repeat", "REPEAT", 12, gameId);
     }
     void OpenHomeCell() {
         ActivityManager::Instance()->StartActivity(false);
@@ -110,9 +70,6 @@ protected:
         Tap(*Control().nextButton->gameObject());
     }
 
-    speech_testing::LoopbackSynthesis synthesis{0.5f};
-    std::deque<std::string> wordReplies;
-    std::deque<double> scores;
     testing_support::LogCapture log;
 };
 

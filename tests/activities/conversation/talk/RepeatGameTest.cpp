@@ -58,7 +58,7 @@ protected:
 // credits the scene's coins, exactly 50 is not; after the fifth word the game
 // goes home without feeding the playroom.
 TEST_F(RepeatGameTest, AHomeCellGamePlaysFiveWordsAndGoesHome) {
-    wordReplies = {Words(10, 1)};
+    wordReplies = {Words(10, 0, 1)};
     scores = {50.5, 50.0, 90.0, 90.0, 90.0};
     HomeCell("r1");
     OpenHomeCell();

@@ -33,10 +33,6 @@ namespace {
 
 // Mobile builds draw at 30 frames per second while the target frame rate is unset.
 constexpr int kDefaultFrameRate = 30;
-// With a fixed step the frames run as fast as they can; while a web request is in flight
-// each one first waits until a transfer can move on, at most this long, so that the engine
-// clock does not race past an answer that is on its way.
-constexpr auto kNetworkWait = std::chrono::milliseconds(10);
 // The stored server kind the REST client reads at start.
 constexpr const char* kServerKindKey = "ServerIndex";
 
@@ -136,7 +132,12 @@ int RunFrames(engine::Engine& engine, const AppOptions& options, std::optional<I
         float dt;
         if (options.fixedDt) {
             dt = *options.fixedDt;
-            engine::WebTransport::WaitForActivity(kNetworkWait);
+            // The frames run as fast as they can; while a web request is in flight each one first
+            // waits until a transfer can move on, at most its own step of real time, so that the
+            // engine clock never runs ahead of the wall clock while an answer is on its way (a
+            // slow answer then meets the same time-outs as on a device).
+            engine::WebTransport::WaitForActivity(
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<float>(dt)));
         } else {
             const int rate =
                 engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : kDefaultFrameRate;

@@ -16,7 +16,8 @@ namespace VorlexService {
 namespace {
 
 constexpr int kDialogOrder = 1000;
-// A light panel with dark writing and buttons in the app's orange with white labels.
+// A light panel with dark writing and buttons in the app's orange with dark labels (white on
+// that orange is too faint to read: 2.4:1).
 constexpr engine::Color kPanelColor{0.98f, 0.96f, 0.9f, 1.0f};
 constexpr engine::Color kWritingColor{0.2f, 0.16f, 0.12f, 1.0f};
 constexpr engine::Color kButtonColor{0.98f, 0.55f, 0.12f, 1.0f};
@@ -36,7 +37,7 @@ engine::Button* MakeButton(const char* name, engine::Transform* row) {
     auto* image = QuorUI::MakeWith<engine::Image>(name, row, {200, 80});
     image->color(kButtonColor);
     auto* button = image->gameObject()->AddComponent<engine::Button>();
-    MakeText("Label", button->transform(), {200, 80}, engine::Color::white());
+    MakeText("Label", button->transform(), {200, 80}, kWritingColor);
     return button;
 }
 

@@ -154,6 +154,8 @@ void SttButton::StopRecord() {
 engine::IEnumerator SttButton::ResponseTimer() {
     co_await engine::WaitForSeconds(kTimeout);
     engine::Debug::LogWarning("++++SttButton Timeout");
+    // The game hears of the time-out instead of the answer, so an answer that still comes is dropped.
+    abandoned_ = true;
     running_.Forget();
     isWaiting(false);
     OnSpeechToTextFinish({});
@@ -178,6 +180,8 @@ void SttButton::OnPointerUp(engine::PointerEventData&) {
 void SttButton::OnEndEditText() { StopRecord(); }
 
 void SttButton::OnReturnFromServer() {
+    // The answer is in: the wait for it ends here, not after the child's recording is replayed.
+    running_.Stop(*this);
     isWaiting(false);
     MicButtonState(MicState::Speaking);
     isListening(true);

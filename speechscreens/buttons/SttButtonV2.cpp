@@ -125,6 +125,8 @@ engine::IEnumerator SttButtonV2::ResponseTimer() {
     if (_waitingImage) _waitingImage->gameObject()->SetActive(true);
     co_await engine::WaitForSeconds(_timeoutDuration);
     engine::Debug::LogWarning("++++SttButton Timeout");
+    // The game hears of the time-out instead of the answer, so an answer that still comes is dropped.
+    abandoned_ = true;
     // The recording has ended, so the button is ready for the next one before the game hears of it.
     running_.Forget();
     SetupMicState(MicState::Normal);
@@ -154,6 +156,8 @@ void SttButtonV2::NetworkError(std::string) {
 }
 
 void SttButtonV2::OnPlayFeedbackClip() {
+    // The answer is in: the wait for it ends here, not after the child's recording is replayed.
+    ClearRunningCoroutine();
     SetupMicState(MicState::Feedback);
     SetListenAnimation(true);
 }

@@ -135,6 +135,24 @@ TEST_F(SttButtonTest, FailuresAndTimeoutsEndLikeAnEmptyAnswerAndEveryEndCounts) 
     EXPECT_EQ(DeviceConfig::Instance()->TutorialMicrophoneChild(), 2);
 }
 
+// The wait for the answer ends when it comes: an answer at 19.8 s is told once, after its replay
+// runs past the 20 s; one that comes after the time-out (at 20.1 s) is dropped, the time-out's
+// empty answer being the only one.
+TEST_F(SttButtonTest, AnAnswerBeforeTheTimeoutOutlastsItsReplayAndALaterOneIsDropped) {
+    SilentService();
+    for (const float answeredAt : {19.8f, 20.1f}) {
+        SCOPED_TRACE(answeredAt);
+        words.clear();
+        Record();
+        Seconds(answeredAt);
+        plugin->VerificationSuccessEvent.Invoke(Candidates({{"apple", 90}}), 1);
+        Seconds(4.0f);
+        EXPECT_EQ(words, std::vector<std::string>{answeredAt < 20.0f ? "apple" : "Empty_Array"});
+        EXPECT_FALSE(button->isWaiting());
+        EXPECT_EQ(button->MicButtonState(), MicState::Normal);
+    }
+}
+
 TEST_F(SttButtonTest, PrepareRecordCountsDownWhileTheDeviceStillShowsIt) {
     // Only the plug-in events of the test answer.
     SilentService();

@@ -339,5 +339,26 @@ TEST_F(SttButtonV2Test, ATimeoutReportsItselfAndTheNextPressStartsANewRecording)
     EXPECT_TRUE(plugin->IsRecording());
 }
 
+// The wait for the answer ends when it comes: an answer at 19.8 s is told after its replay, which
+// runs past the 20 s, with no time-out; one that comes after the time-out (at 20.1 s) is dropped.
+TEST_F(SttButtonV2Test, AnAnswerBeforeTheTimeoutOutlastsItsReplayAndALaterOneIsDropped) {
+    SilentService();
+    for (const float answeredAt : {19.8f, 20.1f}) {
+        SCOPED_TRACE(answeredAt);
+        results.clear();
+        errors.clear();
+        Listen();
+        Seconds(1.1f);
+        Tap(Mic());
+        Seconds(answeredAt);
+        plugin->VerificationSuccessEvent.Invoke(Candidates({{"apple", 90}}), 1);
+        Seconds(3.0f);
+        const bool inTime = answeredAt < 20.0f;
+        EXPECT_EQ(results.size(), inTime ? 1u : 0u);
+        EXPECT_EQ(errors, inTime ? std::vector<std::string>{} : std::vector<std::string>{"Timeout_Error"});
+        EXPECT_EQ(button->micState(), V2MicState::Normal);
+    }
+}
+
 } // namespace
 } // namespace buttons_testing

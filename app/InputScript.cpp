@@ -192,7 +192,10 @@ void InputScript::Frame(float now) {
     if (next_ >= steps_.size()) return;
     Step& step = steps_[next_];
     const float due = step.relative ? previousEnd_ + step.at : step.at;
-    if (now < due || !Start(step, now)) return;
+    // The clock is a float sum of frame times, whose rounding would put a step due a whole number
+    // of frames on sometimes one frame, sometimes the next, by where the run started; a step runs
+    // on the frame that reaches its time within a millisecond.
+    if (now + kDueTolerance < due || !Start(step, now)) return;
     ++next_;
 }
 

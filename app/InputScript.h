@@ -61,6 +61,8 @@ public:
     bool Done() const { return next_ >= steps_.size() && !running_; }
 
 private:
+    static constexpr float kDueTolerance = 0.001f;
+
     bool Start(Step& step, float now);
     void Continue(float now);
 

@@ -29,6 +29,9 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iomanip>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -242,6 +245,32 @@ TEST_F(InputScriptTest, TapsWaitForTheirObjectAndDragsMoveThroughTheEventSystem)
     Play(script, 1.0f);
     EXPECT_EQ(recorder->events, (std::vector<std::string>{"click", "begin drag", "end drag at 1100"}));
     EXPECT_TRUE(script.Done());
+}
+
+// A step due a whole number of frames after the one before runs on that frame wherever in the
+// run the one before ran: the rounding of the summed clock moves it by no frame.
+TEST_F(InputScriptTest, ARelativeStepRunsItsWholeFramesAfterTheOneBeforeWhereverTheRunStands) {
+    target->SetActive(true);
+    std::set<int> gaps;
+    for (int round = 0; round < 40; ++round) {
+        std::ostringstream first;
+        first << std::fixed << std::setprecision(2) << now + 0.13f * static_cast<float>(round % 7)
+              << " wait Canvas/Target";
+        auto script = Load(first.str() + "\n+0.5 wait Canvas/Target\n");
+        int firstRan = -1;
+        int frame = 0;
+        while (!script.Done() && frame < 200) {
+            script.Frame(now);
+            Step();
+            now += kDefaultDt;
+            if (firstRan < 0 && log.Contains("[Input] " + first.str())) firstRan = frame;
+            ++frame;
+        }
+        ASSERT_TRUE(script.Done()) << first.str();
+        gaps.insert(frame - 1 - firstRan);
+        log.Clear();
+    }
+    EXPECT_EQ(gaps, std::set<int>{25});
 }
 
 // A drag along several points follows the line through them at one speed: right along the

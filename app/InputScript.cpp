@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -230,13 +231,18 @@ bool InputScript::Start(Step& step, float now) {
         }
         auto centre = CentreOnScreen(*target);
         if (!centre) {
-            engine::Debug::LogWarning("[Input] " + step.path->path + " has no rectangle on screen; step skipped");
+            engine::Debug::LogWarning("[Input] " + step.path->path +
+                                      " has no rectangle or collider on screen; step skipped");
             previousEnd_ = now;
             return true;
         }
         // Until a finger there would reach the object (nothing in front, input not blocked).
-        if (!IsSelfOrBelow(FirstHit(*centre), *target)) return false;
-        step.points = {*centre};
+        const std::vector<engine::Vector2> points = TouchPoints(*target);
+        const auto reached = std::find_if(points.begin(), points.end(), [target](engine::Vector2 point) {
+            return IsSelfOrBelow(FirstHit(point), *target);
+        });
+        if (reached == points.end()) return false;
+        step.points = {*reached};
     }
     engine::Debug::Log("[Input] " + step.line + (step.action == "key" ? "" : " at " + PointText(step.points.front())));
     current_ = step;

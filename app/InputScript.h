@@ -15,7 +15,8 @@ namespace vorlex {
 // fed through the engine's input as a finger or a keyboard would, one line a step:
 //
 //     <when> tap <x> <y>                       a touch down and up at a screen point
-//     <when> tap <path>                        the same at the centre of an object (ScriptPath.h)
+//     <when> tap <path>                        the same at the centre of an object (ScriptPath.h): of its
+//                                              rectangle, or of its collider as the main camera sees it
 //     <when> drag <x1> <y1> <x2> <y2> [<s>]    down, moved for s seconds (0.3), up
 //     <when> drag <x1> <y1> ... <xn> <yn> [<s>]  the same along the line through the points, at one speed
 //     <when> hold <x1> <y1> <x2> <y2> <s>      down at the first point, at once at the second, held there s seconds, up
@@ -27,8 +28,9 @@ namespace vorlex {
 // <when> is seconds of unscaled engine time since the start ("12.5"), or "+S": S seconds
 // after the previous step ended. A step on a path (names separated by "/", as
 // GameObject::Find takes them, with the picks of ScriptPath.h) waits until that object is
-// active and a finger at its centre would reach it (or an object below it) first; the next
-// relative time counts from when it ran. While the path matches too few objects the step
+// active and a finger at its centre (for an object of the world, at some point of its
+// collider) would reach it (or an object below it) first; the next relative time counts from
+// when it ran. While the path matches too few objects the step
 // logs that once: "[Input] waiting for <path>: nothing matches it". A "type" step likewise waits
 // until a text field has the focus, and an "answer" step until the speech recorder begins a
 // recording.

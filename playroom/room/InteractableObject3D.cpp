@@ -7,6 +7,8 @@
 #include "learning/CoinService.h"
 #include "playroom/room/CharacterBehaviour.h"
 #include "playroom/room/GameController.h"
+#include "playroom/room/InterfaceControl.h"
+#include "playroom/world/QuestDataManager.h"
 
 #include "engine/core/Debug.h"
 #include "engine/graphics/Material.h"
@@ -94,8 +96,11 @@ void InteractableObject3D::RemoveProgress(CharacterBehaviour& character) {
 }
 
 void InteractableObject3D::CreateProgression(CharacterBehaviour& character) {
-    // The bar stands on its own until the playroom's interface holds it.
-    auto* bar = engine::GameObject::Create("ItemProgression")->AddComponent<ItemProgression>();
+    // The bar stands on the display's root, so it is laid out in the display's rectangle.
+    InterfaceControl* hud = InterfaceControl::Live();
+    engine::Transform* display = hud ? hud->transform() : nullptr;
+    auto* bar =
+        engine::Object::Instantiate(ItemProgression::Template(), display, false)->GetComponent<ItemProgression>();
     const CharacterDailyLife::NeedType need = needData.type;
     const std::int32_t reward = CoinService::Instance()->GetGameCoin(1, NeedName(need));
     engine::Ref<CharacterBehaviour> user = &character;
@@ -111,6 +116,12 @@ void InteractableObject3D::CreateProgression(CharacterBehaviour& character) {
                                                [&user](const auto& pair) { return pair.first == user; });
                                  user->UnpickItem(false);
                                  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("SFX_ClickApply");
+                                 if (user.get() == GameController::LiveSelected()) {
+                                     if (QuestDataManager::IsLive())
+                                         QuestDataManager::Instance()->DoNeedActivity(static_cast<std::int32_t>(need));
+                                     if (InterfaceControl* shown = InterfaceControl::Live())
+                                         shown->ShowHideNeedPanel(true, need, kNeedPanelSeconds);
+                                 }
                                  engine::Debug::Log("[InteractableObject3D] " + gameObject()->name() + " used by " +
                                                     user->gameObject()->name());
                              }),

@@ -36,6 +36,8 @@ public:
     using Controller = std::shared_ptr<const engine::AnimatorController>;
     // The float that picks a variant of a blend tree.
     static constexpr const char* BlendKey = "Blend";
+    // How long a finished use shows its need's panel for the selected character.
+    static constexpr float kNeedPanelSeconds = 2.0f;
 
     // The animation set a character type switches to for the item, with what a group
     // animation reads.

@@ -5,6 +5,7 @@
 #include "playroom/world/RewardData.h"
 #include "seams/playroom/CharacterType.h"
 #include "playroom/characters/CharacterDailyLife.h"
+#include "playroom/characters/NeedResources.h"
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
@@ -44,6 +45,10 @@ public:
 
     // The display under the canvas, its values set.
     static InterfaceControl* Build(engine::Transform* canvas);
+    // The display of the loaded scenes; null without one (none is made on demand).
+    static InterfaceControl* Live() {
+        return IsLive() || engine::Object::FindObjectOfType<InterfaceControl>() ? Instance() : nullptr;
+    }
 
     // Game codes of play-a-game quests and the scene each opens; an unknown code has none.
     static std::optional<SceneName> GameScene(const std::string& code);
@@ -75,6 +80,8 @@ public:
     std::vector<std::shared_ptr<engine::Sprite>> characterSprites;
     // The tap effect's template.
     engine::ObjectTemplate tapFX;
+    // The icon of each need.
+    std::vector<Zerezore3V::NeedResources> needResources;
     engine::Ref<engine::RectTransform> inventoryRect;
     engine::Ref<engine::RectTransform> removeItemRect;
     engine::Ref<engine::RectTransform> questUI;
@@ -114,6 +121,7 @@ public:
     void IsZoomOut(bool value) { isZoomOut = value; }
     engine::GameObject* CoinResultObj() const { return coinResultObj.get(); }
     Zerezore3V::BubbleThink* BubbleThink() const { return bubbleThink.get(); }
+    const std::vector<Zerezore3V::NeedResources>& NeedResources() const { return needResources; }
 
     void ShowHideButtonPanel(bool isShow);
     void ShowHideQuestPanel(bool isShow);

@@ -13,6 +13,8 @@
 #include "engine/graphics/Sprite.h"
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 namespace Zerezore3V {
@@ -52,6 +54,9 @@ constexpr RectLayout kZoom{
     .anchorMin = kRight, .anchorMax = kRight, .position = {-72.0f, -120.0f}, .size = {90.0f, 90.0f}};
 constexpr RectLayout kIcon = QuorUI::At({0.0f, 0.0f}, {60.0f, 60.0f});
 constexpr int kFont = 34;
+// The needs' icons, in the order of their values.
+constexpr const char* kNeedIcons[] = {"Playroom/Needs/bladder", "Playroom/Needs/hunger", "Playroom/Needs/energy",
+                                      "Playroom/Needs/fun", "Playroom/Needs/hygiene"};
 constexpr engine::Color kPanelColour{1.0f, 1.0f, 1.0f, 0.85f};
 
 engine::Image* Icon(const std::string& name, engine::Transform* parent, const char* sprite,
@@ -117,6 +122,9 @@ InterfaceControl* InterfaceControl::Build(engine::Transform* canvas) {
     // Faces of ours for the room's four characters; the others have none.
     for (const char* name : {"Pira", "Dovo", "Frillo", "Ombly"})
         hud->characterSprites.push_back(engine::Resources::Load<engine::Sprite>(std::string("Avatar/") + name));
+    for (std::size_t need = 0; need < std::size(kNeedIcons); ++need)
+        hud->needResources.push_back({static_cast<CharacterDailyLife::NeedType>(need),
+                                      engine::Resources::Load<engine::Sprite>(kNeedIcons[need])});
     hud->questUI = QuestButton("QuestButton", root, kQuest, "UI/Icons/star");
     hud->dailyUI = QuestButton("DailyButton", root, kDaily, "UI/Icons/board");
     hud->quickQuestUI = QuestButton("QuickQuestButton", root, kQuickQuest, "UI/Icons/play");

@@ -6,6 +6,7 @@
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
 #include "playroom/room/InteractableObject3D.h"
+#include "playroom/room/InterfaceControl.h"
 #include "playroom/room/UnpickableItem3D.h"
 
 #include "backend/scenes/LoadingSceneManager.h"
@@ -35,7 +36,9 @@ void ItemProgression::Show(SceneName targetScene, CharacterBehaviour* character,
     fill_ = 0.0f;
     SetupCoinText(rewardAmount);
     gameObject()->SetActive(true);
+    ShowNeedIcon();
     UpdatePosition();
+    if (progressImage) progressImage->fillAmount(0.0f);
     if (gameButton) {
         gameButton->onClick().RemoveAllListeners();
         gameButton->onClick().AddListener(this, [this] { OpenGame(); });
@@ -47,6 +50,13 @@ void ItemProgression::SetupCoinText(std::int32_t amount) {
     if (!coinText) return;
     if (engine::Transform* badge = coinText->transform()->parent()) badge->gameObject()->SetActive(amount > 0);
     coinText->text("x " + std::to_string(amount));
+}
+
+void ItemProgression::ShowNeedIcon() {
+    const InterfaceControl* hud = InterfaceControl::Live();
+    if (!iconImage || !hud) return;
+    for (const Zerezore3V::NeedResources& need : hud->NeedResources())
+        if (need.type == needType_) return iconImage->sprite(need.icon);
 }
 
 void ItemProgression::UpdatePosition() {
@@ -93,6 +103,7 @@ void ItemProgression::Update() {
     if (progressDuration_ == 0.0f) return;
     const auto elapsed = static_cast<float>(engine::Time::timeAsDouble() - startTime_);
     fill_ = engine::Mathf::Clamp01(elapsed / progressDuration_);
+    if (progressImage) progressImage->fillAmount(fill_);
     UpdatePosition();
     if (fill_ < 1.0f) return;
     // The callback may end the use that holds this bar; the bar goes after it either way.

@@ -4,8 +4,10 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <cstdint>
@@ -21,8 +23,16 @@ class InteractableObject3D;
 // full, reports the end of the use and goes. A duration of 0 never fills.
 class ItemProgression : public engine::MonoBehaviour {
 public:
+    static constexpr const char* kTemplate = "Zerezore3V/ItemProgression";
+    // The bar's look: the need's icon, the filling bar, the game button and the coin badge above.
+    static engine::ObjectTemplate Template();
+
     // When set, the bar stands above it (a station) instead of above the character.
     engine::Ref<engine::Transform> referenceTransform;
+    // Its fill amount, 0 to 1, shows how far the use has come.
+    engine::Ref<engine::Image> progressImage;
+    // Shows the icon of the need the use serves.
+    engine::Ref<engine::Image> iconImage;
     // The text of the coin badge; the badge is its parent.
     engine::Ref<engine::Text> coinText;
     // Opens the item's scene for this bar's character.
@@ -51,6 +61,8 @@ private:
     // use stopped within its first second pays nothing.
     engine::IEnumerator GiveCoin(std::int32_t amount);
     void OpenGame();
+    // The icon of the need, as the display keeps it; unchanged when it keeps none.
+    void ShowNeedIcon();
 
     SceneName targetScene_ = SceneName{0};
     engine::Ref<CharacterBehaviour> character_;

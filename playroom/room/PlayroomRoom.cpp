@@ -46,6 +46,8 @@ using engine::Vector3;
 
 // The room's layers.
 constexpr int kGroundLayer = 8, kCharacterLayer = 9, kItemLayer = 10;
+// The zones are found by where the character stands, never by the pointer: taps pass through them.
+constexpr int kZoneLayer = 2;
 
 // The furnished floor spans x −6..6 and z −5..5; things stand a little inside its walls, the
 // camera pans over the middle; the ground reaches well beyond it so that the room's view
@@ -174,6 +176,8 @@ engine::BoxCollider* Box(const char* name, engine::Transform* parent, Vector3 at
 engine::Camera* BuildCamera() {
     engine::GameObject* rig = engine::GameObject::Create("CameraParent");
     engine::GameObject* eye = engine::GameObject::Create("Camera3D");
+    // The scene's main camera: the pointer reaches the room's objects through it.
+    eye->tag("MainCamera");
     eye->transform()->SetParent(rig->transform(), false);
     eye->transform()->position(kCamera);
     eye->transform()->LookAt(Vector3{});
@@ -307,7 +311,7 @@ engine::GameObject* BuildEnvironment(engine::Camera* camera, SceneName warpTarge
     }
     engine::GameObject* walkable = BuildWalkableArea(parent);
     BuildWarp(parent, warpTarget, walkable);
-    engine::BoxCollider* playground = Box("PlaygroundZone", parent, {}, kPlaygroundSize);
+    engine::BoxCollider* playground = Box("PlaygroundZone", parent, {}, kPlaygroundSize, kZoneLayer);
     playground->isTrigger(true);
     room->zoneColliders.emplace_back(playground);
     object->SetActive(true);
@@ -323,7 +327,7 @@ void BuildZoom(const GameController& controller) {
     auto* zoom = object->AddComponent<ZoomInOut>();
     zoom->selectedVirtualFollow = controller.virtualCams[static_cast<int>(VirtualCamType::PanFollow)];
     zoom->selectedVirtualZoomOut = controller.virtualCams[static_cast<int>(VirtualCamType::ZoomOut)];
-    engine::BoxCollider* zone = Box("ZoomZone", object->transform(), kZoomZoneAt, kZoomZoneSize);
+    engine::BoxCollider* zone = Box("ZoomZone", object->transform(), kZoomZoneAt, kZoomZoneSize, kZoneLayer);
     zone->isTrigger(true);
     zoom->zoomZone.emplace_back(zone);
     engine::GameObject* destination = engine::GameObject::Create("ZoomDestination");

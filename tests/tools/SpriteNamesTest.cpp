@@ -183,6 +183,13 @@ const std::vector<Reviewed> kReviewed = {
      "std::string(\"Avatar/\") + name",
      {{"playroom/room/InterfaceControlTemplate.cpp", R"re("(Pira|Dovo|Frillo|Ombly)")re"}},
      "Avatar/"},
+    // The item bar's pictures, each named whole where it is built.
+    {"playroom/room/ItemProgressionTemplate.cpp",
+     "sprite",
+     {{"playroom/room/ItemProgressionTemplate.cpp", R"("UI/[^"]*")"}}},
+    {"playroom/room/InterfaceControlTemplate.cpp",
+     "kNeedIcons[need]",
+     {{"playroom/room/InterfaceControlTemplate.cpp", R"("Playroom/Needs/[a-z]+")"}}},
     // The shop's item icons, by the lowercase picture of each item code, and the foods' pictures.
     {"playroom/room/shop/ShopInterface.cpp",
      "std::string(kIconFolder) + picture",

@@ -91,6 +91,11 @@ engine::GameObject* Build(const Look& look) {
         MeshShape{MeshShape::UnitBox(), kCloseColour}.Make("close", root->transform(), kCloseAt, kCloseSize);
     close->layer(ItemLayer());
     close->AddComponent<engine::BoxCollider>();
+    // A body of its own, so that a tap on the control reaches the control and not the item
+    // whose body its collider would otherwise join.
+    auto* closeBody = close->AddComponent<engine::Rigidbody>();
+    closeBody->isKinematic(true);
+    closeBody->useGravity(false);
     close->AddComponent<CloseControl25D>();
     close->SetActive(false);
     engine::GameObject* smoke = engine::GameObject::Create("smokeFx");

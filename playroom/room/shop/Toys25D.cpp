@@ -1,5 +1,6 @@
 #include "playroom/room/shop/Toys25D.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/media/components/Animator.h"
@@ -48,6 +49,8 @@ void CarItem25D::OnCollisionEnter(const engine::Collision& collision) {
     if (!driving || collision.contactCount() < 1 || !collision.collider()) return;
     const engine::Bounds bounds = collision.collider()->bounds();
     if (bounds.center().y + bounds.extents().y < kObstacleTop) return;
+    engine::Debug::Log("[CarItem25D] " + gameObject()->name() + " turns back at " +
+                       collision.collider()->gameObject()->name());
     DoStop();
     moveDirection = -moveDirection;
     if (rootSprite)

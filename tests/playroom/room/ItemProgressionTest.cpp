@@ -1,3 +1,5 @@
+#include "playroom/room/InteractableObject3D.h"
+#include "playroom/room/InterfaceControl.h"
 #include "playroom/room/ItemProgression.h"
 #include "playroom/room/PlayRoomSoundManager.h"
 #include "playroom/room/UnpickableItem3D.h"
@@ -9,6 +11,8 @@
 #include "learning/rewards/ResultParticleManage.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/ui/Canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +101,34 @@ TEST_F(ItemProgressionTest, TheBarStandsAboveItsStationAtTheCharactersDepth) {
     EXPECT_NEAR(shown.x, expected.x, 1e-3f);
     EXPECT_NEAR(shown.y, expected.y, 1e-3f);
     EXPECT_NE(expected, HelperExtension::WorldToAnchorPosition({1.0f, 3.5f, 5.0f}, room->Camera(), area));
+}
+
+// An item's use puts the bar of the template on the display: the icon of the item's need, the
+// badge of the reward, a fill that follows the use, above the character.
+TEST_F(ItemProgressionTest, AnItemsUseShowsTheBarOnTheDisplayWithItsNeedsIcon) {
+    Zerezore3V::InterfaceControl* hud =
+        Zerezore3V::InterfaceControl::Build(QuorUI::MakeScreenCanvas("PlayroomCanvas", 0)->transform());
+    auto fun = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), {0, 0, 4, 4}, {0.5f, 0.5f});
+    hud->needResources = {{Zerezore3V::CharacterDailyLife::NeedType::Hunger, nullptr},
+                          {Zerezore3V::CharacterDailyLife::NeedType::Fun, fun}};
+    auto* toy = engine::GameObject::Create("Toy")->AddComponent<Zerezore3V::InteractableObject3D>();
+    toy->needData.type = Zerezore3V::CharacterDailyLife::NeedType::Fun;
+    toy->progressionDuration = 2.0f;
+    toy->Pick(*dovo);
+    ItemProgression* bar = toy->ProgressionOf(*dovo);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->transform()->parent(), hud->transform());
+    EXPECT_EQ(bar->iconImage->sprite(), fun);
+    EXPECT_TRUE(BadgeShown(*bar));
+    EXPECT_EQ(bar->coinText->text(), "x 1") << "no coin setting for the need: one coin";
+    EXPECT_EQ(bar->progressImage->fillAmount(), 0.0f);
+    Step(50);
+    EXPECT_NEAR(bar->progressImage->fillAmount(), 0.5f, 0.02f);
+    const engine::Vector2 above = HelperExtension::WorldToAnchorPosition(
+        {0.0f, 3.0f, 0.0f}, room->Camera(), static_cast<engine::RectTransform*>(hud->transform()));
+    const engine::Vector2 shown = static_cast<engine::RectTransform*>(bar->transform())->anchoredPosition();
+    EXPECT_NEAR(shown.x, above.x, 1e-3f);
+    EXPECT_NEAR(shown.y, above.y, 1e-3f);
 }
 
 } // namespace

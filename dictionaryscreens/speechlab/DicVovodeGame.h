@@ -142,8 +142,9 @@ public:
     void OpenCatagoryTag();
     void OpenJoinWithCode();
     void ResetScore();
-    // Shows the coins of the claimed rewards in the coin popup, which credits them.
-    void ClaimRewards(const std::vector<Zerezore3V::RewardData>& rewards);
+    // Shows the coins of the claimed rewards in the coin popup, which credits them; it needs no
+    // game, so the playroom's login calendar pays through it too.
+    static void ClaimRewards(const std::vector<Zerezore3V::RewardData>& rewards);
 
     // The word shown for a stored word: blanks for spaces and underscores, single blanks between.
     static std::string DisplayWord(const std::string& stored);

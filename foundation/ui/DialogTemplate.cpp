@@ -1,5 +1,6 @@
 #include "foundation/ui/DialogTemplate.h"
 
+#include "foundation/ui/Arrange.h"
 #include "foundation/ui/DialogDisplay.h"
 #include "foundation/ui/DialogHandleUI.h"
 #include "foundation/ui/UiBuild.h"
@@ -41,18 +42,6 @@ engine::Button* MakeButton(const char* name, engine::Transform* row) {
     return button;
 }
 
-// Lays the object's children out one after another at their own sizes, centred.
-template <typename Group>
-void Arrange(engine::Transform* parent, float spacing) {
-    auto* group = parent->gameObject()->AddComponent<Group>();
-    group->spacing(spacing);
-    group->childAlignment(engine::TextAnchor::MiddleCenter);
-    group->childControlWidth(false);
-    group->childControlHeight(false);
-    group->childForceExpandWidth(false);
-    group->childForceExpandHeight(false);
-}
-
 engine::GameObject* BuildDialog() {
     // Sizes are a plausible landscape layout; the artwork is content.
     engine::RectTransform* root = QuorUI::MakeRect("VorlexDialog", nullptr, {1280, 720});
@@ -67,14 +56,14 @@ engine::GameObject* BuildDialog() {
     engine::RectTransform* popup = QuorUI::MakeRect("Popup", root, {505, 300});
     popup->gameObject()->AddComponent<engine::Image>()->color(kPanelColor);
     popup->gameObject()->AddComponent<engine::LayoutElement>()->minHeight(300);
-    Arrange<engine::VerticalLayoutGroup>(popup, kPartSpacing);
+    QuorUI::Arrange<engine::VerticalLayoutGroup>(popup, kPartSpacing);
     engine::RectTransform* titleBar = QuorUI::MakeRect("TitleBar", popup, {505, 70});
     view->hearderText = MakeText("Title", titleBar, {505, 70}, kWritingColor);
     view->contentText = MakeText("Content", popup, {465, 120}, kWritingColor);
     engine::RectTransform* row = QuorUI::MakeRect("Buttons", popup, {465, 80});
     view->positiveBtn = MakeButton("Positive", row);
     view->negativeBtn = MakeButton("Negative", row);
-    Arrange<engine::HorizontalLayoutGroup>(row, kButtonSpacing);
+    QuorUI::Arrange<engine::HorizontalLayoutGroup>(row, kButtonSpacing);
     view->rect_popup = popup;
     view->targetChild = {static_cast<engine::RectTransform*>(view->contentText->transform())};
 

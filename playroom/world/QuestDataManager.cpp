@@ -69,6 +69,10 @@ void MatchTrack(const std::vector<RewardProgressionData>& track, std::vector<Pro
     }
 }
 
+bool IsInternal(const RewardData& reward) {
+    return reward.type == RewardData::Type::Point || reward.type == RewardData::Type::KeyQuest;
+}
+
 } // namespace
 
 void QuestDataManager::Awake() {
@@ -394,6 +398,118 @@ void QuestDataManager::DoContinueLogin(std::int32_t dayCount) {
         changed = true;
     }
     if (changed) Record();
+}
+
+bool QuestDataManager::TryClaimReward(const std::string& questId, std::vector<RewardData>& rewards) {
+    rewards.clear();
+    QuestSaveData* record = nullptr;
+    TryGetQuestSaveData(questId, record);
+    if (!record->completed || record->claimed) return false;
+    record->claimed = true;
+    if (const QuestData* quest = FindDefinition(questId)) rewards = quest->rewards;
+    for (const RewardData& reward : rewards) ClaimInternalQuestReward(reward);
+    // Written before anyone hears of it, so a killed app never pays the claim twice.
+    Record();
+    CheckTotalReward();
+    OnClaimQuestReward.Invoke(questId);
+    return true;
+}
+
+void QuestDataManager::ClaimInternalQuestReward(const RewardData& reward) {
+    if (reward.type == RewardData::Type::Point) {
+        if (auto points = ReadData<RewardData::IntData>(reward.data)) {
+            allSaveQuests.daily_point += points->value;
+            allSaveQuests.total_point += points->value;
+        }
+    } else if (reward.type == RewardData::Type::KeyQuest) {
+        auto key = ReadData<RewardData::StringData>(reward.data);
+        if (!key) return;
+        auto& keys = allSaveQuests.key_quests;
+        if (std::none_of(keys.begin(), keys.end(), [&](const KeyQuestData& entry) { return entry.key == key->key; }))
+            keys.push_back({.key = key->key, .create_date = Today()});
+    }
+}
+
+std::optional<std::vector<RewardData>>
+QuestDataManager::ClaimProgressReward(std::int32_t totalPoint, const std::vector<RewardProgressionData>& progress,
+                                      std::vector<ProgressSaveData>& saveProgress, bool autoSave) {
+    bool reached = false;
+    bool marked = false;
+    std::vector<RewardData> result;
+    for (const RewardProgressionData& step : progress) {
+        if (step.point > totalPoint) continue;
+        reached = true;
+        auto open = std::find_if(saveProgress.begin(), saveProgress.end(), [&](const ProgressSaveData& entry) {
+            return entry.point == step.point && !entry.claimed;
+        });
+        if (open == saveProgress.end()) continue;
+        for (const RewardData& reward : step.rewards) {
+            if (!IsInternal(reward)) result.push_back(reward);
+            // A step's points and keys come with its mark, so a preview before the claim adds nothing.
+            else if (autoSave) ClaimInternalQuestReward(reward);
+        }
+        if (autoSave) {
+            open->claimed = true;
+            marked = true;
+        }
+    }
+    if (!reached) return std::nullopt;
+    if (marked) Record();
+    CheckTotalReward();
+    return result;
+}
+
+bool QuestDataManager::TryClaimDailyRewards(std::vector<RewardData>& rewards, bool autoSave) {
+    rewards =
+        ClaimProgressReward(allSaveQuests.daily_point, dailyQuestProgress, allSaveQuests.daily_progresses, autoSave)
+            .value_or(std::vector<RewardData>{});
+    return !rewards.empty();
+}
+
+bool QuestDataManager::TryClaimTotalReward(std::vector<RewardData>& rewards, bool /*autoSave*/) {
+    rewards = ClaimProgressReward(allSaveQuests.total_point, totalRewardProgress, allSaveQuests.total_progresses, true)
+                  .value_or(std::vector<RewardData>{});
+    return !rewards.empty();
+}
+
+bool QuestDataManager::TryClaimLearningPathReward(std::int32_t& lastLessonId, bool autoSave) {
+    lastLessonId = -1;
+    const auto rewards = ClaimProgressReward(allSaveQuests.total_point, learningPathQuestProgress,
+                                             allSaveQuests.learning_path_progresses, autoSave);
+    return rewards && !rewards->empty();
+}
+
+bool QuestDataManager::CheckTotalReward() {
+    std::vector<RewardData> ready;
+    bool reached = false;
+    const auto& states = allSaveQuests.total_progresses;
+    for (const RewardProgressionData& step : totalRewardProgress) {
+        if (step.point > allSaveQuests.total_point) continue;
+        reached = true;
+        if (std::none_of(states.begin(), states.end(),
+                         [&](const ProgressSaveData& entry) { return entry.point == step.point && !entry.claimed; }))
+            continue;
+        for (const RewardData& reward : step.rewards)
+            if (!IsInternal(reward)) ready.push_back(reward);
+    }
+    if (!reached || ready.empty()) return false;
+    OnTotalRewardUpdate.Invoke(ready);
+    return true;
+}
+
+bool QuestDataManager::IsDailyQuestComplete() const {
+    const auto& states = allSaveQuests.daily_progresses;
+    // Without a daily track there is nothing to complete.
+    if (states.empty()) return false;
+    const auto high = std::max_element(states.begin(), states.end(), [](const auto& a, const auto& b) {
+                          return a.point < b.point;
+                      })->point;
+    return allSaveQuests.daily_point >= high && !states.back().claimed;
+}
+
+bool QuestDataManager::IsQuestAllClaimed() const {
+    const auto& states = allSaveQuests.daily_progresses;
+    return std::all_of(states.begin(), states.end(), [](const ProgressSaveData& entry) { return entry.claimed; });
 }
 
 } // namespace Zerezore3V

@@ -73,6 +73,39 @@ public:
     void DoNeedActivity(std::int32_t need);
     void DoContinueLogin(std::int32_t dayCount);
 
+    // The reward tracks: copies of the steps, the points and the live claim states.
+    std::vector<RewardProgressionData> DailyQuestProgress() const { return dailyQuestProgress; }
+    std::int32_t DailyProgressionPoint() const { return allSaveQuests.daily_point; }
+    std::vector<ProgressSaveData>& DailyProgressionSaveDatas() { return allSaveQuests.daily_progresses; }
+    std::vector<RewardProgressionData> LearningPathQuestProgress() const { return learningPathQuestProgress; }
+    std::vector<ProgressSaveData>& LearningPathProgressionSaveDatas() { return allSaveQuests.learning_path_progresses; }
+    std::vector<RewardProgressionData> TotalRewardProgress() const { return totalRewardProgress; }
+    std::vector<ProgressSaveData>& TotalProgressionSaveDatas() { return allSaveQuests.total_progresses; }
+    std::int32_t TotalProgressionPoint() const { return allSaveQuests.total_point; }
+
+    // Claims a completed, unclaimed quest: applies its points and keys and hands back its whole
+    // reward list, whose other rewards the caller gives. False for any other quest.
+    bool TryClaimReward(const std::string& questId, std::vector<RewardData>& rewards);
+    // Applies a Point or KeyQuest reward; other types do nothing.
+    void ClaimInternalQuestReward(const RewardData& reward);
+    // The rewards of the reached steps whose claim state of the same point is still open, in
+    // track order, without the internal ones; nothing when no step is reached. Only a claim
+    // that marks (autoSave) applies the steps' points and keys, so a preview changes nothing.
+    std::optional<std::vector<RewardData>> ClaimProgressReward(std::int32_t totalPoint,
+                                                               const std::vector<RewardProgressionData>& progress,
+                                                               std::vector<ProgressSaveData>& saveProgress,
+                                                               bool autoSave);
+    bool TryClaimDailyRewards(std::vector<RewardData>& rewards, bool autoSave);
+    // The total track always marks its reached steps claimed.
+    bool TryClaimTotalReward(std::vector<RewardData>& rewards, bool autoSave);
+    // The learning-path track; nothing calls it, and lastLessonId stays -1.
+    bool TryClaimLearningPathReward(std::int32_t& lastLessonId, bool autoSave);
+    // Announces the rewards of the reached, unclaimed total steps without marking them.
+    bool CheckTotalReward();
+    // The daily track is full and its last step still waits.
+    bool IsDailyQuestComplete() const;
+    bool IsQuestAllClaimed() const;
+
 protected:
     void Awake() override;
     void OnApplicationPause(bool paused) override;

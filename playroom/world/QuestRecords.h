@@ -2,6 +2,7 @@
 #include "playroom/world/RewardData.h"
 
 #include "engine/json/JsonMapping.h"
+#include "engine/text/EnumNames.h"
 
 #include <cstdint>
 #include <optional>
@@ -52,6 +53,10 @@ struct AchieveCondition {
         NeedActivity = 5,
         ContinueLogin = 6
     };
+    ENGINE_NESTED_ENUM_NAMES(Type, {Type::CorrectChat, "CorrectChat"}, {Type::SpeakScore, "SpeakScore"},
+                             {Type::PlayGame, "PlayGame"}, {Type::BuyItem, "BuyItem"},
+                             {Type::ConsumeItem, "ConsumeItem"}, {Type::NeedActivity, "NeedActivity"},
+                             {Type::ContinueLogin, "ContinueLogin"})
     struct CorrectChat {
         Message question;
         Message answer;

@@ -79,6 +79,11 @@ const std::vector<Reviewed> kReviewed = {
     {"backend/scenes/SpriteAtlasScript.cpp", "sprite_name"},
     {"home/playground/PlaygroundContentManager.cpp", "name"},
     {"playroom/room/PlayRoomDataBase.cpp", "keyName"}, // the item icons' atlas, which no builder sets yet
+    // A daily quest's icon, by the name of its achieve type, in the built-in resources.
+    {"playroom/room/quests/DailyQuestItem.cpp",
+     "IconPath(quest)",
+     {{"playroom/world/QuestRecords.h", R"(ENGINE_NESTED_ENUM_NAMES\(Type,[^)]*\))"}},
+     "Zerezore3V/IconQuest/"},
     {"activities/cards/match/CardLoader.cpp",
      "prefix + std::to_string(engine::Random::Range(0, atlas->spriteCount()) + 1)"},
     {"games/runner/runner/RunnerBase.cpp", "name"}, // the runners' theme atlases, made by their scenes
@@ -190,6 +195,10 @@ const std::vector<Reviewed> kReviewed = {
     {"playroom/room/InterfaceControlTemplate.cpp",
      "kNeedIcons[need]",
      {{"playroom/room/InterfaceControlTemplate.cpp", R"("Playroom/Needs/[a-z]+")"}}},
+    // The playroom's quest panels' pictures, each named whole where the panels are built.
+    {"playroom/room/quests/QuestPanels.cpp",
+     "name",
+     {{"playroom/room/quests/QuestPanels.cpp", R"("UI/(Icons|Panels)/[^"]*"|"UI/Button")"}}},
     // The shop's item icons, by the lowercase picture of each item code, and the foods' pictures.
     {"playroom/room/shop/ShopInterface.cpp",
      "std::string(kIconFolder) + picture",

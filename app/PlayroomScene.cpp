@@ -88,6 +88,10 @@ constexpr engine::Color kQuestColour{0.85f, 0.42f, 0.1f, 1.0f};
 
 // The quest that the speaking entry plays.
 constexpr const char* kSpeakQuest = "daily_speak";
+// The daily chat quest, opened through the display like a quest of the quest list; its entry
+// stands left of the speaking quest's.
+constexpr const char* kChatQuest = "daily_chat";
+constexpr engine::Vector2 kChatQuestAt{-110.0f, 300.0f};
 
 // The claw machine stands in the back right corner, between the toy box and the bed; its coin
 // waits at the bottom of the canvas, left of the word hunt's button, and the picture that follows the finger lies on a
@@ -228,7 +232,19 @@ void Build(engine::Scene) {
     if (Zerezore3V::ZoomInOut::IsLive()) Zerezore3V::ZoomInOut::Instance()->hideAndSeekManager = hunt;
     engine::GameObject::Create("Playroom")->AddComponent<PlayroomEntrance>();
     engine::GameObject::Create("PlayRoomDataBase")->AddComponent<PlayRoom::PlayRoomDataBase>();
-    Zerezore3V::InterfaceControl::Build(canvas);
+    Zerezore3V::InterfaceControl* hud = Zerezore3V::InterfaceControl::Build(canvas);
+    // The display's chat quests are talked through with the selected character.
+    hud->parts.goChatQuest = [chat = engine::Ref<AiChat::ChatAiController>(chat)](const std::string& questId) {
+        return chat && chat->GoQuest(questId);
+    };
+    // Its entry, like the speaking quest's, has the quest's save record as the quest list shows it.
+    QuestEntry(canvas, "ChatQuest", kChatQuestAt, [] {
+        auto* display = Zerezore3V::InterfaceControl::Instance();
+        if (!display || !Zerezore3V::QuestDataManager::IsLive()) return;
+        Zerezore3V::QuestSaveData* save = nullptr;
+        Zerezore3V::QuestDataManager::Instance()->TryGetQuestSaveData(kChatQuest, save);
+        display->GoQuestById(kChatQuest);
+    })->Key = "ChatQuest";
     engine::GameObject::Create("ChattingManager")->AddComponent<Zerezore3V::ChattingManager>();
     // The characters' need bubbles stand on the canvas; their game is the flash cards.
     Zerezore3V::BubbleQuestItem::Template();

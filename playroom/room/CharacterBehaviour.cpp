@@ -9,6 +9,7 @@
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
 #include "playroom/room/NavMeshController.h"
+#include "playroom/room/PlayRoomSoundManager.h"
 #include "playroom/room/InteractableObject3D.h"
 #include "playroom/room/RoomFixtures.h"
 #include "playroom/room/UnpickableItem3D.h"
@@ -478,8 +479,13 @@ void CharacterBehaviour::OnDragEvent(engine::Vector3 direction, int step, engine
 void CharacterBehaviour::ProcessTriggering(bool value) {
     if (value == isPlayTriggering) return;
     isPlayTriggering = value;
-    if (value) return;
+    auto* music = PlayRoom::PlayRoomSoundManager::Instance();
+    if (value) {
+        if (music) music->BGMLowerVolume();
+        return;
+    }
     if (auto* source = GetComponent<engine::AudioSource>()) source->Stop();
+    if (music) music->BGMNormalVolume();
     SwapBackRuntimeAnimatorController();
     if (GameController::IsLive()) GameController::Instance()->SwitchCamera(VirtualCamType::PanFollow);
 }

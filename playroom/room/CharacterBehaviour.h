@@ -9,6 +9,7 @@
 
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/NavMeshController.h"
+#include "playroom/room/aichat/AiChatRecords.h"
 
 #include "engine/core/Coroutine.h"
 #include "engine/media/AudioClip.h"
@@ -94,6 +95,8 @@ public:
     // Set while the character must not be disturbed (selection, camera and chat leave it be).
     bool dontDisturb = false;
     bool isPlayTriggering = false; // an animation the chat triggered is playing
+    // The animations a reply's action names, by clip name; set on the template.
+    std::shared_ptr<const engine::AnimatorController> triggerAnimator;
     AnimationControl charAnimation;
     CharacterControlAnimation controlAnimation;
     CharacterControlPosition charControlPosition;
@@ -171,8 +174,11 @@ public:
     bool IsAudible() const;
 
     // What the AI conversation has the selected character do, and its end.
-    void OnAiActivity(ChatAiActivityType activity, bool value);
-    void PlayAnimationByType(ChatAiActivityType activity, bool value);
+    // A Trigger plays the reply's action: its clip of triggerAnimator with its sound.
+    void OnAiActivity(ChatAiActivityType activity, bool value,
+                      const std::optional<AiChat::ActionData>& action = std::nullopt);
+    void PlayAnimationByType(ChatAiActivityType activity, bool value,
+                             const std::optional<AiChat::ActionData>& action = std::nullopt);
     void OnConversationEnd(ChatAiActivityType activity);
     void OnNoAnswer();
     // Food held over the character: "waiting", "chew", "nop" or "angry".
@@ -237,6 +243,9 @@ private:
     // The drag controller's start, moves and drop.
     void OnDragEvent(engine::Vector3 direction, int step, engine::GameObject* activeObject);
     void ProcessTriggering(bool value);
+    // The action's clip played on triggerAnimator with its sound, triggering until the clip's end.
+    void PlayTrigger(std::string clipName, std::shared_ptr<engine::AudioClip> sound);
+    engine::IEnumerator EndTriggerAfter(float seconds);
     // Reactions to the navigation agent, the room's events and the needs.
     void OnAgentMove(NavMeshController::State state);
     void OnEnvironmentEvent(EnvironmentEventType type, bool isDo);
@@ -248,6 +257,8 @@ private:
     std::shared_ptr<engine::AudioClip> CachedClip(const std::string& path);
 
     std::optional<engine::Coroutine> running_;
+    // The end of the triggered action playing now.
+    std::optional<engine::Coroutine> triggerEnd_;
     // The object of the item in use.
     engine::Ref<engine::GameObject> pickedObject;
     std::shared_ptr<const engine::AnimatorController> normalAnimator;

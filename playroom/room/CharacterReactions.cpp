@@ -5,6 +5,7 @@
 #include "playroom/room/ChattingManager.h"
 #include "playroom/room/GameController.h"
 
+#include "foundation/files/Loader.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utility/HelperExtension.h"
 #include "playroom/characters/CharacterNames.h"
@@ -20,6 +21,7 @@
 #include "engine/core/Transform.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/math/Random.h"
+#include "engine/media/components/Animator.h"
 #include "engine/media/components/AudioSource.h"
 
 #include <algorithm>
@@ -38,6 +40,9 @@ constexpr engine::Vector3 kRoomCentre{0.0f, 0.0f, -4.0f};
 // Eating: a chew gives a tenth of Hunger's full value once the mouthful is down.
 constexpr float kEatingTime = 2.0f;
 constexpr float kChewPercent = 10.0f;
+// A triggered action's sound: tries and seconds per try.
+constexpr int kTriggerSoundTries = 60;
+constexpr int kTriggerSoundTimeOut = 15;
 constexpr float kPlayDelay = 1.0f;
 constexpr int kResetCenterPercent = 50;
 
@@ -89,24 +94,35 @@ void CharacterBehaviour::OnNeedActive(const CharacterDailyLife::NeedData& need, 
     ShowNeedBubble(need);
 }
 
-void CharacterBehaviour::OnAiActivity(Activity activity, bool value) {
+void CharacterBehaviour::OnAiActivity(Activity activity, bool value, const std::optional<AiChat::ActionData>& action) {
     if (IsControlling() || !IsSelected()) return;
     UnpickItem(true);
     ProcessTriggering(false);
     charControlPosition.IsDragAble(activity == Activity::Play);
     StopRuningCoroutine();
     if (value) Mode(activity == Activity::Play ? ActivityMode::Normal : ActivityMode::Communicate);
-    PlayAnimationByType(activity, value);
+    PlayAnimationByType(activity, value, action);
 }
 
-void CharacterBehaviour::PlayAnimationByType(Activity activity, bool value) {
+void CharacterBehaviour::PlayAnimationByType(Activity activity, bool value,
+                                             const std::optional<AiChat::ActionData>& action) {
     LookAtOutside();
     switch (activity) {
     case Activity::Listen: PlayAnimation("listen", value); return;
     case Activity::Think: PlayAnimation("think", value); return;
     case Activity::Correct: PlayAnimation("tcorrect", value); return;
-    // A triggered animation needs the AI service's action, which comes with the AI chat.
-    case Activity::Trigger: return;
+    case Activity::Trigger: {
+        // The clip is the animation's name before ".anim"; its sound must arrive first.
+        if (!action || !triggerAnimator) return;
+        const auto end = action->animation.find(".anim");
+        if (end == std::string::npos || end == 0 || action->uri.empty()) return;
+        Quor::Loader::LoadAudioClipAsync(action->uri, engine::AudioType::MPEG, kTriggerSoundTries, kTriggerSoundTimeOut,
+                                         engine::BindTo(this, [this, clip = action->animation.substr(0, end)](
+                                                                  std::shared_ptr<engine::AudioClip> sound) {
+                                             if (sound) PlayTrigger(clip, std::move(sound));
+                                         }));
+        return;
+    }
     case Activity::Play: {
         if (auto* agent = GetComponent<NavMeshController>()) agent->Stop();
         const int draw = engine::Random::Range(0, 100);
@@ -125,6 +141,26 @@ void CharacterBehaviour::PlayAnimationByType(Activity activity, bool value) {
     }
     default: PlayAnimation(LowerName(activity), value); return;
     }
+}
+
+void CharacterBehaviour::PlayTrigger(std::string clipName, std::shared_ptr<engine::AudioClip> sound) {
+    auto* source = GetComponent<engine::AudioSource>();
+    if (!source) source = gameObject()->AddComponent<engine::AudioSource>();
+    source->volume(1.0f);
+    source->loop(false);
+    source->clip(std::move(sound));
+    source->Play();
+    engine::Animator* animator = SwapRuntimeAnimatorController(triggerAnimator);
+    if (animator) animator->Play(clipName);
+    ProcessTriggering(true);
+    StopRuningCoroutine();
+    if (triggerEnd_) StopCoroutine(*triggerEnd_);
+    triggerEnd_ = StartCoroutine(EndTriggerAfter(AnimationControl::GetAnimationDuration(clipName, animator)));
+}
+
+engine::IEnumerator CharacterBehaviour::EndTriggerAfter(float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    ProcessTriggering(false);
 }
 
 engine::IEnumerator CharacterBehaviour::PlayAfter(float seconds, std::string name) {

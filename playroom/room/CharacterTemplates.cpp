@@ -30,6 +30,8 @@ using Activity = CharacterBehaviour::ActivityType;
 constexpr Vector3 kBody{1.0f, 1.2f, 1.0f};
 constexpr float kHeadRadius = 0.4f, kHeadHeight = 0.9f, kHeadAt = 1.55f;
 constexpr float kClipLength = 1.0f;
+// The actions the AI chat's replies name last as long as their tune.
+constexpr float kTriggerClipLength = 4.0f;
 constexpr float kAgentRadius = 0.4f;
 
 // Where each type stands when it first comes into the room, in CharacterType order.
@@ -64,6 +66,7 @@ engine::GameObject* Build(CharacterType type) {
                                                                  : object->AddComponent<CharacterBehaviour>();
     character->characterType = type;
     character->ActivitiesTemplate = kActivities;
+    character->triggerAnimator = TriggerController();
     object->AddComponent<engine::NavMeshAgent>()->radius(kAgentRadius);
     object->AddComponent<NavMeshController>();
     return object;
@@ -110,6 +113,22 @@ std::shared_ptr<const engine::AnimatorController> Controller() {
             layer.states.push_back(state);
             layer.anyStateTransitions.push_back(
                 {key, {{engine::AnimatorConditionMode::If, key, 0.0f}}, false, 1.0f, 0.0f, false});
+        }
+        made->layers.push_back(layer);
+        return std::shared_ptr<const engine::AnimatorController>(made);
+    }();
+    return controller;
+}
+
+std::shared_ptr<const engine::AnimatorController> TriggerController() {
+    static const auto controller = [] {
+        auto made = std::make_shared<engine::AnimatorController>();
+        made->name = "PlayroomTrigger";
+        engine::AnimatorControllerLayer layer{"Base Layer", "Idle", {{"Idle", "Idle", 1.0f, {}}}, {}};
+        made->animationClips.push_back({"Idle", kClipLength, true, {}});
+        for (const std::string clip : {"dance"}) {
+            made->animationClips.push_back({clip, kTriggerClipLength, false, {}});
+            layer.states.push_back({clip, clip, 1.0f, {}});
         }
         made->layers.push_back(layer);
         return std::shared_ptr<const engine::AnimatorController>(made);

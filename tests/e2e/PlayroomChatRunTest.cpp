@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <fstream>
 #include <string>
 
 namespace e2e {
@@ -52,6 +55,29 @@ TEST(PlayroomChatRun, AnAnswerIsRepliedToAndCorrectedAndATalkingTopicPaysItsCoin
     EXPECT_EQ(Served(run, "POST", "/api/ai/grammarcorrection"), 2u) << run.RequestLog();
     EXPECT_EQ(Served(run, "GET", "/api/suggestion_ai"), 1u) << run.RequestLog();
     EXPECT_EQ(Served(run, "POST", "/api/reward/child"), 1u) << result.log << run.RequestLog();
+    EXPECT_TRUE(LinesWith(result.log, "exception ").empty()) << result.log;
+}
+
+// The daily chat quest, opened by its entry through the display: the selected character asks
+// the quest's own question, the child's answer holds the quest's answer word, the stand-in
+// finds it related and the quest is completed in the child's saved quests.
+TEST(PlayroomChatRun, AChatQuestIsCompletedByARelatedAnswer) {
+    AppRun run;
+    const std::string answer = Voice(run, "answer.wav", "three cat");
+    const std::string steps = "+3 tap PlayroomCanvas/ChatQuest\n+0 answer " + answer +
+                              "\n+0 wait PlayroomCanvas/GrammarAlertButton\n+4 wait Playroom\n";
+    const AppResult result = run.Run({"--input", PlayroomScript(run, steps), "--seconds", "200"});
+    ASSERT_EQ(result.status, 0) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "[TTS] Speak 'What is your favourite animal?'").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "[TTS] Speak 'Cats are soft and they say meow").size(), 1u) << result.log;
+    std::ifstream file(run.AppData() / "Resources/Save/AllQuestSaved.json");
+    const nlohmann::json save = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(save.is_object()) << result.log;
+    const auto& quests = save.value("quests", nlohmann::json::array());
+    const auto quest = std::find_if(quests.begin(), quests.end(),
+                                    [](const nlohmann::json& q) { return q.value("id", "") == "daily_chat"; });
+    ASSERT_NE(quest, quests.end()) << save.dump();
+    EXPECT_TRUE(quest->value("completed", false)) << save.dump();
     EXPECT_TRUE(LinesWith(result.log, "exception ").empty()) << result.log;
 }
 

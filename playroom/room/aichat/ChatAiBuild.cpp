@@ -47,8 +47,8 @@ engine::Button* IconButton(const std::string& name, engine::Transform* canvas, c
 
 // The selected character acts out what the chat asks of it.
 void Connect(ChatAiController& chat) {
-    chat.OnAiActivity.Add([](ChatAiActivityType activity, bool on, const std::optional<ActionData>&) {
-        if (auto* selected = Zerezore3V::GameController::LiveSelected()) selected->OnAiActivity(activity, on);
+    chat.OnAiActivity.Add([](ChatAiActivityType activity, bool on, const std::optional<ActionData>& action) {
+        if (auto* selected = Zerezore3V::GameController::LiveSelected()) selected->OnAiActivity(activity, on, action);
     });
     chat.OnCoversationEnd.Add([](ChatAiActivityType outcome) {
         if (auto* selected = Zerezore3V::GameController::LiveSelected()) selected->OnConversationEnd(outcome);

@@ -1,14 +1,23 @@
 #include "playroom/room/AnimationItem3D.h"
 #include "playroom/room/CharacterBehaviour.h"
+#include "playroom/room/CharacterTemplates.h"
 #include "tests/playroom/room/LivelyRoom.h"
+#include "tests/support/LoopbackServer.h"
 
 #include "tests/support/SceneBuilders.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Transform.h"
+#include "engine/media/components/Animator.h"
+#include "engine/media/components/AudioSource.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -101,6 +110,41 @@ TEST_F(CharacterReactionsTest, ThePlayActivityHoldsTheCharacterUntilItsNextIdleS
     EXPECT_FALSE(pira->dontDisturb);
     pira->OnAiActivity(ChatAiActivityType::Listen, true);
     EXPECT_TRUE(pira->IsCommunicate());
+}
+
+// A reply's action plays its clip (the name before ".anim") on the trigger set with its sound,
+// and the character's own set comes back once the clip's 4 s are over; an action without
+// ".anim" in its name plays nothing and fetches no sound.
+TEST_F(CharacterReactionsTest, ATriggeredActionPlaysItsClipWithItsSoundUntilTheClipEnds) {
+    std::ifstream file(std::filesystem::path(STANDIN_CONTENT) / "media/music/playroom-tune.mp3", std::ios::binary);
+    const std::string mp3{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(mp3.empty());
+    testing_support::LoopbackServer server;
+    testing_support::Reply reply(200, mp3);
+    reply.contentType = "audio/mpeg";
+    server.On("GET", "/dance.mp3", reply);
+    controller->SelectedCharacter(pira);
+    pira->triggerAnimator = Zerezore3V::CharacterTemplates::TriggerController();
+    AiChat::ActionData action;
+    action.uri = server.BaseUrl() + "/dance.mp3";
+    action.animation = "dance";
+    pira->OnAiActivity(ChatAiActivityType::Trigger, true, action);
+    action.animation = "dance.anim";
+    pira->OnAiActivity(ChatAiActivityType::Trigger, true, action);
+    ASSERT_TRUE(RunUntil([&] { return pira->isPlayTriggering; }));
+    EXPECT_EQ(server.RequestCount(), 1u) << "the action without a clip fetched nothing";
+    EXPECT_EQ(CurrentSet(pira), pira->triggerAnimator);
+    Step();
+    EXPECT_TRUE(pira->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("dance"));
+    auto* source = pira->GetComponent<engine::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->isPlaying());
+    Step(194);
+    EXPECT_TRUE(pira->isPlayTriggering) << "3.9 s";
+    Step(10);
+    EXPECT_FALSE(pira->isPlayTriggering);
+    EXPECT_EQ(CurrentSet(pira), own);
+    EXPECT_FALSE(source->isPlaying());
 }
 
 // An animation's prop goes into the character's element named by it and is destroyed by the

@@ -1,8 +1,19 @@
 #include "tests/playroom/room/flat/FlatRoom.h"
 
 #include "playroom/room/shop/BackpackController.h"
+#include "playroom/room/shop/InventoryItem.h"
+#include "playroom/room/shop/InventoryTab.h"
+#include "playroom/room/shop/ShopInterface.h"
+#include "playroom/world/ItemServicesCenter.h"
+
+#include "foundation/sound/SoundManager.h"
+#include "foundation/ui/UiBuild.h"
+
+#include "playroom/room/flat/ShadowController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/media/components/Animator.h"
@@ -10,6 +21,8 @@
 #include "engine/physics2d/Rigidbody2D.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace flat_tests {
 namespace {
@@ -58,6 +71,31 @@ TEST_F(ItemTest, AnItemHeldOverTheBackpackForASecondGoesInAndOneHeldLessStays) {
         }
     }
     EXPECT_TRUE(BackpackController::Instance()->animator->GetCurrentAnimatorStateInfo(0).IsName("Drop"));
+}
+
+// With the inventory of the playroom's interface at hand, an item put away is counted back in it.
+TEST_F(ItemTest, AnItemPutAwayGoesBackIntoItsInventoryCell) {
+    engine::GameObject::Create("Sound")->AddComponent<SoundManager>();
+    ShopInterface::Build(QuorUI::MakeScreenCanvas("PlayroomCanvas", 0)->transform());
+    auto& center = *Zerezore3V::ItemServicesCenter::Instance();
+    auto record = std::make_shared<PlayRoom::ShopitemData>();
+    record->_id = "i-car";
+    record->name = "car";
+    record->item_code = "CAR";
+    center.shopItems = {record};
+    center.userItems = {std::make_shared<PlayRoom::ItemData>(PlayRoom::ItemData{.item_id = "i-car", .amount = 2})};
+    bool built = false;
+    InventoryTab::Instance()->Init([&] { built = true; });
+    ASSERT_TRUE(RunUntil([&] { return built; }));
+    ASSERT_EQ(InventoryTab::Instance()->CellCount(), 1u);
+    const InventoryItem* cell = InventoryTab::Instance()->Cell(0);
+    ASSERT_EQ(cell->Count(), 2);
+
+    ItemController* car = Item("CAR");
+    DragTo(*car, BackpackAt(), 20, true);
+    HoldOverBackpackFor(*car, 1.0f);
+    Release();
+    EXPECT_EQ(cell->Count(), 3);
 }
 
 TEST_F(ItemTest, TheBackpackOpensOnceTheHoldIsLongEnoughAndLeavingItStartsTheHoldAgain) {
@@ -154,6 +192,25 @@ TEST_F(ItemTest, ATapOnAPlayingItemStopsItsSoundOnlyOnceItIsIdleAgain) {
     Step();
     EXPECT_TRUE(AnimatorIn(*radio, "idle"));
     EXPECT_FALSE(sound->isPlaying());
+}
+
+// A draggable on the floor gets a shadow as wide as 0.4 of it that follows it, and loses it when
+// it is lifted off the floor.
+TEST_F(ItemTest, AShadowFollowsADraggableOnTheFloorAndGoesWhenItIsLifted) {
+    ItemController* radio = Item("RADIO");
+    ASSERT_NE(radio->m_ShadowController, nullptr);
+    const engine::Ref<PlayRoom::ShadowController> shadow = radio->m_ShadowController;
+    const float floorY = shadow->transform()->position().y;
+    EXPECT_NEAR(shadow->transform()->position().x, radio->getCorePosition().x, 1e-4f);
+    EXPECT_NEAR(shadow->GetComponent<engine::SpriteRenderer>()->size().x, 0.4f * radio->getBoundSize().x, 1e-4f);
+    DragTo(*radio, radio->transform()->position() + engine::Vector3{0.5f, 0.0f, 0.0f}, 5);
+    Step();
+    EXPECT_NEAR(shadow->transform()->position().x, radio->getCorePosition().x, 0.2f);
+    EXPECT_EQ(shadow->transform()->position().y, floorY);
+    DragTo(*radio, {2.5f, 2.0f, 0.0f}, 10);
+    Step();
+    EXPECT_FALSE(shadow);
+    Release();
 }
 
 } // namespace

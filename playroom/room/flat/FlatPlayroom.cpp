@@ -9,6 +9,7 @@
 #include "playroom/room/flat/PlayRoomItemCarToys.h"
 #include "playroom/room/flat/PlayRoomItemFireWorks.h"
 #include "playroom/room/flat/PlayRoomItemRadio.h"
+#include "playroom/room/flat/PlayRoomRocket.h"
 #include "playroom/room/flat/ShadowController.h"
 #include "playroom/room/shop/BackpackController.h"
 
@@ -57,6 +58,10 @@ constexpr Vector2 kBackpackSize{1.6f, 1.6f};
 constexpr Vector3 kBackpackAt{7.0f, -3.2f, 0.0f};
 constexpr Vector3 kCharacterAt{0.0f, -2.8f, 0.0f};
 constexpr Vector2 kCharacterSize{1.28f, 1.28f};
+constexpr Vector3 kRocketAt{-7.6f, -3.0f, 0.0f};
+constexpr Vector2 kRocketSize{1.28f, 2.0f};
+constexpr Vector3 kCountdownAt{0.0f, 2.0f, 0.0f};
+constexpr float kCountdownScale = 0.5f;
 constexpr Vector3 kMouthAt{0.0f, 0.2f, 0.0f};
 // The background picture (640 × 360 at 100 pixels a unit) scaled over the whole view.
 constexpr float kBackgroundScale = 2.8f;
@@ -305,6 +310,29 @@ void BuildBackpack() {
     backpack->effect = Effect("Effect", area->transform());
 }
 
+// The rocket standing in the corner by the left wall, its countdown of three pictures shown
+// above it, its flame and smoke below.
+void BuildRocket() {
+    engine::GameObject* rocket = engine::GameObject::Create("Rocket");
+    rocket->transform()->position(kRocketAt);
+    Box(rocket, kRocketSize);
+    Child("Core", rocket->transform())
+        ->AddComponent<engine::SpriteRenderer>()
+        ->sprite(engine::Resources::Load<engine::Sprite>("Playroom/Flat/rocket"));
+    auto* sound = rocket->AddComponent<engine::AudioSource>();
+    sound->playOnAwake(false);
+    sound->clip(engine::Resources::Load<engine::AudioClip>("Sounds/SFX/slide"));
+    auto* launch = rocket->AddComponent<PlayRoomRocket>();
+    launch->countdownImg = {engine::Resources::Load<engine::Sprite>("UI/Countdown/count1"),
+                            engine::Resources::Load<engine::Sprite>("UI/Countdown/count2"),
+                            engine::Resources::Load<engine::Sprite>("UI/Countdown/count3")};
+    engine::GameObject* count = Child("Countdown", rocket->transform(), kCountdownAt);
+    count->transform()->localScale({kCountdownScale, kCountdownScale, 1.0f});
+    launch->countdownRen = count->AddComponent<engine::SpriteRenderer>();
+    count->SetActive(false);
+    for (const char* effect : {"Flame", "Smoke"}) launch->particles.emplace_back(Effect(effect, rocket->transform()));
+}
+
 // The floor, with the area over it where draggables get their shadow, and the two walls.
 void BuildBounds() {
     engine::GameObject* floor = engine::GameObject::Create("Floor");
@@ -356,6 +384,7 @@ void Build(engine::Scene) {
 
     BuildBounds();
     BuildBackpack();
+    BuildRocket();
     engine::GameObject* items = engine::GameObject::Create("Items");
     for (const Item& item : kItems)
         engine::Object::Instantiate(engine::ObjectTemplate::Find(kItemsPath + item.code), item.at,

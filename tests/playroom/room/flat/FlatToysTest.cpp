@@ -15,6 +15,7 @@
 #include "engine/media/components/AudioSource.h"
 #include "engine/media/components/Animator.h"
 #include "engine/media/components/ParticleSystem.h"
+#include "engine/physics2d/BoxCollider2D.h"
 
 #include <gtest/gtest.h>
 
@@ -66,15 +67,34 @@ TEST_F(ToysTest, ACarDrivesOnlyUprightAndTurnedRoundDrivesTheOtherWay) {
     EXPECT_EQ(car->m_current_speed, 0.0f);
 }
 
-TEST_F(ToysTest, ACarTurnsRoundAtAWallButNotAtTheFloor) {
+// The car drives left from x −6 towards the rocket standing at x −7.6 and the wall beyond it,
+// over the floor all the way; over furniture only the wall turns it.
+TEST_F(ToysTest, ACarTurnsAtAnythingButTheFloorAndOverFurnitureOnlyAtAWall) {
     auto* car = ItemOf<PlayRoom::PlayRoomItemCarToys>("CAR");
+    engine::GameObject* rocket = engine::GameObject::Find("Rocket");
     Play(*car, true);
-    // Driving left from x −6 it meets the left wall within a couple of seconds.
     ASSERT_TRUE(RunUntil([&] { return car->currentAngle == 180.0f; }, 300));
-    const float atWall = car->transform()->position().x;
+    EXPECT_GT(car->transform()->position().x, rocket->transform()->position().x);
+    const float turnedAt = car->transform()->position().x;
     Step(50);
-    EXPECT_GT(car->transform()->position().x, atWall);
+    EXPECT_GT(car->transform()->position().x, turnedAt);
     EXPECT_EQ(car->currentAngle, 180.0f);
+}
+
+TEST_F(ToysTest, OverFurnitureACarPushesOnPastObstaclesUntilAWallTurnsIt) {
+    auto* car = ItemOf<PlayRoom::PlayRoomItemCarToys>("CAR");
+    engine::GameObject* furniture = engine::GameObject::Create("FURNITURE");
+    furniture->transform()->position({-5.0f, -3.0f, 0.0f});
+    auto* area = furniture->AddComponent<engine::BoxCollider2D>();
+    area->size({10.0f, 3.0f});
+    area->isTrigger(true);
+    Play(*car, true);
+    Step(100);
+    EXPECT_TRUE(car->isUnRotate);
+    EXPECT_EQ(car->currentAngle, 0.0f); // held up by the rocket
+    engine::Object::Destroy(engine::GameObject::Find("Rocket"));
+    ASSERT_TRUE(RunUntil([&] { return car->currentAngle == 180.0f; }, 300));
+    EXPECT_LT(car->transform()->position().x, -7.0f);
 }
 
 TEST_F(ToysTest, FireworksBlowConfettiAQuarterSecondAfterStartingAndAgainAfterAStop) {

@@ -67,6 +67,8 @@ constexpr Vector3 kMouthAt{0.0f, 0.2f, 0.0f};
 constexpr float kBackgroundScale = 2.8f;
 constexpr float kBackgroundDepth = 1.0f;
 constexpr const char* kShadowPath = "GamePrefabs/PlayRoom/Shadow";
+// The band over the floor in which a draggable has a shadow.
+constexpr float kShadowAreaHeight = 0.5f;
 constexpr const char* kCharacterPicture = "Avatar/Pira";
 
 const std::vector<std::pair<std::string, std::string>> kCharacterSounds{{"hello", "Sounds/SFX/success"},
@@ -270,9 +272,13 @@ engine::GameObject* BuildItem(const Item& item) {
     return root;
 }
 
+// A shadow lies on the floor line under the area that makes it, drawn behind the things in the
+// room and in front of the background.
 engine::GameObject* BuildShadow() {
     engine::GameObject* shadow = engine::GameObject::Create("Shadow");
+    shadow->transform()->localPosition({0.0f, -kShadowAreaHeight / 2.0f, 0.0f});
     auto* drawn = shadow->AddComponent<engine::SpriteRenderer>();
+    drawn->sortingOrder(-1);
     drawn->sprite(engine::Resources::Load<engine::Sprite>("Playroom/Flat/shadow"));
     drawn->drawMode(engine::SpriteDrawMode::Sliced);
     drawn->size({1.0f, 0.2f});
@@ -339,9 +345,9 @@ void BuildBounds() {
     floor->tag("Floor");
     floor->transform()->position({0.0f, kFloorTop - 0.5f, 0.0f});
     Box(floor, {2.0f * kWallX + 2.0f, 1.0f});
-    engine::GameObject* area = Child("ShadowArea", floor->transform(), {0.0f, 0.75f, 0.0f});
+    engine::GameObject* area = Child("ShadowArea", floor->transform(), {0.0f, 0.5f + kShadowAreaHeight / 2.0f, 0.0f});
     area->tag("Floor");
-    Box(area, {2.0f * kWallX, 0.5f}, true);
+    Box(area, {2.0f * kWallX, kShadowAreaHeight}, true);
     area->AddComponent<ShadowGeneratorManager>()->shadowPrefabPath = kShadowPath;
     for (float side : {-1.0f, 1.0f}) {
         engine::GameObject* wall = engine::GameObject::Create(side < 0.0f ? "WallLeft" : "WallRight");

@@ -6,8 +6,10 @@
 #include "devtools/DevScenes.h"
 #include "games/quiz/word_walk/WordWalkScene.h"
 #include "games/runner/jetpack/JetpackScene.h"
+#include "playroom/room/flat/FlatPlayroom.h"
 #include "stories/list/S3Test.h"
 
+#include "backend/scenes/SceneName.h"
 #include "backend/storage/PlayerDataManager.h"
 
 #include "engine/app/BuildSettings.h"
@@ -33,6 +35,8 @@ void RegisterDevScenes() {
     });
     // The storage link helper of the story list: a link typed in shows its accelerated form.
     RegisterSceneWithServices(S3Test::kSceneName, &S3Test::Build);
+    // The flat playroom, which nothing in the app opens: its character and things to drag about.
+    RegisterSceneWithServices(engine::EnumName(SceneName::PlayRoom), &PlayRoom::FlatPlayroom::Build);
     // The word walk's free play, which no cell or lesson opens: its scene as the playground plays it.
     RegisterSceneWithServices("WordWalkFreePlay", [](engine::Scene scene) {
         PlayerDataManager::Instance()->unitInfoType = ActivityUnitInfoType::PLAYGROUND;

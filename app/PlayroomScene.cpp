@@ -28,6 +28,7 @@
 #include "playroom/room/NavMeshController.h"
 #include "playroom/room/PlayroomRoom.h"
 #include "playroom/room/SavedPlayroom.h"
+#include "playroom/room/VacumTemplate.h"
 #include "playroom/room/ZoomInOut.h"
 #include "playroom/room/shop/ShopInterface.h"
 #include "playroom/room/aichat/ChatAiBuild.h"
@@ -217,6 +218,7 @@ void Build(engine::Scene) {
         if (auto* hud = Zerezore3V::InterfaceControl::Instance()) hud->GoQuestById(kWheelQuest);
     })->Key = "LuckyWheel";
     BuildClawMachine(canvas);
+    VacumTemplate::Build();
     ShopInterface::Build(canvas);
     AiChat::ChatAiController* chat = AiChat::BuildChatAi(canvas);
     // The daily speaking quest is played as a talking topic with the selected character; its

@@ -208,6 +208,10 @@ const std::vector<Reviewed> kReviewed = {
      "std::string(kIcons) + look.code",
      {{"playroom/room/shop/ItemTemplates.cpp", R"(const char\* food : \{[^}]*\})"}},
      "Playroom/Items/"},
+    // The flat playroom's pictures: the items' table and the character's.
+    {"playroom/room/flat/FlatPlayroom.cpp",
+     "picture",
+     {{"playroom/room/flat/FlatPlayroom.cpp", R"re("(Playroom|Avatar)/[A-Za-z/]+")re"}}},
 };
 
 class SpriteNames : public testing::Test {

@@ -139,6 +139,8 @@ void LiveClassRoom::OnDisable() {
     classRoomData.reset();
     isStart = false;
     member.clear();
+    knownMembers.clear();
+    messageHistory.clear();
     ShowMemberCount();
     ClearUserItem();
 }
@@ -335,12 +337,21 @@ void LiveClassRoom::OnMessageEventAdded(const LiveMessageEvent& message, const s
     (void)key;
     messageHistory.push_back(message);
     if (messageHistory.size() > maxHistory) messageHistory.erase(messageHistory.begin());
+    const std::string sender = message.live_sender.user_id.value_or("");
+    const bool own = sender == LocalDataPlayer::ParentID();
+    const bool classmate = std::find(knownMembers.begin(), knownMembers.end(), sender) != knownMembers.end();
+    for (LiveChat* chat : {static_cast<LiveChat*>(liveChat.get()), static_cast<LiveChat*>(liveChatExpand.get())})
+        if (chat) {
+            chat->CreateBubbleMessage(message, own || !classmate);
+            chat->KeepLast(maxHistory);
+        }
 }
 
 void LiveClassRoom::OnMemberEventAdded(const MemberEvent& memberEvent, const std::string& key) {
     (void)key;
     const std::string id = memberEvent._id.value_or("");
     if (!id.empty()) {
+        if (std::find(knownMembers.begin(), knownMembers.end(), id) == knownMembers.end()) knownMembers.push_back(id);
         const auto found = std::find(member.begin(), member.end(), id);
         const std::string status = memberEvent.status.value_or("");
         if (status == "online" && found == member.end()) {
@@ -478,7 +489,11 @@ void LiveClassRoom::Dispose() {
     if (actionMicHandle) actionMicHandle->Dispose();
     if (actionVideoHandle) actionVideoHandle->Dispose();
     if (actionArCameraHandle) actionArCameraHandle->DisposeActionCamera();
-    if (liveChatExpand) liveChatExpand->Hide();
+    if (liveChat) liveChat->Dispose();
+    if (liveChatExpand) {
+        liveChatExpand->Dispose();
+        liveChatExpand->Hide();
+    }
     if (liveDisplayStar) liveDisplayStar->Hide();
     if (rateClass) rateClass->Hide();
     if (convertStar) convertStar->Hide();

@@ -1,4 +1,5 @@
 #pragma once
+#include "liveclass/chat/LiveChat.h"
 #include "liveclass/control/PanelBehaviour.h"
 #include "liveclass/control/SubmitPanel.h"
 #include "liveclass/widgets/InterracEmotion.h"
@@ -59,7 +60,8 @@ public:
     engine::Ref<LiveGameEntry> liveGameEntry;
     engine::Ref<SubmitPanel> rateClass, convertStar;
     engine::Ref<PanelBehaviour> liveDisplayStar;
-    engine::Ref<PanelBehaviour> liveChatExpand;
+    engine::Ref<LiveChatExpand> liveChatExpand;
+    engine::Ref<LiveChat> liveChat; // the chat beside the stream
     // The member entry's template (a LiveUserItem) and where its copies go.
     engine::ObjectTemplate liveUserItem;
     engine::Ref<engine::Transform> liveUserItemParent;
@@ -79,6 +81,8 @@ public:
     bool isStart = false;
     std::int32_t resTimeIndex = 0;
     std::vector<std::string> member;
+    // Every id the class's member list has reported: their chat lines are not the teacher's.
+    std::vector<std::string> knownMembers;
     std::vector<engine::Ref<LiveUserItem>> liveUserItemList;
     std::vector<LiveMessageEvent> messageHistory;
     std::size_t maxHistory = 20;
@@ -97,6 +101,7 @@ public:
     void ManagementResourceTimeIndex(std::int32_t timeIndex);
     void OnMemberEventAdded(const MemberEvent& memberEvent, const std::string& key);
     void OnFeedbackActionAdded(const FeedbackActionEvent& feedback, const std::string& key);
+    // Keeps the last maxHistory lines and shows them; markup is drawn for own and teacher lines only.
     void OnMessageEventAdded(const LiveMessageEvent& message, const std::string& key);
     void OnActionEventAdded(const LiveActionConfig& action, const std::string& key);
     void OnInteractiveChanged(const engine::OrderedMap<std::string, std::int32_t>& counts, const std::string& key);

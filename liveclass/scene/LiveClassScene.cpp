@@ -2,10 +2,11 @@
 
 #include "liveclass/control/LiveControl.h"
 #include "liveclass/control/LiveDataControl.h"
-#include "liveclass/control/PanelBehaviour.h"
-#include "liveclass/control/SubmitPanel.h"
+#include "liveclass/lobby/LiveLobby.h"
 #include "liveclass/login/LoginInSceneLiveClass.h"
 #include "liveclass/room/LiveClassRoom.h"
+#include "liveclass/scene/ClassPanelsBuild.h"
+#include "liveclass/scene/LobbyBuild.h"
 #include "liveclass/widgets/InterracEmotion.h"
 #include "liveclass/widgets/LiveUserItem.h"
 
@@ -45,7 +46,7 @@ constexpr QuorUI::RectLayout kTeacherName = At({-400.0f, 320.0f}, {400.0f, 50.0f
 constexpr QuorUI::RectLayout kClassName = At({0.0f, 320.0f}, {400.0f, 50.0f});
 constexpr QuorUI::RectLayout kOnline = At({480.0f, 320.0f}, {280.0f, 50.0f});
 constexpr QuorUI::RectLayout kStreamingTime = At({-160.0f, -310.0f}, {400.0f, 40.0f});
-constexpr QuorUI::RectLayout kMembers = At({480.0f, 120.0f}, {280.0f, 320.0f});
+constexpr QuorUI::RectLayout kMembers = At({480.0f, 210.0f}, {280.0f, 140.0f});
 constexpr QuorUI::RectLayout kBack = At({-590.0f, 310.0f}, {80.0f, 80.0f});
 constexpr engine::Vector2 kMember{280.0f, 40.0f};
 constexpr engine::Vector2 kReaction{80.0f, 80.0f};
@@ -58,17 +59,6 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, const Qu
     label->text(text);
     label->raycastTarget(false);
     return label;
-}
-
-// A panel whose own look arrives with its screen: for now a clear cover with its name, which
-// lets touches through to the class below.
-template <typename T>
-T* MakePanel(const std::string& name, engine::Transform* parent) {
-    engine::Image* cover = QuorUI::MakeImage(name, parent, Fill());
-    cover->color({1.0f, 1.0f, 1.0f, 0.0f});
-    cover->raycastTarget(false);
-    cover->gameObject()->SetActive(false);
-    return cover->gameObject()->AddComponent<T>();
 }
 
 engine::GameObject* BuildLikeEffect() {
@@ -166,17 +156,18 @@ void BuildClassRoom(engine::Transform* root, LiveClass::LiveControl& control) {
     entry->timeAtkManager = host->gameObject()->AddComponent<TimeAtkManager>();
     entry->videoPage = room->_viewPort.get();
     room->liveGameEntry = entry;
-    room->liveDisplayStar = MakePanel<LiveClass::PanelBehaviour>("StarDisplay", panel);
-    room->liveChatExpand = MakePanel<LiveClass::PanelBehaviour>("ChatExpand", panel);
-    room->convertStar = MakePanel<LiveClass::SubmitPanel>("ConvertStar", panel);
-    room->rateClass = MakePanel<LiveClass::SubmitPanel>("RateClass", panel);
+    LiveClassPanelsBuild::BuildPanels(panel, *room);
     room->backButton = QuorUI::MakeButton("Back", panel, kBack);
     BuildWaitingScreen(panel, control.progress);
 }
 
 } // namespace
 
-void RegisterTemplates() { engine::ObjectTemplate::FindOrRegister(kLikeEffect, BuildLikeEffect); }
+void RegisterTemplates() {
+    engine::ObjectTemplate::FindOrRegister(kLikeEffect, BuildLikeEffect);
+    LiveClassLobbyBuild::RegisterTemplates();
+    LiveClassPanelsBuild::RegisterTemplates();
+}
 
 void Build(engine::Scene) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
@@ -187,7 +178,7 @@ void Build(engine::Scene) {
     auto* control = holder->AddComponent<LiveClass::LiveControl>();
     holder->AddComponent<LiveClass::LiveDataControl>()->devModeToggle =
         QuorUI::MakeWith<engine::Toggle>("DevMode", root, At({560.0f, -320.0f}, {60.0f, 60.0f}));
-    control->lobby = MakePanel<LiveClass::PanelBehaviour>("Lobby", root);
+    control->lobby = LiveClassLobbyBuild::BuildLobby(root);
     BuildClassRoom(root, *control);
     holder->SetActive(true);
 }

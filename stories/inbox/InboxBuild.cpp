@@ -2,6 +2,7 @@
 
 #include "foundation/ui/CentredLabel.h"
 #include "foundation/ui/UiBuild.h"
+#include "foundation/ui/UiLayout.h"
 #include "home/scene/HomePanels.h"
 #include "stories/inbox/InboxPanel.h"
 #include "stories/inbox/MessageHandle.h"
@@ -61,17 +62,6 @@ constexpr engine::Color kBackground{0.86f, 0.93f, 0.98f, 1.0f};
 constexpr engine::Color kSendColour{0.35f, 0.72f, 0.28f, 1.0f};
 constexpr engine::Color kAskColour{0.29f, 0.5f, 0.83f, 1.0f};
 
-template <typename Group>
-Group* LayOut(engine::GameObject* object, float spacing) {
-    auto* group = object->AddComponent<Group>();
-    group->spacing(spacing);
-    group->childControlWidth(false);
-    group->childControlHeight(false);
-    group->childForceExpandWidth(false);
-    group->childForceExpandHeight(false);
-    return group;
-}
-
 void Fit(engine::GameObject* object) {
     auto* fitter = object->AddComponent<engine::ContentSizeFitter>();
     fitter->horizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
@@ -82,7 +72,7 @@ void Fit(engine::GameObject* object) {
 template <typename Part, typename Make>
 engine::GameObject* BuildPart(const char* name, Make target) {
     engine::RectTransform* root = QuorUI::MakeRect(name, nullptr, kPartSize);
-    LayOut<engine::HorizontalLayoutGroup>(root->gameObject(), 0);
+    QuorUI::LayOut<engine::HorizontalLayoutGroup>(root->gameObject(), 0);
     Fit(root->gameObject());
     root->gameObject()->AddComponent<Part>()->targetGraphic(target(root));
     return root->gameObject();
@@ -111,7 +101,7 @@ engine::Graphic* ButtonTarget(engine::Transform* root) {
 
 engine::GameObject* BuildBubble() {
     engine::Image* bubble = QuorUI::MakeImage("Bubble", nullptr, QuorUI::At({}, kPartSize));
-    auto* group = LayOut<engine::VerticalLayoutGroup>(bubble->gameObject(), 8);
+    auto* group = QuorUI::LayOut<engine::VerticalLayoutGroup>(bubble->gameObject(), 8);
     group->padding({16, 16, 12, 12});
     Fit(bubble->gameObject());
     QuorUI::MakeText("Date", bubble->transform(), QuorUI::At({}, kDateSize))->raycastTarget(false);
@@ -120,7 +110,7 @@ engine::GameObject* BuildBubble() {
 
 engine::GameObject* BuildRow() {
     engine::RectTransform* row = QuorUI::MakeRect("MessageRow", nullptr, kRowSize);
-    LayOut<engine::HorizontalLayoutGroup>(row->gameObject(), 12);
+    QuorUI::LayOut<engine::HorizontalLayoutGroup>(row->gameObject(), 12);
     auto* handle = row->gameObject()->AddComponent<MessageHandle>();
     engine::Image* picture = QuorUI::MakeImage("Avatar", row, QuorUI::At({}, kAvatarSize));
     // The school's side of the conversation, drawn beside its bubbles.
@@ -181,7 +171,7 @@ void BuildInboxPanel(engine::GameObject& slot) {
     engine::RectTransform* content = QuorUI::MakeRect(
         "Content", viewport,
         QuorUI::RectLayout{.anchorMin = {0.0f, 1.0f}, .anchorMax = {1.0f, 1.0f}, .pivot = {0.5f, 1.0f}});
-    auto* rows = LayOut<engine::VerticalLayoutGroup>(content->gameObject(), 16);
+    auto* rows = QuorUI::LayOut<engine::VerticalLayoutGroup>(content->gameObject(), 16);
     rows->padding({kContentPadding, kContentPadding, kContentPadding, kContentPadding});
     rows->childControlWidth(true);
     // Every row spans the list, so that its own alignment puts the parent's bubbles on the right.

@@ -59,10 +59,12 @@ void InboxPanel::OnDisable() {
     if (auto* back = UniversalBack::Instance()) back->HideButton();
 }
 
-void InboxPanel::OnRectTransformDimensionsChange() {
+void InboxPanel::OnRectTransformDimensionsChange() { LimitWidthFor(scroll.get()); }
+
+void InboxPanel::LimitWidthFor(engine::ScrollRect* view) {
     float padding = 0;
-    if (scroll && scroll->content())
-        if (auto* group = scroll->content()->GetComponent<engine::HorizontalOrVerticalLayoutGroup>())
+    if (view && view->content())
+        if (auto* group = view->content()->GetComponent<engine::HorizontalOrVerticalLayoutGroup>())
             padding = static_cast<float>(group->padding().horizontal());
     LIMITSIZE_WIDTH = kLayoutWidth - (padding + kBubbleMargin) - kRowMargin;
 }

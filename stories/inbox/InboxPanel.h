@@ -60,6 +60,9 @@ public:
     void CreateBubbleMessage(const std::vector<std::vector<MsgInfo>>& msgBySender);
     static void ResetMessage(std::vector<engine::Ref<engine::GameObject>>& list);
     engine::IEnumerator UpdateScroll();
+    // Sets the width limit from the horizontal padding of the layout of the scroll view's content;
+    // every chat list shares it.
+    static void LimitWidthFor(engine::ScrollRect* view);
     // The send button: a text of white space sends nothing; rich text goes wrapped in a text element.
     void SendMessage();
 

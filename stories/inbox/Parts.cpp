@@ -24,9 +24,7 @@
 #include <stdexcept>
 
 namespace KMInbox {
-namespace {
 
-// Style 1 of the font bundle's Thai fonts, else of its English ones; none before the bundle is in.
 std::shared_ptr<engine::Font> ThaiFont() {
     auto* service = Localization::LocalizationService::Existing();
     if (!service || !service->isAvalible()) return nullptr;
@@ -34,6 +32,8 @@ std::shared_ptr<engine::Font> ThaiFont() {
     if (!fonts) fonts = service->mBundle->LoadAsset<Localization::KMFontData>("English");
     return fonts ? fonts->style1 : nullptr;
 }
+
+namespace {
 
 engine::Text* FirstText(engine::Graphic* target) {
     return target ? target->GetComponentInChildren<engine::Text>(true) : nullptr;

@@ -1,16 +1,21 @@
 #pragma once
 #include "stories/inbox/PartElement.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace engine {
+class Font;
 class Text;
 class Transform;
 } // namespace engine
 
 namespace KMInbox {
+
+// Style 1 of the font bundle's Thai fonts, else of its English ones; none before the bundle is in.
+std::shared_ptr<engine::Font> ThaiFont();
 
 // A text: the Thai font for a text with Thai letters, wrapped at the inbox's width limit.
 class TextPart : public PartElement {

@@ -29,6 +29,19 @@ LiveClassFixture::LiveClassFixture() {
         reply.contentType = "application/json";
         return reply;
     });
+    // The lobby's lists: the week's classes, the on-demand groups, and the history or, with
+    // ?status=booked, the booked classes.
+    const auto json = [](const std::string& body) {
+        testing_support::Reply reply(200, body);
+        reply.contentType = "application/json";
+        return reply;
+    };
+    server.On("GET", "/api/live/bytime", [this, json](const testing_support::RecordedRequest&) { return json(week); });
+    server.On("GET", "/api/live/groups",
+              [this, json](const testing_support::RecordedRequest&) { return json(groups); });
+    server.On("GET", "/api/live/history", [this, json](const testing_support::RecordedRequest& request) {
+        return json(request.Query("status") ? booked : history);
+    });
     server.OnRegex("GET", "/pic/.*", [](const testing_support::RecordedRequest&) {
         testing_support::Reply reply(200, testing_support::PngBytes(8, 4));
         reply.contentType = "image/png";

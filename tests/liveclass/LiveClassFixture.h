@@ -44,6 +44,11 @@ protected:
 
     testing_support::LoopbackDatabase service;
     std::string classJson = ClassJson("[]");
+    // The answers of the lobby's lists (JSON arrays).
+    std::string week = "[]";
+    std::string groups = "[]";
+    std::string history = "[]";
+    std::string booked = "[]";
 };
 
 } // namespace liveclass_testing

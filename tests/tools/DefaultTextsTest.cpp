@@ -95,6 +95,9 @@ const std::vector<Reviewed> kReviewed = {
     // rules the sign-in fields fail, the repeat game's spoken lines, the reminders.
     {"account/onboarding/AgePage.cpp", "date.ToString(\"MMMM\")", {kMonthNames}},
     {"foundation/ui/DatePicker.cpp", "engine::DateTime(2000, m, 1).ToString(\"MMMM\")", {kMonthNames}},
+    {"liveclass/cards/MonthWord.cpp",
+     "kMonthKeys[static_cast<std::size_t>(date.Month() - 1)]",
+     {{"liveclass/cards/MonthWord.cpp", R"(kMonthKeys = \{[^}]*\})"}}},
     {"account/panels/ProfilePanel.cpp",
      "GetMonth(date)",
      {{"account/panels/ProfilePanel.cpp", R"(kMonths = \{[^}]*\})"}}},

@@ -126,6 +126,11 @@ TEST_F(StandinLiveTest, BookingsMakeTheHistoryAndACancelTakesTheBookingBack) {
         return standin.Send("POST", std::string("/api/live/history/") + route, ann, Json{{"class_id", id}}.dump())
             .status;
     };
+    // BOOKED1 is booked for every parent until the parent cancels it.
+    const Json first = standin.Send("GET", "/api/live/history?status=booked", ann).json();
+    ASSERT_EQ(first.size(), 1u) << first;
+    EXPECT_EQ(first[0]["class_room"]["class_code"], "BOOKED1");
+    ASSERT_EQ(post("booking/cancel", "live-class-8905"), 200);
     ASSERT_EQ(post("booking", "live-class-8401"), 200);
     ASSERT_EQ(post("booking", "live-class-8402"), 200);
     ASSERT_EQ(post("booking/cancel", "live-class-8402"), 200);
@@ -141,14 +146,14 @@ TEST_F(StandinLiveTest, BookingsMakeTheHistoryAndACancelTakesTheBookingBack) {
 
 TEST_F(StandinLiveTest, TheClassListsAndTheParentsLiveData) {
     const Json all = standin.Send("GET", "/api/live/class", ann).json();
-    EXPECT_EQ(all.size(), 3u);
+    EXPECT_EQ(all.size(), 9u);
     EXPECT_EQ(standin.Send("GET", "/api/live/class?class_code=COLOURS1", ann).json()["title"], "Colours with Mr Tom");
     const Json week = standin.Send("GET", "/api/live/bytime?startAt=2027-01-04&endAt=2027-01-05", ann).json();
     ASSERT_EQ(week.size(), 1u);
     EXPECT_EQ(week[0]["class_code"], "ANIMALS1");
     EXPECT_EQ(standin.Send("GET", "/api/live/bytime?startAt=2027-1-4&endAt=2027-01-05", ann).status, 400);
     const Json groups = standin.Send("GET", "/api/live/groups", ann).json();
-    ASSERT_EQ(groups.size(), 2u);
+    ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0]["classes"].size(), 2u);
     EXPECT_FALSE(groups[0]["classes"][0].contains("resources")); // the lobby's listing only
 

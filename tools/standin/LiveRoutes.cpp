@@ -29,12 +29,23 @@ bool IsDate(const std::string& text) {
     return std::regex_match(text, date);
 }
 
+// The date `seconds` from now (earlier when negative).
+std::string SecondsFromNow(double seconds) {
+    return Reply::Date(std::chrono::system_clock::now() +
+                       std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000)));
+}
+
 // A class with "starts_after_join_s" starts that many seconds after it is looked up to join.
 void StartAfterJoin(Json& room) {
     if (room.contains("starts_after_join_s"))
-        room["start_time"] = Reply::Date(
-            std::chrono::system_clock::now() +
-            std::chrono::milliseconds(static_cast<std::int64_t>(room.value("starts_after_join_s", 0.0) * 1000)));
+        room["start_time"] = SecondsFromNow(room.value("starts_after_join_s", 0.0));
+}
+
+// A class with "starts_in_s" starts that many seconds from now (earlier when negative), so that
+// the lobby shows each stage of its cards whenever it is opened.
+void StartsIn(Json& classes) {
+    for (auto& [key, room] : classes.items())
+        if (room.contains("starts_in_s")) room["start_time"] = SecondsFromNow(room.value("starts_in_s", 0.0));
 }
 
 std::int64_t NowMs() {
@@ -62,16 +73,24 @@ void Server::LiveRoutes() {
         Json parsed = text ? Json::parse(content_.WithOrigin(*text), nullptr, false) : Json();
         return parsed.is_object() ? parsed : Json::object();
     };
-    const auto classes = [document] { return document().value("classes", Json::object()); };
+    const auto classes = [document] {
+        Json all = document().value("classes", Json::object());
+        StartsIn(all);
+        return all;
+    };
     const auto byField = [classes](const char* field, const std::string& value) -> Json {
         const Json all = classes();
         for (const auto& [key, room] : all.items())
             if (room.value(field, "") == value) return room;
         return Json();
     };
-    // The parent's classes by id and their last status; a cancelled booking is gone.
-    const auto history = [this](const std::string& parent) {
+    // The parent's classes by id and their last status; a cancelled booking is gone. A class
+    // "booked_for_every_parent" is booked until the parent says otherwise.
+    const auto history = [this, classes](const std::string& parent) {
         Json statuses = Json::object();
+        const Json all = classes();
+        for (const auto& [key, room] : all.items())
+            if (room.value("booked_for_every_parent", false)) statuses[room.value("class_id", "")] = "booked";
         for (const Json& record : progress_.Records(parent, kHistory)) {
             const std::string id = record.value("class_id", "");
             statuses.erase(id);

@@ -1,5 +1,6 @@
 #pragma once
 #include "tests/activities/frame/FrameFixture.h"
+#include "tests/playroom/games/ScoredWords.h"
 #include "tests/speech/tts/LoopbackSynthesis.h"
 #include "tests/support/StoredNeeds.h"
 
@@ -38,12 +39,7 @@ protected:
         GameConfig::Instance()->configData.sceneConfig.insert_or_assign("LUCKY_WHEEL",
                                                                         SceneConfig{"LUCKY_WHEEL", {"LuckyWheel"}, ""});
         Setting("speech_stt_base", server.BaseUrl() + "/{region}/stt");
-        routes["GET /api/dicphonic/tags"] = [this](const testing_support::RecordedRequest&) {
-            if (wordReplies.empty()) return testing_support::Reply(200, "[]");
-            const std::string reply = wordReplies.front();
-            wordReplies.pop_front();
-            return testing_support::Reply(200, reply);
-        };
+        scored_words::ServeWords(routes, wordReplies);
         routes["POST /testregion/stt"] = [this](const testing_support::RecordedRequest&) {
             const double score = scores.empty() ? 90.0 : scores.front();
             if (!scores.empty()) scores.pop_front();
@@ -62,11 +58,8 @@ protected:
 
     // The speech service's assessment of the word on the landed segment.
     static std::string Assessed(double score) {
-        const std::string word = Game().currentRewardSlot ? Game().currentRewardSlot->slotName : std::string();
-        const std::string value = std::to_string(score);
-        return R"({"RecognitionStatus":"Success","DisplayText":")" + word + R"(","NBest":[{"Display":")" + word +
-               R"(","AccuracyScore":)" + value + R"(,"PronScore":)" + value + R"(,"Words":[{"Word":")" + word +
-               R"(","AccuracyScore":)" + value + R"(,"Phonemes":[]}]}]})";
+        return scored_words::Assessed(Game().currentRewardSlot ? Game().currentRewardSlot->slotName : std::string(),
+                                      score);
     }
 
     // `count` words w<first>, … with pictures (or with the address given), the first `sheets`

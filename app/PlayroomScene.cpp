@@ -121,6 +121,8 @@ void WalkButton(engine::Transform* canvas, const std::string& name, std::shared_
 
 // The daily quest of the lucky wheel among the built-in quests.
 constexpr const char* kWheelQuest = "daily_wheel";
+// The daily quest of the trampoline; its entry stands under the speaking quest's.
+constexpr const char* kTrampolineQuest = "daily_trampoline";
 
 // A quest entry is a rounded button in the quest colour; its label, the game's name in the
 // child's language, is the localised text its caller names.
@@ -134,6 +136,13 @@ Localization::UILocalization* QuestEntry(engine::Transform* canvas, const std::s
     label->color(engine::Color::white());
     button->onClick().AddListener(std::move(start));
     return label->gameObject()->AddComponent<Localization::UILocalization>();
+}
+
+// Opens the game a daily quest names, as the quest list's go button does.
+std::function<void()> GoQuest(const char* questId) {
+    return [questId] {
+        if (auto* hud = Zerezore3V::InterfaceControl::Instance()) hud->GoQuestById(questId);
+    };
 }
 
 // Loads the scene of a game a quest entry starts.
@@ -214,9 +223,10 @@ void Build(engine::Scene) {
                OpenScene(SceneName::WrackAMoleCard))
         ->Key = "WrackAMoleCard";
     // The daily quest of the lucky wheel opens the game its quest names.
-    QuestEntry(canvas, "LuckyWheelQuest", kFirstQuest - engine::Vector2{0.0f, 2.0f * kQuestGap}, [] {
-        if (auto* hud = Zerezore3V::InterfaceControl::Instance()) hud->GoQuestById(kWheelQuest);
-    })->Key = "LuckyWheel";
+    QuestEntry(canvas, "LuckyWheelQuest", kFirstQuest - engine::Vector2{0.0f, 2.0f * kQuestGap}, GoQuest(kWheelQuest))
+        ->Key = "LuckyWheel";
+    QuestEntry(canvas, "TrampolineQuest", kSpeakQuestAt - engine::Vector2{0.0f, kQuestGap}, GoQuest(kTrampolineQuest))
+        ->Key = "Trampoline";
     BuildClawMachine(canvas);
     VacumTemplate::Build();
     ShopInterface::Build(canvas);

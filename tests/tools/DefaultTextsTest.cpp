@@ -88,6 +88,12 @@ const std::vector<Reviewed> kReviewed = {
     {"home/minichat/MiniChatPanel.cpp", "chosen.name"},
     {"playroom/games/frame/MediaJoin.cpp", "ttsMessage"},
     {"playroom/games/frame/PlayroomGameFrame.cpp", "report"},
+    {"playroom/games/trampoline/Jump.cpp",
+     "QuorShuffleListExtensions::RandomItem(encouragementList)",
+     {{"playroom/games/trampoline/TrampolineScene.cpp", R"(encouragementList = \{[^}]*\})"}}},
+    {"playroom/games/trampoline/PlayerSpeaking.cpp",
+     "key",
+     {{"playroom/games/trampoline/PlayerSpeaking.cpp", R"(Respond\("[^"]*")"}}},
     {"playroom/room/shop/ItemConfirmScript.cpp", "\"shop_item_\" + item->name"},
     {"playroom/room/shop/ShopPopUpItem.cpp", "\"shop_item_\" + item->name"},
 

@@ -12,7 +12,8 @@ namespace cards_testing {
 // A game that asks words of the word route and scores the child's recordings, against the
 // loopback server: the word route answers `wordReplies` in order (none left: no word), the
 // speech service scores every recording with the next of `scores` (0-100; none left: 90) as said
-// for the word the game asks (`AskedWord`), and every utterance lasts half a second.
+// for the word the game asks (`AskedWord`) or fails while `sttFails`, and every utterance lasts
+// half a second.
 class SpokenWordsFixture : public FrameFixture {
 protected:
     SpokenWordsFixture() {
@@ -24,6 +25,7 @@ protected:
             return testing_support::Reply(200, reply);
         };
         routes["POST /testregion/stt"] = [this](const testing_support::RecordedRequest&) {
+            if (sttFails) return testing_support::Reply(500, "down");
             const double score = scores.empty() ? 90.0 : scores.front();
             if (!scores.empty()) scores.pop_front();
             testing_support::Reply reply(200, Assessed(AskedWord(), score));
@@ -44,14 +46,15 @@ protected:
     }
 
     // `count` words w<first>, … with pictures (or with the address given), the first `sheets`
-    // of them sprite sheets.
-    std::string Words(int count, int first = 0, int sheets = 0, const std::string& link = "") const {
+    // of them sprite sheets and the last `without` of them without a picture.
+    std::string Words(int count, int first = 0, int sheets = 0, const std::string& link = "", int without = 0) const {
         std::string list;
         for (int i = first; i < first + count; ++i) {
             const std::string word = "w" + std::to_string(i);
+            const std::string picture = i >= first + count - without ? "" : link.empty() ? Media(word + ".png") : link;
             list += std::string(list.empty() ? "" : ",") + R"({"_id":")" + word + R"(","word":")" + word +
-                    R"(","img_uri":")" + (link.empty() ? Media(word + ".png") : link) + R"(","is_Sprite_Sheet":)" +
-                    (i - first < sheets ? "true" : "false") + "}";
+                    R"(","img_uri":")" + picture + R"(","is_Sprite_Sheet":)" + (i - first < sheets ? "true" : "false") +
+                    "}";
         }
         return "[" + list + "]";
     }
@@ -72,6 +75,7 @@ protected:
     speech_testing::LoopbackSynthesis synthesis{0.5f};
     std::deque<std::string> wordReplies;
     std::deque<double> scores;
+    bool sttFails = false;
 };
 
 } // namespace cards_testing

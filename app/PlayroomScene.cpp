@@ -17,7 +17,7 @@
 #include "playroom/world/MeshShape.h"
 #include "playroom/world/QuestDataManager.h"
 #include "learning/rewards/ResultParticleManage.h"
-#include "playroom/games/FlashCardGameManager.h"
+#include "playroom/games/flashcard/FlashCardGameManager.h"
 #include "playroom/room/BubbleQuestItem.h"
 #include "playroom/room/CharacterBehaviour.h"
 #include "playroom/room/ChattingManager.h"

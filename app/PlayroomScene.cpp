@@ -114,8 +114,10 @@ void WalkButton(engine::Transform* canvas, const std::string& name, std::shared_
     });
 }
 
-// The daily quest of the lucky wheel among the built-in quests.
+// The daily quests of the lucky wheel, the flash cards and the board game among the built-in quests.
 constexpr const char* kWheelQuest = "daily_wheel";
+constexpr const char* kFlashCardQuest = "daily_flash_card";
+constexpr const char* kBoardGameQuest = "daily_snake_ladder";
 
 // A quest entry is a rounded button in the quest colour; its label, the game's name in the
 // child's language, is the localised text its caller names.
@@ -212,6 +214,12 @@ void Build(engine::Scene) {
     QuestEntry(canvas, "LuckyWheelQuest", kFirstQuest - engine::Vector2{0.0f, 2.0f * kQuestGap}, [] {
         if (auto* hud = Zerezore3V::InterfaceControl::Instance()) hud->GoQuestById(kWheelQuest);
     })->Key = "LuckyWheel";
+    QuestEntry(canvas, "FlashCardQuest", kFirstQuest - engine::Vector2{0.0f, 3.0f * kQuestGap}, [] {
+        if (auto* hud = Zerezore3V::InterfaceControl::Instance()) hud->GoQuestById(kFlashCardQuest);
+    })->Key = "FlashCardGame";
+    QuestEntry(canvas, "SnakeLadderQuest", kFirstQuest - engine::Vector2{0.0f, 4.0f * kQuestGap}, [] {
+        if (auto* hud = Zerezore3V::InterfaceControl::Instance()) hud->GoQuestById(kBoardGameQuest);
+    })->Key = "SnakeLadder";
     BuildClawMachine(canvas);
     ShopInterface::Build(canvas);
     AiChat::ChatAiController* chat = AiChat::BuildChatAi(canvas);

@@ -39,6 +39,8 @@
 #include "games/runner/runner/RunnerScene.h"
 #include "games/runner/shooting_arrow/ShootingArrowScene.h"
 #include "games/runner/snap/SnapGameScene.h"
+#include "playroom/games/boardgame/SnakeLadderScene.h"
+#include "playroom/games/flashcard/FlashCardScene.h"
 #include "playroom/games/luckywheel/LuckyWheelScene.h"
 #include "playroom/games/trampoline/TrampolineScene.h"
 #include "liveclass/scene/LiveClassScene.h"
@@ -93,6 +95,8 @@ const std::vector<GameModule>& GameTable() {
         // The playroom's mini-games.
         LuckyWheelScene::Module(),
         TrampolineScene::Module(),
+        FlashCardScene::Module(),
+        SnakeLadderScene::Module(),
         // The runner games.
         RunnerScene::Module(),
         OlderRunnerScene::Module(),

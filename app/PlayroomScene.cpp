@@ -17,7 +17,7 @@
 #include "playroom/world/MeshShape.h"
 #include "playroom/world/QuestDataManager.h"
 #include "learning/rewards/ResultParticleManage.h"
-#include "playroom/games/FlashCardGameManager.h"
+#include "playroom/games/flashcard/FlashCardGameManager.h"
 #include "playroom/room/BubbleQuestItem.h"
 #include "playroom/room/CharacterBehaviour.h"
 #include "playroom/room/ChattingManager.h"
@@ -119,8 +119,10 @@ void WalkButton(engine::Transform* canvas, const std::string& name, std::shared_
     });
 }
 
-// The daily quest of the lucky wheel among the built-in quests.
+// The daily quests of the lucky wheel, the flash cards and the board game among the built-in quests.
 constexpr const char* kWheelQuest = "daily_wheel";
+constexpr const char* kFlashCardQuest = "daily_flash_card";
+constexpr const char* kBoardGameQuest = "daily_snake_ladder";
 // The daily quest of the trampoline; its entry stands under the speaking quest's.
 constexpr const char* kTrampolineQuest = "daily_trampoline";
 
@@ -225,6 +227,12 @@ void Build(engine::Scene) {
     // The daily quest of the lucky wheel opens the game its quest names.
     QuestEntry(canvas, "LuckyWheelQuest", kFirstQuest - engine::Vector2{0.0f, 2.0f * kQuestGap}, GoQuest(kWheelQuest))
         ->Key = "LuckyWheel";
+    QuestEntry(canvas, "FlashCardQuest", kFirstQuest - engine::Vector2{0.0f, 3.0f * kQuestGap},
+               GoQuest(kFlashCardQuest))
+        ->Key = "FlashCardGame";
+    QuestEntry(canvas, "SnakeLadderQuest", kFirstQuest - engine::Vector2{0.0f, 4.0f * kQuestGap},
+               GoQuest(kBoardGameQuest))
+        ->Key = "SnakeLadder";
     QuestEntry(canvas, "TrampolineQuest", kSpeakQuestAt - engine::Vector2{0.0f, kQuestGap}, GoQuest(kTrampolineQuest))
         ->Key = "Trampoline";
     BuildClawMachine(canvas);

@@ -584,6 +584,18 @@ const std::vector<GameRow>& GameRows() {
                    {"[TTS] Speak 'Yes, The Answer is dog'", 1},
                    {"EndGame", 1}},
          .rewards = 2},
+        // The flash cards of "Playground: cat": their introduction clip, then the first card tapped
+        // every 3 s through the minute of play (a tap counts once the cards of a round have been
+        // dealt for 1.35 s; a round takes 2.8 s from its tap), right as the seed deals; once the
+        // time is up the coin screen's next button leads home.
+        {.type = "FLASH_CARD",
+         .cell = "cell-8700",
+         .begin = "+0 wait FlashCardCanvas(Clone)/Cards/Card0/Finger\n",
+         .play = Repeat("+3 tap FlashCardCanvas(Clone)/Cards/Card0\n", 21) +
+                 "+0 wait CanvasCoin(Clone)/PanelCoin/NextButton\n+0 tap CanvasCoin(Clone)/PanelCoin/NextButton\n",
+         .exit = "FlashCardCanvas(Clone)/BackButton",
+         .endsAtHome = true,
+         .lines = {{"DownLoad Finish", 1}}},
         // The claw machine of "Claw: Catch the words": its tutorial button, then its drop button
         // (at (1710, 165), tapped by its point, as the end's veil covers it) every 1.2 s through the
         // minute of play: the claw, at rest over the middle prize, catches it whenever it is up.

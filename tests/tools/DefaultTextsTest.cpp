@@ -129,6 +129,10 @@ const std::vector<Reviewed> kReviewed = {
     {"activities/conversation/talk/TalkGameCharacterControl.cpp",
      "manager->Talk_end()",
      {{"activities/conversation/talk/TalkGameManager.h", R"(talk_end = "[^"]*")"}}},
+    // The board game's tutorial lines, one a step.
+    {"playroom/games/boardgame/SnakeLadderScene.cpp",
+     "kTutorialTexts[static_cast<std::size_t>(step)]",
+     {{"playroom/games/boardgame/SnakeLadderScene.cpp", R"(kTutorialTexts\{[^}]*\})"}}},
     // The word game's spoken introduction, when its content gives none.
     {"activities/tracing/spelling/WAMCGameManager.cpp",
      "gameData.tts_message",

@@ -37,11 +37,11 @@ protected:
     static std::vector<std::string> Opens(const Json& cell) {
         // The playground games of the content: the media library, the snap game, the runner, the rocket
         // drive, the arrow path game, the quiz, the shop, the labyrinth, the shooting gallery, the
-        // repeat game and the lucky wheel.
+        // flash cards, the repeat game and the lucky wheel.
         static const std::map<int, std::string> kPlayground{
-            {1, "ML"},           {2, "SNAP"},        {3, "RUNNINGGAME"}, {4, "DRIVINGGAME"},    {5, "SEQUENCEGAME"},
-            {6, "QUIZ"},         {7, "DD2"},         {8, "LABYRINTH"},   {9, "SHOOTING_ARROW"}, {10, "COOKING_GAME"},
-            {12, "REPEAT_GAME"}, {13, "LUCKY_WHEEL"}};
+            {1, "ML"},          {2, "SNAP"},         {3, "RUNNINGGAME"}, {4, "DRIVINGGAME"},    {5, "SEQUENCEGAME"},
+            {6, "QUIZ"},        {7, "DD2"},          {8, "LABYRINTH"},   {9, "SHOOTING_ARROW"}, {10, "COOKING_GAME"},
+            {11, "FLASH_CARD"}, {12, "REPEAT_GAME"}, {13, "LUCKY_WHEEL"}};
         const Json& data = cell["data"];
         switch (cell["type"].get<int>()) {
         case 0: return {data["game_data"]["game_type"].get<std::string>()};

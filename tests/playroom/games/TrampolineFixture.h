@@ -91,7 +91,6 @@ protected:
     static float Fun() {
         return Zerezore3V::CharacterDailyLife::GetNeedPercent(Zerezore3V::CharacterDailyLife::NeedType::Fun);
     }
-
 };
 
 } // namespace trampoline_testing

@@ -66,8 +66,10 @@ Server::Server(const Options& options)
         Reply::Error(response, 503, "service unavailable");
         return httplib::Server::HandlerResponse::Handled;
     });
-    // Idle kept-alive connections hold a worker, and a stop waits for them: keep them short.
-    http_->set_keep_alive_timeout(1);
+    // One request a connection: a kept-alive connection that the server closes when idle can
+    // meet the client's next request on its way and answer it with nothing (seen under load as
+    // "Received no data in response"), and an idle one holds a worker that a stop waits for.
+    http_->set_keep_alive_max_count(1);
     // An answer's header and body go out in separate writes: without this the
     // body of a reused connection waits for the client's delayed acknowledgement.
     http_->set_tcp_nodelay(true);

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -122,8 +123,10 @@ TEST_F(Toys25DTest, InRemoveModeTapsDoNothingAndTheCloseControlSendsTheToyBack) 
     drum->OnMouseClick();
     EXPECT_FALSE(drum->isPlay);
     const engine::Ref<engine::GameObject> object(drum->gameObject());
-    drum->CloseItem();
-    Step();
+    // A tap on the close control reaches the control, though its collider stands on the drum.
+    camera->gameObject()->tag("MainCamera");
+    Press(ScreenOf(drum->transform()->Find("close")->GetComponent<engine::BoxCollider>()->bounds().center()));
+    Release();
     EXPECT_EQ(InventoryTab::Instance()->Cell(0)->Count(), 1);
     EXPECT_TRUE(object);
     Step(55);
@@ -179,6 +182,46 @@ TEST_F(Toys25DTest, FoodIsRefusedInFrontOfACharacterThatAskedForAnotherAndComesB
         }
         engine::Object::DestroyImmediate(food->gameObject());
     }
+}
+
+// Food dragged over Dovo and let go over the empty floor angers the selected character.
+TEST_F(Toys25DTest, FoodDraggedOverACharacterAndDroppedOnTheFloorAngersTheSelectedOne) {
+    controller->SelectedCharacter(zebra);
+    auto* food = Make<Zerezore3V::FoodObject25D>("banana", {2.0f, 0.1f, 3.0f});
+    food->ItemInfo._id = "i-banana";
+    const engine::Vector2 over = ScreenOf({0.0f, 0.5f, 0.0f});
+    const engine::Vector2 floor = ScreenOf({-2.5f, 0.0f, -1.5f});
+    engine::Input::SetMousePosition({over.x, over.y, 0.0f});
+    Step();
+    food->OnPress(over);
+    food->OnDrag(over);
+    engine::Input::SetMousePosition({floor.x, floor.y, 0.0f});
+    Step();
+    food->OnDrag(floor);
+    food->OnRelease(floor);
+    EXPECT_TRUE(food->itemObj->activeSelf());
+    const auto played = [](const room_tests::CountingCharacter* character, const std::string& name) {
+        const auto& queue = character->controlAnimation.animationQueue;
+        return std::any_of(queue.begin(), queue.end(), [&](const auto& request) { return request.name == name; });
+    };
+    EXPECT_TRUE(played(zebra, "Angry"));
+    EXPECT_FALSE(played(dovo, "Angry"));
+}
+
+// Food let go where the pointer's point in the release plane lies below the floor lands on it.
+TEST_F(Toys25DTest, FoodReleasedBelowTheFloorLandsOnIt) {
+    auto* food = Make<Zerezore3V::FoodObject25D>("banana", {2.0f, 0.1f, 3.0f});
+    food->ItemInfo._id = "i-banana";
+    const engine::Vector2 low = ScreenOf({-1.0f, -1.5f, Zerezore3V::FoodObject25D::kReleasePlane});
+    engine::Input::SetMousePosition({low.x, low.y, 0.0f});
+    Step();
+    food->OnPress(low);
+    food->OnRelease(low);
+    const engine::Vector3 at = food->transform()->position();
+    EXPECT_EQ(at.y, 0.0f);
+    EXPECT_NEAR(at.x, -1.0f, 1e-3f);
+    EXPECT_NEAR(at.z, Zerezore3V::FoodObject25D::kReleasePlane, 1e-3f);
+    EXPECT_TRUE(food->itemObj->activeSelf()) << "no character under it";
 }
 
 } // namespace

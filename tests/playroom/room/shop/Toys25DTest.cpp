@@ -8,7 +8,12 @@
 #include "playroom/room/shop/WheelObject25D.h"
 #include "playroom/world/ItemServicesCenter.h"
 
+#include "backend/net/VorlexNetworkManager.h"
+#include "backend/storage/LocalDataPlayer.h"
 #include "foundation/sound/SoundManager.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/NetworkWait.h"
+#include "tests/backend/BackendFixture.h"
 #include "foundation/ui/UiBuild.h"
 #include "tests/playroom/room/RoomScene.h"
 
@@ -23,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -122,8 +128,10 @@ TEST_F(Toys25DTest, InRemoveModeTapsDoNothingAndTheCloseControlSendsTheToyBack) 
     drum->OnMouseClick();
     EXPECT_FALSE(drum->isPlay);
     const engine::Ref<engine::GameObject> object(drum->gameObject());
-    drum->CloseItem();
-    Step();
+    // A tap on the close control reaches the control, though its collider stands on the drum.
+    camera->gameObject()->tag("MainCamera");
+    Press(ScreenOf(drum->transform()->Find("close")->GetComponent<engine::BoxCollider>()->bounds().center()));
+    Release();
     EXPECT_EQ(InventoryTab::Instance()->Cell(0)->Count(), 1);
     EXPECT_TRUE(object);
     Step(55);
@@ -179,6 +187,100 @@ TEST_F(Toys25DTest, FoodIsRefusedInFrontOfACharacterThatAskedForAnotherAndComesB
         }
         engine::Object::DestroyImmediate(food->gameObject());
     }
+}
+
+// Food let go over Dovo, who asks for it: the server deducts one and the food goes a second
+// later. When the server refuses, the food comes back where it was let go.
+TEST_F(Toys25DTest, FoodForTheCharacterThatAskedIsEatenOnlyWhenTheServerDeductsIt) {
+    testing_support::LoopbackServer server;
+    int status = 200;
+    server.On("PUT", "/api/shop/user/deduct/amount",
+              [&status](const testing_support::RecordedRequest&) { return testing_support::Reply(status, "{}"); });
+    backend_testing::SetBuildSetting("local_api", server.BaseUrl() + "/api/");
+    LocalDataPlayer::Server(static_cast<int>(VorlexNetworkManager::ServerAddress::Local));
+    LocalDataPlayer::ParentToken("parent-tok");
+    engine::GameObject::Create("Network")->AddComponent<VorlexNetworkManager>();
+    engine::GameObject* bubbleObject = engine::GameObject::Create("Bubble");
+    auto* bubble = bubbleObject->AddComponent<Zerezore3V::BubbleQuestItem>();
+    dovo->needBubble = bubble;
+    bubble->ActiveData = Zerezore3V::BubbleQuestItem::FoodData{{}, "BANANA"};
+    const engine::Vector2 over = ScreenOf({0.0f, 0.5f, 0.0f});
+    for (const int answer : {500, 200}) {
+        SCOPED_TRACE(answer);
+        status = answer;
+        auto* food = Make<Zerezore3V::FoodObject25D>("banana", {2.0f, 0.1f, 3.0f});
+        food->ItemInfo._id = "i-banana";
+        food->ItemInfo.item_code = "BANANA";
+        const engine::Ref<engine::GameObject> object(food->gameObject());
+        engine::Input::SetMousePosition({over.x, over.y, 0.0f});
+        Step();
+        food->OnPress(over);
+        food->OnRelease(over);
+        EXPECT_FALSE(food->itemObj->activeSelf()) << "held while the server answers";
+        EXPECT_FALSE(food->GetComponent<engine::BoxCollider>()->enabled());
+        const auto requests = server.Requests().size();
+        ASSERT_TRUE(RunUntil([&] {
+            testing_support::AwaitLoopback();
+            return server.Requests().size() > requests;
+        }));
+        if (answer == 500) {
+            ASSERT_TRUE(RunUntil([&] {
+                testing_support::AwaitLoopback();
+                return food->itemObj->activeSelf();
+            }));
+            EXPECT_TRUE(food->GetComponent<engine::BoxCollider>()->enabled());
+            EXPECT_TRUE(food->GetComponent<engine::Rigidbody>()->useGravity());
+            engine::Object::DestroyImmediate(food->gameObject());
+            continue;
+        }
+        int frames = 0;
+        ASSERT_TRUE(RunUntil([&] {
+            testing_support::AwaitLoopback();
+            ++frames;
+            return !object;
+        }));
+        EXPECT_GE(frames, 45) << "eaten, it goes a second after the answer";
+    }
+}
+
+// Food dragged over Dovo and let go over the empty floor angers the selected character.
+TEST_F(Toys25DTest, FoodDraggedOverACharacterAndDroppedOnTheFloorAngersTheSelectedOne) {
+    controller->SelectedCharacter(zebra);
+    auto* food = Make<Zerezore3V::FoodObject25D>("banana", {2.0f, 0.1f, 3.0f});
+    food->ItemInfo._id = "i-banana";
+    const engine::Vector2 over = ScreenOf({0.0f, 0.5f, 0.0f});
+    const engine::Vector2 floor = ScreenOf({-2.5f, 0.0f, -1.5f});
+    engine::Input::SetMousePosition({over.x, over.y, 0.0f});
+    Step();
+    food->OnPress(over);
+    food->OnDrag(over);
+    engine::Input::SetMousePosition({floor.x, floor.y, 0.0f});
+    Step();
+    food->OnDrag(floor);
+    food->OnRelease(floor);
+    EXPECT_TRUE(food->itemObj->activeSelf());
+    const auto played = [](const room_tests::CountingCharacter* character, const std::string& name) {
+        const auto& queue = character->controlAnimation.animationQueue;
+        return std::any_of(queue.begin(), queue.end(), [&](const auto& request) { return request.name == name; });
+    };
+    EXPECT_TRUE(played(zebra, "Angry"));
+    EXPECT_FALSE(played(dovo, "Angry"));
+}
+
+// Food let go where the pointer's point in the release plane lies below the floor lands on it.
+TEST_F(Toys25DTest, FoodReleasedBelowTheFloorLandsOnIt) {
+    auto* food = Make<Zerezore3V::FoodObject25D>("banana", {2.0f, 0.1f, 3.0f});
+    food->ItemInfo._id = "i-banana";
+    const engine::Vector2 low = ScreenOf({-1.0f, -1.5f, Zerezore3V::FoodObject25D::kReleasePlane});
+    engine::Input::SetMousePosition({low.x, low.y, 0.0f});
+    Step();
+    food->OnPress(low);
+    food->OnRelease(low);
+    const engine::Vector3 at = food->transform()->position();
+    EXPECT_EQ(at.y, 0.0f);
+    EXPECT_NEAR(at.x, -1.0f, 1e-3f);
+    EXPECT_NEAR(at.z, Zerezore3V::FoodObject25D::kReleasePlane, 1e-3f);
+    EXPECT_TRUE(food->itemObj->activeSelf()) << "no character under it";
 }
 
 } // namespace

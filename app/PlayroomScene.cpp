@@ -32,6 +32,7 @@
 #include "playroom/room/shop/ShopInterface.h"
 #include "playroom/room/aichat/ChatAiBuild.h"
 #include "playroom/room/aichat/ChatAiController.h"
+#include "playroom/room/quests/QuestPanels.h"
 
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
@@ -228,7 +229,7 @@ void Build(engine::Scene) {
     if (Zerezore3V::ZoomInOut::IsLive()) Zerezore3V::ZoomInOut::Instance()->hideAndSeekManager = hunt;
     engine::GameObject::Create("Playroom")->AddComponent<PlayroomEntrance>();
     engine::GameObject::Create("PlayRoomDataBase")->AddComponent<PlayRoom::PlayRoomDataBase>();
-    Zerezore3V::InterfaceControl::Build(canvas);
+    Zerezore3V::QuestPanels::Build(canvas, *Zerezore3V::InterfaceControl::Build(canvas));
     engine::GameObject::Create("ChattingManager")->AddComponent<Zerezore3V::ChattingManager>();
     // The characters' need bubbles stand on the canvas; their game is the flash cards.
     Zerezore3V::BubbleQuestItem::Template();

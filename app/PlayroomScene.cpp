@@ -33,6 +33,7 @@
 #include "playroom/room/shop/ShopInterface.h"
 #include "playroom/room/aichat/ChatAiBuild.h"
 #include "playroom/room/aichat/ChatAiController.h"
+#include "playroom/room/quests/QuestPanels.h"
 
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
@@ -253,6 +254,7 @@ void Build(engine::Scene) {
     engine::GameObject::Create("Playroom")->AddComponent<PlayroomEntrance>();
     engine::GameObject::Create("PlayRoomDataBase")->AddComponent<PlayRoom::PlayRoomDataBase>();
     Zerezore3V::InterfaceControl* hud = Zerezore3V::InterfaceControl::Build(canvas);
+    Zerezore3V::QuestPanels::Build(canvas, *hud);
     // The display's chat quests are talked through with the selected character.
     hud->parts.goChatQuest = [chat = engine::Ref<AiChat::ChatAiController>(chat)](const std::string& questId) {
         return chat && chat->GoQuest(questId);

@@ -1,4 +1,5 @@
 #include "tests/e2e/AppRun.h"
+#include "tests/e2e/PlayroomRuns.h"
 #include "tests/e2e/GameRows.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +23,10 @@ TEST(PlayroomCoinRun, TheCoinLetGoOverTheClawMachineOpensItsGameAndElsewhereGoes
     run.KeepChildGameData(nlohmann::json{{"home_group_index", GroupOf("cell-7600")}}.dump());
     const std::string input =
         run.WriteFile("coin.txt", std::string("0 tap GroupItem(Clone)/NewCellItem(Clone)[cell-7600]{Playroom}\n"
-                                              "+0 wait GameController\n+3 drag ") +
-                                      kCoin + " " + kFloor + " 0.5\n+2 wait PlayroomCanvas/ClawCoin/CoinPicture\n" +
-                                      "+0 drag " + kCoin + " " + kClawMachine +
-                                      " 0.5\n+0 wait ClawMachineCanvas/TutorialButton\n+1 quit\n")
+                                              "+0 wait GameController\n") +
+                                      kCloseLoginCalendar + "+3 drag " + kCoin + " " + kFloor +
+                                      " 0.5\n+2 wait PlayroomCanvas/ClawCoin/CoinPicture\n" + "+0 drag " + kCoin + " " +
+                                      kClawMachine + " 0.5\n+0 wait ClawMachineCanvas/TutorialButton\n+1 quit\n")
             .string();
     const AppResult result = run.Run({"--input", input, "--seconds", "120"});
     ASSERT_EQ(result.status, 0) << result.log;

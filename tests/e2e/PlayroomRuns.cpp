@@ -2,6 +2,7 @@
 
 #include "tests/e2e/GameRows.h"
 
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 namespace e2e {
@@ -10,15 +11,25 @@ std::string PlayroomScript(AppRun& run, const std::string& steps) {
     return PlayroomScript(run, steps, nlohmann::json::object());
 }
 
-std::string PlayroomScript(AppRun& run, const std::string& steps, nlohmann::json gameData, const std::string& exit) {
+std::string PlayroomScript(AppRun& run, const std::string& steps, nlohmann::json gameData, const std::string& exit,
+                           const std::string& opening) {
     const std::string cell = "cell-7600";
     gameData["home_group_index"] = GroupOf(cell);
     run.KeepChildGameData(gameData.dump());
     return run
         .WriteFile("playroom.txt", "0 tap GroupItem(Clone)/NewCellItem(Clone)[" + cell +
-                                       "]{Playroom}\n+0 wait GameController\n" + steps + exit +
+                                       "]{Playroom}\n+0 wait GameController\n" + opening + steps + exit +
                                        "+0 wait GroupItem(Clone)/NewCellItem(Clone)\n+1 quit\n")
         .string();
+}
+
+int Balance(AppRun& run, const std::string& name) {
+    httplib::Client standin("127.0.0.1", run.Port());
+    auto answer = standin.Get("/api/reward/child", httplib::Headers{{"Authorization", run.Tokens().at(1)}});
+    if (!answer) return -1;
+    for (const auto& entry : nlohmann::json::parse(answer->body, nullptr, false))
+        if (entry.is_object() && entry.value("name", "") == name) return entry.value("amount", -1);
+    return -1;
 }
 
 } // namespace e2e

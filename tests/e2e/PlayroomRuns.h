@@ -7,15 +7,22 @@
 
 namespace e2e {
 
+// The login calendar, which opens by itself at the first start of the room in a run while a
+// present waits, closed without claiming it.
+inline constexpr const char* kCloseLoginCalendar = "+1 tap DailyLogin/Board/Close\n";
 // The way out of the room the runs take by default: the back button to the home page.
 inline constexpr const char* kPlayroomBackHome = "+0 tap OverlayCanvas(Clone)/UniversalBack\n";
 
 // The script of a playroom run: the home page's "Playroom" shortcut cell (cell-7600, whose
-// group the child's kept game state makes the current one) tapped, the room awaited, then
-// `steps`, then the back button to the home page and quit. Returns the script's file.
+// group the child's kept game state makes the current one) tapped, the room awaited and its
+// login calendar closed, then `steps`, then the back button to the home page and quit. Returns the script's file.
 std::string PlayroomScript(AppRun& run, const std::string& steps);
-// The same with more of the child's kept game state, and another way out to the home page.
+// The same with more of the child's kept game state, another way out to the home page, and
+// another first step in the room.
 std::string PlayroomScript(AppRun& run, const std::string& steps, nlohmann::json gameData,
-                           const std::string& exit = kPlayroomBackHome);
+                           const std::string& exit = kPlayroomBackHome,
+                           const std::string& opening = kCloseLoginCalendar);
+// The demo child's balance of the currency at the stand-in; -1 without one.
+int Balance(AppRun& run, const std::string& name);
 
 } // namespace e2e

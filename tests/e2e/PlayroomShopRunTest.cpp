@@ -16,16 +16,6 @@ namespace {
 constexpr const char* kFirstToyCell = "300 158";
 constexpr const char* kDropArea = "960 705";
 
-// The child's balance of the currency at the stand-in; -1 without one.
-int Balance(AppRun& run, const std::string& name) {
-    httplib::Client standin("127.0.0.1", run.Port());
-    auto answer = standin.Get("/api/reward/child", httplib::Headers{{"Authorization", run.Tokens().at(1)}});
-    if (!answer) return -1;
-    for (const auto& entry : nlohmann::json::parse(answer->body, nullptr, false))
-        if (entry.is_object() && entry.value("name", "") == name) return entry.value("amount", -1);
-    return -1;
-}
-
 // With the demo child's 100 jewels the child opens the shop from the playroom's tab bar, buys
 // the car at 30, goes from the purchased panel to the inventory and drags the car's cell onto the
 // drop area: the car stands in the room, the stand-in took one purchase and its ledger holds 70.

@@ -40,7 +40,7 @@ const std::string kSpin = "+0 wait LuckyWheelCanvas/Spinner/Finger\n+0 tap Lucky
 TEST(PlayroomWheelRun, TheWheelQuestPlaysTheWheelAndLeadsBackToTheRoom) {
     AppRun run;
     SpokenScript voice(run);
-    const std::string steps = voice.Spoken("+2 tap PlayroomCanvas/LuckyWheelQuest\n" + kSpin + kNo + kSpin + kYes +
+    const std::string steps = voice.Spoken("+1 tap PlayroomCanvas/LuckyWheelQuest\n" + kSpin + kNo + kSpin + kYes +
                                            kSpin + "+0 answer dog.\n" + "+0 wait GameController\n");
     const std::string input = PlayroomScript(run, steps, {{"needProgress", EmptyNeeds()}});
     const AppResult result = run.Run({"--seed", "1", "--input", input, "--seconds", "300"});

@@ -1,4 +1,5 @@
 #include "tests/e2e/AppRun.h"
+#include "tests/e2e/PlayroomRuns.h"
 #include "tests/e2e/GameRows.h"
 
 #include "engine/graphics/Texture2D.h"
@@ -254,7 +255,8 @@ TEST_F(ScreenLook, TheMatchGamesFirstRoundFromItsHomeCell) {
 
 // The playroom with its walk arrows and its two quest entries, labelled with the games' names.
 TEST_F(ScreenLook, ThePlayroom) {
-    Shoot("playroom", "0 wait PlayroomCanvas/RepeatGameQuest\n", "10", {"--scene", "ZereZore3V"});
+    Shoot("playroom", std::string("0 wait PlayroomCanvas/RepeatGameQuest\n") + kCloseLoginCalendar, "10",
+          {"--scene", "ZereZore3V"});
     ExpectLooksRight();
     std::set<std::string> texts;
     for (const DrawnLabel& label : DrawnLabels(result.log)) texts.insert(label.text);

@@ -76,7 +76,8 @@ constexpr RectLayout kRowTitle = At({-170.0f, 20.0f}, {440.0f, 36.0f});
 constexpr RectLayout kRowDescription = At({-170.0f, -18.0f}, {440.0f, 30.0f});
 constexpr RectLayout kRowBar = At({200.0f, 0.0f}, {220.0f, 18.0f});
 constexpr RectLayout kRowButton = At({420.0f, 0.0f}, {80.0f, 70.0f});
-constexpr RectLayout kPanelClose = At({540.0f, 300.0f}, {70.0f, 70.0f});
+// Inside the board, clear of the pause button in the screen's top right corner.
+constexpr RectLayout kPanelClose = At({480.0f, 260.0f}, {70.0f, 70.0f});
 
 // The pop-up: the rewards in a row over its claim button.
 constexpr RectLayout kPopupBoard = At({0.0f, 0.0f}, {600.0f, 360.0f});

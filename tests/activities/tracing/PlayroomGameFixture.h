@@ -6,6 +6,7 @@
 #include "activities/tracing/spelling/WAMCTimer.h"
 #include "backend/scenes/LoadingSceneManager.h"
 #include "backend/scenes/SceneName.h"
+#include "playroom/room/quests/AlertDailyLogin.h"
 #include "playroom/world/QuestDataManager.h"
 
 #include "engine/core/Object.h"
@@ -24,6 +25,8 @@ namespace playroom_testing {
 class PlayroomGameFixture : public cards_testing::CardGameFixture {
 protected:
     PlayroomGameFixture() {
+        // The login calendar opened by itself earlier in the run, so it stays out of the games' way.
+        Zerezore3V::UIDaily::AlertDailyLogin::FirstTime = true;
         routes["GET /api/dicphonic/tags"] = [this](const testing_support::RecordedRequest&) {
             if (wordReplies.empty()) return testing_support::Reply(200, "[]");
             const std::size_t at = std::min(wordRequests++, wordReplies.size() - 1);

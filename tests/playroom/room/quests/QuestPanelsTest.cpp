@@ -319,6 +319,40 @@ TEST_F(QuestPanelsTest, AConversationEndingWithTheTrackFullOpensTheChestWithoutI
     EXPECT_FALSE(manager->closeBtn->gameObject()->activeSelf());
 }
 
+// Claims late on Wednesday, then a new start just after midnight: the login calendar moves on to
+// Thursday's present, the daily list and track begin again, the login claim is kept.
+TEST_F(QuestPanelsTest, ANewStartAfterMidnightBeginsTheDayAgainAndKeepsTheLoginClaims) {
+    engine::Clock::Set(kWednesday.AddHours(14).AddMinutes(59), {});
+    Tracker().allSaveQuests.weekly_login = 3; // the week's third login day, as the fixture plays it
+    Tracker().DoBuyItem("a", 1);
+    std::vector<Zerezore3V::RewardData> rewards;
+    ASSERT_TRUE(Tracker().TryClaimReward("daily_a", rewards));
+    ASSERT_TRUE(Tracker().TryClaimReward("login_3", rewards));
+    ASSERT_TRUE(Tracker().TryClaimDailyRewards(rewards, true));
+
+    engine::Clock::Set(kWednesday.AddHours(15).AddMinutes(1), {});
+    engine::Object::Destroy(canvas->gameObject());
+    Tracker().ForceDestroy();
+    Step();
+    Tracker().Init();
+    Zerezore3V::UIDaily::AlertDailyLogin::FirstTime = false; // a new run of the app
+    canvas = QuorUI::MakeScreenCanvas("PlayroomCanvas", 3);
+    hud = Zerezore3V::InterfaceControl::Build(canvas->transform());
+    Zerezore3V::QuestPanels::Build(canvas->transform(), *hud);
+    Step();
+    auto* login = Find<Zerezore3V::UIDaily::UIDailyLogin>();
+    EXPECT_TRUE(login->gameObject()->activeSelf());
+    EXPECT_EQ(DayStages(*login), (std::vector<Stage>{Stage::Unlock, Stage::Unlock, Stage::Claimed, Stage::Unlock,
+                                                     Stage::Lock, Stage::Lock, Stage::Lock}));
+    Tap(hud->questUI.get());
+    Step();
+    auto* list = Find<Zerezore3V::UIDaily::UIDailyQuests>();
+    EXPECT_EQ(list->statusText->text(), "0/5 Completed");
+    EXPECT_EQ(list->questItems[0]->MyStage, DailyQuestItem::Stage::Proceed);
+    EXPECT_EQ(list->rewardItems[0]->MyStage(), Stage::Lock) << "the daily track begins again";
+    EXPECT_EQ(list->questRewardProgress->fillAmount(), 0.0f);
+}
+
 // No daily quest and no daily step: the quick list hides, the bar stays empty.
 class EmptyQuestPanelsTest : public QuestPanelsTest {
 protected:

@@ -23,6 +23,7 @@
 #include "engine/ui/Toggle.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace LiveClass {
@@ -56,14 +57,16 @@ void LiveLobby::Start() {
         schedule.spinner->onValueChanged.AddListener(this, [this](std::int32_t value) { OnWeekChanged(value); });
         schedule.spinner->Value(0);
     }
-    const std::pair<engine::Ref<engine::Toggle>*, Tap> tabs[] = {
-        {&scheduleToggle, Tap::Schedule}, {&ondemandToggle, Tap::Ondemand}, {&bookingToggle, Tap::Booking}};
-    for (const auto& [toggle, tap] : tabs)
+    for (const auto& [toggle, tap] : Tabs())
         if (*toggle)
             (*toggle)->onValueChanged.AddListener(this, [this, tap = tap](bool on) {
                 if (on) ChangeTab(tap);
             });
     ChangeTab(Tap::Ondemand);
+}
+
+std::array<std::pair<engine::Ref<engine::Toggle>*, LiveLobby::Tap>, 3> LiveLobby::Tabs() {
+    return {{{&scheduleToggle, Tap::Schedule}, {&ondemandToggle, Tap::Ondemand}, {&bookingToggle, Tap::Booking}}};
 }
 
 void LiveLobby::ChangeTab(Tap tap) {
@@ -72,9 +75,7 @@ void LiveLobby::ChangeTab(Tap tap) {
     if (schedulePanel) schedulePanel->SetActive(tap == Tap::Schedule);
     if (ondemandPanel) ondemandPanel->SetActive(tap == Tap::Ondemand);
     if (bookingPanel) bookingPanel->SetActive(tap == Tap::Booking);
-    const std::pair<engine::Ref<engine::Toggle>*, Tap> tabs[] = {
-        {&scheduleToggle, Tap::Schedule}, {&ondemandToggle, Tap::Ondemand}, {&bookingToggle, Tap::Booking}};
-    for (const auto& [toggle, shown] : tabs)
+    for (const auto& [toggle, shown] : Tabs())
         if (*toggle) (*toggle)->SetIsOnWithoutNotify(shown == tap);
     if (tap == Tap::Ondemand) LoadOnDemand();
     else if (tap == Tap::Booking) LoadBooked();

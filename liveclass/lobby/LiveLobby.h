@@ -8,9 +8,11 @@
 #include "engine/json/JsonMapping.h"
 #include "engine/text/DateTime.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class InputSpinner;
@@ -94,6 +96,8 @@ protected:
     void Start() override;
 
 private:
+    // The tab switches with their tabs.
+    std::array<std::pair<engine::Ref<engine::Toggle>*, Tap>, 3> Tabs();
     void OnWeekChanged(std::int32_t value);
     void BuildSchedule(const std::vector<ClassRoom>& answer);
     void BuildOnDemand(const std::string& answer);

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,10 @@ TEST_F(LiveChatTest, TheSendBoxSendsWhatIsTyped) {
     Chat().mFAQ_Btn->onClick().Invoke();
     Chat().scheduleBtn->onClick().Invoke();
     ASSERT_TRUE(Await([this] { return On("/api/live/message").size() == 4u; }));
-    EXPECT_EQ(Sent(), (std::vector<std::string>{"<text><b>hi</b></text>", "hello there", "FAQ", "Schedule"}));
+    // The requests travel side by side: their order at the server is not theirs.
+    std::vector<std::string> sent = Sent();
+    std::sort(sent.begin(), sent.end());
+    EXPECT_EQ(sent, (std::vector<std::string>{"<text><b>hi</b></text>", "FAQ", "Schedule", "hello there"}));
 }
 
 // Typing Thai switches the box to the Thai font once; Latin text brings back the font it had.

@@ -59,6 +59,8 @@ TEST_F(LiveControlTest, TheWeekRunsFromSundayToSunday) {
         {engine::DateTime(2027, 1, 2), 0, false, "2026-12-27", "2027-01-03"},
     };
     OpenScene();
+    // The lobby asks for this week when it opens; the requests after it are the test's.
+    ASSERT_TRUE(Await([this] { return !On("/api/live/bytime").empty(); }));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
         engine::Clock::Set(c.today.AddHours(10), engine::TimeSpan());

@@ -144,6 +144,27 @@ TEST_F(StandinLiveTest, BookingsMakeTheHistoryAndACancelTakesTheBookingBack) {
     EXPECT_TRUE(standin.Send("GET", "/api/live/history?status=booked", ann).json().empty());
 }
 
+// The lobby's classes start relative to each request: one running, one in 3 minutes, one over,
+// whatever the day the stand-in runs on.
+TEST_F(StandinLiveTest, TheLobbysClassesStartRelativeToTheRequest) {
+    const auto before = std::chrono::system_clock::now();
+    const Json all = standin.Send("GET", "/api/live/class", ann).json();
+    const auto startsIn = [&](const char* key) {
+        std::tm start{};
+        EXPECT_TRUE(strptime(all[key].value("start_time", "").c_str(), "%Y-%m-%dT%H:%M:%SZ", &start)) << all[key];
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::from_time_t(timegm(&start)) -
+                                                                before)
+            .count();
+    };
+    const std::pair<const char*, long> cases[] = {
+        {"live-stars", -60}, {"live-soon", 180}, {"live-later", 600}, {"live-past", -7200}};
+    for (const auto& [key, seconds] : cases) {
+        SCOPED_TRACE(key);
+        EXPECT_GE(startsIn(key), seconds - 2);
+        EXPECT_LE(startsIn(key), seconds + 2);
+    }
+}
+
 TEST_F(StandinLiveTest, TheClassListsAndTheParentsLiveData) {
     const Json all = standin.Send("GET", "/api/live/class", ann).json();
     EXPECT_EQ(all.size(), 9u);

@@ -32,6 +32,7 @@
 #include "playroom/room/shop/ShopInterface.h"
 #include "playroom/room/aichat/ChatAiBuild.h"
 #include "playroom/room/aichat/ChatAiController.h"
+#include "playroom/room/instantchat/InstantChatBuild.h"
 
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
@@ -219,6 +220,7 @@ void Build(engine::Scene) {
     BuildClawMachine(canvas);
     ShopInterface::Build(canvas);
     AiChat::ChatAiController* chat = AiChat::BuildChatAi(canvas);
+    PlayRoom::BuildInstantChat(canvas, *chat);
     // The daily speaking quest is played as a talking topic with the selected character; its
     // entry, as the quest list shows it, has its save record.
     QuestEntry(canvas, "SpeakQuest", kSpeakQuestAt, [chat = engine::Ref<AiChat::ChatAiController>(chat)] {

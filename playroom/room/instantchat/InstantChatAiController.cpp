@@ -92,8 +92,8 @@ void InstantChatAiController::ChatState(State value) {
 
 void InstantChatAiController::Awake() {
     if (speakButton) {
-        const bool enabled = GameConfig::IsLive() && GameConfig::Instance()->Config().playroom &&
-                             GameConfig::Instance()->Config().playroom->enable_ai_chat;
+        const GameConfig* config = GameConfig::Instance();
+        const bool enabled = config && config->Config().playroom && config->Config().playroom->enable_ai_chat;
         speakButton->gameObject()->SetActive(!LocalDataPlayer::ActiveWexa() && !LocalDataPlayer::ChangeMode() &&
                                              enabled);
         speakButton->onClick().AddListener(this, [this] { StartCall(); });

@@ -1,5 +1,6 @@
 #include "app/PlayroomScene.h"
 
+#include "account/parentsettings/PopupDeletePanel.h"
 #include "activities/tracing/hideandseek/HideAndSeekManager.h"
 #include "activities/tracing/hideandseek/HideAndSeekParts.h"
 #include "games/maze/claw_machine/ClawMachineCoin.h"
@@ -34,6 +35,8 @@
 #include "playroom/room/aichat/ChatAiBuild.h"
 #include "playroom/room/aichat/ChatAiController.h"
 #include "playroom/room/quests/QuestPanels.h"
+#include "playroom/room/instantchat/InstantChatBuild.h"
+#include "playroom/room/instantchat/PlayroomInstantChat.h"
 
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
@@ -240,6 +243,7 @@ void Build(engine::Scene) {
     VacumTemplate::Build();
     ShopInterface::Build(canvas);
     AiChat::ChatAiController* chat = AiChat::BuildChatAi(canvas);
+    PlayRoom::BuildInstantChat(canvas, *chat);
     // The daily speaking quest is played as a talking topic with the selected character; its
     // entry, as the quest list shows it, has its save record.
     QuestEntry(canvas, "SpeakQuest", kSpeakQuestAt, [chat = engine::Ref<AiChat::ChatAiController>(chat)] {
@@ -288,6 +292,11 @@ void Connect() {
     };
     // The games and panels below the room pay their coins the way the room's display does.
     PlayRoom::InterfaceControl::createReward = &Zerezore3V::InterfaceControl::CreateReward;
+    // The child's chat history and its recordings go with the account.
+    PopupDeletePanel::accountDeleted = [] {
+        const auto child = LocalDataPlayer::ChildrenProfile();
+        PlayRoom::PlayroomInstantChat::DeleteHistory(child ? child->_id : std::string());
+    };
     // The home's playroom entry opens the room the selected character was left in.
     TabControl::savedPlayroomScene = [] {
         return Zerezore3V::SavedPlayroom::Scene(Zerezore3V::GameControllerSeam::SelectedCharacterType);

@@ -126,6 +126,7 @@ void PopupDeletePanel::DeleteAccountNow() {
     auto logOut = engine::BindTo(this, [this] { LogOut(); });
     network->DeleteUser(LocalDataPlayer::ParentID(), [logOut](const std::string&) {
         HideLoading();
+        QuorSafetyAction::SafeInvoke(accountDeleted);
         logOut();
     });
 }
@@ -135,6 +136,7 @@ void PopupDeletePanel::LogOut() { QuorSafetyAction::SafeInvoke(signOut); }
 namespace {
 
 // A new engine starts with these statics as the program started.
-[[maybe_unused]] const engine::PerEngineStatics popupDeletePanelStatics(PopupDeletePanel::signOut);
+[[maybe_unused]] const engine::PerEngineStatics popupDeletePanelStatics(PopupDeletePanel::signOut,
+                                                                        PopupDeletePanel::accountDeleted);
 
 } // namespace

@@ -30,6 +30,9 @@ public:
     // the onboarding scene). Set by the home subsystem, whose side menus own
     // it; unset, a deletion only ends in the server's answer.
     static inline std::function<void()> signOut;
+    // What the app deletes of the account's own on the device once the server deleted it,
+    // before the sign-out; unset, nothing.
+    static inline std::function<void()> accountDeleted;
 
     // The panel's layout under parent, over profileContent (the profile
     // panel's content, hidden while the panel is up). The deletion panel

@@ -24,7 +24,7 @@ std::size_t Served(const AppRun& run, const std::string& method, const std::stri
 // ask the configured question, and the child's answer, spoken by espeak-ng into the microphone,
 // is recognised by the stand-in and answered by its AI route in the character's voice. The
 // answer holds a phrase of the stand-in's grammar table, so the grammar button lights; its
-// correction is spoken and ends the chat. Then the speaking quest's entry shows one of the
+// correction is spoken and shown in the advice pop-up, whose closing ends the chat. Then the speaking quest's entry shows one of the
 // stand-in's topics; the child says the topics' words until the third try, and the AI's
 // explanation of the topic ends the talk with the chat's coin reward.
 TEST(PlayroomChatRun, AnAnswerIsRepliedToAndCorrectedAndATalkingTopicPaysItsCoin) {
@@ -36,7 +36,8 @@ TEST(PlayroomChatRun, AnAnswerIsRepliedToAndCorrectedAndATalkingTopicPaysItsCoin
     const std::string words = Voice(run, "topic.wav", said);
     const std::string steps = "+3 tap PlayroomCanvas/FreeFlowButton\n+0 answer " + answer +
                               "\n+0 wait PlayroomCanvas/GrammarAlertButton\n"
-                              "+1 tap PlayroomCanvas/GrammarAlertButton\n+8 tap PlayroomCanvas/SpeakQuest\n"
+                              "+1 tap PlayroomCanvas/GrammarAlertButton\n+0 wait PlayroomCanvas/AdvisePanel\n"
+                              "+1 tap PlayroomCanvas/AdvisePanel/Close\n+8 tap PlayroomCanvas/SpeakQuest\n"
                               "+0 hear " +
                               words + "\n+60 wait Playroom\n";
     const AppResult result = run.Run({"--input", PlayroomScript(run, steps), "--seconds", "300"});

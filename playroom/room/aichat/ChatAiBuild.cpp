@@ -34,17 +34,6 @@ constexpr QuorUI::RectLayout kBubbleText = {
 constexpr int kPanelFont = 28;
 const engine::Color kText{0.15f, 0.15f, 0.2f, 1.0f};
 
-engine::Button* IconButton(const std::string& name, engine::Transform* canvas, const QuorUI::RectLayout& layout,
-                           std::shared_ptr<engine::Sprite> icon) {
-    engine::Button* button = QuorUI::MakeButton(name, canvas, layout);
-    static_cast<engine::Image*>(button->targetGraphic())
-        ->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Round"));
-    engine::Image* picture = QuorUI::MakeImage("Icon", button->transform(), QuorUI::Fill());
-    picture->sprite(std::move(icon));
-    picture->raycastTarget(false);
-    return button;
-}
-
 // The selected character acts out what the chat asks of it.
 void Connect(ChatAiController& chat) {
     chat.OnAiActivity.Add([](ChatAiActivityType activity, bool on, const std::optional<ActionData>& action) {
@@ -59,6 +48,17 @@ void Connect(ChatAiController& chat) {
 }
 
 } // namespace
+
+engine::Button* IconButton(const std::string& name, engine::Transform* canvas, const QuorUI::RectLayout& layout,
+                           std::shared_ptr<engine::Sprite> icon) {
+    engine::Button* button = QuorUI::MakeButton(name, canvas, layout);
+    static_cast<engine::Image*>(button->targetGraphic())
+        ->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Round"));
+    engine::Image* picture = QuorUI::MakeImage("Icon", button->transform(), QuorUI::Fill());
+    picture->sprite(std::move(icon));
+    picture->raycastTarget(false);
+    return button;
+}
 
 ChatAiController* BuildChatAi(engine::Transform* canvas) {
     engine::GameObject* object = QuorUI::MakeRect("ChatAiController", canvas, engine::Vector2{})->gameObject();

@@ -8,6 +8,7 @@
 #include "playroom/room/aichat/ChatAiInterface.h"
 #include "playroom/room/aichat/ChatAiText.h"
 #include "playroom/room/aichat/PlayRoomNetworkServices.h"
+#include "playroom/room/instantchat/InstantChatAiController.h"
 #include "playroom/world/InterfaceControl.h"
 #include "playroom/world/QuestDataManager.h"
 
@@ -87,16 +88,7 @@ void ChatAiController::Awake() {
         });
     if (freeFlowButton)
         freeFlowButton->onClick().AddListener(this, [this] {
-            const CharacterType type = GetChatableCharacter();
-            auto* room = Zerezore3V::GameController::IsLive() ? Zerezore3V::GameController::Instance() : nullptr;
-            Zerezore3V::CharacterBehaviour* character = room ? room->GetCharacterBehaviourByType(type) : nullptr;
-            if (!character) {
-                if (auto* characters = engine::Object::FindObjectOfType<Zerezore3V::CharacterInstantiate>())
-                    characters->GotoCharaterScene(type);
-                return;
-            }
-            room->SelectedCharacter(character);
-            RequesQuestion();
+            if (SelectChatableCharacter()) RequesQuestion();
         });
     if (auto* device = DeviceChange::Instance())
         device->OnOrientationChange.AddListener(this, [](engine::DeviceOrientation orientation) {
@@ -153,6 +145,19 @@ CharacterType ChatAiController::GetChatableCharacter() const {
     for (CharacterType type : availableCharacters)
         if (type == selected) return type;
     return CharacterType::Pira;
+}
+
+Zerezore3V::CharacterBehaviour* ChatAiController::SelectChatableCharacter() const {
+    const CharacterType type = GetChatableCharacter();
+    auto* room = Zerezore3V::GameController::IsLive() ? Zerezore3V::GameController::Instance() : nullptr;
+    Zerezore3V::CharacterBehaviour* character = room ? room->GetCharacterBehaviourByType(type) : nullptr;
+    if (!character) {
+        if (auto* characters = engine::Object::FindObjectOfType<Zerezore3V::CharacterInstantiate>())
+            characters->GotoCharaterScene(type);
+        return nullptr;
+    }
+    room->SelectedCharacter(character);
+    return character;
 }
 
 void ChatAiController::Activity(ActivityType activity, bool on, std::optional<ActionData> action) {
@@ -380,7 +385,7 @@ void ChatAiController::ProcessCorrectWord(const std::string& message, const std:
                         if (self) self->StopProcess(same);
                     };
                     if (ChatAiInterface::showAdvisePanel)
-                        ChatAiInterface::showAdvisePanel(close, message, advise, spoken);
+                        ChatAiInterface::showAdvisePanel(close, message, advise, spoken, "");
                     else close();
                 },
                 [self, advise, same] {
@@ -609,6 +614,10 @@ void ChatAiController::Reset() {
     converTryCount = 0;
     continueQuestionCount = 0;
     maxScore = 0.0f;
+}
+
+void ChatAiController::OnReplaySound(bool isPlaying) {
+    if (instantChatAi) instantChatAi->OnPlaySpeakerSound(isPlaying);
 }
 
 void ChatAiController::OnInstantChatEvent(const std::string& text) {

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+class InstantChatAiController;
 class SttButtonV2;
 
 namespace engine {
@@ -32,7 +33,8 @@ class Text;
 
 namespace Zerezore3V {
 class BubbleChat;
-}
+class CharacterBehaviour;
+} // namespace Zerezore3V
 
 namespace AiChat {
 
@@ -86,6 +88,7 @@ public:
     engine::Ref<engine::Text> speakUiText;
     engine::Ref<Zerezore3V::BubbleChat> bubbleChat;
     engine::Ref<SttButtonV2> sttButtonPhone;
+    engine::Ref<InstantChatAiController> instantChatAi;
     // The characters that may chat; empty: every one.
     std::vector<CharacterType> availableCharacters;
     bool isDebugMode = false;
@@ -124,6 +127,11 @@ public:
     void SetupBottomPanel(bool value);
     void StartQuestion(float delay);
     CharacterType GetChatableCharacter() const;
+    // The chat-able character, made the selected one; none, and it is brought in, when it is
+    // not in the room.
+    Zerezore3V::CharacterBehaviour* SelectChatableCharacter() const;
+    // A recording or correction is replayed (true) or done: the phone call's listening pauses.
+    void OnReplaySound(bool isPlaying);
     // What the instant voice chat reports ("new_chat_start", "new_chat_end", ...).
     void OnInstantChatEvent(const std::string& text);
     // The configured voice of the character: name and pitch; none for Quibb.

@@ -24,11 +24,13 @@ struct ChatAiInterface {
     static inline std::function<void(bool show)> showHideCardCanvas;
     // Shows or hides the room's bottom button panel.
     static inline std::function<void(bool show)> showHideButtonPanel;
-    // The grammar advice: the child's sentence, the advice, the spoken line; `onClose` when it
-    // closes. Unset, the advice closes at once.
+    // The grammar advice: the child's sentence, the advice, the explanation and the id of the
+    // child's recording (empty: none); `onClose` when it closes. Unset, the advice closes at once.
     static inline std::function<void(std::function<void()> onClose, const std::string& message,
-                                     const std::string& advise, const std::string& spoken)>
+                                     const std::string& advise, const std::string& explain, const std::string& voiceId)>
         showAdvisePanel;
+    // Closes the grammar advice.
+    static inline std::function<void()> hideAdvisePanel;
 };
 
 } // namespace AiChat
@@ -36,4 +38,5 @@ struct ChatAiInterface {
 inline const engine::PerEngineStatics chatAiInterfaceStatics(AiChat::ChatAiInterface::showHideUIOrStatus,
                                                              AiChat::ChatAiInterface::showHideCardCanvas,
                                                              AiChat::ChatAiInterface::showHideButtonPanel,
-                                                             AiChat::ChatAiInterface::showAdvisePanel);
+                                                             AiChat::ChatAiInterface::showAdvisePanel,
+                                                             AiChat::ChatAiInterface::hideAdvisePanel);

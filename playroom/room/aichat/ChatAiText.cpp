@@ -15,7 +15,7 @@ std::string Comparable(std::string_view text) {
 
 } // namespace
 
-std::string CleanReply(std::string_view reply, const std::string& empty) {
+std::string CleanCallReply(std::string_view reply, const std::string& empty) {
     std::string text(reply);
     if (text.empty()) return empty;
     if (const auto first = text.find(':'); first != std::string::npos) {
@@ -23,7 +23,11 @@ std::string CleanReply(std::string_view reply, const std::string& empty) {
         text =
             engine::Trim(text.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1));
     }
-    text = engine::Replace(text, "-", ". ");
+    return engine::Replace(text, "-", ". ");
+}
+
+std::string CleanReply(std::string_view reply, const std::string& empty) {
+    const std::string text = CleanCallReply(reply, empty);
     return text.empty() ? empty : text;
 }
 

@@ -9,6 +9,8 @@ namespace AiChat::ChatAiText {
 // without a second one) when it holds one, trimmed; every "-" said as ". ". `empty` stands in
 // for a reply that is empty before or after that.
 std::string CleanReply(std::string_view reply, const std::string& empty);
+// The same for a reply of the phone call, where a reply emptied by the cleaning is said empty.
+std::string CleanCallReply(std::string_view reply, const std::string& empty);
 // Whether the correction `m1` says what the child said (`m2`): both without the quote marks
 // a correction may carry (a mark ".", "," to "?" before `:"`), trimmed and lower-cased, equal
 // or the second holding the first.

@@ -37,6 +37,7 @@ protected:
         profile->transform()->SetParent(canvas);
         panel = PopupDeletePanel::Build(canvas, profile);
         PopupDeletePanel::signOut = [this] { ++signOuts; };
+        PopupDeletePanel::accountDeleted = [this] { events.push_back(signOuts == 0 ? "deleted" : "late"); };
         Step();
     }
 
@@ -68,6 +69,8 @@ protected:
     engine::GameObject* profile = nullptr;
     PopupDeletePanel* panel = nullptr;
     int signOuts = 0;
+    // The account's own data deleted, before ("deleted") or after ("late") the sign-out.
+    std::vector<std::string> events;
     bool deleteFails = false;
 };
 
@@ -135,6 +138,7 @@ TEST_F(PopupDeletePanelTest, DeletingAtOnceDeletesTheParentOnTheServerThenSignsO
     EXPECT_FALSE(OverlayUp());
     EXPECT_EQ(Received("DELETE", "/api/users").at(0).Query("id"), "pid");
     EXPECT_EQ(Received("DELETE", "/api/users").at(0).Header("Authorization"), "parent-tok");
+    EXPECT_EQ(events, (std::vector<std::string>{"deleted"}));
 }
 
 TEST_F(PopupDeletePanelTest, AFailedDeletionShowsTheFailureAndDoesNotSignOut) {
@@ -143,6 +147,7 @@ TEST_F(PopupDeletePanelTest, AFailedDeletionShowsTheFailureAndDoesNotSignOut) {
     ASSERT_TRUE(Await([&] { return !ShownDialog().empty(); }));
     Settle();
     EXPECT_EQ(signOuts, 0);
+    EXPECT_TRUE(events.empty());
     EXPECT_EQ(LocalDataPlayer::ParentToken(), "parent-tok");
 }
 

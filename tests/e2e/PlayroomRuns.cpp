@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+
 namespace e2e {
 
 std::string PlayroomScript(AppRun& run, const std::string& steps) {
@@ -19,6 +21,15 @@ std::string PlayroomScript(AppRun& run, const std::string& steps, nlohmann::json
                                        "]{Playroom}\n+0 wait GameController\n" + steps + exit +
                                        "+0 wait GroupItem(Clone)/NewCellItem(Clone)\n+1 quit\n")
         .string();
+}
+
+nlohmann::json EmptyNeeds() {
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    const nlohmann::json need = {
+        {"_value", 0}, {"_timestamp", std::to_string(now)}, {"_valueMax", 100}, {"_fillSpeed", 0}};
+    return {{"characters", {{"Dovo", nlohmann::json::array({need, need, need, need, need})}}}};
 }
 
 } // namespace e2e

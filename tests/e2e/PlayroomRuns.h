@@ -18,4 +18,7 @@ std::string PlayroomScript(AppRun& run, const std::string& steps);
 std::string PlayroomScript(AppRun& run, const std::string& steps, nlohmann::json gameData,
                            const std::string& exit = kPlayroomBackHome);
 
+// Dovo's five needs kept at 0 of 100, not draining: the child's kept game state's "needProgress".
+nlohmann::json EmptyNeeds();
+
 } // namespace e2e

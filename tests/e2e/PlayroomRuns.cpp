@@ -5,6 +5,8 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+
 namespace e2e {
 
 std::string PlayroomScript(AppRun& run, const std::string& steps) {
@@ -30,6 +32,15 @@ int Balance(AppRun& run, const std::string& name) {
     for (const auto& entry : nlohmann::json::parse(answer->body, nullptr, false))
         if (entry.is_object() && entry.value("name", "") == name) return entry.value("amount", -1);
     return -1;
+}
+
+nlohmann::json EmptyNeeds() {
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    const nlohmann::json need = {
+        {"_value", 0}, {"_timestamp", std::to_string(now)}, {"_valueMax", 100}, {"_fillSpeed", 0}};
+    return {{"characters", {{"Dovo", nlohmann::json::array({need, need, need, need, need})}}}};
 }
 
 } // namespace e2e

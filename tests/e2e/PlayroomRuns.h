@@ -25,4 +25,7 @@ std::string PlayroomScript(AppRun& run, const std::string& steps, nlohmann::json
 // The demo child's balance of the currency at the stand-in; -1 without one.
 int Balance(AppRun& run, const std::string& name);
 
+// Dovo's five needs kept at 0 of 100, not draining: the child's kept game state's "needProgress".
+nlohmann::json EmptyNeeds();
+
 } // namespace e2e

@@ -9,22 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 namespace e2e {
 namespace {
 
 using Json = nlohmann::json;
-
-// Dovo's five needs kept at 0 of 100, not draining.
-Json EmptyNeeds() {
-    const auto now =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    const Json need = {{"_value", 0}, {"_timestamp", std::to_string(now)}, {"_valueMax", 100}, {"_fillSpeed", 0}};
-    return {{"characters", {{"Dovo", Json::array({need, need, need, need, need})}}}};
-}
 
 const std::string kNo = "+0 wait LuckyWheelCanvas/YesNoPanel/NoButton\n+0 tap LuckyWheelCanvas/YesNoPanel/NoButton\n";
 const std::string kYes =

@@ -9,6 +9,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
 #include "engine/json/OrderedMap.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
 #include <cstdint>

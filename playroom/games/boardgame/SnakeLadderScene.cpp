@@ -59,6 +59,7 @@ constexpr engine::Vector3 kStartAt{0.0f, 8.0f, -10.0f};
 constexpr engine::Vector3 kFollowOffset{0.0f, 5.0f, -4.5f};
 constexpr float kBlendSeconds = 1.0f;
 constexpr float kPieceApart = 0.3f;
+constexpr engine::Vector2 kHandAt{90.0f, -170.0f};
 constexpr engine::Vector2 kLayout{1280.0f, 720.0f};
 constexpr int kLabelFont = 40;
 constexpr int kRollFont = 120;
@@ -403,6 +404,12 @@ void Build(engine::Scene) {
     manager->diceScript = BuildDice(*manager);
     engine::Canvas* canvas = QuorUI::MakeScreenCanvas("SnakeLadderCanvas", 0, kLayout);
     BuildCanvas(*manager, canvas->transform());
+    // The tap hint beside the dice, shown while the dice takes the child's tap.
+    engine::Image* hand = QuorUI::MakeImage("Hand", canvas->transform(), QuorUI::At(kHandAt, {90.0f, 90.0f}));
+    hand->sprite(Picture("UI/Icons/finger"));
+    hand->raycastTarget(false);
+    hand->gameObject()->SetActive(false);
+    manager->diceScript->hand = hand->gameObject();
     for (const char* name : kMascots) {
         engine::Image* icon = QuorUI::MakeImage(std::string("Icon") + name, canvas->transform(),
                                                 QuorUI::At({-480.0f, 310.0f}, {70.0f, 70.0f}));
@@ -421,6 +428,12 @@ void Build(engine::Scene) {
     engine::GameObject* coins = engine::Object::Instantiate(ResultParticleManage::Template());
     manager->canvasCoin = coins;
     manager->coinResult = coins ? coins->GetComponentInChildren<ResultParticleManage>(true) : nullptr;
+    // The jewel counter stays up over the board; the coin screen's veil darkens it and takes its
+    // taps only once the end's coins fly.
+    if (manager->coinResult && manager->coinResult->blockRaycast) {
+        manager->coinResult->blockRaycast->color({0.0f, 0.0f, 0.0f, 0.0f});
+        manager->coinResult->blockRaycast->raycastTarget(false);
+    }
     manager->soundMusic = engine::Resources::Load<engine::AudioClip>("Sounds/BGM/bgm_play");
     BuildSounds(holder);
     holder->SetActive(true);

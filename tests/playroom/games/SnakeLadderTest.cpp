@@ -4,6 +4,7 @@
 #include "tests/playroom/games/SnakeLadderFixture.h"
 #include "tests/support/LogCapture.h"
 
+#include "playroom/games/boardgame/BGCutOutUi.h"
 #include "playroom/games/boardgame/BoardGameTutorial.h"
 #include "playroom/games/boardgame/CameraSwitch.h"
 
@@ -12,6 +13,7 @@
 
 #include "engine/app/Input.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
 #include "engine/media/components/Animator.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/ui/Button.h"
@@ -428,6 +430,15 @@ TEST_F(SnakeLadderTest, TheChildsPieceGreetsFirstAndCheersAboutHalfTheTime) {
     EXPECT_LT(childCheers, 45u);
     for (int move = 0; move < 30; ++move) Bot().MoveStartPosition(false, false, nullptr);
     EXPECT_EQ(cheers(), childCheers);
+}
+
+// The cut-out overlay renders with a copy of its material whose stencil test draws outside the
+// masks; its own material keeps its test ("always", 8).
+TEST_F(SnakeLadderTest, TheCutOutOverlayRendersWithTheStencilNotEqual) {
+    auto* overlay = engine::GameObject::Create("Overlay")->AddComponent<BGCutOutUi>();
+    EXPECT_EQ(overlay->materialForRendering()->GetInt("_StencilComp"), 6);
+    EXPECT_NE(overlay->materialForRendering(), overlay->material());
+    EXPECT_EQ(overlay->material()->GetInt("_StencilComp"), 8);
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "playroom/room/PlayRoomSoundManager.h"
 #include "playroom/room/NavMeshController.h"
 #include "playroom/room/PlayroomRoom.h"
+#include "playroom/room/RandomCoinTemplate.h"
 #include "playroom/room/SavedPlayroom.h"
 #include "playroom/room/VacumTemplate.h"
 #include "playroom/room/ZoomInOut.h"
@@ -230,7 +231,9 @@ void Build(engine::Scene) {
     if (Zerezore3V::ZoomInOut::IsLive()) Zerezore3V::ZoomInOut::Instance()->hideAndSeekManager = hunt;
     engine::GameObject::Create("Playroom")->AddComponent<PlayroomEntrance>();
     engine::GameObject::Create("PlayRoomDataBase")->AddComponent<PlayRoom::PlayRoomDataBase>();
-    Zerezore3V::InterfaceControl::Build(canvas);
+    Zerezore3V::InterfaceControl* hud = Zerezore3V::InterfaceControl::Build(canvas);
+    // The coins picked up in the room count on the jewel counter.
+    RandomCoinTemplate::Build(hud ? hud->gemText.get() : nullptr);
     engine::GameObject::Create("ChattingManager")->AddComponent<Zerezore3V::ChattingManager>();
     // The characters' need bubbles stand on the canvas; their game is the flash cards.
     Zerezore3V::BubbleQuestItem::Template();

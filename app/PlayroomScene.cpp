@@ -28,6 +28,7 @@
 #include "playroom/room/PlayRoomSoundManager.h"
 #include "playroom/room/NavMeshController.h"
 #include "playroom/room/PlayroomRoom.h"
+#include "playroom/room/RandomCoinTemplate.h"
 #include "playroom/room/SavedPlayroom.h"
 #include "playroom/room/VacumTemplate.h"
 #include "playroom/room/ZoomInOut.h"
@@ -271,6 +272,8 @@ void Build(engine::Scene) {
         Zerezore3V::QuestDataManager::Instance()->TryGetQuestSaveData(kChatQuest, save);
         display->GoQuestById(kChatQuest);
     })->Key = "ChatQuest";
+    // The coins picked up in the room count on the jewel counter.
+    RandomCoinTemplate::Build(hud ? hud->gemText.get() : nullptr);
     engine::GameObject::Create("ChattingManager")->AddComponent<Zerezore3V::ChattingManager>();
     // The characters' need bubbles stand on the canvas; their game is the flash cards.
     Zerezore3V::BubbleQuestItem::Template();

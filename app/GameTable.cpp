@@ -40,6 +40,7 @@
 #include "games/runner/shooting_arrow/ShootingArrowScene.h"
 #include "games/runner/snap/SnapGameScene.h"
 #include "playroom/games/luckywheel/LuckyWheelScene.h"
+#include "playroom/games/soccer/SoccerScene.h"
 #include "playroom/games/trampoline/TrampolineScene.h"
 #include "liveclass/scene/LiveClassScene.h"
 #include "stories/books/BookScene.h"
@@ -93,6 +94,7 @@ const std::vector<GameModule>& GameTable() {
         // The playroom's mini-games.
         LuckyWheelScene::Module(),
         TrampolineScene::Module(),
+        SoccerScene::Module(),
         // The runner games.
         RunnerScene::Module(),
         OlderRunnerScene::Module(),

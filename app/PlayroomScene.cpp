@@ -116,8 +116,10 @@ void WalkButton(engine::Transform* canvas, const std::string& name, std::shared_
 
 // The daily quest of the lucky wheel among the built-in quests.
 constexpr const char* kWheelQuest = "daily_wheel";
-// The daily quest of the trampoline; its entry stands under the speaking quest's.
+// The daily quests of the trampoline and of the soccer game; their entries stand under the
+// speaking quest's.
 constexpr const char* kTrampolineQuest = "daily_trampoline";
+constexpr const char* kSoccerQuest = "daily_soccer";
 
 // A quest entry is a rounded button in the quest colour; its label, the game's name in the
 // child's language, is the localised text its caller names.
@@ -222,6 +224,8 @@ void Build(engine::Scene) {
         ->Key = "LuckyWheel";
     QuestEntry(canvas, "TrampolineQuest", kSpeakQuestAt - engine::Vector2{0.0f, kQuestGap}, GoQuest(kTrampolineQuest))
         ->Key = "Trampoline";
+    QuestEntry(canvas, "SoccerQuest", kSpeakQuestAt - engine::Vector2{0.0f, 2.0f * kQuestGap}, GoQuest(kSoccerQuest))
+        ->Key = "SoccerGame";
     BuildClawMachine(canvas);
     ShopInterface::Build(canvas);
     AiChat::ChatAiController* chat = AiChat::BuildChatAi(canvas);

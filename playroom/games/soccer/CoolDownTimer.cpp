@@ -31,22 +31,11 @@ void CoolDownTimer::Being(std::int32_t Second) {
 
 // The last seconds sound: 2, 1 and 0 with the first sound, the step past 0 with the second.
 engine::IEnumerator CoolDownTimer::UpdateTimer(std::int32_t duration) {
-    while (true) {
-        if (remainingDuration < 0) {
-            OnEnd();
-            co_return;
-        }
-        if (Pause) {
-            co_await engine::NextFrame{};
-            continue;
-        }
-        ClockFace::Show(uiText.get(), uiFill.get(), remainingDuration, duration);
-        --remainingDuration;
+    co_await ClockFace::CountDown(remainingDuration, duration, Pause, uiText, uiFill, [this] {
         if (remainingDuration >= 0 && remainingDuration <= 2) SceneSwitches::PlayOnce(countDown1);
         else if (remainingDuration == -1) SceneSwitches::PlayOnce(countDown2);
-        co_await engine::WaitForSeconds(1.0f);
-        co_await engine::NextFrame{};
-    }
+    });
+    OnEnd();
 }
 
 void CoolDownTimer::OnEnd() {

@@ -83,20 +83,8 @@ engine::IEnumerator Timer::CountdownToStart(std::function<void()> callback) {
 }
 
 engine::IEnumerator Timer::UpdateTimer() {
-    while (true) {
-        if (remainingDuration < 0) {
-            OnEnd();
-            co_return;
-        }
-        if (Pause) {
-            co_await engine::NextFrame{};
-            continue;
-        }
-        ClockFace::Show(uiText.get(), uiFill.get(), remainingDuration, Duration);
-        --remainingDuration;
-        co_await engine::WaitForSeconds(1.0f);
-        co_await engine::NextFrame{};
-    }
+    co_await ClockFace::CountDown(remainingDuration, Duration, Pause, uiText, uiFill);
+    OnEnd();
 }
 
 void Timer::OnEnd() {

@@ -1,0 +1,68 @@
+#include "tests/e2e/AppRun.h"
+#include "tests/e2e/PlayroomRuns.h"
+
+#include "engine/files/Files.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+namespace e2e {
+namespace {
+
+using Json = nlohmann::json;
+
+// Dovo's five needs kept at 0 of 100, not draining.
+Json EmptyNeeds() {
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    const Json need = {{"_value", 0}, {"_timestamp", std::to_string(now)}, {"_valueMax", 100}, {"_fillSpeed", 0}};
+    return {{"characters", {{"Dovo", Json::array({need, need, need, need, need})}}}};
+}
+
+// A shot: the finger on the ball (at the bottom middle of the 1920 x 1080 screen) drawn up and to
+// the right, towards the goal's far corner.
+const std::string kShot = "+2 drag 960 273 1046 493 0.3\n";
+
+// The soccer game from the playroom's quest entry, in the app process against the stand-in
+// process: the daily quest "Score a goal" opens it; after the count-down the child shoots a few
+// times by dragging the ball; at the end of the match the game leads back to the room with
+// Dovo's Fun raised by half and the quest counted in the save.
+TEST(PlayroomSoccerRun, TheSoccerQuestPlaysTheMatchAndLeadsBackToTheRoom) {
+    AppRun run;
+    std::string shots;
+    for (int i = 0; i < 8; ++i) shots += kShot;
+    const std::string steps =
+        "+2 tap PlayroomCanvas/SoccerQuest\n+0 wait SoccerCanvas/Clock\n+5 drag 960 273 1046 493 0.3\n" + shots +
+        "+0 wait GameController\n";
+    const std::string input =
+        PlayroomScript(run, steps, {{"needProgress", EmptyNeeds()}, {"soccerGameData", {{"isTutorial", true}}}});
+    const AppResult result = run.Run({"--seed", "1", "--input", input, "--seconds", "300"});
+    ASSERT_EQ(result.status, 0) << result.log;
+    ASSERT_EQ(LinesWith(result.log, "[Input] +1 quit").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "LoadScene:SoccerGame").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "LoadScene:ZereZore3V").size(), 2u) << result.log;
+
+    const auto saved = engine::Files::ReadText(run.AppData() / "Resources/Save/AllQuestSaved.json");
+    ASSERT_TRUE(saved);
+    const Json save = Json::parse(*saved, nullptr, false);
+    const auto quests = save.value("quests", Json::array());
+    const auto soccer =
+        std::find_if(quests.begin(), quests.end(), [](const Json& q) { return q.value("id", "") == "daily_soccer"; });
+    ASSERT_NE(soccer, quests.end()) << *saved;
+    EXPECT_EQ(soccer->value("count", 0), 1);
+
+    httplib::Client standin("127.0.0.1", run.Port());
+    auto kept = standin.Get("/api/childgamedata", httplib::Headers{{"Authorization", run.Tokens().at(1)}});
+    ASSERT_TRUE(kept);
+    const Json data = Json::parse(kept->body, nullptr, false);
+    EXPECT_EQ(data["needProgress"]["characters"]["Dovo"][3]["_value"], 50) << kept->body;
+}
+
+} // namespace
+} // namespace e2e

@@ -1,29 +1,13 @@
 #include "tests/e2e/AppRun.h"
+#include "tests/e2e/PlayroomGameEnd.h"
 #include "tests/e2e/PlayroomRuns.h"
 
-#include "engine/files/Files.h"
-
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <chrono>
 #include <string>
 
 namespace e2e {
 namespace {
-
-using Json = nlohmann::json;
-
-// Dovo's five needs kept at 0 of 100, not draining.
-Json EmptyNeeds() {
-    const auto now =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    const Json need = {{"_value", 0}, {"_timestamp", std::to_string(now)}, {"_valueMax", 100}, {"_fillSpeed", 0}};
-    return {{"characters", {{"Dovo", Json::array({need, need, need, need, need})}}}};
-}
 
 // A shot: the finger on the ball (at the bottom middle of the 1920 x 1080 screen) drawn up and to
 // the right, towards the goal's far corner.
@@ -48,20 +32,8 @@ TEST(PlayroomSoccerRun, TheSoccerQuestPlaysTheMatchAndLeadsBackToTheRoom) {
     EXPECT_EQ(LinesWith(result.log, "LoadScene:SoccerGame").size(), 1u) << result.log;
     EXPECT_EQ(LinesWith(result.log, "LoadScene:ZereZore3V").size(), 2u) << result.log;
 
-    const auto saved = engine::Files::ReadText(run.AppData() / "Resources/Save/AllQuestSaved.json");
-    ASSERT_TRUE(saved);
-    const Json save = Json::parse(*saved, nullptr, false);
-    const auto quests = save.value("quests", Json::array());
-    const auto soccer =
-        std::find_if(quests.begin(), quests.end(), [](const Json& q) { return q.value("id", "") == "daily_soccer"; });
-    ASSERT_NE(soccer, quests.end()) << *saved;
-    EXPECT_EQ(soccer->value("count", 0), 1);
-
-    httplib::Client standin("127.0.0.1", run.Port());
-    auto kept = standin.Get("/api/childgamedata", httplib::Headers{{"Authorization", run.Tokens().at(1)}});
-    ASSERT_TRUE(kept);
-    const Json data = Json::parse(kept->body, nullptr, false);
-    EXPECT_EQ(data["needProgress"]["characters"]["Dovo"][3]["_value"], 50) << kept->body;
+    EXPECT_EQ(SavedQuestCount(run, "daily_soccer"), 1);
+    EXPECT_EQ(KeptGameData(run)["needProgress"]["characters"]["Dovo"][3]["_value"], 50);
 }
 
 } // namespace

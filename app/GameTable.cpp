@@ -42,6 +42,7 @@
 #include "playroom/games/boardgame/SnakeLadderScene.h"
 #include "playroom/games/flashcard/FlashCardScene.h"
 #include "playroom/games/luckywheel/LuckyWheelScene.h"
+#include "playroom/games/soccer/SoccerScene.h"
 #include "playroom/games/trampoline/TrampolineScene.h"
 #include "liveclass/scene/LiveClassScene.h"
 #include "stories/books/BookScene.h"
@@ -95,6 +96,7 @@ const std::vector<GameModule>& GameTable() {
         // The playroom's mini-games.
         LuckyWheelScene::Module(),
         TrampolineScene::Module(),
+        SoccerScene::Module(),
         FlashCardScene::Module(),
         SnakeLadderScene::Module(),
         // The runner games.

@@ -128,8 +128,10 @@ void WalkButton(engine::Transform* canvas, const std::string& name, std::shared_
 constexpr const char* kWheelQuest = "daily_wheel";
 constexpr const char* kFlashCardQuest = "daily_flash_card";
 constexpr const char* kBoardGameQuest = "daily_snake_ladder";
-// The daily quest of the trampoline; its entry stands under the speaking quest's.
+// The daily quests of the trampoline and of the soccer game; their entries stand under the
+// speaking quest's.
 constexpr const char* kTrampolineQuest = "daily_trampoline";
+constexpr const char* kSoccerQuest = "daily_soccer";
 
 // A quest entry is a rounded button in the quest colour; its label, the game's name in the
 // child's language, is the localised text its caller names.
@@ -240,6 +242,8 @@ void Build(engine::Scene) {
         ->Key = "SnakeLadder";
     QuestEntry(canvas, "TrampolineQuest", kSpeakQuestAt - engine::Vector2{0.0f, kQuestGap}, GoQuest(kTrampolineQuest))
         ->Key = "Trampoline";
+    QuestEntry(canvas, "SoccerQuest", kSpeakQuestAt - engine::Vector2{0.0f, 2.0f * kQuestGap}, GoQuest(kSoccerQuest))
+        ->Key = "SoccerGame";
     BuildClawMachine(canvas);
     VacumTemplate::Build();
     ShopInterface::Build(canvas);

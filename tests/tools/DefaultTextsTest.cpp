@@ -94,6 +94,12 @@ const std::vector<Reviewed> kReviewed = {
     {"playroom/games/trampoline/PlayerSpeaking.cpp",
      "key",
      {{"playroom/games/trampoline/PlayerSpeaking.cpp", R"(Respond\("[^"]*")"}}},
+    {"playroom/games/soccer/SoccerGameManager.cpp",
+     "pick(goalList)",
+     {{"playroom/games/soccer/SoccerScene.cpp", R"(manager.goalList = \{[^}]*\})"}}},
+    {"playroom/games/soccer/SoccerGameManager.cpp",
+     "pick(outList)",
+     {{"playroom/games/soccer/SoccerScene.cpp", R"(manager.outList = \{[^}]*\})"}}},
     {"playroom/room/shop/ItemConfirmScript.cpp", "\"shop_item_\" + item->name"},
     {"playroom/room/shop/ShopPopUpItem.cpp", "\"shop_item_\" + item->name"},
 

@@ -20,4 +20,20 @@ void Show(engine::Text* label, engine::Image* fill, std::int32_t remaining, std:
                                    : std::clamp(static_cast<float>(remaining) / static_cast<float>(full), 0.0f, 1.0f));
 }
 
+engine::IEnumerator CountDown(std::int32_t& remaining, std::int32_t full, const bool& pause,
+                              engine::Ref<engine::Text> label, engine::Ref<engine::Image> fill,
+                              std::function<void()> ticked) {
+    while (remaining >= 0) {
+        if (pause) {
+            co_await engine::NextFrame{};
+            continue;
+        }
+        Show(label.get(), fill.get(), remaining, full);
+        --remaining;
+        if (ticked) ticked();
+        co_await engine::WaitForSeconds(1.0f);
+        co_await engine::NextFrame{};
+    }
+}
+
 } // namespace ClockFace

@@ -1,0 +1,40 @@
+#include "tests/e2e/AppRun.h"
+#include "tests/e2e/PlayroomGameEnd.h"
+#include "tests/e2e/PlayroomRuns.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace e2e {
+namespace {
+
+// A shot: the finger on the ball (at the bottom middle of the 1920 x 1080 screen) drawn up and to
+// the right, towards the goal's far corner.
+const std::string kShot = "+2 drag 960 273 1046 493 0.3\n";
+
+// The soccer game from the playroom's quest entry, in the app process against the stand-in
+// process: the daily quest "Score a goal" opens it; after the count-down the child shoots a few
+// times by dragging the ball; at the end of the match the game leads back to the room with
+// Dovo's Fun raised by half and the quest counted in the save.
+TEST(PlayroomSoccerRun, TheSoccerQuestPlaysTheMatchAndLeadsBackToTheRoom) {
+    AppRun run;
+    std::string shots;
+    for (int i = 0; i < 8; ++i) shots += kShot;
+    const std::string steps =
+        "+2 tap PlayroomCanvas/SoccerQuest\n+0 wait SoccerCanvas/Clock\n+5 drag 960 273 1046 493 0.3\n" + shots +
+        "+0 wait GameController\n";
+    const std::string input =
+        PlayroomScript(run, steps, {{"needProgress", EmptyNeeds()}, {"soccerGameData", {{"isTutorial", true}}}});
+    const AppResult result = run.Run({"--seed", "1", "--input", input, "--seconds", "300"});
+    ASSERT_EQ(result.status, 0) << result.log;
+    ASSERT_EQ(LinesWith(result.log, "[Input] +1 quit").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "LoadScene:SoccerGame").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "LoadScene:ZereZore3V").size(), 2u) << result.log;
+
+    EXPECT_EQ(SavedQuestCount(run, "daily_soccer"), 1);
+    EXPECT_EQ(KeptGameData(run)["needProgress"]["characters"]["Dovo"][3]["_value"], 50);
+}
+
+} // namespace
+} // namespace e2e

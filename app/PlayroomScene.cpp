@@ -129,7 +129,7 @@ constexpr const char* kWheelQuest = "daily_wheel";
 constexpr const char* kFlashCardQuest = "daily_flash_card";
 constexpr const char* kBoardGameQuest = "daily_snake_ladder";
 // The daily quests of the trampoline and of the soccer game; their entries stand under the
-// speaking quest's.
+// speaking quest's and the chat quest's, clear of the room's middle where the characters stand.
 constexpr const char* kTrampolineQuest = "daily_trampoline";
 constexpr const char* kSoccerQuest = "daily_soccer";
 
@@ -242,8 +242,8 @@ void Build(engine::Scene) {
         ->Key = "SnakeLadder";
     QuestEntry(canvas, "TrampolineQuest", kSpeakQuestAt - engine::Vector2{0.0f, kQuestGap}, GoQuest(kTrampolineQuest))
         ->Key = "Trampoline";
-    QuestEntry(canvas, "SoccerQuest", kSpeakQuestAt - engine::Vector2{0.0f, 2.0f * kQuestGap}, GoQuest(kSoccerQuest))
-        ->Key = "SoccerGame";
+    QuestEntry(canvas, "SoccerQuest", kChatQuestAt - engine::Vector2{0.0f, kQuestGap}, GoQuest(kSoccerQuest))->Key =
+        "SoccerGame";
     BuildClawMachine(canvas);
     VacumTemplate::Build();
     ShopInterface::Build(canvas);

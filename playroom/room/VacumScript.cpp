@@ -10,15 +10,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "engine/math/Random.h"
 #include "engine/media/components/Animator.h"
 
 namespace {
 
 constexpr int kLegDelayMin = 5, kLegDelayMax = 15;
 constexpr int kPauseMin = 2, kPauseMax = 5;
-
-int Pause() { return engine::Random::Range(kPauseMin, kPauseMax); }
 
 void StopEffects() {
     if (PlayRoom::PlayRoomSoundManager* sounds = PlayRoom::PlayRoomSoundManager::Instance()) sounds->StopSound();
@@ -43,7 +40,7 @@ engine::IEnumerator VacumScript::Wait(float time, std::function<void()> callback
 }
 
 void VacumScript::Leg(std::function<void()> arrived) {
-    const auto r = static_cast<float>(engine::Random::Range(kLegDelayMin, kLegDelayMax));
+    const auto r = static_cast<float>(random_.Range(kLegDelayMin, kLegDelayMax));
     WaitTime(r, [this] { LegStart(); });
     const engine::Ref<engine::GameObject>& point = positionList[static_cast<std::size_t>(positionIndex)];
     if (!point) return;
@@ -72,7 +69,7 @@ void VacumScript::MovePosition() {
         StopEffects();
         ++positionIndex;
         currentState = StateMove::midToEndPosition;
-        WaitTime(static_cast<float>(Pause()), [this] { MovePosition(); });
+        WaitTime(static_cast<float>(random_.Range(kPauseMin, kPauseMax)), [this] { MovePosition(); });
     });
 }
 
@@ -87,7 +84,7 @@ void VacumScript::MoveBackPosition() {
         StopEffects();
         --positionIndex;
         currentState = positionIndex == 0 ? StateMove::midToStartPosition : StateMove::endToMidPosition;
-        WaitTime(static_cast<float>(Pause()), [this] { MoveBackPosition(); });
+        WaitTime(static_cast<float>(random_.Range(kPauseMin, kPauseMax)), [this] { MoveBackPosition(); });
     });
 }
 

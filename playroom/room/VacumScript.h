@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/math/RandomGenerator.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -51,6 +52,9 @@ protected:
     void Start() override;
 
 private:
+    // The robot's own draws: when it moves depends on nothing the child does, and must not move
+    // the draws of the games opened from the room.
+    engine::RandomGenerator random_;
     // Plans the leg to the point: its start after r seconds, drawn in [5, 15), and the move of a
     // second after one more; then `arrived`.
     void Leg(std::function<void()> arrived);

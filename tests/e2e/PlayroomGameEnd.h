@@ -7,22 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 // What the playroom's game runs check at their end: the quest counted in the save and the
 // character's need kept at the stand-in.
 namespace e2e {
-
-// A character's five needs at 0 of 100, not draining, as the child's kept game state holds them.
-inline nlohmann::json EmptyNeeds(const std::string& character = "Dovo") {
-    const auto now =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    const nlohmann::json need = {
-        {"_value", 0}, {"_timestamp", std::to_string(now)}, {"_valueMax", 100}, {"_fillSpeed", 0}};
-    return {{"characters", {{character, nlohmann::json::array({need, need, need, need, need})}}}};
-}
 
 // The count of a quest in the app's save, or -1 without a save or a record of it.
 inline int SavedQuestCount(AppRun& run, const std::string& questId) {

@@ -83,7 +83,7 @@ const std::string kLaterRoll = "+0 wait SnakeLadderCanvas/Hand\n+0.5 tap 960 133
 TEST(PlayroomGamesRun, TheBoardGameQuestPlaysToTheEndAndLeadsBackToTheRoom) {
     AppRun run;
     const std::string steps =
-        "+2 tap PlayroomCanvas/SnakeLadderQuest\n" + kFirstRoll + Repeat(kLaterRoll, 10) + "+0 wait GameController\n";
+        "+1 tap PlayroomCanvas/SnakeLadderQuest\n" + kFirstRoll + Repeat(kLaterRoll, 10) + "+0 wait GameController\n";
     const std::string input = PlayroomScript(run, steps, {{"needProgress", EmptyNeeds()}});
     const AppResult result = run.Run({"--seed", "1", "--input", input, "--seconds", "400"});
     ASSERT_EQ(result.status, 0) << result.log;

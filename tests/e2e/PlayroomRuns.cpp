@@ -34,13 +34,13 @@ int Balance(AppRun& run, const std::string& name) {
     return -1;
 }
 
-nlohmann::json EmptyNeeds() {
+nlohmann::json EmptyNeeds(const std::string& character) {
     const auto now =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
     const nlohmann::json need = {
         {"_value", 0}, {"_timestamp", std::to_string(now)}, {"_valueMax", 100}, {"_fillSpeed", 0}};
-    return {{"characters", {{"Dovo", nlohmann::json::array({need, need, need, need, need})}}}};
+    return {{"characters", {{character, nlohmann::json::array({need, need, need, need, need})}}}};
 }
 
 } // namespace e2e

@@ -25,7 +25,8 @@ std::string PlayroomScript(AppRun& run, const std::string& steps, nlohmann::json
 // The demo child's balance of the currency at the stand-in; -1 without one.
 int Balance(AppRun& run, const std::string& name);
 
-// Dovo's five needs kept at 0 of 100, not draining: the child's kept game state's "needProgress".
-nlohmann::json EmptyNeeds();
+// A character's five needs kept at 0 of 100, not draining: the child's kept game state's
+// "needProgress".
+nlohmann::json EmptyNeeds(const std::string& character = "Dovo");
 
 } // namespace e2e

@@ -42,7 +42,7 @@ TEST(PlayroomDailyRun, TheDaysPresentAQuestAndItsStepAreClaimedOnceAndKept) {
         "+0 wait PopupReward/Board/Claim\n+2 tap PopupReward/Board/Claim\n+3 wait Playroom\n";
     const std::string input = PlayroomScript(run, steps, Json::object(), kPlayroomBackHome, "");
     ASSERT_EQ(Balance(run, "jewel"), 100) << run.RequestLog();
-    const AppResult first = run.Run({"--input", input, "--seconds", "150"});
+    const AppResult first = run.Run({"--seed", "1", "--input", input, "--seconds", "150"});
     ASSERT_EQ(first.status, 0) << first.log;
     EXPECT_EQ(LinesWith(first.log, "[Input] +1 quit").size(), 1u) << first.log;
     EXPECT_EQ(Balance(run, "jewel"), 100 + 5 - 30 + 2) << run.RequestLog();
@@ -55,8 +55,8 @@ TEST(PlayroomDailyRun, TheDaysPresentAQuestAndItsStepAreClaimedOnceAndKept) {
     EXPECT_FALSE(save["daily_progresses"][1].value("claimed", true)) << save.dump();
 
     const AppResult second =
-        run.Run({"--input", PlayroomScript(run, "+2 wait Playroom\n", Json::object(), kPlayroomBackHome, ""),
-                 "--seconds", "60"});
+        run.Run({"--seed", "1", "--input",
+                 PlayroomScript(run, "+2 wait Playroom\n", Json::object(), kPlayroomBackHome, ""), "--seconds", "60"});
     ASSERT_EQ(second.status, 0) << second.log;
     EXPECT_EQ(LinesWith(second.log, "[Input] +1 quit").size(), 1u) << second.log;
     EXPECT_EQ(Balance(run, "jewel"), 77) << run.RequestLog();

@@ -36,7 +36,7 @@ TEST(PlayroomShopRun, ACarBoughtInTheShopIsPlacedDrivenAndSentBackToTheInventory
                  "+2 tap PlayroomCanvas/InventoryButton\n+1 tap UITab/Bar/ToyTabButton\n"
                  "+0 wait ToyList/Viewport/Content/CAR{x 1}\n+1 wait Playroom\n");
     ASSERT_EQ(Balance(run, "jewel"), 100) << run.RequestLog();
-    const AppResult result = run.Run({"--input", input, "--seconds", "120"});
+    const AppResult result = run.Run({"--seed", "1", "--input", input, "--seconds", "120"});
     ASSERT_EQ(result.status, 0) << result.log;
     EXPECT_EQ(LinesWith(result.log, "[Input] +0 wait ShopItemsServices/CAR").size(), 1u) << result.log;
     EXPECT_EQ(LinesWith(result.log, "Inven Drop").size(), 1u) << result.log;

@@ -9,6 +9,7 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/json/JsonUtility.h"
 #include "engine/net/WebRequest.h"
+#include "engine/net/WebTransport.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
@@ -47,11 +48,13 @@ protected:
         user->role = std::move(role);
         LocalDataPlayer::WexaUserData(user);
     }
-    // The requests to the school base once a marker posted after them has arrived, so that a
-    // check that nothing else happened waits for a positive signal.
+    // The requests to the school base once a marker posted after them has arrived and nothing
+    // is in flight any more (the requests go out on parallel connections, so the marker can
+    // overtake one), so that a check that nothing else happened waits for a positive signal.
     std::vector<RecordedRequest> SchoolRequests() {
         engine::WebRequest::Post(server.BaseUrl() + "/marker", "{}", "application/json")->SendWebRequest();
         EXPECT_TRUE(Await([this] {
+            if (engine::WebTransport::InFlight() != 0) return false;
             for (const auto& request : server.Requests())
                 if (request.path == "/marker") return true;
             return false;

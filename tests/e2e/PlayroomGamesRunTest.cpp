@@ -67,7 +67,7 @@ TEST(PlayroomGamesRun, TheFlashCardQuestPlaysTheCardsAndLeadsBackToTheRoom) {
     EXPECT_EQ(LinesWith(result.log, "DownLoad Finish").size(), 1u) << result.log;
     EXPECT_EQ(Rewards(run), 1u) << run.RequestLog();
     EXPECT_EQ(QuestCount(run, "daily_flash_card"), 1);
-    EXPECT_EQ(KeptFun(run), 50);
+    ExpectFunRaisedByHalf(KeptFun(run));
 }
 
 // The dice on the screen of the run (1920 x 1080), tapped once its hint shows: under the start
@@ -92,7 +92,7 @@ TEST(PlayroomGamesRun, TheBoardGameQuestPlaysToTheEndAndLeadsBackToTheRoom) {
     EXPECT_EQ(LinesWith(result.log, "LoadScene:ZereZore3V").size(), 2u) << result.log;
     EXPECT_EQ(LinesWith(result.log, "[TTS] Speak 'Great job!'").size(), 1u) << result.log;
     EXPECT_EQ(Rewards(run), 2u) << run.RequestLog();
-    EXPECT_EQ(KeptFun(run), 50);
+    ExpectFunRaisedByHalf(KeptFun(run));
     EXPECT_EQ(QuestCount(run, "daily_snake_ladder"), 0);
     httplib::Client standin("127.0.0.1", run.Port());
     auto kept = standin.Get("/api/childgamedata", httplib::Headers{{"Authorization", run.Tokens().at(1)}});

@@ -2,6 +2,7 @@
 
 #include "tests/e2e/GameRows.h"
 
+#include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -41,6 +42,12 @@ nlohmann::json EmptyNeeds(const std::string& character) {
     const nlohmann::json need = {
         {"_value", 0}, {"_timestamp", std::to_string(now)}, {"_valueMax", 100}, {"_fillSpeed", 0}};
     return {{"characters", {{character, nlohmann::json::array({need, need, need, need, need})}}}};
+}
+
+void ExpectFunRaisedByHalf(const nlohmann::json& value) {
+    ASSERT_TRUE(value.is_number_integer()) << value;
+    EXPECT_LE(value.get<int>(), 50);
+    EXPECT_GE(value.get<int>(), 45);
 }
 
 } // namespace e2e

@@ -29,4 +29,8 @@ int Balance(AppRun& run, const std::string& name);
 // "needProgress".
 nlohmann::json EmptyNeeds(const std::string& character = "Dovo");
 
+// A Fun need raised by half from 0: 50, less the little it has drained since (the needs drain on
+// the wall clock, which a slow machine stretches).
+void ExpectFunRaisedByHalf(const nlohmann::json& value);
+
 } // namespace e2e

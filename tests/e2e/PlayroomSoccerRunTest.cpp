@@ -33,7 +33,7 @@ TEST(PlayroomSoccerRun, TheSoccerQuestPlaysTheMatchAndLeadsBackToTheRoom) {
     EXPECT_EQ(LinesWith(result.log, "LoadScene:ZereZore3V").size(), 2u) << result.log;
 
     EXPECT_EQ(SavedQuestCount(run, "daily_soccer"), 1);
-    EXPECT_EQ(KeptGameData(run)["needProgress"]["characters"]["Dovo"][3]["_value"], 50);
+    ExpectFunRaisedByHalf(KeptGameData(run)["needProgress"]["characters"]["Dovo"][3]["_value"]);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ TEST(PlayroomTrampolineRun, TheTrampolineQuestPlaysTheGameAndLeadsBackToTheRoom)
     EXPECT_EQ(LinesWith(result.log, "LoadScene:Trampoline").size(), 1u) << result.log;
     EXPECT_EQ(LinesWith(result.log, "LoadScene:ZereZore3V").size(), 2u) << result.log;
     EXPECT_EQ(SavedQuestCount(run, "daily_trampoline"), 1);
-    EXPECT_EQ(KeptGameData(run)["needProgress"]["characters"]["Dovo"][3]["_value"], 50);
+    ExpectFunRaisedByHalf(KeptGameData(run)["needProgress"]["characters"]["Dovo"][3]["_value"]);
 }
 
 } // namespace

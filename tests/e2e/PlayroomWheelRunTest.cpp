@@ -58,7 +58,7 @@ TEST(PlayroomWheelRun, TheWheelQuestPlaysTheWheelAndLeadsBackToTheRoom) {
     auto kept = standin.Get("/api/childgamedata", httplib::Headers{{"Authorization", run.Tokens().at(1)}});
     ASSERT_TRUE(kept);
     const Json data = Json::parse(kept->body, nullptr, false);
-    EXPECT_EQ(data["needProgress"]["characters"]["Dovo"][3]["_value"], 50) << kept->body;
+    ExpectFunRaisedByHalf(data["needProgress"]["characters"]["Dovo"][3]["_value"]);
 }
 
 } // namespace

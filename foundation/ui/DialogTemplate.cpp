@@ -1,6 +1,6 @@
 #include "foundation/ui/DialogTemplate.h"
 
-#include "foundation/ui/Arrange.h"
+#include "foundation/ui/UiLayout.h"
 #include "foundation/ui/DialogDisplay.h"
 #include "foundation/ui/DialogHandleUI.h"
 #include "foundation/ui/UiBuild.h"

@@ -1,7 +1,8 @@
 #pragma once
 #include "engine/core/GameObject.h"
+#include "engine/graphics/TextGenerator.h"
 
-// A layout group that places its children at their own sizes.
+// Layout groups that place their children at their own sizes.
 namespace QuorUI {
 
 // Adds a layout group of kind Group to the object, `spacing` apart, that neither sizes nor
@@ -14,6 +15,14 @@ Group* LayOut(engine::GameObject* object, float spacing) {
     group->childControlHeight(false);
     group->childForceExpandWidth(false);
     group->childForceExpandHeight(false);
+    return group;
+}
+
+// The same on the object of `parent`, its children centred; the group.
+template <typename Group>
+Group* Arrange(engine::Transform* parent, float spacing) {
+    Group* group = LayOut<Group>(parent->gameObject(), spacing);
+    group->childAlignment(engine::TextAnchor::MiddleCenter);
     return group;
 }
 

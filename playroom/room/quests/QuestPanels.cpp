@@ -2,7 +2,7 @@
 // panel with its reward track, the reward pop-up, the chest panel, the quick list and the badges.
 #include "playroom/room/quests/QuestPanels.h"
 
-#include "foundation/ui/Arrange.h"
+#include "foundation/ui/UiLayout.h"
 #include "foundation/ui/CentredLabel.h"
 #include "foundation/ui/UiBuild.h"
 #include "learning/PaperShootCelebrate.h"

@@ -102,12 +102,20 @@ TEST_F(ProcessDeepLinkNotificationTest, InboxTextsArePostedOneAfterAnotherThenTh
     EXPECT_GE(requestsWhenChatOpened, 4u);
     EXPECT_TRUE(Await([&] { return server.RequestCount() >= 6u; }));
     EXPECT_EQ(server.RequestCount(), 6u);
-    // The second text waits for the first one's post and reload.
+    // The second text waits for the first one's post and the reload after it (the unawaited
+    // inbox refreshes may arrive before or after either).
     const auto requests = server.Requests();
-    std::size_t secondPost = 0;
-    for (std::size_t i = 0; i < requests.size(); ++i)
-        if (requests[i].body.find("\"two\"") != std::string::npos) secondPost = i;
-    EXPECT_GE(secondPost, 3u);
+    const auto at = [&](auto found, std::size_t from) {
+        for (std::size_t i = from; i < requests.size(); ++i)
+            if (found(requests[i])) return i;
+        return requests.size();
+    };
+    const std::size_t firstPost = at([](const auto& r) { return r.body.find("\"one\"") != std::string::npos; }, 0);
+    const std::size_t reload =
+        at([](const auto& r) { return r.method == "GET" && r.path == "/api/chat_system/private"; }, firstPost + 1);
+    const std::size_t secondPost = at([](const auto& r) { return r.body.find("\"two\"") != std::string::npos; }, 0);
+    EXPECT_LT(reload, secondPost);
+    EXPECT_LT(secondPost, requests.size());
     EXPECT_EQ(chatsOpened, 1);
     EXPECT_TRUE(scenes.empty());
     EXPECT_EQ(MonitoringEventCenter::privateConversation, R"({"messages":["x"]})");

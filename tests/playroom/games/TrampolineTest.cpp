@@ -13,6 +13,8 @@
 #include "engine/physics3d/Collider.h"
 #include "engine/ui/Text.h"
 
+#include <gmock/gmock.h>
+
 #include <optional>
 
 namespace {
@@ -233,8 +235,9 @@ TEST_F(TrampolineTest, TheCoinsPayByTheirLevel) {
     Touch(Player().coin.get());
     Player().stage = 1;
     Touch(Player().coin.get());
+    // Each payment is a request of its own, on a connection of its own: they arrive in any order.
     ASSERT_TRUE(Await([&] { return Paid().size() == 2; }, 500));
-    EXPECT_EQ(Paid(), (std::vector<int>{4, 2}));
+    EXPECT_THAT(Paid(), testing::UnorderedElementsAre(4, 2));
 
     Player().stage = 5;
     Player().MoveItem(20.0f);
@@ -245,7 +248,8 @@ TEST_F(TrampolineTest, TheCoinsPayByTheirLevel) {
     Touch(Player().coin3.get());
     Touch(Player().coin.get());
     ASSERT_TRUE(Await([&] { return Paid().size() == 4; }, 500));
-    EXPECT_EQ(Paid(), (std::vector<int>{4, 2, 6, 2}));
+    const std::vector<int> paid = Paid();
+    EXPECT_THAT(std::vector<int>(paid.begin() + 2, paid.end()), testing::UnorderedElementsAre(6, 2));
     EXPECT_EQ(Player().stage, 6);
 }
 

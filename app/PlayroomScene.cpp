@@ -260,6 +260,15 @@ void Build(engine::Scene) {
     HideAndSeek::HideAndSeekManager* hunt = HideAndSeek::BuildHideAndSeek(canvas, kSpots);
     // The zoom control stretches the word hunt's hint panel while it hides its button.
     if (Zerezore3V::ZoomInOut::IsLive()) Zerezore3V::ZoomInOut::Instance()->hideAndSeekManager = hunt;
+    // The chat quest's entry, like the speaking quest's, has the quest's save record as the quest list shows it;
+    // it stands below the display's panels, which are built after it.
+    QuestEntry(canvas, "ChatQuest", kChatQuestAt, [] {
+        auto* display = Zerezore3V::InterfaceControl::Instance();
+        if (!display || !Zerezore3V::QuestDataManager::IsLive()) return;
+        Zerezore3V::QuestSaveData* save = nullptr;
+        Zerezore3V::QuestDataManager::Instance()->TryGetQuestSaveData(kChatQuest, save);
+        display->GoQuestById(kChatQuest);
+    })->Key = "ChatQuest";
     engine::GameObject::Create("Playroom")->AddComponent<PlayroomEntrance>();
     engine::GameObject::Create("PlayRoomDataBase")->AddComponent<PlayRoom::PlayRoomDataBase>();
     Zerezore3V::InterfaceControl* hud = Zerezore3V::InterfaceControl::Build(canvas);
@@ -268,14 +277,6 @@ void Build(engine::Scene) {
     hud->parts.goChatQuest = [chat = engine::Ref<AiChat::ChatAiController>(chat)](const std::string& questId) {
         return chat && chat->GoQuest(questId);
     };
-    // Its entry, like the speaking quest's, has the quest's save record as the quest list shows it.
-    QuestEntry(canvas, "ChatQuest", kChatQuestAt, [] {
-        auto* display = Zerezore3V::InterfaceControl::Instance();
-        if (!display || !Zerezore3V::QuestDataManager::IsLive()) return;
-        Zerezore3V::QuestSaveData* save = nullptr;
-        Zerezore3V::QuestDataManager::Instance()->TryGetQuestSaveData(kChatQuest, save);
-        display->GoQuestById(kChatQuest);
-    })->Key = "ChatQuest";
     // The coins picked up in the room count on the jewel counter.
     RandomCoinTemplate::Build(hud ? hud->gemText.get() : nullptr);
     engine::GameObject::Create("ChattingManager")->AddComponent<Zerezore3V::ChattingManager>();

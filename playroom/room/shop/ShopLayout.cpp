@@ -4,6 +4,7 @@
 
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -19,7 +20,9 @@ engine::ScrollRect* MakeRow(const std::string& name, engine::Transform* parent, 
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->vertical(false);
     scroll->movementType(engine::ScrollRect::MovementType::Clamped);
+    // The cells scrolled out of the row are clipped at its edges.
     engine::RectTransform* viewport = QuorUI::MakeRect("Viewport", view, QuorUI::Fill());
+    viewport->gameObject()->AddComponent<engine::RectMask2D>();
     scroll->viewport(viewport);
     engine::RectTransform* content = QuorUI::MakeRect(
         "Content", viewport, {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .pivot = {0.0f, 0.5f}});

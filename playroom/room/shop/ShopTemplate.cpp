@@ -25,8 +25,9 @@ constexpr QuorUI::RectLayout kTitle = QuorUI::At({-380.0f, 250.0f}, {320.0f, 60.
 constexpr QuorUI::RectLayout kCoinIcon = QuorUI::At({260.0f, 250.0f}, {56.0f, 56.0f});
 constexpr QuorUI::RectLayout kCoinText = QuorUI::At({360.0f, 250.0f}, {140.0f, 56.0f});
 constexpr QuorUI::RectLayout kMinus = QuorUI::At({360.0f, 200.0f}, {140.0f, 50.0f});
-constexpr QuorUI::RectLayout kRow = QuorUI::At({0.0f, -30.0f}, {1100.0f, 400.0f});
-constexpr QuorUI::RectLayout kClose = QuorUI::At({590.0f, 310.0f}, {70.0f, 70.0f});
+constexpr QuorUI::RectLayout kRow = QuorUI::At({0.0f, -30.0f}, {1040.0f, 400.0f});
+// Inside the board's corner, clear of the pause button above it.
+constexpr QuorUI::RectLayout kClose = QuorUI::At({500.0f, 230.0f}, {70.0f, 70.0f});
 constexpr float kCellSpacing = ShopPopUpService::kCellStep - 300.0f;
 // The cell: a 300 × 360 card with the icon, the name and the buy button showing the price.
 constexpr QuorUI::RectLayout kCell = QuorUI::At({0.0f, 0.0f}, {300.0f, 360.0f});

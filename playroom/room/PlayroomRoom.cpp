@@ -2,11 +2,13 @@
 
 #include "backend/scenes/SceneName.h"
 #include "playroom/room/CharacterInstantiate.h"
+#include "playroom/room/CheckZone.h"
 #include "playroom/room/ClassRoomOpenDoor.h"
 #include "playroom/room/CharacterTemplates.h"
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
 #include "playroom/room/LockCamera.h"
+#include "playroom/room/ObjectFollowPlayer.h"
 #include "playroom/room/RoomItems.h"
 #include "playroom/room/WarpAnimation.h"
 #include "playroom/room/Zerezore3VWarp.h"
@@ -285,6 +287,8 @@ engine::GameObject* BuildEnvironment(engine::Camera* camera, SceneName warpTarge
     engine::GameObject* object = engine::GameObject::Create("Environment3D");
     object->SetActive(false);
     auto* room = object->AddComponent<Environment3D>();
+    // The room's zone test, shared by its zones, the warp's passage and the zoom control.
+    object->AddComponent<::CheckZone>();
     const int ground = Layer(kGroundLayer, "Ground");
     room->camera3d = camera;
     room->groundLayer = 1 << ground;
@@ -390,6 +394,9 @@ void Build(SceneName warpTarget) {
     CharacterTemplates::Register();
     engine::Camera* camera = BuildCamera();
     engine::GameObject* furnished = RoomBuilder::BuildRoom();
+    // The room's light keeps level with the selected character, on the camera's side of it.
+    if (engine::Transform* sun = furnished->transform()->Find("Sun"))
+        sun->gameObject()->AddComponent<ObjectFollowPlayer>();
     BuildDoor(furnished, BuildEnvironment(camera, warpTarget));
     BuildController();
 }

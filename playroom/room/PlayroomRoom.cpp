@@ -14,6 +14,7 @@
 #include "playroom/room/Zerezore3VWarp.h"
 #include "playroom/room/ZoomInOut.h"
 #include "playroom/room/ZoomInOutZerezore3V.h"
+#include "playroom/room/tour/TourScene.h"
 #include "playroom/world/MeshShape.h"
 #include "playroom/world/RoomBuilder.h"
 #include "foundation/ui/CentredLabel.h"
@@ -402,14 +403,16 @@ void Build(SceneName warpTarget) {
 }
 
 void RegisterScenes(const RegisterScene& registerScene, engine::SceneManager::SceneBuilder entries) {
-    const auto room = [entries = std::move(entries)](SceneName warpTarget) {
-        return [entries, warpTarget](engine::Scene scene) {
+    const auto room = [entries = std::move(entries)](SceneName warpTarget, bool tour = false) {
+        return [entries, warpTarget, tour](engine::Scene scene) {
             Build(warpTarget);
             if (entries) entries(scene);
+            // The tour runs over the whole room, its interface included.
+            if (tour) TourScene::Build();
         };
     };
     registerScene(engine::EnumName(SceneName::ZereZore3V), room(SceneName::Zerezore3VClassRoom));
-    registerScene(engine::EnumName(SceneName::Zerezore3VTutorial), room(SceneName::Zerezore3VClassRoom));
+    registerScene(engine::EnumName(SceneName::Zerezore3VTutorial), room(SceneName::Zerezore3VClassRoom, true));
     registerScene(engine::EnumName(SceneName::Zerezore3VClassRoom), room(SceneName::ZereZore3V));
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/utility/HelperExtension.h"
 #include "playroom/room/CharacterBehaviour.h"
+#include "playroom/room/CheckZone.h"
 #include "playroom/room/GameController.h"
 #include "playroom/room/RoomFixtures.h"
 #include "playroom/room/RoomPointer.h"
@@ -316,8 +317,7 @@ std::vector<CharacterBehaviour*> Environment3D::GetAvailableCharacters(const Cha
 }
 
 bool Environment3D::IsOnPlaygroundZone(engine::Vector3 position) const {
-    return std::any_of(zoneColliders.begin(), zoneColliders.end(),
-                       [&](const auto& zone) { return zone && HelperExtension::Intersect(zone.get(), position); });
+    return ::CheckZone::OnAnyZone(position, zoneColliders);
 }
 
 bool Environment3D::IsOnFlyingZone(engine::Vector3 position) const {

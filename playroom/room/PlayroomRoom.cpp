@@ -2,16 +2,19 @@
 
 #include "backend/scenes/SceneName.h"
 #include "playroom/room/CharacterInstantiate.h"
+#include "playroom/room/CheckZone.h"
 #include "playroom/room/ClassRoomOpenDoor.h"
 #include "playroom/room/CharacterTemplates.h"
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
 #include "playroom/room/LockCamera.h"
+#include "playroom/room/ObjectFollowPlayer.h"
 #include "playroom/room/RoomItems.h"
 #include "playroom/room/WarpAnimation.h"
 #include "playroom/room/Zerezore3VWarp.h"
 #include "playroom/room/ZoomInOut.h"
 #include "playroom/room/ZoomInOutZerezore3V.h"
+#include "playroom/room/tour/TourScene.h"
 #include "playroom/world/MeshShape.h"
 #include "playroom/world/RoomBuilder.h"
 #include "foundation/ui/CentredLabel.h"
@@ -285,6 +288,8 @@ engine::GameObject* BuildEnvironment(engine::Camera* camera, SceneName warpTarge
     engine::GameObject* object = engine::GameObject::Create("Environment3D");
     object->SetActive(false);
     auto* room = object->AddComponent<Environment3D>();
+    // The room's zone test, shared by its zones, the warp's passage and the zoom control.
+    object->AddComponent<::CheckZone>();
     const int ground = Layer(kGroundLayer, "Ground");
     room->camera3d = camera;
     room->groundLayer = 1 << ground;
@@ -390,19 +395,24 @@ void Build(SceneName warpTarget) {
     CharacterTemplates::Register();
     engine::Camera* camera = BuildCamera();
     engine::GameObject* furnished = RoomBuilder::BuildRoom();
+    // The room's light keeps level with the selected character, on the camera's side of it.
+    if (engine::Transform* sun = furnished->transform()->Find("Sun"))
+        sun->gameObject()->AddComponent<ObjectFollowPlayer>();
     BuildDoor(furnished, BuildEnvironment(camera, warpTarget));
     BuildController();
 }
 
 void RegisterScenes(const RegisterScene& registerScene, engine::SceneManager::SceneBuilder entries) {
-    const auto room = [entries = std::move(entries)](SceneName warpTarget) {
-        return [entries, warpTarget](engine::Scene scene) {
+    const auto room = [entries = std::move(entries)](SceneName warpTarget, bool tour = false) {
+        return [entries, warpTarget, tour](engine::Scene scene) {
             Build(warpTarget);
             if (entries) entries(scene);
+            // The tour runs over the whole room, its interface included.
+            if (tour) TourScene::Build();
         };
     };
     registerScene(engine::EnumName(SceneName::ZereZore3V), room(SceneName::Zerezore3VClassRoom));
-    registerScene(engine::EnumName(SceneName::Zerezore3VTutorial), room(SceneName::Zerezore3VClassRoom));
+    registerScene(engine::EnumName(SceneName::Zerezore3VTutorial), room(SceneName::Zerezore3VClassRoom, true));
     registerScene(engine::EnumName(SceneName::Zerezore3VClassRoom), room(SceneName::ZereZore3V));
 }
 

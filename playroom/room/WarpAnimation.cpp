@@ -1,24 +1,20 @@
 #include "playroom/room/WarpAnimation.h"
 
 #include "backend/scenes/LoadingSceneManager.h"
-#include "foundation/utility/HelperExtension.h"
 #include "playroom/room/CharacterBehaviour.h"
+#include "playroom/room/CheckZone.h"
 #include "playroom/room/GameController.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/text/EnumNames.h"
 
-#include <algorithm>
-
 namespace Zerezore3V {
 
 void WarpAnimation::Update() {
     const CharacterBehaviour* selected = GameController::LiveSelected();
     if (!selected) return;
-    const engine::Vector3 at = selected->transform()->position();
-    const bool inZone =
-        std::ranges::any_of(zone, [&at](const auto& box) { return box && HelperExtension::Intersect(box.get(), at); });
+    const bool inZone = ::CheckZone::OnAnyZone(selected->transform()->position(), zone);
     if (inZone == isZone) return;
     isZone = inZone;
     if (anim) anim->SetBool(PlayKey, true);

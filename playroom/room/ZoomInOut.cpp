@@ -1,15 +1,13 @@
 #include "playroom/room/ZoomInOut.h"
 
 #include "activities/tracing/hideandseek/HideAndSeekManager.h"
-#include "foundation/utility/HelperExtension.h"
 #include "foundation/utility/QuorTweenEctensions.h"
 #include "playroom/room/CharacterBehaviour.h"
+#include "playroom/room/CheckZone.h"
 #include "playroom/room/GameController.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
-
-#include <algorithm>
 
 namespace Zerezore3V {
 
@@ -35,9 +33,7 @@ void ZoomInOut::Start() {
 void ZoomInOut::Update() {
     const CharacterBehaviour* selected = GameController::LiveSelected();
     const engine::Vector3 at = selected ? selected->transform()->position() : engine::Vector3{};
-    const bool inZone = selected && std::any_of(zoomZone.begin(), zoomZone.end(), [&](const auto& zone) {
-                            return zone && HelperExtension::Intersect(zone.get(), at);
-                        });
+    const bool inZone = selected && ::CheckZone::OnAnyZone(at, zoomZone);
     if (zoomButtonImage) {
         zoomButtonImage->color(inZone ? kGreyed : kPlain);
         engine::GameObject* image = zoomButtonImage->gameObject();

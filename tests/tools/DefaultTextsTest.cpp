@@ -87,6 +87,8 @@ const std::vector<Reviewed> kReviewed = {
     {"dictionaryscreens/browser/DicManager.cpp", "nameCategory"},
     {"home/minichat/MiniChatPanel.cpp", "chosen.name"},
     {"playroom/games/frame/MediaJoin.cpp", "ttsMessage"},
+    // The playroom tour's lines, each named where its line is built.
+    {"playroom/room/tour/TourScene.cpp", "key", {{"playroom/room/tour/TourScene.cpp", R"("playroom_tour_[a-z_]+")"}}},
     {"playroom/games/frame/PlayroomGameFrame.cpp", "report"},
     {"playroom/games/trampoline/Jump.cpp",
      "QuorShuffleListExtensions::RandomItem(encouragementList)",

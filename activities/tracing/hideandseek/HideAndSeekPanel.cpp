@@ -38,7 +38,7 @@ void HideAndSeekPanel::PlayGame() {
         if (hintPanel) hintPanel->SetActive(true);
         if (inputBlocker) inputBlocker->SetActive(false);
     });
-    TtsManager::Instance()->Speak(intro, [start] { CountDown::CountdownToStart(start); });
+    TtsManager::Instance()->Speak(intro, [start] { CountDown::Run(start); });
 }
 
 void HideAndSeekPanel::SaveHideAndSeekData() {

@@ -72,7 +72,7 @@ void QuizGameCompetitiveManager::Play(std::vector<QuizGameCompetitiveData::Quest
     engine::Debug::Log("***GameID = " + gameID);
     CutQuestionType(gameData);
     if (quizUI) quizUI->SetUpPlayerAndRival(static_cast<std::int32_t>(gameData.question_list.size()));
-    CountDown::CountdownToStart(engine::BindTo(this, [this] { Begin(); }));
+    CountDown::Run(engine::BindTo(this, [this] { Begin(); }));
 }
 
 void QuizGameCompetitiveManager::Begin() {

@@ -13,45 +13,87 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
-class CountDownTest : public testing_support::EngineFixture {};
+class CountDownTest : public testing_support::EngineFixture {
+protected:
+    // What the countdown shows, frame by frame, until it calls back: the number's text while
+    // it is shown, "picture" while the start picture is, each change with the time it came.
+    struct Seen {
+        std::string what;
+        float at;
+    };
+    std::vector<Seen> RunToEnd(CountDown& countDown, int& calls) {
+        std::vector<Seen> seen;
+        const int before = calls;
+        for (int frame = 0; frame < 600 && calls == before; ++frame) {
+            std::string now;
+            if (countDown.countDownDisplayNumber->gameObject()->activeSelf())
+                now = countDown.countDownDisplayNumber->text();
+            else if (countDown.countdownwDisplayStart->gameObject()->activeSelf()) now = "picture";
+            if (seen.empty() || seen.back().what != now) seen.push_back({now, engine::Time::time()});
+            Step();
+        }
+        return seen;
+    }
+};
 
-std::string Shown() {
-    engine::GameObject* number = engine::GameObject::Find("CountDown/Number");
-    return number ? number->GetComponent<engine::Text>()->text() : "";
+std::vector<std::string> Texts(const auto& seen) {
+    std::vector<std::string> texts;
+    for (const auto& entry : seen) texts.push_back(entry.what);
+    return texts;
 }
 
+// One number a second from countdownTime down, the start for a second, the call back at the
+// end; the countdown stays in the scene with countdownTime used up, so the next run shows
+// only the start.
 TEST_F(CountDownTest, CountsThreeTwoOneThenStartsAndCallsBackOnce) {
     int calls = 0;
-    CountDown::CountdownToStart([&] { ++calls; });
-    std::vector<std::string> seen;
-    for (int frame = 0; frame < 300 && calls == 0; ++frame) {
-        if (seen.empty() || seen.back() != Shown()) seen.push_back(Shown());
-        Step();
-    }
-    EXPECT_EQ(seen, (std::vector<std::string>{"3", "2", "1", "Start!"}));
+    float calledAt = 0.0f;
+    CountDown::Run([&] {
+        ++calls;
+        calledAt = engine::Time::time();
+    });
+    CountDown* countDown = engine::Object::FindObjectOfType<CountDown>();
+    ASSERT_NE(countDown, nullptr);
+    EXPECT_TRUE(countDown->alpha->activeSelf());
+    const auto seen = RunToEnd(*countDown, calls);
+    EXPECT_EQ(Texts(seen), (std::vector<std::string>{"3", "2", "1", "Start!"}));
+    ASSERT_EQ(seen.size(), 4u);
+    for (std::size_t i = 1; i < seen.size(); ++i)
+        EXPECT_NEAR(seen[i].at - seen[i - 1].at, CountDown::kStepSeconds, 0.05f) << seen[i].what;
     EXPECT_EQ(calls, 1);
-    EXPECT_GE(engine::Time::time(), 4.0f * CountDown::kStepSeconds - 0.05f);
-    Step(2);
-    EXPECT_EQ(engine::GameObject::Find("CountDown"), nullptr);
-    EXPECT_EQ(calls, 1);
+    EXPECT_NEAR(calledAt - seen.front().at, 4.0f * CountDown::kStepSeconds, 0.05f);
+    EXPECT_EQ(countDown->countdownTime, 0);
+    EXPECT_FALSE(countDown->alpha->activeSelf());
+    EXPECT_FALSE(countDown->countDownDisplayNumber->gameObject()->activeSelf());
+    EXPECT_TRUE(countDown->gameObject()->activeSelf());
+
+    CountDown::Run([&] {
+        ++calls;
+        calledAt = engine::Time::time();
+    });
+    EXPECT_EQ(engine::Object::FindObjectsOfType<CountDown>().size(), 1u);
+    const auto again = RunToEnd(*countDown, calls);
+    EXPECT_EQ(Texts(again), (std::vector<std::string>{"Start!"}));
+    EXPECT_EQ(calls, 2);
+    EXPECT_NEAR(calledAt - again.front().at, CountDown::kStepSeconds, 0.05f);
 }
 
 // In the client organisation's mode the start is the Chinese start picture, not the text.
 TEST_F(CountDownTest, TheChineseStartIsItsPicture) {
     LocalDataPlayer::ChangeMode(true);
-    bool done = false;
-    CountDown::CountdownToStart([&] { done = true; });
-    ASSERT_NE(engine::Object::FindObjectOfType<CountDown>(), nullptr);
-    engine::GameObject* start = engine::Object::FindObjectOfType<CountDown>()->start->gameObject();
-    for (int frame = 0; frame < 300 && !start->activeSelf(); ++frame) Step();
-    ASSERT_TRUE(start->activeSelf());
-    EXPECT_EQ(Shown(), "");
-    ASSERT_NE(start->GetComponent<engine::Image>()->sprite(), nullptr);
-    EXPECT_EQ(start->GetComponent<engine::Image>()->sprite()->name(), "StartChinese");
-    for (int frame = 0; frame < 300 && !done; ++frame) Step();
-    EXPECT_TRUE(done);
+    int calls = 0;
+    CountDown::Run([&] { ++calls; });
+    CountDown* countDown = engine::Object::FindObjectOfType<CountDown>();
+    ASSERT_NE(countDown, nullptr);
+    EXPECT_EQ(Texts(RunToEnd(*countDown, calls)), (std::vector<std::string>{"3", "2", "1", "picture"}));
+    EXPECT_EQ(calls, 1);
+    ASSERT_NE(countDown->countdownwDisplayStart->sprite(), nullptr);
+    EXPECT_EQ(countDown->countdownwDisplayStart->sprite()->name(), "StartChinese");
 }
 
 TEST(RewardDataTest, ACoinRewardCarriesItsValue) {

@@ -13,6 +13,7 @@
 #include "activities/tracing/tracing/BezierToolScene.h"
 #include "app/PlayroomScene.h"
 #include "playroom/room/PlayroomRoom.h"
+#include "playroom/room/closet/DressingRoomScene.h"
 #include "account/FacebookManager.h"
 #include "account/ParentVerify.h"
 #include "account/onboarding/OnboardingScene.h"
@@ -191,6 +192,8 @@ void RegisterAppScenes() {
     // The playroom's room with the app's entries to the games played over it.
     PlayroomScene::Connect();
     Zerezore3V::PlayroomRoom::RegisterScenes(&RegisterSceneWithServices, &PlayroomScene::Build);
+    RegisterSceneWithServices(engine::EnumName(SceneName::DressingRoom3D),
+                              &Assets::ClosetRoom::DressingRoomScene::Build);
     RegisterDevScenes();
 }
 

@@ -6,6 +6,8 @@
 #include "playroom/room/CharacterControlAnimation.h"
 #include "playroom/room/CharacterInstantiate.h"
 #include "playroom/room/NavMeshController.h"
+#include "playroom/room/closet/CostumeManage.h"
+#include "playroom/room/closet/CostumeTemplates.h"
 #include "playroom/world/CharacterFigure.h"
 
 #include "engine/core/GameObject.h"
@@ -17,6 +19,7 @@
 #include "engine/physics3d/CapsuleCollider.h"
 #include "engine/physics3d/LayerNames.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -42,6 +45,9 @@ constexpr std::array<Vector3, 7> kHome{{{2.5f, 0.0f, 1.5f},
                                         {1.5f, 0.0f, -1.5f},
                                         {-3.5f, 0.0f, -0.5f},
                                         {3.5f, 0.0f, -0.5f}}};
+
+// The characters with a closet, who wear the outfits the child dressed them in.
+constexpr std::array kDressed{CharacterType::Pira, CharacterType::Dovo, CharacterType::Frillo, CharacterType::Ombly};
 
 // Greets, is funny, plays, waves and walks to a free spot, in that order of a round.
 const std::vector<CharacterBehaviour::ActivityData> kActivities{
@@ -69,6 +75,11 @@ engine::GameObject* Build(CharacterType type) {
     character->triggerAnimator = TriggerController();
     object->AddComponent<engine::NavMeshAgent>()->radius(kAgentRadius);
     object->AddComponent<NavMeshController>();
+    if (std::find(kDressed.begin(), kDressed.end(), type) != kDressed.end()) {
+        auto* closet = object->AddComponent<Assets::ClosetRoom::CostumeManage>();
+        closet->m_character = type;
+        closet->auto_load = true;
+    }
     return object;
 }
 
@@ -137,6 +148,7 @@ std::shared_ptr<const engine::AnimatorController> TriggerController() {
 }
 
 void Register() {
+    Assets::ClosetRoom::CostumeTemplates::Register();
     for (int i = 0; i <= static_cast<int>(CharacterType::Quibb); ++i) {
         const auto type = static_cast<CharacterType>(i);
         engine::ObjectTemplate::FindOrRegister(std::string(CharacterInstantiate::kTemplateFolder) +

@@ -22,7 +22,16 @@ constexpr const char* kDragDovo = "960 600 700 450 1.0";
 // child's game data, with the needs, once.
 TEST(PlayroomLifeRun, AMinuteInTheRoomGreetsWalksADragMovesDovoAndLeavingRemembersTheCast) {
     AppRun run;
-    const std::string input = PlayroomScript(run, "+2 drag " + std::string(kDragDovo) + "\n+57 wait Playroom\n");
+    // The cast has been dressed before, so that no first visit of the closet uploads the game data.
+    const nlohmann::json dressed = {{"costume",
+                                     {{"owned", {"ribbon_bow"}},
+                                      {"save",
+                                       {{"Dovo", nlohmann::json::object()},
+                                        {"Pira", nlohmann::json::object()},
+                                        {"Frillo", nlohmann::json::object()},
+                                        {"Ombly", nlohmann::json::object()}}}}}};
+    const std::string input =
+        PlayroomScript(run, "+2 drag " + std::string(kDragDovo) + "\n+57 wait Playroom\n", dressed);
     const AppResult result = run.Run({"--seed", "1", "--input", input, "--seconds", "120"});
     ASSERT_EQ(result.status, 0) << result.log;
     EXPECT_EQ(LinesWith(result.log, "[GameController] selected Dovo").size(), 1u) << result.log;

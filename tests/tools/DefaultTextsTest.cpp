@@ -104,7 +104,12 @@ const std::vector<Reviewed> kReviewed = {
      {{"playroom/games/soccer/SoccerScene.cpp", R"(manager.outList = \{[^}]*\})"}}},
     {"playroom/room/shop/ItemConfirmScript.cpp", "\"shop_item_\" + item->name"},
     {"playroom/room/shop/ShopPopUpItem.cpp", "\"shop_item_\" + item->name"},
+    {"playroom/room/closet/CostumeItem.cpp", "data.name"},
 
+    // The closet's category tabs, one label a category.
+    {"playroom/room/closet/DressingRoomScene.cpp",
+     "kTabKeys[static_cast<std::size_t>(i)]",
+     {{"playroom/room/closet/DressingRoomScene.cpp", R"(kTabKeys\{[^}]*\})"}}},
     // Keys chosen in code: the names of months, languages, scenes and dialog buttons, the
     // rules the sign-in fields fail, the repeat game's spoken lines, the reminders.
     {"account/onboarding/AgePage.cpp", "date.ToString(\"MMMM\")", {kMonthNames}},

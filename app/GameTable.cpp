@@ -43,6 +43,7 @@
 #include "playroom/games/flashcard/FlashCardScene.h"
 #include "playroom/games/luckywheel/LuckyWheelScene.h"
 #include "playroom/games/soccer/SoccerScene.h"
+#include "playroom/games/basketball/BasketballScene.h"
 #include "playroom/games/trampoline/TrampolineScene.h"
 #include "liveclass/scene/LiveClassScene.h"
 #include "stories/books/BookScene.h"
@@ -99,6 +100,7 @@ const std::vector<GameModule>& GameTable() {
         SoccerScene::Module(),
         FlashCardScene::Module(),
         SnakeLadderScene::Module(),
+        BasketballScene::Module(),
         // The runner games.
         RunnerScene::Module(),
         OlderRunnerScene::Module(),

@@ -28,9 +28,9 @@ const std::filesystem::path kContent = std::filesystem::path(VORLEX_SOURCE_DIR) 
 // The activities that are no games of the table: the video lesson and the media library.
 const std::set<std::string> kNoGameTypes = {"VIDEO", "ML"};
 // The games whose content is no list of sets fetched by the base flow: the conversation tour
-// plays the quest script its mission names, the speech lab's panel the words of a tag (their own
-// tests play ours).
-const std::set<std::string> kOwnFlows = {"CHR", "SL"};
+// plays the quest script its mission names, the speech lab's panel the words of a tag, the
+// basketball game the presentation the playroom games' frame fetches (their own tests play ours).
+const std::set<std::string> kOwnFlows = {"CHR", "SL", "BASKETBALL"};
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path);

@@ -609,6 +609,25 @@ const std::vector<GameRow>& GameRows() {
          .backItem = "GameController",
          .endsAtHome = true,
          .lines = {{"DownLoad Finish", 1}, {"[TTS] Speak 'Move the claw and catch the pictures!'", 1}}},
+        // The basketball game of "Shoot: Basketball", at the child's first game: its introduction
+        // clip, then its tutorial: two flicks of the ball straight up (the first scores and the
+        // board jumps aside), the freeze skill bought with the 2 jewels the tutorial gives, 18 s of
+        // throwing at the frozen board, then the real game's minute of flicks every 5 s (the ball
+        // boy's walk back takes about 4.5 s). Its end pays its points and goes to the playroom.
+        {.type = "BASKETBALL",
+         .cell = "cell-8850",
+         .begin = "+0 wait BasketballCanvas/Tutorial/Step-1\n",
+         .play = "+1 drag 960 280 960 600 0.1\n+5 drag 960 280 960 600 0.1\n"
+                 "+0 wait BasketballCanvas/Tutorial/FingerStep3\n"
+                 "+1 tap BasketballCanvas/SkillPanel/Skills/FreezeBoard/Use\n" +
+                 Repeat("+5 drag 960 280 960 600 0.1\n", 18) + "+0 wait CanvasCoin(Clone)/PanelCoin/NextButton\n" +
+                 "+0 tap CanvasCoin(Clone)/PanelCoin/NextButton\n",
+         .backScene = "ZereZore3V",
+         .backItem = "GameController",
+         .exitSkip = "opened from a home cell it offers no pause exit: the child leaves it through its end",
+         .endsAtHome = true,
+         .lines = {{"Tutorial has finish", 1}, {"CoolDownFinish", 1}, {"End", 1}},
+         .rewards = 3},
     };
     return rows;
 }

@@ -1,6 +1,6 @@
 #include "playroom/games/soccer/CoolDownTimer.h"
-#include "playroom/games/soccer/SoccerGameManager.h"
 
+#include "playroom/games/frame/SkillCoolDownHost.h"
 #include "playroom/games/trampoline/ClockFace.h"
 #include "playroom/games/trampoline/SceneSwitches.h"
 

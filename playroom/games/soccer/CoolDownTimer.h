@@ -14,11 +14,9 @@ class RectTransform;
 class Text;
 } // namespace engine
 
-namespace SoccerGame {
-class SoccerGameManager;
-} // namespace SoccerGame
+class SkillCoolDownHost;
 
-// The cool-down clock of the soccer skills: it sits on the used skill's button and counts the
+// The cool-down clock of the jewel skills (soccer's and basketball's): it sits on the used skill's button and counts the
 // skill's seconds down; a skill of n seconds lasts n + 1, and at the end every skill is undone.
 class CoolDownTimer : public engine::MonoBehaviour {
 public:
@@ -26,7 +24,7 @@ public:
     engine::Ref<engine::Image> uiFill;
     engine::Ref<engine::Text> uiText;
     std::shared_ptr<engine::AudioClip> countDown1, countDown2;
-    engine::Ref<SoccerGame::SoccerGameManager> manager;
+    engine::Ref<SkillCoolDownHost> manager;
 
     // Set in code.
     std::int32_t remainingDuration = 0;

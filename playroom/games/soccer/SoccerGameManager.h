@@ -1,6 +1,8 @@
 #pragma once
 #include "seams/playroom/CharacterType.h"
 
+#include "playroom/games/frame/SkillCoolDownHost.h"
+
 #include "backend/scenes/SceneName.h"
 
 #include "engine/core/Coroutine.h"
@@ -43,7 +45,7 @@ class Timer;
 // The soccer game: penalties against a goalkeeper for the match's time. It supplies the balls,
 // comments goals and misses with a short voice and a subtitle, and runs the jewel skills that
 // hinder the keeper.
-class SoccerGameManager : public engine::MonoBehaviour {
+class SoccerGameManager : public engine::MonoBehaviour, public SkillCoolDownHost {
 public:
     using Clip = std::shared_ptr<engine::AudioClip>;
     static constexpr const char* kQuestCode = "SOCCER_GAME";
@@ -120,8 +122,8 @@ public:
     void BuyEnable(engine::Image* icon, engine::Button* btn);
     void AllDisable();
     void CheckBuyDisable();
-    void CheckCanBuySkills();
-    void ResetAllSkills();
+    void CheckCanBuySkills() override;
+    void ResetAllSkills() override;
     void SpeedUpReset();
     void ScaleDownReset();
     void SlowDownReset();

@@ -38,7 +38,10 @@
 #include "playroom/room/quests/QuestPanels.h"
 #include "playroom/room/instantchat/InstantChatBuild.h"
 #include "playroom/room/instantchat/PlayroomInstantChat.h"
+#include "playroom/room/helper/SuggestionBuild.h"
+#include "backend/localization/StringExtension.h"
 
+#include "engine/app/BuildSettings.h"
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -75,6 +78,9 @@ const std::vector<std::pair<std::string, std::string>> kRoomSounds{{"myroom_sele
                                                                    {"inventory_full_comfirm", "Sounds/SFX/ok"},
                                                                    {"SFX_ClickSelect", "Sounds/SFX/click"},
                                                                    {"SFX_SlideIn", "Sounds/SFX/slide"},
+                                                                   {"SFX_SlideOut", "Sounds/SFX/slide"},
+                                                                   {"Choose_left_right", "Sounds/SFX/click"},
+                                                                   {"Switch", "Sounds/SFX/select"},
                                                                    {"Cancel", "Sounds/SFX/cancel"},
                                                                    {"Explode", "Sounds/SFX/celebrate"}};
 
@@ -217,6 +223,28 @@ void BuildClawMachine(engine::Transform* canvas) {
     area->gameObject()->AddComponent<CoinPointer>()->coin = coin;
 }
 
+// The talking topics of the display's list, two of ours; their pictures lie in the content
+// host's folder of topic pictures.
+std::vector<AiChat::SuggestionData> Topics() {
+    const std::string pictures = engine::BuildSettings::GetString("playroom_topic_pictures");
+    return {{.image = pictures + "bird.png",
+             .label = StringExtension::Translate("topic_bird_label"),
+             .first_sentence = StringExtension::Translate("topic_bird_first_sentence"),
+             .expected_word = "bird",
+             .repeats = StringExtension::Translate("topic_bird_repeats"),
+             .say_when_incorrect = StringExtension::Translate("topic_bird_incorrect"),
+             .say_when_correct = StringExtension::Translate("topic_bird_correct"),
+             .tell_ai_explained_about_topic = "Tell me about birds."},
+            {.image = pictures + "star.png",
+             .label = StringExtension::Translate("topic_star_label"),
+             .first_sentence = StringExtension::Translate("topic_star_first_sentence"),
+             .expected_word = "star",
+             .repeats = StringExtension::Translate("topic_star_repeats"),
+             .say_when_incorrect = StringExtension::Translate("topic_star_incorrect"),
+             .say_when_correct = StringExtension::Translate("topic_star_correct"),
+             .tell_ai_explained_about_topic = "Tell me about stars."}};
+}
+
 } // namespace
 
 void Build(engine::Scene) {
@@ -278,6 +306,7 @@ void Build(engine::Scene) {
     engine::GameObject::Create("PlayRoomDataBase")->AddComponent<PlayRoom::PlayRoomDataBase>();
     Zerezore3V::InterfaceControl* hud = Zerezore3V::InterfaceControl::Build(canvas);
     Zerezore3V::QuestPanels::Build(canvas, *hud);
+    Zerezore3V::BuildSuggestions(*hud, Topics());
     // The display's chat quests are talked through with the selected character.
     hud->parts.goChatQuest = [chat = engine::Ref<AiChat::ChatAiController>(chat)](const std::string& questId) {
         return chat && chat->GoQuest(questId);

@@ -8,6 +8,7 @@
 #include "playroom/characters/ChatAiController.h"
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
+#include "playroom/room/InterfaceControl.h"
 #include "playroom/room/NavMeshController.h"
 #include "playroom/room/PlayRoomSoundManager.h"
 #include "playroom/room/InteractableObject3D.h"
@@ -494,6 +495,8 @@ void CharacterBehaviour::OnIdleStart() {
     if (dontDisturb) {
         dontDisturb = false;
         Mode(ActivityMode::Normal);
+        InterfaceControl* hud = InterfaceControl::Live();
+        if (hud && hud->parts.showHideCharacterIcon) hud->parts.showHideCharacterIcon(true);
     }
     if (isDebugMode || isInteraction() || IsChatting() || isPlayTriggering) return;
     ResetAnimationTransforms();

@@ -32,6 +32,8 @@ namespace Zerezore3V {
 
 class BubbleThink;
 class CardCanvasManager;
+class Character_Helper;
+class SuggestionScrollView;
 class DeleteItemButton;
 
 // The heads-up display of a 3D playroom: the bottom function panel and its status strip, the
@@ -68,7 +70,10 @@ public:
     engine::Ref<FreeFlowDropDown> freeFlowDropDown;
     // The parent rectangle of the suggested chat topics.
     engine::Ref<engine::RectTransform> suggestionParent;
+    engine::Ref<SuggestionScrollView> suggesionScroll;
     engine::Ref<CardCanvasManager> cardCanvas;
+    // The character strip with the need gauges and the character card.
+    engine::Ref<Character_Helper> characterNeedPanel;
     engine::Ref<engine::RectTransform> functionPanel;
     // A text and its images.
     engine::Ref<engine::RectTransform> statusPanel;

@@ -7,6 +7,7 @@
 #include "foundation/ui/CentredLabel.h"
 #include "foundation/ui/UiBuild.h"
 #include "playroom/room/DeleteItemButton.h"
+#include "playroom/room/helper/CharacterPanelsBuild.h"
 
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
@@ -136,6 +137,7 @@ InterfaceControl* InterfaceControl::Build(engine::Transform* canvas) {
     Icon("ZoomOutIcon", zoom->transform(), "UI/Icons/screen");
     Icon("ZoomBackIcon", zoom->transform(), "UI/Icons/back")->gameObject()->SetActive(false);
     hud->zoomOut = zoom;
+    BuildCharacterPanels(*hud);
     return hud;
 }
 

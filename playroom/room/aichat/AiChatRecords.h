@@ -53,6 +53,8 @@ struct SuggestionData {
     std::string say_when_incorrect;
     std::string say_when_correct;
     std::string tell_ai_explained_about_topic;
+
+    bool operator==(const SuggestionData&) const = default;
 };
 ENGINE_JSON(SuggestionData, image, label, first_sentence, expected_word, repeats, say_when_incorrect, say_when_correct,
             tell_ai_explained_about_topic)

@@ -13,7 +13,10 @@
 #include "engine/physics3d/Collider.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -131,13 +134,15 @@ TEST_F(TrampolineTest, TheEndWaitsForARunningTurn) {
 }
 
 // 60 % keeps the level and sends the character up; 59.9 % drops two levels, from 2 to 1 and not
-// below; a failed recording lets the character go on at its level. The game slows down while the
+// below; a failed recording lets the character go on at its level. The question asks for the word
+// after "Can you say" and a space. The game slows down while the
 // picture is reached and both the time scale and the physics step come back.
 TEST_F(TrampolineTest, TheSpeakingTurnJudgesFromSixtyPercent) {
     wordReplies = {Words(3)};
     Open();
     ASSERT_FALSE(HasFatalFailure());
     const float step = engine::Time::fixedDeltaTime();
+    std::vector<std::string> asked;
     struct Case {
         std::optional<double> score;
         std::int32_t from, to;
@@ -154,6 +159,7 @@ TEST_F(TrampolineTest, TheSpeakingTurnJudgesFromSixtyPercent) {
         ASSERT_TRUE(Await([] { return engine::Time::timeScale() < 1.0f; }, 200));
         EXPECT_NEAR(engine::Time::fixedDeltaTime(), step * 0.2f, 1e-6f);
         ASSERT_TRUE(Await([] { return Listening(); }, 2000));
+        asked.push_back(StringExtension::Translate("Can you say") + " " + Player().currentItem);
         Player().gravity = -20.0f;
         EXPECT_EQ(engine::Time::timeScale(), 1.0f);
         EXPECT_EQ(engine::Time::fixedDeltaTime(), step);
@@ -165,8 +171,11 @@ TEST_F(TrampolineTest, TheSpeakingTurnJudgesFromSixtyPercent) {
         EXPECT_FALSE(Clock().Slowed());
         sttFails = false;
     }
-    const auto asked = synthesis.Spoken();
-    ASSERT_FALSE(asked.empty());
+    for (const std::string& question : asked) {
+        const auto spoken = synthesis.Spoken();
+        EXPECT_TRUE(std::any_of(spoken.begin(), spoken.end(), [&](const auto& s) { return s.text == question; }))
+            << question;
+    }
 }
 
 // Taps count only while the character falls below 5: inside the tap zone a boost raises the level

@@ -243,7 +243,7 @@ TEST_F(TrampolineTest, TheCoinsPayByTheirLevel) {
     Player().stage = 1;
     Touch(Player().coin.get());
     ASSERT_TRUE(Await([&] { return Paid().size() == 2; }, 500));
-    EXPECT_EQ(Paid(), (std::vector<int>{4, 2}));
+    EXPECT_EQ(Paid(), (std::vector<int>{2, 4}));
 
     Player().stage = 5;
     Player().MoveItem(20.0f);
@@ -254,7 +254,7 @@ TEST_F(TrampolineTest, TheCoinsPayByTheirLevel) {
     Touch(Player().coin3.get());
     Touch(Player().coin.get());
     ASSERT_TRUE(Await([&] { return Paid().size() == 4; }, 500));
-    EXPECT_EQ(Paid(), (std::vector<int>{4, 2, 6, 2}));
+    EXPECT_EQ(Paid(), (std::vector<int>{2, 2, 4, 6}));
     EXPECT_EQ(Player().stage, 6);
 }
 

@@ -15,7 +15,8 @@ const std::string kShot = "+2 drag 960 273 1046 493 0.3\n";
 
 // The soccer game from the playroom's quest entry, in the app process against the stand-in
 // process: the daily quest "Score a goal" opens it; after the count-down the child shoots a few
-// times by dragging the ball; at the end of the match the game leads back to the room with
+// times by dragging the ball, the seed's keeper letting eight of them in; at the end of the match
+// half the goals are paid in jewels at the stand-in and the game leads back to the room with
 // Dovo's Fun raised by half and the quest counted in the save.
 TEST(PlayroomSoccerRun, TheSoccerQuestPlaysTheMatchAndLeadsBackToTheRoom) {
     AppRun run;
@@ -23,7 +24,7 @@ TEST(PlayroomSoccerRun, TheSoccerQuestPlaysTheMatchAndLeadsBackToTheRoom) {
     for (int i = 0; i < 8; ++i) shots += kShot;
     const std::string steps =
         "+2 tap PlayroomCanvas/SoccerQuest\n+0 wait SoccerCanvas/Clock\n+5 drag 960 273 1046 493 0.3\n" + shots +
-        "+0 wait GameController\n";
+        "+0 wait SoccerCanvas/GroupScore/Score{8}\n+0 wait GameController\n";
     const std::string input =
         PlayroomScript(run, steps, {{"needProgress", EmptyNeeds()}, {"soccerGameData", {{"isTutorial", true}}}});
     const AppResult result = run.Run({"--seed", "1", "--input", input, "--seconds", "300"});
@@ -31,6 +32,11 @@ TEST(PlayroomSoccerRun, TheSoccerQuestPlaysTheMatchAndLeadsBackToTheRoom) {
     ASSERT_EQ(LinesWith(result.log, "[Input] +1 quit").size(), 1u) << result.log;
     EXPECT_EQ(LinesWith(result.log, "LoadScene:SoccerGame").size(), 1u) << result.log;
     EXPECT_EQ(LinesWith(result.log, "LoadScene:ZereZore3V").size(), 2u) << result.log;
+
+    EXPECT_EQ(LinesWith(result.log, "[Input] +0 wait SoccerCanvas/GroupScore/Score{8}").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "SendWebRequest 'POST' uri :" + run.Origin() + "/api/reward/child").size(), 1u)
+        << result.log;
+    EXPECT_EQ(Balance(run, "jewel"), 100 + 8 / 2) << run.RequestLog();
 
     EXPECT_EQ(SavedQuestCount(run, "daily_soccer"), 1);
     ExpectFunRaisedByHalf(KeptGameData(run)["needProgress"]["characters"]["Dovo"][3]["_value"]);

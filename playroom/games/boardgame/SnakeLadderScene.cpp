@@ -1,5 +1,6 @@
 #include "playroom/games/boardgame/SnakeLadderScene.h"
 
+#include "playroom/games/boardgame/BGScrollViewSystem.h"
 #include "playroom/games/boardgame/BoardCharacter.h"
 #include "playroom/games/boardgame/BoardGameManager.h"
 #include "playroom/games/boardgame/BoardGameTutorial.h"
@@ -7,6 +8,7 @@
 #include "playroom/games/boardgame/DiceScript.h"
 #include "playroom/games/boardgame/ItemLock.h"
 #include "playroom/games/boardgame/PopUpItem.h"
+#include "playroom/room/shop/ShopLayout.h"
 
 #include "activities/tracing/playroomgames/GameParts.h"
 #include "learning/RDSoundController.h"
@@ -32,8 +34,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CameraBrain.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VirtualCamera.h"
 
@@ -81,6 +85,12 @@ constexpr std::array<const char*, 6> kTutorialTexts{"snake_and_ladder_tutorial_0
                                                     "snake_and_ladder_tutorial_2", "snake_and_ladder_tutorial_3",
                                                     "snake_and_ladder_tutorial_4", "snake_and_ladder_tutorial_5"};
 constexpr std::array<const char*, 5> kItemPictures{"PlusDice", "MoveBack", "Swap", "RandomItem", "Coin"};
+// The finished games that unlock each item, and the unlock list's layout.
+constexpr std::array<int, 4> kUnlockGames{3, 10, 20, 25};
+constexpr engine::Vector2 kUnlockPanel{900.0f, 320.0f};
+constexpr engine::Vector2 kUnlockView{700.0f, 220.0f};
+constexpr engine::Vector2 kUnlockDisplay{200.0f, 200.0f};
+constexpr float kUnlockGap = 40.0f;
 
 std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
     return engine::Resources::Load<engine::Sprite>(name);
@@ -342,6 +352,54 @@ void BuildTutorial(BoardGameManager& manager, BoardGameTutorial& tutorial, engin
     tutorial.manager = &manager;
 }
 
+// An arrow of the unlock list's scroll view, held to scroll.
+ScrollviewButton* Arrow(const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                        const std::string& picture) {
+    engine::Image* arrow = QuorUI::MakeImage(name, parent, QuorUI::At(at, {70.0f, 70.0f}));
+    arrow->sprite(Picture(picture));
+    return arrow->gameObject()->AddComponent<ScrollviewButton>();
+}
+
+// The item-unlock displays, one an item in the order they unlock, each with its lock, its
+// animators and the finished games it needs, in a scroll view moved by its arrows. Nothing in the
+// game opens the list: the scene keeps it hidden under the item lock.
+void BuildUnlockDisplays(BoardGameManager& manager, engine::Transform* root) {
+    engine::RectTransform* unlock = QuorUI::MakeRect("ItemLock", root, QuorUI::Fill());
+    auto* lock = unlock->gameObject()->AddComponent<ItemLock>();
+    manager.itemShowLock = lock;
+    engine::Image* panel = QuorUI::MakeImage("UnlockPanel", unlock, QuorUI::At({}, kUnlockPanel));
+    panel->sprite(Picture(std::string(kFolder) + "PopUp"));
+    engine::ScrollRect* scroll =
+        ShopLayout::MakeRow("UnlockList", panel->transform(), QuorUI::At({}, kUnlockView), kUnlockGap);
+    // The row is as wide as its displays, wider than the view: the arrows scroll it.
+    scroll->content()->gameObject()->AddComponent<engine::ContentSizeFitter>()->horizontalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
+    for (std::size_t i = 0; i < kItems.size(); ++i) {
+        const char* picture = kItemPictures[static_cast<std::size_t>(kItems[i])];
+        engine::Image* display =
+            QuorUI::MakeImage(std::string("ItemShow") + picture, scroll->content(), QuorUI::At({}, kUnlockDisplay));
+        display->sprite(Picture(std::string(kFolder) + picture));
+        auto* show = display->gameObject()->AddComponent<ItemShow>();
+        engine::Image* locked = QuorUI::MakeImage("PanelLock", display->transform(), QuorUI::Fill());
+        locked->sprite(Picture("UI/Icons/lock"));
+        show->panelLock = locked->gameObject();
+        show->unlockAnimator = GameParts::AddStateAnimator(display->gameObject(), {"Idle", "Unlock"});
+        show->snakeUnlock = GameParts::AddStateAnimator(locked->gameObject(), {"Idle", "Unlock"});
+        show->showRoundText = Label("ShowRoundText", display->transform(),
+                                    QuorUI::At({0.0f, -kUnlockDisplay.y / 2.0f}, {kUnlockDisplay.x, 50.0f}), kLabelFont,
+                                    std::to_string(kUnlockGames[i]));
+        lock->itemShowList.emplace_back(show);
+    }
+    auto* arrows = scroll->gameObject()->AddComponent<BGScrollViewSystem>();
+    const float side = kUnlockView.x / 2.0f + 50.0f;
+    const float edge = kUnlockView.y / 2.0f + 10.0f;
+    arrows->leftButton = Arrow("LeftButton", panel->transform(), {-side, 0.0f}, "UI/Icons/left");
+    arrows->rightButton = Arrow("RightButton", panel->transform(), {side, 0.0f}, "UI/Icons/right");
+    arrows->botButton = Arrow("BottomButton", panel->transform(), {0.0f, -edge}, "UI/Icons/down");
+    arrows->topButton = Arrow("TopButton", panel->transform(), {0.0f, edge}, "UI/Icons/up");
+    panel->gameObject()->SetActive(false);
+}
+
 void BuildCanvas(BoardGameManager& manager, engine::Transform* root) {
     manager.numRoll = Label("NumRoll", root, QuorUI::At({0.0f, 120.0f}, {200.0f, 160.0f}), kRollFont);
     GameParts::AddStateAnimator(manager.numRoll->gameObject(), {"Idle", "numRollAnim1"});
@@ -367,8 +425,7 @@ void BuildCanvas(BoardGameManager& manager, engine::Transform* root) {
     frame->gameObject()->SetActive(false);
     manager.frameCoinShow = frame->gameObject();
 
-    engine::GameObject* unlock = QuorUI::MakeRect("ItemLock", root, QuorUI::Fill())->gameObject();
-    manager.itemShowLock = unlock->AddComponent<ItemLock>();
+    BuildUnlockDisplays(manager, root);
 
     engine::Image* veil = QuorUI::MakeImage("EndConditionPanel", root, QuorUI::Fill());
     veil->color(kVeil);

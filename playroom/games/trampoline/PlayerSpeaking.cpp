@@ -90,7 +90,7 @@ engine::IEnumerator PlayerContoller::AskQuestion() {
     const auto* manager = TrampolineGameManager::IsLive() ? TrampolineGameManager::Instance() : nullptr;
     const CharacterType type =
         manager && manager->CurrentCharacter() ? manager->CurrentCharacter()->character : CharacterType::Pira;
-    const std::string question = StringExtension::Translate("Can you say") + currentItem;
+    const std::string question = StringExtension::Translate("Can you say") + " " + currentItem;
     TtsManager::Instance()->SpeakOnce(question, chinese ? cnVoiceName : usVoiceName,
                                       ChatAiController::GetCharacterTtsConfig(type).pitch, engine::BindTo(this, [this] {
                                           Animate("Listen");

@@ -49,13 +49,15 @@ protected:
         engine::Random::InitState(5);
     }
 
-    // `count` words w<first>, … with pictures.
-    std::string Words(int count, int first = 0) const {
+    // `count` words w<first>, … with pictures, the last `missing` of them at an address that
+    // answers 404.
+    std::string Words(int count, int first = 0, int missing = 0) const {
         std::string list;
         for (int i = first; i < first + count; ++i) {
             const std::string word = "w" + std::to_string(i);
+            const std::string picture = Media((i >= first + count - missing ? "missing-" : "") + word + ".png");
             list += std::string(list.empty() ? "" : ",") + R"({"_id":")" + word + R"(","word":")" + word +
-                    R"(","img_uri":")" + Media(word + ".png") + R"("})";
+                    R"(","img_uri":")" + picture + R"("})";
         }
         return "[" + list + "]";
     }

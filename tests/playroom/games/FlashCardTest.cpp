@@ -144,16 +144,39 @@ TEST_F(FlashCardTest, SchoolModeEndsTwoAndAHalfSecondsAfterTheTime) {
 }
 
 // With three playable words no round can be dealt: the game ends at once through its end, with
-// no right answer.
+// no right answer; a word whose picture does not download is not playable.
 TEST_F(FlashCardTest, FewerThanFourWordsEndTheGameAtOnce) {
-    wordReplies = {Words(3)};
+    for (const std::string& words : {Words(3), Words(4, 0, 1)}) {
+        wordReplies = {words};
+        OpenFromPlayroom();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(Await([] { return Live() && Game().isEnd; }, 20000)) << words;
+        EXPECT_FALSE(Game().panelButton->activeSelf());
+        EXPECT_EQ(Dealt(), std::vector<std::string>(4, ""));
+        ASSERT_TRUE(Await([] { return ActiveScene() == "ZereZore3V"; }, 30000));
+        EXPECT_EQ(QuestCount(), 0);
+    }
+}
+
+// A word whose picture does not download is left out of the rounds: it is never asked nor dealt,
+// and every card shows a picture.
+TEST_F(FlashCardTest, AWordWithoutItsPictureIsLeftOutOfTheRounds) {
+    wordReplies = {Words(6, 0, 1)};
     OpenFromPlayroom();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(Await([] { return Live() && Game().isEnd; }, 20000));
-    EXPECT_FALSE(Game().panelButton->activeSelf());
-    EXPECT_EQ(Dealt(), std::vector<std::string>(4, ""));
-    ASSERT_TRUE(Await([] { return ActiveScene() == "ZereZore3V"; }, 30000));
-    EXPECT_EQ(QuestCount(), 0);
+    ASSERT_TRUE(AwaitTaps());
+    EXPECT_EQ(Game().gameData.word_data.size(), 6u);
+    EXPECT_EQ(Game().wordKeyList.size(), 5u);
+    for (int round = 0; round < 6; ++round) {
+        ASSERT_TRUE(AwaitTaps()) << round;
+        EXPECT_NE(Game().wordCorrect, "w5") << round;
+        for (const auto& card : Game().itemScriptList) {
+            EXPECT_NE(card->wordCorrect, "w5") << round;
+            EXPECT_TRUE(card->itemImage->sprite()) << card->wordCorrect;
+        }
+        TapCard(true);
+        Wait(0.2f);
+    }
 }
 
 // Over the room the host starts the game before its first frame: the game's start keeps the

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <regex>
 #include <string>
@@ -77,7 +78,8 @@ protected:
         Player().isGravity = true;
     }
 
-    // The jewels of each reward request, in order.
+    // The jewels of each reward request, smallest first: the requests go out on parallel
+    // connections, so the server hears them in any order.
     std::vector<int> Paid() const {
         std::vector<int> amounts;
         const std::regex amount(R"("amount"\s*:\s*(\d+))");
@@ -86,6 +88,7 @@ protected:
             std::smatch found;
             if (std::regex_search(r.body, found, amount)) amounts.push_back(std::stoi(found[1]));
         }
+        std::ranges::sort(amounts);
         return amounts;
     }
     static float Fun() {

@@ -13,9 +13,10 @@
 #include "engine/physics3d/Collider.h"
 #include "engine/ui/Text.h"
 
-#include <gmock/gmock.h>
-
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -133,13 +134,15 @@ TEST_F(TrampolineTest, TheEndWaitsForARunningTurn) {
 }
 
 // 60 % keeps the level and sends the character up; 59.9 % drops two levels, from 2 to 1 and not
-// below; a failed recording lets the character go on at its level. The game slows down while the
+// below; a failed recording lets the character go on at its level. The question asks for the word
+// after "Can you say" and a space. The game slows down while the
 // picture is reached and both the time scale and the physics step come back.
 TEST_F(TrampolineTest, TheSpeakingTurnJudgesFromSixtyPercent) {
     wordReplies = {Words(3)};
     Open();
     ASSERT_FALSE(HasFatalFailure());
     const float step = engine::Time::fixedDeltaTime();
+    std::vector<std::string> asked;
     struct Case {
         std::optional<double> score;
         std::int32_t from, to;
@@ -156,6 +159,7 @@ TEST_F(TrampolineTest, TheSpeakingTurnJudgesFromSixtyPercent) {
         ASSERT_TRUE(Await([] { return engine::Time::timeScale() < 1.0f; }, 200));
         EXPECT_NEAR(engine::Time::fixedDeltaTime(), step * 0.2f, 1e-6f);
         ASSERT_TRUE(Await([] { return Listening(); }, 2000));
+        asked.push_back(StringExtension::Translate("Can you say") + " " + Player().currentItem);
         Player().gravity = -20.0f;
         EXPECT_EQ(engine::Time::timeScale(), 1.0f);
         EXPECT_EQ(engine::Time::fixedDeltaTime(), step);
@@ -167,8 +171,11 @@ TEST_F(TrampolineTest, TheSpeakingTurnJudgesFromSixtyPercent) {
         EXPECT_FALSE(Clock().Slowed());
         sttFails = false;
     }
-    const auto asked = synthesis.Spoken();
-    ASSERT_FALSE(asked.empty());
+    for (const std::string& question : asked) {
+        const auto spoken = synthesis.Spoken();
+        EXPECT_TRUE(std::any_of(spoken.begin(), spoken.end(), [&](const auto& s) { return s.text == question; }))
+            << question;
+    }
 }
 
 // Taps count only while the character falls below 5: inside the tap zone a boost raises the level
@@ -235,9 +242,8 @@ TEST_F(TrampolineTest, TheCoinsPayByTheirLevel) {
     Touch(Player().coin.get());
     Player().stage = 1;
     Touch(Player().coin.get());
-    // Each payment is a request of its own, on a connection of its own: they arrive in any order.
     ASSERT_TRUE(Await([&] { return Paid().size() == 2; }, 500));
-    EXPECT_THAT(Paid(), testing::UnorderedElementsAre(4, 2));
+    EXPECT_EQ(Paid(), (std::vector<int>{2, 4}));
 
     Player().stage = 5;
     Player().MoveItem(20.0f);
@@ -248,8 +254,7 @@ TEST_F(TrampolineTest, TheCoinsPayByTheirLevel) {
     Touch(Player().coin3.get());
     Touch(Player().coin.get());
     ASSERT_TRUE(Await([&] { return Paid().size() == 4; }, 500));
-    const std::vector<int> paid = Paid();
-    EXPECT_THAT(std::vector<int>(paid.begin() + 2, paid.end()), testing::UnorderedElementsAre(6, 2));
+    EXPECT_EQ(Paid(), (std::vector<int>{2, 2, 4, 6}));
     EXPECT_EQ(Player().stage, 6);
 }
 

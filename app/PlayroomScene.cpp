@@ -274,7 +274,8 @@ void Build(engine::Scene) {
         ->Key = "Trampoline";
     QuestEntry(canvas, "SoccerQuest", kChatQuestAt - engine::Vector2{0.0f, kQuestGap}, GoQuest(kSoccerQuest))->Key =
         "SoccerGame";
-    QuestEntry(canvas, "BasketballQuest", kChatQuestAt - engine::Vector2{0.0f, 2.0f * kQuestGap},
+    // Basketball's entry ends the first column, clear of the room's floor and fixtures.
+    QuestEntry(canvas, "BasketballQuest", kFirstQuest - engine::Vector2{0.0f, 5.0f * kQuestGap},
                GoQuest(kBasketballQuest))
         ->Key = "Basketball";
     BuildClawMachine(canvas);

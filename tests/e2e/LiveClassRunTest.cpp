@@ -42,8 +42,10 @@ TEST(LiveClassRun, TheLiveClassTabOpensTheLobbyWithTheParentsData) {
 // seconds after it is looked up: the waiting screen shows the download run's end and counts
 // down, then the stream plays its timeline. The child taps the cat picture (1 s) and says "cat"
 // to the speak button (4 s); the teacher answers the spoken word with a star on the chat
-// channel. The tap game (34 s) puts the cat on the left of the picture and the dog on the right:
-// the child taps the cat once both are there, and the one-minute stream ends in the rating.
+// channel. The tap game (34 s) puts the cat on the left of the picture and the dog on the right;
+// the stream stands still while it is up, so the child taps the cat once both are there and the
+// star display counts the word's three stars, the timeline's (15 s) and the teacher's: the
+// teacher's star, written on the wall clock, is in before the one-minute stream ends in the rating.
 constexpr const char* kClassScript = "0 wait GroupItem(Clone)/CellItem(Clone)\n"
                                      "+1 tap CanvasNewUI/TabMenu/LiveClassBtn\n"
                                      "+0 wait LiveClassCanvas/Lobby/OndemandPage/Groups/OnDemandGroup(Clone)\n"
@@ -58,6 +60,7 @@ constexpr const char* kClassScript = "0 wait GroupItem(Clone)/CellItem(Clone)\n"
                                      "+0 answer cat\n"
                                      "+0 wait ClassRoom/GameEntry/Tap(Clone)/RectButton(Clone)#2\n"
                                      "+0 wait ClassRoom/TimePanel\n"
+                                     "+0 wait StarDisplay/Count{5}\n"
                                      "+1 tap 480 432\n"
                                      "+0 wait ClassRoom/RateClass/Card/Stars/Star4\n"
                                      "+0.5 tap ClassRoom/RateClass/Card/Stars/Star4\n"

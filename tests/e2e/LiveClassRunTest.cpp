@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace e2e {
@@ -115,12 +116,15 @@ TEST(LiveClassRun, HelloPlaysFromTheScheduleThroughTheTapTheWordTheStarAndTheGam
     EXPECT_EQ(LinesWith(result.log, "Action Event Add").size(), 1u);
     EXPECT_TRUE(LinesWith(result.log, "LostAction").empty());
 
-    EXPECT_EQ(run.Served("GET", "/api/live/join"), 1);
-    EXPECT_EQ(run.Served("GET", "/media/clips/live_waiting.mp4"), 1);
-    EXPECT_EQ(run.Served("GET", "/media/clips/live_stream.mp4"), 1);
-    EXPECT_EQ(run.Served("POST", "/southeastasia/speech/recognition/conversation/cognitiveservices/v1"), 1);
-    EXPECT_EQ(run.Served("POST", "/api/live/history/finish"), 1);
-    EXPECT_EQ(run.Served("POST", "/api/live/classrating"), 1);
+    // The join, the waiting video, the stream, the word judged, the end and the rating, once each.
+    const std::pair<const char*, const char*> servedOnce[] = {
+        {"GET", "/api/live/join"},
+        {"GET", "/media/clips/live_waiting.mp4"},
+        {"GET", "/media/clips/live_stream.mp4"},
+        {"POST", "/southeastasia/speech/recognition/conversation/cognitiveservices/v1"},
+        {"POST", "/api/live/history/finish"},
+        {"POST", "/api/live/classrating"}};
+    for (const auto& [method, path] : servedOnce) EXPECT_EQ(run.Served(method, path), 1) << method << " " << path;
 
     // The tap on the picture and the word heard reached the class as the child's answers.
     const auto answers = Answers(run);

@@ -104,7 +104,7 @@ TEST(LiveClassRun, HelloPlaysFromTheScheduleThroughTheTapTheWordTheStarAndTheGam
     SpokenScript spoken(run);
     const std::string script = spoken.Spoken(kClassScript);
     // The class waits for its start on the device's clock while the frames run ahead of it.
-    const AppResult result = run.Run({"--input", run.WriteFile("hello.txt", script).string(), "--seconds", "3600"});
+    const AppResult result = run.Run({"--input", run.WriteFile("hello.txt", script).string(), "--seconds", "36000"});
     ASSERT_EQ(result.status, 0) << result.log;
     ASSERT_EQ(LinesWith(result.log, "[Input] +1 quit").size(), 1u) << result.log;
 

@@ -53,6 +53,7 @@
 #include "learning/video/VideoSubtitleManager.h"
 #include "activities/frame/live/LiveGameBehavior.h"
 #include "activities/frame/live/LiveGameEntry.h"
+#include "liveclass/control/LiveDataControl.h"
 #include "liveclass/net/LiveNetworking.h"
 #include "seams/liveclass/LiveClassRoomSeam.h"
 
@@ -119,9 +120,10 @@ void ConnectLiveClass() {
         const std::optional<SceneConfig> config = GameConfig::Instance()->GetSceneConfig(game_type);
         return config ? config->prefab : std::string();
     };
-    // A class game's reward: the jewels go to the wallet.
+    // A class game's reward: the jewels go to the wallet, and as many stars to the class's.
     LiveClass::LiveGameEntry::giveResult = [](std::int32_t jewels) {
         DailyLessonDataManager::Instance()->IncreaseJewel(jewels);
+        LiveClass::LiveDataControl::Instance()->IncreaseStar(jewels);
     };
     // The joined class, read without creating the live-class client.
     LiveClassRoomSeam::currentClassRoom = []() -> std::optional<LiveClass::ClassRoom> {

@@ -22,6 +22,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/bundles/ResourceAssets.h"
+#include "engine/media/AudioClip.h"
 #include "engine/media/components/MediaPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -48,6 +50,9 @@ constexpr QuorUI::RectLayout kOnline = At({480.0f, 320.0f}, {280.0f, 50.0f});
 constexpr QuorUI::RectLayout kStreamingTime = At({-160.0f, -310.0f}, {400.0f, 40.0f});
 constexpr QuorUI::RectLayout kMembers = At({480.0f, 210.0f}, {280.0f, 140.0f});
 constexpr QuorUI::RectLayout kBack = At({-590.0f, 310.0f}, {80.0f, 80.0f});
+constexpr QuorUI::RectLayout kTimePanel = At({-160.0f, 230.0f}, {160.0f, 60.0f});
+constexpr const char* kTickSound = "Sounds/SFX/click";
+constexpr const char* kLastTickSound = "Sounds/SFX/pop";
 constexpr engine::Vector2 kMember{280.0f, 40.0f};
 constexpr engine::Vector2 kReaction{80.0f, 80.0f};
 constexpr float kReactionY = -200.0f;
@@ -118,6 +123,21 @@ void BuildViewPort(engine::Transform* parent, LiveClass::LiveClassRoom& room) {
     speak->gameObject()->SetActive(false);
 }
 
+// The class game's countdown on the game host, its panel over the game with the seconds left and
+// its tick sounds: the countdown plays them over its last seconds.
+TimeAtkManager* BuildCountdown(engine::GameObject* host, engine::Transform* parent) {
+    auto* countdown = host->AddComponent<TimeAtkManager>();
+    engine::Image* panel = QuorUI::MakeImage("TimePanel", parent, kTimePanel);
+    panel->color({0.0f, 0.0f, 0.0f, 0.5f});
+    panel->raycastTarget(false);
+    panel->gameObject()->SetActive(false);
+    countdown->timePanel = panel->gameObject();
+    countdown->timeLeftTxt = Label("TimeLeft", panel->transform(), Fill());
+    countdown->clipStart = engine::Resources::Load<engine::AudioClip>(kTickSound);
+    countdown->clipEnd = engine::Resources::Load<engine::AudioClip>(kLastTickSound);
+    return countdown;
+}
+
 void BuildReactions(engine::Transform* parent, LiveClass::LiveClassRoom& room) {
     engine::RectTransform* row = QuorUI::MakeRect("Reactions", parent, At({480.0f, kReactionY}, {280.0f, 80.0f}));
     auto* reactions = row->gameObject()->AddComponent<LiveClass::InterracEmotion>();
@@ -153,7 +173,7 @@ void BuildClassRoom(engine::Transform* root, LiveClass::LiveControl& control) {
     BuildReactions(panel, *room);
     engine::RectTransform* host = QuorUI::MakeRect("GameEntry", panel, Fill());
     auto* entry = host->gameObject()->AddComponent<LiveClass::LiveGameEntry>();
-    entry->timeAtkManager = host->gameObject()->AddComponent<TimeAtkManager>();
+    entry->timeAtkManager = BuildCountdown(host->gameObject(), panel);
     entry->videoPage = room->_viewPort.get();
     room->liveGameEntry = entry;
     LiveClassPanelsBuild::BuildPanels(panel, *room);

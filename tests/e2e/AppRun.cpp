@@ -178,6 +178,13 @@ std::vector<Request> AppRun::Requests() const {
     return requests;
 }
 
+long AppRun::Served(const std::string& method, const std::string& path) const {
+    const auto requests = Requests();
+    return std::count_if(requests.begin(), requests.end(), [&](const Request& request) {
+        return request.method == method && request.path == path && request.status == 200;
+    });
+}
+
 std::vector<std::pair<std::string, std::string>> SentRequests(const std::string& log) {
     static const std::regex line(R"(\[Network\] SendWebRequest '([A-Z]+)' uri :(\S+))");
     std::vector<std::pair<std::string, std::string>> sent;

@@ -69,6 +69,8 @@ public:
     // readiness check that the start of the stand-in made.
     std::string RequestLog() const;
     std::vector<Request> Requests() const;
+    // How many requests of the method to the path the stand-in answered with 200.
+    long Served(const std::string& method, const std::string& path) const;
 
 private:
     tools_testing::TempFolder folder_;

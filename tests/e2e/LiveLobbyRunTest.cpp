@@ -7,7 +7,6 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <string>
 
 namespace e2e {
@@ -54,18 +53,12 @@ TEST(LiveLobbyRun, TheParentBooksJoinsChatsConvertsRatesAndIsBackInTheLobby) {
     const AppResult result = run.Run({"--input", run.WriteFile("lobby.txt", kScript).string(), "--seconds", "240"});
     ASSERT_EQ(result.status, 0) << result.log;
     ASSERT_EQ(LinesWith(result.log, "[Input] +1 quit").size(), 1u) << result.log;
-    const auto requests = run.Requests();
-    const auto served = [&requests](const std::string& method, const std::string& path) {
-        return std::count_if(requests.begin(), requests.end(), [&](const Request& request) {
-            return request.method == method && request.path == path && request.status == 200;
-        });
-    };
-    EXPECT_EQ(served("GET", "/api/live/bytime"), 1);
-    EXPECT_EQ(served("GET", "/api/live/groups"), 1);
-    EXPECT_EQ(served("POST", "/api/live/history/booking"), 1);
-    EXPECT_EQ(served("GET", "/api/live/join"), 1);
-    EXPECT_EQ(served("POST", "/api/live/message"), 1);
-    EXPECT_EQ(served("POST", "/api/live/history/finish"), 1);
+    EXPECT_EQ(run.Served("GET", "/api/live/bytime"), 1);
+    EXPECT_EQ(run.Served("GET", "/api/live/groups"), 1);
+    EXPECT_EQ(run.Served("POST", "/api/live/history/booking"), 1);
+    EXPECT_EQ(run.Served("GET", "/api/live/join"), 1);
+    EXPECT_EQ(run.Served("POST", "/api/live/message"), 1);
+    EXPECT_EQ(run.Served("POST", "/api/live/history/finish"), 1);
 
     const std::string parent = run.Tokens().at(0);
     const nlohmann::json history = Get(run.Port(), "/api/live/history", parent);

@@ -13,10 +13,8 @@
 #include "liveclass/handlers/ActionImageHandle.h"
 #include "liveclass/handlers/ActionMicHandle.h"
 #include "liveclass/room/LiveClassRoom.h"
-#include "liveclass/scene/LiveClassScene.h"
 
-#include "app/AppServices.h"
-#include "learning/ResultPopups.h"
+#include "app/AppScenes.h"
 #include "speechscreens/buttons/SttButtonV2.h"
 
 #include "engine/core/Object.h"
@@ -27,8 +25,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -36,11 +35,8 @@ constexpr int kClassFrames = 4000; // a minute of stream and the join, at 0.02 s
 
 class LiveClassStandinTest : public cards_testing::StandinLessonFixture<backend_testing::RequestFixture> {
 protected:
-    LiveClassStandinTest() {
-        ResultPopups::RegisterTemplates();
-        LiveClassScene::RegisterTemplates();
-        vorlex::RegisterSceneWithServices("VorlexLiveClass", &LiveClassScene::Build);
-    }
+    // The app's scenes and games, as the app wires them: the class game plays its template.
+    LiveClassStandinTest() { vorlex::RegisterAppScenes(); }
     ~LiveClassStandinTest() override { engine::Microphone::captureSource(std::make_shared<engine::SilentCapture>()); }
 
     static LiveClass::LiveControl& Control() { return *engine::Object::FindObjectOfType<LiveClass::LiveControl>(true); }
@@ -89,6 +85,9 @@ TEST_F(LiveClassStandinTest, TheClassOfOursPlaysToItsEnd) {
     // The teacher script's classmate has come (written two seconds after the join).
     const auto& members = Room().member;
     EXPECT_NE(std::find(members.begin(), members.end(), "student-bo"), members.end());
+    // The tap game at 34 s, left alone, runs out of time: one jewel and one star.
+    ASSERT_TRUE(AwaitLoop([] { return !Room().liveGameEntry->results.empty(); }, kClassFrames));
+    EXPECT_EQ(Room().liveGameEntry->results, std::vector<std::int32_t>{1});
     ASSERT_TRUE(AwaitLoop([] { return Room().rateClass->gameObject()->activeSelf(); }, kClassFrames));
     EXPECT_TRUE(Room().actions().empty());
     ASSERT_TRUE(AwaitLoop([this] { return Served("/api/live/history/finish") == 1; }, kClassFrames));

@@ -62,7 +62,7 @@ TEST_F(StandinLiveTest, AStudentsActionPostedAsAChatLineIsStoredAsAPlainLineOfTh
 }
 
 // The stand-in's process runs on the wall clock: the check polls until the node is there.
-TEST_F(StandinLiveTest, JoiningHelloStartsItSecondsLaterAndItsTeacherScriptWritesTheClassmate) {
+TEST_F(StandinLiveTest, JoiningHelloStartsItSecondsLaterAndItsTeacherScriptWritesTheClassmateAndTheStar) {
     const auto before = std::chrono::system_clock::now();
     const Json room = standin.Send("GET", "/api/live/join?class_code=HELLO1&username=Ann", ann).json();
     std::tm start{};
@@ -84,6 +84,20 @@ TEST_F(StandinLiveTest, JoiningHelloStartsItSecondsLaterAndItsTeacherScriptWrite
     const Json answers = awaitNode("action_feedback/live-hello-answers");
     ASSERT_EQ(answers.size(), 1u) << answers;
     EXPECT_EQ(answers.begin().value()["user_id"], "student-bo");
+
+    // The teacher's chat-channel star waits for the child's spoken answer, not for the classmate's.
+    EXPECT_TRUE(Tree("messages/live-hello-chat").is_null());
+    const Json spoken = {{"action_id", nullptr},
+                         {"action_type", "popup_mic"},
+                         {"data", {{"word", "cat"}, {"score", "90.00"}, {"star_amount", 2}}},
+                         {"action_feedback_endpoint", "live-hello-answers"}};
+    ASSERT_EQ(standin.Send("POST", "/api/live/actionfeedback", ann, spoken.dump()).status, 200);
+    const Json chat = awaitNode("messages/live-hello-chat");
+    ASSERT_EQ(chat.size(), 1u) << chat;
+    const Json star = chat.begin().value();
+    EXPECT_TRUE(star["isParasite"].get<bool>());
+    EXPECT_EQ(star["dataParasite"]["action_type"], "give_star");
+    EXPECT_EQ(star["live_sender"]["user_id"], "teacher");
 }
 
 TEST_F(StandinLiveTest, ReactionsAnswersAndRatingsReachTheirClass) {

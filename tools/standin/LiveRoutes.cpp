@@ -219,7 +219,7 @@ void Server::LiveRoutes() {
         if (!key) return Reply::Error(response, 503, "the chat is not there");
         Reply::Json(response, {{"key", *key}});
     });
-    // A member's answer to an action, as that parent's.
+    // A member's answer to an action, as that parent's; the class's teacher script may answer it.
     http_->Post("/api/live/actionfeedback", [this, endpointOf](const Request& request, Response& response) {
         auto parent = Authorize(request, response, TokenKind::Parent);
         if (!parent) return;
@@ -232,6 +232,8 @@ void Server::LiveRoutes() {
         std::string error;
         auto key = tree_ ? tree_->Push("action_feedback/" + *endpoint, answer, error) : std::nullopt;
         if (!key) return Reply::Error(response, 503, "the answers are not there");
+        if (const Json type = body->value("action_type", Json()); teacher_ && type.is_string())
+            teacher_->Answered(*endpoint, type.get<std::string>());
         Reply::Json(response, {{"key", *key}});
     });
     // A reaction: its counter of the class goes up by one.

@@ -26,16 +26,38 @@ TeacherScript::~TeacherScript() {
 void TeacherScript::Start(const Json& room) {
     const Json script = room.value("teacher_script", Json::array());
     if (!script.is_array()) return;
+    const std::string endpoint = room.value("action_feedback_endpoint", "");
     const std::int64_t now = SteadyMs();
     {
         std::lock_guard lock(mutex_);
+        // A new join starts the class's answer steps afresh.
+        std::erase_if(waiting_, [&endpoint](const Waiting& waiting) { return waiting.endpoint == endpoint; });
         for (const Json& step : script) {
             if (!step.is_object()) continue;
-            const double after = step.value("after_s", 0.0);
-            steps_.push_back({now + static_cast<std::int64_t>(std::max(0.0, after) * 1000.0), step});
+            if (step.contains("after_answer")) waiting_.push_back({endpoint, step.value("after_answer", ""), step});
+            else Schedule(now, step);
         }
     }
     wake_.notify_all();
+}
+
+void TeacherScript::Answered(const std::string& endpoint, const std::string& actionType) {
+    const std::int64_t now = SteadyMs();
+    {
+        std::lock_guard lock(mutex_);
+        std::erase_if(waiting_, [&](const Waiting& waiting) {
+            if (waiting.endpoint != endpoint || waiting.actionType != actionType) return false;
+            Schedule(now, waiting.step);
+            return true;
+        });
+    }
+    wake_.notify_all();
+}
+
+void TeacherScript::Schedule(std::int64_t nowMs, const Json& step) {
+    const double after = step.value("after_s", 0.0);
+    steps_.push_back({nowMs + static_cast<std::int64_t>(std::max(0.0, after) * 1000.0), step});
+    ++scheduled_;
 }
 
 void TeacherScript::Run(std::stop_token stop) {
@@ -49,7 +71,9 @@ void TeacherScript::Run(std::stop_token stop) {
                                            [](const Step& a, const Step& b) { return a.dueMs < b.dueMs; });
         const std::int64_t wait = next->dueMs - SteadyMs();
         if (wait > 0) {
-            wake_.wait_for(lock, stop, std::chrono::milliseconds(wait), [] { return false; });
+            // A step scheduled meanwhile may be due sooner: it ends the wait.
+            const std::uint64_t seen = scheduled_;
+            wake_.wait_for(lock, stop, std::chrono::milliseconds(wait), [this, seen] { return scheduled_ != seen; });
             continue;
         }
         const Json step = next->step;

@@ -70,9 +70,10 @@ private:
             OnOverTimeAtk.Invoke();
             return true;
         }
-        if (timeLeft < CountTimeSoundLeft)
-            if (SoundManager* sounds = SoundManager::Instance())
-                sounds->PlaySound(timeLeft > 1.0f ? clipStart : clipEnd);
+        // A tick sound the panel lacks is left out: the countdown still runs out.
+        const std::shared_ptr<engine::AudioClip>& tick = timeLeft > 1.0f ? clipStart : clipEnd;
+        if (timeLeft < CountTimeSoundLeft && tick)
+            if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(tick);
         return false;
     }
 

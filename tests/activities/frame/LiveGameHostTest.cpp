@@ -75,6 +75,16 @@ TEST_F(LiveGameHostTest, AGameEndedWithOneSecondLeftPaysThreeAndOneAtTheTimeOutP
     EXPECT_TRUE(entry->videoPage->activeSelf());
 }
 
+// The sounds play through the sound manager; a panel without its tick sounds still times out.
+TEST_F(LiveGameHostTest, ACountdownWithoutItsTickSoundsStillRunsOut) {
+    engine::GameObject::Create("Sound")->AddComponent<SoundManager>();
+    Step();
+    timer->StartTime(11);
+    Seconds(10.5f);
+    EXPECT_EQ(overs, std::vector<std::string>{"00"});
+    EXPECT_FALSE(timer->IsCounting());
+}
+
 TEST_F(LiveGameHostTest, AGameTypeWithoutATemplateStartsNothingAndClearingShowsTheVideoPage) {
     std::vector<std::string> asked;
     LiveGameBehavior::templateOfGame = [&asked](const std::string& type) {

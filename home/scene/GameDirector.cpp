@@ -7,6 +7,7 @@
 #include "backend/storage/PlayerDataManager.h"
 #include "foundation/ui/VorlexDialog.h"
 #include "home/scene/GameManager.h"
+#include "home/scene/TabControl.h"
 #include "learning/ActivityDataManager.h"
 
 #include "engine/core/Debug.h"
@@ -24,7 +25,6 @@ using Type = GameDirector::Type;
 // The scene of each destination that is a scene of its own.
 std::optional<SceneName> SceneOf(Type type) {
     switch (type) {
-    case Type::ChatRoom: return SceneName::ZereZore3V;
     case Type::SpeechLab: return SceneName::SpeechLab;
     case Type::Video: return SceneName::Media;
     case Type::MiniChat: return SceneName::MiniChatMenu;
@@ -103,6 +103,10 @@ engine::Task<void> GameDirector::GoTo(Type type, std::string displayTitle) {
         co_return;
     case Type::PlayGround:
         Load(SceneName::newLearningPath, displayTitle);
+        co_return;
+    case Type::ChatRoom:
+        // The playroom entry: the tour while it is due, else the room the character was left in.
+        TabControl::OpenChatRoom();
         co_return;
     default:
         break;

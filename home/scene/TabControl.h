@@ -37,9 +37,10 @@ public:
     engine::Ref<engine::Button> shortStoryBtn;
     engine::Ref<engine::Button> liveSteamBtn;
 
+    // The playroom entry, also of the home page's playroom cells: the tour while it is due,
+    // else the room the selected character was left in.
+    static void OpenChatRoom();
+
 protected:
     void Start() override;
-
-private:
-    static void OpenChatRoom();
 };

@@ -38,6 +38,8 @@ void CharacterInstantiate::CloneCharacters() {
         for (CharacterBehaviour* character : path->GetComponentsInChildren<CharacterBehaviour>())
             present.push_back(character);
     const std::optional<SceneName> current = CurrentScene();
+    // The tour's copy of the room is no room a character is left in.
+    if (current != SceneName::Zerezore3VTutorial) room = current;
     GameController* controller = GameController::IsLive() ? GameController::Instance() : nullptr;
     for (const Info& info : memorize.infos) {
         const auto found = std::ranges::find_if(
@@ -82,7 +84,9 @@ void CharacterInstantiate::OnDestroy() {
     if (found != memorize.infos.end()) {
         const std::optional<SceneName> warp = Zerezore3VWarp::ActiveTarget();
         if (warp) found->scene = *warp;
-        else if (const std::optional<SceneName> current = CurrentScene()) found->scene = *current;
+        // The room this cast stands in: by the time a scene change destroys it, the active
+        // scene is already the next one.
+        else if (room) found->scene = *room;
     }
     Save();
 }

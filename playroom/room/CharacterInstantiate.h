@@ -53,6 +53,9 @@ protected:
 
 private:
     void Save() const;
+
+    // The room the cast was cloned in; none in the tour.
+    std::optional<SceneName> room;
 };
 
 ENGINE_JSON(CharacterInstantiate::Info, type, scene)

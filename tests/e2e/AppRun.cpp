@@ -153,6 +153,22 @@ std::filesystem::path AppRun::AppData() const { return folder_.path() / "app"; }
 
 void AppRun::ForgetAppData() const { std::filesystem::remove_all(AppData()); }
 
+void AppRun::Preference(const std::string& key, const std::string& value) const {
+    const auto file = AppData() / "prefs.json";
+    std::filesystem::create_directories(AppData());
+    nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
+    if (std::filesystem::exists(file)) prefs = nlohmann::ordered_json::parse(ReadText(file), nullptr, false);
+    if (!prefs.is_object()) prefs = nlohmann::ordered_json::object();
+    prefs[key] = {{"type", "string"}, {"value", value}};
+    std::ofstream(file) << prefs.dump();
+}
+
+std::string AppRun::PreferenceValue(const std::string& key) const {
+    const auto prefs = nlohmann::json::parse(ReadText(AppData() / "prefs.json"), nullptr, false);
+    if (!prefs.is_object() || !prefs.contains(key) || !prefs[key].is_object()) return {};
+    return prefs[key].value("value", std::string());
+}
+
 std::filesystem::path AppRun::WriteFile(const std::string& name, const std::string& text) const {
     const auto file = folder_.path() / name;
     std::ofstream(file) << text;

@@ -55,6 +55,10 @@ public:
     std::filesystem::path AppData() const;
     // Empties the app's data folder, as on a device the app was installed on afresh.
     void ForgetAppData() const;
+    // Stores a text preference in the app's data folder, as the app would have kept it; and
+    // reads one back (empty when it is not there).
+    void Preference(const std::string& key, const std::string& value) const;
+    std::string PreferenceValue(const std::string& key) const;
     // A file of the run's folder with the text (an input script); its path.
     std::filesystem::path WriteFile(const std::string& name, const std::string& text) const;
 

@@ -21,6 +21,7 @@ constexpr const char* kFloor = "700 400";
 TEST(PlayroomCoinRun, TheCoinLetGoOverTheClawMachineOpensItsGameAndElsewhereGoesBack) {
     AppRun run;
     run.KeepChildGameData(nlohmann::json{{"home_group_index", GroupOf("cell-7600")}}.dump());
+    SkipPlayroomTour(run);
     const std::string input =
         run.WriteFile("coin.txt", std::string("0 tap GroupItem(Clone)/NewCellItem(Clone)[cell-7600]{Playroom}\n"
                                               "+0 wait GameController\n") +

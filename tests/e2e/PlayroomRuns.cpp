@@ -19,12 +19,15 @@ std::string PlayroomScript(AppRun& run, const std::string& steps, nlohmann::json
     const std::string cell = "cell-7600";
     gameData["home_group_index"] = GroupOf(cell);
     run.KeepChildGameData(gameData.dump());
+    SkipPlayroomTour(run);
     return run
         .WriteFile("playroom.txt", "0 tap GroupItem(Clone)/NewCellItem(Clone)[" + cell +
                                        "]{Playroom}\n+0 wait GameController\n" + opening + steps + exit +
                                        "+0 wait GroupItem(Clone)/NewCellItem(Clone)\n+1 quit\n")
         .string();
 }
+
+void SkipPlayroomTour(const AppRun& run) { run.Preference("ZereZore3VTutorial", "true"); }
 
 int Balance(AppRun& run, const std::string& name) {
     httplib::Client standin("127.0.0.1", run.Port());

@@ -22,6 +22,8 @@ std::string PlayroomScript(AppRun& run, const std::string& steps);
 std::string PlayroomScript(AppRun& run, const std::string& steps, nlohmann::json gameData,
                            const std::string& exit = kPlayroomBackHome,
                            const std::string& opening = kCloseLoginCalendar);
+// The playroom's tour marked as seen, so that its entry opens the room.
+void SkipPlayroomTour(const AppRun& run);
 // The demo child's balance of the currency at the stand-in; -1 without one.
 int Balance(AppRun& run, const std::string& name);
 

@@ -1,11 +1,13 @@
 #include "home/newhome/CellGroupAnimateController.h"
 #include "home/page/NewCellItem.h"
+#include "home/scene/TabControl.h"
 #include "learning/download/VideoDownloader.h"
 #include "seams/school/WexaAnalytics.h"
 #include "tests/home/page/HomePageFixture.h"
 #include "tests/support/SceneBuilders.h"
 
 #include "engine/files/Files.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +85,8 @@ TEST_F(CellItemTest, TheGroupsMissingVideosAreRegisteredWithTheDownloaderAndTheS
 // its tap goes to its destination: the playroom here. The cells beside it keep the plain tile.
 TEST_F(CellItemTest, ADirectorCellShowsOnAShortcutTileThatOpensItsDestination) {
     engine::SceneManager::RegisterScene("ZereZore3V", [](engine::Scene) {});
+    // The playroom's tour was seen: its entry opens the room.
+    engine::PlayerPrefs::SetString(TabControl::kPlayroomTutorialKey, "true");
     Topic("Animals",
           {{"g0",
             {Cell("dir", R"("type":4,"title":"Playroom","data":{"name":"Playroom","type":1,"color_code":"#E8A030"})"),

@@ -41,6 +41,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 
+#include "engine/prefs/PlayerPrefs.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -329,12 +331,18 @@ TEST_F(HomeSceneTest, TabMenuDecidesWhichTabsAndButtonsShow) {
 TEST_F(HomeSceneTest, GoToReachesEachDestination) {
     using Type = GameDirector::Type;
     const std::vector<std::pair<Type, SceneName>> scenes = {
-        {Type::ChatRoom, SceneName::ZereZore3V},       {Type::SpeechLab, SceneName::SpeechLab},
-        {Type::Video, SceneName::Media},               {Type::MiniChat, SceneName::MiniChatMenu},
-        {Type::QuitToGo, SceneName::QuizToGoal},       {Type::ESL, SceneName::ESLBook},
-        {Type::QuizGame, SceneName::QuizGame},         {Type::Dictionary, SceneName::Dictionary},
-        {Type::Assignment, SceneName::WexaHome},       {Type::AiClass, SceneName::VorlexLiveClass},
-        {Type::Competition, SceneName::QuizMenuCompetitive2}, {Type::PlayGround, SceneName::newLearningPath},
+        {Type::ChatRoom, SceneName::Zerezore3VTutorial},
+        {Type::SpeechLab, SceneName::SpeechLab},
+        {Type::Video, SceneName::Media},
+        {Type::MiniChat, SceneName::MiniChatMenu},
+        {Type::QuitToGo, SceneName::QuizToGoal},
+        {Type::ESL, SceneName::ESLBook},
+        {Type::QuizGame, SceneName::QuizGame},
+        {Type::Dictionary, SceneName::Dictionary},
+        {Type::Assignment, SceneName::WexaHome},
+        {Type::AiClass, SceneName::VorlexLiveClass},
+        {Type::Competition, SceneName::QuizMenuCompetitive2},
+        {Type::PlayGround, SceneName::newLearningPath},
     };
     for (const auto& [type, scene] : scenes) {
         manager->LoadScene(SceneName::Dictionary);
@@ -364,6 +372,13 @@ TEST_F(HomeSceneTest, GoToReachesEachDestination) {
     EXPECT_TRUE(Home().homePagePanel->activeSelf());
     EXPECT_FALSE(Home().playgroundContentManager->activeSelf());
     EXPECT_FALSE(manager->IsLoading());
+    // The playroom's first entry is its tour; once the tour is seen the entry opens the room.
+    engine::PlayerPrefs::SetString(TabControl::kPlayroomTutorialKey, "true");
+    manager->LoadScene(SceneName::Dictionary);
+    ASSERT_TRUE(Await([this] { return !manager->IsLoading(); }));
+    GameDirector::GoTo(Type::ChatRoom, "title");
+    Step();
+    EXPECT_EQ(manager->CurrentScene(), SceneName::ZereZore3V);
 }
 
 TEST_F(HomeSceneTest, SchoolModeSwitchGivesUpAfterTheTimeOut) {

@@ -125,6 +125,29 @@ TEST_F(PlayroomRoomTest, TheSelectedCharacterLeavingThroughAWarpIsSavedInItsTarg
     EXPECT_EQ(saved->infos.at(1).scene, SceneName::ZereZore3V);
 }
 
+// Leaving a room for another scene keeps the selected character in the room it was left in,
+// not the scene that is active by the time the room goes; the tour's copy of the room is none.
+TEST_F(PlayroomRoomTest, LeavingForTheHomeKeepsTheCharacterInItsRoomAndTheTourInNone) {
+    for (const char* room : {"Zerezore3VClassRoom", "Zerezore3VTutorial"})
+        engine::SceneManager::RegisterScene(
+            room, [](engine::Scene) { Zerezore3V::PlayroomRoom::Build(SceneName::ZereZore3V); });
+    engine::SceneManager::RegisterScene("newLearningPath", [](engine::Scene) {});
+    struct Case {
+        const char* room;
+        SceneName kept;
+    };
+    for (const Case& c : {Case{"Zerezore3VClassRoom", SceneName::Zerezore3VClassRoom},
+                          Case{"Zerezore3VTutorial", SceneName::Zerezore3VClassRoom}}) {
+        Open(c.room);
+        engine::SceneManager::LoadScene("newLearningPath");
+        Step(2);
+        const auto saved = SavedCast();
+        ASSERT_TRUE(saved) << c.room;
+        EXPECT_EQ(saved->infos.at(0).type, CharacterType::Dovo);
+        EXPECT_EQ(saved->infos.at(0).scene, c.kept) << c.room;
+    }
+}
+
 // The room's zoom control: its button shows the whole room and back, its zone along the back
 // wall's left end (z from 4.3) does so while the selected character stands in it.
 TEST_F(PlayroomRoomTest, TheZoomButtonAndTheZoneByTheBackWallZoomTheRoomOut) {

@@ -93,8 +93,8 @@ TEST(CurriculumRun, AVideoLessonOpenedFromAHomeCellPlaysAndStaysCompleted) {
     }
 }
 
-// A game type whose scene this build does not hold, here the video lessons sent to an
-// unbuilt basketball game scene: the tap ends in the "not available" handling with a log line
+// A game type whose scene this build does not hold, here the video lessons sent to the unbuilt
+// scene "EmptyScene2": the tap ends in the "not available" handling with a log line
 // naming the scene and the "not available" dialog; the home scene stays, and once the
 // dialog is closed takes the next tap at once (no loading screen in front of it).
 TEST(CurriculumRun, AGameSceneThatIsNotBuiltEndsTheSwitchInTheHomeScene) {
@@ -102,7 +102,7 @@ TEST(CurriculumRun, AGameSceneThatIsNotBuiltEndsTheSwitchInTheHomeScene) {
     std::string config = ReadText(std::filesystem::path(STANDIN_CONTENT) / "documents" / "config_onboarding.json");
     const std::string movie = R"("loadScenes": ["MovieGame"])";
     ASSERT_NE(config.find(movie), std::string::npos);
-    config.replace(config.find(movie), movie.size(), R"("loadScenes": ["Basketball"])");
+    config.replace(config.find(movie), movie.size(), R"("loadScenes": ["EmptyScene2"])");
     run.Override("config_onboarding", config);
     run.SignInDemoAccount();
     const std::string input =
@@ -111,7 +111,7 @@ TEST(CurriculumRun, AGameSceneThatIsNotBuiltEndsTheSwitchInTheHomeScene) {
             .string();
     const auto result = run.Run({"--input", input, "--seconds", kBound});
     ASSERT_EQ(result.status, 0) << result.log;
-    EXPECT_EQ(LinesWith(result.log, "warning Scene not available: Basketball").size(), 2u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "warning Scene not available: EmptyScene2").size(), 2u) << result.log;
     EXPECT_EQ(LinesWith(result.log, "[Dialog] System: This game is not available yet.").size(), 2u) << result.log;
     EXPECT_EQ(LinesWith(result.log, "[Input] +1 tap").size(), 2u) << result.log;
     EXPECT_EQ(LinesWith(result.log, "LoadScene:newLearningPath").size(), 1u) << result.log;

@@ -132,7 +132,8 @@ constexpr const char* kBoardGameQuest = "daily_snake_ladder";
 // speaking quest's and the chat quest's, clear of the room's middle where the characters stand.
 constexpr const char* kTrampolineQuest = "daily_trampoline";
 constexpr const char* kSoccerQuest = "daily_soccer";
-// The daily quest of the basketball game; its entry stands under the soccer quest's.
+// The daily quest of the basketball game; its entry closes the first column of quest entries,
+// clear of the room's floor that the child taps to walk.
 constexpr const char* kBasketballQuest = "daily_basketball";
 
 // A quest entry is a rounded button in the quest colour; its label, the game's name in the
@@ -246,7 +247,7 @@ void Build(engine::Scene) {
         ->Key = "Trampoline";
     QuestEntry(canvas, "SoccerQuest", kChatQuestAt - engine::Vector2{0.0f, kQuestGap}, GoQuest(kSoccerQuest))->Key =
         "SoccerGame";
-    QuestEntry(canvas, "BasketballQuest", kChatQuestAt - engine::Vector2{0.0f, 2.0f * kQuestGap},
+    QuestEntry(canvas, "BasketballQuest", kFirstQuest - engine::Vector2{0.0f, 5.0f * kQuestGap},
                GoQuest(kBasketballQuest))
         ->Key = "Basketball";
     BuildClawMachine(canvas);

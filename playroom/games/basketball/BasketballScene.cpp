@@ -12,6 +12,7 @@
 #include "playroom/games/basketball/Tutorial.h"
 
 #include "playroom/games/frame/ButtonManager.h"
+#include "playroom/games/frame/SkillSceneParts.h"
 #include "playroom/games/soccer/CoolDownTimer.h"
 #include "playroom/world/MeshShape.h"
 
@@ -49,6 +50,11 @@
 namespace BasketballScene {
 namespace {
 
+using SkillSceneParts::CoinPicture;
+using SkillSceneParts::Label;
+using SkillSceneParts::Panel;
+using SkillSceneParts::Picture;
+using SkillSceneParts::Sound;
 using Zerezore3V::MeshShape;
 namespace bb = Basketball;
 
@@ -117,37 +123,6 @@ constexpr engine::Color kRimColour{0.9f, 0.2f, 0.1f, 1.0f};
 constexpr engine::Color kNetColour{1.0f, 1.0f, 1.0f, 0.8f};
 constexpr engine::Color kBallBoyColour{0.3f, 0.55f, 0.9f, 1.0f};
 constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.45f};
-
-std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
-    return engine::Resources::Load<engine::Sprite>(name);
-}
-
-std::shared_ptr<engine::AudioClip> Sound(const std::string& name) {
-    return engine::Resources::Load<engine::AudioClip>("Sounds/" + name);
-}
-
-engine::ObjectTemplate CoinPicture(const std::string& name) {
-    return engine::ObjectTemplate::FindOrRegister("Basketball/" + name, [name] {
-        engine::Image* coin = QuorUI::MakeImage(name, nullptr, QuorUI::At({}, {48.0f, 48.0f}));
-        coin->sprite(Picture("UI/Icons/coin"));
-        coin->raycastTarget(false);
-        return coin->gameObject();
-    });
-}
-
-engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size,
-                    int font, const std::string& text = {}) {
-    engine::Text* label = QuorUI::MakeCentredLabel(name, parent, QuorUI::At(at, size), font, text);
-    label->color(engine::Color::white());
-    return label;
-}
-
-engine::GameObject* Panel(const std::string& name, engine::Transform* root) {
-    engine::Image* panel = QuorUI::MakeImage(name, root, QuorUI::Fill());
-    panel->color(kDim);
-    panel->gameObject()->SetActive(false);
-    return panel->gameObject();
-}
 
 engine::GameObject* Hidden(engine::GameObject* object) {
     object->SetActive(false);
@@ -274,7 +249,7 @@ Skill* SkillButton(const std::string& name, engine::Transform* column, int row, 
     skill->duration = kSkillSeconds;
     skill->textPrice = Label("Price", entry, {0.0f, -kSkillUse.y / 2.0f}, {80.0f, 34.0f}, kPriceFont);
     skill->amount = Label("Amount", entry, {kSkillUse.x / 2.0f, kSkillUse.y / 2.0f}, {40.0f, 40.0f}, kPriceFont, "9");
-    skill->coinIcon = CoinPicture("BuyCoin");
+    skill->coinIcon = CoinPicture("Basketball", "BuyCoin");
     skill->btnMng = use->gameObject()->AddComponent<ButtonManager>();
     skill->coolDownTimer = &clock;
     skill->groupCD = QuorUI::MakeRect("CoolDown", entry, QuorUI::Fill());
@@ -417,7 +392,7 @@ void BuildCanvas(Court& court) {
     court.players->currentCoin =
         Label("Balance", balance->transform(), {30.0f, 0.0f}, {120.0f, 60.0f}, kLabelFont, "0");
     court.manager->coinGroup = balance->transform();
-    court.manager->prefabCoin = CoinPicture("FlyingCoin");
+    court.manager->prefabCoin = CoinPicture("Basketball", "FlyingCoin");
     court.manager->alpha = court.timer->alpha;
 
     // The skills lie over the tutorial's panels, so that its blocker leaves them to the child's

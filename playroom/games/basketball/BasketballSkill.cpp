@@ -2,6 +2,7 @@
 #include "playroom/games/basketball/BasketballGameManager.h"
 
 #include "playroom/games/frame/ButtonManager.h"
+#include "playroom/games/frame/SkillPurchase.h"
 #include "playroom/games/soccer/CoolDownTimer.h"
 
 #include "learning/Wallet.h"
@@ -49,13 +50,7 @@ void BasketballSkill::Use() {
 
 void BasketballSkill::Buy() {
     if (!manager) return;
-    engine::GameObject* coin =
-        coinIcon && buyBtn ? engine::Object::Instantiate(coinIcon, buyBtn->transform()) : nullptr;
-    if (coin) {
-        if (auto* picture = coin->GetComponent<engine::Image>()) picture->enabled(false);
-        if (engine::GameObject* respawn = engine::GameObject::FindWithTag("Respawn"))
-            coin->transform()->SetParent(respawn->transform(), true);
-    }
+    engine::GameObject* coin = SkillPurchase::CoinTarget(coinIcon, buyBtn.get());
     const std::int32_t count = textPrice ? engine::TryParseInt32(textPrice->text()).value_or(0) : price;
     manager->StartCoroutine(
         manager->CoinAnim(count, coin, buyBtn ? buyBtn->GetComponent<engine::Animator>() : nullptr));

@@ -6,6 +6,7 @@
 #include "playroom/games/basketball/BasketballSkills.h"
 #include "playroom/games/basketball/PlayerManager.h"
 
+#include "playroom/games/frame/SkillPurchase.h"
 #include "playroom/games/trampoline/SceneSwitches.h"
 
 #include "foundation/utility/QuorTweenEctensions.h"
@@ -23,8 +24,6 @@ namespace Basketball {
 namespace {
 
 constexpr float kCheckAfterPurchase = 1.25f;
-constexpr float kShrinkTo = 0.64f;
-constexpr float kShrinkEarly = 0.1f;
 constexpr float kScaleBack = 0.1f;
 constexpr float kMoveBack = 0.5f;
 
@@ -45,29 +44,18 @@ void BasketballGameManager::BuySkill(std::int32_t price) {
 
 engine::IEnumerator BasketballGameManager::CoinAnim(std::int32_t CointCount, engine::Ref<engine::GameObject> targetPos,
                                                     engine::Ref<engine::Animator> coinAnim) {
-    for (std::int32_t i = 0; i < CointCount; ++i) {
-        if (coinImage) coinImage->Play("ScaleUp-Down");
-        PlaySFX(coinSFX);
-        if (playerManager) playerManager->CurrentCoins(playerManager->CurrentCoins() - 1);
-        engine::GameObject* coin = prefabCoin ? engine::Object::Instantiate(prefabCoin, coinGroup.get()) : nullptr;
-        if (coin) {
-            coin->SetActive(true);
-            coin->transform()->SetAsFirstSibling();
-            if (targetPos)
-                QuorTweenEctensions::TweenTranfrom(coin->transform(), Quor::Ttype::Position, EasingType::Linear,
-                                                   coin->transform()->position(), targetPos->transform()->position(),
-                                                   coinDuration, 0.0f, nullptr);
-            const engine::Ref<engine::GameObject> copy = coin;
-            QuorTweenEctensions::TweenTranfrom(coin->transform(), Quor::Ttype::Scale, EasingType::Linear,
-                                               coin->transform()->localScale(), {kShrinkTo, kShrinkTo, kShrinkTo},
-                                               coinDuration - kShrinkEarly, coinDuration - kShrinkEarly, [copy] {
-                                                   if (copy) engine::Object::Destroy(copy.get());
-                                               });
-        }
-        StartCoroutine(PlayAnimation(coinDuration, coinAnim));
-        co_await engine::WaitForSeconds(coinDuration);
-    }
-    if (targetPos) engine::Object::Destroy(targetPos.get());
+    SkillPurchase::Coins coins{.balanceIcon = coinImage,
+                               .sound = coinSFX,
+                               .countDown =
+                                   [this] {
+                                       if (playerManager)
+                                           playerManager->CurrentCoins(playerManager->CurrentCoins() - 1);
+                                   },
+                               .coin = prefabCoin,
+                               .group = coinGroup,
+                               .duration = coinDuration,
+                               .flown = [this, coinAnim] { StartCoroutine(PlayAnimation(coinDuration, coinAnim)); }};
+    co_await SkillPurchase::Fly(std::move(coins), CointCount, targetPos);
 }
 
 engine::IEnumerator BasketballGameManager::PlayAnimation(float time, engine::Ref<engine::Animator> animator) {

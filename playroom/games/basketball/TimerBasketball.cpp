@@ -5,6 +5,7 @@
 
 #include "playroom/characters/CharacterDailyLife.h"
 #include "playroom/games/frame/PlayroomGameFrame.h"
+#include "playroom/games/frame/StartCountdown.h"
 #include "playroom/games/trampoline/ClockFace.h"
 #include "playroom/games/trampoline/SceneSwitches.h"
 
@@ -25,10 +26,6 @@ namespace {
 constexpr float kCountingAfter = 1.0f;
 constexpr float kCountingStep = 0.1f;
 
-void ShowImage(const engine::Ref<engine::Image>& image, bool shown) {
-    if (image) image->gameObject()->SetActive(shown);
-}
-
 } // namespace
 
 // The real game: the score shown from "00", the clock started and the child's game data sent.
@@ -46,31 +43,17 @@ void TimerBasketball::Being(std::int32_t Second) {
     }));
 }
 
-// The count-down is not restored: a second one in the same scene shows no numbers.
 engine::IEnumerator TimerBasketball::CountdownToStart(std::function<void()> callback) {
-    const bool chinese = PlayroomGameFrame::ChinesePresentation();
-    SceneSwitches::Show(alpha, true);
-    ShowImage(countDownDisplayNumber, true);
-    const auto& numbers = chinese ? countdownImgNumberChinese : countdownImgNumber;
-    while (countdownTime >= 1) {
-        const auto index = static_cast<std::size_t>(countdownTime - 1);
-        if (countDownDisplayNumber && index < numbers.size()) countDownDisplayNumber->sprite(numbers[index]);
-        SceneSwitches::PlayOnce(countDown);
-        co_await engine::WaitForSeconds(1.0f);
-        --countdownTime;
-    }
-    ShowImage(countDownDisplayNumber, false);
-    if (chinese) {
-        SceneSwitches::Show(countdownImgstartChinese, true);
-    } else {
-        ShowImage(countdownwDisplayStart, true);
-        if (countdownwDisplayStart) countdownwDisplayStart->sprite(countdownImgstart);
-    }
-    SceneSwitches::PlayOnce(startSFX);
-    SceneSwitches::Show(alpha, false);
-    co_await engine::WaitForSeconds(1.0f);
-    SceneSwitches::Show(countdownImgstartChinese, false);
-    ShowImage(countdownwDisplayStart, false);
+    StartCountdown::Pictures pictures{.alpha = alpha,
+                                      .number = countDownDisplayNumber,
+                                      .numbers = countdownImgNumber,
+                                      .numbersChinese = countdownImgNumberChinese,
+                                      .start = countdownwDisplayStart,
+                                      .startPicture = countdownImgstart,
+                                      .startChinese = countdownImgstartChinese,
+                                      .tick = countDown,
+                                      .started = [this] { SceneSwitches::PlayOnce(startSFX); }};
+    co_await StartCountdown::Run(std::move(pictures), countdownTime);
     isStart = true;
     if (goal) goal->ResetScore();
     if (callback) callback();

@@ -13,6 +13,7 @@
 #include "playroom/games/soccer/Stick.h"
 
 #include "playroom/games/frame/ButtonManager.h"
+#include "playroom/games/frame/SkillSceneParts.h"
 #include "playroom/world/MeshShape.h"
 
 #include "activities/tracing/playroomgames/GameParts.h"
@@ -46,6 +47,11 @@
 namespace SoccerScene {
 namespace {
 
+using SkillSceneParts::CoinPicture;
+using SkillSceneParts::Label;
+using SkillSceneParts::Panel;
+using SkillSceneParts::Picture;
+using SkillSceneParts::Sound;
 using Zerezore3V::MeshShape;
 
 // The pitch: the ball on its spot at the origin, the goal line at z 8.5 with the keeper on it and
@@ -104,14 +110,6 @@ constexpr engine::Color kPiraColour{0.96f, 0.65f, 0.14f, 1.0f};
 constexpr engine::Color kDovoColour{0.48f, 0.75f, 0.26f, 1.0f};
 constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.45f};
 
-std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
-    return engine::Resources::Load<engine::Sprite>(name);
-}
-
-std::shared_ptr<engine::AudioClip> Sound(const std::string& name) {
-    return engine::Resources::Load<engine::AudioClip>("Sounds/" + name);
-}
-
 engine::GameObject* Solid(const std::string& name, engine::Vector3 at, engine::Vector3 size, engine::Color colour) {
     engine::GameObject* object = MeshShape{MeshShape::UnitBox(), colour}.Make(name, nullptr, at, size);
     object->AddComponent<engine::BoxCollider>();
@@ -129,15 +127,6 @@ engine::ObjectTemplate BallTemplate(const std::string& name, engine::Color colou
         ball->AddComponent<SoccerGame::Ball>()->kickForce = kick;
         ball->AddComponent<SoccerGame::Stick>();
         return ball;
-    });
-}
-
-engine::ObjectTemplate CoinPicture(const std::string& name) {
-    return engine::ObjectTemplate::FindOrRegister("SoccerGame/" + name, [name] {
-        engine::Image* coin = QuorUI::MakeImage(name, nullptr, QuorUI::At({}, {48.0f, 48.0f}));
-        coin->sprite(Picture("UI/Icons/coin"));
-        coin->raycastTarget(false);
-        return coin->gameObject();
     });
 }
 
@@ -192,20 +181,6 @@ engine::GameObject* BuildKeeper() {
     return keeper;
 }
 
-engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size,
-                    int font, const std::string& text = {}) {
-    engine::Text* label = QuorUI::MakeCentredLabel(name, parent, QuorUI::At(at, size), font, text);
-    label->color(engine::Color::white());
-    return label;
-}
-
-engine::GameObject* Panel(const std::string& name, engine::Transform* root) {
-    engine::Image* panel = QuorUI::MakeImage(name, root, QuorUI::Fill());
-    panel->color(kDim);
-    panel->gameObject()->SetActive(false);
-    return panel->gameObject();
-}
-
 // A skill's button pair: the use button with the skill's picture and, left of it, the buy button
 // with the price.
 template <typename Skill>
@@ -226,7 +201,7 @@ Skill* SkillButtons(const std::string& name, engine::Transform* column, int row,
     auto* skill = entry->gameObject()->AddComponent<Skill>();
     skill->price = price;
     skill->textPrice = priceLabel;
-    skill->coinIcon = CoinPicture("BuyCoin");
+    skill->coinIcon = CoinPicture("SoccerGame", "BuyCoin");
     skill->btnMng = use->gameObject()->AddComponent<ButtonManager>();
     skill->coolDownTimer = &clock;
     skill->groupCD = QuorUI::MakeRect("CoolDown", entry, QuorUI::Fill());
@@ -329,7 +304,7 @@ void BuildCanvas(SoccerGame::SoccerGameManager& manager, SoccerGame::Timer& time
     players.currentCoin = Label("Balance", balance->transform(), {30.0f, 0.0f}, {120.0f, 60.0f}, kLabelFont, "0");
     manager.coinPanel = balance->gameObject();
     manager.coinGroup = balance->transform();
-    manager.coinTemplate = CoinPicture("FlyingCoin");
+    manager.coinTemplate = CoinPicture("SoccerGame", "FlyingCoin");
 
     engine::Text* subtitle = Label("Subtitle", root, kSubtitleAt, kSubtitle, kLabelFont);
     subtitle->gameObject()->SetActive(false);

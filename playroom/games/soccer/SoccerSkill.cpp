@@ -4,6 +4,7 @@
 
 #include "playroom/games/frame/ButtonManager.h"
 #include "playroom/games/frame/PlayroomGameFrame.h"
+#include "playroom/games/frame/SkillPurchase.h"
 
 #include "learning/Wallet.h"
 
@@ -49,13 +50,7 @@ void SoccerSkill::Clicked() {
 
 void SoccerSkill::Buy() {
     if (!manager) return;
-    engine::GameObject* coin =
-        coinIcon && buyBtn ? engine::Object::Instantiate(coinIcon, buyBtn->transform()) : nullptr;
-    if (coin) {
-        if (auto* picture = coin->GetComponent<engine::Image>()) picture->enabled(false);
-        if (engine::GameObject* respawn = engine::GameObject::FindWithTag("Respawn"))
-            coin->transform()->SetParent(respawn->transform(), true);
-    }
+    engine::GameObject* coin = SkillPurchase::CoinTarget(coinIcon, buyBtn.get());
     const std::int32_t count = textPrice ? std::stoi("0" + textPrice->text()) : price;
     manager->StartCoroutine(
         manager->CoinAnim(count, coin, buyBtn ? buyBtn->GetComponent<engine::Animator>() : nullptr));

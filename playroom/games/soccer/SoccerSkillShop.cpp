@@ -5,6 +5,7 @@
 #include "playroom/games/soccer/SoccerGameManager.h"
 #include "playroom/games/soccer/SoccerSkills.h"
 
+#include "playroom/games/frame/SkillPurchase.h"
 #include "playroom/games/trampoline/SceneSwitches.h"
 
 #include "foundation/utility/QuorTweenEctensions.h"
@@ -24,8 +25,6 @@ namespace SoccerGame {
 namespace {
 
 constexpr float kCheckAfterPurchase = 1.25f;
-constexpr float kShrinkTo = 0.64f;
-constexpr float kShrinkEarly = 0.1f;
 
 } // namespace
 
@@ -51,31 +50,20 @@ void SoccerGameManager::BuySkill(std::int32_t price) {
 
 engine::IEnumerator SoccerGameManager::CoinAnim(std::int32_t CointCount, engine::Ref<engine::GameObject> targetPos,
                                                 engine::Ref<engine::Animator> coinAnim) {
-    for (std::int32_t i = 0; i < CointCount; ++i) {
-        if (coinImage) coinImage->Play("ScaleUp-Down");
-        PlaySFX(coinSFX);
-        if (playerManager) playerManager->CurrentCoins(playerManager->CurrentCoins() - 1);
-        SceneSwitches::Show(alpha, true);
-        engine::GameObject* coin = coinTemplate ? engine::Object::Instantiate(coinTemplate, coinGroup.get()) : nullptr;
-        if (coin) {
-            coin->SetActive(true);
-            coin->transform()->SetAsFirstSibling();
-            if (targetPos)
-                QuorTweenEctensions::TweenTranfrom(coin->transform(), Quor::Ttype::Position, EasingType::Linear,
-                                                   coin->transform()->position(), targetPos->transform()->position(),
-                                                   coinDuration, 0.0f, nullptr);
-            const engine::Ref<engine::GameObject> copy = coin;
-            QuorTweenEctensions::TweenTranfrom(coin->transform(), Quor::Ttype::Scale, EasingType::Linear,
-                                               coin->transform()->localScale(), {kShrinkTo, kShrinkTo, kShrinkTo},
-                                               coinDuration - kShrinkEarly, coinDuration - kShrinkEarly, [copy] {
-                                                   if (copy) engine::Object::Destroy(copy.get());
-                                               });
-        }
-        StartCoroutine(PlayAnimation(coinDuration, coinAnim));
-        co_await engine::WaitForSeconds(coinDuration);
-    }
+    SceneSwitches::Show(alpha, true);
+    SkillPurchase::Coins coins{.balanceIcon = coinImage,
+                               .sound = coinSFX,
+                               .countDown =
+                                   [this] {
+                                       if (playerManager)
+                                           playerManager->CurrentCoins(playerManager->CurrentCoins() - 1);
+                                   },
+                               .coin = coinTemplate,
+                               .group = coinGroup,
+                               .duration = coinDuration,
+                               .flown = [this, coinAnim] { StartCoroutine(PlayAnimation(coinDuration, coinAnim)); }};
+    co_await SkillPurchase::Fly(std::move(coins), CointCount, targetPos);
     SceneSwitches::Show(alpha, false);
-    if (targetPos) engine::Object::Destroy(targetPos.get());
 }
 
 engine::IEnumerator SoccerGameManager::PlayAnimation(float time, engine::Ref<engine::Animator> animator) {

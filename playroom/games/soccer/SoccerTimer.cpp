@@ -5,6 +5,7 @@
 
 #include "playroom/characters/CharacterDailyLife.h"
 #include "playroom/games/frame/PlayroomGameFrame.h"
+#include "playroom/games/frame/StartCountdown.h"
 #include "playroom/games/trampoline/ClockFace.h"
 #include "playroom/games/trampoline/SceneSwitches.h"
 
@@ -28,10 +29,6 @@ constexpr float kCountingAfter = 1.0f;
 constexpr float kCountingStep = 0.1f;
 constexpr std::int32_t kTutorialJewels = 2;
 
-void ShowImage(const engine::Ref<engine::Image>& image, bool shown) {
-    if (image) image->gameObject()->SetActive(shown);
-}
-
 } // namespace
 
 // The guided practice of the first game is not part of this scene: its manager skips it.
@@ -54,29 +51,18 @@ void Timer::Being(std::int32_t Second) {
 }
 
 engine::IEnumerator Timer::CountdownToStart(std::function<void()> callback) {
-    const bool chinese = PlayroomGameFrame::ChinesePresentation();
-    SceneSwitches::Show(alpha, true);
-    ShowImage(countDownDisplayNumber, true);
-    const auto& numbers = chinese ? countdownImgNumberChinese : countdownImgNumber;
-    while (countdownTime >= 1) {
-        const auto index = static_cast<std::size_t>(countdownTime - 1);
-        if (countDownDisplayNumber && index < numbers.size()) countDownDisplayNumber->sprite(numbers[index]);
-        SceneSwitches::PlayOnce(countDown);
-        co_await engine::WaitForSeconds(1.0f);
-        --countdownTime;
-    }
-    ShowImage(countDownDisplayNumber, false);
-    if (chinese) {
-        SceneSwitches::Show(countdownStartWexa, true);
-    } else {
-        ShowImage(countdownwDisplayStart, true);
-        if (countdownwDisplayStart) countdownwDisplayStart->sprite(countdownImgstart);
-    }
-    if (manager) manager->PlayWhistleSFX();
-    SceneSwitches::Show(alpha, false);
-    co_await engine::WaitForSeconds(1.0f);
-    SceneSwitches::Show(countdownStartWexa, false);
-    ShowImage(countdownwDisplayStart, false);
+    StartCountdown::Pictures pictures{.alpha = alpha,
+                                      .number = countDownDisplayNumber,
+                                      .numbers = countdownImgNumber,
+                                      .numbersChinese = countdownImgNumberChinese,
+                                      .start = countdownwDisplayStart,
+                                      .startPicture = countdownImgstart,
+                                      .startChinese = countdownStartWexa,
+                                      .tick = countDown,
+                                      .started = [this] {
+                                          if (manager) manager->PlayWhistleSFX();
+                                      }};
+    co_await StartCountdown::Run(std::move(pictures), countdownTime);
     isStart = true;
     if (goal) goal->ResetScore();
     if (callback) callback();

@@ -1,5 +1,6 @@
 #pragma once
 #include "tests/activities/frame/FrameFixture.h"
+#include "tests/playroom/games/PlayroomGameCounts.h"
 #include "tests/support/StoredNeeds.h"
 
 #include "playroom/characters/CharacterDailyLife.h"
@@ -28,7 +29,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -74,8 +74,9 @@ protected:
     static T& Find() {
         return *engine::Object::FindObjectOfType<T>();
     }
-    static Basketball::Basketball& Ball() { return Find<Basketball::Basketball>(); }
     static Basketball::Goal& Hoop() { return Find<Basketball::Goal>(); }
+    // The ball, also while the ball boy carries it (hidden).
+    static Basketball::Basketball& Ball() { return *Hoop().basketball; }
 
     // A flick of the finger from the ball by (dx, dy) pixels in `frames` frames, through the
     // engine's input.
@@ -94,27 +95,12 @@ protected:
     }
 
     // The jewels of each reward request, in order (spent ones negative).
-    std::vector<int> Jewels() const {
-        std::vector<int> amounts;
-        const std::regex amount(R"("amount"\s*:\s*(-?\d+))");
-        for (const auto& r : server.Requests()) {
-            if (r.method != "POST" || r.path != "/api/reward/child") continue;
-            std::smatch found;
-            if (std::regex_search(r.body, found, amount)) amounts.push_back(std::stoi(found[1]));
-        }
-        return amounts;
-    }
+    std::vector<int> Jewels() const { return playroom_game_counts::Jewels(server); }
     float Fun() const {
         Zerezore3V::GameControllerSeam::SelectedCharacterType = played;
         return Zerezore3V::CharacterDailyLife::GetNeedPercent(Zerezore3V::CharacterDailyLife::NeedType::Fun);
     }
-    static int QuestCount() {
-        auto* quests = Zerezore3V::QuestDataManager::Instance();
-        quests->Init();
-        Zerezore3V::QuestSaveData* record = nullptr;
-        quests->TryGetQuestSaveData("daily_basketball", record);
-        return record ? record->count : -1;
-    }
+    static int QuestCount() { return playroom_game_counts::QuestCount("daily_basketball"); }
 
     int balance = 10;
     std::vector<std::string> sent; // the child's game data as sent, in order

@@ -1,5 +1,6 @@
 #pragma once
 #include "tests/activities/frame/FrameFixture.h"
+#include "tests/playroom/games/PlayroomGameCounts.h"
 #include "tests/support/StoredNeeds.h"
 
 #include "playroom/characters/CharacterDailyLife.h"
@@ -20,7 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -58,16 +58,7 @@ protected:
     static SoccerGame::Ball& CurrentBall() { return *SoccerGame::Ball::Current(); }
 
     // The jewels of each reward request, in order (spent ones negative).
-    std::vector<int> Jewels() const {
-        std::vector<int> amounts;
-        const std::regex amount(R"("amount"\s*:\s*(-?\d+))");
-        for (const auto& r : server.Requests()) {
-            if (r.method != "POST" || r.path != "/api/reward/child") continue;
-            std::smatch found;
-            if (std::regex_search(r.body, found, amount)) amounts.push_back(std::stoi(found[1]));
-        }
-        return amounts;
-    }
+    std::vector<int> Jewels() const { return playroom_game_counts::Jewels(server); }
     std::size_t Requests(const std::string& method, const std::string& path) const {
         std::size_t count = 0;
         for (const auto& r : server.Requests()) count += r.method == method && r.path == path ? 1 : 0;
@@ -78,13 +69,7 @@ protected:
         Zerezore3V::GameControllerSeam::SelectedCharacterType = played;
         return Zerezore3V::CharacterDailyLife::GetNeedPercent(Zerezore3V::CharacterDailyLife::NeedType::Fun);
     }
-    static int QuestCount() {
-        auto* quests = Zerezore3V::QuestDataManager::Instance();
-        quests->Init();
-        Zerezore3V::QuestSaveData* record = nullptr;
-        quests->TryGetQuestSaveData("daily_soccer", record);
-        return record ? record->count : -1;
-    }
+    static int QuestCount() { return playroom_game_counts::QuestCount("daily_soccer"); }
 
     int balance = 10;
     const CharacterType played = Zerezore3V::GameControllerSeam::SelectedCharacterType;

@@ -1,7 +1,7 @@
 #include "playroom/room/totals/UIDisplayTotalReward.h"
 
 #include "playroom/room/totals/TotalRewardChecker.h"
-#include "backend/localization/UILocalization.h"
+#include "playroom/room/LocalizedLabel.h"
 #include "backend/storage/DownloadFuntion.h"
 #include "foundation/ui/UiBuild.h"
 
@@ -46,14 +46,6 @@ std::shared_ptr<const engine::AnimatorController> CardController() {
     return controller;
 }
 
-// A label whose text is the translation of the key the caller sets.
-Localization::UILocalization* Label(const std::string& name, engine::Transform* parent,
-                                    const QuorUI::RectLayout& layout) {
-    engine::Text* label = QuorUI::MakeText(name, parent, layout);
-    label->raycastTarget(false);
-    return label->gameObject()->AddComponent<Localization::UILocalization>();
-}
-
 engine::GameObject* BuildRow() {
     engine::RectTransform* row = QuorUI::MakeRect("RewardItem", nullptr, At({}, kRowSize));
     QuorUI::MakeImage("Icon", row, At({0.0f, 30.0f}, {120.0f, 120.0f}));
@@ -68,7 +60,8 @@ engine::GameObject* BuildCard() {
     engine::Image* shade = QuorUI::MakeImage("Shade", canvas->transform(), Fill());
     shade->color(kShade);
     engine::Image* panel = QuorUI::MakeImage("Panel", canvas->transform(), At({}, {760.0f, 480.0f}));
-    Label("Title", panel->transform(), At({0.0f, 180.0f}, {700.0f, 60.0f}))->Key = "total_reward_title";
+    PlayRoom::LocalizedLabel("Title", panel->transform(), At({0.0f, 180.0f}, {700.0f, 60.0f}))->Key =
+        "total_reward_title";
     engine::RectTransform* rows = QuorUI::MakeRect("Rewards", panel->transform(), At({0.0f, 10.0f}, {700.0f, 220.0f}));
     auto* layout = rows->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     layout->childAlignment(engine::TextAnchor::MiddleCenter);
@@ -76,7 +69,7 @@ engine::GameObject* BuildCard() {
     card->itemParent = rows;
     card->itemPf = engine::ObjectTemplate::FindOrRegister("Prefabs/DisplayTotalReward_Item", &BuildRow);
     card->claimBtn = QuorUI::MakeButton("ClaimButton", panel->transform(), At({0.0f, -180.0f}, {240.0f, 70.0f}));
-    Label("Label", card->claimBtn->transform(), Fill())->Key = "total_reward_claim";
+    PlayRoom::LocalizedLabel("Label", card->claimBtn->transform(), Fill())->Key = "total_reward_claim";
     auto* animator = object->AddComponent<engine::Animator>();
     animator->runtimeAnimatorController(CardController());
     card->anim = animator;

@@ -36,6 +36,8 @@
 #include "playroom/room/aichat/ChatAiBuild.h"
 #include "playroom/room/aichat/ChatAiController.h"
 #include "playroom/room/quests/QuestPanels.h"
+#include "playroom/room/totals/TotalRewardChecker.h"
+#include "playroom/room/totals/UIDisplayTotalReward.h"
 #include "playroom/room/instantchat/InstantChatBuild.h"
 #include "playroom/room/instantchat/PlayroomInstantChat.h"
 #include "playroom/room/helper/SuggestionBuild.h"
@@ -308,6 +310,9 @@ void Build(engine::Scene) {
     Zerezore3V::InterfaceControl* hud = Zerezore3V::InterfaceControl::Build(canvas);
     Zerezore3V::QuestPanels::Build(canvas, *hud);
     Zerezore3V::BuildSuggestions(*hud, Topics());
+    // The total track's reached steps come on their card, which grants them.
+    UIDisplayTotalReward::Register();
+    engine::GameObject::Create("TotalRewardChecker")->AddComponent<TotalRewardChecker>();
     // The display's chat quests are talked through with the selected character.
     hud->parts.goChatQuest = [chat = engine::Ref<AiChat::ChatAiController>(chat)](const std::string& questId) {
         return chat && chat->GoQuest(questId);

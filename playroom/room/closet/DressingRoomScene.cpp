@@ -11,7 +11,7 @@
 #include "foundation/ui/MouseDragBehaviour.h"
 #include "foundation/ui/TabGroup.h"
 #include "foundation/ui/UiBuild.h"
-#include "backend/localization/UILocalization.h"
+#include "playroom/room/LocalizedLabel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
@@ -67,11 +67,9 @@ constexpr QuorUI::RectLayout kReset = At({120.0f, -320.0f}, {180.0f, 56.0f});
 constexpr QuorUI::RectLayout kSave = At({400.0f, -320.0f}, {180.0f, 56.0f});
 constexpr float kClipLength = 1.0f;
 
-// A label whose text is the translation of the key the caller sets.
+// A translated label filling its parent.
 Localization::UILocalization* Label(engine::Transform* parent) {
-    engine::Text* label = QuorUI::MakeText("Label", parent, Fill());
-    label->raycastTarget(false);
-    return label->gameObject()->AddComponent<Localization::UILocalization>();
+    return PlayRoom::LocalizedLabel("Label", parent, Fill());
 }
 
 // The closet character's animator: "Select" cheers, "Action1".."Action3" look at the middle,

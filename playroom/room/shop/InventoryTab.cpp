@@ -1,4 +1,5 @@
 #include "playroom/room/shop/InventoryTab.h"
+#include "playroom/room/totals/TotalRewardChecker.h"
 
 #include "backend/storage/LocalDataPlayer.h"
 #include "foundation/ui/CameraOverMove.h"
@@ -36,6 +37,9 @@ void InventoryTab::Start() {
     if (toyTemplate) toyTemplate->SetActive(false);
     if (sortByBtn) sortByBtn->onClick().AddListener(this, [] {});
     if (closeBtn) closeBtn->onClick().AddListener(this, [this] { Hide(); });
+    // Items the total track grants join the list.
+    if (auto* totals = engine::Object::FindObjectOfType<TotalRewardChecker>())
+        totals->onUnlockItem.Add(this, [this] { Init({}); });
 }
 
 void InventoryTab::OnDestroy() {

@@ -200,7 +200,9 @@ TEST_F(BasketballTest, TheEndPaysEveryPointAndLeadsBackToThePlayroom) {
         }
         ASSERT_TRUE(Await([] { return ActiveScene() == "ZereZore3V"; }, 1000));
         EXPECT_EQ(JewelsSince(before), c.paid);
-        EXPECT_EQ(Fun(), 50.0f);
+        // Raised to half, less the little it drains on the wall clock while the room loads.
+        EXPECT_LE(Fun(), 50.0f);
+        EXPECT_GE(Fun(), 45.0f);
         EXPECT_EQ(QuestCount(), quests + 1);
     }
 }

@@ -33,11 +33,26 @@ TextCallback Then(void (*step)(const std::string&), TextCallback callback) {
 std::string Lower(const std::string& text) { return engine::ToLowerInvariant(text); }
 
 // An empty answer is a fresh game state; the stored one changes only for a readable answer.
+// Sets the child's game state. The stored record is changed in place, so that whatever holds it
+// (the room's daily life, the closet) sees the new state rather than a record nobody keeps.
+void KeepGameData(ChildrenGameData value) {
+    auto kept = LocalDataPlayer::ChildrenGameData();
+    if (kept) *kept = std::move(value);
+    else kept = std::make_shared<ChildrenGameData>(std::move(value));
+    LocalDataPlayer::ChildrenGameData(std::move(kept));
+}
+
 void StoreGameData(const std::string& answer) {
-    if (answer.empty()) return LocalDataPlayer::ChildrenGameData(std::make_shared<ChildrenGameData>());
+    if (answer.empty()) return KeepGameData(ChildrenGameData());
     auto parsed = engine::JsonUtility::FromJson<ChildrenGameData>(answer);
     if (!parsed) return engine::Debug::LogWarning("[Network] the child's game state is unreadable: " + parsed.error());
-    LocalDataPlayer::ChildrenGameData(std::make_shared<ChildrenGameData>(std::move(*parsed)));
+    KeepGameData(std::move(*parsed));
+}
+
+// The stored game state as text, to tell whether it changed while a request was on its way.
+std::string StoredGameDataText() {
+    const auto kept = LocalDataPlayer::ChildrenGameData();
+    return kept ? engine::JsonUtility::Dump(engine::JsonUtility::ToJsonValue(*kept)) : std::string();
 }
 
 void StoreChildProfile(const std::string& answer) {
@@ -312,12 +327,15 @@ void VorlexNetworkManager::GetChildGameData(TextCallback callback) {
 void VorlexNetworkManager::UpdateChildGameData(const ChildrenGameData& gameData, TextCallback onSuccess) {
     const engine::JsonValue body = engine::JsonUtility::ToJsonValue(gameData);
     engine::Debug::Log(engine::JsonUtility::Dump(body));
-    // An empty answer confirms the record as sent; it does not wipe the game state.
-    auto stored = [sent = gameData, onSuccess = std::move(onSuccess)](std::string answer) {
-        if (answer.empty())
-            LocalDataPlayer::ChildrenGameData(std::make_shared<ChildrenGameData>(sent));
-        else
-            StoreGameData(answer);
+    // An empty answer confirms the record as sent; it does not wipe the game state. A state changed
+    // on the device while the upload was on its way is newer than both and stays (the next upload
+    // carries it).
+    auto stored = [sent = gameData, before = StoredGameDataText(),
+                   onSuccess = std::move(onSuccess)](std::string answer) {
+        if (StoredGameDataText() == before) {
+            if (answer.empty()) KeepGameData(sent);
+            else StoreGameData(answer);
+        }
         QuorSafetyAction::SafeInvoke(onSuccess, answer);
     };
     SendJson("POST", route.CHILD_GAME_DATA, body, Auth::Child, std::move(stored));

@@ -335,6 +335,29 @@ TEST_F(RequestOperationsTest, TheGameStateAnswerReplacesTheStoredOneAndAnEmptyFe
     EXPECT_EQ(At(1).Header("Authorization"), "child-tok");
 }
 
+// The game state's answer changes the stored record in place, so that what holds it sees the
+// answer; a state changed on the device while the upload was on its way is kept over the answer.
+TEST_F(RequestOperationsTest, AnUpdateAnswerChangesTheKeptRecordUnlessTheDeviceChangedItMeanwhile) {
+    auto held = std::make_shared<ChildrenGameData>();
+    held->levelIndex = 1;
+    LocalDataPlayer::ChildrenGameData(held);
+    server.On("POST", "/api/childgamedata", Reply(200, R"({"levelIndex":3})"));
+
+    ChildrenGameData update = *held;
+    update.levelIndex = 2;
+    bool updated = false;
+    Net().UpdateChildGameData(update, [&](std::string) { updated = true; });
+    ASSERT_TRUE(Await([&] { return updated; }));
+    EXPECT_EQ(LocalDataPlayer::ChildrenGameData(), held) << "the same record, changed in place";
+    EXPECT_EQ(held->levelIndex, 3);
+
+    updated = false;
+    Net().UpdateChildGameData(update, [&](std::string) { updated = true; });
+    held->levelIndex = 7; // changed on the device before the answer came
+    ASSERT_TRUE(Await([&] { return updated; }));
+    EXPECT_EQ(LocalDataPlayer::ChildrenGameData()->levelIndex, 7);
+}
+
 TEST_F(RequestOperationsTest, AnAnswerNestedTooDeepTooLargeOrCutOffIsUnreadableAndLoggedWithoutCrashing) {
     auto stored = std::make_shared<ChildrenGameData>();
     stored->levelIndex = 9;

@@ -35,6 +35,7 @@
 #include "playroom/room/shop/ShopInterface.h"
 #include "playroom/room/aichat/ChatAiBuild.h"
 #include "playroom/room/aichat/ChatAiController.h"
+#include "playroom/room/aichat/ChatAiInterface.h"
 #include "playroom/room/quests/QuestPanels.h"
 #include "playroom/room/totals/TotalRewardChecker.h"
 #include "playroom/room/totals/UIDisplayTotalReward.h"
@@ -310,6 +311,20 @@ void Build(engine::Scene) {
     Zerezore3V::InterfaceControl* hud = Zerezore3V::InterfaceControl::Build(canvas);
     Zerezore3V::QuestPanels::Build(canvas, *hud);
     Zerezore3V::BuildSuggestions(*hud, Topics());
+    // The AI chats hide the display for a conversation and bring it back through it.
+    const engine::Ref<Zerezore3V::InterfaceControl> display(hud);
+    AiChat::ChatAiInterface::showHideUIOrStatus = [display](bool show, const AiChat::SuggestionData* topic,
+                                                            std::shared_ptr<engine::Sprite> picture, int camera) {
+        if (display)
+            display->ShowHideUIOrStatus(show, topic ? topic->expected_word : std::string(), std::move(picture),
+                                        static_cast<Zerezore3V::VirtualCamType>(camera));
+    };
+    AiChat::ChatAiInterface::showHideCardCanvas = [display](bool show) {
+        if (display) display->ShowHideCardCanvas(show, "", nullptr);
+    };
+    AiChat::ChatAiInterface::showHideButtonPanel = [display](bool show) {
+        if (display) display->ShowHideButtonPanel(show);
+    };
     // The total track's reached steps come on their card, which grants them.
     UIDisplayTotalReward::Register();
     engine::GameObject::Create("TotalRewardChecker")->AddComponent<TotalRewardChecker>();

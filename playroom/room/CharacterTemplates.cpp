@@ -32,6 +32,7 @@ using Activity = CharacterBehaviour::ActivityType;
 
 constexpr Vector3 kBody{1.0f, 1.2f, 1.0f};
 constexpr float kHeadRadius = 0.4f, kHeadHeight = 0.9f, kHeadAt = 1.55f;
+constexpr Vector3 kHeadphoneAt{0.0f, 1.42f, 0.0f};
 constexpr float kClipLength = 1.0f;
 // The actions the AI chat's replies name last as long as their tune.
 constexpr float kTriggerClipLength = 4.0f;
@@ -66,6 +67,10 @@ engine::GameObject* Build(CharacterType type) {
     head->height(kHeadHeight);
     head->center({0.0f, kHeadAt, 0.0f});
     CharacterFigure::Build(type, object->transform());
+    // Where the headphones of a call sit: the middle of the figure's head.
+    engine::GameObject* headphone = engine::GameObject::Create("HeadPhone");
+    headphone->transform()->SetParent(object->transform(), false);
+    headphone->transform()->localPosition(kHeadphoneAt);
     object->AddComponent<engine::Animator>()->runtimeAnimatorController(Controller());
     object->AddComponent<CharacterDailyLife>()->charType = type;
     CharacterBehaviour* character = type == CharacterType::Quibb ? object->AddComponent<GeekBehaviour>()

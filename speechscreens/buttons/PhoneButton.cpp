@@ -81,8 +81,11 @@ void PhoneButton::Pickup(float waited) {
     QuorSafetyAction::SafeInvoke(OnReceivedCall, waited > 0.0f);
 }
 
+// The call times out when the child says nothing for the waiting time of a listening turn.
 void PhoneButton::StartListen() {
-    if (_buttonState == State::Received) StartRecord(true);
+    if (_buttonState != State::Received) return;
+    StartRecord(true);
+    StartWaiting();
 }
 
 void PhoneButton::StartRecord(bool enableVoiceDetect) {
@@ -91,6 +94,7 @@ void PhoneButton::StartRecord(bool enableVoiceDetect) {
 }
 
 void PhoneButton::StopRecord() {
+    CancelWaiting();
     if (_status) _status->color(kStopped);
     SttButtonEvent::StopRecord();
 }

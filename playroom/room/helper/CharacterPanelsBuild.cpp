@@ -147,8 +147,13 @@ Character_Helper* BuildCharacterPanels(InterfaceControl& hud) {
     BuildNeedPanel(*helper, hud, root);
     helper->characterInfo = BuildCard(*helper, root);
     hud.characterNeedPanel = helper;
-    hud.parts.showHideCharacterIcon =
-        engine::BindTo(helper, [helper](bool isShow) { helper->ShowHideCharacterIcon(isShow); });
+    // The card that comes back tells the selected character's needs again, unless the need panel
+    // is open and tells them.
+    hud.parts.showHideCharacterIcon = engine::BindTo(helper, [helper](bool isShow) {
+        helper->ShowHideCharacterIcon(isShow);
+        const bool panelOpen = helper->outlinePanel && helper->outlinePanel->gameObject()->activeSelf();
+        if (isShow && !panelOpen && helper->characterInfo) helper->characterInfo->Show();
+    });
     // The display opens the panel object before it slides the panel in.
     hud.parts.showNeed = engine::BindTo(helper, [helper](float duration, CharacterDailyLife::NeedType need) {
         if (helper->outlinePanel) helper->outlinePanel->gameObject()->SetActive(true);

@@ -22,15 +22,16 @@ namespace Zerezore3V {
 namespace {
 
 constexpr engine::Vector2 kTopicAnchor{1.0f, 0.5f};
-// Above the room's zoom control at the right edge; hidden 10 beyond the edge.
-constexpr engine::Vector2 kTopicListSize{120.0f, 220.0f};
-constexpr float kTopicListY = 225.0f;
+// Between the room's zoom control and the pause button at the right edge; hidden 10 beyond the
+// edge.
+constexpr engine::Vector2 kTopicListSize{120.0f, 130.0f};
+constexpr float kTopicListY = 178.0f;
 constexpr float kTopicHiddenX = 10.0f;
-constexpr engine::Vector2 kTopicEntry{kTopicListSize.x, 105.0f};
-constexpr float kTopicSpacing = 10.0f;
-constexpr engine::Vector2 kTopicPicture{76.0f, 76.0f};
-constexpr engine::Vector2 kTopicLabel{kTopicListSize.x, 26.0f};
-constexpr int kTopicFont = 20;
+constexpr engine::Vector2 kTopicEntry{kTopicListSize.x, 62.0f};
+constexpr float kTopicSpacing = 6.0f;
+constexpr engine::Vector2 kTopicPicture{34.0f, 34.0f};
+constexpr engine::Vector2 kTopicLabel{kTopicListSize.x, 24.0f};
+constexpr int kTopicFont = 18;
 constexpr int kTopicPool = 4;
 
 engine::GameObject* BuildTopicEntry() {
@@ -39,11 +40,11 @@ engine::GameObject* BuildTopicEntry() {
     auto* item = back->gameObject()->AddComponent<SuggestionItem>();
     auto* picture = QuorUI::MakeWith<engine::RawImage>(
         "Picture", back->transform(),
-        QuorUI::At({0.0f, (kTopicEntry.y - kTopicPicture.y) / 2.0f - 6.0f}, kTopicPicture));
+        QuorUI::At({0.0f, (kTopicEntry.y - kTopicPicture.y) / 2.0f - 3.0f}, kTopicPicture));
     picture->raycastTarget(false);
     item->img = picture;
     engine::Text* label = QuorUI::MakeCentredLabel(
-        "Label", back->transform(), QuorUI::At({0.0f, (kTopicLabel.y - kTopicEntry.y) / 2.0f + 4.0f}, kTopicLabel),
+        "Label", back->transform(), QuorUI::At({0.0f, (kTopicLabel.y - kTopicEntry.y) / 2.0f + 1.0f}, kTopicLabel),
         kTopicFont, {});
     label->raycastTarget(false);
     item->text = label;

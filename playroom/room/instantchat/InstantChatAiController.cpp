@@ -23,6 +23,7 @@
 #include "foundation/utility/QuorTweenEctensions.h"
 #include "learning/CoinService.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
@@ -189,6 +190,8 @@ void InstantChatAiController::OnStartCall() { PrepareRecognition(); }
 void InstantChatAiController::OnReceivedCall(bool isEquip) {
     // A call that connects without ringing is made ready for the child's voice here.
     if (!prepared_) PrepareRecognition();
+    engine::Debug::Log(std::string("[InstantChatAiController] the call is received ") +
+                       (isEquip ? "after ringing" : "at once"));
     if (isEquip) EquipHeadPhone();
     const std::string greeting = Greeting();
     if (instantChat) instantChat->gameObject()->SetActive(true);
@@ -209,6 +212,7 @@ void InstantChatAiController::EquipHeadPhone() {
     engine::GameObject* made = engine::Object::Instantiate(headphone, point);
     phoneObjet = made;
     if (auto* item = made->GetComponent<Zerezore3V::AnimationItemCharacter3D>()) item->Pick(*selected);
+    engine::Debug::Log("[InstantChatAiController] headphones on " + Zerezore3V::CharacterName(selected->characterType));
 }
 
 void InstantChatAiController::UnEquipPhone() {

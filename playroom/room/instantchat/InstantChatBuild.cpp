@@ -1,4 +1,5 @@
 #include "playroom/room/instantchat/InstantChatBuild.h"
+#include "playroom/room/instantchat/HeadphoneTemplate.h"
 
 #include "playroom/room/aichat/ChatAiBuild.h"
 #include "playroom/room/aichat/ChatAiController.h"
@@ -18,6 +19,9 @@
 #include "engine/media/AudioClip.h"
 #include "engine/media/components/AudioSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -28,10 +32,10 @@
 namespace PlayRoom {
 namespace {
 
-// On the playroom's 1280 x 720 canvas: the speak button under the chat's free-chat button, the
-// phone at the bottom (below the edge until it pops up), the history over the left half and
-// the advice pop-up in the middle.
-constexpr QuorUI::RectLayout kSpeak = QuorUI::At({440.0f, -260.0f}, {90.0f, 90.0f});
+// On the playroom's 1280 x 720 canvas: the speak button between the walk buttons and the bottom
+// panel, where nothing covers it, the phone at the bottom (below the edge until it pops up), the
+// history over the left half and the advice pop-up in the middle.
+constexpr QuorUI::RectLayout kSpeak = QuorUI::At({-280.0f, -250.0f}, {90.0f, 90.0f});
 constexpr QuorUI::RectLayout kPhone = {
     .anchorMin = {0.5f, 0.0f}, .anchorMax = {0.5f, 0.0f}, .position = {0.0f, -100.0f}, .size = {120.0f, 120.0f}};
 constexpr QuorUI::RectLayout kHistory = {.anchorMin = {0.0f, 0.0f}, .anchorMax = {0.5f, 1.0f}};
@@ -49,16 +53,33 @@ constexpr engine::Vector2 kRowSize{600.0f, 90.0f};
 constexpr engine::Vector2 kAdviceSize{640.0f, 360.0f};
 constexpr int kFont = 26;
 
+constexpr float kRowSpacing = 10.0f;
+constexpr int kHistoryOrder = 1;
+
 using AiChat::IconButton;
+
+void KeepSizes(engine::HorizontalOrVerticalLayoutGroup& group) {
+    group.childControlWidth(false);
+    group.childControlHeight(false);
+    group.childForceExpandWidth(false);
+    group.childForceExpandHeight(false);
+}
 
 // A history row: avatar, bubble with the line's text, speaker and delete buttons side by side.
 engine::GameObject* MessageRow() {
     engine::RectTransform* row = QuorUI::MakeRect("MessageRow", nullptr, kRowSize);
+    // The row's parts keep their sizes, side by side.
     auto* layout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing(kRowSpacing);
+    KeepSizes(*layout);
     auto* bubble = row->gameObject()->AddComponent<MessageBubble>();
     bubble->m_layoutGroup = layout;
     bubble->avatarImg = QuorUI::MakeImage("Avatar", row, QuorUI::At({}, {70.0f, 70.0f}));
     bubble->avatarImg->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Round"));
+    bubble->piraSpr = engine::Resources::Load<engine::Sprite>("Avatar/Pira");
+    bubble->dovoSpr = engine::Resources::Load<engine::Sprite>("Avatar/Dovo");
+    bubble->frilloSpr = engine::Resources::Load<engine::Sprite>("Avatar/Frillo");
+    bubble->omblySpr = engine::Resources::Load<engine::Sprite>("Avatar/Ombly");
     engine::Image* balloon = QuorUI::MakeImage("Bubble", row, QuorUI::At({}, {400.0f, 80.0f}));
     balloon->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Card"));
     bubble->bubbleImg = balloon;
@@ -82,6 +103,11 @@ PlayroomInstantChat* BuildHistory(engine::Transform* canvas) {
     back->sprite(engine::Resources::Load<engine::Sprite>("UI/Panels/Card"));
     engine::GameObject* object = back->gameObject();
     object->SetActive(false);
+    // Drawn, and reached by the finger, above the room's buttons and the display.
+    auto* own = object->AddComponent<engine::Canvas>();
+    own->overrideSorting(true);
+    own->sortingOrder(kHistoryOrder);
+    object->AddComponent<engine::GraphicRaycaster>();
     auto* chat = object->AddComponent<PlayroomInstantChat>();
     chat->panel = back->rectTransform();
     chat->closeButton =
@@ -99,8 +125,14 @@ PlayroomInstantChat* BuildHistory(engine::Transform* canvas) {
     auto* list = QuorUI::MakeWith<engine::ScrollRect>("Scroll", back->transform(), kList);
     engine::RectTransform* viewport = QuorUI::MakeRect("Viewport", list->transform(), QuorUI::Fill());
     list->viewport(viewport);
-    engine::RectTransform* content = QuorUI::MakeRect("Content", viewport, QuorUI::Fill());
-    content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    // The rows keep their sizes, one under the other from the top; the content grows with them.
+    engine::RectTransform* content = QuorUI::MakeRect(
+        "Content", viewport, {.anchorMin = {0.0f, 1.0f}, .anchorMax = {1.0f, 1.0f}, .pivot = {0.5f, 1.0f}});
+    auto* column = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    column->childAlignment(engine::TextAnchor::UpperCenter);
+    KeepSizes(*column);
+    content->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
     list->content(content);
     chat->scroll = list;
     chat->messagePf = engine::ObjectTemplate("MessageRow", MessageRow);
@@ -154,6 +186,7 @@ AdviseManager* BuildAdvice(engine::Transform* canvas) {
 } // namespace
 
 InstantChatAiController* BuildInstantChat(engine::Transform* canvas, AiChat::ChatAiController& chat) {
+    HeadphoneTemplate::Register();
     PlayroomInstantChat* history = BuildHistory(canvas);
     AdviseManager* advice = BuildAdvice(canvas);
     engine::GameObject* object = QuorUI::MakeRect("InstantChatAiController", canvas, QuorUI::Fill())->gameObject();

@@ -157,5 +157,23 @@ TEST_F(PhoneButtonTest, NoTalkWithinFifteenSecondsOfWaitingTimesOut) {
     EXPECT_EQ(timeouts, 1);
 }
 
+// Each listening turn of a call waits for the child; a recording stopped before the waiting time
+// (the child talked, or the call went on without listening) does not time out.
+TEST_F(PhoneButtonTest, AListeningTurnTimesOutUnlessTheRecordingStops) {
+    int timeouts = 0;
+    phone->OnTimeout = [&] { ++timeouts; };
+    Call();
+    phone->StartListen();
+    Seconds(14.9f);
+    EXPECT_EQ(timeouts, 0);
+    Seconds(0.2f);
+    EXPECT_EQ(timeouts, 1);
+    phone->StartListen();
+    Seconds(10.0f);
+    phone->StopRecord();
+    Seconds(10.0f);
+    EXPECT_EQ(timeouts, 1);
+}
+
 } // namespace
 } // namespace buttons_testing

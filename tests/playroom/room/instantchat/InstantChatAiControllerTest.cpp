@@ -7,6 +7,8 @@
 #include "playroom/room/aichat/ChatAiController.h"
 #include "playroom/room/aichat/ChatAiInterface.h"
 #include "playroom/room/instantchat/AdviseManager.h"
+#include "playroom/room/instantchat/HeadphoneTemplate.h"
+#include "playroom/room/AnimationItem3D.h"
 #include "playroom/room/instantchat/PlayroomInstantChat.h"
 #include "playroom/world/InterfaceControl.h"
 #include "speechscreens/buttons/PhoneButton.h"
@@ -85,7 +87,7 @@ protected:
         engine::GameObject* phoneObject = QuorUI::MakeButton("Phone", canvas, {120.0f, 120.0f})->gameObject();
         phone = phoneObject->AddComponent<PhoneButton>();
         phone->_callingDuration = 1.0f;
-        engine::GameObject* history = engine::GameObject::Create("History");
+        engine::GameObject* history = QuorUI::MakeRect("History", canvas, QuorUI::Fill())->gameObject();
         history->SetActive(false);
         instant->instantChat = history->AddComponent<PlayRoom::PlayroomInstantChat>();
         instant->phoneButton = phone;
@@ -171,6 +173,25 @@ TEST_F(InstantChatAiControllerTest, AutomaticCorrectionStoresTheCorrectionOrNoth
     instant->instantChat->OnClickMessage(Lines()[3]);
     ASSERT_EQ(advice.size(), 1u) << "the equal one opened nothing";
     EXPECT_EQ(advice[0], "i likes cats|I like cats|grammar_suggest I like cats|");
+}
+
+// A call that rang puts the headphones on at the character's "HeadPhone" point; the end of the
+// call takes them off.
+TEST_F(InstantChatAiControllerTest, ACallThatRangPutsTheHeadphonesOnUntilItEnds) {
+    PlayRoom::HeadphoneTemplate::Register();
+    engine::GameObject* point = engine::GameObject::Create("HeadPhone");
+    point->transform()->SetParent(frillo->transform(), false);
+    Create();
+    Call(true);
+    ASSERT_TRUE(instant->phoneObjet);
+    EXPECT_EQ(instant->phoneObjet->transform()->parent(), point->transform());
+    EXPECT_NE(instant->phoneObjet->GetComponent<Zerezore3V::AnimationItemCharacter3D>(), nullptr);
+    EXPECT_EQ(instant->phoneObjet->transform()->childCount(), 3);
+    phone->ProcessState(PhoneButton::State::Received);
+    ASSERT_TRUE(Await([&] { return events.back() == "new_chat_end"; }));
+    Step(2);
+    EXPECT_FALSE(instant->phoneObjet);
+    EXPECT_EQ(point->transform()->childCount(), 0);
 }
 
 // With correction off, selecting a character's line asks the grammar route and opens the advice

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/ui/EventSystemUnityEvent.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 #include <memory>
@@ -10,7 +11,6 @@
 namespace engine {
 
 class Image;
-class RectTransform;
 class Sprite;
 class Text;
 class Toggle;

@@ -5,11 +5,11 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/EventSystemUnityEvent.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
 
-class RectTransform;
 class Scrollbar;
 
 // A view that scrolls its content inside a viewport by dragging (left

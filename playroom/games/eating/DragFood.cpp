@@ -298,8 +298,11 @@ engine::IEnumerator DragFood::DestroyDelay(float time) {
     auto* places = CheckEmptyFoodManager::Instance();
     EatingGameManager* manager = Manager();
     if (!places || !manager) co_return;
-    places->SwarpPlate([manager] {
-        manager->StartCoroutine(manager->WaitSound(DragFood::kUnlockDelay, [] {
+    places->closingGap = true;
+    const engine::Ref<CheckEmptyFoodManager> keeper(places);
+    places->SwarpPlate([manager, keeper] {
+        manager->StartCoroutine(manager->WaitSound(DragFood::kUnlockDelay, [keeper] {
+            if (keeper) keeper->closingGap = false;
             if (Rotate* turn = Rotate::Instance()) {
                 turn->ShowBlocker(false);
                 turn->SetEnableDisableButton(true);

@@ -54,6 +54,9 @@ void Rotate::DoRotate(float angle) {
     yPos = transform()->eulerAngles().y;
     QuorTweenEctensions::TweenTranfrom(transform(), Quor::Ttype::EulerAngles, EasingType::Linear, {0.0f, yPos, 0.0f},
                                        {0.0f, yPos + angle, 0.0f}, duration, 0.0f, engine::BindTo(this, [this] {
+                                           if (CheckEmptyFoodManager::IsLive() &&
+                                               CheckEmptyFoodManager::Instance()->closingGap)
+                                               return;
                                            SetEnableDisableButton(true);
                                            ShowBlocker(false);
                                        }));

@@ -65,6 +65,9 @@ public:
     std::vector<engine::Ref<CheckEmpty>> checkList;
     std::array<engine::Ref<CheckEmpty>, 6> checkIndex{};
     engine::Ref<engine::Button> rotateL, rotateR;
+    // From a plate's last bite until its gap is closed and the wait after it is over: the turns
+    // that close the gap leave the buttons locked.
+    bool closingGap = false;
 
     std::vector<engine::Ref<CheckEmpty>>& CheckEmptyList() { return checkList; }
     // Closes the gap an emptied plate left at the front places, then `callback`.

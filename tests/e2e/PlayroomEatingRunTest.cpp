@@ -24,10 +24,11 @@ const std::string kRound = "+1.5 drag 960 338 960 740 0.4\n+1.5 drag 803 415 960
 TEST(PlayroomEatingRun, TheItemQuestFeedsDovoUntilFullAndLeadsBackToTheRoom) {
     AppRun run;
     std::string rounds;
-    // Dovo's wishes of this seed are fulfilled in four rounds.
-    for (int i = 0; i < 4; ++i) rounds += kRound;
-    const std::string steps = "+2 tap PlayroomCanvas/EatingQuest\n+0 wait BaseCanvas_Playroom/TurnLeft\n" + rounds +
-                              "+0 wait GameController\n";
+    // A round feeds Dovo once or twice: five rounds fill it whatever it asks for, and the drags of
+    // a round left over after the game land on the room's floor.
+    for (int i = 0; i < 5; ++i) rounds += kRound;
+    const std::string steps =
+        "+2 tap PlayroomCanvas/EatingQuest\n+0 wait Plate1/Food/BANANA(Clone)\n" + rounds + "+0 wait GameController\n";
     const std::string input = PlayroomScript(run, steps, {{"needProgress", EmptyNeeds()}});
     const AppResult result = run.Run({"--seed", "1", "--input", input, "--seconds", "300"});
     ASSERT_EQ(result.status, 0) << result.log;

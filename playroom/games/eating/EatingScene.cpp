@@ -75,6 +75,7 @@ constexpr std::array<int, 4> kPlateAt{3, 0, 1, 2};
 constexpr std::int32_t kTurn = 60;
 constexpr float kTurnSeconds = 0.5f;
 constexpr float kHungerScale = 100.0f;
+constexpr std::int32_t kSchoolAmount = 3;
 
 constexpr engine::Vector2 kLayout{1280.0f, 720.0f};
 constexpr engine::Vector2 kTurnButton{110.0f, 110.0f};
@@ -313,7 +314,7 @@ void BuildCanvas(Room& room) {
     room.coins = coins ? coins->GetComponentInChildren<ResultParticleManage>(true) : nullptr;
     if (room.coins) {
         if (room.coins->blockRaycast) room.coins->blockRaycast->raycastTarget(false);
-        room.manager->coinPanel = room.coins->canvasCoin;
+        room.manager->coinPanel = room.coins->coinParent;
     }
 
     room.left = QuorUI::MakeButton("TurnLeft", room.canvas, QuorUI::At({-540.0f, -280.0f}, kTurnButton));
@@ -342,7 +343,11 @@ void Wire(Room& room) {
     engine::Image* dragged = QuorUI::MakeImage("FoodObjectImage", room.canvas, QuorUI::At({}, {120.0f, 120.0f}));
     dragged->raycastTarget(false);
     dragged->color({1.0f, 1.0f, 1.0f, 0.0f});
-    for (const Food& food : kFoods) room.manager->foodList.push_back(FoodTemplate(food));
+    // The school edition's table: the same foods, three of each.
+    for (const Food& food : kFoods) {
+        room.manager->foodList.push_back(FoodTemplate(food));
+        room.manager->foodDataList.push_back({food.name, std::string("shop-") + food.name, kSchoolAmount});
+    }
     room.manager->PositionsList.assign(kSeats.begin(), kSeats.end());
     room.manager->bgMusic = Sound("BGM/bgm_play");
     room.manager->fullSFX = Sound("SFX/celebrate");

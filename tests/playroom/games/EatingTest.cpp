@@ -402,4 +402,22 @@ TEST_F(EatingTest, AFailedOrUnreadableListLeadsBackToTheRoomAfterItsDialog) {
     }
 }
 
+// In school mode the table holds the scene's own foods and amounts, without asking the shop, the
+// coin panel is hidden, and a bite deducts nothing but still counts for the item quest.
+TEST_F(EatingTest, InSchoolModeTheScenesFoodsAreEatenWithoutTheShop) {
+    LocalDataPlayer::ActiveWexa(true);
+    Open();
+    EXPECT_EQ(PlateOf("banana").amount, 3);
+    EXPECT_FALSE(Game().coinPanel->activeSelf());
+    Wants(0, "banana");
+    Feed("banana");
+    ASSERT_TRUE(Await([] { return HungerOf(CharacterType::Dovo) >= 20.0f; }, 200));
+    Step(10);
+    EXPECT_EQ(PlateOf("banana").amount, 2);
+    EXPECT_TRUE(Deducted().empty());
+    EXPECT_TRUE(backend_testing::RequestsOn(server, "/api/shop/item").empty());
+    EXPECT_EQ(playroom_game_counts::QuestCount("daily_eating"), 1);
+    LocalDataPlayer::ActiveWexa(false);
+}
+
 } // namespace

@@ -44,6 +44,7 @@
 #include "playroom/games/luckywheel/LuckyWheelScene.h"
 #include "playroom/games/soccer/SoccerScene.h"
 #include "playroom/games/basketball/BasketballScene.h"
+#include "playroom/games/eating/EatingScene.h"
 #include "playroom/games/trampoline/TrampolineScene.h"
 #include "liveclass/scene/LiveClassScene.h"
 #include "stories/books/BookScene.h"
@@ -101,6 +102,7 @@ const std::vector<GameModule>& GameTable() {
         FlashCardScene::Module(),
         SnakeLadderScene::Module(),
         BasketballScene::Module(),
+        EatingScene::Module(),
         // The runner games.
         RunnerScene::Module(),
         OlderRunnerScene::Module(),

@@ -35,21 +35,34 @@ std::vector<T> Where(const std::vector<T>& list, const std::function<bool(const 
     return kept;
 }
 
-// Appends the answer's records to the list, unless the signed-in child changed meanwhile.
+// Appends the answer's records to the list, unless the signed-in child changed meanwhile. An
+// answer that is no such list is logged and goes to `failed` when there is one.
 template <typename T>
 engine::Task<bool> Fill(std::vector<std::shared_ptr<T>>& list, const std::uint64_t& generation,
-                        engine::Task<std::optional<std::string>> request, std::string error) {
+                        engine::Task<std::optional<std::string>> request, std::string error,
+                        ItemServicesCenter::Failure failed) {
     const std::uint64_t asked = generation;
     const std::optional<std::string> answer = co_await request;
     if (!answer || asked != generation) co_return false;
     auto records = ReadList<T>(*answer);
     if (!records) {
         engine::Debug::LogError(error);
+        if (failed) failed(error);
         co_return false;
     }
     list.insert(list.end(), records->begin(), records->end());
     co_return true;
 }
+
+// The shop's food, by the food list.
+std::vector<ItemServicesCenter::Item> Food(const std::vector<ItemServicesCenter::Item>& items) {
+    return Where<ItemServicesCenter::Item>(items, [](const ItemServicesCenter::Item& item) {
+        return PlayRoom::ShopConfig::IsFilterItem(item->name, true, false, false);
+    });
+}
+
+constexpr const char* kShopUnread = "Can't load shop items.";
+constexpr const char* kInventoryUnread = "Can't load user items.";
 
 } // namespace
 
@@ -69,34 +82,35 @@ void ItemServicesCenter::ForSignedInChild() {
     shopLoad = inventoryLoad = coinLoad = {};
 }
 
-engine::Task<std::optional<std::string>> ItemServicesCenter::Request(Send send) {
+engine::Task<std::optional<std::string>> ItemServicesCenter::Request(Send send, Failure failed) {
     VorlexNetworkManager* network = VorlexNetworkManager::Instance();
     if (!network) co_return std::nullopt;
     engine::TaskCompletionSource<std::optional<std::string>> answered;
     // The service's own bookkeeping: it outlives every scene, so the callbacks have no owner.
     send(
         *network, [answered](std::string text) mutable { answered.SetResult(std::move(text)); },
-        [answered](std::string report) mutable {
-            VorlexNetworkManager::CheckError(report);
+        [answered, failed](std::string report) mutable {
+            if (failed) failed(report);
+            else VorlexNetworkManager::CheckError(report);
             answered.SetResult(std::nullopt);
         });
     co_return co_await answered.task();
 }
 
-engine::Task<bool> ItemServicesCenter::FetchShopItems() {
+engine::Task<bool> ItemServicesCenter::FetchShopItems(Failure failed) {
     return Fill(shopItems, generation,
-                Request([](VorlexNetworkManager& network, TextCallback done, TextCallback failed) {
-                    network.GetItemList(std::move(done), std::move(failed));
-                }),
-                "Can't load shop items.");
+                Request([](VorlexNetworkManager& network, TextCallback done,
+                           TextCallback refused) { network.GetItemList(std::move(done), std::move(refused)); },
+                        failed),
+                kShopUnread, failed);
 }
 
-engine::Task<bool> ItemServicesCenter::FetchInventoryItems() {
+engine::Task<bool> ItemServicesCenter::FetchInventoryItems(Failure failed) {
     return Fill(userItems, generation,
-                Request([](VorlexNetworkManager& network, TextCallback done, TextCallback failed) {
-                    network.GetUserItem(std::move(done), std::move(failed));
-                }),
-                "Can't load user items.");
+                Request([](VorlexNetworkManager& network, TextCallback done,
+                           TextCallback refused) { network.GetUserItem(std::move(done), std::move(refused)); },
+                        failed),
+                kInventoryUnread, failed);
 }
 
 engine::Task<bool> ItemServicesCenter::FetchCoins() {
@@ -105,27 +119,36 @@ engine::Task<bool> ItemServicesCenter::FetchCoins() {
                 Request([id = child](VorlexNetworkManager& network, TextCallback done, TextCallback failed) {
                     network.GetReward(id, std::move(done), std::move(failed));
                 }),
-                "Can't load coin reward");
+                "Can't load coin reward", nullptr);
 }
 
 // A list load joins the one under way; the shop list and the owned items are asked
-// for only while empty, the balances every time.
-engine::Task<bool> ItemServicesCenter::LoadShopItems() {
+// for only while empty, the balances every time. A joined load that fails is told to
+// `failed` too, as its own request's failure went to the caller that started it.
+engine::Task<bool> ItemServicesCenter::LoadShopItems(Failure failed) {
     ForSignedInChild();
+    bool joined = true;
     if (!shopLoad.IsValid() || shopLoad.IsCompleted()) {
         if (!shopItems.empty()) co_return true;
-        shopLoad = FetchShopItems();
+        shopLoad = FetchShopItems(failed);
+        joined = false;
     }
-    co_return co_await shopLoad;
+    const bool loaded = co_await shopLoad;
+    if (!loaded && joined && failed) failed(kShopUnread);
+    co_return loaded;
 }
 
-engine::Task<bool> ItemServicesCenter::LoadInventoryItems() {
+engine::Task<bool> ItemServicesCenter::LoadInventoryItems(Failure failed) {
     ForSignedInChild();
+    bool joined = true;
     if (!inventoryLoad.IsValid() || inventoryLoad.IsCompleted()) {
         if (!userItems.empty()) co_return true;
-        inventoryLoad = FetchInventoryItems();
+        inventoryLoad = FetchInventoryItems(failed);
+        joined = false;
     }
-    co_return co_await inventoryLoad;
+    const bool loaded = co_await inventoryLoad;
+    if (!loaded && joined && failed) failed(kInventoryUnread);
+    co_return loaded;
 }
 
 engine::Task<bool> ItemServicesCenter::LoadCoins() {
@@ -148,8 +171,14 @@ engine::Task<std::vector<ItemServicesCenter::Item>> ItemServicesCenter::ShopItem
 
 engine::Task<std::vector<ItemServicesCenter::Item>> ItemServicesCenter::ShopFoodItems() {
     co_await LoadShopItems();
-    co_return Where<Item>(
-        shopItems, [](const Item& item) { return PlayRoom::ShopConfig::IsFilterItem(item->name, true, false, false); });
+    co_return Food(shopItems);
+}
+
+engine::Task<std::optional<std::vector<ItemServicesCenter::Item>>> ItemServicesCenter::ShopFoodItems(Failure failed) {
+    // Awaited apart from the test: this compiler mislays the frame of an await inside a condition.
+    const bool loaded = co_await LoadShopItems(std::move(failed));
+    if (!loaded) co_return std::nullopt;
+    co_return Food(shopItems);
 }
 
 engine::Task<std::vector<ItemServicesCenter::Item>> ItemServicesCenter::ShopToyItems() {
@@ -160,6 +189,12 @@ engine::Task<std::vector<ItemServicesCenter::Item>> ItemServicesCenter::ShopToyI
 
 engine::Task<std::vector<ItemServicesCenter::Owned>> ItemServicesCenter::InventoryItems() {
     co_await LoadInventoryItems();
+    co_return userItems;
+}
+
+engine::Task<std::optional<std::vector<ItemServicesCenter::Owned>>> ItemServicesCenter::InventoryItems(Failure failed) {
+    const bool loaded = co_await LoadInventoryItems(std::move(failed));
+    if (!loaded) co_return std::nullopt;
     co_return userItems;
 }
 

@@ -29,6 +29,8 @@ public:
     using Item = std::shared_ptr<PlayRoom::ShopitemData>;
     using Owned = std::shared_ptr<PlayRoom::ItemData>;
     using Coin = std::shared_ptr<PlayRoom::CurrencyCoin>;
+    // What a caller does with a failed or unreadable answer, in place of the failure dialog.
+    using Failure = std::function<void(const std::string& report)>;
 
     std::vector<Item> shopItems;
     std::vector<Owned> userItems;
@@ -40,6 +42,10 @@ public:
     // The shop's items in none of the three lists.
     engine::Task<std::vector<Item>> ShopToyItems();
     engine::Task<std::vector<Owned>> InventoryItems();
+    // The same lists, or nothing once their answer failed or could not be read, which `failed`
+    // hears (also when the load it joined was another caller's).
+    engine::Task<std::optional<std::vector<Item>>> ShopFoodItems(Failure failed);
+    engine::Task<std::optional<std::vector<Owned>>> InventoryItems(Failure failed);
     engine::Task<std::vector<Coin>> Currencies();
     // Buys with the balances that cover the price; true once the server took the
     // purchase, false for an unknown id, no covering balance or a refused or failed
@@ -53,15 +59,15 @@ private:
     using Send = std::function<void(VorlexNetworkManager&, TextCallback, TextCallback)>;
 
     engine::Task<bool> Init();
-    engine::Task<bool> LoadShopItems();
-    engine::Task<bool> LoadInventoryItems();
+    engine::Task<bool> LoadShopItems(Failure failed = nullptr);
+    engine::Task<bool> LoadInventoryItems(Failure failed = nullptr);
     engine::Task<bool> LoadCoins();
-    engine::Task<bool> FetchShopItems();
-    engine::Task<bool> FetchInventoryItems();
+    engine::Task<bool> FetchShopItems(Failure failed);
+    engine::Task<bool> FetchInventoryItems(Failure failed);
     engine::Task<bool> FetchCoins();
     engine::Task<bool> PurchaseItemAsync(std::string itemId, std::int32_t amount);
-    // The answer of one request; nothing (after the failure dialog) when it failed.
-    static engine::Task<std::optional<std::string>> Request(Send send);
+    // The answer of one request; nothing (after the failure dialog, or `failed`) when it failed.
+    static engine::Task<std::optional<std::string>> Request(Send send, Failure failed = nullptr);
     // Empties the lists when they belong to another child than the signed-in one.
     void ForSignedInChild();
     static std::string SignedInChild();

@@ -21,8 +21,8 @@ constexpr std::array kServerOwned = {
 // The roles a registration may ask for: a guest (0) and a parent (2), the default.
 // Every other role (the administrators') is given by the service, never chosen.
 constexpr std::array kRegistrationRoles = {0, 2};
-// The demo account's children start with jewels to spend in the playroom's shop: a balance of
-// the store, not a reward the app was paid.
+// The demo account's children start with jewels to spend in the playroom's shop (a balance of
+// the store, not a reward the app was paid) and with some food for the eating game.
 constexpr const char* kDemoUsername = "demo";
 constexpr std::int64_t kDemoChildJewels = 100;
 
@@ -200,8 +200,10 @@ void Server::ChildRoutes() {
         if (!fields->contains("firstname")) return Reply::Error(response, 400, "missing firstname");
         Json child = store_.AddChild(*owner, std::move(*fields));
         const auto account = store_.Account(*owner);
-        if (account && account->value("username", "") == kDemoUsername)
+        if (account && account->value("username", "") == kDemoUsername) {
             progress_.Change(child.value("_id", ""), "jewel", kDemoChildJewels);
+            GiveDemoItems(child.value("_id", ""));
+        }
         Reply::Json(response, child);
     });
 

@@ -116,6 +116,10 @@ private:
     void LiveRoutes();
     // The playroom's shop: its catalogue, each child's owned items, purchases and deductions (ShopRoutes.cpp).
     void ShopRoutes();
+    // The owner under which a child's owned items are kept as balances.
+    static std::string ItemOwner(const std::string& child) { return child + "/items"; }
+    // A new child of the demo account starts with the food of the content's "demo_child_items".
+    void GiveDemoItems(const std::string& child);
     // The AI chat service: chat, grammar correction, bubble quests and talking topics (AiRoutes.cpp).
     void AiRoutes();
     // The version record with the test build's version added to its `report` list, when one is set.

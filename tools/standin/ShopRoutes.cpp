@@ -16,9 +16,6 @@ namespace {
 // The most items one request moves, as the app limits its amounts.
 constexpr std::int64_t kMaxAmount = 10000;
 
-// The owned items of a child are kept as balances of an owner of their own.
-std::string ItemOwner(const std::string& child) { return child + "/items"; }
-
 // The whole amount under the key, 1 to kMaxAmount; nothing otherwise.
 std::optional<std::int64_t> Amount(const Json& body, const char* key) {
     const auto found = body.find(key);
@@ -36,6 +33,14 @@ std::string Text(const Json& body, const char* key) {
 }
 
 } // namespace
+
+void Server::GiveDemoItems(const std::string& child) {
+    const Json items = Json::parse(content_.Document("demo_child_items").value_or("[]"), nullptr, false);
+    if (!items.is_array()) return;
+    for (const Json& item : items)
+        if (item.is_object() && item.value("amount", 0) > 0)
+            progress_.Change(ItemOwner(child), item.value("item_id", std::string()), item.value("amount", 0));
+}
 
 void Server::ShopRoutes() {
     const auto catalogue = [this] {

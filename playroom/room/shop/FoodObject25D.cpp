@@ -1,4 +1,5 @@
 #include "playroom/room/shop/FoodObject25D.h"
+#include "playroom/room/shop/DragImage.h"
 
 #include "backend/net/VorlexNetworkManager.h"
 #include "backend/storage/LocalDataPlayer.h"
@@ -13,7 +14,6 @@
 #include "engine/physics3d/Physics.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 
 #include <string>
 #include <variant>
@@ -35,22 +35,10 @@ void FoodObject25D::Start() {
 }
 
 void FoodObject25D::FollowPointer(engine::Vector2 screenPoint) {
-    if (!showFoodImg || !baseCanvas) return;
-    auto* area = static_cast<engine::RectTransform*>(baseCanvas->transform());
-    engine::Vector2 local;
-    if (engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(area, screenPoint, baseCanvas->worldCamera(),
-                                                                         local))
-        static_cast<engine::RectTransform*>(showFoodImg->transform())->localPosition({local.x, local.y, 0.0f});
+    DragImage::Follow(showFoodImg.get(), baseCanvas.get(), screenPoint);
 }
 
-void FoodObject25D::ShowImage(bool shown) {
-    if (!showFoodImg) return;
-    if (shown && spriteObj) showFoodImg->sprite(spriteObj);
-    showFoodImg->raycastTarget(shown);
-    engine::Color colour = showFoodImg->color();
-    colour.a = shown ? 1.0f : 0.0f;
-    showFoodImg->color(colour);
-}
+void FoodObject25D::ShowImage(bool shown) { DragImage::Show(showFoodImg.get(), spriteObj, shown); }
 
 void FoodObject25D::OnPress(engine::Vector2 screenPoint) {
     if (CloseShows()) return;

@@ -309,24 +309,16 @@ void BuildTutorial(engine::Transform* root, Court& court) {
     court.manager->tutorial = holder->gameObject();
     court.tutorial = holder->gameObject()->AddComponent<bb::Tutorial>();
     court.tutorial->timer = court.timer;
-    court.tutorial->alphaPanel = Panel("Alpha", holder);
-    engine::GameObject* blocker = Panel("Blocker", holder);
-    blocker->GetComponent<engine::Image>()->color(engine::Color::clear());
-    court.tutorial->blocker = blocker;
-    court.tutorial->textCommand = Label("Command", holder, {0.0f, 200.0f}, kHint, kLabelFont, "Throw the ball");
-    engine::Text* skillHint = Label("BuySkill", holder, kHintAt, kHint, kLabelFont);
-    skillHint->gameObject()->SetActive(false);
-    court.tutorial->textBuySkill = skillHint;
-    engine::Image* hand = QuorUI::MakeImage("Step-1", holder, QuorUI::At({0.0f, -120.0f}, {96.0f, 96.0f}));
-    hand->sprite(Picture("Scenes/Games/Basketball/finger"));
-    hand->raycastTarget(false);
-    court.tutorial->step1Anim = GameParts::AddStateAnimator(hand->gameObject(), {"Idle", "FingerAnimation"});
-    engine::Image* point =
-        QuorUI::MakeImage("FingerStep3", holder, QuorUI::At({kSkillsAt.x - 90.0f, kSkillsAt.y}, {80.0f, 80.0f}));
-    point->sprite(Picture("Scenes/Games/Basketball/finger"));
-    point->raycastTarget(false);
-    court.tutorial->fingerStep3 = Hidden(point->gameObject());
-    court.ball->step1 = hand->gameObject();
+    court.ball->step1 = SkillSceneParts::TutorialParts(*court.tutorial, {.command = "Throw the ball",
+                                                                         .finger = "Scenes/Games/Basketball/finger",
+                                                                         .commandAt = {0.0f, 200.0f},
+                                                                         .hintAt = kHintAt,
+                                                                         .hint = kHint,
+                                                                         .font = kLabelFont,
+                                                                         .handAt = {0.0f, -120.0f},
+                                                                         .hand = {96.0f, 96.0f},
+                                                                         .pointAt = {kSkillsAt.x - 90.0f, kSkillsAt.y},
+                                                                         .point = {80.0f, 80.0f}});
 }
 
 void BuildClock(engine::Transform* root, Court& court) {

@@ -1,4 +1,7 @@
 #include "playroom/games/frame/SkillSceneParts.h"
+#include "playroom/games/frame/SkillTutorial.h"
+
+#include "activities/tracing/playroomgames/GameParts.h"
 
 #include "foundation/ui/CentredLabel.h"
 #include "foundation/ui/UiBuild.h"
@@ -6,6 +9,7 @@
 #include "engine/bundles/ResourceAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/media/components/Animator.h"
 #include "engine/media/AudioClip.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -47,6 +51,28 @@ engine::ObjectTemplate CoinPicture(const std::string& game, const std::string& n
         coin->raycastTarget(false);
         return coin->gameObject();
     });
+}
+
+engine::GameObject* TutorialParts(SkillTutorial& tutorial, const TutorialLook& look) {
+    engine::Transform* holder = tutorial.transform();
+    tutorial.alphaPanel = Panel("Alpha", holder);
+    engine::GameObject* blocker = Panel("Blocker", holder);
+    blocker->GetComponent<engine::Image>()->color(engine::Color::clear());
+    tutorial.blocker = blocker;
+    tutorial.textCommand = Label("Command", holder, look.commandAt, look.hint, look.font, look.command);
+    engine::Text* skillHint = Label("BuySkill", holder, look.hintAt, look.hint, look.font);
+    skillHint->gameObject()->SetActive(false);
+    tutorial.textBuySkill = skillHint;
+    engine::Image* hand = QuorUI::MakeImage("Step-1", holder, QuorUI::At(look.handAt, look.hand));
+    hand->sprite(Picture(look.finger));
+    hand->raycastTarget(false);
+    tutorial.step1Anim = GameParts::AddStateAnimator(hand->gameObject(), {"Idle", "FingerAnimation"});
+    engine::Image* point = QuorUI::MakeImage("FingerStep3", holder, QuorUI::At(look.pointAt, look.point));
+    point->sprite(Picture(look.finger));
+    point->raycastTarget(false);
+    point->gameObject()->SetActive(false);
+    tutorial.fingerStep3 = point->gameObject();
+    return hand->gameObject();
 }
 
 } // namespace SkillSceneParts

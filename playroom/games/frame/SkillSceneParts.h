@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+class SkillTutorial;
 namespace engine {
 class AudioClip;
 class GameObject;
@@ -27,5 +28,19 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, engine::
 engine::GameObject* Panel(const std::string& name, engine::Transform* root);
 // The template "<game>/<name>" of a small coin picture that takes no touches.
 engine::ObjectTemplate CoinPicture(const std::string& game, const std::string& name);
+
+// Where the guided practice shows its parts, and the instruction it starts with.
+struct TutorialLook {
+    std::string command;
+    std::string finger; // the picture of both fingers
+    engine::Vector2 commandAt, hintAt, hint;
+    int font = 36;
+    engine::Vector2 handAt, hand;   // the first step's finger, "Step-1"
+    engine::Vector2 pointAt, point; // the finger at the skill
+};
+
+// The guided practice's dimming, its invisible blocker, its two labels and its two fingers under
+// its own object; returns the first step's finger.
+engine::GameObject* TutorialParts(SkillTutorial& tutorial, const TutorialLook& look);
 
 } // namespace SkillSceneParts

@@ -10,10 +10,15 @@
 #include "playroom/games/soccer/SoccerGameManager.h"
 #include "playroom/games/soccer/SoccerSkills.h"
 #include "playroom/games/soccer/SoccerTimer.h"
+#include "playroom/games/soccer/SoccerTutorial.h"
 #include "playroom/games/soccer/Stick.h"
 
 #include "playroom/games/frame/ButtonManager.h"
 #include "playroom/games/frame/SkillSceneParts.h"
+#include "playroom/characters/CharacterNames.h"
+#include "playroom/room/closet/CostumeManage.h"
+#include "playroom/room/closet/CostumeTemplates.h"
+#include "playroom/world/CharacterFigure.h"
 #include "playroom/world/MeshShape.h"
 
 #include "activities/tracing/playroomgames/GameParts.h"
@@ -39,6 +44,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 #include <array>
@@ -70,8 +76,8 @@ constexpr engine::Vector3 kGroundAt{0.0f, -0.5f, 5.0f};
 constexpr engine::Vector3 kGroundSize{30.0f, 1.0f, 30.0f};
 constexpr engine::Vector3 kCamera{0.0f, 2.5f, -5.0f};
 constexpr engine::Vector3 kCameraLooks{0.0f, 1.0f, 6.0f};
-constexpr engine::Vector3 kPiraAt{-1.2f, 0.6f, -0.4f};
-constexpr engine::Vector3 kDovoAt{-1.2f, 0.7f, -0.4f};
+constexpr engine::Vector3 kCharacterAt{-1.2f, 0.0f, -0.4f};
+constexpr float kCharacterScale = 0.6f;
 constexpr engine::Vector3 kBaitAt{0.0f, 0.4f, 7.0f};
 constexpr float kMatchSeconds = 60.0f;
 constexpr std::int32_t kCountdown = 3;
@@ -98,6 +104,11 @@ constexpr engine::Vector2 kSkillUse{90.0f, 90.0f};
 constexpr engine::Vector2 kSkillBuyAt{-90.0f, 0.0f};
 constexpr engine::Vector2 kSkillBuy{80.0f, 60.0f};
 constexpr engine::Vector2 kPanel{560.0f, 320.0f};
+constexpr engine::Vector2 kCommandAt{0.0f, 200.0f};
+constexpr engine::Vector2 kHintAt{0.0f, -120.0f};
+constexpr engine::Vector2 kHint{800.0f, 70.0f};
+constexpr engine::Vector2 kHandAt{60.0f, -240.0f};
+constexpr engine::Vector2 kFinger{96.0f, 96.0f};
 constexpr int kClockFont = 48;
 constexpr int kLabelFont = 36;
 constexpr int kPriceFont = 28;
@@ -106,8 +117,6 @@ constexpr engine::Color kBallColour{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kFireColour{0.95f, 0.4f, 0.05f, 1.0f};
 constexpr engine::Color kKeeperColour{0.9f, 0.2f, 0.25f, 1.0f};
 constexpr engine::Color kNetColour{0.9f, 0.9f, 0.9f, 1.0f};
-constexpr engine::Color kPiraColour{0.96f, 0.65f, 0.14f, 1.0f};
-constexpr engine::Color kDovoColour{0.48f, 0.75f, 0.26f, 1.0f};
 constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.45f};
 
 engine::GameObject* Solid(const std::string& name, engine::Vector3 at, engine::Vector3 size, engine::Color colour) {
@@ -128,6 +137,18 @@ engine::ObjectTemplate BallTemplate(const std::string& name, engine::Color colou
         ball->AddComponent<SoccerGame::Stick>();
         return ball;
     });
+}
+
+// A playing character as the playroom shows it, with the body its closet files name, so that its
+// sport outfit dresses it.
+Assets::ClosetRoom::CostumeManage* Character(CharacterType type) {
+    engine::GameObject* character = engine::GameObject::Create(Zerezore3V::CharacterName(type));
+    character->transform()->position(kCharacterAt);
+    character->transform()->localScale({kCharacterScale, kCharacterScale, kCharacterScale});
+    Zerezore3V::CharacterFigure::Build(type, character->transform());
+    auto* closet = character->AddComponent<Assets::ClosetRoom::CostumeManage>();
+    closet->m_character = type;
+    return closet;
 }
 
 SoccerGame::Goal* BuildPitch(SoccerGame::SoccerGameManager& manager, SoccerGame::GoalKeeper& keeper) {
@@ -155,9 +176,10 @@ SoccerGame::Goal* BuildPitch(SoccerGame::SoccerGameManager& manager, SoccerGame:
         limit->transform()->position({side, kKeeperAt.y, kKeeperAt.z});
         (side < 0.0f ? keeper.limitLeft : keeper.limitRight) = limit;
     }
-    manager.characters = {
-        MeshShape{MeshShape::UnitSphere(), kPiraColour}.Make("Pira", nullptr, kPiraAt, {1, 1, 1}),
-        MeshShape{MeshShape::UnitSphere(), kDovoColour}.Make("Dovo", nullptr, kDovoAt, {1.2f, 1.2f, 1.2f})};
+    Assets::ClosetRoom::CostumeTemplates::Register();
+    manager.pira_costumeManage = Character(CharacterType::Pira);
+    manager.dovo_costumeManage = Character(CharacterType::Dovo);
+    manager.characters = {manager.pira_costumeManage->gameObject(), manager.dovo_costumeManage->gameObject()};
     engine::GameObject* line = engine::GameObject::Create("AimLine");
     line->AddComponent<DrawLine>()->lineRen = line->AddComponent<engine::LineRenderer>();
     return goal;
@@ -227,16 +249,23 @@ CoolDownTimer* BuildCoolDown(engine::Transform* root, SoccerGame::SoccerGameMana
 }
 
 void BuildSkills(engine::Transform* root, SoccerGame::SoccerGameManager& manager, SoccerGame::GoalKeeper& keeper,
-                 SoccerGame::PlayerManager& players) {
+                 SoccerGame::PlayerManager& players, SoccerTutorial& tutorial) {
     CoolDownTimer* clock = BuildCoolDown(root, manager);
     clock->objCanvas = root->gameObject();
-    engine::RectTransform* column = QuorUI::MakeRect("Skills", root, QuorUI::At(kSkillAt, {kSkillUse.x, kSkillUse.y}));
+    engine::RectTransform* panel = QuorUI::MakeRect("SkillPanel", root, QuorUI::At(kSkillAt, kSkillUse));
+    engine::RectTransform* column = QuorUI::MakeRect("Skills", panel, QuorUI::Fill());
+    auto* scroll = panel->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->content(column);
+    scroll->horizontal(false);
+    tutorial.skillPanel = scroll;
     auto* bait = SkillButtons<Bait>("Bait", column, 0, "bait", 2, manager, *clock);
     auto* speed = SkillButtons<BallSpeedUp>("SpeedUp", column, 1, "fire", 3, manager, *clock);
     auto* blind = SkillButtons<Blind>("Blind", column, 2, "glasses", 3, manager, *clock);
     auto* scale = SkillButtons<ScaleDown>("ScaleDown", column, 3, "small", 4, manager, *clock);
     auto* slow = SkillButtons<SlowDown>("SlowDown", column, 4, "slow", 2, manager, *clock);
     speed->speed = kFireBallSpeed;
+    speed->soccerTutorial = &tutorial;
+    tutorial.btnUseSkill = speed->skillBtn;
     slow->slow = kSlowKeeper;
     slow->amount = Label("Amount", slow->transform(), {30.0f, -30.0f}, {40.0f, 40.0f}, kPriceFont, "0");
     scale->smoke = keeper.GetComponent<engine::ParticleSystem>();
@@ -276,6 +305,28 @@ void BuildSkills(engine::Transform* root, SoccerGame::SoccerGameManager& manager
     players.slowDownText = slow->amount;
 }
 
+// The guided practice's object, below the skills so that its blocker leaves them to the finger.
+SoccerTutorial& BuildTutorial(engine::Transform* root, SoccerGame::SoccerGameManager& manager,
+                              SoccerGame::Timer& timer) {
+    engine::RectTransform* holder = QuorUI::MakeRect("Tutorial", root, QuorUI::Fill());
+    holder->gameObject()->SetActive(false);
+    manager.tutorial = holder->gameObject();
+    auto* tutorial = holder->gameObject()->AddComponent<SoccerTutorial>();
+    manager.soccerTutorial = tutorial;
+    tutorial->timer = &timer;
+    SkillSceneParts::TutorialParts(*tutorial, {.command = "Shoot the ball",
+                                               .finger = "UI/Icons/finger",
+                                               .commandAt = kCommandAt,
+                                               .hintAt = kHintAt,
+                                               .hint = kHint,
+                                               .font = kLabelFont,
+                                               .handAt = kHandAt,
+                                               .hand = kFinger,
+                                               .pointAt = {kSkillAt.x - 180.0f, kSkillAt.y - kSkillGap},
+                                               .point = kFinger});
+    return *tutorial;
+}
+
 void BuildCanvas(SoccerGame::SoccerGameManager& manager, SoccerGame::Timer& timer, SoccerGame::Goal& goal,
                  SoccerGame::PlayerManager& players, SoccerGame::GoalKeeper& keeper) {
     engine::Canvas* canvas = QuorUI::MakeScreenCanvas("SoccerCanvas", 0, kLayout);
@@ -310,9 +361,10 @@ void BuildCanvas(SoccerGame::SoccerGameManager& manager, SoccerGame::Timer& time
     subtitle->gameObject()->SetActive(false);
     manager.textSubtitle = subtitle;
 
+    SoccerTutorial& tutorial = BuildTutorial(root, manager, timer);
     engine::GameObject* blocker = Panel("SkillBlocker", root);
     manager.skillBlocker = blocker;
-    BuildSkills(root, manager, keeper, players);
+    BuildSkills(root, manager, keeper, players, tutorial);
     // The blocker covers the skills while a shot flies.
     blocker->transform()->SetAsLastSibling();
 
@@ -389,9 +441,6 @@ void Build(engine::Scene) {
     manager->newSpawnDuration = kNextBall;
     manager->playerManager = players;
     manager->time = timer;
-    // The first game's guided practice is not part of this scene: every game starts with the
-    // count-down.
-    manager->without_Tutorial = true;
     timer->manager = manager;
     timer->playerManager = players;
     timer->goal = goal;

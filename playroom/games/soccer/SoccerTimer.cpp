@@ -9,7 +9,6 @@
 #include "playroom/games/trampoline/ClockFace.h"
 #include "playroom/games/trampoline/SceneSwitches.h"
 
-#include "backend/storage/LocalDataPlayer.h"
 #include "learning/Wallet.h"
 #include "learning/WaitExtention.h"
 #include "learning/rewards/ResultParticleManage.h"
@@ -31,13 +30,12 @@ constexpr std::int32_t kTutorialJewels = 2;
 
 } // namespace
 
-// The guided practice of the first game is not part of this scene: its manager skips it.
+// The guided practice of the first game pays the jewels its speed skill costs, each time it
+// starts; the school mode skips it.
 void Timer::Start() {
     if (!manager) return;
     if (PlayroomGameFrame::SchoolMode()) manager->without_Tutorial = true;
-    const auto& stored = LocalDataPlayer::ChildrenGameData();
-    const bool done = stored && stored->soccerGameData.isTutorial;
-    if (manager->without_Tutorial || done) return Being(Duration);
+    if (!manager->TutorialRunning()) return Being(Duration);
     Wallet::Instance()->IncreaseJewel(kTutorialJewels);
     manager->StartTutorial();
 }

@@ -5,8 +5,6 @@
 
 #include "playroom/characters/CharacterDailyLife.h"
 #include "playroom/games/frame/PlayroomGameFrame.h"
-#include "playroom/games/frame/StartCountdown.h"
-#include "playroom/games/trampoline/ClockFace.h"
 #include "playroom/games/trampoline/SceneSwitches.h"
 
 #include "learning/Wallet.h"
@@ -24,8 +22,6 @@
 namespace SoccerGame {
 namespace {
 
-constexpr float kCountingAfter = 1.0f;
-constexpr float kCountingStep = 0.1f;
 constexpr std::int32_t kTutorialJewels = 2;
 
 } // namespace
@@ -40,35 +36,12 @@ void Timer::Start() {
     manager->StartTutorial();
 }
 
-void Timer::Being(std::int32_t Second) {
-    isTimeup = false;
-    StartCoroutine(CountdownToStart([this, Second] {
-        remainingDuration = Second;
-        StartCoroutine(UpdateTimer());
-    }));
+void Timer::Started() {
+    if (manager) manager->PlayWhistleSFX();
 }
 
-engine::IEnumerator Timer::CountdownToStart(std::function<void()> callback) {
-    StartCountdown::Pictures pictures{.alpha = alpha,
-                                      .number = countDownDisplayNumber,
-                                      .numbers = countdownImgNumber,
-                                      .numbersChinese = countdownImgNumberChinese,
-                                      .start = countdownwDisplayStart,
-                                      .startPicture = countdownImgstart,
-                                      .startChinese = countdownStartWexa,
-                                      .tick = countDown,
-                                      .started = [this] {
-                                          if (manager) manager->PlayWhistleSFX();
-                                      }};
-    co_await StartCountdown::Run(std::move(pictures), countdownTime);
-    isStart = true;
+void Timer::ResetGoals() {
     if (goal) goal->ResetScore();
-    if (callback) callback();
-}
-
-engine::IEnumerator Timer::UpdateTimer() {
-    co_await ClockFace::CountDown(remainingDuration, Duration, Pause, uiText, uiFill);
-    OnEnd();
 }
 
 void Timer::OnEnd() {
@@ -107,12 +80,6 @@ void Timer::Rewards() {
     back();
 }
 
-engine::IEnumerator Timer::CountDown() {
-    co_await engine::WaitForSeconds(kCountingAfter);
-    for (std::int32_t shown = (goal ? goal->TotalScore() : 0) - 1; shown >= 0; --shown) {
-        if (goalCountText) goalCountText->text(std::to_string(shown));
-        co_await engine::WaitForSeconds(kCountingStep);
-    }
-}
+engine::IEnumerator Timer::CountDown() { co_await CountGoalsDown(goal ? goal->TotalScore() : 0); }
 
 } // namespace SoccerGame

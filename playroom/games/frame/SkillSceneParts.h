@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 
+class MatchClock;
 class SkillTutorial;
 namespace engine {
+class Animator;
 class AudioClip;
 class GameObject;
 class Sprite;
@@ -15,8 +17,12 @@ class Transform;
 } // namespace engine
 
 // What the scenes of the playroom's jewel-skill games (soccer, basketball) build alike: their
-// pictures and sounds, white labels, dimming panels and the coin picture of a purchase.
+// pictures and sounds, white labels, dimming panels, the coin picture of a purchase, and on their
+// 1280 x 720 canvas the match clock, the balance, the count-down, the time-up panel and the
+// guided practice's parts.
 namespace SkillSceneParts {
+
+inline constexpr engine::Vector2 kLayout{1280.0f, 720.0f};
 
 std::shared_ptr<engine::Sprite> Picture(const std::string& name);
 // A sound of the built-in "Sounds/" folder.
@@ -28,6 +34,24 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, engine::
 engine::GameObject* Panel(const std::string& name, engine::Transform* root);
 // The template "<game>/<name>" of a small coin picture that takes no touches.
 engine::ObjectTemplate CoinPicture(const std::string& game, const std::string& name);
+
+// The clock's face and its label "01:00" at the top middle.
+void Clock(engine::Transform* root, MatchClock& clock);
+// The dimming, the number pictures 1 to 3 and the start sign in the middle, hidden; returns the
+// start sign of the Chinese presentation.
+engine::GameObject* Countdown(engine::Transform* root, MatchClock& clock);
+// The time-up panel with its label, the end's panel of goals and coins (hidden) and the coins'
+// reward display.
+void TimeUp(engine::Transform* root, MatchClock& clock);
+
+// The jewel balance at the top left: its panel, the coin that bounces for every coin spent and
+// the label, "0" until the wallet answers.
+struct Balance {
+    engine::GameObject* panel;
+    engine::Animator* coin;
+    engine::Text* label;
+};
+Balance BalancePanel(engine::Transform* root);
 
 // Where the guided practice shows its parts, and the instruction it starts with.
 struct TutorialLook {

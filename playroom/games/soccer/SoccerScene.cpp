@@ -87,23 +87,15 @@ constexpr float kSlowKeeper = 1.0f;
 
 // The canvas on the 1280 x 720 layout: the clock and the score at the top, the balance at the top
 // left, the five skills down the right side, the subtitle at the bottom.
-constexpr engine::Vector2 kLayout{1280.0f, 720.0f};
-constexpr engine::Vector2 kClockAt{0.0f, 310.0f};
-constexpr engine::Vector2 kClock{160.0f, 80.0f};
 constexpr engine::Vector2 kScoreAt{220.0f, 310.0f};
 constexpr engine::Vector2 kScore{160.0f, 80.0f};
-constexpr engine::Vector2 kBalanceAt{-520.0f, 310.0f};
-constexpr engine::Vector2 kBalance{200.0f, 70.0f};
 constexpr engine::Vector2 kSubtitleAt{0.0f, -300.0f};
 constexpr engine::Vector2 kSubtitle{800.0f, 70.0f};
-constexpr engine::Vector2 kCountAt{0.0f, 60.0f};
-constexpr engine::Vector2 kCount{220.0f, 220.0f};
 constexpr engine::Vector2 kSkillAt{560.0f, 200.0f};
 constexpr float kSkillGap = 110.0f;
 constexpr engine::Vector2 kSkillUse{90.0f, 90.0f};
 constexpr engine::Vector2 kSkillBuyAt{-90.0f, 0.0f};
 constexpr engine::Vector2 kSkillBuy{80.0f, 60.0f};
-constexpr engine::Vector2 kPanel{560.0f, 320.0f};
 constexpr engine::Vector2 kCommandAt{0.0f, 200.0f};
 constexpr engine::Vector2 kHintAt{0.0f, -120.0f};
 constexpr engine::Vector2 kHint{800.0f, 70.0f};
@@ -329,17 +321,12 @@ SoccerTutorial& BuildTutorial(engine::Transform* root, SoccerGame::SoccerGameMan
 
 void BuildCanvas(SoccerGame::SoccerGameManager& manager, SoccerGame::Timer& timer, SoccerGame::Goal& goal,
                  SoccerGame::PlayerManager& players, SoccerGame::GoalKeeper& keeper) {
-    engine::Canvas* canvas = QuorUI::MakeScreenCanvas("SoccerCanvas", 0, kLayout);
+    engine::Canvas* canvas = QuorUI::MakeScreenCanvas("SoccerCanvas", 0, SkillSceneParts::kLayout);
     engine::Transform* root = canvas->transform();
     engine::RectTransform* respawn = QuorUI::MakeRect("Respawn", root, QuorUI::At({}, {0.0f, 0.0f}));
     respawn->gameObject()->tag("Respawn");
 
-    engine::Image* fill = QuorUI::MakeImage("ClockFill", root, QuorUI::At(kClockAt, kClock));
-    fill->sprite(Picture("UI/Panels/Round"));
-    fill->type(engine::Image::Type::Filled);
-    fill->raycastTarget(false);
-    timer.uiFill = fill;
-    timer.uiText = Label("Clock", root, kClockAt, kClock, kClockFont, "01:00");
+    SkillSceneParts::Clock(root, timer);
 
     engine::RectTransform* score = QuorUI::MakeRect("GroupScore", root, QuorUI::At(kScoreAt, kScore));
     goal.textScore = Label("Score", score, {}, kScore, kClockFont, "0");
@@ -347,14 +334,11 @@ void BuildCanvas(SoccerGame::SoccerGameManager& manager, SoccerGame::Timer& time
     goal.goalFX = goal.gameObject()->AddComponent<engine::ParticleSystem>();
     manager.groupScore = score;
 
-    engine::Image* balance = QuorUI::MakeImage("CoinPanel", root, QuorUI::At(kBalanceAt, kBalance));
-    balance->sprite(Picture("UI/Panels/Round"));
-    engine::Image* coin = QuorUI::MakeImage("Coin", balance->transform(), QuorUI::At({-70.0f, 0.0f}, {56.0f, 56.0f}));
-    coin->sprite(Picture("UI/Icons/coin"));
-    manager.coinImage = GameParts::AddStateAnimator(coin->gameObject(), {"Idle", "ScaleUp-Down"});
-    players.currentCoin = Label("Balance", balance->transform(), {30.0f, 0.0f}, {120.0f, 60.0f}, kLabelFont, "0");
-    manager.coinPanel = balance->gameObject();
-    manager.coinGroup = balance->transform();
+    const SkillSceneParts::Balance balance = SkillSceneParts::BalancePanel(root);
+    manager.coinImage = balance.coin;
+    players.currentCoin = balance.label;
+    manager.coinPanel = balance.panel;
+    manager.coinGroup = balance.panel->transform();
     manager.coinTemplate = CoinPicture("SoccerGame", "FlyingCoin");
 
     engine::Text* subtitle = Label("Subtitle", root, kSubtitleAt, kSubtitle, kLabelFont);
@@ -368,36 +352,8 @@ void BuildCanvas(SoccerGame::SoccerGameManager& manager, SoccerGame::Timer& time
     // The blocker covers the skills while a shot flies.
     blocker->transform()->SetAsLastSibling();
 
-    timer.alpha = Panel("Dim", root);
-    engine::Image* number = QuorUI::MakeImage("CountNumber", root, QuorUI::At(kCountAt, kCount));
-    number->raycastTarget(false);
-    number->gameObject()->SetActive(false);
-    timer.countDownDisplayNumber = number;
-    for (const char* n : {"1", "2", "3"})
-        timer.countdownImgNumber.push_back(Picture(std::string("Scenes/Games/Soccer/Count/") + n));
-    timer.countdownImgNumberChinese = timer.countdownImgNumber;
-    engine::Image* start = QuorUI::MakeImage("StartSign", root, QuorUI::At(kCountAt, kCount));
-    start->raycastTarget(false);
-    start->gameObject()->SetActive(false);
-    timer.countdownwDisplayStart = start;
-    timer.countdownImgstart = Picture("Scenes/Games/Soccer/Count/go");
-    engine::Text* startChinese = Label("StartSignChinese", root, kCountAt, kCount, kClockFont, "开始");
-    startChinese->gameObject()->SetActive(false);
-    timer.countdownStartWexa = startChinese->gameObject();
-
-    engine::GameObject* timeUp = Panel("TimeUpPanel", root);
-    timer.timeupPanel = timeUp;
-    engine::Text* timeUpText = Label("TimeUpText", timeUp->transform(), {}, kPanel, kClockFont, "00:00");
-    timer.textTimeup = GameParts::AddStateAnimator(timeUpText->gameObject(), {"Idle", "TimeUp"});
-    engine::Image* reward = QuorUI::MakeImage("RewardPanel", timeUp->transform(), QuorUI::At({}, kPanel));
-    reward->sprite(Picture("UI/Panels/Round"));
-    timer.goalCountText = Label("Goals", reward->transform(), {-100.0f, 0.0f}, {160.0f, 90.0f}, kClockFont);
-    timer.totalCoinText = Label("Coins", reward->transform(), {100.0f, 0.0f}, {160.0f, 90.0f}, kClockFont);
-    reward->gameObject()->SetActive(false);
-    timer.panelCompareReward = reward->gameObject();
-
-    engine::GameObject* coins = engine::Object::Instantiate(ResultParticleManage::Template());
-    timer.resultParticleManage = coins ? coins->GetComponentInChildren<ResultParticleManage>(true) : nullptr;
+    timer.countdownStartWexa = SkillSceneParts::Countdown(root, timer);
+    SkillSceneParts::TimeUp(root, timer);
 }
 
 void SetVoices(SoccerGame::SoccerGameManager& manager) {

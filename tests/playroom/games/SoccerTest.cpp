@@ -11,6 +11,7 @@
 #include "playroom/games/soccer/Stick.h"
 
 #include "backend/storage/LocalDataPlayer.h"
+#include "foundation/ui/UniversalBack.h"
 
 #include "engine/app/Input.h"
 #include "engine/core/Time.h"
@@ -367,7 +368,9 @@ TEST_F(SoccerTest, ThePracticePaysTwoJewelsEachTimeItStartsAndSchoolModeSkipsIt)
         EXPECT_EQ(std::vector<int>(all.begin() + static_cast<long>(before), all.end()),
                   c.practice ? std::vector<int>{2} : std::vector<int>{})
             << c.school << c.done;
-        LoadingSceneManager::Instance()->LoadScene(SceneName::ZereZore3V);
+        // The child leaves by the back button, during the practice too.
+        ASSERT_TRUE(UniversalBack::Instance()->backBtn);
+        Tap(*UniversalBack::Instance()->backBtn->gameObject());
         ASSERT_TRUE(Await([] { return ActiveScene() == "ZereZore3V"; }, 1000));
     }
     LocalDataPlayer::ActiveWexa(false);

@@ -13,11 +13,10 @@
 
 #include "playroom/games/frame/ButtonManager.h"
 #include "playroom/games/frame/SkillSceneParts.h"
-#include "playroom/games/soccer/CoolDownTimer.h"
+#include "playroom/games/frame/CoolDownTimer.h"
 #include "playroom/world/MeshShape.h"
 
 #include "activities/tracing/playroomgames/GameParts.h"
-#include "learning/rewards/ResultParticleManage.h"
 
 #include "backend/scenes/SceneName.h"
 #include "foundation/ui/CentredLabel.h"
@@ -42,7 +41,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -114,7 +112,6 @@ constexpr engine::Color kBoardColour{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr engine::Color kRimColour{0.9f, 0.2f, 0.1f, 1.0f};
 constexpr engine::Color kNetColour{1.0f, 1.0f, 1.0f, 0.8f};
 constexpr engine::Color kBallBoyColour{0.3f, 0.55f, 0.9f, 1.0f};
-constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.45f};
 
 engine::GameObject* Hidden(engine::GameObject* object) {
     object->SetActive(false);
@@ -253,24 +250,8 @@ Skill* SkillButton(const std::string& name, engine::Transform* column, int row, 
 }
 
 void BuildSkills(engine::Transform* root, Court& court) {
-    engine::Image* fill = QuorUI::MakeImage("CoolDownClock", root, QuorUI::At({}, {0.0f, 0.0f}));
-    fill->color(kDim);
-    fill->type(engine::Image::Type::Filled);
-    fill->raycastTarget(false);
-    auto* clock = fill->gameObject()->AddComponent<CoolDownTimer>();
-    clock->uiFill = fill;
-    clock->uiText = Label("Text", fill->transform(), {}, kSkillUse, kPriceFont);
-    clock->countDown1 = Sound("SFX/click");
-    clock->countDown2 = Sound("SFX/ok");
-    clock->manager = court.manager;
-    clock->objCanvas = root->gameObject();
-
-    engine::RectTransform* panel = QuorUI::MakeRect("SkillPanel", root, QuorUI::At(kSkillsAt, kSkillUse));
-    engine::RectTransform* column = QuorUI::MakeRect("Skills", panel, QuorUI::Fill());
-    auto* scroll = panel->gameObject()->AddComponent<engine::ScrollRect>();
-    scroll->content(column);
-    scroll->horizontal(false);
-    court.tutorial->skillPanel = scroll;
+    CoolDownTimer* clock = SkillSceneParts::CoolDownClock(root, *court.manager, kSkillUse, kPriceFont);
+    engine::RectTransform* column = SkillSceneParts::SkillColumn(root, kSkillsAt, kSkillUse, *court.tutorial);
     auto* freeze = SkillButton<bb::FreezeBoard>("FreezeBoard", column, 0, "freeze", 2, court, *clock);
     auto* bonus = SkillButton<bb::BonusTime>("BonusTime", column, 1, "bonus", 3, court, *clock);
     auto* scale = SkillButton<bb::ScaleUp>("ScaleUp", column, 2, "big", 3, court, *clock);

@@ -3,7 +3,7 @@
 
 #include "playroom/games/frame/ButtonManager.h"
 #include "playroom/games/frame/SkillPurchase.h"
-#include "playroom/games/soccer/CoolDownTimer.h"
+#include "playroom/games/frame/CoolDownTimer.h"
 
 #include "learning/Wallet.h"
 

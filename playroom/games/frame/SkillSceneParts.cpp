@@ -1,5 +1,7 @@
 #include "playroom/games/frame/SkillSceneParts.h"
+#include "playroom/games/frame/CoolDownTimer.h"
 #include "playroom/games/frame/MatchClock.h"
+#include "playroom/games/frame/SkillCoolDownHost.h"
 #include "playroom/games/frame/SkillTutorial.h"
 
 #include "activities/tracing/playroomgames/GameParts.h"
@@ -15,6 +17,8 @@
 #include "engine/media/components/Animator.h"
 #include "engine/media/AudioClip.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace SkillSceneParts {
@@ -117,6 +121,32 @@ Balance BalancePanel(engine::Transform* root) {
     return {.panel = balance->gameObject(),
             .coin = GameParts::AddStateAnimator(coin->gameObject(), {"Idle", "ScaleUp-Down"}),
             .label = Label("Balance", balance->transform(), {30.0f, 0.0f}, {120.0f, 60.0f}, kLabelFont, "0")};
+}
+
+CoolDownTimer* CoolDownClock(engine::Transform* root, SkillCoolDownHost& host, engine::Vector2 button, int font) {
+    engine::Image* fill = QuorUI::MakeImage("CoolDownClock", root, QuorUI::At({}, {0.0f, 0.0f}));
+    fill->color(kDim);
+    fill->type(engine::Image::Type::Filled);
+    fill->raycastTarget(false);
+    auto* clock = fill->gameObject()->AddComponent<CoolDownTimer>();
+    clock->uiFill = fill;
+    clock->uiText = Label("Text", fill->transform(), {}, button, font);
+    clock->countDown1 = Sound("SFX/click");
+    clock->countDown2 = Sound("SFX/ok");
+    clock->manager = &host;
+    clock->objCanvas = root->gameObject();
+    return clock;
+}
+
+engine::RectTransform* SkillColumn(engine::Transform* root, engine::Vector2 at, engine::Vector2 button,
+                                   SkillTutorial& tutorial) {
+    engine::RectTransform* panel = QuorUI::MakeRect("SkillPanel", root, QuorUI::At(at, button));
+    engine::RectTransform* column = QuorUI::MakeRect("Skills", panel, QuorUI::Fill());
+    auto* scroll = panel->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->content(column);
+    scroll->horizontal(false);
+    tutorial.skillPanel = scroll;
+    return column;
 }
 
 engine::GameObject* TutorialParts(SkillTutorial& tutorial, const TutorialLook& look) {

@@ -5,11 +5,14 @@
 #include <memory>
 #include <string>
 
+class CoolDownTimer;
 class MatchClock;
+class SkillCoolDownHost;
 class SkillTutorial;
 namespace engine {
 class Animator;
 class AudioClip;
+class RectTransform;
 class GameObject;
 class Sprite;
 class Text;
@@ -52,6 +55,14 @@ struct Balance {
     engine::Text* label;
 };
 Balance BalancePanel(engine::Transform* root);
+
+// The skills' shared cool-down clock, under the canvas until a skill is used: its fill and its
+// label of a skill button's size and font, the sounds of its last seconds.
+CoolDownTimer* CoolDownClock(engine::Transform* root, SkillCoolDownHost& host, engine::Vector2 button, int font);
+// The skills' panel at `at`, of one button's size, scrolling its column of skill buttons (not
+// during the guided practice); returns the column.
+engine::RectTransform* SkillColumn(engine::Transform* root, engine::Vector2 at, engine::Vector2 button,
+                                   SkillTutorial& tutorial);
 
 // Where the guided practice shows its parts, and the instruction it starts with.
 struct TutorialLook {

@@ -1,7 +1,7 @@
 #include "playroom/games/soccer/SoccerScene.h"
 
 #include "playroom/games/soccer/Ball.h"
-#include "playroom/games/soccer/CoolDownTimer.h"
+#include "playroom/games/frame/CoolDownTimer.h"
 #include "playroom/games/soccer/DrawLine.h"
 #include "playroom/games/soccer/Goal.h"
 #include "playroom/games/soccer/GoalKeeper.h"
@@ -22,7 +22,6 @@
 #include "playroom/world/MeshShape.h"
 
 #include "activities/tracing/playroomgames/GameParts.h"
-#include "learning/rewards/ResultParticleManage.h"
 
 #include "backend/scenes/SceneName.h"
 #include "foundation/ui/CentredLabel.h"
@@ -44,7 +43,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 #include <array>
@@ -109,7 +107,6 @@ constexpr engine::Color kBallColour{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kFireColour{0.95f, 0.4f, 0.05f, 1.0f};
 constexpr engine::Color kKeeperColour{0.9f, 0.2f, 0.25f, 1.0f};
 constexpr engine::Color kNetColour{0.9f, 0.9f, 0.9f, 1.0f};
-constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.45f};
 
 engine::GameObject* Solid(const std::string& name, engine::Vector3 at, engine::Vector3 size, engine::Color colour) {
     engine::GameObject* object = MeshShape{MeshShape::UnitBox(), colour}.Make(name, nullptr, at, size);
@@ -226,30 +223,10 @@ Skill* SkillButtons(const std::string& name, engine::Transform* column, int row,
     return skill;
 }
 
-CoolDownTimer* BuildCoolDown(engine::Transform* root, SoccerGame::SoccerGameManager& manager) {
-    engine::Image* fill = QuorUI::MakeImage("CoolDownClock", root, QuorUI::At({}, {0.0f, 0.0f}));
-    fill->color(kDim);
-    fill->type(engine::Image::Type::Filled);
-    fill->raycastTarget(false);
-    auto* clock = fill->gameObject()->AddComponent<CoolDownTimer>();
-    clock->uiFill = fill;
-    clock->uiText = Label("Text", fill->transform(), {}, kSkillUse, kPriceFont);
-    clock->countDown1 = Sound("SFX/click");
-    clock->countDown2 = Sound("SFX/ok");
-    clock->manager = &manager;
-    return clock;
-}
-
 void BuildSkills(engine::Transform* root, SoccerGame::SoccerGameManager& manager, SoccerGame::GoalKeeper& keeper,
                  SoccerGame::PlayerManager& players, SoccerTutorial& tutorial) {
-    CoolDownTimer* clock = BuildCoolDown(root, manager);
-    clock->objCanvas = root->gameObject();
-    engine::RectTransform* panel = QuorUI::MakeRect("SkillPanel", root, QuorUI::At(kSkillAt, kSkillUse));
-    engine::RectTransform* column = QuorUI::MakeRect("Skills", panel, QuorUI::Fill());
-    auto* scroll = panel->gameObject()->AddComponent<engine::ScrollRect>();
-    scroll->content(column);
-    scroll->horizontal(false);
-    tutorial.skillPanel = scroll;
+    CoolDownTimer* clock = SkillSceneParts::CoolDownClock(root, manager, kSkillUse, kPriceFont);
+    engine::RectTransform* column = SkillSceneParts::SkillColumn(root, kSkillAt, kSkillUse, tutorial);
     auto* bait = SkillButtons<Bait>("Bait", column, 0, "bait", 2, manager, *clock);
     auto* speed = SkillButtons<BallSpeedUp>("SpeedUp", column, 1, "fire", 3, manager, *clock);
     auto* blind = SkillButtons<Blind>("Blind", column, 2, "glasses", 3, manager, *clock);

@@ -1,5 +1,5 @@
 #include "playroom/games/soccer/SoccerSkill.h"
-#include "playroom/games/soccer/CoolDownTimer.h"
+#include "playroom/games/frame/CoolDownTimer.h"
 #include "playroom/games/soccer/SoccerGameManager.h"
 
 #include "playroom/games/frame/ButtonManager.h"

@@ -1,6 +1,6 @@
 #include "playroom/games/soccer/SoccerSkills.h"
 #include "playroom/games/soccer/Ball.h"
-#include "playroom/games/soccer/CoolDownTimer.h"
+#include "playroom/games/frame/CoolDownTimer.h"
 #include "playroom/games/soccer/GoalKeeper.h"
 #include "playroom/games/soccer/SoccerGameManager.h"
 #include "playroom/games/soccer/SoccerTutorial.h"

@@ -4,7 +4,7 @@
 #include "tests/playroom/games/SoccerFixture.h"
 #include "tests/support/LogCapture.h"
 
-#include "playroom/games/soccer/CoolDownTimer.h"
+#include "playroom/games/frame/CoolDownTimer.h"
 #include "playroom/games/soccer/DrawLine.h"
 #include "playroom/games/soccer/PlayerManager.h"
 #include "playroom/games/soccer/SoccerTutorial.h"

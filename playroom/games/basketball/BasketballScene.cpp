@@ -12,8 +12,8 @@
 #include "playroom/games/basketball/Tutorial.h"
 
 #include "playroom/games/frame/ButtonManager.h"
-#include "playroom/games/frame/SkillSceneParts.h"
 #include "playroom/games/frame/CoolDownTimer.h"
+#include "playroom/games/frame/SkillSceneParts.h"
 #include "playroom/world/MeshShape.h"
 
 #include "activities/tracing/playroomgames/GameParts.h"

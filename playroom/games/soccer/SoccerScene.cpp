@@ -1,7 +1,6 @@
 #include "playroom/games/soccer/SoccerScene.h"
 
 #include "playroom/games/soccer/Ball.h"
-#include "playroom/games/frame/CoolDownTimer.h"
 #include "playroom/games/soccer/DrawLine.h"
 #include "playroom/games/soccer/Goal.h"
 #include "playroom/games/soccer/GoalKeeper.h"
@@ -13,9 +12,10 @@
 #include "playroom/games/soccer/SoccerTutorial.h"
 #include "playroom/games/soccer/Stick.h"
 
-#include "playroom/games/frame/ButtonManager.h"
-#include "playroom/games/frame/SkillSceneParts.h"
 #include "playroom/characters/CharacterNames.h"
+#include "playroom/games/frame/ButtonManager.h"
+#include "playroom/games/frame/CoolDownTimer.h"
+#include "playroom/games/frame/SkillSceneParts.h"
 #include "playroom/room/closet/CostumeManage.h"
 #include "playroom/room/closet/CostumeTemplates.h"
 #include "playroom/world/CharacterFigure.h"

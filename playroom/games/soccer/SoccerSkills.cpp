@@ -1,11 +1,11 @@
 #include "playroom/games/soccer/SoccerSkills.h"
 #include "playroom/games/soccer/Ball.h"
-#include "playroom/games/frame/CoolDownTimer.h"
 #include "playroom/games/soccer/GoalKeeper.h"
 #include "playroom/games/soccer/SoccerGameManager.h"
 #include "playroom/games/soccer/SoccerTutorial.h"
 
 #include "playroom/games/frame/ButtonManager.h"
+#include "playroom/games/frame/CoolDownTimer.h"
 #include "playroom/games/frame/PlayroomGameFrame.h"
 #include "playroom/games/trampoline/SceneSwitches.h"
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace e2e {
 namespace {
@@ -38,6 +39,46 @@ TEST(PlayroomSoccerRun, TheSoccerQuestPlaysTheMatchAndLeadsBackToTheRoom) {
         << result.log;
     EXPECT_EQ(Balance(run, "jewel"), 100 + 8 / 2) << run.RequestLog();
 
+    EXPECT_EQ(SavedQuestCount(run, "daily_soccer"), 1);
+    ExpectFunRaisedByHalf(KeptGameData(run)["needProgress"]["characters"]["Dovo"][3]["_value"]);
+}
+
+// The first soccer game of a child: the guided practice credits 2 jewels at the stand-in; two
+// practice shots bring the speed skill's finger, the child taps the skill (paid at the stand-in)
+// and shoots the fire ball; after the practice the match's count-down starts, the child shoots
+// until the time is up, and the end keeps the practice as done in the child's record.
+TEST(PlayroomSoccerRun, TheFirstMatchTakesTheChildThroughThePracticeFirst) {
+    AppRun run;
+    std::string shots;
+    for (int i = 0; i < 8; ++i) shots += kShot;
+    const std::string steps = "+2 tap PlayroomCanvas/SoccerQuest\n+0 wait SoccerCanvas/Tutorial/Step-1\n+1 " +
+                              kShot.substr(3) + kShot +
+                              "+0 wait SoccerCanvas/Tutorial/FingerStep3\n"
+                              "+0 tap SoccerCanvas/SkillPanel/Skills/SpeedUp/Use\n" +
+                              kShot + "+0 wait SoccerCanvas/CountNumber\n+3 " + kShot.substr(3) + shots +
+                              "+0 wait SoccerCanvas/TimeUpPanel\n+0 wait GameController\n";
+    const std::string input =
+        PlayroomScript(run, steps, {{"needProgress", EmptyNeeds()}, {"soccerGameData", {{"isTutorial", false}}}});
+    const AppResult result = run.Run({"--seed", "1", "--input", input, "--seconds", "300"});
+    ASSERT_EQ(result.status, 0) << result.log;
+    ASSERT_EQ(LinesWith(result.log, "[Input] +1 quit").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "LoadScene:SoccerGame").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "LoadScene:ZereZore3V").size(), 2u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "Tutorial has finish").size(), 1u) << result.log;
+
+    // The demo child starts with 100 jewels: 2 for the practice, 3 for the speed skill, and the
+    // match's coins on top, each answered with the new balance.
+    std::vector<int> balances;
+    for (const std::string& line : LinesWith(result.log, "'POST' uri :" + run.Origin() + "/api/reward/child")) {
+        const std::size_t at = line.find(R"("amount":)");
+        if (at != std::string::npos) balances.push_back(std::stoi(line.substr(at + 9)));
+    }
+    ASSERT_EQ(balances.size(), 3u) << result.log;
+    EXPECT_EQ(balances[0], 100 + 2);
+    EXPECT_EQ(balances[1], 100 + 2 - 3);
+    EXPECT_GT(balances[2], balances[1]);
+    EXPECT_EQ(Balance(run, "jewel"), balances[2]);
+    EXPECT_EQ(KeptGameData(run)["soccerGameData"]["isTutorial"], true);
     EXPECT_EQ(SavedQuestCount(run, "daily_soccer"), 1);
     ExpectFunRaisedByHalf(KeptGameData(run)["needProgress"]["characters"]["Dovo"][3]["_value"]);
 }

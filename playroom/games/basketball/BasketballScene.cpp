@@ -12,12 +12,11 @@
 #include "playroom/games/basketball/Tutorial.h"
 
 #include "playroom/games/frame/ButtonManager.h"
+#include "playroom/games/frame/CoolDownTimer.h"
 #include "playroom/games/frame/SkillSceneParts.h"
-#include "playroom/games/soccer/CoolDownTimer.h"
 #include "playroom/world/MeshShape.h"
 
 #include "activities/tracing/playroomgames/GameParts.h"
-#include "learning/rewards/ResultParticleManage.h"
 
 #include "backend/scenes/SceneName.h"
 #include "foundation/ui/CentredLabel.h"
@@ -42,7 +41,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -98,19 +96,11 @@ constexpr std::int32_t kSkillSeconds = 5;
 
 // The canvas on the 1280 x 720 layout: the clock and the score at the top, the balance at the top
 // left, the three skills down the right side, the tutorial's hints in the middle.
-constexpr engine::Vector2 kLayout{1280.0f, 720.0f};
-constexpr engine::Vector2 kClockAt{0.0f, 310.0f};
-constexpr engine::Vector2 kClock{160.0f, 80.0f};
 constexpr engine::Vector2 kScoreAt{220.0f, 310.0f};
 constexpr engine::Vector2 kScore{160.0f, 80.0f};
-constexpr engine::Vector2 kBalanceAt{-520.0f, 310.0f};
-constexpr engine::Vector2 kBalance{200.0f, 70.0f};
-constexpr engine::Vector2 kCountAt{0.0f, 60.0f};
-constexpr engine::Vector2 kCount{220.0f, 220.0f};
 constexpr engine::Vector2 kSkillsAt{560.0f, 110.0f};
 constexpr float kSkillGap = 120.0f;
 constexpr engine::Vector2 kSkillUse{100.0f, 100.0f};
-constexpr engine::Vector2 kPanel{560.0f, 320.0f};
 constexpr engine::Vector2 kHintAt{0.0f, -200.0f};
 constexpr engine::Vector2 kHint{800.0f, 70.0f};
 constexpr int kClockFont = 48;
@@ -122,7 +112,6 @@ constexpr engine::Color kBoardColour{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr engine::Color kRimColour{0.9f, 0.2f, 0.1f, 1.0f};
 constexpr engine::Color kNetColour{1.0f, 1.0f, 1.0f, 0.8f};
 constexpr engine::Color kBallBoyColour{0.3f, 0.55f, 0.9f, 1.0f};
-constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.45f};
 
 engine::GameObject* Hidden(engine::GameObject* object) {
     object->SetActive(false);
@@ -261,24 +250,8 @@ Skill* SkillButton(const std::string& name, engine::Transform* column, int row, 
 }
 
 void BuildSkills(engine::Transform* root, Court& court) {
-    engine::Image* fill = QuorUI::MakeImage("CoolDownClock", root, QuorUI::At({}, {0.0f, 0.0f}));
-    fill->color(kDim);
-    fill->type(engine::Image::Type::Filled);
-    fill->raycastTarget(false);
-    auto* clock = fill->gameObject()->AddComponent<CoolDownTimer>();
-    clock->uiFill = fill;
-    clock->uiText = Label("Text", fill->transform(), {}, kSkillUse, kPriceFont);
-    clock->countDown1 = Sound("SFX/click");
-    clock->countDown2 = Sound("SFX/ok");
-    clock->manager = court.manager;
-    clock->objCanvas = root->gameObject();
-
-    engine::RectTransform* panel = QuorUI::MakeRect("SkillPanel", root, QuorUI::At(kSkillsAt, kSkillUse));
-    engine::RectTransform* column = QuorUI::MakeRect("Skills", panel, QuorUI::Fill());
-    auto* scroll = panel->gameObject()->AddComponent<engine::ScrollRect>();
-    scroll->content(column);
-    scroll->horizontal(false);
-    court.tutorial->skillPanel = scroll;
+    CoolDownTimer* clock = SkillSceneParts::CoolDownClock(root, *court.manager, kSkillUse, kPriceFont);
+    engine::RectTransform* column = SkillSceneParts::SkillColumn(root, kSkillsAt, kSkillUse, *court.tutorial);
     auto* freeze = SkillButton<bb::FreezeBoard>("FreezeBoard", column, 0, "freeze", 2, court, *clock);
     auto* bonus = SkillButton<bb::BonusTime>("BonusTime", column, 1, "bonus", 3, court, *clock);
     auto* scale = SkillButton<bb::ScaleUp>("ScaleUp", column, 2, "big", 3, court, *clock);
@@ -309,68 +282,30 @@ void BuildTutorial(engine::Transform* root, Court& court) {
     court.manager->tutorial = holder->gameObject();
     court.tutorial = holder->gameObject()->AddComponent<bb::Tutorial>();
     court.tutorial->timer = court.timer;
-    court.tutorial->alphaPanel = Panel("Alpha", holder);
-    engine::GameObject* blocker = Panel("Blocker", holder);
-    blocker->GetComponent<engine::Image>()->color(engine::Color::clear());
-    court.tutorial->blocker = blocker;
-    court.tutorial->textCommand = Label("Command", holder, {0.0f, 200.0f}, kHint, kLabelFont, "Throw the ball");
-    engine::Text* skillHint = Label("BuySkill", holder, kHintAt, kHint, kLabelFont);
-    skillHint->gameObject()->SetActive(false);
-    court.tutorial->textBuySkill = skillHint;
-    engine::Image* hand = QuorUI::MakeImage("Step-1", holder, QuorUI::At({0.0f, -120.0f}, {96.0f, 96.0f}));
-    hand->sprite(Picture("Scenes/Games/Basketball/finger"));
-    hand->raycastTarget(false);
-    court.tutorial->step1Anim = GameParts::AddStateAnimator(hand->gameObject(), {"Idle", "FingerAnimation"});
-    engine::Image* point =
-        QuorUI::MakeImage("FingerStep3", holder, QuorUI::At({kSkillsAt.x - 90.0f, kSkillsAt.y}, {80.0f, 80.0f}));
-    point->sprite(Picture("Scenes/Games/Basketball/finger"));
-    point->raycastTarget(false);
-    court.tutorial->fingerStep3 = Hidden(point->gameObject());
-    court.ball->step1 = hand->gameObject();
+    court.ball->step1 = SkillSceneParts::TutorialParts(*court.tutorial, {.command = "Throw the ball",
+                                                                         .finger = "Scenes/Games/Basketball/finger",
+                                                                         .commandAt = {0.0f, 200.0f},
+                                                                         .hintAt = kHintAt,
+                                                                         .hint = kHint,
+                                                                         .font = kLabelFont,
+                                                                         .handAt = {0.0f, -120.0f},
+                                                                         .hand = {96.0f, 96.0f},
+                                                                         .pointAt = {kSkillsAt.x - 90.0f, kSkillsAt.y},
+                                                                         .point = {80.0f, 80.0f}});
 }
 
 void BuildClock(engine::Transform* root, Court& court) {
     bb::TimerBasketball& timer = *court.timer;
-    engine::Image* fill = QuorUI::MakeImage("ClockFill", root, QuorUI::At(kClockAt, kClock));
-    fill->sprite(Picture("UI/Panels/Round"));
-    fill->type(engine::Image::Type::Filled);
-    fill->raycastTarget(false);
-    timer.uiFill = fill;
-    timer.uiText = Label("Clock", root, kClockAt, kClock, kClockFont, "01:00");
-    timer.alpha = Panel("Dim", root);
-    engine::Image* number = QuorUI::MakeImage("CountNumber", root, QuorUI::At(kCountAt, kCount));
-    number->raycastTarget(false);
-    number->gameObject()->SetActive(false);
-    timer.countDownDisplayNumber = number;
-    for (const char* n : {"1", "2", "3"})
-        timer.countdownImgNumber.push_back(Picture(std::string("Scenes/Games/Soccer/Count/") + n));
-    timer.countdownImgNumberChinese = timer.countdownImgNumber;
-    engine::Image* start = QuorUI::MakeImage("StartSign", root, QuorUI::At(kCountAt, kCount));
-    start->raycastTarget(false);
-    start->gameObject()->SetActive(false);
-    timer.countdownwDisplayStart = start;
-    timer.countdownImgstart = Picture("Scenes/Games/Soccer/Count/go");
-    timer.countdownImgstartChinese =
-        Hidden(Label("StartSignChinese", root, kCountAt, kCount, kClockFont, "开始")->gameObject());
+    SkillSceneParts::Clock(root, timer);
+    timer.countdownImgstartChinese = SkillSceneParts::Countdown(root, timer);
     timer.countDown = Sound("SFX/click");
     timer.startSFX = Sound("SFX/select");
-
-    engine::GameObject* timeUp = Panel("TimeUpPanel", root);
-    timer.timeupPanel = timeUp;
-    engine::Text* timeUpText = Label("TimeUpText", timeUp->transform(), {}, kPanel, kClockFont, "00:00");
-    timer.textTimeup = GameParts::AddStateAnimator(timeUpText->gameObject(), {"Idle", "TimeUp"});
-    engine::Image* reward = QuorUI::MakeImage("RewardPanel", timeUp->transform(), QuorUI::At({}, kPanel));
-    reward->sprite(Picture("UI/Panels/Round"));
-    timer.goalCountText = Label("Goals", reward->transform(), {-100.0f, 0.0f}, {160.0f, 90.0f}, kClockFont);
-    timer.totalCoinText = Label("Coins", reward->transform(), {100.0f, 0.0f}, {160.0f, 90.0f}, kClockFont);
-    timer.panelCompareReward = Hidden(reward->gameObject());
-    engine::GameObject* coins = engine::Object::Instantiate(ResultParticleManage::Template());
-    timer.resultParticleManage = coins ? coins->GetComponentInChildren<ResultParticleManage>(true) : nullptr;
+    SkillSceneParts::TimeUp(root, timer);
     court.goal->resultParticleManage = timer.resultParticleManage;
 }
 
 void BuildCanvas(Court& court) {
-    engine::Canvas* canvas = QuorUI::MakeScreenCanvas("BasketballCanvas", 0, kLayout);
+    engine::Canvas* canvas = QuorUI::MakeScreenCanvas("BasketballCanvas", 0, SkillSceneParts::kLayout);
     engine::Transform* root = canvas->transform();
     QuorUI::MakeRect("Respawn", root, QuorUI::At({}, {0.0f, 0.0f}))->gameObject()->tag("Respawn");
     BuildClock(root, court);
@@ -384,14 +319,10 @@ void BuildCanvas(Court& court) {
     court.goal->parentRectTransform = static_cast<engine::RectTransform*>(root);
     court.goal->rectTransform = static_cast<engine::RectTransform*>(popup->transform());
 
-    engine::Image* balance = QuorUI::MakeImage("CoinPanel", root, QuorUI::At(kBalanceAt, kBalance));
-    balance->sprite(Picture("UI/Panels/Round"));
-    engine::Image* coin = QuorUI::MakeImage("Coin", balance->transform(), QuorUI::At({-70.0f, 0.0f}, {56.0f, 56.0f}));
-    coin->sprite(Picture("UI/Icons/coin"));
-    court.manager->coinImage = GameParts::AddStateAnimator(coin->gameObject(), {"Idle", "ScaleUp-Down"});
-    court.players->currentCoin =
-        Label("Balance", balance->transform(), {30.0f, 0.0f}, {120.0f, 60.0f}, kLabelFont, "0");
-    court.manager->coinGroup = balance->transform();
+    const SkillSceneParts::Balance balance = SkillSceneParts::BalancePanel(root);
+    court.manager->coinImage = balance.coin;
+    court.players->currentCoin = balance.label;
+    court.manager->coinGroup = balance.panel->transform();
     court.manager->prefabCoin = CoinPicture("Basketball", "FlyingCoin");
     court.manager->alpha = court.timer->alpha;
 

@@ -2,8 +2,8 @@
 #include "playroom/games/basketball/BasketballGameManager.h"
 
 #include "playroom/games/frame/ButtonManager.h"
+#include "playroom/games/frame/CoolDownTimer.h"
 #include "playroom/games/frame/SkillPurchase.h"
-#include "playroom/games/soccer/CoolDownTimer.h"
 
 #include "learning/Wallet.h"
 

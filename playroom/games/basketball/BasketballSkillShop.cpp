@@ -44,18 +44,7 @@ void BasketballGameManager::BuySkill(std::int32_t price) {
 
 engine::IEnumerator BasketballGameManager::CoinAnim(std::int32_t CointCount, engine::Ref<engine::GameObject> targetPos,
                                                     engine::Ref<engine::Animator> coinAnim) {
-    SkillPurchase::Coins coins{.balanceIcon = coinImage,
-                               .sound = coinSFX,
-                               .countDown =
-                                   [this] {
-                                       if (playerManager)
-                                           playerManager->CurrentCoins(playerManager->CurrentCoins() - 1);
-                                   },
-                               .coin = prefabCoin,
-                               .group = coinGroup,
-                               .duration = coinDuration,
-                               .flown = [this, coinAnim] { StartCoroutine(PlayAnimation(coinDuration, coinAnim)); }};
-    co_await SkillPurchase::Fly(std::move(coins), CointCount, targetPos);
+    co_await SkillPurchase::Fly(SkillPurchase::ManagerCoins(*this, prefabCoin, coinAnim), CointCount, targetPos);
 }
 
 engine::IEnumerator BasketballGameManager::PlayAnimation(float time, engine::Ref<engine::Animator> animator) {
@@ -70,15 +59,11 @@ void BasketballGameManager::AllDisable() {
 
 // A balance label equal to a price neither disables nor enables that skill.
 void BasketballGameManager::CheckBuyDisable() {
-    const std::int32_t balance = playerManager ? playerManager->CurrentCoins() : 0;
-    for (BasketballSkill* skill : Skills())
-        if (balance < skill->Price()) skill->BuyDisable();
+    SkillPurchase::BuyDisableAbove(Skills(), playerManager ? playerManager->CurrentCoins() : 0);
 }
 
 void BasketballGameManager::CheckCanBuySkills() {
-    const std::int32_t balance = playerManager ? playerManager->CurrentCoins() : 0;
-    for (BasketballSkill* skill : Skills())
-        if (skill->Price() < balance) skill->BuyEnable();
+    SkillPurchase::BuyEnableBelow(Skills(), playerManager ? playerManager->CurrentCoins() : 0);
 }
 
 void BasketballGameManager::ResetAllSkills() {

@@ -5,8 +5,6 @@
 
 #include "playroom/characters/CharacterDailyLife.h"
 #include "playroom/games/frame/PlayroomGameFrame.h"
-#include "playroom/games/frame/StartCountdown.h"
-#include "playroom/games/trampoline/ClockFace.h"
 #include "playroom/games/trampoline/SceneSwitches.h"
 
 #include "learning/WaitExtention.h"
@@ -21,13 +19,6 @@
 #include <string>
 
 namespace Basketball {
-namespace {
-
-constexpr float kCountingAfter = 1.0f;
-constexpr float kCountingStep = 0.1f;
-
-} // namespace
-
 // The real game: the score shown from "00", the clock started and the child's game data sent.
 void TimerBasketball::TimeStart() {
     if (auto* manager = BasketballGameManager::Instance()) manager->ResetTextScore();
@@ -35,33 +26,10 @@ void TimerBasketball::TimeStart() {
     if (playerManager) playerManager->SaveData();
 }
 
-void TimerBasketball::Being(std::int32_t Second) {
-    isTimeup = false;
-    StartCoroutine(CountdownToStart([this, Second] {
-        remainingDuration = Second;
-        StartCoroutine(UpdateTimer());
-    }));
-}
+void TimerBasketball::Started() { SceneSwitches::PlayOnce(startSFX); }
 
-engine::IEnumerator TimerBasketball::CountdownToStart(std::function<void()> callback) {
-    StartCountdown::Pictures pictures{.alpha = alpha,
-                                      .number = countDownDisplayNumber,
-                                      .numbers = countdownImgNumber,
-                                      .numbersChinese = countdownImgNumberChinese,
-                                      .start = countdownwDisplayStart,
-                                      .startPicture = countdownImgstart,
-                                      .startChinese = countdownImgstartChinese,
-                                      .tick = countDown,
-                                      .started = [this] { SceneSwitches::PlayOnce(startSFX); }};
-    co_await StartCountdown::Run(std::move(pictures), countdownTime);
-    isStart = true;
+void TimerBasketball::ResetGoals() {
     if (goal) goal->ResetScore();
-    if (callback) callback();
-}
-
-engine::IEnumerator TimerBasketball::UpdateTimer() {
-    co_await ClockFace::CountDown(remainingDuration, Duration, Pause, uiText, uiFill);
-    OnEnd();
 }
 
 void TimerBasketball::OnEnd() {
@@ -92,14 +60,6 @@ void TimerBasketball::Rewards() {
     };
     if (!resultParticleManage) return back();
     resultParticleManage->ShowCoin(0.0f, 0.0f, goals, false, false, back, true);
-}
-
-engine::IEnumerator TimerBasketball::CountGoalsDown(std::int32_t goals) {
-    co_await engine::WaitForSeconds(kCountingAfter);
-    for (std::int32_t shown = goals - 1; shown >= 0; --shown) {
-        if (goalCountText) goalCountText->text(std::to_string(shown));
-        co_await engine::WaitForSeconds(kCountingStep);
-    }
 }
 
 } // namespace Basketball

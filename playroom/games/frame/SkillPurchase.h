@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Animator;
@@ -39,5 +40,37 @@ struct Coins {
 // towards the end, then gone, and `flown`; the next coin `duration` later. After the last coin
 // the target is destroyed.
 engine::IEnumerator Fly(Coins coins, std::int32_t count, engine::Ref<engine::GameObject> target);
+
+// The coins of a game's manager (its balance icon, coin sound, coin group and coin seconds), the
+// balance label of its player manager counting down, and each coin's flight ending in the buy
+// button's "BuyAnimation" (`buyAnimation`).
+template <typename Manager>
+Coins ManagerCoins(Manager& manager, const engine::ObjectTemplate& coin, engine::Ref<engine::Animator> buyAnimation) {
+    return {
+        .balanceIcon = manager.coinImage,
+        .sound = manager.coinSFX,
+        .countDown =
+            [&manager] {
+                if (auto* players = manager.playerManager.get()) players->CurrentCoins(players->CurrentCoins() - 1);
+            },
+        .coin = coin,
+        .group = manager.coinGroup,
+        .duration = manager.coinDuration,
+        .flown = [&manager,
+                  buyAnimation] { manager.StartCoroutine(manager.PlayAnimation(manager.coinDuration, buyAnimation)); }};
+}
+
+// Against the balance label: a skill whose price is above it can no longer be bought (its price
+// red), one whose price is below it can be again; a label equal to a price changes neither.
+template <typename Skill>
+void BuyDisableAbove(const std::vector<Skill*>& skills, std::int32_t balance) {
+    for (Skill* skill : skills)
+        if (balance < skill->Price()) skill->BuyDisable();
+}
+template <typename Skill>
+void BuyEnableBelow(const std::vector<Skill*>& skills, std::int32_t balance) {
+    for (Skill* skill : skills)
+        if (skill->Price() < balance) skill->BuyEnable();
+}
 
 } // namespace SkillPurchase

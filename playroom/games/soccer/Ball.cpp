@@ -6,6 +6,8 @@
 
 #include "playroom/games/trampoline/SceneSwitches.h"
 
+#include "learning/WaitExtention.h"
+
 #include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -16,6 +18,7 @@ namespace SoccerGame {
 namespace {
 
 constexpr engine::Vector3 kOutPoint{0.0f, 0.83f, 8.5f};
+constexpr float kAfterShot = 1.0f;
 
 bool ShootingAllowed() {
     auto* manager = SoccerGameManager::Instance();
@@ -47,11 +50,14 @@ void Ball::Update() {
 }
 
 void Ball::OnMouseDown() {
+    // The first ball starts before the guided practice shows its finger.
+    if (!tutorialStep1) tutorialStep1 = engine::GameObject::Find("Step-1");
     SceneSwitches::Show(tutorialStep1, false);
     if (ShootingAllowed()) mousePressDownPos = engine::Input::mousePosition();
 }
 
 void Ball::OnMouseDrag() {
+    if (auto* manager = SoccerGameManager::Instance()) manager->SetText("Aim & Raise a finger.");
     if (!ShootingAllowed()) return;
     forceTemp = engine::Input::mousePosition() - mousePressDownPos;
     if (isShoot || !rb || !DrawLine::Instance()) return;
@@ -65,7 +71,10 @@ void Ball::OnMouseUp() {
     const engine::Vector3 drag = engine::Input::mousePosition() - mousePressDownPos;
     if (!((drag.x != 0.0f && drag.y > kLeastLift) || drag.z != 0.0f)) return;
     auto* manager = SoccerGameManager::Instance();
-    if (manager) SceneSwitches::Show(manager->skillBlocker, true);
+    if (manager) {
+        SceneSwitches::Show(manager->skillBlocker, true);
+        manager->SetText("Nice !!!");
+    }
     if (!ShootingAllowed()) return;
     if (auto* keeper = GoalKeeper::Current()) keeper->isCenter = false;
     if (DrawLine::Instance()) DrawLine::Instance()->HideLine();
@@ -80,10 +89,14 @@ void Ball::Shoot(engine::Vector3 Force) {
     isShoot = true;
     if (auto* keeper = GoalKeeper::Current()) keeper->isDance = false;
     auto* manager = SoccerGameManager::Instance();
-    if (manager) ++manager->shootCount;
+    // The second shot of the guided practice brings the skill's step, once.
+    if (manager && manager->shootCount++ == 1 && manager->TutorialRunning())
+        WaitExtention::Wait(manager, kAfterShot, [manager] { manager->StartStep2(); });
     const float m = forecMultiplier;
     if (rb) rb->AddForce({Force.x * kickForce * m, Force.y * m, Force.y * kickForce * m});
-    if (manager) manager->NewSpawnRequest(gameObject());
+    if (!manager) return;
+    manager->NewSpawnRequest(gameObject());
+    WaitExtention::Wait(manager, kAfterShot, [manager] { manager->SetText("Now try again"); });
 }
 
 } // namespace SoccerGame

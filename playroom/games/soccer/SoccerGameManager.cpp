@@ -4,17 +4,20 @@
 #include "playroom/games/soccer/GoalKeeper.h"
 #include "playroom/games/soccer/SoccerSkills.h"
 #include "playroom/games/soccer/SoccerTimer.h"
+#include "playroom/games/soccer/SoccerTutorial.h"
 #include "playroom/games/soccer/Stick.h"
 
 #include "playroom/games/frame/MediaJoin.h"
 #include "playroom/games/frame/PlayroomGameFrame.h"
 #include "playroom/games/trampoline/SceneSwitches.h"
+#include "playroom/room/closet/CostumeManage.h"
 #include "playroom/world/GameControllerSeam.h"
 
 #include "speech/tts/TtsReuse.h"
 
 #include "backend/localization/StringExtension.h"
 #include "backend/scenes/LoadingSceneManager.h"
+#include "backend/storage/LocalDataPlayer.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/ui/UniversalBack.h"
 #include "learning/WaitExtention.h"
@@ -42,8 +45,11 @@ void SoccerGameManager::Awake() {
     if (spawnPlaceholder) spawnPos = spawnPlaceholder->transform()->position();
     SpawnNewObj();
     characterSelection = DebugMode ? characterSelect.character : Zerezore3V::GameControllerSeam::SelectedCharacterType;
-    const std::size_t shown = characterSelection == CharacterType::Dovo ? 1 : 0;
+    // Every type but Dovo plays as Pira, in the sport outfit.
+    const bool dovo = characterSelection == CharacterType::Dovo;
+    const std::size_t shown = dovo ? 1 : 0;
     for (std::size_t i = 0; i < characters.size(); ++i) SceneSwitches::Show(characters[i], i == shown);
+    if (auto* closet = (dovo ? dovo_costumeManage : pira_costumeManage).get()) closet->LoadCostumeSpecialSport();
 }
 
 void SoccerGameManager::Start() {
@@ -147,7 +153,20 @@ void SoccerGameManager::ReturnToZereZore3V(SceneName sceneName) { PlayroomGameFr
 
 void SoccerGameManager::StartTutorial() {
     SceneSwitches::Show(tutorial, true);
-    if (time) time->TimeStart();
+    if (soccerTutorial) soccerTutorial->Step1();
+}
+
+void SoccerGameManager::StartStep2() {
+    if (soccerTutorial) soccerTutorial->Step3();
+}
+
+void SoccerGameManager::SetText(const std::string& text) {
+    if (soccerTutorial) soccerTutorial->ChangeText(text);
+}
+
+bool SoccerGameManager::TutorialRunning() const {
+    const auto& record = LocalDataPlayer::ChildrenGameData();
+    return !without_Tutorial && !(record && record->soccerGameData.isTutorial);
 }
 
 } // namespace SoccerGame

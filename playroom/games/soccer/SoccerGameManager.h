@@ -22,6 +22,10 @@ class Blind;
 class ScaleDown;
 class SlowDown;
 class SoccerSkill;
+class SoccerTutorial;
+namespace Assets::ClosetRoom {
+class CostumeManage;
+} // namespace Assets::ClosetRoom
 namespace engine {
 class Animator;
 class AudioClip;
@@ -60,10 +64,12 @@ public:
     bool DebugMode = false;
     SoccerCharacter characterSelect;
     std::vector<engine::Ref<engine::GameObject>> characters; // Pira, Dovo
+    engine::Ref<Assets::ClosetRoom::CostumeManage> pira_costumeManage, dovo_costumeManage;
     std::vector<Clip> goalVoiceList, goalVoiceListChinese, outVoiceList, outVoiceListChinese;
     std::vector<std::string> goalList, goalListChinese, outList, outListChinese;
     engine::Ref<engine::Text> textSubtitle;
     engine::Ref<engine::GameObject> tutorial;
+    engine::Ref<SoccerTutorial> soccerTutorial;
     bool without_Tutorial = false;
     engine::Ref<PlayerManager> playerManager;
     engine::Ref<Timer> time;
@@ -110,9 +116,12 @@ public:
     void PlayPiraSFX() { PlaySFX(piraSFX); }
     void PlayWhistleSFX() { PlaySFX(whistle); }
     void ReturnToZereZore3V(SceneName sceneName);
-    // The first game's guided practice is not part of this scene: the tutorial's object is shown
-    // and the match starts.
+    // The first game's guided practice: its object shown and its first step.
     void StartTutorial();
+    void StartStep2();
+    void SetText(const std::string& text);
+    // The guided practice runs: not skipped, and not yet done in the child's cached record.
+    bool TutorialRunning() const;
 
     // The skills.
     void BuySkill(std::int32_t price);

@@ -1,7 +1,6 @@
 #include "playroom/games/soccer/SoccerScene.h"
 
 #include "playroom/games/soccer/Ball.h"
-#include "playroom/games/soccer/CoolDownTimer.h"
 #include "playroom/games/soccer/DrawLine.h"
 #include "playroom/games/soccer/Goal.h"
 #include "playroom/games/soccer/GoalKeeper.h"
@@ -10,14 +9,19 @@
 #include "playroom/games/soccer/SoccerGameManager.h"
 #include "playroom/games/soccer/SoccerSkills.h"
 #include "playroom/games/soccer/SoccerTimer.h"
+#include "playroom/games/soccer/SoccerTutorial.h"
 #include "playroom/games/soccer/Stick.h"
 
+#include "playroom/characters/CharacterNames.h"
 #include "playroom/games/frame/ButtonManager.h"
+#include "playroom/games/frame/CoolDownTimer.h"
 #include "playroom/games/frame/SkillSceneParts.h"
+#include "playroom/room/closet/CostumeManage.h"
+#include "playroom/room/closet/CostumeTemplates.h"
+#include "playroom/world/CharacterFigure.h"
 #include "playroom/world/MeshShape.h"
 
 #include "activities/tracing/playroomgames/GameParts.h"
-#include "learning/rewards/ResultParticleManage.h"
 
 #include "backend/scenes/SceneName.h"
 #include "foundation/ui/CentredLabel.h"
@@ -70,8 +74,8 @@ constexpr engine::Vector3 kGroundAt{0.0f, -0.5f, 5.0f};
 constexpr engine::Vector3 kGroundSize{30.0f, 1.0f, 30.0f};
 constexpr engine::Vector3 kCamera{0.0f, 2.5f, -5.0f};
 constexpr engine::Vector3 kCameraLooks{0.0f, 1.0f, 6.0f};
-constexpr engine::Vector3 kPiraAt{-1.2f, 0.6f, -0.4f};
-constexpr engine::Vector3 kDovoAt{-1.2f, 0.7f, -0.4f};
+constexpr engine::Vector3 kCharacterAt{-1.2f, 0.0f, -0.4f};
+constexpr float kCharacterScale = 0.6f;
 constexpr engine::Vector3 kBaitAt{0.0f, 0.4f, 7.0f};
 constexpr float kMatchSeconds = 60.0f;
 constexpr std::int32_t kCountdown = 3;
@@ -81,23 +85,20 @@ constexpr float kSlowKeeper = 1.0f;
 
 // The canvas on the 1280 x 720 layout: the clock and the score at the top, the balance at the top
 // left, the five skills down the right side, the subtitle at the bottom.
-constexpr engine::Vector2 kLayout{1280.0f, 720.0f};
-constexpr engine::Vector2 kClockAt{0.0f, 310.0f};
-constexpr engine::Vector2 kClock{160.0f, 80.0f};
 constexpr engine::Vector2 kScoreAt{220.0f, 310.0f};
 constexpr engine::Vector2 kScore{160.0f, 80.0f};
-constexpr engine::Vector2 kBalanceAt{-520.0f, 310.0f};
-constexpr engine::Vector2 kBalance{200.0f, 70.0f};
 constexpr engine::Vector2 kSubtitleAt{0.0f, -300.0f};
 constexpr engine::Vector2 kSubtitle{800.0f, 70.0f};
-constexpr engine::Vector2 kCountAt{0.0f, 60.0f};
-constexpr engine::Vector2 kCount{220.0f, 220.0f};
 constexpr engine::Vector2 kSkillAt{560.0f, 200.0f};
 constexpr float kSkillGap = 110.0f;
 constexpr engine::Vector2 kSkillUse{90.0f, 90.0f};
 constexpr engine::Vector2 kSkillBuyAt{-90.0f, 0.0f};
 constexpr engine::Vector2 kSkillBuy{80.0f, 60.0f};
-constexpr engine::Vector2 kPanel{560.0f, 320.0f};
+constexpr engine::Vector2 kCommandAt{0.0f, 200.0f};
+constexpr engine::Vector2 kHintAt{0.0f, -120.0f};
+constexpr engine::Vector2 kHint{800.0f, 70.0f};
+constexpr engine::Vector2 kHandAt{60.0f, -240.0f};
+constexpr engine::Vector2 kFinger{96.0f, 96.0f};
 constexpr int kClockFont = 48;
 constexpr int kLabelFont = 36;
 constexpr int kPriceFont = 28;
@@ -106,9 +107,6 @@ constexpr engine::Color kBallColour{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kFireColour{0.95f, 0.4f, 0.05f, 1.0f};
 constexpr engine::Color kKeeperColour{0.9f, 0.2f, 0.25f, 1.0f};
 constexpr engine::Color kNetColour{0.9f, 0.9f, 0.9f, 1.0f};
-constexpr engine::Color kPiraColour{0.96f, 0.65f, 0.14f, 1.0f};
-constexpr engine::Color kDovoColour{0.48f, 0.75f, 0.26f, 1.0f};
-constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.45f};
 
 engine::GameObject* Solid(const std::string& name, engine::Vector3 at, engine::Vector3 size, engine::Color colour) {
     engine::GameObject* object = MeshShape{MeshShape::UnitBox(), colour}.Make(name, nullptr, at, size);
@@ -128,6 +126,18 @@ engine::ObjectTemplate BallTemplate(const std::string& name, engine::Color colou
         ball->AddComponent<SoccerGame::Stick>();
         return ball;
     });
+}
+
+// A playing character as the playroom shows it, with the body its closet files name, so that its
+// sport outfit dresses it.
+Assets::ClosetRoom::CostumeManage* Character(CharacterType type) {
+    engine::GameObject* character = engine::GameObject::Create(Zerezore3V::CharacterName(type));
+    character->transform()->position(kCharacterAt);
+    character->transform()->localScale({kCharacterScale, kCharacterScale, kCharacterScale});
+    Zerezore3V::CharacterFigure::Build(type, character->transform());
+    auto* closet = character->AddComponent<Assets::ClosetRoom::CostumeManage>();
+    closet->m_character = type;
+    return closet;
 }
 
 SoccerGame::Goal* BuildPitch(SoccerGame::SoccerGameManager& manager, SoccerGame::GoalKeeper& keeper) {
@@ -155,9 +165,10 @@ SoccerGame::Goal* BuildPitch(SoccerGame::SoccerGameManager& manager, SoccerGame:
         limit->transform()->position({side, kKeeperAt.y, kKeeperAt.z});
         (side < 0.0f ? keeper.limitLeft : keeper.limitRight) = limit;
     }
-    manager.characters = {
-        MeshShape{MeshShape::UnitSphere(), kPiraColour}.Make("Pira", nullptr, kPiraAt, {1, 1, 1}),
-        MeshShape{MeshShape::UnitSphere(), kDovoColour}.Make("Dovo", nullptr, kDovoAt, {1.2f, 1.2f, 1.2f})};
+    Assets::ClosetRoom::CostumeTemplates::Register();
+    manager.pira_costumeManage = Character(CharacterType::Pira);
+    manager.dovo_costumeManage = Character(CharacterType::Dovo);
+    manager.characters = {manager.pira_costumeManage->gameObject(), manager.dovo_costumeManage->gameObject()};
     engine::GameObject* line = engine::GameObject::Create("AimLine");
     line->AddComponent<DrawLine>()->lineRen = line->AddComponent<engine::LineRenderer>();
     return goal;
@@ -212,31 +223,18 @@ Skill* SkillButtons(const std::string& name, engine::Transform* column, int row,
     return skill;
 }
 
-CoolDownTimer* BuildCoolDown(engine::Transform* root, SoccerGame::SoccerGameManager& manager) {
-    engine::Image* fill = QuorUI::MakeImage("CoolDownClock", root, QuorUI::At({}, {0.0f, 0.0f}));
-    fill->color(kDim);
-    fill->type(engine::Image::Type::Filled);
-    fill->raycastTarget(false);
-    auto* clock = fill->gameObject()->AddComponent<CoolDownTimer>();
-    clock->uiFill = fill;
-    clock->uiText = Label("Text", fill->transform(), {}, kSkillUse, kPriceFont);
-    clock->countDown1 = Sound("SFX/click");
-    clock->countDown2 = Sound("SFX/ok");
-    clock->manager = &manager;
-    return clock;
-}
-
 void BuildSkills(engine::Transform* root, SoccerGame::SoccerGameManager& manager, SoccerGame::GoalKeeper& keeper,
-                 SoccerGame::PlayerManager& players) {
-    CoolDownTimer* clock = BuildCoolDown(root, manager);
-    clock->objCanvas = root->gameObject();
-    engine::RectTransform* column = QuorUI::MakeRect("Skills", root, QuorUI::At(kSkillAt, {kSkillUse.x, kSkillUse.y}));
+                 SoccerGame::PlayerManager& players, SoccerTutorial& tutorial) {
+    CoolDownTimer* clock = SkillSceneParts::CoolDownClock(root, manager, kSkillUse, kPriceFont);
+    engine::RectTransform* column = SkillSceneParts::SkillColumn(root, kSkillAt, kSkillUse, tutorial);
     auto* bait = SkillButtons<Bait>("Bait", column, 0, "bait", 2, manager, *clock);
     auto* speed = SkillButtons<BallSpeedUp>("SpeedUp", column, 1, "fire", 3, manager, *clock);
     auto* blind = SkillButtons<Blind>("Blind", column, 2, "glasses", 3, manager, *clock);
     auto* scale = SkillButtons<ScaleDown>("ScaleDown", column, 3, "small", 4, manager, *clock);
     auto* slow = SkillButtons<SlowDown>("SlowDown", column, 4, "slow", 2, manager, *clock);
     speed->speed = kFireBallSpeed;
+    speed->soccerTutorial = &tutorial;
+    tutorial.btnUseSkill = speed->skillBtn;
     slow->slow = kSlowKeeper;
     slow->amount = Label("Amount", slow->transform(), {30.0f, -30.0f}, {40.0f, 40.0f}, kPriceFont, "0");
     scale->smoke = keeper.GetComponent<engine::ParticleSystem>();
@@ -276,19 +274,36 @@ void BuildSkills(engine::Transform* root, SoccerGame::SoccerGameManager& manager
     players.slowDownText = slow->amount;
 }
 
+// The guided practice's object, below the skills so that its blocker leaves them to the finger.
+SoccerTutorial& BuildTutorial(engine::Transform* root, SoccerGame::SoccerGameManager& manager,
+                              SoccerGame::Timer& timer) {
+    engine::RectTransform* holder = QuorUI::MakeRect("Tutorial", root, QuorUI::Fill());
+    holder->gameObject()->SetActive(false);
+    manager.tutorial = holder->gameObject();
+    auto* tutorial = holder->gameObject()->AddComponent<SoccerTutorial>();
+    manager.soccerTutorial = tutorial;
+    tutorial->timer = &timer;
+    SkillSceneParts::TutorialParts(*tutorial, {.command = "Shoot the ball",
+                                               .finger = "UI/Icons/finger",
+                                               .commandAt = kCommandAt,
+                                               .hintAt = kHintAt,
+                                               .hint = kHint,
+                                               .font = kLabelFont,
+                                               .handAt = kHandAt,
+                                               .hand = kFinger,
+                                               .pointAt = {kSkillAt.x - 180.0f, kSkillAt.y - kSkillGap},
+                                               .point = kFinger});
+    return *tutorial;
+}
+
 void BuildCanvas(SoccerGame::SoccerGameManager& manager, SoccerGame::Timer& timer, SoccerGame::Goal& goal,
                  SoccerGame::PlayerManager& players, SoccerGame::GoalKeeper& keeper) {
-    engine::Canvas* canvas = QuorUI::MakeScreenCanvas("SoccerCanvas", 0, kLayout);
+    engine::Canvas* canvas = QuorUI::MakeScreenCanvas("SoccerCanvas", 0, SkillSceneParts::kLayout);
     engine::Transform* root = canvas->transform();
     engine::RectTransform* respawn = QuorUI::MakeRect("Respawn", root, QuorUI::At({}, {0.0f, 0.0f}));
     respawn->gameObject()->tag("Respawn");
 
-    engine::Image* fill = QuorUI::MakeImage("ClockFill", root, QuorUI::At(kClockAt, kClock));
-    fill->sprite(Picture("UI/Panels/Round"));
-    fill->type(engine::Image::Type::Filled);
-    fill->raycastTarget(false);
-    timer.uiFill = fill;
-    timer.uiText = Label("Clock", root, kClockAt, kClock, kClockFont, "01:00");
+    SkillSceneParts::Clock(root, timer);
 
     engine::RectTransform* score = QuorUI::MakeRect("GroupScore", root, QuorUI::At(kScoreAt, kScore));
     goal.textScore = Label("Score", score, {}, kScore, kClockFont, "0");
@@ -296,56 +311,26 @@ void BuildCanvas(SoccerGame::SoccerGameManager& manager, SoccerGame::Timer& time
     goal.goalFX = goal.gameObject()->AddComponent<engine::ParticleSystem>();
     manager.groupScore = score;
 
-    engine::Image* balance = QuorUI::MakeImage("CoinPanel", root, QuorUI::At(kBalanceAt, kBalance));
-    balance->sprite(Picture("UI/Panels/Round"));
-    engine::Image* coin = QuorUI::MakeImage("Coin", balance->transform(), QuorUI::At({-70.0f, 0.0f}, {56.0f, 56.0f}));
-    coin->sprite(Picture("UI/Icons/coin"));
-    manager.coinImage = GameParts::AddStateAnimator(coin->gameObject(), {"Idle", "ScaleUp-Down"});
-    players.currentCoin = Label("Balance", balance->transform(), {30.0f, 0.0f}, {120.0f, 60.0f}, kLabelFont, "0");
-    manager.coinPanel = balance->gameObject();
-    manager.coinGroup = balance->transform();
+    const SkillSceneParts::Balance balance = SkillSceneParts::BalancePanel(root);
+    manager.coinImage = balance.coin;
+    players.currentCoin = balance.label;
+    manager.coinPanel = balance.panel;
+    manager.coinGroup = balance.panel->transform();
     manager.coinTemplate = CoinPicture("SoccerGame", "FlyingCoin");
 
     engine::Text* subtitle = Label("Subtitle", root, kSubtitleAt, kSubtitle, kLabelFont);
     subtitle->gameObject()->SetActive(false);
     manager.textSubtitle = subtitle;
 
+    SoccerTutorial& tutorial = BuildTutorial(root, manager, timer);
     engine::GameObject* blocker = Panel("SkillBlocker", root);
     manager.skillBlocker = blocker;
-    BuildSkills(root, manager, keeper, players);
+    BuildSkills(root, manager, keeper, players, tutorial);
     // The blocker covers the skills while a shot flies.
     blocker->transform()->SetAsLastSibling();
 
-    timer.alpha = Panel("Dim", root);
-    engine::Image* number = QuorUI::MakeImage("CountNumber", root, QuorUI::At(kCountAt, kCount));
-    number->raycastTarget(false);
-    number->gameObject()->SetActive(false);
-    timer.countDownDisplayNumber = number;
-    for (const char* n : {"1", "2", "3"})
-        timer.countdownImgNumber.push_back(Picture(std::string("Scenes/Games/Soccer/Count/") + n));
-    timer.countdownImgNumberChinese = timer.countdownImgNumber;
-    engine::Image* start = QuorUI::MakeImage("StartSign", root, QuorUI::At(kCountAt, kCount));
-    start->raycastTarget(false);
-    start->gameObject()->SetActive(false);
-    timer.countdownwDisplayStart = start;
-    timer.countdownImgstart = Picture("Scenes/Games/Soccer/Count/go");
-    engine::Text* startChinese = Label("StartSignChinese", root, kCountAt, kCount, kClockFont, "开始");
-    startChinese->gameObject()->SetActive(false);
-    timer.countdownStartWexa = startChinese->gameObject();
-
-    engine::GameObject* timeUp = Panel("TimeUpPanel", root);
-    timer.timeupPanel = timeUp;
-    engine::Text* timeUpText = Label("TimeUpText", timeUp->transform(), {}, kPanel, kClockFont, "00:00");
-    timer.textTimeup = GameParts::AddStateAnimator(timeUpText->gameObject(), {"Idle", "TimeUp"});
-    engine::Image* reward = QuorUI::MakeImage("RewardPanel", timeUp->transform(), QuorUI::At({}, kPanel));
-    reward->sprite(Picture("UI/Panels/Round"));
-    timer.goalCountText = Label("Goals", reward->transform(), {-100.0f, 0.0f}, {160.0f, 90.0f}, kClockFont);
-    timer.totalCoinText = Label("Coins", reward->transform(), {100.0f, 0.0f}, {160.0f, 90.0f}, kClockFont);
-    reward->gameObject()->SetActive(false);
-    timer.panelCompareReward = reward->gameObject();
-
-    engine::GameObject* coins = engine::Object::Instantiate(ResultParticleManage::Template());
-    timer.resultParticleManage = coins ? coins->GetComponentInChildren<ResultParticleManage>(true) : nullptr;
+    timer.countdownStartWexa = SkillSceneParts::Countdown(root, timer);
+    SkillSceneParts::TimeUp(root, timer);
 }
 
 void SetVoices(SoccerGame::SoccerGameManager& manager) {
@@ -389,9 +374,6 @@ void Build(engine::Scene) {
     manager->newSpawnDuration = kNextBall;
     manager->playerManager = players;
     manager->time = timer;
-    // The first game's guided practice is not part of this scene: every game starts with the
-    // count-down.
-    manager->without_Tutorial = true;
     timer->manager = manager;
     timer->playerManager = players;
     timer->goal = goal;

@@ -1,8 +1,8 @@
 #include "playroom/games/soccer/SoccerSkill.h"
-#include "playroom/games/soccer/CoolDownTimer.h"
 #include "playroom/games/soccer/SoccerGameManager.h"
 
 #include "playroom/games/frame/ButtonManager.h"
+#include "playroom/games/frame/CoolDownTimer.h"
 #include "playroom/games/frame/PlayroomGameFrame.h"
 #include "playroom/games/frame/SkillPurchase.h"
 

@@ -51,18 +51,7 @@ void SoccerGameManager::BuySkill(std::int32_t price) {
 engine::IEnumerator SoccerGameManager::CoinAnim(std::int32_t CointCount, engine::Ref<engine::GameObject> targetPos,
                                                 engine::Ref<engine::Animator> coinAnim) {
     SceneSwitches::Show(alpha, true);
-    SkillPurchase::Coins coins{.balanceIcon = coinImage,
-                               .sound = coinSFX,
-                               .countDown =
-                                   [this] {
-                                       if (playerManager)
-                                           playerManager->CurrentCoins(playerManager->CurrentCoins() - 1);
-                                   },
-                               .coin = coinTemplate,
-                               .group = coinGroup,
-                               .duration = coinDuration,
-                               .flown = [this, coinAnim] { StartCoroutine(PlayAnimation(coinDuration, coinAnim)); }};
-    co_await SkillPurchase::Fly(std::move(coins), CointCount, targetPos);
+    co_await SkillPurchase::Fly(SkillPurchase::ManagerCoins(*this, coinTemplate, coinAnim), CointCount, targetPos);
     SceneSwitches::Show(alpha, false);
 }
 
@@ -90,15 +79,11 @@ void SoccerGameManager::AllDisable() {
 
 // A balance equal to a price neither disables nor enables that skill.
 void SoccerGameManager::CheckBuyDisable() {
-    const std::int32_t balance = playerManager ? playerManager->CurrentCoins() : 0;
-    for (SoccerSkill* skill : Skills())
-        if (balance < skill->Price()) skill->BuyDisable();
+    SkillPurchase::BuyDisableAbove(Skills(), playerManager ? playerManager->CurrentCoins() : 0);
 }
 
 void SoccerGameManager::CheckCanBuySkills() {
-    const std::int32_t balance = playerManager ? playerManager->CurrentCoins() : 0;
-    for (SoccerSkill* skill : Skills())
-        if (skill->Price() < balance) skill->BuyEnable();
+    SkillPurchase::BuyEnableBelow(Skills(), playerManager ? playerManager->CurrentCoins() : 0);
 }
 
 void SoccerGameManager::ResetAllSkills() {

@@ -1,10 +1,11 @@
 #include "playroom/games/soccer/SoccerSkills.h"
 #include "playroom/games/soccer/Ball.h"
-#include "playroom/games/soccer/CoolDownTimer.h"
 #include "playroom/games/soccer/GoalKeeper.h"
 #include "playroom/games/soccer/SoccerGameManager.h"
+#include "playroom/games/soccer/SoccerTutorial.h"
 
 #include "playroom/games/frame/ButtonManager.h"
+#include "playroom/games/frame/CoolDownTimer.h"
 #include "playroom/games/frame/PlayroomGameFrame.h"
 #include "playroom/games/trampoline/SceneSwitches.h"
 
@@ -57,6 +58,7 @@ void BallSpeedUp::Use() {
     if (coolDownTimer) coolDownTimer->StartCoolDown(groupCD.get(), duration);
     if (manager) manager->AllDisable();
     if (SoccerGame::Ball* ball = SoccerGame::Ball::Current()) ball->kickForce = speed;
+    if (manager && manager->TutorialRunning() && soccerTutorial) soccerTutorial->Step4();
 }
 
 void Blind::Start() {

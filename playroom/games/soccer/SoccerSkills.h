@@ -13,9 +13,7 @@ class ParticleSystem;
 class Text;
 } // namespace engine
 
-namespace SoccerGame {
 class SoccerTutorial;
-} // namespace SoccerGame
 
 // A bait in front of the goal that the keeper stops to look at; paid also in school mode.
 class Bait : public SoccerSkill {
@@ -34,9 +32,10 @@ protected:
     bool GreysButton() const override { return false; }
 };
 
-// A fire ball that flies with the skill's kick force.
+// A fire ball that flies with the skill's kick force; the skill the guided practice points at.
 class BallSpeedUp : public SoccerSkill {
 public:
+    engine::Ref<SoccerTutorial> soccerTutorial;
     float speed = 2.0f;
     bool isSpeedUp = false;
 

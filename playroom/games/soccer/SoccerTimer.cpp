@@ -5,11 +5,8 @@
 
 #include "playroom/characters/CharacterDailyLife.h"
 #include "playroom/games/frame/PlayroomGameFrame.h"
-#include "playroom/games/frame/StartCountdown.h"
-#include "playroom/games/trampoline/ClockFace.h"
 #include "playroom/games/trampoline/SceneSwitches.h"
 
-#include "backend/storage/LocalDataPlayer.h"
 #include "learning/Wallet.h"
 #include "learning/WaitExtention.h"
 #include "learning/rewards/ResultParticleManage.h"
@@ -25,52 +22,26 @@
 namespace SoccerGame {
 namespace {
 
-constexpr float kCountingAfter = 1.0f;
-constexpr float kCountingStep = 0.1f;
 constexpr std::int32_t kTutorialJewels = 2;
 
 } // namespace
 
-// The guided practice of the first game is not part of this scene: its manager skips it.
+// The guided practice of the first game pays the jewels its speed skill costs, each time it
+// starts; the school mode skips it.
 void Timer::Start() {
     if (!manager) return;
     if (PlayroomGameFrame::SchoolMode()) manager->without_Tutorial = true;
-    const auto& stored = LocalDataPlayer::ChildrenGameData();
-    const bool done = stored && stored->soccerGameData.isTutorial;
-    if (manager->without_Tutorial || done) return Being(Duration);
+    if (!manager->TutorialRunning()) return Being(Duration);
     Wallet::Instance()->IncreaseJewel(kTutorialJewels);
     manager->StartTutorial();
 }
 
-void Timer::Being(std::int32_t Second) {
-    isTimeup = false;
-    StartCoroutine(CountdownToStart([this, Second] {
-        remainingDuration = Second;
-        StartCoroutine(UpdateTimer());
-    }));
+void Timer::Started() {
+    if (manager) manager->PlayWhistleSFX();
 }
 
-engine::IEnumerator Timer::CountdownToStart(std::function<void()> callback) {
-    StartCountdown::Pictures pictures{.alpha = alpha,
-                                      .number = countDownDisplayNumber,
-                                      .numbers = countdownImgNumber,
-                                      .numbersChinese = countdownImgNumberChinese,
-                                      .start = countdownwDisplayStart,
-                                      .startPicture = countdownImgstart,
-                                      .startChinese = countdownStartWexa,
-                                      .tick = countDown,
-                                      .started = [this] {
-                                          if (manager) manager->PlayWhistleSFX();
-                                      }};
-    co_await StartCountdown::Run(std::move(pictures), countdownTime);
-    isStart = true;
+void Timer::ResetGoals() {
     if (goal) goal->ResetScore();
-    if (callback) callback();
-}
-
-engine::IEnumerator Timer::UpdateTimer() {
-    co_await ClockFace::CountDown(remainingDuration, Duration, Pause, uiText, uiFill);
-    OnEnd();
 }
 
 void Timer::OnEnd() {
@@ -109,12 +80,6 @@ void Timer::Rewards() {
     back();
 }
 
-engine::IEnumerator Timer::CountDown() {
-    co_await engine::WaitForSeconds(kCountingAfter);
-    for (std::int32_t shown = (goal ? goal->TotalScore() : 0) - 1; shown >= 0; --shown) {
-        if (goalCountText) goalCountText->text(std::to_string(shown));
-        co_await engine::WaitForSeconds(kCountingStep);
-    }
-}
+engine::IEnumerator Timer::CountDown() { co_await CountGoalsDown(goal ? goal->TotalScore() : 0); }
 
 } // namespace SoccerGame

@@ -14,6 +14,7 @@
 #include "playroom/world/QuestDataManager.h"
 
 #include "backend/scenes/LoadingSceneManager.h"
+#include "backend/storage/LocalDataPlayer.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -21,14 +22,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace soccer_testing {
 
 // The soccer game in its scene against the loopback server: the wallet holds `balance` jewels,
-// the selected character's needs are stored at 0 and the child's stored record says the guided
-// practice is done.
+// the selected character's needs are stored at 0 and the child's kept record says whether the
+// guided practice is done (`Open`'s argument); the child has dressed both players in the closet
+// (Dovo in a crown), so that their closets send nothing at the start.
 class SoccerFixture : public cards_testing::FrameFixture {
 protected:
     SoccerFixture() {
@@ -45,7 +48,13 @@ protected:
     }
 
     // The game opened as the playroom opens it, once shooting is allowed.
-    void Open() {
+    void Open(bool tutorialDone = true) {
+        auto record = LocalDataPlayer::ChildrenGameData();
+        if (!record) record = std::make_shared<ChildrenGameData>();
+        record->soccerGameData.isTutorial = tutorialDone;
+        record->costume.save.try_emplace("Pira");
+        record->costume.save.try_emplace("Dovo").first->second["Head"] = "hat_crown";
+        LocalDataPlayer::ChildrenGameData(record);
         LoadingSceneManager::Instance()->LoadScene(SceneName::SoccerGame);
         ASSERT_TRUE(Await([] { return Live() && Game().GetStart(); }, 2000));
     }

@@ -1,23 +1,29 @@
 // The soccer game opened from the playroom, against the loopback server with the clock and the
 // physics stepped: the end's coins, the goal counter, the shot and its aiming line, the keeper's
-// saves and the jewel skills with their cool-down.
+// saves, the jewel skills with their cool-down and the first game's guided practice.
 #include "tests/playroom/games/SoccerFixture.h"
+#include "tests/support/LogCapture.h"
 
-#include "playroom/games/soccer/CoolDownTimer.h"
+#include "playroom/games/frame/CoolDownTimer.h"
 #include "playroom/games/soccer/DrawLine.h"
 #include "playroom/games/soccer/PlayerManager.h"
+#include "playroom/games/soccer/SoccerTutorial.h"
 #include "playroom/games/soccer/Stick.h"
 
 #include "backend/storage/LocalDataPlayer.h"
+#include "foundation/ui/UniversalBack.h"
 
 #include "engine/app/Input.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
 #include "engine/media/components/Animator.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -47,6 +53,19 @@ protected:
     }
     static bool Plays(const char* state) {
         return Keeper().charAnimation->GetCurrentAnimatorStateInfo(0).IsName(state);
+    }
+    // A shot of the next ball waiting on the spot.
+    void Shoot() {
+        ASSERT_TRUE(Await([] { return SoccerGame::Ball::Current() && !CurrentBall().IsShoot(); }, 200));
+        Drag(20.0f, 150.0f);
+        ASSERT_TRUE(CurrentBall().IsShoot());
+    }
+    // The body of the last record of the child sent to the server.
+    std::string LastRecordSent() const {
+        std::string body;
+        for (const auto& r : server.Requests())
+            if (r.method == "POST" && r.path == "/api/childgamedata") body = r.body;
+        return body;
     }
 };
 
@@ -283,6 +302,155 @@ TEST_F(SoccerTest, InSchoolModeTheBaitIsPaidAndTheFireBallFree) {
     ASSERT_TRUE(Await([this] { return Game().bait->IsBait() && !Jewels().empty(); }, 100));
     EXPECT_EQ(Jewels(), std::vector<int>{-Game().bait->price});
     LocalDataPlayer::ActiveWexa(false);
+}
+
+struct Outfit {
+    CharacterType selected;
+    std::size_t shown; // 0 Pira, 1 Dovo
+};
+
+class SoccerOutfitTest : public SoccerTest, public testing::WithParamInterface<Outfit> {
+protected:
+    // The names of the objects worn on a body part of player i.
+    static std::string Worn(std::size_t i, const char* part) {
+        std::string names;
+        engine::Transform* body = Game().characters[i]->transform()->Find(std::string("Figure/") + part);
+        for (int k = 0; body && k < body->childCount(); ++k) names += body->GetChild(k)->name() + " ";
+        return names;
+    }
+};
+
+// The player shown wears its sport outfit on its body, over what the child dressed it in; every
+// type but Dovo plays as Pira. The hidden one wears nothing of it.
+TEST_P(SoccerOutfitTest, TheShownPlayerWearsItsSportOutfit) {
+    const Outfit c = GetParam();
+    Zerezore3V::GameControllerSeam::SelectedCharacterType = c.selected;
+    testing_support::StoreEmptyNeeds(c.selected);
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::size_t hidden = 1 - c.shown;
+    EXPECT_TRUE(Game().characters[c.shown]->activeSelf());
+    EXPECT_FALSE(Game().characters[hidden]->activeSelf());
+    EXPECT_NE(Worn(c.shown, "Head").find("Headband"), std::string::npos) << Worn(c.shown, "Head");
+    EXPECT_NE(Worn(c.shown, "Body").find("Jersey"), std::string::npos) << Worn(c.shown, "Body");
+    EXPECT_EQ(Worn(hidden, "Head").find("Headband"), std::string::npos) << Worn(hidden, "Head");
+    EXPECT_EQ(Worn(hidden, "Body").find("Jersey"), std::string::npos) << Worn(hidden, "Body");
+    if (c.shown == 1) {
+        EXPECT_NE(Worn(1, "Head").find("Crown"), std::string::npos) << "the child's outfit stays";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, SoccerOutfitTest,
+                         testing::Values(Outfit{CharacterType::Dovo, 1}, Outfit{CharacterType::Frillo, 0},
+                                         Outfit{CharacterType::Pira, 0}));
+
+// The guided practice starts while the child's kept record says it is not done, and pays 2 jewels
+// each time it starts (a child who left it gets them again); shooting is allowed while the clock
+// stays in its time-up state. Once it is done, or in school mode, the match's count-down starts at
+// once without the jewels.
+TEST_F(SoccerTest, ThePracticePaysTwoJewelsEachTimeItStartsAndSchoolModeSkipsIt) {
+    struct Case {
+        bool school, done, practice;
+    };
+    // The school mode first: the room that the others return to is not one of the school mode.
+    for (const Case c :
+         {Case{true, false, false}, Case{false, false, true}, Case{false, false, true}, Case{false, true, false}}) {
+        LocalDataPlayer::ActiveWexa(c.school);
+        const std::size_t before = Jewels().size();
+        Open(c.done);
+        ASSERT_FALSE(HasFatalFailure()) << c.school << c.done;
+        EXPECT_EQ(Game().tutorial->activeSelf(), c.practice) << c.school << c.done;
+        EXPECT_EQ(Clock().TimeUp(), c.practice) << "the count-down runs at once without the practice";
+        if (c.practice) {
+            ASSERT_TRUE(Await([&] { return Jewels().size() > before; }, 100));
+        }
+        const std::vector<int> all = Jewels();
+        EXPECT_EQ(std::vector<int>(all.begin() + static_cast<long>(before), all.end()),
+                  c.practice ? std::vector<int>{2} : std::vector<int>{})
+            << c.school << c.done;
+        // The child leaves by the back button, during the practice too.
+        ASSERT_TRUE(UniversalBack::Instance()->backBtn);
+        Tap(*UniversalBack::Instance()->backBtn->gameObject());
+        ASSERT_TRUE(Await([] { return ActiveScene() == "ZereZore3V"; }, 1000));
+    }
+    LocalDataPlayer::ActiveWexa(false);
+}
+
+// The practice: the second shot brings the speed skill's step (a third does not bring it again),
+// another skill does not go on, the speed skill does; 22 s later the match's count-down starts
+// once, even after a second use of the speed skill, and the match's end sends the flag as done.
+TEST_F(SoccerTest, ThePracticeGoesOnFromTheSecondShotAndTheSpeedSkillOnly) {
+    testing_support::LogCapture log;
+    Open(false);
+    ASSERT_FALSE(HasFatalFailure());
+    SoccerTutorial& tutorial = *Game().soccerTutorial;
+    EXPECT_TRUE(tutorial.step1Anim->GetCurrentAnimatorStateInfo(0).IsName("FingerAnimation"));
+    EXPECT_FALSE(tutorial.skillPanel->enabled()) << "the skills do not scroll during the practice";
+    engine::GameObject& hand = *tutorial.step1Anim->gameObject();
+    EXPECT_TRUE(hand.activeInHierarchy());
+    Shoot();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(hand.activeSelf()) << "pressing the ball takes the finger away";
+    EXPECT_EQ(tutorial.textCommand->text(), "Nice !!!");
+    Wait(1.1f);
+    EXPECT_EQ(tutorial.textCommand->text(), "Now try again");
+    EXPECT_FALSE(tutorial.textBuySkill->gameObject()->activeSelf()) << "one shot brings no skill";
+
+    Shoot();
+    ASSERT_FALSE(HasFatalFailure());
+    Wait(0.9f);
+    EXPECT_FALSE(tutorial.textBuySkill->gameObject()->activeSelf());
+    Wait(0.2f);
+    EXPECT_TRUE(tutorial.textBuySkill->gameObject()->activeSelf());
+    EXPECT_EQ(tutorial.textBuySkill->text(), "Then try using this skill");
+    Wait(2.0f);
+    engine::GameObject& speedButton = *Game().speedUp->skillBtn->gameObject();
+    EXPECT_TRUE(tutorial.alphaPanel->activeSelf());
+    EXPECT_TRUE(tutorial.fingerStep3->activeSelf());
+    ASSERT_NE(speedButton.GetComponent<engine::Canvas>(), nullptr);
+    EXPECT_TRUE(speedButton.GetComponent<engine::Canvas>()->overrideSorting()) << "drawn over the dimming";
+    Wait(2.0f);
+    EXPECT_FALSE(tutorial.alphaPanel->activeSelf());
+    EXPECT_EQ(speedButton.GetComponent<engine::Canvas>(), nullptr);
+    EXPECT_TRUE(tutorial.fingerStep3->activeSelf());
+
+    tutorial.textBuySkill->text("");
+    Shoot();
+    ASSERT_FALSE(HasFatalFailure());
+    Wait(3.2f);
+    EXPECT_EQ(tutorial.textBuySkill->text(), "") << "a third shot does not start the skill's step again";
+    EXPECT_FALSE(tutorial.alphaPanel->activeSelf());
+
+    Tap(*Game().scaleDown->skillBtn->gameObject());
+    ASSERT_TRUE(Await([] { return Game().scaleDown->IsScaleDown(); }, 100));
+    EXPECT_TRUE(tutorial.fingerStep3->activeSelf()) << "another skill does not go on";
+    ASSERT_TRUE(Await([] { return Game().speedUp->skillBtn->interactable(); }, 400));
+    Tap(speedButton);
+    ASSERT_TRUE(Await([] { return Game().speedUp->StatusSkillSpeed(); }, 100));
+    const float used = engine::Time::time();
+    EXPECT_FALSE(tutorial.fingerStep3->activeSelf());
+    EXPECT_EQ(tutorial.textBuySkill->text(), "Now Shoot The Ball");
+    // Its cool-down is over long before the practice: a second use.
+    ASSERT_TRUE(Await([] { return Game().speedUp->skillBtn->interactable(); }, 400));
+    Tap(speedButton);
+    ASSERT_TRUE(Await([] { return Game().speedUp->StatusSkillSpeed(); }, 100));
+
+    ASSERT_TRUE(Await([] { return !Clock().TimeUp(); }, 1200));
+    EXPECT_NEAR(engine::Time::time() - used, 22.0f, 0.1f);
+    EXPECT_TRUE(LocalDataPlayer::ChildrenGameData()->soccerGameData.isTutorial);
+    EXPECT_FALSE(tutorial.blocker->activeSelf());
+    EXPECT_FALSE(tutorial.textCommand->gameObject()->activeSelf());
+    EXPECT_TRUE(tutorial.skillPanel->enabled());
+    EXPECT_FALSE(Clock().StartGame()) << "no shooting during the count-down";
+    ASSERT_TRUE(Await([] { return Clock().StartGame(); }, 300));
+    Wait(8.0f);
+    std::size_t finished = 0;
+    for (const auto& entry : log.Entries()) finished += entry.message == "Tutorial has finish" ? 1 : 0;
+    EXPECT_EQ(finished, 1u) << "one closing, one match clock";
+
+    EndWith(0);
+    ASSERT_TRUE(Await([] { return ActiveScene() == "ZereZore3V"; }, 1000));
+    EXPECT_NE(LastRecordSent().find(R"("soccerGameData":{"isTutorial":true})"), std::string::npos);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "playroom/games/soccer/CoolDownTimer.h"
+#include "playroom/games/frame/CoolDownTimer.h"
 
 #include "playroom/games/frame/SkillCoolDownHost.h"
 #include "playroom/games/trampoline/ClockFace.h"

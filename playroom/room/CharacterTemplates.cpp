@@ -6,8 +6,11 @@
 #include "playroom/room/CharacterControlAnimation.h"
 #include "playroom/room/CharacterInstantiate.h"
 #include "playroom/room/NavMeshController.h"
+#include "playroom/room/Shadow3DManage.h"
 #include "playroom/room/closet/CostumeManage.h"
 #include "playroom/room/closet/CostumeTemplates.h"
+#include "playroom/room/furniture/Shadow3D.h"
+#include "playroom/world/MeshShape.h"
 #include "playroom/world/CharacterFigure.h"
 
 #include "engine/core/GameObject.h"
@@ -37,6 +40,10 @@ constexpr float kClipLength = 1.0f;
 // The actions the AI chat's replies name last as long as their tune.
 constexpr float kTriggerClipLength = 4.0f;
 constexpr float kAgentRadius = 0.4f;
+// A flat disc a little wider than the body; the selected character's is blue.
+constexpr Vector3 kShadowSize{1.1f, 0.02f, 1.1f};
+constexpr engine::Color kShadowColor{0.25f, 0.22f, 0.2f, 0.5f};
+constexpr engine::Color kSelectedShadowColor{0.3f, 0.55f, 0.95f, 0.6f};
 
 // Where each type stands when it first comes into the room, in CharacterType order.
 constexpr std::array<Vector3, 7> kHome{{{2.5f, 0.0f, 1.5f},
@@ -53,6 +60,24 @@ constexpr std::array kDressed{CharacterType::Pira, CharacterType::Dovo, Characte
 // Greets, is funny, plays, waves and walks to a free spot, in that order of a round.
 const std::vector<CharacterBehaviour::ActivityData> kActivities{
     {Activity::Funny, 0, 0, 1}, {Activity::Play, 0, 0, 1}, {Activity::Over, 0, 50, 1}, {Activity::Move, 0, 0, 2}};
+
+// The blob shadows on the ground under the character: the plain one, and the blue one of the
+// selected character.
+void Shadows(engine::GameObject* character) {
+    const int ground = engine::LayerNames::NameToLayer("Ground");
+    const auto shadow = [character, ground](const char* name, engine::Color color) {
+        engine::GameObject* disc =
+            MeshShape{MeshShape::UnitSphere(), color}.Make(name, character->transform(), Vector3::zero(), kShadowSize);
+        auto* blob = disc->AddComponent<Shadow3D>();
+        blob->referenceTransform = character->transform();
+        blob->targetLayer = ground < 0 ? 0 : 1 << ground;
+        return disc;
+    };
+    auto* shadows = character->AddComponent<Shadow3DManage>();
+    shadows->shadow = shadow("Shadow", kShadowColor);
+    shadows->selectedColor = kSelectedShadowColor;
+    shadows->selectedShadow = shadow("SelectedShadow", kSelectedShadowColor);
+}
 
 engine::GameObject* Build(CharacterType type) {
     engine::GameObject* object = engine::GameObject::Create(CharacterName(type));
@@ -78,6 +103,7 @@ engine::GameObject* Build(CharacterType type) {
     character->characterType = type;
     character->ActivitiesTemplate = kActivities;
     character->triggerAnimator = TriggerController();
+    Shadows(object);
     object->AddComponent<engine::NavMeshAgent>()->radius(kAgentRadius);
     object->AddComponent<NavMeshController>();
     if (std::find(kDressed.begin(), kDressed.end(), type) != kDressed.end()) {

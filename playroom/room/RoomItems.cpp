@@ -2,7 +2,7 @@
 
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/Pickable3DAnimateTogether.h"
-#include "playroom/room/RoomFixtures.h"
+#include "playroom/room/furniture/EnvironmentInteractive.h"
 #include "playroom/room/Unpickable3DSeesaw.h"
 #include "playroom/room/UnpickableItem3D.h"
 #include "playroom/world/MeshShape.h"
@@ -12,7 +12,9 @@
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/Rigidbody.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 
 namespace Zerezore3V::RoomItems {
@@ -119,6 +121,10 @@ void BuildFixture(Environment3D& room, engine::Transform* parent, int layer, con
     item->stations.push_back(station);
     item->waitTransform = station.transform;
     auto* interactive = object->AddComponent<EnvironmentInteractive>();
+    // A tap says the fixture's name.
+    interactive->item_name_eng = fixture.name;
+    std::ranges::transform(interactive->item_name_eng, interactive->item_name_eng.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     interactive->unpickableItem = item;
     object->SetActive(true);
     room.environmentItems.emplace_back(interactive);

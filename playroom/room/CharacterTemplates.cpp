@@ -9,8 +9,8 @@
 #include "playroom/room/Shadow3DManage.h"
 #include "playroom/room/closet/CostumeManage.h"
 #include "playroom/room/closet/CostumeTemplates.h"
+#include "playroom/room/furniture/FurnitureBuild.h"
 #include "playroom/room/furniture/Shadow3D.h"
-#include "playroom/world/MeshShape.h"
 #include "playroom/world/CharacterFigure.h"
 
 #include "engine/core/GameObject.h"
@@ -42,7 +42,6 @@ constexpr float kTriggerClipLength = 4.0f;
 constexpr float kAgentRadius = 0.4f;
 // A flat disc a little wider than the body; the selected character's is blue.
 constexpr Vector3 kShadowSize{1.1f, 0.02f, 1.1f};
-constexpr engine::Color kShadowColor{0.25f, 0.22f, 0.2f, 0.5f};
 constexpr engine::Color kSelectedShadowColor{0.3f, 0.55f, 0.95f, 0.6f};
 
 // Where each type stands when it first comes into the room, in CharacterType order.
@@ -64,19 +63,14 @@ const std::vector<CharacterBehaviour::ActivityData> kActivities{
 // The blob shadows on the ground under the character: the plain one, and the blue one of the
 // selected character.
 void Shadows(engine::GameObject* character) {
-    const int ground = engine::LayerNames::NameToLayer("Ground");
-    const auto shadow = [character, ground](const char* name, engine::Color color) {
-        engine::GameObject* disc =
-            MeshShape{MeshShape::UnitSphere(), color}.Make(name, character->transform(), Vector3::zero(), kShadowSize);
-        auto* blob = disc->AddComponent<Shadow3D>();
-        blob->referenceTransform = character->transform();
-        blob->targetLayer = ground < 0 ? 0 : 1 << ground;
-        return disc;
-    };
     auto* shadows = character->AddComponent<Shadow3DManage>();
-    shadows->shadow = shadow("Shadow", kShadowColor);
+    shadows->shadow =
+        FurnitureBuild::BlobShadow(character->transform(), "Shadow", FurnitureBuild::kShadowColor, kShadowSize)
+            ->gameObject();
     shadows->selectedColor = kSelectedShadowColor;
-    shadows->selectedShadow = shadow("SelectedShadow", kSelectedShadowColor);
+    shadows->selectedShadow =
+        FurnitureBuild::BlobShadow(character->transform(), "SelectedShadow", kSelectedShadowColor, kShadowSize)
+            ->gameObject();
 }
 
 engine::GameObject* Build(CharacterType type) {

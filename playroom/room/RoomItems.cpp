@@ -5,6 +5,7 @@
 #include "playroom/room/furniture/EnvironmentInteractive.h"
 #include "playroom/room/Unpickable3DSeesaw.h"
 #include "playroom/room/UnpickableItem3D.h"
+#include "playroom/room/furniture/FurnitureBuild.h"
 #include "playroom/world/MeshShape.h"
 
 #include "engine/core/GameObject.h"
@@ -77,6 +78,8 @@ constexpr engine::Color kBallColor{0.95f, 0.3f, 0.4f, 1.0f};
 constexpr engine::Color kDrumColor{0.4f, 0.5f, 0.95f, 1.0f};
 constexpr const char* kHand = "Body";
 constexpr float kToyFill = 30.0f, kToyDuration = 4.0f, kSeesawDuration = 6.0f;
+// The toys' blob shadows: flat discs a little wider than the toy.
+constexpr Vector3 kToyShadowSize{0.6f, 0.02f, 0.6f};
 
 engine::Transform* Spot(const std::string& name, engine::Transform* parent, Vector3 at) {
     engine::GameObject* object = engine::GameObject::Create(name);
@@ -143,6 +146,7 @@ T* BuildToy(Environment3D& room, engine::Transform* parent, int layer, const cha
     toy->progressionDuration = kToyDuration;
     toy->targetElement = kHand;
     toy->animationKey = "play";
+    FurnitureBuild::BlobShadow(object->transform(), "Shadow", FurnitureBuild::kShadowColor, kToyShadowSize);
     object->SetActive(true);
     room.interactableObjects.emplace_back(toy);
     return toy;

@@ -6,6 +6,7 @@
 #include "playroom/room/furniture/DecorateObject.h"
 #include "playroom/room/furniture/GreekCharacter.h"
 #include "playroom/room/furniture/RefrigeratorEnvironment.h"
+#include "playroom/room/furniture/Shadow3D.h"
 #include "playroom/room/furniture/TvInteract.h"
 #include "playroom/world/MeshShape.h"
 
@@ -19,6 +20,7 @@
 #include "engine/media/components/MediaPlayer.h"
 #include "engine/media/components/MeshRenderer.h"
 #include "engine/physics3d/BoxCollider.h"
+#include "engine/physics3d/LayerNames.h"
 
 #include <memory>
 #include <string>
@@ -179,6 +181,15 @@ void BuildFigure(engine::Transform* parent) {
 }
 
 } // namespace
+
+Shadow3D* BlobShadow(engine::Transform* owner, const char* name, engine::Color color, engine::Vector3 size) {
+    const int ground = engine::LayerNames::NameToLayer("Ground");
+    engine::GameObject* disc = MeshShape{MeshShape::UnitSphere(), color}.Make(name, owner, Vector3::zero(), size);
+    auto* shadow = disc->AddComponent<Shadow3D>();
+    shadow->referenceTransform = owner;
+    shadow->targetLayer = ground < 0 ? 0 : 1 << ground;
+    return shadow;
+}
 
 void Build(Environment3D& room, engine::Transform* parent, int itemLayer) {
     BuildRefrigerator(parent, itemLayer);

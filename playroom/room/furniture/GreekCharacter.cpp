@@ -4,8 +4,6 @@
 #include "foundation/utility/HelperExtension.h"
 #include "foundation/utility/QuorTweenEctensions.h"
 
-#include "engine/math/Random.h"
-
 namespace Zerezore3V {
 
 void GreekCharacter::Awake() { animator = GetComponent<engine::Animator>(); }
@@ -15,7 +13,7 @@ void GreekCharacter::Start() {
     if (!isInterac) MoveToPostion(RandomWait());
 }
 
-int32_t GreekCharacter::RandomWait() { return engine::Random::Range(kMinWait, kMaxWait + 1); }
+int32_t GreekCharacter::RandomWait() { return random_.Range(kMinWait, kMaxWait + 1); }
 
 void GreekCharacter::MoveToPostion(int32_t delay) {
     if (isClick || !currentTrans) return;

@@ -3,6 +3,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/math/RandomGenerator.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/components/Animator.h"
 
@@ -40,11 +41,16 @@ protected:
     void Start() override;
 
 private:
-    static int32_t RandomWait();
+    int32_t RandomWait();
     engine::IEnumerator WalkAfter(float delay);
     void WalkStart();
     void Arrive();
     void Face(float yaw, const char* trigger);
+
+    // Draws of its own from a fixed seed: the figure takes nothing from the shared sequence nor
+    // from the seeds of the generators the room makes, which seeded runs replay.
+    static constexpr int kSeed = 5;
+    engine::RandomGenerator random_{kSeed};
 };
 
 } // namespace Zerezore3V

@@ -1,6 +1,9 @@
 #include "backend/startup/GameConfig.h"
 #include "learning/IntroPopUpHandle.h"
+#include "playroom/room/InteractableObject3D.h"
+#include "playroom/room/furniture/DecorateObject.h"
 #include "playroom/room/furniture/EnvironmentInteractive.h"
+#include "playroom/room/furniture/FurnitureBuild.h"
 #include "playroom/room/furniture/RefrigeratorEnvironment.h"
 #include "playroom/room/furniture/TvInteract.h"
 #include "playroom/room/shop/ShopPopUpService.h"
@@ -183,6 +186,42 @@ TEST_F(FurnitureTest, TheRefrigeratorOpensThenOpensTheFoodShopAndClosesButNeverF
         }
         Step();
     }
+}
+
+TEST_F(FurnitureTest, ADecorationReleasedUnderTheFingerGoesBackToIdle) {
+    engine::GameObject* flower = testing_support::MakeObject("Flower", nullptr, false);
+    flower->transform()->position({-2.0f, 0.5f, 0.0f});
+    flower->AddComponent<engine::BoxCollider>();
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->parameters = {{"idle", engine::AnimatorControllerParameterType::Trigger}};
+    controller->layers.push_back({"Base Layer", "Idle", {{"Idle", "", 1.0f, {}}}, {}});
+    flower->AddComponent<engine::Animator>()->runtimeAnimatorController(controller);
+    flower->AddComponent<Zerezore3V::DecorateObject>();
+    flower->SetActive(true);
+    Step();
+    Press(ScreenOf(flower->transform()->position()));
+    EXPECT_FALSE(flower->GetComponent<engine::Animator>()->GetBool("idle"));
+    Release();
+    EXPECT_TRUE(flower->GetComponent<engine::Animator>()->GetBool("idle"));
+}
+
+TEST_F(FurnitureTest, ACarriedToyHidesItsShadowAndShowsItAgainOncePutDown) {
+    testing_support::MakeObject("Hand", dovo->transform());
+    engine::GameObject* ball = testing_support::MakeObject("Ball", nullptr, false);
+    ball->transform()->position({-2.0f, 0.25f, 0.0f});
+    ball->AddComponent<engine::BoxCollider>();
+    auto* toy = ball->AddComponent<Zerezore3V::PickableItem3D>();
+    toy->targetElement = "hand";
+    engine::GameObject* shadow =
+        Zerezore3V::FurnitureBuild::BlobShadow(ball->transform(), "Shadow", Zerezore3V::FurnitureBuild::kShadowColor,
+                                               {0.6f, 0.02f, 0.6f})
+            ->gameObject();
+    ball->SetActive(true);
+    Step();
+    ASSERT_TRUE(dovo->PickItem(ball, true));
+    EXPECT_FALSE(shadow->activeSelf());
+    dovo->UnpickItem(true);
+    EXPECT_TRUE(shadow->activeSelf());
 }
 
 // The television's own video below a resources folder of the test's.

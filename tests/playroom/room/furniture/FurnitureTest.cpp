@@ -1,6 +1,8 @@
 #include "backend/startup/GameConfig.h"
 #include "learning/IntroPopUpHandle.h"
+#include "foundation/ui/UiBuild.h"
 #include "playroom/room/InteractableObject3D.h"
+#include "playroom/room/InterfaceControl.h"
 #include "playroom/room/furniture/DecorateObject.h"
 #include "playroom/room/furniture/EnvironmentInteractive.h"
 #include "playroom/room/furniture/FurnitureBuild.h"
@@ -141,6 +143,19 @@ TEST_F(FurnitureTest, NothingHappensWhileTheSelectedCharacterTalksOrMustNotBeDis
     EXPECT_NE(Emission(bed), kLit) << "never flashed";
     dovo->Mode(Zerezore3V::CharacterBehaviour::ActivityMode::Normal);
     Tap(bed);
+    EXPECT_EQ(Popups().size(), 1u);
+}
+
+TEST_F(FurnitureTest, ATapWhileTheRoomIsZoomedOutDoesNothing) {
+    EnvironmentInteractive* bed = Furniture("bed");
+    Zerezore3V::InterfaceControl* hud =
+        Zerezore3V::InterfaceControl::Build(QuorUI::MakeScreenCanvas("PlayroomCanvas", 0)->transform());
+    hud->IsZoomOut(true);
+    bed->OnMouseClick();
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_FALSE(bed->isClick);
+    hud->IsZoomOut(false);
+    bed->OnMouseClick();
     EXPECT_EQ(Popups().size(), 1u);
 }
 

@@ -82,4 +82,16 @@ foreach(i RANGE ${picture_last})
     list(APPEND asset_outputs ${out})
   endforeach()
 endforeach()
+# The playroom television's own video: two seconds of a test pattern with a tone, an MP4 with real
+# headers, for a room whose remote configuration names no video.
+set(tv_video ${app_assets_dir}/Videos/PlayroomTv.mp4)
+add_custom_command(OUTPUT ${tv_video}
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${app_assets_dir}/Videos
+                   COMMAND ${FFMPEG} -nostdin -v error -y
+                           -f lavfi -i testsrc=size=96x64:rate=10:duration=2
+                           -f lavfi -i sine=frequency=523:duration=2
+                           -c:v mpeg4 -q:v 12 -c:a aac -b:a 32k -shortest -map_metadata -1
+                           -fflags +bitexact -movflags +faststart ${tv_video}
+                   VERBATIM)
+list(APPEND asset_outputs ${tv_video})
 add_custom_target(app_assets ALL DEPENDS ${asset_outputs})

@@ -12,7 +12,7 @@
 #include "playroom/room/NavMeshController.h"
 #include "playroom/room/PlayRoomSoundManager.h"
 #include "playroom/room/InteractableObject3D.h"
-#include "playroom/room/RoomFixtures.h"
+#include "playroom/room/furniture/EnvironmentInteractive.h"
 #include "playroom/room/UnpickableItem3D.h"
 #include "foundation/sound/SoundManager.h"
 
@@ -348,6 +348,7 @@ bool CharacterBehaviour::PickItem(engine::GameObject* object, bool isAuto) {
             if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("Correct");
             if (Environment3D* room = Environment3D::Live())
                 room->OnEnvironmentEvent.Invoke(EnvironmentEventType::InteractItem, true);
+            if (auto* furniture = object->GetComponentInChildren<EnvironmentInteractive>()) furniture->Pick(*this);
             item->Selected(false);
             PlayAnimation(item->Pick(*this), true);
             Mode(ActivityMode::Interaction);
@@ -381,6 +382,7 @@ void CharacterBehaviour::Enable(bool value) {
 
 void CharacterBehaviour::UnpickItem(bool skipAnimation) {
     if (InteractableItem* item = PickedObject()) {
+        if (auto* furniture = pickedObject->GetComponentInChildren<EnvironmentInteractive>()) furniture->Unpick(*this);
         const engine::Vector3 point = item->Unpick(*this);
         if (!skipAnimation) PlayAnimation("happy", true);
         if (auto* agent = GetComponent<NavMeshController>()) agent->TurnToCamera();

@@ -6,8 +6,11 @@
 #include "playroom/room/CharacterControlAnimation.h"
 #include "playroom/room/CharacterInstantiate.h"
 #include "playroom/room/NavMeshController.h"
+#include "playroom/room/Shadow3DManage.h"
 #include "playroom/room/closet/CostumeManage.h"
 #include "playroom/room/closet/CostumeTemplates.h"
+#include "playroom/room/furniture/FurnitureBuild.h"
+#include "playroom/room/furniture/Shadow3D.h"
 #include "playroom/world/CharacterFigure.h"
 
 #include "engine/core/GameObject.h"
@@ -37,6 +40,9 @@ constexpr float kClipLength = 1.0f;
 // The actions the AI chat's replies name last as long as their tune.
 constexpr float kTriggerClipLength = 4.0f;
 constexpr float kAgentRadius = 0.4f;
+// A flat disc a little wider than the body; the selected character's is blue.
+constexpr Vector3 kShadowSize{1.1f, 0.02f, 1.1f};
+constexpr engine::Color kSelectedShadowColor{0.3f, 0.55f, 0.95f, 0.6f};
 
 // Where each type stands when it first comes into the room, in CharacterType order.
 constexpr std::array<Vector3, 7> kHome{{{2.5f, 0.0f, 1.5f},
@@ -53,6 +59,19 @@ constexpr std::array kDressed{CharacterType::Pira, CharacterType::Dovo, Characte
 // Greets, is funny, plays, waves and walks to a free spot, in that order of a round.
 const std::vector<CharacterBehaviour::ActivityData> kActivities{
     {Activity::Funny, 0, 0, 1}, {Activity::Play, 0, 0, 1}, {Activity::Over, 0, 50, 1}, {Activity::Move, 0, 0, 2}};
+
+// The blob shadows on the ground under the character: the plain one, and the blue one of the
+// selected character.
+void Shadows(engine::GameObject* character) {
+    auto* shadows = character->AddComponent<Shadow3DManage>();
+    shadows->shadow =
+        FurnitureBuild::BlobShadow(character->transform(), "Shadow", FurnitureBuild::kShadowColor, kShadowSize)
+            ->gameObject();
+    shadows->selectedColor = kSelectedShadowColor;
+    shadows->selectedShadow =
+        FurnitureBuild::BlobShadow(character->transform(), "SelectedShadow", kSelectedShadowColor, kShadowSize)
+            ->gameObject();
+}
 
 engine::GameObject* Build(CharacterType type) {
     engine::GameObject* object = engine::GameObject::Create(CharacterName(type));
@@ -78,6 +97,7 @@ engine::GameObject* Build(CharacterType type) {
     character->characterType = type;
     character->ActivitiesTemplate = kActivities;
     character->triggerAnimator = TriggerController();
+    Shadows(object);
     object->AddComponent<engine::NavMeshAgent>()->radius(kAgentRadius);
     object->AddComponent<NavMeshController>();
     if (std::find(kDressed.begin(), kDressed.end(), type) != kDressed.end()) {

@@ -4,7 +4,7 @@
 #include "playroom/room/CharacterBehaviour.h"
 #include "playroom/room/CheckZone.h"
 #include "playroom/room/GameController.h"
-#include "playroom/room/RoomFixtures.h"
+#include "playroom/room/furniture/EnvironmentInteractive.h"
 #include "playroom/room/RoomPointer.h"
 #include "playroom/world/QuestDataManager.h"
 

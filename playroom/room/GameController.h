@@ -1,6 +1,6 @@
 #pragma once
 #include "foundation/core/Singleton.h"
-#include "playroom/room/RoomFixtures.h"
+#include "playroom/room/UnpickableItem3D.h"
 #include "playroom/world/GameControllerSeam.h"
 #include "seams/playroom/CharacterType.h"
 

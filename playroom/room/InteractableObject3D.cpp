@@ -8,6 +8,7 @@
 #include "playroom/room/CharacterBehaviour.h"
 #include "playroom/room/GameController.h"
 #include "playroom/room/InterfaceControl.h"
+#include "playroom/room/furniture/Shadow3D.h"
 #include "playroom/world/QuestDataManager.h"
 
 #include "engine/core/Debug.h"
@@ -164,6 +165,7 @@ void InteractableObject3D::SwapBackAnimator(CharacterBehaviour& character) {
 void PickableItem3D::Awake() {
     InteractableObject3D::Awake();
     colliderComponent = GetComponent<engine::Collider>();
+    shadow = GetComponentInChildren<Shadow3D>(true);
 }
 
 bool PickableItem3D::SetupTargetElement(CharacterBehaviour& character, const std::string& name) {
@@ -202,6 +204,7 @@ void PickableItem3D::Carry(bool carried) {
         itemRigidBody->isKinematic(carried);
     }
     if (colliderComponent) colliderComponent->enabled(!carried);
+    if (shadow) shadow->gameObject()->SetActive(!carried);
 }
 
 } // namespace Zerezore3V

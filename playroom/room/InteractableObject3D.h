@@ -25,6 +25,7 @@
 namespace Zerezore3V {
 
 class CharacterBehaviour;
+class Shadow3D;
 
 // An object of the room that serves a need; the character types in ignoreCharacters never
 // use it. Its visible parts (referenceObjects) glow while a carried character hovers over it,
@@ -119,8 +120,8 @@ protected:
 };
 
 // An item a character carries about, in its child named targetElement (a hand, found ignoring
-// case); while carried it neither falls nor collides, and put down it goes back to where it
-// was. A character carried over one does not rest on it.
+// case); while carried it neither falls nor collides and hides its blob shadow, and put down
+// it goes back to where it was. A character carried over one does not rest on it.
 class PickableItem3D : public InteractableObject3D {
 public:
     std::string targetElement;
@@ -139,7 +140,7 @@ protected:
     void Awake() override;
 
 private:
-    // Carried: no gravity, kinematic, collider off; and back.
+    // Carried: no gravity, kinematic, collider and shadow off; and back.
     void Carry(bool carried);
 
     engine::Ref<CharacterBehaviour> pickCharacter;
@@ -147,6 +148,7 @@ private:
     engine::Quaternion previousRotation;
     engine::Ref<engine::Transform> previousParent;
     engine::Ref<engine::Collider> colliderComponent;
+    engine::Ref<Shadow3D> shadow;
 };
 
 } // namespace Zerezore3V

@@ -3,7 +3,7 @@
 #include "playroom/room/CharacterBehaviour.h"
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/GameController.h"
-#include "playroom/room/RoomFixtures.h"
+#include "playroom/room/furniture/EnvironmentInteractive.h"
 #include "playroom/room/RoomPointer.h"
 #include "playroom/room/Unpickable3DAnimateTogether.h"
 

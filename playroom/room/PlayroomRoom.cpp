@@ -14,6 +14,7 @@
 #include "playroom/room/Zerezore3VWarp.h"
 #include "playroom/room/ZoomInOut.h"
 #include "playroom/room/ZoomInOutZerezore3V.h"
+#include "playroom/room/furniture/FurnitureBuild.h"
 #include "playroom/room/tour/TourScene.h"
 #include "playroom/world/MeshShape.h"
 #include "playroom/world/RoomBuilder.h"
@@ -321,6 +322,7 @@ engine::GameObject* BuildEnvironment(engine::Camera* camera, SceneName warpTarge
     room->zoneColliders.emplace_back(playground);
     object->SetActive(true);
     RoomItems::Build(*room, parent, Layer(kItemLayer, "Item"));
+    FurnitureBuild::Build(*room, parent, Layer(kItemLayer, "Item"));
     return walkable;
 }
 

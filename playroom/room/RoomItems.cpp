@@ -2,9 +2,10 @@
 
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/Pickable3DAnimateTogether.h"
-#include "playroom/room/RoomFixtures.h"
+#include "playroom/room/furniture/EnvironmentInteractive.h"
 #include "playroom/room/Unpickable3DSeesaw.h"
 #include "playroom/room/UnpickableItem3D.h"
+#include "playroom/room/furniture/FurnitureBuild.h"
 #include "playroom/world/MeshShape.h"
 
 #include "engine/core/GameObject.h"
@@ -12,7 +13,9 @@
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/Rigidbody.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 
 namespace Zerezore3V::RoomItems {
@@ -75,6 +78,8 @@ constexpr engine::Color kBallColor{0.95f, 0.3f, 0.4f, 1.0f};
 constexpr engine::Color kDrumColor{0.4f, 0.5f, 0.95f, 1.0f};
 constexpr const char* kHand = "Body";
 constexpr float kToyFill = 30.0f, kToyDuration = 4.0f, kSeesawDuration = 6.0f;
+// The toys' blob shadows: flat discs a little wider than the toy.
+constexpr Vector3 kToyShadowSize{0.6f, 0.02f, 0.6f};
 
 engine::Transform* Spot(const std::string& name, engine::Transform* parent, Vector3 at) {
     engine::GameObject* object = engine::GameObject::Create(name);
@@ -119,6 +124,10 @@ void BuildFixture(Environment3D& room, engine::Transform* parent, int layer, con
     item->stations.push_back(station);
     item->waitTransform = station.transform;
     auto* interactive = object->AddComponent<EnvironmentInteractive>();
+    // A tap says the fixture's name.
+    interactive->item_name_eng = fixture.name;
+    std::ranges::transform(interactive->item_name_eng, interactive->item_name_eng.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     interactive->unpickableItem = item;
     object->SetActive(true);
     room.environmentItems.emplace_back(interactive);
@@ -137,6 +146,7 @@ T* BuildToy(Environment3D& room, engine::Transform* parent, int layer, const cha
     toy->progressionDuration = kToyDuration;
     toy->targetElement = kHand;
     toy->animationKey = "play";
+    FurnitureBuild::BlobShadow(object->transform(), "Shadow", FurnitureBuild::kShadowColor, kToyShadowSize);
     object->SetActive(true);
     room.interactableObjects.emplace_back(toy);
     return toy;

@@ -47,6 +47,19 @@ nlohmann::json EmptyNeeds(const std::string& character) {
     return {{"characters", {{character, nlohmann::json::array({need, need, need, need, need})}}}};
 }
 
+nlohmann::json NeedsFullBut(int need, int value, const std::string& character) {
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    nlohmann::json needs = nlohmann::json::array();
+    for (int index = 0; index < 5; ++index)
+        needs.push_back({{"_value", index == need ? value : 100},
+                         {"_timestamp", std::to_string(now)},
+                         {"_valueMax", 100},
+                         {"_fillSpeed", 0}});
+    return {{"needProgress", {{"characters", {{character, needs}}}}}};
+}
+
 void ExpectFunRaisedByHalf(const nlohmann::json& value) {
     ASSERT_TRUE(value.is_number_integer()) << value;
     EXPECT_LE(value.get<int>(), 50);

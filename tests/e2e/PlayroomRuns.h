@@ -31,6 +31,10 @@ int Balance(AppRun& run, const std::string& name);
 // "needProgress".
 nlohmann::json EmptyNeeds(const std::string& character = "Dovo");
 
+// The child's kept game state with a character's five needs full and not draining but for the
+// need of that index (in need order) at `value`.
+nlohmann::json NeedsFullBut(int need, int value, const std::string& character = "Dovo");
+
 // A Fun need raised by half from 0: 50, less the little it has drained since (the needs drain on
 // the wall clock, which a slow machine stretches).
 void ExpectFunRaisedByHalf(const nlohmann::json& value);

@@ -1,5 +1,5 @@
 #include "playroom/room/CharacterControlPosition.h"
-#include "playroom/room/RoomFixtures.h"
+#include "playroom/room/furniture/EnvironmentInteractive.h"
 #include "tests/playroom/room/RoomScene.h"
 
 #include "engine/app/Input.h"

@@ -1,6 +1,6 @@
 #include "playroom/room/Environment3D.h"
 #include "playroom/room/ItemSpawnPosition.h"
-#include "playroom/room/RoomFixtures.h"
+#include "playroom/room/furniture/EnvironmentInteractive.h"
 #include "tests/playroom/room/RoomScene.h"
 
 #include "engine/app/Input.h"

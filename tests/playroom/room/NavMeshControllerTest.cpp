@@ -1,6 +1,6 @@
 #include "playroom/room/NavMeshController.h"
 #include "playroom/room/Environment3D.h"
-#include "playroom/room/RoomFixtures.h"
+#include "playroom/room/furniture/EnvironmentInteractive.h"
 #include "playroom/room/UnpickableItem3D.h"
 #include "tests/playroom/room/BuiltRoom.h"
 

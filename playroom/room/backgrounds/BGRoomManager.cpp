@@ -136,10 +136,11 @@ void BGRoomManager::Confirm() {
 }
 
 void BGRoomManager::PlaySFX(BgRoomSoundType type) {
-    if (!bgRoomSound) return;
+    SoundManager* sound = SoundManager::Instance();
+    if (!bgRoomSound || !sound) return;
     const std::string key = engine::EnumName(type);
     try {
-        SoundManager::Current().PlaySound(bgRoomSound->GetSound(key));
+        sound->PlaySound(bgRoomSound->GetSound(key));
     } catch (const std::out_of_range&) {
         engine::Debug::LogWarning("The room panel has no sound " + key);
     }

@@ -26,7 +26,10 @@ PlayRoomSavePostion* PlayRoomSavePostion::Instance() {
 
 PlayRoomSavePostion* PlayRoomSavePostion::Bind(engine::Transform* container, InventoryTab* inventory) {
     // A scene's builder wakes its objects once it is built: the saver is kept from the start.
-    if (!Instance()) kept = engine::GameObject::Create("PlayRoomSavePostion")->AddComponent<PlayRoomSavePostion>();
+    if (!Instance()) {
+        kept = engine::GameObject::Create("PlayRoomSavePostion")->AddComponent<PlayRoomSavePostion>();
+        kept->isKept_ = true;
+    }
     kept->position = container;
     kept->inventoryTab = inventory;
     return kept.get();
@@ -39,11 +42,12 @@ void PlayRoomSavePostion::Awake() {
         return;
     }
     kept = this;
+    isKept_ = true;
     DontDestroyOnLoad(gameObject());
 }
 
 void PlayRoomSavePostion::OnDestroy() {
-    if (kept.get() != this) return;
+    if (!isKept_) return;
     SaveItemPosition();
     kept.reset();
 }

@@ -60,6 +60,8 @@ protected:
 
 private:
     engine::IEnumerator LoadAfterDelay();
+    // This is the saver kept across scenes (a component counts as gone while it is destroyed).
+    bool isKept_ = false;
 };
 
 } // namespace PlayRoom

@@ -1,11 +1,18 @@
 #include "tests/e2e/AppRun.h"
 #include "tests/e2e/PlayroomRuns.h"
 
+#include "engine/graphics/Texture2D.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace e2e {
 namespace {
@@ -14,6 +21,9 @@ namespace {
 // list, and the middle of the drop area above the bar.
 constexpr const char* kFirstToyCell = "300 158";
 constexpr const char* kDropArea = "960 705";
+// A point of the screen (pixels, origin bottom left) where the background shows beyond the
+// room's left wall.
+constexpr struct { int x, y; } kBeyondTheWall{30, 390};
 constexpr const char* kExitByPauseMenu = "+2 tap OverlayCanvas(Clone)/UniversalPause/PauseBtn\n"
                                          "+1 tap OverlayCanvas(Clone)/UniversalPause/MenuPanel/ExitBtn\n";
 
@@ -72,7 +82,29 @@ TEST(PlayroomBackgroundRun, TheChosenBackgroundAndAPlacedCarAreBackOnTheNextVisi
     EXPECT_EQ(again[0]["itemName"], "CAR");
     for (const char* axis : {"positionX", "positionZ"})
         EXPECT_NEAR(again[0][axis].get<double>(), left[0][axis].get<double>(), 0.05) << axis;
-    EXPECT_TRUE(LinesWith(chosen.log + back.log, "exception ").empty());
+
+    // The meadow is what the room shows beyond its walls: at the screen's left edge, between the
+    // interface's buttons, green outweighs red and blue.
+    const std::string look = run.WriteFile("look.txt", std::string("0 tap GroupItem(Clone)/NewCellItem(Clone)"
+                                                                   "[cell-7600]{Playroom}\n+0 wait GameController\n") +
+                                                           kCloseLoginCalendar + "+2 quit\n")
+                                 .string();
+    const std::filesystem::path shot = run.WriteFile("room.png", "");
+    const AppResult shown = run.Run({"--seed", "1", "--input", look, "--seconds", "60", "--screenshot", shot.string()});
+    ASSERT_EQ(shown.status, 0) << shown.log;
+    std::ifstream in(shot, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    engine::Texture2D image(1, 1);
+    ASSERT_TRUE(image.LoadImage(bytes));
+    const auto pixels = image.GetPixels32(); // bottom row first
+    int green = 0;
+    for (int row = kBeyondTheWall.y - 20; row < kBeyondTheWall.y + 20; ++row)
+        for (int column = kBeyondTheWall.x - 10; column < kBeyondTheWall.x + 10; ++column) {
+            const auto& pixel = pixels[static_cast<std::size_t>(row * image.width() + column)];
+            green += pixel.g > pixel.r + 20 && pixel.g > pixel.b + 20;
+        }
+    EXPECT_GT(green, 700);
+    EXPECT_TRUE(LinesWith(chosen.log + back.log + shown.log, "exception ").empty());
 }
 
 } // namespace

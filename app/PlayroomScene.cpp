@@ -34,6 +34,7 @@
 #include "playroom/room/ZoomInOut.h"
 #include "playroom/room/shop/ShopInterface.h"
 #include "playroom/room/aichat/ChatAiBuild.h"
+#include "playroom/room/backgrounds/RoomBackgrounds.h"
 #include "playroom/room/aichat/ChatAiController.h"
 #include "playroom/room/aichat/ChatAiInterface.h"
 #include "playroom/room/quests/QuestPanels.h"
@@ -314,6 +315,8 @@ void Build(engine::Scene) {
     engine::GameObject::Create("PlayRoomDataBase")->AddComponent<PlayRoom::PlayRoomDataBase>();
     Zerezore3V::InterfaceControl* hud = Zerezore3V::InterfaceControl::Build(canvas);
     Zerezore3V::QuestPanels::Build(canvas, *hud);
+    // The room's background and its panel, and the placed things kept between visits.
+    PlayRoom::RoomBackgrounds::Build(*hud);
     Zerezore3V::BuildSuggestions(*hud, Topics());
     // The AI chats hide the display for a conversation and bring it back through it.
     const engine::Ref<Zerezore3V::InterfaceControl> display(hud);

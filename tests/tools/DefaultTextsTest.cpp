@@ -105,6 +105,9 @@ const std::vector<Reviewed> kReviewed = {
     {"playroom/room/shop/ItemConfirmScript.cpp", "\"shop_item_\" + item->name"},
     {"playroom/room/shop/ShopPopUpItem.cpp", "\"shop_item_\" + item->name"},
     {"playroom/room/closet/CostumeItem.cpp", "data.name"},
+    // A room background's title and the step that unlocks it, named by the background configuration.
+    {"playroom/room/backgrounds/RoomPerItem.cpp", "titleLocallizeKey + name"},
+    {"playroom/room/backgrounds/RoomPerItem.cpp", "descriptionLocallizeKey + number"},
 
     // The closet's category tabs, one label a category.
     {"playroom/room/closet/DressingRoomScene.cpp",

@@ -208,6 +208,13 @@ const std::vector<Reviewed> kReviewed = {
      "std::string(kIcons) + look.code",
      {{"playroom/room/shop/ItemTemplates.cpp", R"(const char\* food : \{[^}]*\})"}},
      "Playroom/Items/"},
+    // The 3D playroom's backgrounds, one picture a name; the thumbnails are their copies in an
+    // atlas of the room's own.
+    {"playroom/room/backgrounds/RoomBackgrounds.cpp",
+     "kPictures + name",
+     {{"playroom/room/backgrounds/RoomBackgrounds.h", R"(kNames\[\] = \{[^}]*\})"}},
+     "Playroom/Backgrounds/"},
+    {"playroom/room/backgrounds/PlayRoomSetupBG.cpp", "keyName"},
     // The flat playroom's pictures: the items' table and the character's.
     {"playroom/room/flat/FlatPlayroom.cpp",
      "picture",

@@ -1,7 +1,7 @@
 #include "playroom/room/flat/FlatPlayroom.h"
 
-#include "playroom/room/PlayRoomSavePostion.h"
-#include "playroom/room/PlayRoomSetupBG.h"
+#include "playroom/room/backgrounds/PlayRoomSavePostion.h"
+#include "playroom/room/backgrounds/PlayRoomSetupBG.h"
 #include "playroom/room/PlayRoomSoundManager.h"
 #include "playroom/room/flat/ItemController.h"
 #include "playroom/room/flat/PlayRoomCharacter.h"
@@ -398,8 +398,9 @@ void Build(engine::Scene) {
 
     engine::GameObject* spawner = engine::GameObject::Create("PlayRoomCharacterSpawnManager");
     spawner->transform()->position(kCharacterAt);
+    // The kept saver remembers the character; this room has no container of placed things.
     spawner->AddComponent<PlayRoomCharacterSpawnManager>()->playRoomSavePostion =
-        spawner->AddComponent<PlayRoomSavePostion>();
+        PlayRoomSavePostion::Bind(nullptr, nullptr);
     engine::GameObject* sound = engine::GameObject::Create("PlayRoomSoundManager");
     auto* music = sound->AddComponent<PlayRoomSoundManager>();
     if (auto clip = engine::Resources::Load<engine::AudioClip>("Sounds/BGM/bgm_play")) music->Bgm_Clips.push_back(clip);

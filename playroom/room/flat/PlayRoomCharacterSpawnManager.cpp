@@ -1,7 +1,7 @@
 #include "playroom/room/flat/PlayRoomCharacterSpawnManager.h"
 
-#include "playroom/room/PlayRoomSavePostion.h"
-#include "playroom/room/PlayRoomSetupBG.h"
+#include "playroom/room/backgrounds/PlayRoomSavePostion.h"
+#include "playroom/room/backgrounds/PlayRoomSetupBG.h"
 #include "playroom/room/flat/PlayRoomCharacter.h"
 
 #include "engine/core/GameObject.h"

@@ -1,7 +1,7 @@
 #include "tests/playroom/room/flat/FlatRoom.h"
 
-#include "playroom/room/PlayRoomSavePostion.h"
-#include "playroom/room/PlayRoomSetupBG.h"
+#include "playroom/room/backgrounds/PlayRoomSavePostion.h"
+#include "playroom/room/backgrounds/PlayRoomSetupBG.h"
 #include "playroom/room/flat/FlatPlayroom.h"
 #include "playroom/room/flat/PlayRoomCharacterSpawnManager.h"
 

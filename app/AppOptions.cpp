@@ -8,6 +8,8 @@
 namespace vorlex {
 namespace {
 
+constexpr const char* kLocalTimeFormat = "yyyy-MM-dd'T'HH:mm:ss";
+
 struct Parser {
     const std::vector<std::string>& args;
     std::size_t index = 0;
@@ -64,6 +66,19 @@ bool ReadScreen(Parser& p, const std::string& option, int& width, int& height) {
     }
     width = *w;
     height = *h;
+    return true;
+}
+
+// A local date and time, YYYY-MM-DDTHH:MM:SS.
+bool ReadLocalTime(Parser& p, const std::string& option, std::optional<engine::DateTime>& out) {
+    auto text = p.Value(option);
+    if (!text) return false;
+    auto time = engine::DateTime::TryParseExact(*text, kLocalTimeFormat);
+    if (!time) {
+        p.error = "option " + option + " needs a local date and time YYYY-MM-DDTHH:MM:SS, not '" + *text + "'";
+        return false;
+    }
+    out = engine::DateTime::SpecifyKind(*time, engine::DateTimeKind::Local);
     return true;
 }
 
@@ -129,6 +144,8 @@ std::variant<AppOptions, std::string> ParseAppOptions(const std::vector<std::str
             std::optional<long long> kind;
             ok = ReadNumber(p, arg, kind, toInt64, 0LL);
             if (ok) options.serverKind = static_cast<int>(*kind);
+        } else if (arg == "--clock") {
+            ok = ReadLocalTime(p, arg, options.clock);
         } else if (arg == "--seed") {
             std::optional<long long> seed;
             ok = ReadNumber(p, arg, seed, toInt64, 0LL);
@@ -160,6 +177,9 @@ std::string AppUsage() {
            "                       3 Local, 4 Internal)\n"
            "  --seed N             seed the random draws (home layout, content picks) with N, so that runs\n"
            "                       with one seed draw alike\n"
+           "  --clock YYYY-MM-DDTHH:MM:SS\n"
+           "                       start the wall clock at that local date and time and move it on with\n"
+           "                       the frames (with --fixed-dt, by their fixed step)\n"
            "  --auto-dialog S      press a dialog's first button after it has been up S seconds (for runs\n"
            "                       without a user)\n"
            "  --session FILE       store the signed-in session of FILE (written by demo-account) before start\n"

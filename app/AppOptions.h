@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/text/DateTime.h"
+
 #include <optional>
 #include <string>
 #include <variant>
@@ -16,6 +18,9 @@ struct AppOptions {
     std::optional<std::string> untilScene;
     std::optional<float> fixedDt;
     std::optional<int> serverKind;
+    // A local date and time the wall clock starts at and moves on from with the engine's frames;
+    // none: the system's clock.
+    std::optional<engine::DateTime> clock;
     std::optional<int> seed;          // the random draws' seed; none: the system's
     std::optional<float> autoDialog;  // seconds a dialog stays up before its first button is pressed
     std::string sessionFile;          // empty: keep the stored session

@@ -20,6 +20,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebTransport.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/Clock.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -197,6 +198,12 @@ int RunApp(const AppOptions& options, const std::string& executableDir, std::ost
         return 2;
     }
 
+    if (options.clock) {
+        // Only the local date and time are the run's own; the offset from UTC stays the system's.
+        engine::Clock::SetStepped(*options.clock, engine::Clock::UtcOffset());
+        engine::Debug::Log("[Clock] starts at " + options.clock->ToString("yyyy-MM-dd HH:mm:ss") +
+                           " local time and moves with the frames");
+    }
     engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
     engine::Application::persistentDataPath(dataDir);
     engine::Application::version(version);

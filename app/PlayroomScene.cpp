@@ -255,6 +255,9 @@ std::vector<AiChat::SuggestionData> Topics() {
 
 void Build(engine::Scene) {
     engine::Transform* canvas = QuorUI::MakeScreenCanvas("PlayroomCanvas", 0)->transform();
+    // The characters' need bubbles follow them on the canvas's first layer, under the display's
+    // buttons and panels: an open panel is never covered by a bubble of the room behind it.
+    engine::RectTransform* bubbles = QuorUI::MakeRect("NeedBubbles", canvas, QuorUI::Fill());
     WalkButton(canvas, "WalkLeft", engine::Resources::Load<engine::Sprite>("UI/Icons/left"), {-kWalkGap, 0.0f},
                {-kStep, 0.0f, 0.0f});
     WalkButton(canvas, "WalkRight", engine::Resources::Load<engine::Sprite>("UI/Icons/right"), {kWalkGap, 0.0f},
@@ -342,10 +345,10 @@ void Build(engine::Scene) {
     // The coins picked up in the room count on the jewel counter.
     RandomCoinTemplate::Build(hud ? hud->gemText.get() : nullptr);
     engine::GameObject::Create("ChattingManager")->AddComponent<Zerezore3V::ChattingManager>();
-    // The characters' need bubbles stand on the canvas; their game is the flash cards.
+    // The characters' need bubbles stand on their layer; their game is the flash cards.
     Zerezore3V::BubbleQuestItem::Template();
     FlashCardGame::GameManager::Template();
-    Zerezore3V::BubbleQuestItem::interfaceParent = canvas;
+    Zerezore3V::BubbleQuestItem::interfaceParent = bubbles;
     engine::GameObject* sound = engine::GameObject::Create("PlayRoomSoundManager");
     auto* music = sound->AddComponent<PlayRoom::PlayRoomSoundManager>();
     for (const std::string& name : kMusic)

@@ -3,6 +3,7 @@
 #include "engine/core/EngineServices.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <mutex>
 #include <optional>
@@ -15,8 +16,21 @@ struct Fixed {
     TimeSpan offset;
 };
 
+// A fixed clock and, when it is stepped, the frame time it has moved on since it was set
+// (summed in seconds and rounded once, so that many short frames add up without drift).
+struct Held {
+    Fixed start;
+    bool stepped = false;
+    double elapsedSeconds = 0.0;
+
+    Fixed Current() const {
+        return Fixed{start.utcTicks + std::llround(elapsedSeconds * static_cast<double>(TimeSpan::TicksPerSecond)),
+                     start.offset};
+    }
+};
+
 std::mutex mutex;
-std::optional<Fixed> fixed;
+std::optional<Held> fixed;
 
 int64_t SystemUtcTicks();
 TimeSpan SystemOffset();
@@ -25,7 +39,7 @@ TimeSpan SystemOffset();
 Fixed Read() {
     {
         std::lock_guard lock(mutex);
-        if (fixed) return *fixed;
+        if (fixed) return fixed->Current();
     }
     return Fixed{SystemUtcTicks(), SystemOffset()};
 }
@@ -59,11 +73,24 @@ int32_t Clock::UtcOffsetMinutes() { return static_cast<int32_t>(UtcOffset().Tick
 int64_t Clock::UnixTimeSeconds() { return UtcNow().ToUnixTimeSeconds(); }
 int64_t Clock::UnixTimeMilliseconds() { return UtcNow().ToUnixTimeMilliseconds(); }
 
-void Clock::Set(DateTime instant, TimeSpan utcOffset) {
+namespace {
+
+void Hold(DateTime instant, TimeSpan utcOffset, bool stepped) {
     int64_t utc = instant.Kind() == DateTimeKind::Local ? (instant - utcOffset).Ticks() : instant.Ticks();
     std::lock_guard lock(mutex);
-    fixed = Fixed{utc, utcOffset};
+    fixed = Held{Fixed{utc, utcOffset}, stepped, 0.0};
 }
+
+void Advance(float unscaledDeltaTime) {
+    std::lock_guard lock(mutex);
+    if (fixed && fixed->stepped) fixed->elapsedSeconds += unscaledDeltaTime;
+}
+
+} // namespace
+
+void Clock::Set(DateTime instant, TimeSpan utcOffset) { Hold(instant, utcOffset, false); }
+
+void Clock::SetStepped(DateTime instant, TimeSpan utcOffset) { Hold(instant, utcOffset, true); }
 
 void Clock::Reset() {
     std::lock_guard lock(mutex);
@@ -73,7 +100,7 @@ void Clock::Reset() {
 namespace {
 
 [[maybe_unused]] const bool clockRegistered =
-    EngineServices::Register({.name = "Clock", .order = 0, .reset = &Clock::Reset});
+    EngineServices::Register({.name = "Clock", .order = 0, .reset = &Clock::Reset, .beginFrame = &Advance});
 
 } // namespace
 

@@ -7,8 +7,9 @@ namespace engine {
 
 // The wall clock everything reads "now" from. By default the system clock and the system's
 // current UTC offset; tests fix an instant and an offset with Set and go back with Reset.
-// A fixed clock stands still until Set again. One offset applies to every date converted
-// (no daylight-saving history). Reads and writes are safe from any thread.
+// A fixed clock stands still until Set again; a stepped one (SetStepped) moves on with the
+// engine's frames. One offset applies to every date converted (no daylight-saving history).
+// Reads and writes are safe from any thread.
 class Clock {
 public:
     static DateTime UtcNow();                 // kind Utc
@@ -21,6 +22,10 @@ public:
 
     // A Local instant is read with the given offset; Utc and Unspecified ones are taken as UTC.
     static void Set(DateTime instant, TimeSpan utcOffset);
+    // The same instant, moved on by every engine frame's unscaled time from then on, so that a
+    // run stepped with a fixed time reads the wall clock its own frames make, however fast they
+    // run. Set or Reset ends it.
+    static void SetStepped(DateTime instant, TimeSpan utcOffset);
     static void Reset();
 };
 

@@ -3,6 +3,7 @@
 #include "playroom/room/CharacterBehaviour.h"
 #include "playroom/room/GameController.h"
 #include "playroom/room/NavMeshController.h"
+#include "playroom/room/RoomPointer.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
@@ -24,6 +25,9 @@ void ClassRoomOpenDoor::PlaceDoor(const engine::GameObject* position) {
 }
 
 void ClassRoomOpenDoor::OnMouseUp() {
+    // A release over the interface (a panel's button in front of the door) is the interface's:
+    // opening the door then would also swallow the button's click behind the black screen.
+    if (RoomPointer::Read().OverUI()) return;
     // The room's cast, under the camera controller, is made after the door's first frame; the
     // ones in view at the first use are the door's for good.
     if (characterSelectedList.empty() && GameController::IsLive())

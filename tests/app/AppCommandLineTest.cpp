@@ -143,6 +143,11 @@ TEST_F(AppCommandLineTest, BadArgumentsAndUnreadableSettingsExitWithOneClearLine
         {"--record-audio", "vorlex: option --record-audio needs a value\n"},
         {"--seed -1", "vorlex: option --seed needs a number of at least 0, not '-1'\n"},
         {"--seed 2147483648", "vorlex: option --seed needs a number of at most 2147483647\n"},
+        {"--clock 2026-12-31",
+         "vorlex: option --clock needs a local date and time YYYY-MM-DDTHH:MM:SS, not '2026-12-31'\n"},
+        {"--clock 2026-02-30T10:00:00",
+         "vorlex: option --clock needs a local date and time YYYY-MM-DDTHH:MM:SS, not '2026-02-30T10:00:00'\n"},
+        {"--clock", "vorlex: option --clock needs a value\n"},
         {Data() + " --record-audio /no/such/folder/mix.wav --frames 1",
          "vorlex: cannot write '/no/such/folder/mix.wav'\n"},
     };
@@ -197,7 +202,9 @@ TEST(AppOptionsTest, ParsesEveryOption) {
                                            "--record-audio",
                                            "mix.wav",
                                            "--seed",
-                                           "2147483647"});
+                                           "2147483647",
+                                           "--clock",
+                                           "2026-12-31T23:59:00"});
     ASSERT_TRUE(std::holds_alternative<vorlex::AppOptions>(parsed));
     const auto& o = std::get<vorlex::AppOptions>(parsed);
     EXPECT_EQ(o.dataDir, "/d");
@@ -209,6 +216,9 @@ TEST(AppOptionsTest, ParsesEveryOption) {
     EXPECT_FLOAT_EQ(*o.fixedDt, 0.02f);
     EXPECT_EQ(*o.serverKind, 3);
     EXPECT_EQ(*o.seed, 2147483647);
+    ASSERT_TRUE(o.clock);
+    EXPECT_EQ(o.clock->ToString("yyyy-MM-dd HH:mm:ss"), "2026-12-31 23:59:00");
+    EXPECT_EQ(o.clock->Kind(), engine::DateTimeKind::Local);
     EXPECT_FLOAT_EQ(*o.autoDialog, 1.5f);
     EXPECT_EQ(o.sessionFile, "x.json");
     EXPECT_EQ(o.screenWidth, 800);
@@ -226,6 +236,7 @@ TEST(AppOptionsTest, ParsesEveryOption) {
     EXPECT_FALSE(plain.window || !plain.screenshotFile.empty() || plain.screenshotEvery > 0);
     EXPECT_FALSE(plain.audio || !plain.recordAudioFile.empty());
     EXPECT_FALSE(plain.seed);
+    EXPECT_FALSE(plain.clock);
     EXPECT_EQ(std::get<vorlex::AppOptions>(vorlex::ParseAppOptions({"--seed", "0"})).seed, 0);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
 #include "engine/text/Clock.h"
 #include "engine/text/Format.h"
 #include "tests/support/EngineFixture.h"
@@ -26,6 +27,31 @@ TEST_F(DateTimeTest, ClockReadsTheFixedInstant) {
     EXPECT_EQ(Clock::UtcNow().ToString("u"), "2024-01-01 13:30:00Z");
     EXPECT_EQ(Clock::UtcOffsetMinutes(), -330);
     EXPECT_EQ(Clock::Now().ToString("zzz|zz|z"), "-05:30|-05|-5");
+}
+
+// A stepped clock stands until a frame and then moves by each frame's unscaled time, across
+// midnight into the next day (and year); a paused game (time scale 0) still moves it, and Set
+// ends the stepping.
+TEST_F(DateTimeTest, ASteppedClockMovesWithTheFramesAcrossMidnight) {
+    Clock::SetStepped(DateTime(2026, 12, 31, 23, 59, 59, DateTimeKind::Local), TimeSpan(7, 0, 0));
+    const auto now = [] { return Clock::Now().ToString("yyyy-MM-dd HH:mm:ss.fff"); };
+    EXPECT_EQ(now(), "2026-12-31 23:59:59.000");
+    Step(3, 0.25f);
+    EXPECT_EQ(now(), "2026-12-31 23:59:59.750");
+    EXPECT_EQ(Clock::Today(), DateTime(2026, 12, 31));
+    Step(1, 0.25f);
+    EXPECT_EQ(now(), "2027-01-01 00:00:00.000");
+    EXPECT_EQ(Clock::Today(), DateTime(2027, 1, 1));
+    EXPECT_EQ(Clock::UtcNow().ToString("u"), "2026-12-31 17:00:00Z");
+    EXPECT_EQ(Clock::UtcOffsetMinutes(), 420);
+
+    engine::Time::timeScale(0.0f);
+    Step(2, 0.25f);
+    EXPECT_EQ(now(), "2027-01-01 00:00:00.500");
+
+    Clock::Set(DateTime(2027, 1, 1, 8, 0, 0, DateTimeKind::Local), TimeSpan(7, 0, 0));
+    Step(4, 0.25f);
+    EXPECT_EQ(now(), "2027-01-01 08:00:00.000");
 }
 
 TEST_F(DateTimeTest, Formats) {

@@ -1,15 +1,19 @@
 #include "playroom/room/ClassRoomOpenDoor.h"
 #include "playroom/room/NavMeshController.h"
 #include "tests/playroom/room/BuiltRoom.h"
+#include "tests/playroom/room/InterfaceElement.h"
 
+#include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/EventSystem.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using engine::Vector3;
+using room_tests::InterfaceElementAt;
 using Zerezore3V::CharacterBehaviour;
 
 // The built room's door; Frillo is out of view when the door is first used.
@@ -66,6 +70,25 @@ TEST_F(ClassRoomOpenDoorTest, TheDoorTakesTheSelectedCharacterThroughAndBack) {
     EXPECT_TRUE(door->navMeshClassRoom->activeSelf());
     EXPECT_FALSE(door->blackScreen->activeSelf());
     EXPECT_EQ(DoorAt(), inClassRoom);
+}
+
+// A release with an interface element under the pointer (a panel's button in front of the
+// door) leaves the door shut; off the element the same release opens it.
+TEST_F(ClassRoomOpenDoorTest, AReleaseOverTheInterfaceLeavesTheDoorShut) {
+    InterfaceElementAt({300.0f, 300.0f});
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::Input::SetMousePosition({300.0f, 300.0f, 0.0f});
+    Step(1);
+    door->OnMouseUp();
+    EXPECT_FALSE(door->IsClassRoom());
+    EXPECT_FALSE(door->blackScreen->activeSelf());
+    EXPECT_TRUE(dovo->gameObject()->activeSelf());
+
+    engine::Input::SetMousePosition({500.0f, 300.0f, 0.0f});
+    Step(1);
+    door->OnMouseUp();
+    EXPECT_TRUE(door->IsClassRoom());
+    EXPECT_TRUE(door->blackScreen->activeSelf());
 }
 
 } // namespace

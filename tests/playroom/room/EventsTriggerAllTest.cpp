@@ -1,4 +1,5 @@
 #include "playroom/room/EventsTriggerAll.h"
+#include "tests/playroom/room/InterfaceElement.h"
 #include "tests/playroom/room/RoomScene.h"
 
 #include "tests/support/SceneBuilders.h"
@@ -8,11 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics3d/BoxCollider.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -88,15 +85,7 @@ TEST_F(EventsTriggerAllTest, EntriesOfOneTypeRunInTheOrderAddedAndOnlyThoseThere
 // nothing, nor does the pointer coming onto the box; the same element off that layer is no
 // interface.
 TEST_F(EventsTriggerAllTest, APressOverTheInterfaceRaisesNothing) {
-    auto* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
-    canvas->AddComponent<engine::Canvas>();
-    canvas->AddComponent<engine::GraphicRaycaster>();
-    auto* button = engine::GameObject::CreateWith<engine::RectTransform>("Button");
-    auto* rect = static_cast<engine::RectTransform*>(button->transform());
-    rect->SetParent(canvas->transform(), false);
-    rect->sizeDelta({80.0f, 80.0f});
-    rect->position({at.x, at.y, 0.0f});
-    button->AddComponent<engine::Graphic>();
+    engine::GameObject* button = room_tests::InterfaceElementAt(at);
     button->layer(engine::LayerMask::NameToLayer("UI"));
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     MoveTo({0.0f, 0.0f});

@@ -88,12 +88,18 @@ const std::vector<std::pair<std::string, std::string>> kMinimalPairs = {
 
 // Each item said by the voice, as the microphone hears it: a quarter of a second of silence before
 // and after, at 16 kHz (empty where espeak-ng says nothing).
-std::vector<std::vector<std::int16_t>> Recordings(SpeechSynthesiser& synthesiser, const SpeechSynthesiser::Voice& voice,
+// A voice of espeak-ng: its language and variant, at a pace.
+struct Speaker {
+    std::string locale;
+    SpeechSynthesiser::Voice voice;
+};
+
+std::vector<std::vector<std::int16_t>> Recordings(SpeechSynthesiser& synthesiser, const Speaker& speaker,
                                                   const std::vector<Item>& items) {
     std::vector<std::vector<std::int16_t>> recordings;
     for (const Item& item : items) {
         std::vector<std::int16_t>& samples = recordings.emplace_back();
-        const auto spoken = synthesiser.Speak(item.text, "en-US", voice);
+        const auto spoken = synthesiser.Speak(item.text, speaker.locale, speaker.voice);
         if (!spoken) continue;
         samples.assign(kRate / 4, 0);
         const auto said = SpeechSynthesiser::Resample(*spoken, SpeechSynthesiser::kSampleRate, kRate);
@@ -165,8 +171,11 @@ Tally Measure(const std::vector<std::vector<std::int16_t>>& recordings, const st
     return tally;
 }
 
-std::string Name(const SpeechSynthesiser::Voice& voice) {
-    return (voice.variant.empty() ? std::string("en-us") : "en-us+" + voice.variant) + "@" + std::to_string(voice.rate);
+std::string Name(const Speaker& speaker) {
+    std::string name = speaker.locale;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (!speaker.voice.variant.empty()) name += "+" + speaker.voice.variant;
+    return name + "@" + std::to_string(speaker.voice.rate);
 }
 
 double Percent(int part, int whole) { return whole == 0 ? 0.0 : 100.0 * part / whole; }
@@ -184,10 +193,13 @@ int main() {
                 pronunciations[line.substr(0, space)] = line.substr(space + 1);
         }
     }
-    // The plain voice and three variants, at three speeds (the model was adapted on these voices
-    // too, but on none of the words measured here).
-    const std::vector<SpeechSynthesiser::Voice> voices = {
-        {"", 175, 50}, {"f3", 175, 50}, {"m1", 140, 50}, {"klatt2", 200, 50}};
+    // The plain voice and three variants, at three speeds, and the British voice the tests' child
+    // speaks in (the model was adapted on these voices too, but on none of the words measured here).
+    const std::vector<Speaker> voices = {{"en-US", {"", 175, 50}},
+                                         {"en-US", {"f3", 175, 50}},
+                                         {"en-US", {"m1", 140, 50}},
+                                         {"en-US", {"klatt2", 200, 50}},
+                                         {"en-GB", {"", 175, 50}}};
     // espeak-ng is one per program and what it says depends on what it said before, so every
     // recording is made first, in one order, and the same on every run.
     SpeechSynthesiser synthesiser;

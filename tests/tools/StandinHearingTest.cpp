@@ -137,10 +137,10 @@ TEST_P(StandinHearingTest, TheReferenceScoresHighForTheWordSaidAndLowForAnother)
     } cases[] = {
         // "hat" as "cat": the whole word "cat" aligned to "hat" stretches its "k" over the silence
         // before it and fits as well as "hat" itself.
-        {"cat", "cat", true, 3},        {"cat", "hat", false, 3},    {"hat", "cat", false, 3},
-        {"three", "tree", false, 3},    {"cat", "table", false, 5},  {"sheep", "sheep", true, 3},
-        {"sheep", "sleep", false, 4},   {"three", "three", true, 3}, {"tree", "three", false, 3},
-        {"hello", "goodbye", false, 5},
+        {"cat", "cat", true, 3},      {"cat", "hat", false, 3},       {"hat", "cat", false, 3},
+        {"three", "tree", false, 3},  {"cat", "table", false, 5},     {"sheep", "sheep", true, 3},
+        {"sheep", "sleep", false, 4}, {"three", "three", true, 3},    {"tree", "three", false, 3},
+        {"sleep", "sheep", false, 3}, {"hello", "goodbye", false, 5},
     };
     for (const auto& c : cases) {
         const auto answer = Hear(c.said, c.reference);
@@ -163,15 +163,14 @@ TEST_P(StandinHearingTest, TheReferenceScoresHighForTheWordSaidAndLowForAnother)
 
 TEST_P(StandinHearingTest, AWordLeftOutOfAPhraseIsAnOmission) {
     ASSERT_GT(standin.port(), 0);
-    // "is" is left out ("look is red" would not do: f1 at 140 says its "is" as "if").
-    const auto answer = Hear("look this red", "look this is red");
+    const auto answer = Hear("look is red", "look this is red");
     ASSERT_TRUE(answer.contains("NBest")) << answer;
     const auto& best = answer["NBest"][0];
     ASSERT_EQ(best["Words"].size(), 4u) << best;
-    const char* expected[] = {"None", "None", "Omission", "None"};
+    const char* expected[] = {"None", "Omission", "None", "None"};
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(best["Words"][i].value("ErrorType", ""), expected[i]) << i << ": " << best["Words"][i];
-    EXPECT_EQ(best["Words"][2].value("AccuracyScore", -1.0), 0);
+    EXPECT_EQ(best["Words"][1].value("AccuracyScore", -1.0), 0);
     EXPECT_EQ(best.value("CompletenessScore", -1.0), 75);
     EXPECT_LE(best.value("FluencyScore", -1.0), 100);
 }

@@ -6,7 +6,7 @@
 //   speech-adapt words LM CONTENT OUT         the recogniser's language model (ARPA text): every word of
 //                                             the language model LM on its own, those the content says
 //                                             (CONTENT's media.json and words.txt) made likelier
-// The spoken words are every 300th plain word of the dictionary, less those of HELD_OUT (the words
+// The spoken words are every 150th plain word of the dictionary, less those of HELD_OUT (the words
 // the accuracy table measures), so that the table is measured on words the adaptation never heard.
 #include "tools/standin/SpeechSynthesiser.h"
 
@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kEveryNth = 300;
+constexpr int kEveryNth = 150;
 constexpr int kRecognitionRate = 16000;
 // The silence around each word, as a recording holds before and after the child speaks.
 constexpr std::size_t kQuiet = kRecognitionRate / 4;

@@ -1,5 +1,5 @@
 # The stand-in's acoustic model: Debian's US English model adapted by MAP to espeak-ng's voices,
-# the voices the tests, the demo and the accuracy table speak with. speech-adapt says some 400
+# the voices the tests, the demo and the accuracy table speak with. speech-adapt says some 800
 # words of the pronouncing dictionary in eleven voices (none of them a word of
 # examples/content/words.txt); sphinx_fe makes their features, sphinxtrain's bw gathers the
 # statistics under the model and map_adapt moves the model's means, variances, weights and

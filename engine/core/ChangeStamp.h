@@ -28,6 +28,14 @@ public:
         ++settings_;
         ++any_;
     }
+    // What drawn things look like besides their placement: colours, alphas,
+    // pictures, texts, fills, lines and cameras' views; a frame renderer draws
+    // nothing new while this and the others stand still.
+    static std::uint64_t Look() { return look_; }
+    static void LookChanged() {
+        ++look_;
+        ++any_;
+    }
     // Moves with every one of the above.
     static std::uint64_t Any() { return any_; }
 
@@ -35,6 +43,7 @@ private:
     static inline std::uint64_t hierarchy_ = 1;
     static inline std::uint64_t placement_ = 1;
     static inline std::uint64_t settings_ = 1;
+    static inline std::uint64_t look_ = 1;
     static inline std::uint64_t any_ = 1;
 };
 

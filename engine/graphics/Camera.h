@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/ChangeStamp.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -31,31 +33,31 @@ public:
     static int32_t allCamerasCount() { return static_cast<int32_t>(allCameras().size()); }
 
     bool orthographic() const { return orthographic_; }
-    void orthographic(bool value) { orthographic_ = value; }
+    void orthographic(bool value) { Set(orthographic_, value); }
     // Half the view's height in world units (orthographic).
     float orthographicSize() const { return orthographicSize_; }
-    void orthographicSize(float value) { orthographicSize_ = value; }
+    void orthographicSize(float value) { Set(orthographicSize_, value); }
     // The vertical field of view in degrees (perspective).
     float fieldOfView() const { return fieldOfView_; }
-    void fieldOfView(float value) { fieldOfView_ = value; }
+    void fieldOfView(float value) { Set(fieldOfView_, value); }
     // Width ÷ height of the pixel rectangle unless set; ResetAspect returns to that.
     float aspect() const;
-    void aspect(float value) { aspect_ = value; }
-    void ResetAspect() { aspect_.reset(); }
+    void aspect(float value) { Set(aspect_, std::optional<float>(value)); }
+    void ResetAspect() { Set(aspect_, std::optional<float>()); }
     float nearClipPlane() const { return nearClipPlane_; }
-    void nearClipPlane(float value) { nearClipPlane_ = value; }
+    void nearClipPlane(float value) { Set(nearClipPlane_, value); }
     float farClipPlane() const { return farClipPlane_; }
-    void farClipPlane(float value) { farClipPlane_ = value; }
+    void farClipPlane(float value) { Set(farClipPlane_, value); }
     float depth() const { return depth_; }
-    void depth(float value) { depth_ = value; }
+    void depth(float value) { Set(depth_, value); }
     int32_t cullingMask() const { return cullingMask_; }
-    void cullingMask(int32_t value) { cullingMask_ = value; }
+    void cullingMask(int32_t value) { Set(cullingMask_, value); }
     CameraClearFlags clearFlags() const { return clearFlags_; }
-    void clearFlags(CameraClearFlags value) { clearFlags_ = value; }
+    void clearFlags(CameraClearFlags value) { Set(clearFlags_, value); }
     Color backgroundColor() const { return backgroundColor_; }
-    void backgroundColor(Color value) { backgroundColor_ = value; }
+    void backgroundColor(Color value) { Set(backgroundColor_, value); }
     const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }
-    void targetTexture(std::shared_ptr<RenderTexture> value) { targetTexture_ = std::move(value); }
+    void targetTexture(std::shared_ptr<RenderTexture> value) { Set(targetTexture_, std::move(value)); }
 
     // Renders one frame into targetTexture (or the screen) now. Nothing is
     // drawn headless; the count tells a viewer that a frame was taken.
@@ -64,7 +66,7 @@ public:
 
     // The viewport in normalised coordinates, and in pixels.
     Rect rect() const { return rect_; }
-    void rect(Rect value) { rect_ = value; }
+    void rect(Rect value) { Set(rect_, value); }
     Rect pixelRect() const;
     int32_t pixelWidth() const { return static_cast<int32_t>(pixelRect().width); }
     int32_t pixelHeight() const { return static_cast<int32_t>(pixelRect().height); }
@@ -88,6 +90,14 @@ public:
     Ray ViewportPointToRay(Vector3 position) const;
 
 private:
+    // What the camera shows changes with each setting: the frame renderer looks again.
+    template <typename T>
+    void Set(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        ChangeStamp::LookChanged();
+    }
+
     bool orthographic_ = false;
     float orthographicSize_ = 5.0f;
     float fieldOfView_ = 60.0f;

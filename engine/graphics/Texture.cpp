@@ -5,6 +5,12 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+// Pixel versions and other changes are numbered from one counter of all textures.
+std::atomic<uint64_t> lastChange{0};
+
+} // namespace
 
 Texture::Texture(int32_t width, int32_t height) { Reshape(width, height); }
 
@@ -15,10 +21,15 @@ void Texture::Reshape(int32_t width, int32_t height) {
     PixelsChanged();
 }
 
-void Texture::PixelsChanged() {
-    static std::atomic<uint64_t> last{0};
-    pixelVersion_ = ++last;
+void Texture::PixelsChanged() { pixelVersion_ = ++lastChange; }
+
+void Texture::wrapMode(TextureWrapMode value) {
+    if (value == wrapMode_) return;
+    wrapMode_ = value;
+    ++lastChange;
 }
+
+uint64_t Texture::LastChange() { return lastChange.load(); }
 
 bool Texture::Opaque() const {
     if (opaqueVersion_ != pixelVersion_) {

@@ -22,7 +22,7 @@ public:
     int32_t width() const { return width_; }
     int32_t height() const { return height_; }
     TextureWrapMode wrapMode() const { return wrapMode_; }
-    void wrapMode(TextureWrapMode value) { wrapMode_ = value; }
+    void wrapMode(TextureWrapMode value);
     FilterMode filterMode() const { return filterMode_; }
     void filterMode(FilterMode value) { filterMode_ = value; }
 
@@ -35,6 +35,9 @@ public:
     // Whether every pixel has full alpha (none for an empty texture), so that whatever it
     // is drawn over shows nowhere through it; looked through once a pixel version.
     bool Opaque() const;
+    // Moves on whenever any texture's pixels or wrap mode change (from any thread), so that a
+    // frame renderer knows when no picture it draws can have changed.
+    static uint64_t LastChange();
 
 protected:
     Texture(int32_t width, int32_t height);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/Texture.h"
 #include "engine/media/components/Light.h"
 #include "engine/media/components/LineRenderer.h"
 #include "engine/media/components/MeshRenderer.h"
@@ -56,6 +57,19 @@ const FrameBuffer& FrameRenderer::Render() {
         frame_.Resize(Screen::width(), Screen::height());
         drawnBefore_ = false;
     }
+    // Nothing a canvas or camera draws from changed since the last frame: it stands as drawn,
+    // without a pass over the scenes. The scenes' other drawn things (sprites, lines, meshes,
+    // particles) change without telling, so a frame that has any is always gone over; particle
+    // systems without particles draw nothing, as they did the frame before.
+    const Changes changes{ChangeStamp::Any(), Texture::LastChange(), WorldStill()};
+    const bool unchanged = drawnBefore_ && changes == changes_ && changes.worldStill;
+    changes_ = changes;
+    if (unchanged) {
+        redrawn_.clear();
+        kept_.Draw(frame_, list_, lastParts_.size(), {}, occlusion_);
+        return frame_;
+    }
+    ++passes_;
     const ClipArea whole{0, 0, frame_.width(), frame_.height()};
     list_.Clear();
     frame_.Record(&list_);
@@ -109,6 +123,13 @@ const FrameRenderer::SceneItems& FrameRenderer::Items() {
     const std::vector<Light*> lights = Object::FindObjectsOfType<Light>();
     items_.lights.assign(lights.begin(), lights.end());
     return items_;
+}
+
+bool FrameRenderer::WorldStill() {
+    return std::all_of(Items().items.begin(), Items().items.end(), [](const auto& item) {
+        return item.first == SceneItems::Kind::Particles &&
+               static_cast<const ParticleSystem*>(item.second)->particleCount() == 0;
+    });
 }
 
 void FrameRenderer::DrawCamera(const Camera& camera, const std::vector<const Canvas*>& canvases) {

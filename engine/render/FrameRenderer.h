@@ -25,7 +25,8 @@ class Light;
 // frame after the first is drawn again only where it changed: only the areas of the draws
 // that are new, changed or gone (where they were and where they are) are cleared and
 // drawn, each from the steps of the list that reach it, clipped to it. A frame where
-// nothing changed draws nothing. Where a later draw
+// nothing changed draws nothing, and one where no canvas or camera changed (ChangeStamp,
+// Texture::LastChange) is not gone over at all. Where a later draw
 // paints an upright rectangle over whole with opaque colours, the draws below it leave
 // those pixels alone (Occlusion). Where only draws above the frame's first changed one
 // changed an area, the pixels of the draws below are copied there from the last time they
@@ -40,6 +41,8 @@ public:
     const FrameBuffer& frame() const { return frame_; }
     // The areas the last Render drew: none when nothing changed, the whole frame at first.
     const std::vector<ClipArea>& Redrawn() const { return redrawn_; }
+    // How many times Render has gone over the scenes.
+    uint64_t Passes() const { return passes_; }
     // Makes the next Render draw the whole frame.
     void RedrawAll() { drawnBefore_ = false; }
     // The areas of the last Render drawn over the kept pixels of the draws below them (KeptLayer).
@@ -56,6 +59,15 @@ private:
         std::vector<const Light*> lights;
     };
     const SceneItems& Items();
+    // Whether the scenes draw nothing but canvases: no item besides particle systems without particles.
+    bool WorldStill();
+    // What the scenes' stamps and the textures' changes stood at when a frame was last drawn.
+    struct Changes {
+        uint64_t scene = 0;
+        uint64_t textures = 0;
+        bool worldStill = false;
+        bool operator==(const Changes&) const = default;
+    };
     void DrawScene();
     void DrawCamera(const Camera& camera, const std::vector<const Canvas*>& canvases);
 
@@ -65,6 +77,8 @@ private:
     std::vector<ClipArea> redrawn_;
     Occlusion occlusion_;
     SceneItems items_;
+    Changes changes_;
+    uint64_t passes_ = 0;
     KeptLayer kept_;
     bool drawnBefore_ = false;
     WorldPainter world_;

@@ -22,7 +22,12 @@ public:
     };
 
     float alpha() const { return alpha_; }
-    void alpha(float value) { alpha_ = value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
+    void alpha(float value) {
+        value = value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
+        if (value == alpha_) return;
+        alpha_ = value;
+        ChangeStamp::LookChanged();
+    }
     bool interactable() const { return interactable_; }
     void interactable(bool value) { SetRaycastSwitch(interactable_, value); }
     bool blocksRaycasts() const { return blocksRaycasts_; }

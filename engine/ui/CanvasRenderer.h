@@ -1,6 +1,9 @@
 #pragma once
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+
+#include <cstring>
 
 namespace engine {
 
@@ -10,15 +13,24 @@ namespace engine {
 class CanvasRenderer : public Component {
 public:
     Color GetColor() const { return color_; }
-    void SetColor(Color value) { color_ = value; }
+    void SetColor(Color value) { Set(color_, value); }
     float GetAlpha() const { return color_.a; }
-    void SetAlpha(float value) { color_.a = value; }
+    void SetAlpha(float value) { Set(color_.a, value); }
     // Its alpha times the combined alpha of the canvas groups above it.
     float GetInheritedAlpha() const;
     bool cull() const { return cull_; }
-    void cull(bool value) { cull_ = value; }
+    void cull(bool value) { Set(cull_, value); }
 
 private:
+    // Compared bit for bit: colours compare equal within a tolerance, but any change may
+    // change a drawn byte.
+    template <typename T>
+    static void Set(T& field, T value) {
+        if (std::memcmp(&field, &value, sizeof value) == 0) return;
+        field = value;
+        ChangeStamp::LookChanged();
+    }
+
     Color color_ = Color::white();
     bool cull_ = false;
 };

@@ -61,11 +61,12 @@ public:
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
 
     // Change notifications. Layout dirt asks the layout system for a rebuild;
-    // vertex and material dirt have nothing to redraw here, subclasses may react.
+    // vertex and material dirt tell the frame renderer that the look changed
+    // (ChangeStamp::Look); subclasses may react as well, calling these.
     virtual void SetAllDirty();
     virtual void SetLayoutDirty();
-    virtual void SetVerticesDirty() {}
-    virtual void SetMaterialDirty() {}
+    virtual void SetVerticesDirty() { ChangeStamp::LookChanged(); }
+    virtual void SetMaterialDirty() { ChangeStamp::LookChanged(); }
     // Sizes the rectangle to the graphic's content; nothing for a plain graphic.
     virtual void SetNativeSize() {}
 

@@ -15,7 +15,11 @@ class Graphic;
 class Mask : public UIBehaviour, public ICanvasRaycastFilter {
 public:
     bool showMaskGraphic() const { return showMaskGraphic_; }
-    void showMaskGraphic(bool value) { showMaskGraphic_ = value; }
+    void showMaskGraphic(bool value) {
+        if (value == showMaskGraphic_) return;
+        showMaskGraphic_ = value;
+        ChangeStamp::LookChanged();
+    }
     // The graphic on the same object that gives the mask its shape.
     Graphic* graphic() const;
     // Active and with a graphic to mask by.

@@ -17,7 +17,10 @@ public:
     float LineThickness() const { return lineThickness_; }
     void LineThickness(float value);
 
-    void SetVerticesDirty() override { verticesDirty_ = true; }
+    void SetVerticesDirty() override {
+        verticesDirty_ = true;
+        Graphic::SetVerticesDirty();
+    }
     bool IsDirty() const { return verticesDirty_; }
     void Rebuild() { verticesDirty_ = false; }
 

@@ -1,8 +1,11 @@
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Font.h"
 #include "engine/graphics/FontFace.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/media/components/ParticleSystem.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
@@ -185,6 +188,38 @@ TEST_F(FrameRendererTest, AnUnchangedFrameDrawsNothingAndAMovedCardRedrawsItsOld
     EXPECT_EQ(again.Render().pixels(), repainted);
 }
 
+TEST_F(FrameRendererTest, ParticlesAreDrawnWhileTheyLiveAndAStillSystemLetsFramesStandAsDrawn) {
+    MakeImage("Board", canvas->transform(), {400, 300}, Color32(20, 40, 60, 255));
+    Camera* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->clearFlags(CameraClearFlags::SolidColor);
+    GameObject* sparks = GameObject::Create("Sparks");
+    sparks->transform()->position({0, 0, 10});
+    auto* system = sparks->AddComponent<ParticleSystem>();
+    system->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    Render();
+    Render();
+    uint64_t passes = renderer.Passes();
+    Render();
+    EXPECT_EQ(renderer.Passes(), passes) << "a system without particles";
+    // Particles in view: each frame is gone over while they live, and the one after they are
+    // gone draws where they were.
+    system->Emit(3);
+    for (const char* what : {"emitted", "living"}) {
+        passes = renderer.Passes();
+        Render();
+        EXPECT_EQ(renderer.Passes(), passes + 1) << what;
+        EXPECT_FALSE(renderer.Redrawn().empty()) << what;
+    }
+    system->Clear();
+    const std::vector<Color32> cleared = Render().pixels();
+    EXPECT_FALSE(renderer.Redrawn().empty());
+    FrameRenderer fresh;
+    EXPECT_EQ(fresh.Render().pixels(), cleared);
+    passes = renderer.Passes();
+    Render();
+    EXPECT_EQ(renderer.Passes(), passes) << "the particles gone";
+}
+
 TEST_F(FrameRendererTest, AMovedCardIsDrawnOverTheKeptPixelsOfWhatLiesBelowIt) {
     // An opaque board, a stretched half-clear veil over all of it, the card (opaque and
     // tinted, with a half-clear shade and a label) and a still badge above the card's way.
@@ -258,6 +293,17 @@ TEST_F(FrameRendererTest, EachChangeToWhatAGraphicIsMadeFromDrawsTheBytesOfAFres
     UILineRenderer* line = Add<UILineRenderer>(MakeRect("Line", group, {10, 10}));
     line->Points({{-250, -150}, {0, -120}, {250, -180}});
     line->LineThickness(6);
+    Text* label = Add<Text>(MakeRect("Label", group, {200, 40}));
+    label->rectTransform()->anchoredPosition({150, 150});
+    label->text("Cat");
+    label->fontSize(24);
+    // A camera clears the screen below the overlay canvas; a still particle system lets
+    // unchanged frames stand.
+    Camera* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->clearFlags(CameraClearFlags::SolidColor);
+    camera->backgroundColor({0.2f, 0.3f, 0.4f, 1});
+    GameObject::Create("Sparks")->AddComponent<ParticleSystem>()->Stop(
+        true, ParticleSystemStopBehavior::StopEmittingAndClear);
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"the group moved",
          [&] {
@@ -304,6 +350,17 @@ TEST_F(FrameRendererTest, EachChangeToWhatAGraphicIsMadeFromDrawsTheBytesOfAFres
          }},
         {"the line thickened", [&] { line->LineThickness(12); }},
         {"the line reparented", [&] { line->transform()->SetParent(panel->transform(), false); }},
+        {"the panel's canvas renderer faded", [&] { panel->canvasRenderer()->SetAlpha(0.5f); }},
+        {"the panel's cross-fade ended at once",
+         [&] {
+             panel->CrossFadeColor({0.2f, 0.9f, 0.2f, 1}, 0, true, true);
+         }},
+        {"the label's text changed", [&] { label->text("Dog"); }},
+        {"the label's size changed", [&] { label->fontSize(30); }},
+        {"the camera's background changed",
+         [&] {
+             camera->backgroundColor({0.6f, 0.1f, 0.1f, 1});
+         }},
     };
     Render();
     Render();
@@ -313,8 +370,11 @@ TEST_F(FrameRendererTest, EachChangeToWhatAGraphicIsMadeFromDrawsTheBytesOfAFres
         EXPECT_FALSE(renderer.Redrawn().empty()) << what;
         FrameRenderer fresh;
         EXPECT_TRUE(fresh.Render().pixels() == drawn) << what;
+        // The next frame draws nothing, without going over the scene.
+        const uint64_t passes = renderer.Passes();
         Render();
         EXPECT_TRUE(renderer.Redrawn().empty()) << what << ", then nothing";
+        EXPECT_EQ(renderer.Passes(), passes) << what << ", then nothing gone over";
     }
 }
 

@@ -12,12 +12,13 @@ namespace {
 // to the bed's spot and has it say the need's line.
 TEST(PlayroomBubbleRun, ANeedsBubbleShowsAndATapOnItMakesTheCharacterSpeak) {
     AppRun run;
-    const std::string input =
-        PlayroomScript(run, "+1 tap PlayroomCanvas/NeedBubbles/BubbleQuest(Clone)\n+3 wait Playroom\n", NeedsFullBut(2, 30));
+    const std::string input = PlayroomScript(
+        run, "+1 tap PlayroomCanvas/NeedBubbles/BubbleQuest(Clone)\n+3 wait Playroom\n", NeedsFullBut(2, 30));
     const AppResult result = run.Run({"--input", input, "--seconds", "150"});
     EXPECT_EQ(result.status, 0) << result.log;
     EXPECT_FALSE(LinesWith(result.log, " shows the bubble of need ").empty()) << result.log;
-    EXPECT_EQ(LinesWith(result.log, "[Input] +1 tap PlayroomCanvas/NeedBubbles/BubbleQuest(Clone)").size(), 1u) << result.log;
+    EXPECT_EQ(LinesWith(result.log, "[Input] +1 tap PlayroomCanvas/NeedBubbles/BubbleQuest(Clone)").size(), 1u)
+        << result.log;
     EXPECT_FALSE(LinesWith(result.log, "[CharacterBehaviour] Dovo says Energy_React: ").empty()) << result.log;
     EXPECT_TRUE(LinesWith(result.log, "exception ").empty()) << result.log;
 }

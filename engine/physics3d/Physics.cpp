@@ -39,8 +39,9 @@ struct QueryFilter {
           triggers(interaction == QueryTriggerInteraction::UseGlobal ? PhysicsWorld::Get().queriesHitTriggers
                                                                      : interaction == QueryTriggerInteraction::Collide) {}
 
+    // A collider destroyed this frame stays in the world until the frame ends; queries pass over it.
     bool Accepts(const Collider* c) const {
-        return c && (layerMask & (1 << c->gameObject()->layer())) != 0 && (triggers || !c->isTrigger());
+        return c && c->IsAlive() && (layerMask & (1 << c->gameObject()->layer())) != 0 && (triggers || !c->isTrigger());
     }
 };
 

@@ -102,6 +102,19 @@ TEST_P(MouseOnCollidersTest, A2DColliderTakesThePointerWhenItIsNearerThanThe3DOn
                                                            "Card2D.UpAsButton", "Card2D.Exit", "Wall.Enter"}));
 }
 
+// A card destroyed between frames counts as gone at once, though its collider stays in the world
+// until the next frame ends: the pointer passes over it to the wall behind.
+TEST_P(MouseOnCollidersTest, ACardDestroyedUnderThePointerLeavesItToTheWallBehind) {
+    Camera* camera = MakeMainCamera(GetParam());
+    MakeBox("Wall", {0.0f, 0.0f, 5.0f}, {20.0f, 20.0f, 0.2f})->AddComponent<MouseRecorder>();
+    GameObject* card = MakeBox("Card", {2.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 0.2f});
+    card->AddComponent<MouseRecorder>();
+    MoveTo(camera->WorldToScreenPoint(card->transform()->position()));
+    Object::Destroy(card);
+    Step();
+    EXPECT_EQ(Journal::Entries(), (std::vector<std::string>{"Card.Enter", "Wall.Enter"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Cameras, MouseOnCollidersTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Orthographic" : "Perspective"; });
 

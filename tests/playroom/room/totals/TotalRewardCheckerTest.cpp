@@ -30,7 +30,7 @@ namespace {
 using Zerezore3V::RewardData;
 
 // A drum at 15 jewels and a car at 30.
-constexpr const char* kShop = R"([
+constexpr const char* kShopList = R"([
   {"order":1,"name":"drum","_id":"i-drum","item_code":"DRUM","price":[{"name":"coin","amount":2},{"name":"jewel","amount":15}]},
   {"order":2,"name":"car","_id":"i-car","item_code":"CAR","price":[{"name":"jewel","amount":30}]}
 ])";
@@ -55,7 +55,7 @@ class TotalRewardCheckerTest : public backend_testing::RequestFixture {
 protected:
     TotalRewardCheckerTest() {
         server.On("GET", "/api/shop/item", [this](const testing_support::RecordedRequest&) {
-            testing_support::Reply reply(200, listBroken ? "not a list" : kShop);
+            testing_support::Reply reply(200, listBroken ? "not a list" : kShopList);
             reply.delay = listDelay;
             return reply;
         });

@@ -144,7 +144,8 @@ constexpr const char* kTrampolineQuest = "daily_trampoline";
 constexpr const char* kSoccerQuest = "daily_soccer";
 // The daily quest of the basketball game; its entry stands under the soccer quest's.
 constexpr const char* kBasketballQuest = "daily_basketball";
-// The daily item quest, which opens the eating game; its entry stands under the trampoline's.
+// The daily item quest, which opens the eating game; its entry stands at the foot of the room left
+// of basketball's, below the floor the child drags across to pan the room.
 constexpr const char* kEatingQuest = "daily_eating";
 
 // A quest entry is a rounded button in the quest colour; its label, the game's name in the
@@ -287,7 +288,7 @@ void Build(engine::Scene) {
     QuestEntry(canvas, "BasketballQuest", kFirstQuest - engine::Vector2{0.0f, 5.0f * kQuestGap},
                GoQuest(kBasketballQuest))
         ->Key = "Basketball";
-    QuestEntry(canvas, "EatingQuest", kSpeakQuestAt - engine::Vector2{0.0f, 2.0f * kQuestGap}, GoQuest(kEatingQuest))
+    QuestEntry(canvas, "EatingQuest", kSpeakQuestAt - engine::Vector2{0.0f, 5.5f * kQuestGap}, GoQuest(kEatingQuest))
         ->Key = "EatingGame";
     BuildClawMachine(canvas);
     VacumTemplate::Build();

@@ -11,8 +11,9 @@ namespace e2e {
 namespace {
 
 // A shot: the finger on the ball (at the bottom middle of the 1920 x 1080 screen) drawn up and to
-// the right, towards the goal's far corner.
-const std::string kShot = "+2 drag 960 273 1046 493 0.3\n";
+// the right, towards the goal's far corner; by default 2 s after the step before.
+const std::string kDrag = "drag 960 273 1046 493 0.3\n";
+const std::string kShot = "+2 " + kDrag;
 
 // The soccer game from the playroom's quest entry, in the app process against the stand-in
 // process: the daily quest "Score a goal" opens it; after the count-down the child shoots a few
@@ -51,11 +52,11 @@ TEST(PlayroomSoccerRun, TheFirstMatchTakesTheChildThroughThePracticeFirst) {
     AppRun run;
     std::string shots;
     for (int i = 0; i < 8; ++i) shots += kShot;
-    const std::string steps = "+2 tap PlayroomCanvas/SoccerQuest\n+0 wait SoccerCanvas/Tutorial/Step-1\n+1 " +
-                              kShot.substr(3) + kShot +
+    const std::string steps = "+2 tap PlayroomCanvas/SoccerQuest\n+0 wait SoccerCanvas/Tutorial/Step-1\n+1 " + kDrag +
+                              kShot +
                               "+0 wait SoccerCanvas/Tutorial/FingerStep3\n"
                               "+0 tap SoccerCanvas/SkillPanel/Skills/SpeedUp/Use\n" +
-                              kShot + "+0 wait SoccerCanvas/CountNumber\n+3 " + kShot.substr(3) + shots +
+                              kShot + "+0 wait SoccerCanvas/CountNumber\n+3 " + kDrag + shots +
                               "+0 wait SoccerCanvas/TimeUpPanel\n+0 wait GameController\n";
     const std::string input =
         PlayroomScript(run, steps, {{"needProgress", EmptyNeeds()}, {"soccerGameData", {{"isTutorial", false}}}});

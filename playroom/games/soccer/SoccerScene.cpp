@@ -293,6 +293,8 @@ SoccerTutorial& BuildTutorial(engine::Transform* root, SoccerGame::SoccerGameMan
                                                .hand = kFinger,
                                                .pointAt = {kSkillAt.x - 180.0f, kSkillAt.y - kSkillGap},
                                                .point = kFinger});
+    // The blocker stands over the rest of the screen for the whole practice.
+    tutorial->blocker->SetActive(true);
     return *tutorial;
 }
 

@@ -386,6 +386,7 @@ TEST_F(SoccerTest, ThePracticeGoesOnFromTheSecondShotAndTheSpeedSkillOnly) {
     SoccerTutorial& tutorial = *Game().soccerTutorial;
     EXPECT_TRUE(tutorial.step1Anim->GetCurrentAnimatorStateInfo(0).IsName("FingerAnimation"));
     EXPECT_FALSE(tutorial.skillPanel->enabled()) << "the skills do not scroll during the practice";
+    EXPECT_TRUE(tutorial.blocker->activeInHierarchy());
     engine::GameObject& hand = *tutorial.step1Anim->gameObject();
     EXPECT_TRUE(hand.activeInHierarchy());
     Shoot();

@@ -4,7 +4,7 @@
 # tones, BGM: the background music as short looping tunes in the tone's key), and the pictures
 # that app/pictures.json lists, drawn by picturemaker into assets/<folder>/<name>.png (the tour's
 # built-in quests and backgrounds, and the interface's avatars, scene icons, buttons, panels and
-# icons).
+# icons), and the playroom television's own video, made by ffmpeg into assets/Videos/.
 find_program(FFMPEG ffmpeg REQUIRED)
 set(app_assets_dir ${CMAKE_CURRENT_BINARY_DIR}/assets)
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets ${PROJECT_SOURCE_DIR}/assets/*)

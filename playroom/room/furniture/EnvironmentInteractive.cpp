@@ -62,14 +62,15 @@ engine::IEnumerator EnvironmentInteractive::ClickWindow() {
 }
 
 engine::IEnumerator EnvironmentInteractive::Flash() {
-    engine::GameObject* model = object3D ? object3D.get() : gameObject();
-    const auto paint = [model](engine::Color color) {
+    const engine::Ref<engine::GameObject> model = object3D ? object3D : engine::Ref<engine::GameObject>(gameObject());
+    const auto paint = [&model](engine::Color color) {
+        if (!model) return;
         for (engine::Renderer* renderer : model->GetComponentsInChildren<engine::Renderer>(true))
             if (auto material = renderer->material()) material->SetColor(kEmission, color);
     };
     paint(kLit);
     co_await engine::WaitForSeconds(kFlashSeconds);
-    if (model) paint(kUnlit);
+    paint(kUnlit);
 }
 
 } // namespace Zerezore3V

@@ -49,7 +49,7 @@ void AddBackground(PlayRoomSetupBG& setup, const std::string& name) {
     setup.spriteBGAtlas->Add(std::move(thumbnail));
 }
 
-PlayRoomSetupBG* BuildBackground() {
+void BuildBackground() {
     const int layer = Layer();
     engine::GameObject* view = engine::GameObject::Create("BackgroundCamera");
     view->transform()->position(kFarAway + engine::Vector3{0.0f, 0.0f, -10.0f});
@@ -67,7 +67,6 @@ PlayRoomSetupBG* BuildBackground() {
     setup->sprite = background->AddComponent<engine::SpriteRenderer>();
     setup->spriteBGAtlas = std::make_shared<engine::SpriteAtlas>("RoomBackgrounds");
     for (const char* name : kNames) AddBackground(*setup, name);
-    return setup;
 }
 
 // As the room starts, once the scene's objects are in place: binds the kept position saver to

@@ -33,6 +33,9 @@ constexpr float kViewHalfHeight = 5.0f;
 constexpr float kPictureScale = 2.8f;
 constexpr float kBehind = -1.0f;
 constexpr engine::Vector3 kFarAway{0.0f, -500.0f, 0.0f};
+// What shows while the background is hidden (the coin shop is open over the room): the light sky
+// blue the room shows beyond it without a background.
+constexpr engine::Color kHidden{0.7f, 0.87f, 1.0f, 1.0f};
 
 int Layer() {
     if (engine::LayerNames::NameToLayer(kLayerName) < 0) engine::LayerNames::Define(kLayer, kLayerName);
@@ -49,7 +52,7 @@ void AddBackground(PlayRoomSetupBG& setup, const std::string& name) {
     setup.spriteBGAtlas->Add(std::move(thumbnail));
 }
 
-PlayRoomSetupBG* BuildBackground() {
+void BuildBackground() {
     const int layer = Layer();
     engine::GameObject* view = engine::GameObject::Create("BackgroundCamera");
     view->transform()->position(kFarAway + engine::Vector3{0.0f, 0.0f, -10.0f});
@@ -58,6 +61,7 @@ PlayRoomSetupBG* BuildBackground() {
     camera->orthographicSize(kViewHalfHeight);
     camera->depth(kBehind);
     camera->clearFlags(engine::CameraClearFlags::SolidColor);
+    camera->backgroundColor(kHidden);
     camera->cullingMask(1 << layer);
     engine::GameObject* background = engine::GameObject::Create("RoomBackground");
     background->layer(layer);
@@ -67,7 +71,6 @@ PlayRoomSetupBG* BuildBackground() {
     setup->sprite = background->AddComponent<engine::SpriteRenderer>();
     setup->spriteBGAtlas = std::make_shared<engine::SpriteAtlas>("RoomBackgrounds");
     for (const char* name : kNames) AddBackground(*setup, name);
-    return setup;
 }
 
 // As the room starts, once the scene's objects are in place: binds the kept position saver to

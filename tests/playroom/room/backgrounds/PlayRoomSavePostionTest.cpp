@@ -1,4 +1,6 @@
+#include "playroom/room/InterfaceControl.h"
 #include "playroom/room/backgrounds/PlayRoomSavePostion.h"
+#include "playroom/room/backgrounds/RoomBackgrounds.h"
 #include "playroom/room/shop/InventoryItem.h"
 #include "playroom/room/shop/InventoryTab.h"
 #include "playroom/room/shop/ShopInterface.h"
@@ -112,6 +114,29 @@ TEST_F(PlayRoomSavePostionTest, WithoutASaveNothingComesBack) {
     saver->LoadItemPos();
     Step(30, 0.1f);
     EXPECT_EQ(Container()->childCount(), 0);
+}
+
+// The room's hook puts the saved things back once a visit, though the inventory calls its
+// completion again whenever it rebuilds (a purchase given up in the shop rebuilds it).
+TEST_F(PlayRoomSavePostionTest, TheRoomPutsTheSavedThingsBackOnceAVisit) {
+    Zerezore3V::ItemServicesCenter::Instance()->userItems = {
+        std::make_shared<PlayRoom::ItemData>(PlayRoom::ItemData{.item_id = "i-car", .amount = 3})};
+    ServiceFunction::Write(std::vector<PlayRoom::SaveItemInRoom>{{"CAR", 1.0, 0.0, 2.0}},
+                           PlayRoomSavePostion::kSaveName);
+    Zerezore3V::InterfaceControl* hud =
+        Zerezore3V::InterfaceControl::Build(QuorUI::MakeScreenCanvas("HudCanvas", 1)->transform());
+    PlayRoom::RoomBackgrounds::Build(*hud);
+    Step();
+    int finished = 0;
+    hud->parts.initInventory([&] {
+        ++finished;
+        hud->parts.loadItemPositions();
+    });
+    ASSERT_TRUE(RunUntil([&] { return finished == 1; }));
+    InventoryTab::Instance()->GetUserItem();
+    ASSERT_TRUE(RunUntil([&] { return finished == 2; }));
+    Step(10, 0.1f);
+    EXPECT_EQ(Container()->childCount(), 1);
 }
 
 // One saver lives across scenes: a later one goes at once without saving, each room's start

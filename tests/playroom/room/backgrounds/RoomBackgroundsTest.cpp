@@ -266,4 +266,49 @@ TEST_F(RoomBackgroundsTest, SetupOfTheSlotShownKeepsThePictureAndMakesTheRoomRea
     EXPECT_EQ(ShownName(setup), "Sky");
 }
 
+// While the coin shop is open over the room the background and the objects listed with it
+// (the character) are hidden, and they come back when it closes.
+TEST_F(RoomBackgroundsTest, TheShopOverTheRoomHidesTheBackgroundAndTheCharacter) {
+    config = Config({Entry(0, "Sky")});
+    PlayRoomSetupBG& setup = Start({"Sky"});
+    engine::GameObject* character = engine::GameObject::Create("Character");
+    setup.AddObjCharacter(character);
+    auto& shop = PlayRoom::PlayRoomDataBase::Instance()->shopActionUpdate;
+    shop.Invoke(false);
+    EXPECT_FALSE(setup.sprite->enabled());
+    EXPECT_FALSE(character->activeSelf());
+    shop.Invoke(true);
+    EXPECT_TRUE(setup.sprite->enabled());
+    EXPECT_TRUE(character->activeSelf());
+}
+
+// A cell's title sits lower when it is unlocked; a locked one shows its slot's number on the
+// lock and what unlocks it, and a tap on it does nothing but fail.
+TEST_F(RoomBackgroundsTest, ALockedCellShowsItsNumberAndWhatUnlocksIt) {
+    PlayRoom::RoomBackgrounds::RegisterPanel();
+    engine::GameObject* panel = engine::Object::Instantiate(engine::ObjectTemplate::Find(BGRoomManager::kTemplate));
+    auto* manager = panel->GetComponent<BGRoomManager>();
+    struct Row {
+        bool unlocked;
+        float titleY;
+        const char* descriptionKey;
+    };
+    for (const Row& row : {Row{true, -120.0f, ""}, Row{false, -85.0f, "playroom_map_complete_level_3"}}) {
+        engine::GameObject* object = engine::Object::Instantiate(manager->itemRoom, manager->itemsContentPanel.get());
+        Step();
+        auto* cell = object->GetComponent<RoomPerItem>();
+        cell->InitRoomItem(Picture("Night_thumbnail"), row.unlocked, 2, "Night");
+        EXPECT_EQ(cell->text_title_UIlocallize->Key, "playroom_map_name_night");
+        EXPECT_FLOAT_EQ(static_cast<engine::RectTransform*>(cell->title_txt->transform())->anchoredPosition().y,
+                        row.titleY);
+        EXPECT_EQ(cell->text_description_UIlocallize->Key, row.descriptionKey);
+        EXPECT_EQ(cell->slotLock->activeSelf(), !row.unlocked);
+        EXPECT_EQ(cell->description_txt->gameObject()->activeSelf(), !row.unlocked);
+        if (row.unlocked) continue;
+        EXPECT_EQ(cell->slotLock_txt->text(), "3");
+        cell->roomBtn->onClick().Invoke();
+        EXPECT_FALSE(manager->confirmPanelObj->activeSelf());
+    }
+}
+
 } // namespace

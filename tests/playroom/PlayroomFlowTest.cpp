@@ -6,7 +6,9 @@
 #include "app/PlayroomScene.h"
 #include "playroom/room/CharacterBehaviour.h"
 #include "playroom/room/PlayRoomSoundManager.h"
+#include "playroom/room/BubbleQuestItem.h"
 #include "playroom/room/UnpickableItem3D.h"
+#include "playroom/room/quests/UIDailyManager.h"
 #include "playroom/world/Environment3DSeam.h"
 #include "playroom/world/GameControllerSeam.h"
 #include "playroom/world/InterfaceControl.h"
@@ -22,6 +24,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/media/components/AudioSource.h"
 #include "engine/text/Clock.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/render/FrameRenderer.h"
 
 #include <cmath>
@@ -239,6 +243,27 @@ TEST_F(PlayroomFlowTest, ACoinRewardShowsOverTheCharacterAndCreditsTheCoinsOnce)
     EXPECT_NE(coinAt(2).x, first.x) << "the coins follow the character";
     ASSERT_TRUE(Await([&] { return RewardBodies().size() == 2u; }));
     EXPECT_NE(RewardBodies()[1].find(R"("amount":2})"), std::string::npos) << RewardBodies()[1];
+}
+
+// A needy character's bubble stands under the display's panels: where the open daily quest
+// panel covers it, a finger reaches the panel, not the bubble behind it.
+TEST_F(PlayroomFlowTest, AnOpenPanelStandsOverACharactersNeedBubble) {
+    testing_support::StoreEmptyNeeds(CharacterType::Dovo);
+    OpenRoom();
+    ASSERT_TRUE(Await([] { return engine::Object::FindObjectOfType<Zerezore3V::BubbleQuestItem>() != nullptr; }, 3000));
+    engine::Ref<engine::GameObject> bubble(
+        engine::Object::FindObjectOfType<Zerezore3V::BubbleQuestItem>()->gameObject());
+    engine::Object::FindObjectOfType<Zerezore3V::UIDaily::UIDailyManager>(true)->Show();
+    Step(60);
+    ASSERT_TRUE(bubble);
+    const engine::Vector3 at = bubble->transform()->position();
+    engine::PointerEventData pointer(engine::EventSystem::current());
+    pointer.position({at.x, at.y});
+    std::vector<engine::RaycastResult> hits;
+    engine::EventSystem::current()->RaycastAll(pointer, hits);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_FALSE(hits.front().gameObject()->transform()->IsChildOf(bubble->transform()))
+        << hits.front().gameObject()->name();
 }
 
 } // namespace

@@ -74,6 +74,7 @@ void CanvasPainter::SyncTree() {
     settingsStamp_ = ChangeStamp::Settings();
     masksOn_.clear();
     groups_.clear();
+    kinds_.clear();
 }
 
 const std::vector<const CanvasGroup*>& CanvasPainter::GroupsOf(const Transform* t) {
@@ -132,22 +133,23 @@ void CanvasPainter::Paint(const Canvas& sortingCanvas, const ScreenProjection& p
             continue;
         const Color color = ColorOf(graphic);
         if (color.a <= 0.0f) continue;
-        if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
-            DrawText(*text, color, projection, clip);
+        const Kind kind = KindOf(graphic);
+        if (kind == Kind::Text) {
+            DrawText(static_cast<const Text&>(graphic), color, projection, clip);
             continue;
         }
-        const Made& made = MadeOf(graphic, color, projection, projectionKey);
+        const Made& made = MadeOf(graphic, kind, color, projection, projectionKey);
         if (made.drawn)
             rasterizer_.Draw(made.triangles, made.image.Valid() ? &made.image : nullptr, clip, made.trianglesKey);
     }
     clippers_.clear();
 }
 
-const CanvasPainter::Made& CanvasPainter::MadeOf(const Graphic& graphic, Color color,
+const CanvasPainter::Made& CanvasPainter::MadeOf(const Graphic& graphic, Kind kind, Color color,
                                                  const ScreenProjection& projection, uint64_t projectionKey) {
     PartKey key;
     key.Of(projectionKey).Of(PlacementKey(graphic.transform())).Of(graphic.rectTransform()->rect()).Of(color);
-    if (!LooksKey(graphic, key)) return none_;
+    if (!LooksKey(graphic, kind, key)) return none_;
     Made& made = made_[&graphic];
     made.paint = paints_;
     if (made.inputs == key.value() && made.inputs != 0) return made;
@@ -287,8 +289,19 @@ uint64_t CanvasPainter::PlacementKey(const Transform* t) {
     return above;
 }
 
-bool CanvasPainter::LooksKey(const Graphic& graphic, PartKey& key) {
-    if (const auto* picture = dynamic_cast<const Image*>(&graphic)) {
+CanvasPainter::Kind CanvasPainter::KindOf(const Graphic& graphic) {
+    if (const auto found = kinds_.find(&graphic); found != kinds_.end()) return found->second;
+    Kind kind = Kind::Other;
+    if (dynamic_cast<const Text*>(&graphic)) kind = Kind::Text;
+    else if (dynamic_cast<const Image*>(&graphic)) kind = Kind::Picture;
+    else if (dynamic_cast<const RawImage*>(&graphic)) kind = Kind::Raw;
+    else if (dynamic_cast<const UILineRenderer*>(&graphic)) kind = Kind::Line;
+    return kinds_.emplace(&graphic, kind).first->second;
+}
+
+bool CanvasPainter::LooksKey(const Graphic& graphic, Kind kind, PartKey& key) {
+    if (kind == Kind::Picture) {
+        const auto* picture = static_cast<const Image*>(&graphic);
         const Sprite* sprite = picture->activeSprite().get();
         const Texture* texture = sprite ? sprite->texture().get() : nullptr;
         key.Of('I').Of(sprite).Of(texture).Of(texture ? texture->pixelVersion() : 0);
@@ -297,16 +310,18 @@ bool CanvasPainter::LooksKey(const Graphic& graphic, PartKey& key) {
         key.Of(picture->pixelsPerUnit()).Of(picture->pixelsPerUnitMultiplier());
         return true;
     }
-    if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+    if (kind == Kind::Raw) {
+        const auto* raw = static_cast<const RawImage*>(&graphic);
         const Texture* texture = raw->texture().get();
         key.Of('R').Of(texture).Of(texture ? texture->pixelVersion() : 0).Of(raw->uvRect());
         // A raw image's picture repeats beyond its edges as its texture's wrap mode says.
         key.Of(texture ? texture->wrapMode() : TextureWrapMode::Clamp);
         return true;
     }
-    if (const auto* line = dynamic_cast<const UILineRenderer*>(&graphic)) {
-        const auto& points = line->Points();
-        key.Of('L').Of(line->LineThickness()).Add(points.data(), points.size() * sizeof(Vector2));
+    if (kind == Kind::Line) {
+        const auto& line = static_cast<const UILineRenderer&>(graphic);
+        const auto& points = line.Points();
+        key.Of('L').Of(line.LineThickness()).Add(points.data(), points.size() * sizeof(Vector2));
         return true;
     }
     return false;

@@ -57,7 +57,11 @@ private:
     // The enabled canvas groups whose alphas a graphic on the object takes, in the order they
     // multiply: its own, then its parent's, up to one that ignores the groups above it.
     const std::vector<const CanvasGroup*>& GroupsOf(const Transform* t);
-    // Lets go of the masks and groups found when the tree or a setting changed.
+    // The kinds of graphic the painter draws differently, found once a graphic while the
+    // object tree stands (a graphic destroyed and another made at its address move it).
+    enum class Kind : std::uint8_t { Picture, Raw, Line, Text, Other };
+    Kind KindOf(const Graphic& graphic);
+    // Lets go of the masks, groups and kinds found when the tree or a setting changed.
     void SyncTree();
     // DrawnColor, with the groups found once.
     Color ColorOf(const Graphic& graphic);
@@ -83,13 +87,14 @@ private:
     };
     // Those of the graphic: kept from an earlier paint while their key stays, else made
     // again, so that a paint where few graphics changed makes and hashes only theirs.
-    const Made& MadeOf(const Graphic& graphic, Color color, const ScreenProjection& projection, uint64_t projectionKey);
+    const Made& MadeOf(const Graphic& graphic, Kind kind, Color color, const ScreenProjection& projection,
+                       uint64_t projectionKey);
     // A key of the local placements from the transform up to the root, each transform's
     // found once a paint.
     uint64_t PlacementKey(const Transform* t);
     // Adds to the key what the graphic's triangles and picture are made from besides its
     // placement, rectangle and colour; false for a kind that Geometry does not draw.
-    static bool LooksKey(const Graphic& graphic, PartKey& key);
+    static bool LooksKey(const Graphic& graphic, Kind kind, PartKey& key);
     void DrawText(const Text& text, Color color, const ScreenProjection& projection, const ClipArea& clip);
     // Calls draw(glyph, bitmap, left, top) for each glyph of the text that has pixels, at
     // the screen pixel of its bitmap's top-left corner.
@@ -101,6 +106,7 @@ private:
     std::vector<Clipper> clippers_;
     std::unordered_map<const Transform*, MasksOn> masksOn_;
     std::unordered_map<const Transform*, std::vector<const CanvasGroup*>> groups_;
+    std::unordered_map<const Graphic*, Kind> kinds_;
     uint64_t treeStamp_ = 0;
     uint64_t settingsStamp_ = 0;
     // Stencil buffers by depth of the clipper stack, kept between canvases and frames.

@@ -89,7 +89,7 @@ const FrameBuffer& FrameRenderer::Render() {
 
 void FrameRenderer::DrawScene() {
     frame_.BeginPass();
-    std::vector<Camera*> cameras = Camera::allCameras();
+    std::vector<Camera*> cameras = Items().cameras;
     std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture() != nullptr; });
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
     // Black where nothing is drawn, unless the first camera's clear covers the whole frame anyway.
@@ -122,6 +122,7 @@ const FrameRenderer::SceneItems& FrameRenderer::Items() {
     });
     const std::vector<Light*> lights = Object::FindObjectsOfType<Light>();
     items_.lights.assign(lights.begin(), lights.end());
+    items_.cameras = Camera::allCameras();
     return items_;
 }
 

@@ -50,13 +50,15 @@ public:
 
 private:
     // What the scenes hold that a camera may draw besides canvases, in the order the scenes
-    // are gone over, and their lights: looked for again only once the object tree changed
-    // (ChangeStamp::Hierarchy: objects made, destroyed, activated or components switched).
+    // are gone over, their lights and their cameras (Camera::allCameras): looked for again only
+    // once the object tree changed (ChangeStamp::Hierarchy: objects made, destroyed, activated
+    // or components switched).
     struct SceneItems {
         enum class Kind : std::uint8_t { Mesh, Renderer, Particles };
         uint64_t stamp = 0;
         std::vector<std::pair<Kind, Component*>> items;
         std::vector<const Light*> lights;
+        std::vector<Camera*> cameras;
     };
     const SceneItems& Items();
     // Whether the scenes draw nothing but canvases: no item besides particle systems without particles.

@@ -11,10 +11,10 @@ namespace {
 
 // On the 1920 x 1080 screen the camera looks down on the table: the banana lies on the front
 // plate, the burger on the plate to its left, the cake on the plate behind that; Dovo sits behind
-// the table. A round drags each food onto Dovo, one and a half seconds apart for the chewing:
-// Dovo takes the food it asks for and turns the others away.
-const std::string kRound = "+1.5 drag 960 338 960 740 0.4\n+1.5 drag 803 415 960 740 0.4\n"
-                           "+1.5 drag 822 540 960 740 0.4\n";
+// the table. A round drags each food onto Dovo, two seconds apart, the time a bite keeps Dovo
+// busy: Dovo takes the food it asks for and turns the others away.
+const std::string kRound = "+2 drag 960 338 960 740 0.4\n+2 drag 803 415 960 740 0.4\n"
+                           "+2 drag 822 540 960 740 0.4\n";
 
 // The eating game from the playroom's quest entry, in the app process against the stand-in
 // process: the daily item quest "Lunch time" opens it; Dovo, alone at the table, asks for one of
@@ -24,8 +24,8 @@ const std::string kRound = "+1.5 drag 960 338 960 740 0.4\n+1.5 drag 803 415 960
 TEST(PlayroomEatingRun, TheItemQuestFeedsDovoUntilFullAndLeadsBackToTheRoom) {
     AppRun run;
     std::string rounds;
-    // A round feeds Dovo once or twice: five rounds fill it whatever it asks for, and the drags of
-    // a round left over after the game land on the room's floor.
+    // Every wish is on one of the next three drags, so five rounds fill Dovo whatever it asks for;
+    // the drags left over after the game land on the room's floor.
     for (int i = 0; i < 5; ++i) rounds += kRound;
     const std::string steps =
         "+2 tap PlayroomCanvas/EatingQuest\n+0 wait Plate1/Food/BANANA(Clone)\n" + rounds + "+0 wait GameController\n";

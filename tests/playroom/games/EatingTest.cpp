@@ -13,6 +13,7 @@
 #include "playroom/games/eating/Plate.h"
 #include "playroom/games/eating/TurningTable.h"
 #include "playroom/room/GameController.h"
+#include "playroom/room/shop/ShopPopUpService.h"
 #include "playroom/world/GameControllerSeam.h"
 #include "playroom/world/ItemServicesCenter.h"
 #include "playroom/world/QuestDataManager.h"
@@ -336,7 +337,8 @@ TEST_F(EatingTest, ThreeFullCharactersReportThreeTimesAndTheLastEndsTheGame) {
 
 // The last bite of a plate: the turn buttons lock at once; 1.5 s later the food is gone, the plate
 // is switched off and the plates behind turn one place forward to close the gap; the buttons
-// stay locked until 0.75 s after that. A purchase of the food refills the plate.
+// stay locked until 0.75 s after that. The shop plate's button then opens the food shop, and a
+// purchase of the food refills the plate.
 TEST_F(EatingTest, AnEmptiedPlateGoesAndTheTableClosesTheGapWithTheButtonsLockedMeanwhile) {
     inventory = R"([{"item_id":"shop-banana","amount":1}])";
     Open();
@@ -362,6 +364,19 @@ TEST_F(EatingTest, AnEmptiedPlateGoesAndTheTableClosesTheGapWithTheButtonsLocked
     EXPECT_TRUE(turn->leftBtn->interactable());
     EXPECT_FALSE(turn->blocker->activeSelf());
     EXPECT_TRUE(food);
+
+    // The shop plate turned out of the hiding zone at the back shows its shop button; a press on
+    // it opens the playroom's food shop.
+    Plate& shopPlate = *Game().plateList.front();
+    ASSERT_TRUE(shopPlate.shop->activeSelf());
+    const engine::Vector3 button = engine::Camera::main()->WorldToScreenPoint(shopPlate.shop->transform()->position());
+    engine::Input::SetMousePosition({button.x, button.y, 0.0f});
+    engine::Input::PressMouseButton(0);
+    Step();
+    engine::Input::ReleaseMouseButton(0);
+    Step();
+    ASSERT_NE(PlayRoom::ShopPopUpService::Instance(), nullptr);
+    EXPECT_EQ(PlayRoom::ShopPopUpService::Instance()->category, PlayRoom::ShopCategory::Food);
 
     // Bought again, the food takes the emptied plate, shown again at the first free place.
     inventory = R"([{"item_id":"shop-banana","amount":4}])";

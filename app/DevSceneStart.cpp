@@ -12,7 +12,9 @@ void DevSceneStart::Start() { StartTask(LoadAndStart()); }
 
 engine::Task<void> DevSceneStart::LoadAndStart() {
     ActivityDataManager* store = ActivityDataManager::Instance();
-    if (!co_await store->Init(false, false)) co_return;
+    // Awaited into a local: GCC 12 builds a co_await inside an if's condition wrongly.
+    const bool ready = co_await store->Init(false, false);
+    if (!ready) co_return;
     store->GetDataWithMapping(0, engine::BindTo(this, [](std::int32_t) {
                                   auto* manager = engine::Object::FindObjectOfType<ActivityManager>();
                                   if (manager && !manager->ActiveActivity()) manager->ProcessActivity(false);

@@ -30,6 +30,7 @@
 #include "playroom/room/PlayroomRoom.h"
 #include "playroom/room/RandomCoinTemplate.h"
 #include "playroom/room/SavedPlayroom.h"
+#include "playroom/room/backgrounds/PlayRoomSavePostion.h"
 #include "playroom/room/VacumTemplate.h"
 #include "playroom/room/ZoomInOut.h"
 #include "playroom/room/shop/ShopInterface.h"
@@ -176,12 +177,14 @@ std::function<void()> OpenScene(SceneName scene) {
     };
 }
 
-// Once the room runs the back button leads home; the display hides the loading screen.
+// Once the room runs the back button leads home; the display hides the loading screen. Leaving by
+// it keeps the placed things where the child left them, as leaving through the pause menu does.
 class PlayroomEntrance : public engine::MonoBehaviour {
 protected:
     void Start() override {
         if (auto* back = UniversalBack::Instance())
             back->ShowButton([] {
+                if (auto* saver = PlayRoom::PlayRoomSavePostion::Instance()) saver->SaveItemPosition();
                 if (auto* scenes = LoadingSceneManager::Instance()) scenes->LoadScene(SceneName::newLearningPath);
             });
     }

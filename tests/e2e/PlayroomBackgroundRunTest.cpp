@@ -7,6 +7,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -27,10 +28,11 @@ constexpr struct { int x, y; } kBeyondTheWall{30, 390};
 constexpr const char* kExitByPauseMenu = "+2 tap OverlayCanvas(Clone)/UniversalPause/PauseBtn\n"
                                          "+1 tap OverlayCanvas(Clone)/UniversalPause/MenuPanel/ExitBtn\n";
 
+constexpr const char* kSavedPositions = "Resources/Save/@username/Script/ZereZore3V_ItemPosition.json";
+
 // The positions the room saved last, as the app keeps them in its save folder.
 nlohmann::json SavedPositions(const AppRun& run) {
-    return nlohmann::json::parse(
-        ReadText(run.AppData() / "Resources/Save/@username/Script/ZereZore3V_ItemPosition.json"), nullptr, false);
+    return nlohmann::json::parse(ReadText(run.AppData() / kSavedPositions), nullptr, false);
 }
 
 nlohmann::json KeptGameData(AppRun& run) {
@@ -65,18 +67,24 @@ TEST(PlayroomBackgroundRun, TheChosenBackgroundAndAPlacedCarAreBackOnTheNextVisi
     ASSERT_TRUE(left.is_array() && left.size() == 1u) << left.dump();
     EXPECT_EQ(left[0]["itemName"], "CAR");
 
-    // The next start signs the child in again, with the game data the stand-in keeps.
+    // The next start signs the child in again, with the game data the stand-in keeps. This time the
+    // child leaves by the back arrow, which saves the positions again.
     run.SignInDemoAccount();
+    const std::filesystem::path saved = run.AppData() / kSavedPositions;
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    std::filesystem::last_write_time(saved, longAgo);
     const std::string next =
         run.WriteFile("next.txt", std::string("0 tap GroupItem(Clone)/NewCellItem(Clone)[cell-7600]{Playroom}\n"
                                               "+0 wait GameController\n") +
                                       kCloseLoginCalendar + "+0 wait ShopItemsServices/CAR\n+3 wait Playroom\n" +
-                                      kExitByPauseMenu + "+0 wait GroupItem(Clone)/NewCellItem(Clone)\n+1 quit\n")
+                                      "+2 tap OverlayCanvas(Clone)/UniversalBack\n"
+                                      "+0 wait GroupItem(Clone)/NewCellItem(Clone)\n+1 quit\n")
             .string();
     const AppResult back = run.Run({"--seed", "1", "--input", next, "--seconds", "120"});
     ASSERT_EQ(back.status, 0) << back.log;
     EXPECT_EQ(LinesWith(back.log, "!!!playRoom.CurrentBackgroundSlot: 1:choiceSlot1").size(), 1u) << back.log;
     EXPECT_EQ(LinesWith(back.log, "[Input] +0 wait ShopItemsServices/CAR").size(), 1u) << back.log;
+    EXPECT_GT(std::filesystem::last_write_time(saved), longAgo);
     const nlohmann::json again = SavedPositions(run);
     ASSERT_TRUE(again.is_array() && again.size() == 1u) << again.dump();
     EXPECT_EQ(again[0]["itemName"], "CAR");

@@ -6,8 +6,9 @@
 //   speech-adapt words LM CONTENT OUT         the recogniser's language model (ARPA text): every word of
 //                                             the language model LM on its own, those the content says
 //                                             (CONTENT's media.json and words.txt) made likelier
-// The spoken words are every 150th plain word of the dictionary, less those of HELD_OUT (the words
-// the accuracy table measures), so that the table is measured on words the adaptation never heard.
+// The spoken words are every 150th plain word of the dictionary and more words for each phoneme
+// those hold few of, less those of HELD_OUT (the words the accuracy table measures), so that the
+// table is measured on words the adaptation never heard.
 #include "tools/standin/SpeechSynthesiser.h"
 
 #include "tools/standin/SpokenWords.h"
@@ -22,12 +23,17 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr int kEveryNth = 150;
+// The words of the adaptation that hold each phoneme at least: every 150th word holds some
+// phonemes only a few times ("oy" in 5 words, "dh" in 3), which left the model hearing "boy" as
+// "ball eight" and "mouse" as "mum".
+constexpr int kLeastPerPhoneme = 120;
 constexpr int kRecognitionRate = 16000;
 // The silence around each word, as a recording holds before and after the child speaks.
 constexpr std::size_t kQuiet = kRecognitionRate / 4;
@@ -84,19 +90,47 @@ int Weights(const std::string& sendump, const std::string& output) {
     return out ? 0 : 1;
 }
 
+// The words to say: every kEveryNth plain word of the dictionary that is not `excluded`, then for
+// each phoneme fewer of those hold than kLeastPerPhoneme, as many more of the other words that
+// hold it, spread evenly over them (a word picked for two phonemes is said once for each).
+std::vector<std::string> AdaptationWords(const std::string& dictionary, const std::set<std::string>& excluded) {
+    std::vector<std::string> words;
+    std::map<std::string, int> held;                             // phoneme: the picked words holding it
+    std::map<std::string, std::vector<std::string>> holdingRest; // phoneme: the other words holding it
+    std::ifstream dict(dictionary);
+    int plain = 0;
+    for (std::string line; std::getline(dict, line);) {
+        const auto space = line.find(' ');
+        const std::string word = line.substr(0, space);
+        if (word.empty() || space == std::string::npos ||
+            word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
+            continue;
+        const bool picked = ++plain % kEveryNth == 0 && !excluded.contains(word);
+        if (picked) words.push_back(word);
+        std::istringstream pronunciation(line.substr(space + 1));
+        std::set<std::string> phonemes;
+        for (std::string phoneme; pronunciation >> phoneme;) phonemes.insert(phoneme);
+        for (const std::string& phoneme : phonemes) {
+            if (picked) ++held[phoneme];
+            else if (!excluded.contains(word)) holdingRest[phoneme].push_back(word);
+        }
+    }
+    for (const auto& [phoneme, rest] : holdingRest) {
+        const int wanted = kLeastPerPhoneme - held[phoneme];
+        if (wanted <= 0) continue;
+        const std::size_t step = std::max<std::size_t>(1, rest.size() / static_cast<std::size_t>(wanted));
+        int added = 0;
+        for (std::size_t i = step / 2; i < rest.size() && added < wanted; i += step, ++added) words.push_back(rest[i]);
+    }
+    return words;
+}
+
 int Speak(const std::string& dictionary, const std::string& heldOut, const std::string& folder) {
     std::set<std::string> excluded;
     std::ifstream held(heldOut);
     for (std::string line; std::getline(held, line);)
         if (!line.empty() && line[0] != '#') excluded.insert(line);
-    std::vector<std::string> words;
-    std::ifstream dict(dictionary);
-    int plain = 0;
-    for (std::string line; std::getline(dict, line);) {
-        const std::string word = line.substr(0, line.find(' '));
-        if (word.empty() || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) continue;
-        if (++plain % kEveryNth == 0 && !excluded.contains(word)) words.push_back(word);
-    }
+    const std::vector<std::string> words = AdaptationWords(dictionary, excluded);
     if (words.empty()) return std::cerr << "no words in " << dictionary << "\n", 1;
     // The plain US and British voices (the tests' child says its words in the British one), the
     // five female variants the synthesiser speaks in, two male and two Klatt variants; each word

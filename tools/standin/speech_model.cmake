@@ -1,5 +1,5 @@
 # The stand-in's acoustic model: Debian's US English model adapted by MAP to espeak-ng's voices,
-# the voices the tests, the demo and the accuracy table speak with. speech-adapt says some 800
+# the voices the tests, the demo and the accuracy table speak with. speech-adapt says some 2400
 # words of the pronouncing dictionary in eleven voices (none of them a word of
 # examples/content/words.txt); sphinx_fe makes their features, sphinxtrain's bw gathers the
 # statistics under the model and map_adapt moves the model's means, variances, weights and
@@ -18,7 +18,7 @@ set(adapt_dir ${CMAKE_CURRENT_BINARY_DIR}/speech-adaptation)
 set(STANDIN_ACOUSTIC_MODEL ${CMAKE_CURRENT_BINARY_DIR}/speech-model CACHE INTERNAL "adapted acoustic model")
 set(adapted ${STANDIN_ACOUSTIC_MODEL})
 
-# The words are spoken and their features made once (in audio/, some 200 MB, removed once the
+# The words are spoken and their features made once (in audio/, some 1.1 GB, removed once the
 # model is made); bw's statistics are gathered in four parts that the build runs side by side,
 # and map_adapt reads them together.
 set(adapt_parts 4)

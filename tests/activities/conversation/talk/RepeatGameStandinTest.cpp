@@ -36,11 +36,10 @@ TEST_F(RepeatGameStandinTest, FiveWordsSaidIntoTheMicrophoneEndTheGameAtHome) {
     }
     ASSERT_TRUE(Await([] { return engine::SceneManager::GetActiveScene().name() == "newLearningPath"; }, 20000));
     EXPECT_GE(Served("/cognitiveservices/v1"), 15u) << "three lines a word said by the stand-in";
-    // The stand-in hears espeak-ng's British "star", said without its "r", as "tall"; the other
-    // four ("cat" among them) are heard right.
+    // All five ("cat" and espeak-ng's British "star", said without its "r", among them) are heard right.
     std::size_t heard = 0;
     for (const engine::LogEntry& entry : log.Entries()) heard += entry.message == "[ResultStarReward] score 100";
-    EXPECT_GE(heard, 4u);
+    EXPECT_EQ(heard, 5u);
 }
 
 } // namespace

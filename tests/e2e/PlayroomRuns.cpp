@@ -38,25 +38,26 @@ int Balance(AppRun& run, const std::string& name) {
     return -1;
 }
 
-nlohmann::json EmptyNeeds(const std::string& character) {
+namespace {
+
+// One need of a saved character at the value, stamped now and not draining.
+nlohmann::json StillNeed(int value) {
     const auto now =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
-    const nlohmann::json need = {
-        {"_value", 0}, {"_timestamp", std::to_string(now)}, {"_valueMax", 100}, {"_fillSpeed", 0}};
+    return {{"_value", value}, {"_timestamp", std::to_string(now)}, {"_valueMax", 100}, {"_fillSpeed", 0}};
+}
+
+} // namespace
+
+nlohmann::json EmptyNeeds(const std::string& character) {
+    const nlohmann::json need = StillNeed(0);
     return {{"characters", {{character, nlohmann::json::array({need, need, need, need, need})}}}};
 }
 
 nlohmann::json NeedsFullBut(int need, int value, const std::string& character) {
-    const auto now =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
     nlohmann::json needs = nlohmann::json::array();
-    for (int index = 0; index < 5; ++index)
-        needs.push_back({{"_value", index == need ? value : 100},
-                         {"_timestamp", std::to_string(now)},
-                         {"_valueMax", 100},
-                         {"_fillSpeed", 0}});
+    for (int index = 0; index < 5; ++index) needs.push_back(StillNeed(index == need ? value : 100));
     return {{"needProgress", {{"characters", {{character, needs}}}}}};
 }
 

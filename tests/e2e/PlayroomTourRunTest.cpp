@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <string>
 
 namespace e2e {
@@ -13,15 +12,7 @@ namespace {
 
 // Pira tired (Energy at 30 %, the rest full, not draining): the tour's bubble quest sends it to
 // the bed, which a tap then gives it.
-nlohmann::json TiredPira() {
-    const std::string now = std::to_string(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count());
-    nlohmann::json needs = nlohmann::json::array();
-    for (int need = 0; need < 5; ++need)
-        needs.push_back({{"_value", need == 2 ? 30 : 100}, {"_timestamp", now}, {"_valueMax", 100}, {"_fillSpeed", 0}});
-    return {{"characters", {{"Pira", needs}}}};
-}
+nlohmann::json TiredPira() { return NeedsFullBut(2, 30, "Pira")["needProgress"]; }
 
 constexpr const char* kTour = "+0 wait TourCanvas/Step1/Step1Mask\n"
                               "+1 tap DailyLogin/Board/Close\n"

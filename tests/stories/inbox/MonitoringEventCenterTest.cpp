@@ -193,6 +193,9 @@ TEST_F(MonitoringEventCenterTest, ASendThatNeverAnswersFreesTheQueueAfterItsTime
     Refresh();
     SystemReply(testing_support::Reply().WithDelay(std::chrono::minutes(10)));
     Centre().pendingJobs.push_back({MsgScheduleType::EndLesson, 0, 0, 0});
+    // The first send's time-out runs from its send, which is no earlier than now; the server may
+    // see the request frames later, so its arrival is no start to measure from.
+    const float firstSentFrom = engine::Time::unscaledTime();
     Centre().ProcessPendingJobs();
     std::vector<float> seenAt;
     ASSERT_TRUE(AwaitSends(1, seenAt));
@@ -203,7 +206,7 @@ TEST_F(MonitoringEventCenterTest, ASendThatNeverAnswersFreesTheQueueAfterItsTime
     EXPECT_TRUE(Centre().IsProcessing());
     ASSERT_TRUE(AwaitSends(2, seenAt));
     EXPECT_EQ(SentTemplates(), (std::vector<std::string>{"lost", "unit"}));
-    EXPECT_GE(seenAt[1] - seenAt[0], MonitoringEventCenter::kSendTimeout + MonitoringEventCenter::kJobGap);
+    EXPECT_GE(seenAt[1] - firstSentFrom, MonitoringEventCenter::kSendTimeout + MonitoringEventCenter::kJobGap);
 }
 
 TEST_F(MonitoringEventCenterTest, TheWeeklyGoalSendsTheTemplateOfAReachedOrAMissedGoal) {

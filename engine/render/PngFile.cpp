@@ -1,5 +1,8 @@
 #include "engine/render/PngFile.h"
 
+// The chunks' CRC and the zlib stream's Adler-32 are summed by libdeflate, with the processor's
+// carry-less multiply and vector adds: zlib's own sums take longer than the copy of the pixels.
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -20,7 +23,7 @@ void PutChunk(std::vector<std::uint8_t>& out, std::string_view type, std::span<c
     const std::size_t start = out.size();
     out.insert(out.end(), type.begin(), type.end());
     out.insert(out.end(), data.begin(), data.end());
-    PutBigEndian(out, static_cast<uint32_t>(crc32(0, out.data() + start, static_cast<uInt>(out.size() - start))));
+    PutBigEndian(out, libdeflate_crc32(0, out.data() + start, out.size() - start));
 }
 
 void Put32(std::uint8_t* p, uint32_t v) {
@@ -48,8 +51,8 @@ void PutStored(std::vector<std::uint8_t>& out, std::span<const Color32> pixels, 
     std::uint8_t* data = at + 8;
     data[0] = 0x78; // deflate with a 32 KiB window
     data[1] = 0x01; // no preset dictionary, the fastest level; a multiple of 31 with the byte before
-    uLong crc = crc32(0, at + 4, 6);
-    uLong adler = adler32(0, nullptr, 0);
+    uint32_t crc = libdeflate_crc32(0, at + 4, 6);
+    uint32_t adler = 1;
     std::uint8_t* p = data + 2;
     for (std::size_t r = 0; r < rows; ++r) {
         const auto* row = reinterpret_cast<const std::uint8_t*>(pixels.data() + (rows - 1 - r) * width);
@@ -72,14 +75,13 @@ void PutStored(std::vector<std::uint8_t>& out, std::span<const Color32> pixels, 
                 std::memcpy(p, row + done - 1, n);
                 p += n;
             }
-            adler = adler32(adler, payload, static_cast<uInt>(n));
+            adler = libdeflate_adler32(adler, payload, n);
             done += n;
         }
-        crc = crc32(crc, rowStart, static_cast<uInt>(p - rowStart));
+        crc = libdeflate_crc32(crc, rowStart, static_cast<std::size_t>(p - rowStart));
     }
-    Put32(p, static_cast<uint32_t>(adler));
-    crc = crc32(crc, p, 4);
-    Put32(p + 4, static_cast<uint32_t>(crc));
+    Put32(p, adler);
+    Put32(p + 4, libdeflate_crc32(crc, p, 4));
 }
 
 // The rows, top first, as one IDAT chunk of a zlib stream at the fastest level, each row
@@ -119,7 +121,7 @@ bool PutPacked(std::vector<std::uint8_t>& out, std::span<const Color32> pixels, 
     std::uint8_t* at = out.data() + start;
     Put32(at, static_cast<uint32_t>(size));
     std::memcpy(at + 4, "IDAT", 4);
-    Put32(at + 8 + size, static_cast<uint32_t>(crc32(0, at + 4, static_cast<uInt>(size + 4))));
+    Put32(at + 8 + size, libdeflate_crc32(0, at + 4, size + 4));
     out.resize(start + 8 + size + 4);
     return true;
 }

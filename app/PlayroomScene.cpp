@@ -24,7 +24,6 @@
 #include "playroom/room/ChattingManager.h"
 #include "playroom/room/InterfaceControl.h"
 #include "playroom/world/InterfaceControl.h"
-#include "playroom/room/PlayRoomDataBase.h"
 #include "playroom/room/PlayRoomSoundManager.h"
 #include "playroom/room/NavMeshController.h"
 #include "playroom/room/PlayroomRoom.h"
@@ -319,7 +318,6 @@ void Build(engine::Scene) {
         display->GoQuestById(kChatQuest);
     })->Key = "ChatQuest";
     engine::GameObject::Create("Playroom")->AddComponent<PlayroomEntrance>();
-    engine::GameObject::Create("PlayRoomDataBase")->AddComponent<PlayRoom::PlayRoomDataBase>();
     Zerezore3V::InterfaceControl* hud = Zerezore3V::InterfaceControl::Build(canvas);
     Zerezore3V::QuestPanels::Build(canvas, *hud);
     // The room's background and its panel, and the placed things kept between visits.

@@ -29,14 +29,15 @@ using standin::SpeechSynthesiser;
 // wave generator from one text to the next, so in one process a text sounds a little different
 // after others and a borderline word could be heard otherwise depending on which cases ran
 // before; a process that says only the one text always starts from the same state.
-std::optional<std::vector<std::int16_t>> SaidAfresh(const std::string& text, const SpeechSynthesiser::Voice& voice) {
+std::optional<std::vector<std::int16_t>> SaidAfresh(const std::string& text, const std::string& locale,
+                                                    const SpeechSynthesiser::Voice& voice) {
     int fds[2];
     if (pipe(fds) != 0) return std::nullopt;
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
         SpeechSynthesiser synthesiser;
-        const auto spoken = synthesiser.Speak(text, "en-US", voice);
+        const auto spoken = synthesiser.Speak(text, locale, voice);
         const char* bytes = spoken ? reinterpret_cast<const char*>(spoken->data()) : nullptr;
         std::size_t left = spoken ? spoken->size() * sizeof(std::int16_t) : 0;
         for (ssize_t written = 0; left > 0 && (written = write(fds[1], bytes, left)) > 0; bytes += written)
@@ -64,14 +65,16 @@ constexpr double kSaidRight = 60;
 // The seconds an answer may take.
 constexpr time_t kPatience = 60;
 
-class StandinHearingTest : public ::testing::TestWithParam<SpeechSynthesiser::Voice> {
+// A stand-in that hears.
+class StandinListener : public ::testing::Test {
 protected:
-    StandinHearingTest() : standin(folder.path() / "data", folder.path() / "requests.log") {}
+    StandinListener() : standin(folder.path() / "data", folder.path() / "requests.log") {}
 
-    // The stand-in's answer to the text said in the test's voice, assessed against `reference`
+    // The stand-in's answer to the text said in `voice` of `locale`, assessed against `reference`
     // (none: recognition only).
-    nlohmann::json Hear(const std::string& text, const std::string& reference = "") {
-        const auto spoken = SaidAfresh(text, GetParam());
+    nlohmann::json Hear(const std::string& locale, const SpeechSynthesiser::Voice& voice, const std::string& text,
+                        const std::string& reference = "") {
+        const auto spoken = SaidAfresh(text, locale, voice);
         if (!spoken) return {};
         // A quarter of a second of silence before and after, as the microphone hears around a word.
         std::vector<std::int16_t> samples(4000, 0);
@@ -112,6 +115,29 @@ protected:
     TempFolder folder;
     StandinProcess standin;
 };
+
+// The words said in one of the voices below (US English).
+class StandinHearingTest : public StandinListener, public ::testing::WithParamInterface<SpeechSynthesiser::Voice> {
+protected:
+    nlohmann::json Hear(const std::string& text, const std::string& reference = "") {
+        return StandinListener::Hear("en-US", GetParam(), text, reference);
+    }
+};
+
+// A British speaker says no "r" before a consonant or at the end of a word, which the American
+// dictionary holds: the recogniser hears such words as themselves all the same, and they pass
+// against their own reference.
+using StandinBritishHearingTest = StandinListener;
+
+TEST_F(StandinBritishHearingTest, WordsWithoutTheirRAreHeardAsThemselves) {
+    ASSERT_GT(standin.port(), 0);
+    for (const char* word : {"door", "park", "ear"}) {
+        const auto answer = Hear("en-GB", {"", 175, 50}, word, word);
+        ASSERT_TRUE(answer.contains("NBest")) << word << ": " << answer;
+        EXPECT_EQ(answer["NBest"][0].value("Lexical", ""), word) << answer;
+        EXPECT_GE(answer["NBest"][0].value("AccuracyScore", -1.0), kSaidRight) << answer;
+    }
+}
 
 TEST_P(StandinHearingTest, TheWordSaidIsHeardWhateverTheReference) {
     ASSERT_GT(standin.port(), 0);

@@ -9,9 +9,9 @@
 namespace standin {
 
 // Speech-to-text for the stand-in of the cloud speech service, on pocketsphinx: Debian's US
-// English pronouncing dictionary, with its acoustic model adapted to espeak-ng's voices and a
-// language model of every word of Debian's, weighted toward the content's words
-// (speech_model.cmake).
+// English pronouncing dictionary with its words' British forms, Debian's acoustic model adapted to
+// espeak-ng's voices and a language model of every word of Debian's, weighted toward the
+// content's words (speech_model.cmake).
 //
 // What it reports as heard comes from a free search over that whole language model: the
 // reference words play no part in it. Each reference word is scored on its own: the recording is

@@ -4,8 +4,8 @@
 # examples/content/words.txt); sphinx_fe makes their features, sphinxtrain's bw gathers the
 # statistics under the model and map_adapt moves the model's means, variances, weights and
 # transitions towards them. Defines STANDIN_ACOUSTIC_MODEL, the adapted model's folder, and
-# STANDIN_LANGUAGE_MODEL, the free search's words (speech-adapt words), both made by the target
-# standin_speech_model.
+# STANDIN_LANGUAGE_MODEL, the free search's words (speech-adapt words), and STANDIN_SPEECH_DICTIONARY,
+# the folder of the recogniser's pronouncing dictionary, all made by the target standin_speech_model.
 find_program(SPHINX_FE sphinx_fe REQUIRED)
 find_program(SPHINX_MDEF_CONVERT pocketsphinx_mdef_convert REQUIRED)
 find_program(SPHINX_BW bw PATHS /usr/lib/sphinxtrain NO_DEFAULT_PATH REQUIRED)
@@ -81,4 +81,15 @@ add_custom_command(
   DEPENDS speech-adapt ${content_words}
   COMMENT "Weighting the stand-in's words toward the content's"
   VERBATIM)
-add_custom_target(standin_speech_model ALL DEPENDS ${adapted}/means ${STANDIN_LANGUAGE_MODEL})
+# The recogniser's pronouncing dictionary: Debian's, with its words' British forms as alternates
+# (speech-dictionary).
+set(STANDIN_SPEECH_DICTIONARY ${CMAKE_CURRENT_BINARY_DIR}/speech-dict CACHE INTERNAL "pronouncing dictionary")
+add_custom_command(
+  OUTPUT ${STANDIN_SPEECH_DICTIONARY}/cmudict-en-us.dict
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${STANDIN_SPEECH_DICTIONARY}
+  COMMAND $<TARGET_FILE:speech-dictionary> ${debian_dict} ${held_out_words} ${STANDIN_SPEECH_DICTIONARY}/cmudict-en-us.dict
+  DEPENDS speech-dictionary ${debian_dict} ${held_out_words}
+  COMMENT "Adding British forms to the stand-in's pronouncing dictionary"
+  VERBATIM)
+add_custom_target(standin_speech_model ALL DEPENDS ${adapted}/means ${STANDIN_LANGUAGE_MODEL}
+                                                   ${STANDIN_SPEECH_DICTIONARY}/cmudict-en-us.dict)

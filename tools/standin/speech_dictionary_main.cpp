@@ -1,7 +1,8 @@
 // Writes the recogniser's pronouncing dictionary (speech_model.cmake runs it):
-//   speech-dictionary DICT WORDS OUT   DICT, and after it each word's pronunciations as a speaker
-//                                      of British English says them where they differ, as
-//                                      alternates ("car(2) K AA")
+//   speech-dictionary DICT CONTENT OUT   DICT, and after it the pronunciations of the words
+//                                        CONTENT says (its words.txt and media.json) as a speaker
+//                                        of British English says them where they differ, as
+//                                        alternates ("car(2) K AA")
 // Debian's dictionary is American, and the model heard a British speaker's words as others where
 // they differ ("door" as "dog", "ear" as "be a", "bag" as "by"). In the British forms an "r"
 // before a consonant or at the end goes: after a vowel that glides into it ("here", "fire",
@@ -9,8 +10,14 @@
 // said as "ah" ("tiger"; "bird" keeps its vowel, which the model hears as its "er"); and "ae" is
 // said as "aa" ("apple"), the model hearing the British "a" nearer that.
 // A British form is left out where it is one phoneme (the free search heard a lone British "are"
-// in front of "orange") or sounds as another word of the content's list WORDS does, "ah" and
-// "aa" alike (British "heart" is American "hot", British "ran" American "run").
+// in front of "orange") or sounds as another of the content's words does, "ah" and "aa" alike
+// (British "heart" is American "hot", British "ran" American "run"). Only the content's words
+// have them: the free search hears those far more often than any others, and British forms of
+// every word of the dictionary made it an eighth slower.
+#include "tools/standin/SpokenWords.h"
+
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -66,12 +73,21 @@ std::string Joined(const Pronunciation& phones) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) return std::cerr << "usage: speech-dictionary DICT WORDS OUT\n", 2;
-    std::ifstream in(argv[1]), list(argv[2]);
-    if (!in || !list) return std::cerr << "cannot read " << argv[1] << " or " << argv[2] << "\n", 1;
+    if (argc != 4) return std::cerr << "usage: speech-dictionary DICT CONTENT OUT\n", 2;
+    const std::string folder = argv[2];
+    std::ifstream in(argv[1]), list(folder + "/words.txt"), manifest(folder + "/media.json");
+    const auto media = nlohmann::json::parse(manifest, nullptr, false);
+    if (!in || !list || media.is_discarded())
+        return std::cerr << "cannot read " << argv[1] << " or " << folder << "\n", 1;
+    // The words the content says: its word list's, its sounds' and its phrases'.
     std::set<std::string> content;
+    const auto add = [&content](const std::string& text) {
+        for (std::string& word : standin::SpokenWords(text)) content.insert(std::move(word));
+    };
     for (std::string line; std::getline(list, line);)
-        if (!line.empty() && line[0] != '#') content.insert(line);
+        if (!line.empty() && line[0] != '#') add(line);
+    for (const auto& sound : media.value("sounds", nlohmann::json::array())) add(sound.get<std::string>());
+    for (const auto& phrase : media.value("phrases", nlohmann::json::array())) add(phrase.value("text", ""));
     std::ofstream out(argv[3]);
     // Each word's pronunciations in order, and the number its alternates have reached.
     std::vector<std::string> order;
@@ -94,6 +110,7 @@ int main(int argc, char** argv) {
         if (const auto it = pronunciations.find(word); it != pronunciations.end())
             for (const Pronunciation& phones : it->second) contentSaying[Heard(phones)].insert(word);
     for (const std::string& word : order) {
+        if (!content.contains(word)) continue;
         auto& known = pronunciations[word];
         const std::size_t american = known.size();
         for (std::size_t i = 0; i < american; ++i) {

@@ -390,11 +390,11 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
                                           a.uv.y * step.a + b.uv.y * step.b + c.uv.y * step.c};
                      if (const auto walk = TexelWalk::Of(*image, uv, uvStep, to - from)) {
                          // Whole numbers step exactly: a part of the run samples as the whole run does there.
-                         if (!allowed && tint->white && image->opaque) {
-                             std::span<const Color32> run; // taken once a pixel of it shows
+                         if (!allowed && tint->white) {
+                             std::optional<PaintedRun> run; // taken once a pixel of it shows
                              EachVisibleRun(hidden, y, from, to, [&](int32_t first, int32_t last) {
-                                 if (run.empty()) run = target_.pictureRuns().Of(*image, *walk, to - from);
-                                 std::copy(run.begin() + (first - from), run.begin() + (last - from), row + first);
+                                 if (!run) run = target_.pictureRuns().Of(*image, *walk, to - from);
+                                 run->Draw(row + from, first - from, last - from);
                              });
                              return;
                          }

@@ -63,6 +63,21 @@ void PaintedRun::Draw(Color32* row, int32_t first, int32_t last) const {
 }
 
 PaintedRun PictureRuns::Of(const SampledImage& image, const TexelWalk& walk, int32_t pixels) {
+    const Run* run = Painted(image, walk, pixels);
+    return Painting(run ? *run : scratch_);
+}
+
+PaintedRun PictureRuns::Of(const SampledImage& image, DrawnRow& row) {
+    if (row.run && row.sweep == sweeps_) {
+        row.run->met = true;
+        return Painting(*row.run);
+    }
+    row.run = Painted(image, row.walk, row.to - row.from);
+    row.sweep = sweeps_;
+    return Painting(row.run ? *row.run : scratch_);
+}
+
+PictureRuns::Run* PictureRuns::Painted(const SampledImage& image, const TexelWalk& walk, int32_t pixels) {
     const std::size_t n = static_cast<std::size_t>(pixels);
     bool found = false;
     Run* run = Find(KeyOf(image, walk, pixels, false), n, found);
@@ -92,7 +107,7 @@ PaintedRun PictureRuns::Of(const SampledImage& image, const TexelWalk& walk, int
         }
         if (run) kept_ += out.samples.size() * (sizeof(WideColour) / sizeof(Color32));
     }
-    return {out.pixels, out.pieces, out.samples};
+    return run;
 }
 
 std::span<const WideColour> PictureRuns::SamplesOf(const SampledImage& image, const TexelWalk& walk, int32_t pixels) {
@@ -106,8 +121,20 @@ std::span<const WideColour> PictureRuns::SamplesOf(const SampledImage& image, co
     return out;
 }
 
+std::vector<PictureRuns::DrawnRow>* PictureRuns::RowsOf(uint64_t draw) {
+    const auto found = rows_.find(draw);
+    if (found == rows_.end()) return nullptr;
+    found->second.met = true;
+    return &found->second.rows;
+}
+
+void PictureRuns::KeepRows(uint64_t draw, std::vector<DrawnRow> rows) { rows_[draw] = {std::move(rows), true}; }
+
 void PictureRuns::EndFrame() {
     if (++frames_ % kSweepFrames != 0) return;
+    ++sweeps_;
+    std::erase_if(rows_, [](const auto& entry) { return !entry.second.met; });
+    for (auto& entry : rows_) entry.second.met = false;
     // The runs let go of may follow others: no run is known to follow any now.
     last_ = nullptr;
     for (auto it = runs_.begin(); it != runs_.end();) {

@@ -56,11 +56,12 @@ protected:
         for (const ClipArea& r : c.hidden) parts.push_back({r, 1, r, static_cast<uint32_t>(parts.size())});
         occlusion.Build(parts);
     }
-    void Draw(FrameBuffer& frame, const SampledImage& image, const std::vector<std::uint8_t>* mask = nullptr) {
+    void Draw(FrameBuffer& frame, const SampledImage& image, const std::vector<std::uint8_t>* mask = nullptr,
+              bool occluded = true) {
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
                 frame.At(x, y) = Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 90, 200);
-        frame.Occlude(&occlusion);
+        frame.Occlude(occluded ? &occlusion : nullptr);
         frame.BeginPass();
         ClipArea clip = GetParam().clip;
         clip.mask = mask;
@@ -106,11 +107,14 @@ TEST_P(PictureRunsDrawTest, APictureWithClearAndSoftPartsDrawsTheBytesOfBlending
         texels[i].a = i % 5 == 0 ? 0 : i % 5 == 1 ? static_cast<std::uint8_t>(i * 29) : 255;
     const SampledImage image{texels.data(), 13, 9, false, 7, false};
     const std::vector<std::uint8_t> passAll(static_cast<std::size_t>(kWidth * kHeight), 1);
-    FrameBuffer want(kWidth, kHeight), got(kWidth, kHeight);
+    FrameBuffer want(kWidth, kHeight), wantWhole(kWidth, kHeight), got(kWidth, kHeight);
     Draw(want, image, &passAll);
-    for (int round = 0; round < 2; ++round) {
-        Draw(got, image);
-        EXPECT_EQ(got.pixels(), want.pixels()) << "round " << round;
+    Draw(wantWhole, image, &passAll, false);
+    // Its rows are kept the first time and drawn again from there, with or without the
+    // rectangles that later draws paint over.
+    for (int round = 0; round < 3; ++round) {
+        Draw(got, image, nullptr, round != 1);
+        EXPECT_EQ(got.pixels(), (round != 1 ? want : wantWhole).pixels()) << "round " << round;
     }
 }
 

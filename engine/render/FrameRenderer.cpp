@@ -57,11 +57,11 @@ const FrameBuffer& FrameRenderer::Render() {
         frame_.Resize(Screen::width(), Screen::height());
         drawnBefore_ = false;
     }
-    // Nothing a canvas or camera draws from changed since the last frame: it stands as drawn,
-    // without a pass over the scenes. The scenes' other drawn things (sprites, lines, meshes,
-    // particles) change without telling, so a frame that has any is always gone over; particle
-    // systems without particles draw nothing, as they did the frame before.
-    const Changes changes{ChangeStamp::Any(), Texture::LastChange(), WorldStill()};
+    // Nothing a canvas, camera or particle system draws from changed since the last frame: it
+    // stands as drawn, without a pass over the scenes. The scenes' other drawn things (sprites,
+    // lines, meshes) change without telling, so a frame that has any is always gone over.
+    Changes changes{ChangeStamp::Any(), Texture::LastChange()};
+    changes.worldStill = OnlyParticles(changes.particles);
     const bool unchanged = drawnBefore_ && changes == changes_ && changes.worldStill;
     changes_ = changes;
     if (unchanged) {
@@ -126,11 +126,19 @@ const FrameRenderer::SceneItems& FrameRenderer::Items() {
     return items_;
 }
 
-bool FrameRenderer::WorldStill() {
-    return std::all_of(Items().items.begin(), Items().items.end(), [](const auto& item) {
-        return item.first == SceneItems::Kind::Particles &&
-               static_cast<const ParticleSystem*>(item.second)->particleCount() == 0;
-    });
+bool FrameRenderer::OnlyParticles(uint64_t& particles) {
+    PartKey key;
+    for (const auto& [kind, component] : Items().items) {
+        if (kind != SceneItems::Kind::Particles) return false;
+        // The sheet's sprites are set without telling, so its first one, the one drawn, counts too.
+        const auto* system = static_cast<const ParticleSystem*>(component);
+        const auto& sheet = system->textureSheetAnimation();
+        key.Of(system->particlesVersion())
+            .Of(sheet.enabled)
+            .Of(sheet.sprites.empty() ? nullptr : sheet.sprites[0].get());
+    }
+    particles = key.value();
+    return true;
 }
 
 void FrameRenderer::DrawCamera(const Camera& camera, const std::vector<const Canvas*>& canvases) {

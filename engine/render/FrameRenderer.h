@@ -25,8 +25,9 @@ class Light;
 // frame after the first is drawn again only where it changed: only the areas of the draws
 // that are new, changed or gone (where they were and where they are) are cleared and
 // drawn, each from the steps of the list that reach it, clipped to it. A frame where
-// nothing changed draws nothing, and one where no canvas or camera changed (ChangeStamp,
-// Texture::LastChange) is not gone over at all. Where a later draw
+// nothing changed draws nothing, and one where no canvas, camera or particle changed
+// (ChangeStamp, Texture::LastChange, ParticleSystem::particlesVersion) is not gone over at
+// all. Where a later draw
 // paints an upright rectangle over whole with opaque colours, the draws below it leave
 // those pixels alone (Occlusion). Where only draws above the frame's first changed one
 // changed an area, the pixels of the draws below are copied there from the last time they
@@ -61,13 +62,16 @@ private:
         std::vector<Camera*> cameras;
     };
     const SceneItems& Items();
-    // Whether the scenes draw nothing but canvases: no item besides particle systems without particles.
-    bool WorldStill();
-    // What the scenes' stamps and the textures' changes stood at when a frame was last drawn.
+    // Whether the scenes draw nothing besides canvases but particle systems, which tell when
+    // their particles change; `particles` gets a key of their particles' versions.
+    bool OnlyParticles(uint64_t& particles);
+    // What the scenes' stamps, the textures' changes and the particles stood at when a frame
+    // was last drawn.
     struct Changes {
         uint64_t scene = 0;
         uint64_t textures = 0;
         bool worldStill = false;
+        uint64_t particles = 0;
         bool operator==(const Changes&) const = default;
     };
     void DrawScene();

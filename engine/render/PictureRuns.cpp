@@ -1,6 +1,9 @@
 #include "engine/render/PictureRuns.h"
 
 #include "engine/render/DrawnParts.h"
+#include "engine/render/TintedBlend.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -49,16 +52,62 @@ PictureRuns::Run* PictureRuns::Find(const Key& key, std::size_t size, bool& foun
     return run;
 }
 
-std::span<const Color32> PictureRuns::Of(const SampledImage& image, const TexelWalk& walk, int32_t pixels) {
+void PaintedRun::Draw(Color32* row, int32_t first, int32_t last) const {
     static const FixedTint white = *FixedTint::Of(Color::white());
+    for (const Piece& piece : pieces) {
+        const int32_t from = std::max(piece.from, first), to = std::min(piece.to, last);
+        if (from >= to || piece.effect == Effect::Keep) continue;
+        if (piece.effect == Effect::Replace) std::copy(pixels.begin() + from, pixels.begin() + to, row + from);
+        else BlendTintedRun(row + from, nullptr, samples.data() + piece.sample + (from - piece.from), to - from, white);
+    }
+}
+
+PaintedRun PictureRuns::Of(const SampledImage& image, const TexelWalk& walk, int32_t pixels) {
+    const Run* run = Painted(image, walk, pixels);
+    return Painting(run ? *run : scratch_);
+}
+
+PaintedRun PictureRuns::Of(const SampledImage& image, DrawnRow& row) {
+    if (row.run && row.sweep == sweeps_) {
+        row.run->met = true;
+        return Painting(*row.run);
+    }
+    row.run = Painted(image, row.walk, row.to - row.from);
+    row.sweep = sweeps_;
+    return Painting(row.run ? *row.run : scratch_);
+}
+
+PictureRuns::Run* PictureRuns::Painted(const SampledImage& image, const TexelWalk& walk, int32_t pixels) {
     const std::size_t n = static_cast<std::size_t>(pixels);
     bool found = false;
     Run* run = Find(KeyOf(image, walk, pixels, false), n, found);
-    if (found) return run->pixels;
-    std::vector<Color32>& out = run ? run->pixels : scratch_;
-    out.resize(n);
-    DrawTexturedSpan(out.data(), nullptr, 0, pixels, image, walk, white);
-    return out;
+    Run& out = run ? *run : scratch_;
+    if (!found) {
+        scratchSamples_.resize(n);
+        SampleTexturedSpan(scratchSamples_.data(), pixels, image, walk);
+        out.pixels.resize(n);
+        out.pieces.clear();
+        out.samples.clear();
+        // A clear colour leaves its pixel alone and an opaque one replaces it, rounded to its
+        // bytes, as BlendTinted does in white; the others are blended when drawn.
+        constexpr uint32_t kFull = 255u << 16;
+        for (int32_t k = 0; k < pixels; ++k) {
+            const WideColour c = scratchSamples_[static_cast<std::size_t>(k)];
+            const PaintedRun::Effect effect = c[3] == 0       ? PaintedRun::Effect::Keep
+                                              : c[3] >= kFull ? PaintedRun::Effect::Replace
+                                                              : PaintedRun::Effect::Blend;
+            if (out.pieces.empty() || out.pieces.back().effect != effect)
+                out.pieces.push_back({k, k, effect, static_cast<int32_t>(out.samples.size())});
+            ++out.pieces.back().to;
+            if (effect == PaintedRun::Effect::Blend) out.samples.push_back(c);
+            const WideColour rounded = (c + 32768) >> 16;
+            out.pixels[static_cast<std::size_t>(k)] =
+                Color32(static_cast<std::uint8_t>(rounded[0]), static_cast<std::uint8_t>(rounded[1]),
+                        static_cast<std::uint8_t>(rounded[2]), static_cast<std::uint8_t>(rounded[3]));
+        }
+        if (run) kept_ += out.samples.size() * (sizeof(WideColour) / sizeof(Color32));
+    }
+    return run;
 }
 
 std::span<const WideColour> PictureRuns::SamplesOf(const SampledImage& image, const TexelWalk& walk, int32_t pixels) {
@@ -72,8 +121,20 @@ std::span<const WideColour> PictureRuns::SamplesOf(const SampledImage& image, co
     return out;
 }
 
+std::vector<PictureRuns::DrawnRow>* PictureRuns::RowsOf(uint64_t draw) {
+    const auto found = rows_.find(draw);
+    if (found == rows_.end()) return nullptr;
+    found->second.met = true;
+    return &found->second.rows;
+}
+
+void PictureRuns::KeepRows(uint64_t draw, std::vector<DrawnRow> rows) { rows_[draw] = {std::move(rows), true}; }
+
 void PictureRuns::EndFrame() {
     if (++frames_ % kSweepFrames != 0) return;
+    ++sweeps_;
+    std::erase_if(rows_, [](const auto& entry) { return !entry.second.met; });
+    for (auto& entry : rows_) entry.second.met = false;
     // The runs let go of may follow others: no run is known to follow any now.
     last_ = nullptr;
     for (auto it = runs_.begin(); it != runs_.end();) {

@@ -11,13 +11,40 @@
 
 namespace engine {
 
-// Runs of pictures drawn before, kept from frame to frame. An opaque picture drawn untinted
-// and unmasked writes pixels that depend on nothing but the picture and the run's texel
-// walk (DrawTexturedSpan stores them whatever was under them), so a run met again, in
-// this frame or a later one, is copied instead of sampled again: an unchanged picture,
-// enlarged or not, costs a copy of its pixels. Any other picture's run keeps its sampled
-// colours, which depend on the same alone, so that drawing it again costs its blend only.
+// What a run of a picture drawn untinted and unmasked does to a row, piece by piece from left
+// to right: pixels it leaves alone (clear), pixels it replaces (opaque: they take `pixels`,
+// whatever was under them) and pixels it blends over (the rest: `samples`, one after another
+// piece by piece), each as DrawTexturedSpan would.
+struct PaintedRun {
+    enum class Effect : std::uint8_t { Keep, Replace, Blend };
+    struct Piece {
+        int32_t from = 0;
+        int32_t to = 0;
+        Effect effect = Effect::Keep;
+        // Where the piece's colours start in `samples` (Blend).
+        int32_t sample = 0;
+    };
+    std::span<const Color32> pixels;
+    std::span<const Piece> pieces;
+    std::span<const WideColour> samples;
+
+    // Draws the run's pixels [first, last) (counted from its start) into the row's pixels from
+    // the run's first one on.
+    void Draw(Color32* row, int32_t first, int32_t last) const;
+};
+
+// Runs of pictures drawn before, kept from frame to frame. A picture drawn untinted and
+// unmasked does to each pixel what depends on nothing but the picture and the run's texel
+// walk (PaintedRun), so a run met again, in this frame or a later one, is drawn from what
+// it was found to do instead of sampled again: an unchanged opaque picture, enlarged or
+// not, costs a copy of its pixels, and one with clear parts and soft edges a copy of its
+// opaque part and a blend of its edges; the rows of runs of such a draw are kept as well, so
+// that the same triangles drawn again into the same pixels are not gone over row by row.
+// Any other picture's run keeps its sampled colours, which depend on the same alone, so
+// that drawing it again costs its blend only.
 class PictureRuns {
+    struct Run;
+
 public:
     PictureRuns() = default;
     // The runs know which follows which by address: moved whole, never copied.
@@ -26,14 +53,33 @@ public:
     PictureRuns(PictureRuns&&) = default;
     PictureRuns& operator=(PictureRuns&&) = default;
 
-    // The pixels DrawTexturedSpan writes over a run of `pixels` from the walk, for an opaque
-    // picture in white; drawn the first time, and again after the picture changes.
-    std::span<const Color32> Of(const SampledImage& image, const TexelWalk& walk, int32_t pixels);
+    // What DrawTexturedSpan does over a run of `pixels` from the walk, for a picture in white;
+    // sampled the first time, and again after the picture changes.
+    PaintedRun Of(const SampledImage& image, const TexelWalk& walk, int32_t pixels);
     // The colours SampleTexturedSpan gives for the run; sampled the first time, and again
     // after the picture changes.
     std::span<const WideColour> SamplesOf(const SampledImage& image, const TexelWalk& walk, int32_t pixels);
-    // Ends a frame. Every eighth frame, the runs that no frame since the last such time has
-    // met are let go.
+    // One row's run of a draw of a picture in white without a mask, as Rasterizer::Draw finds
+    // it: the pixels [from, to) of row y and where they sample the picture.
+    struct DrawnRow {
+        int32_t y = 0;
+        int32_t from = 0;
+        int32_t to = 0;
+        TexelWalk walk;
+        // Its run, once found, while no run has been let go since (the sweep then).
+        Run* run = nullptr;
+        uint32_t sweep = 0;
+    };
+    // What the row's run does, as Of gives it, in the picture the row was found drawing; the
+    // run found is noted in the row, so that drawing it again needs no looking up.
+    PaintedRun Of(const SampledImage& image, DrawnRow& row);
+    // The rows kept of the draw of the key (of its triangles, its picture and the pixels it
+    // may change, which are all that its rows depend on), met now; null when none are.
+    std::vector<DrawnRow>* RowsOf(uint64_t draw);
+    // Keeps the rows found drawing the draw of the key, in the order they were drawn.
+    void KeepRows(uint64_t draw, std::vector<DrawnRow> rows);
+    // Ends a frame. Every eighth frame, the runs and rows that no frame since the last such
+    // time has met are let go.
     void EndFrame();
     // The pixels kept in all, a sampled colour counting as the four pixels of its size.
     std::size_t kept() const { return kept_; }
@@ -52,6 +98,7 @@ private:
     };
     struct Run {
         std::vector<Color32> pixels;
+        std::vector<PaintedRun::Piece> pieces;
         std::vector<WideColour> samples;
         const Key* key = nullptr;
         // The run met right after this one the last time.
@@ -62,13 +109,24 @@ private:
     // room for `size` more pixels.
     Run* Find(const Key& key, std::size_t size, bool& found);
     static Key KeyOf(const SampledImage& image, const TexelWalk& walk, int32_t pixels, bool samples);
+    // The run of Of, kept or else in the scratch run; null for the scratch one.
+    Run* Painted(const SampledImage& image, const TexelWalk& walk, int32_t pixels);
+    static PaintedRun Painting(const Run& run) { return {run.pixels, run.pieces, run.samples}; }
+
+    struct Rows {
+        std::vector<DrawnRow> rows;
+        bool met = false;
+    };
 
     std::unordered_map<Key, Run, KeyHash> runs_;
-    std::vector<Color32> scratch_;
+    std::unordered_map<uint64_t, Rows> rows_;
+    Run scratch_;
     std::vector<WideColour> scratchSamples_;
     std::size_t kept_ = 0;
     Run* last_ = nullptr;
     uint32_t frames_ = 0;
+    // Counts the frames where runs may have been let go.
+    uint32_t sweeps_ = 0;
 };
 
 } // namespace engine

@@ -353,6 +353,43 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
     const std::optional<Color32> flat = textured ? image->OneColour() : std::nullopt;
     const std::uint8_t* mask = clip.mask ? clip.mask->data() : nullptr;
     const std::size_t width = static_cast<std::size_t>(target_.width());
+    // A run of a picture in white without a mask, drawn from what it was found to do.
+    PictureRuns& runs = target_.pictureRuns();
+    auto drawWhite = [&](PictureRuns::DrawnRow& r) {
+        Color32* row = &target_.At(0, r.y);
+        std::optional<PaintedRun> run; // taken once a pixel of it shows
+        EachVisibleRun(hidden, r.y, r.from, r.to, [&](int32_t first, int32_t last) {
+            if (!run) run = runs.Of(*image, r);
+            run->Draw(row + r.from, first - r.from, last - r.from);
+        });
+    };
+    // Such a picture's rows depend on its triangles, its size and the pixels it may change
+    // alone: once found, they are kept and drawn again from there, while the picture stays.
+    bool keepsRows = textured && !flat && !mask && std::all_of(triangles.begin(), triangles.end(), [](const auto& v) {
+                         return v.color == Color::white();
+                     });
+    uint64_t rowsKey = 0;
+    std::vector<PictureRuns::DrawnRow> found;
+    if (keepsRows) {
+        const ClipArea box = target_.Drawable(clip);
+        // The picture itself too, since the rows note the runs they were drawn from.
+        rowsKey = PartKey()
+                      .Of(TrianglesKey(triangles))
+                      .Of(image->texels)
+                      .Of(image->version)
+                      .Of(image->repeat)
+                      .Of(image->width)
+                      .Of(image->height)
+                      .Of(box.x0)
+                      .Of(box.y0)
+                      .Of(box.x1)
+                      .Of(box.y1)
+                      .value();
+        if (std::vector<PictureRuns::DrawnRow>* kept = runs.RowsOf(rowsKey)) {
+            for (PictureRuns::DrawnRow& r : *kept) drawWhite(r);
+            return;
+        }
+    }
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const RenderVertex& a = triangles[i];
         const bool uniform = SameColor(a, triangles[i + 1], triangles[i + 2]);
@@ -390,12 +427,10 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
                                           a.uv.y * step.a + b.uv.y * step.b + c.uv.y * step.c};
                      if (const auto walk = TexelWalk::Of(*image, uv, uvStep, to - from)) {
                          // Whole numbers step exactly: a part of the run samples as the whole run does there.
-                         if (!allowed && tint->white && image->opaque) {
-                             std::span<const Color32> run; // taken once a pixel of it shows
-                             EachVisibleRun(hidden, y, from, to, [&](int32_t first, int32_t last) {
-                                 if (run.empty()) run = target_.pictureRuns().Of(*image, *walk, to - from);
-                                 std::copy(run.begin() + (first - from), run.begin() + (last - from), row + first);
-                             });
+                         if (!allowed && tint->white) {
+                             PictureRuns::DrawnRow r{y, from, to, *walk};
+                             drawWhite(r);
+                             if (keepsRows) found.push_back(r);
                              return;
                          }
                          if (!allowed) {
@@ -417,6 +452,8 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
                          return;
                      }
                  }
+                 // Drawn in floating point: not in kept rows.
+                 keepsRows = false;
                  for (int32_t x = from; x < to; ++x, w = w + step) {
                      if (allowed && !allowed[x]) continue;
                      Color color = uniform ? a.color : Mix(a, b, c, w.a, w.b, w.c);
@@ -430,6 +467,7 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
                  }
              });
     }
+    if (keepsRows) runs.KeepRows(rowsKey, std::move(found));
 }
 
 void Rasterizer::DrawGlyph(const GlyphBitmap& glyph, int32_t left, int32_t top, Color color, const ClipArea& clip) {

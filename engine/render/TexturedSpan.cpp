@@ -143,7 +143,9 @@ std::optional<TexelWalk> TexelWalk::Of(const SampledImage& image, Vector2 uv, Ve
     if (!(std::fabs(x) < kMaxTexel && std::fabs(y) < kMaxTexel && std::fabs(dx) * n < kMaxTexel &&
           std::fabs(dy) * n < kMaxTexel))
         return std::nullopt;
-    auto fixed = [](double v) { return static_cast<int64_t>(std::llround(std::ldexp(v, kFraction))); };
+    // Times a power of two, exactly.
+    constexpr double kOne = static_cast<double>(int64_t{1} << kFraction);
+    auto fixed = [](double v) { return static_cast<int64_t>(std::llround(v * kOne)); };
     return TexelWalk{fixed(x), fixed(y), fixed(dx), fixed(dy)};
 }
 

@@ -9,6 +9,7 @@
 #include "engine/media/components/LineRenderer.h"
 #include "engine/media/components/MeshRenderer.h"
 #include "engine/media/components/ParticleSystem.h"
+#include "engine/render/DrawnParts.h"
 #include "engine/render/FlatShading.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/GraphicMesh.h"
@@ -23,6 +24,8 @@ namespace {
 
 // Meshes without a material colour are drawn light grey.
 constexpr Color kMeshColor{0.8f, 0.8f, 0.8f, 1.0f};
+// What a particle system's draw made is forgotten after this many particle draws without it.
+constexpr uint64_t kForgetAfter = 256;
 
 Color Lerp(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -150,8 +153,8 @@ void WorldPainter::DrawLine(const LineRenderer& line, const ScreenProjection& pr
 void WorldPainter::DrawParticles(const ParticleSystem& system, const ScreenProjection& projection,
                                  const ClipArea& clip) {
     if (system.particleCount() == 0) return;
-    std::vector<ParticleSystem::Particle> particles(static_cast<std::size_t>(system.particleCount()));
-    system.GetParticles(particles);
+    if (++particleDraws_ % kForgetAfter == 0)
+        std::erase_if(quads_, [&](const auto& entry) { return entry.second.draw + kForgetAfter < particleDraws_; });
     const auto& sheet = system.textureSheetAnimation();
     const Sprite* sprite = sheet.enabled && !sheet.sprites.empty() ? sheet.sprites.front().get() : nullptr;
     SampledImage image;
@@ -160,14 +163,22 @@ void WorldPainter::DrawParticles(const ParticleSystem& system, const ScreenProje
         image.repeat = false;
     }
     const Rect uv = GraphicMesh::SpriteUV(sprite);
-    triangles_.clear();
-    for (const auto& particle : particles) {
-        const Vector3 at = projection.ToScreen(particle.position);
-        if (projection.throughCamera() && at.z <= 0) continue;
-        const float half = particle.startSize * projection.PixelsPerUnit(at.z) / 2.0f;
-        GraphicMesh::AddQuad(triangles_, {at.x - half, at.y - half, half * 2, half * 2}, uv, Color::white());
+    const uint64_t inputs =
+        PartKey().Of(system.particlesVersion()).Of(projection.Key()).Of(sprite).Of(image.texels).Of(uv).value();
+    Quads& quads = quads_[&system];
+    quads.draw = particleDraws_;
+    if (quads.inputs != inputs || quads.triangles.empty()) {
+        quads.inputs = inputs;
+        quads.triangles.clear();
+        for (const auto& particle : system.particles()) {
+            const Vector3 at = projection.ToScreen(particle.position);
+            if (projection.throughCamera() && at.z <= 0) continue;
+            const float half = particle.startSize * projection.PixelsPerUnit(at.z) / 2.0f;
+            GraphicMesh::AddQuad(quads.triangles, {at.x - half, at.y - half, half * 2, half * 2}, uv, Color::white());
+        }
+        quads.trianglesKey = TrianglesKey(quads.triangles);
     }
-    rasterizer_.Draw(triangles_, image.Valid() ? &image : nullptr, clip);
+    rasterizer_.Draw(quads.triangles, image.Valid() ? &image : nullptr, clip, quads.trianglesKey);
 }
 
 } // namespace engine

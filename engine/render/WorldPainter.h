@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/render/Rasterizer.h"
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -36,9 +38,22 @@ public:
     static ClipArea ViewOf(const Camera& camera);
 
 private:
+    // A particle system's quads on the screen as a draw made them, with a key of what they
+    // were made from (the particles' version, the projection and the sheet's picture).
+    struct Quads {
+        uint64_t inputs = 0;
+        uint64_t draw = 0;
+        std::vector<RenderVertex> triangles;
+        uint64_t trianglesKey = 0;
+    };
+
     FrameBuffer& target_;
     Rasterizer rasterizer_;
     std::vector<RenderVertex> triangles_;
+    // The particle systems' quads, made again only once their key moves; those of a system
+    // not drawn for a while are let go.
+    std::unordered_map<const ParticleSystem*, Quads> quads_;
+    uint64_t particleDraws_ = 0;
 };
 
 } // namespace engine

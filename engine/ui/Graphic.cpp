@@ -34,8 +34,11 @@ void Graphic::material(std::shared_ptr<Material> value) {
 Canvas* Graphic::canvas() const { return Canvas::NearestEnabled(transform()); }
 
 CanvasRenderer* Graphic::canvasRenderer() const {
+    if (renderer_ && rendererStamp_ == ChangeStamp::Hierarchy()) return renderer_;
     CanvasRenderer* renderer = GetComponent<CanvasRenderer>();
-    return renderer ? renderer : gameObject()->AddComponent<CanvasRenderer>();
+    renderer_ = renderer ? renderer : gameObject()->AddComponent<CanvasRenderer>();
+    rendererStamp_ = ChangeStamp::Hierarchy();
+    return renderer_;
 }
 
 int32_t Graphic::depth() const {

@@ -93,6 +93,10 @@ private:
     // Set by the sorting canvas when it computes its drawing order.
     mutable int32_t drawDepth_ = -1;
     mutable std::uint64_t drawStamp_ = 0;
+    // The canvas renderer found while the object tree stood at the stamp (components added
+    // or destroyed move it).
+    mutable CanvasRenderer* renderer_ = nullptr;
+    mutable std::uint64_t rendererStamp_ = 0;
 };
 
 // A graphic that masks (Mask, RectMask2D) can clip.

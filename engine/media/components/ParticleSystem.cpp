@@ -51,12 +51,19 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior stopBeha
     ForEachSystem(withChildren, [stopBehavior](ParticleSystem& s) {
         s.playing_ = s.paused_ = s.emitting_ = false;
         s.time_ = s.emitDebt_ = 0.0;
-        if (stopBehavior == ParticleSystemStopBehavior::StopEmittingAndClear) s.particles_.clear();
+        if (stopBehavior == ParticleSystemStopBehavior::StopEmittingAndClear && !s.particles_.empty()) {
+            s.particles_.clear();
+            s.ParticlesChanged();
+        }
     });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    ForEachSystem(withChildren, [](ParticleSystem& s) { s.particles_.clear(); });
+    ForEachSystem(withChildren, [](ParticleSystem& s) {
+        if (s.particles_.empty()) return;
+        s.particles_.clear();
+        s.ParticlesChanged();
+    });
 }
 
 void ParticleSystem::Emit(int32_t count) {
@@ -69,6 +76,7 @@ void ParticleSystem::Emit(int32_t count) {
         p.startLifetime = p.remainingLifetime = main_.startLifetime.Evaluate();
         p.startSize = main_.startSize.Evaluate();
         particles_.push_back(p);
+        ParticlesChanged();
     }
 }
 
@@ -80,10 +88,12 @@ int32_t ParticleSystem::GetParticles(std::span<Particle> out) const {
 
 void ParticleSystem::SetParticles(std::span<const Particle> particles) {
     particles_.assign(particles.begin(), particles.end());
+    ParticlesChanged();
 }
 
 void ParticleSystem::Simulate(float dt) {
     if (paused_ || dt <= 0.0f) return;
+    if (!particles_.empty()) ParticlesChanged();
     for (Particle& p : particles_) {
         p.remainingLifetime -= dt;
         p.position = p.position + p.velocity * dt;

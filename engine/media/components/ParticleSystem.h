@@ -92,6 +92,11 @@ public:
     float time() const { return static_cast<float>(time_); }
     int32_t GetParticles(std::span<Particle> out) const;
     void SetParticles(std::span<const Particle> particles);
+    // The living particles, for drawing them.
+    std::span<const Particle> particles() const { return particles_; }
+    // Moves whenever the particles change (born, moved, gone, set or cleared), to a value no
+    // other system has had, so that what was drawn from them stands while it stays.
+    uint64_t particlesVersion() const { return version_; }
 
     void Simulate(float dt);
 
@@ -112,6 +117,9 @@ private:
     bool emitting_ = false;
     double time_ = 0.0;
     double emitDebt_ = 0.0; // fractional particles owed by the emission rate
+    void ParticlesChanged() { version_ = ++versions_; }
+    static inline uint64_t versions_ = 0;
+    uint64_t version_ = ++versions_;
 };
 
 } // namespace engine

@@ -42,6 +42,13 @@ protected:
         Step();
         return renderer.Render();
     }
+    using Areas = std::vector<std::array<int32_t, 4>>;
+    // The areas the last frame redrew.
+    Areas Redrawn() const {
+        Areas areas;
+        for (const ClipArea& a : renderer.Redrawn()) areas.push_back({a.x0, a.y0, a.x1, a.y1});
+        return areas;
+    }
     static std::size_t Count(const FrameBuffer& frame, Color32 color, int x0, int y0, int x1, int y1) {
         std::size_t n = 0;
         for (int y = y0; y < y1; ++y)
@@ -156,12 +163,6 @@ TEST_F(FrameRendererTest, ARadialFillAtAQuarterCoversAQuarterFromItsOrigin) {
 }
 
 TEST_F(FrameRendererTest, AnUnchangedFrameDrawsNothingAndAMovedCardRedrawsItsOldAndNewRectangles) {
-    using Areas = std::vector<std::array<int32_t, 4>>;
-    auto redrawn = [&] {
-        Areas areas;
-        for (const ClipArea& a : renderer.Redrawn()) areas.push_back({a.x0, a.y0, a.x1, a.y1});
-        return areas;
-    };
     // The card lies on a board that masks what lies on it.
     Image* board = MakeImage("Board", canvas->transform(), {1000, 600}, Color32(20, 40, 60, 255));
     Add<Mask>(board->rectTransform());
@@ -171,19 +172,19 @@ TEST_F(FrameRendererTest, AnUnchangedFrameDrawsNothingAndAMovedCardRedrawsItsOld
     label->text("Cat");
     label->fontSize(24);
     Render();
-    EXPECT_EQ(redrawn(), (Areas{{0, 0, 1000, 600}}));
+    EXPECT_EQ(Redrawn(), (Areas{{0, 0, 1000, 600}}));
     Render();
-    EXPECT_EQ(redrawn(), Areas{});
+    EXPECT_EQ(Redrawn(), Areas{});
     // 450..550 × 260..340 to 650..750 × 270..350.
     card->rectTransform()->anchoredPosition({200, 10});
     const std::vector<Color32> moved = Render().pixels();
-    EXPECT_EQ(redrawn(), (Areas{{450, 260, 550, 340}, {650, 270, 750, 350}}));
+    EXPECT_EQ(Redrawn(), (Areas{{450, 260, 550, 340}, {650, 270, 750, 350}}));
     FrameRenderer fresh;
     EXPECT_EQ(fresh.Render().pixels(), moved);
     // A picture's pixels changed in place are drawn again too.
     card->sprite()->texture()->SetPixel(3, 3, Color32(255, 255, 0, 255));
     const std::vector<Color32> repainted = Render().pixels();
-    EXPECT_EQ(redrawn(), (Areas{{650, 270, 750, 350}}));
+    EXPECT_EQ(Redrawn(), (Areas{{650, 270, 750, 350}}));
     FrameRenderer again;
     EXPECT_EQ(again.Render().pixels(), repainted);
 }
@@ -218,6 +219,45 @@ TEST_F(FrameRendererTest, ParticlesAreDrawnWhileTheyLiveAndAStillSystemLetsFrame
     passes = renderer.Passes();
     Render();
     EXPECT_EQ(renderer.Passes(), passes) << "the particles gone";
+}
+
+// Living particles that stand still draw as they did: a moved card among them redraws its two
+// rectangles alone, and a frame where nothing changed is not gone over; once the particles move,
+// their area is redrawn and the card's is not.
+TEST_F(FrameRendererTest, AMovedCardAmongStillParticlesRedrawsItsTwoRectanglesAndMovedParticlesTheirArea) {
+    auto sameAsFresh = [&](const char* what) {
+        FrameRenderer fresh;
+        EXPECT_EQ(fresh.Render().pixels(), renderer.frame().pixels()) << what;
+    };
+    Camera* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->clearFlags(CameraClearFlags::SolidColor);
+    GameObject* sparks = GameObject::Create("Sparks");
+    sparks->transform()->position({0, 0, 10});
+    auto* system = sparks->AddComponent<ParticleSystem>();
+    system->Emit(4);
+    system->Pause();
+    Image* card = MakeImage("Card", canvas->transform(), {100, 80}, Color::white());
+    card->sprite(Sprite::Create(Pattern(20, 16), {0, 0, 20, 16}, {0.5f, 0.5f}, 100.0f));
+    card->rectTransform()->anchoredPosition({-350, -200});
+    Render();
+    Render();
+    ASSERT_EQ(system->particleCount(), 4);
+    // 100..200 × 60..140 to 300..400 × 70..150.
+    card->rectTransform()->anchoredPosition({-150, -190});
+    Render();
+    EXPECT_EQ(Redrawn(), (Areas{{100, 60, 200, 140}, {300, 70, 400, 150}}));
+    sameAsFresh("the card moved");
+    const uint64_t passes = renderer.Passes();
+    Render();
+    EXPECT_EQ(renderer.Passes(), passes) << "nothing changed";
+    // The particles fly away from the camera, so their quads shrink about the screen's centre.
+    system->Play();
+    Render();
+    ASSERT_EQ(renderer.Redrawn().size(), 1u);
+    const ClipArea area = renderer.Redrawn().front();
+    EXPECT_TRUE(area.Holds({490, 290, 510, 310})) << area.x0 << " " << area.y0 << " " << area.x1 << " " << area.y1;
+    EXPECT_FALSE(area.Overlaps({300, 70, 400, 150}));
+    sameAsFresh("the particles moved");
 }
 
 TEST_F(FrameRendererTest, AMovedCardIsDrawnOverTheKeptPixelsOfWhatLiesBelowIt) {

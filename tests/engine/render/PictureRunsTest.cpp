@@ -40,51 +40,82 @@ struct PlacedCase {
 
 void PrintTo(const PlacedCase& c, std::ostream* os) { *os << c.name; }
 
-class PictureRunsDrawTest : public testing::TestWithParam<PlacedCase> {};
+// Draws the case's quad with the whole picture in white over a frame of many colours, the
+// case's hidden rectangles left alone.
+class PictureRunsDrawTest : public testing::TestWithParam<PlacedCase> {
+protected:
+    PictureRunsDrawTest() {
+        const PlacedCase& c = GetParam();
+        const RenderVertex a{{c.origin.x, c.origin.y, 0}, {0, 0}, Color::white()};
+        const RenderVertex b{{c.origin.x + c.alongU.x, c.origin.y + c.alongU.y, 0}, {1, 0}, Color::white()};
+        const RenderVertex d{{c.origin.x + c.alongV.x, c.origin.y + c.alongV.y, 0}, {0, 1}, Color::white()};
+        const RenderVertex e{{b.position.x + c.alongV.x, b.position.y + c.alongV.y, 0}, {1, 1}, Color::white()};
+        quad = {a, b, e, a, e, d};
+        // What the draws are checked against, and, for the hidden rectangles, the occlusion's table.
+        std::vector<DrawnPart> parts{{{0, 0, kWidth, kHeight}, 0, {0, 0, 0, 0}, 0}};
+        for (const ClipArea& r : c.hidden) parts.push_back({r, 1, r, static_cast<uint32_t>(parts.size())});
+        occlusion.Build(parts);
+    }
+    void Draw(FrameBuffer& frame, const SampledImage& image, const std::vector<std::uint8_t>* mask = nullptr,
+              bool occluded = true) {
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                frame.At(x, y) = Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 90, 200);
+        frame.Occlude(occluded ? &occlusion : nullptr);
+        frame.BeginPass();
+        ClipArea clip = GetParam().clip;
+        clip.mask = mask;
+        Rasterizer(frame).Draw(quad, &image, clip);
+    }
+
+    std::vector<RenderVertex> quad;
+    Occlusion occlusion;
+};
 
 // An opaque picture in white draws its runs from the kept ones: the first draw keeps them, the
 // second copies them; both give the bytes of sampling the picture where it is not known opaque.
-// That one draws from kept sampled colours the second time, in the same bytes.
+// That one draws from its kept runs the second time too, in the same bytes.
 TEST_P(PictureRunsDrawTest, CopiesTheBytesThatSamplingGives) {
-    const PlacedCase& c = GetParam();
     const std::vector<Color32> texels = OpaqueTexels(13, 9);
     const SampledImage sampled{texels.data(), 13, 9, false, 7, false};
     SampledImage kept = sampled;
     kept.opaque = true;
-    const RenderVertex a{{c.origin.x, c.origin.y, 0}, {0, 0}, Color::white()};
-    const RenderVertex b{{c.origin.x + c.alongU.x, c.origin.y + c.alongU.y, 0}, {1, 0}, Color::white()};
-    const RenderVertex d{{c.origin.x + c.alongV.x, c.origin.y + c.alongV.y, 0}, {0, 1}, Color::white()};
-    const RenderVertex e{{b.position.x + c.alongV.x, b.position.y + c.alongV.y, 0}, {1, 1}, Color::white()};
-    const std::vector<RenderVertex> quad{a, b, e, a, e, d};
-    // What the draws are checked against, and, for the hidden rectangles, the occlusion's table.
-    std::vector<DrawnPart> parts{{{0, 0, kWidth, kHeight}, 0, {0, 0, 0, 0}, 0}};
-    for (const ClipArea& r : c.hidden) parts.push_back({r, 1, r, static_cast<uint32_t>(parts.size())});
-    Occlusion occlusion;
-    occlusion.Build(parts);
-    auto draw = [&](FrameBuffer& frame, const SampledImage& image) {
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                frame.At(x, y) = Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 90, 200);
-        frame.Occlude(&occlusion);
-        frame.BeginPass();
-        Rasterizer(frame).Draw(quad, &image, c.clip);
-    };
     FrameBuffer want(kWidth, kHeight), got(kWidth, kHeight);
-    draw(want, sampled);
-    // A picture not known opaque keeps its sampled colours instead, and blends them again alike.
+    Draw(want, sampled);
+    // A picture not known opaque keeps its runs too, and draws them again alike.
     const std::vector<Color32> sampledOnce = want.pixels();
     const std::size_t keptColours = want.pictureRuns().kept();
     EXPECT_GT(keptColours, 0u);
-    draw(want, sampled);
+    Draw(want, sampled);
     EXPECT_EQ(want.pixels(), sampledOnce);
     EXPECT_EQ(want.pictureRuns().kept(), keptColours);
-    draw(got, kept);
+    Draw(got, kept);
     EXPECT_EQ(got.pixels(), want.pixels());
     const std::size_t keptOnce = got.pictureRuns().kept();
     EXPECT_GT(keptOnce, 0u);
-    draw(got, kept);
+    Draw(got, kept);
     EXPECT_EQ(got.pixels(), want.pixels());
     EXPECT_EQ(got.pictureRuns().kept(), keptOnce);
+}
+
+// A picture with clear texels, soft ones and opaque ones in white draws from its kept runs (the
+// clear pixels left alone, the opaque ones copied, the rest blended) the bytes that sampling
+// and blending each pixel gives: those of the same draw through a mask that holds no pixel back.
+TEST_P(PictureRunsDrawTest, APictureWithClearAndSoftPartsDrawsTheBytesOfBlendingEachPixel) {
+    std::vector<Color32> texels = OpaqueTexels(13, 9);
+    for (std::size_t i = 0; i < texels.size(); ++i)
+        texels[i].a = i % 5 == 0 ? 0 : i % 5 == 1 ? static_cast<std::uint8_t>(i * 29) : 255;
+    const SampledImage image{texels.data(), 13, 9, false, 7, false};
+    const std::vector<std::uint8_t> passAll(static_cast<std::size_t>(kWidth * kHeight), 1);
+    FrameBuffer want(kWidth, kHeight), wantWhole(kWidth, kHeight), got(kWidth, kHeight);
+    Draw(want, image, &passAll);
+    Draw(wantWhole, image, &passAll, false);
+    // Its rows are kept the first time and drawn again from there, with or without the
+    // rectangles that later draws paint over.
+    for (int round = 0; round < 3; ++round) {
+        Draw(got, image, nullptr, round != 1);
+        EXPECT_EQ(got.pixels(), (round != 1 ? want : wantWhole).pixels()) << "round " << round;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,7 +135,7 @@ TEST(PictureRunsTest, ARunIsDrawnAgainWhenItsPictureChangesAndLetGoWhenEightFram
     const TexelWalk walk{int64_t{1} << 31, int64_t{1} << 32, int64_t{1} << 30, 0};
     PictureRuns runs;
     auto run = [&] {
-        const std::span<const Color32> pixels = runs.Of(image, walk, 10);
+        const std::span<const Color32> pixels = runs.Of(image, walk, 10).pixels;
         return std::vector<Color32>(pixels.begin(), pixels.end());
     };
     const std::vector<Color32> first = run();
@@ -136,7 +167,7 @@ TEST(PictureRunsTest, RunsMetInAnotherOrderOrAfterOthersAreLetGoAreTheirOwn) {
     PictureRuns runs;
     auto meet = [&](std::initializer_list<int> order) {
         for (int i : order) {
-            const std::span<const Color32> pixels = runs.Of(image, walks[static_cast<std::size_t>(i)], 10);
+            const std::span<const Color32> pixels = runs.Of(image, walks[static_cast<std::size_t>(i)], 10).pixels;
             EXPECT_EQ(std::vector<Color32>(pixels.begin(), pixels.end()), want[static_cast<std::size_t>(i)]) << i;
         }
         runs.EndFrame();
@@ -158,7 +189,7 @@ TEST(PictureRunsTest, KeepsFourFullFramesOfPixelsAtMost) {
     PictureRuns runs;
     for (int64_t i = 0; i < 5; ++i) {
         const TexelWalk walk{i << 20, 0, 1, 0};
-        EXPECT_EQ(runs.Of(image, walk, kFrame).size(), static_cast<std::size_t>(kFrame));
+        EXPECT_EQ(runs.Of(image, walk, kFrame).pixels.size(), static_cast<std::size_t>(kFrame));
         EXPECT_EQ(runs.kept(), static_cast<std::size_t>(std::min<int64_t>(i + 1, 4)) * kFrame) << i;
     }
 }

@@ -132,21 +132,24 @@ void PictureRuns::KeepRows(uint64_t draw, std::vector<DrawnRow> rows) { rows_[dr
 
 void PictureRuns::EndFrame() {
     if (++frames_ % kSweepFrames != 0) return;
-    ++sweeps_;
     std::erase_if(rows_, [](const auto& entry) { return !entry.second.met; });
     for (auto& entry : rows_) entry.second.met = false;
     // The runs let go of may follow others: no run is known to follow any now.
     last_ = nullptr;
+    bool letGo = false;
     for (auto it = runs_.begin(); it != runs_.end();) {
         it->second.next = nullptr;
         if (!it->second.met) {
             kept_ -= it->second.pixels.size() + it->second.samples.size() * (sizeof(WideColour) / sizeof(Color32));
             it = runs_.erase(it);
+            // The rows that noted it look their runs up again.
+            letGo = true;
         } else {
             it->second.met = false;
             ++it;
         }
     }
+    if (letGo) ++sweeps_;
 }
 
 } // namespace engine

@@ -125,7 +125,7 @@ private:
     std::size_t kept_ = 0;
     Run* last_ = nullptr;
     uint32_t frames_ = 0;
-    // Counts the frames where runs may have been let go.
+    // Counts the frames where runs were let go.
     uint32_t sweeps_ = 0;
 };
 

@@ -35,7 +35,7 @@ PictureRuns::Key PictureRuns::KeyOf(const SampledImage& image, const TexelWalk& 
 PictureRuns::Run* PictureRuns::Find(const Key& key, std::size_t size, bool& found) {
     // Frames draw their runs in the same order as the frame before, mostly: the run met after
     // the last one then is tried before the table.
-    Run* run = last_ && last_->next && *last_->next->key == key ? last_->next : nullptr;
+    Run* run = last_ && last_->next && last_->nextSweep == sweeps_ && *last_->next->key == key ? last_->next : nullptr;
     if (!run) {
         if (auto it = runs_.find(key); it != runs_.end()) run = &it->second;
     }
@@ -44,11 +44,17 @@ PictureRuns::Run* PictureRuns::Find(const Key& key, std::size_t size, bool& foun
         auto [it, added] = runs_.try_emplace(key);
         run = &it->second;
         run->key = &it->first;
+        run->slot = slots_.size();
+        slots_.push_back(run);
+        met_.push_back(0);
         kept_ += size;
     }
-    if (last_) last_->next = run;
+    if (last_) {
+        last_->next = run;
+        last_->nextSweep = sweeps_;
+    }
     last_ = run;
-    if (run) run->met = true;
+    if (run) Met(*run);
     return run;
 }
 
@@ -69,7 +75,7 @@ PaintedRun PictureRuns::Of(const SampledImage& image, const TexelWalk& walk, int
 
 PaintedRun PictureRuns::Of(const SampledImage& image, DrawnRow& row) {
     if (row.run && row.sweep == sweeps_) {
-        row.run->met = true;
+        Met(*row.run);
         return Painting(*row.run);
     }
     row.run = Painted(image, row.walk, row.to - row.from);
@@ -134,20 +140,26 @@ void PictureRuns::EndFrame() {
     if (++frames_ % kSweepFrames != 0) return;
     std::erase_if(rows_, [](const auto& entry) { return !entry.second.met; });
     for (auto& entry : rows_) entry.second.met = false;
-    // The runs let go of may follow others: no run is known to follow any now.
     last_ = nullptr;
     bool letGo = false;
-    for (auto it = runs_.begin(); it != runs_.end();) {
-        it->second.next = nullptr;
-        if (!it->second.met) {
-            kept_ -= it->second.pixels.size() + it->second.samples.size() * (sizeof(WideColour) / sizeof(Color32));
-            it = runs_.erase(it);
-            // The rows that noted it look their runs up again.
-            letGo = true;
-        } else {
-            it->second.met = false;
-            ++it;
+    for (std::size_t i = 0; i < slots_.size();) {
+        if (met_[i]) {
+            met_[i] = 0;
+            ++i;
+            continue;
         }
+        // The last run takes the slot of the one let go, and is looked at next.
+        const Run* gone = slots_[i];
+        kept_ -= gone->pixels.size() + gone->samples.size() * (sizeof(WideColour) / sizeof(Color32));
+        const Key key = *gone->key;
+        slots_[i] = slots_.back();
+        met_[i] = met_.back();
+        slots_[i]->slot = i;
+        slots_.pop_back();
+        met_.pop_back();
+        runs_.erase(key);
+        // The runs and rows that noted the one let go as theirs look theirs up again.
+        letGo = true;
     }
     if (letGo) ++sweeps_;
 }

@@ -101,9 +101,12 @@ private:
         std::vector<PaintedRun::Piece> pieces;
         std::vector<WideColour> samples;
         const Key* key = nullptr;
-        // The run met right after this one the last time.
+        // The run met right after this one the last time, while no run has been let go since
+        // (the sweep then).
         Run* next = nullptr;
-        bool met = false;
+        uint32_t nextSweep = 0;
+        // Where the run is in slots_ and met_.
+        std::size_t slot = 0;
     };
     // The run of the key, met now; null when it is not kept (found false) and there is no
     // room for `size` more pixels.
@@ -118,7 +121,14 @@ private:
         bool met = false;
     };
 
+    // Notes that the run was met this frame.
+    void Met(const Run& run) { met_[run.slot] = 1; }
+
     std::unordered_map<Key, Run, KeyHash> runs_;
+    // The kept runs and whether each was met since the last sweep, side by side: a sweep reads
+    // the flags, not the runs, and visits only the runs it lets go.
+    std::vector<Run*> slots_;
+    std::vector<std::uint8_t> met_;
     std::unordered_map<uint64_t, Rows> rows_;
     Run scratch_;
     std::vector<WideColour> scratchSamples_;

@@ -182,6 +182,31 @@ TEST(PictureRunsTest, RunsMetInAnotherOrderOrAfterOthersAreLetGoAreTheirOwn) {
     EXPECT_EQ(runs.kept(), 30u);
 }
 
+TEST(PictureRunsTest, TheRunsLeftWhenAnotherIsLetGoStayWhileTheyAreMet) {
+    const std::vector<Color32> texels = OpaqueTexels(4, 4);
+    const SampledImage image{texels.data(), 4, 4, false, 1, true};
+    const TexelWalk walk{0, 0, int64_t{1} << 29, 0};
+    PictureRuns runs;
+    // Runs of 10, 20 and 30 pixels, so that what is kept tells which of them stay.
+    auto frame = [&](std::initializer_list<int32_t> met) {
+        for (int32_t pixels : met) runs.Of(image, walk, pixels);
+        runs.EndFrame();
+    };
+    frame({10, 20, 30});
+    for (int f = 2; f <= 16; ++f) frame({10, 30});
+    // The middle run is let go in the sixteenth frame, and the last one takes its place among the kept ones.
+    EXPECT_EQ(runs.kept(), 40u);
+    // Each sweep finds both met since the last one (a run let go there would be made again after it).
+    for (int f = 17; f <= 32; ++f) {
+        frame(f % 2 ? std::initializer_list<int32_t>{30} : std::initializer_list<int32_t>{10});
+        if (f % 8 == 0) {
+            EXPECT_EQ(runs.kept(), 40u) << "after frame " << f;
+        }
+    }
+    for (int f = 33; f <= 40; ++f) frame({30});
+    EXPECT_EQ(runs.kept(), 30u);
+}
+
 TEST(PictureRunsTest, KeepsFourFullFramesOfPixelsAtMost) {
     const std::vector<Color32> texels = OpaqueTexels(2, 2);
     const SampledImage image{texels.data(), 2, 2, false, 1, true};

@@ -43,8 +43,7 @@ protected:
         routes["GET /api/reward/child"] = [this](const testing_support::RecordedRequest&) {
             return testing_support::Reply(200, R"([{"name":"jewel","amount":)" + std::to_string(balance) + "}]");
         };
-        routes["POST /api/childgamedata"] = [this](const testing_support::RecordedRequest& request) {
-            sent.push_back(request.body);
+        routes["POST /api/childgamedata"] = [](const testing_support::RecordedRequest& request) {
             return testing_support::Reply(200, request.body);
         };
         testing_support::StoreEmptyNeeds(Zerezore3V::GameControllerSeam::SelectedCharacterType);
@@ -103,7 +102,14 @@ protected:
     static int QuestCount() { return playroom_game_counts::QuestCount("daily_basketball"); }
 
     int balance = 10;
-    std::vector<std::string> sent; // the child's game data as sent, in order
+    // The child's game data as sent, in order: from the server's own record, since the server
+    // answers requests on threads of its own, two at a time.
+    std::vector<std::string> Sent() const {
+        std::vector<std::string> bodies;
+        for (const auto& request : server.Requests())
+            if (request.method == "POST" && request.path == "/api/childgamedata") bodies.push_back(request.body);
+        return bodies;
+    }
     const CharacterType played = Zerezore3V::GameControllerSeam::SelectedCharacterType;
 };
 

@@ -221,8 +221,8 @@ TEST_F(BasketballTest, DoTutorialClearsTheStoredFlagAndRunsTheTutorial) {
     OpenWith({.storedDone = true, .doTutorial = true});
     EXPECT_TRUE(Game().tutorial->activeSelf());
     EXPECT_TRUE(Clock().TimeUp()) << "no count-down during the tutorial";
-    ASSERT_TRUE(Await([this] { return !sent.empty() && !Jewels().empty(); }, 100));
-    EXPECT_NE(sent.front().find(R"("basketballGameData":{"isTutorial":false})"), std::string::npos);
+    ASSERT_TRUE(Await([this] { return !Sent().empty() && !Jewels().empty(); }, 100));
+    EXPECT_NE(Sent().front().find(R"("basketballGameData":{"isTutorial":false})"), std::string::npos);
     EXPECT_EQ(Jewels(), std::vector<int>{2});
 }
 
@@ -245,12 +245,12 @@ TEST_F(BasketballTest, TheTutorialTakesTheChildFromTwoThrowsThroughTheFreezeSkil
     ASSERT_TRUE(Await([] { return Game().freezeBoard->IsFreeze(); }, 100));
     EXPECT_EQ(tutorial.textBuySkill->text(), "Now Shoot The Ball");
     EXPECT_FALSE(tutorial.fingerStep3->activeSelf());
-    sent.clear();
+    const std::size_t sentBefore = Sent().size();
     ASSERT_TRUE(Await([] { return !Clock().TimeUp(); }, 1300));
     EXPECT_TRUE(LocalDataPlayer::ChildrenGameData()->basketballGameData.isTutorial);
     EXPECT_EQ(Game().score->text(), "00");
-    ASSERT_TRUE(Await([this] { return !sent.empty(); }, 100));
-    EXPECT_NE(sent.back().find(R"("basketballGameData":{"isTutorial":true})"), std::string::npos);
+    ASSERT_TRUE(Await([&] { return Sent().size() > sentBefore; }, 100));
+    EXPECT_NE(Sent().back().find(R"("basketballGameData":{"isTutorial":true})"), std::string::npos);
     ASSERT_TRUE(Await([] { return Clock().StartGame(); }, 300));
     EXPECT_EQ(Hoop().GoalCount(), 0);
 }

@@ -55,7 +55,11 @@ TEST(PlayroomChatRun, AnAnswerIsRepliedToAndCorrectedAndATalkingTopicPaysItsCoin
     EXPECT_EQ(Served(run, "POST", "/api/ai/chat"), 2u) << run.RequestLog();
     EXPECT_EQ(Served(run, "POST", "/api/ai/grammarcorrection"), 2u) << run.RequestLog();
     EXPECT_EQ(Served(run, "GET", "/api/suggestion_ai"), 1u) << run.RequestLog();
-    EXPECT_EQ(Served(run, "POST", "/api/reward/child"), 1u) << result.log << run.RequestLog();
+    // The chat's coin reward is its 2 jewels, paid once. The selected character walks the room
+    // meanwhile, and each of the day's coins it comes across pays 1 jewel more.
+    const std::size_t rewards = Served(run, "POST", "/api/reward/child");
+    ASSERT_GE(rewards, 1u) << result.log << run.RequestLog();
+    EXPECT_EQ(Balance(run, "jewel"), 100 + 2 + static_cast<int>(rewards - 1)) << result.log << run.RequestLog();
     EXPECT_TRUE(LinesWith(result.log, "exception ").empty()) << result.log;
 }
 

@@ -18,13 +18,6 @@ constexpr const char* kRingingSeed = "2";
 constexpr const char* kSentence = "Hello my friend.";
 constexpr const char* kRow = "PlayroomCanvas/InstantChatPanel/Scroll/Viewport/Content/MessageRow(Clone)";
 
-std::size_t Served(const AppRun& run, const std::string& method, const std::string& path) {
-    const auto requests = run.Requests();
-    return static_cast<std::size_t>(std::count_if(requests.begin(), requests.end(), [&](const Request& r) {
-        return r.method == method && r.path == path && r.status == 200;
-    }));
-}
-
 // The one child's folder of chat histories.
 std::filesystem::path HistoryFolder(const AppRun& run) {
     std::error_code error;
@@ -65,9 +58,12 @@ TEST(PlayroomCallRun, ACallRecordsTheTalkPaysACoinTimesOutAndIsShownAtTheNextVis
         << result.log;
     EXPECT_EQ(LinesWith(result.log, "[TTS] Speak 'Time is up! Let us talk again soon. Bye bye!'").size(), 1u)
         << result.log;
-    EXPECT_EQ(Served(run, "POST", "/api/ai/chat"), 1u) << run.RequestLog();
-    EXPECT_EQ(Served(run, "POST", "/api/reward/child"), 1u) << run.RequestLog();
-    EXPECT_GT(Balance(run, "jewel"), 100);
+    EXPECT_EQ(run.Served("POST", "/api/ai/chat"), 1) << run.RequestLog();
+    // The call's coin reward is its 2 jewels, paid once. The selected character walks the room
+    // meanwhile, and each of the day's coins it comes across pays 1 jewel more.
+    const long rewards = run.Served("POST", "/api/reward/child");
+    ASSERT_GE(rewards, 1) << result.log << run.RequestLog();
+    EXPECT_EQ(Balance(run, "jewel"), 100 + 2 + static_cast<int>(rewards - 1)) << result.log << run.RequestLog();
 
     // The history as the first call left it and the second one added its greeting to.
     const std::filesystem::path folder = HistoryFolder(run);

@@ -12,13 +12,6 @@
 namespace e2e {
 namespace {
 
-std::size_t Served(const AppRun& run, const std::string& method, const std::string& path) {
-    const auto requests = run.Requests();
-    return static_cast<std::size_t>(std::count_if(requests.begin(), requests.end(), [&](const Request& r) {
-        return r.method == method && r.path == path && r.status == 200;
-    }));
-}
-
 // A free chat and a talking topic with the selected character, in the app process against the
 // stand-in process: the home's "Playroom" cell opens the room, the chat button has the character
 // ask the configured question, and the child's answer, spoken by espeak-ng into the microphone,
@@ -52,13 +45,13 @@ TEST(PlayroomChatRun, AnAnswerIsRepliedToAndCorrectedAndATalkingTopicPaysItsCoin
                   LinesWith(result.log, "[TTS] Speak 'Apples are red and sweet").size(),
               2u)
         << result.log;
-    EXPECT_EQ(Served(run, "POST", "/api/ai/chat"), 2u) << run.RequestLog();
-    EXPECT_EQ(Served(run, "POST", "/api/ai/grammarcorrection"), 2u) << run.RequestLog();
-    EXPECT_EQ(Served(run, "GET", "/api/suggestion_ai"), 1u) << run.RequestLog();
+    EXPECT_EQ(run.Served("POST", "/api/ai/chat"), 2) << run.RequestLog();
+    EXPECT_EQ(run.Served("POST", "/api/ai/grammarcorrection"), 2) << run.RequestLog();
+    EXPECT_EQ(run.Served("GET", "/api/suggestion_ai"), 1) << run.RequestLog();
     // The chat's coin reward is its 2 jewels, paid once. The selected character walks the room
     // meanwhile, and each of the day's coins it comes across pays 1 jewel more.
-    const std::size_t rewards = Served(run, "POST", "/api/reward/child");
-    ASSERT_GE(rewards, 1u) << result.log << run.RequestLog();
+    const long rewards = run.Served("POST", "/api/reward/child");
+    ASSERT_GE(rewards, 1) << result.log << run.RequestLog();
     EXPECT_EQ(Balance(run, "jewel"), 100 + 2 + static_cast<int>(rewards - 1)) << result.log << run.RequestLog();
     EXPECT_TRUE(LinesWith(result.log, "exception ").empty()) << result.log;
 }

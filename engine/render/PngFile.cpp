@@ -6,8 +6,10 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string_view>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -87,21 +89,37 @@ void PutStored(std::vector<std::uint8_t>& out, std::span<const Color32> pixels, 
 // The rows, top first, as one IDAT chunk of a zlib stream at the fastest level, each row
 // but the first filtered "up" (each byte less the one above it), which leaves the runs of a
 // drawn frame's flat areas as zeros; the matches are runs of one byte only (Z_RLE), which
-// packs those zeros as well as a full search at a fraction of its time. The rows are
-// filtered one at a time into a line of their own on their way to zlib.
-bool PutPacked(std::vector<std::uint8_t>& out, std::span<const Color32> pixels, int32_t width, int32_t height) {
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    const std::size_t rows = static_cast<std::size_t>(height);
+// packs those zeros as well as a full search at a fraction of its time.
+//
+// The stream is packed in bands of kBandRows rows at once, one thread a band, each band a
+// deflate stream of its own ended on a byte boundary (a sync flush) and the last one finished,
+// so that laid end to end they are one stream; the Adler-32 of the whole is combined from the
+// bands'. A band's matches don't reach into the band before it, which costs a run at each
+// band's top. The bands depend only on the picture's height, so a picture packs to the same
+// bytes on any machine.
+constexpr std::size_t kBandRows = 64;
+
+struct Band {
+    std::vector<std::uint8_t> packed;
+    uint32_t adler = 1;
+    std::size_t lineBytes = 0; // the filtered lines' bytes, for combining the Adler-32
+    bool ok = false;
+};
+
+void PackBand(Band& band, std::span<const Color32> pixels, std::size_t width, std::size_t rows, std::size_t first,
+              std::size_t last) {
+    const std::size_t rowBytes = width * 4;
     z_stream z{};
-    if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return false;
-    const std::size_t start = out.size();
-    const uLong bound = deflateBound(&z, static_cast<uLong>((rowBytes + 1) * rows));
-    out.resize(start + 8 + bound + 4);
-    z.next_out = out.data() + start + 8;
-    z.avail_out = static_cast<uInt>(bound);
+    if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) return;
+    band.lineBytes = (rowBytes + 1) * (last - first);
+    // A sync flush adds an empty stored block of 5 bytes beside the bound.
+    band.packed.resize(deflateBound(&z, static_cast<uLong>(band.lineBytes)) + 16);
+    z.next_out = band.packed.data();
+    z.avail_out = static_cast<uInt>(band.packed.size());
     std::vector<std::uint8_t> line(rowBytes + 1);
+    const bool finishes = last == rows;
     bool ok = true;
-    for (std::size_t r = 0; r < rows && ok; ++r) {
+    for (std::size_t r = first; r < last && ok; ++r) {
         const auto* row = reinterpret_cast<const std::uint8_t*>(pixels.data() + (rows - 1 - r) * width);
         line[0] = r > 0 ? 2 : 0;
         if (r == 0) {
@@ -110,19 +128,56 @@ bool PutPacked(std::vector<std::uint8_t>& out, std::span<const Color32> pixels, 
             const std::uint8_t* above = row + rowBytes; // the row drawn above is the next one in memory
             for (std::size_t i = 0; i < rowBytes; ++i) line[1 + i] = static_cast<std::uint8_t>(row[i] - above[i]);
         }
+        band.adler = libdeflate_adler32(band.adler, line.data(), line.size());
         z.next_in = line.data();
         z.avail_in = static_cast<uInt>(line.size());
-        const int status = deflate(&z, r + 1 == rows ? Z_FINISH : Z_NO_FLUSH);
-        ok = r + 1 == rows ? status == Z_STREAM_END : status == Z_OK;
+        const bool end = r + 1 == last;
+        const int status = deflate(&z, !end ? Z_NO_FLUSH : finishes ? Z_FINISH : Z_SYNC_FLUSH);
+        ok = end && finishes ? status == Z_STREAM_END : status == Z_OK && (!end || z.avail_out > 0);
     }
-    const std::size_t size = z.total_out;
+    band.packed.resize(z.total_out);
+    // An unfinished band's stream ends without its last block, which deflateEnd reports.
     deflateEnd(&z);
-    if (!ok) return false;
+    band.ok = ok;
+}
+
+bool PutPacked(std::vector<std::uint8_t>& out, std::span<const Color32> pixels, int32_t width, int32_t height) {
+    const std::size_t rows = static_cast<std::size_t>(height);
+    std::vector<Band> bands((rows + kBandRows - 1) / kBandRows);
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t b; (b = next.fetch_add(1)) < bands.size();)
+            PackBand(bands[b], pixels, static_cast<std::size_t>(width), rows, b * kBandRows,
+                     std::min(rows, (b + 1) * kBandRows));
+    };
+    const std::size_t helpers =
+        std::min<std::size_t>(bands.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+        work();
+    }
+    std::size_t size = 2 + 4;
+    for (const Band& band : bands) {
+        if (!band.ok) return false;
+        size += band.packed.size();
+    }
+    const std::size_t start = out.size();
+    out.resize(start + 8 + size + 4);
     std::uint8_t* at = out.data() + start;
     Put32(at, static_cast<uint32_t>(size));
     std::memcpy(at + 4, "IDAT", 4);
+    at[8] = 0x78; // deflate with a 32 KiB window
+    at[9] = 0x01; // no preset dictionary, the fastest level; a multiple of 31 with the byte before
+    std::uint8_t* p = at + 10;
+    uLong adler = 1;
+    for (const Band& band : bands) {
+        std::memcpy(p, band.packed.data(), band.packed.size());
+        p += band.packed.size();
+        adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.lineBytes));
+    }
+    Put32(p, static_cast<uint32_t>(adler));
     Put32(at + 8 + size, libdeflate_crc32(0, at + 4, size + 4));
-    out.resize(start + 8 + size + 4);
     return true;
 }
 

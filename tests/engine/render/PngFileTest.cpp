@@ -104,4 +104,24 @@ TEST_P(PngFileTest, RowsLongerThanAStoredBlockReadBack) {
     EXPECT_TRUE(decoded.GetPixels32() == frame.pixels());
 }
 
+TEST_P(PngFileTest, PicturesOfOneOrSeveralBandsOfRowsReadBack) {
+    // The fast level packs 64 rows at a time: heights on both sides of one band and of two, and a
+    // last band of one row. Every row differs from the one above, across the bands' edges too.
+    for (const int height : {1, 63, 64, 65, 128, 129}) {
+        FrameBuffer frame(9, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < 9; ++x)
+                frame.At(x, y) =
+                    Color32(static_cast<std::uint8_t>(x * 29 + y), static_cast<std::uint8_t>(y * 3),
+                            static_cast<std::uint8_t>(y % 5 == 0 ? 7 : x * y), static_cast<std::uint8_t>(255 - y));
+        const std::vector<std::uint8_t> png = frame.EncodeToPNG(GetParam());
+        EXPECT_TRUE(ChecksumsHold(png, static_cast<std::size_t>(height) * (1 + 9 * 4))) << height;
+        Texture2D decoded(1, 1);
+        ASSERT_TRUE(decoded.LoadImage(png)) << height;
+        EXPECT_EQ(decoded.height(), height);
+        EXPECT_TRUE(decoded.GetPixels32() == frame.pixels()) << height;
+        EXPECT_EQ(frame.EncodeToPNG(GetParam()), png) << height;
+    }
+}
+
 } // namespace

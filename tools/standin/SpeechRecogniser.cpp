@@ -1,6 +1,7 @@
 #include "tools/standin/SpeechRecogniser.h"
 
 #include <pocketsphinx.h>
+#include <sphinxbase/fe.h>
 
 #include <algorithm>
 #include <cmath>
@@ -55,11 +56,48 @@ bool IsFiller(const std::string& word) {
     return word.empty() || word[0] == '<' || word[0] == '[' || word[0] == '(';
 }
 
-std::vector<Segment> Decode(ps_decoder_t* ps, const char* search, std::span<const std::int16_t> samples) {
+// A recording's cepstra (frames of `width` values), which every search of it hears.
+struct Cepstra {
+    int frames = 0;
+    int width = 0;
+    std::vector<mfcc_t> values;
+};
+
+// The front end's cepstra of the recording, the same whatever it heard before: it keeps an estimate
+// of the noise from one recording to the next (its adaptation's features were made so, one word
+// after another, and the minimal pairs are told apart by it), so it hears the recording once to
+// set that estimate and then again for the frames.
+Cepstra CepstraOf(fe_t* fe, std::span<const std::int16_t> samples) {
+    int shift = 0, size = 0;
+    fe_get_input_size(fe, &shift, &size);
+    const int most = static_cast<int>(samples.size()) / std::max(1, shift) + 2;
+    Cepstra cepstra{0, fe_get_output_size(fe), {}};
+    cepstra.values.resize(static_cast<std::size_t>(most) * static_cast<std::size_t>(cepstra.width));
+    std::vector<mfcc_t*> rows;
+    for (int i = 0; i < most; ++i) rows.push_back(&cepstra.values[static_cast<std::size_t>(i * cepstra.width)]);
+    fe_start_stream(fe);
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::int16_t* data = samples.data();
+        std::size_t left = samples.size();
+        std::int32_t frames = most - 1, tail = 0;
+        fe_start_utt(fe);
+        fe_process_frames(fe, &data, &left, rows.data(), &frames, nullptr);
+        fe_end_utt(fe, rows[static_cast<std::size_t>(frames)], &tail);
+        cepstra.frames = frames + tail;
+    }
+    cepstra.values.resize(static_cast<std::size_t>(cepstra.frames * cepstra.width));
+    return cepstra;
+}
+
+std::vector<Segment> Decode(ps_decoder_t* ps, const char* search, const Cepstra& cepstra) {
     std::vector<Segment> segments;
     if (ps_set_search(ps, search) < 0) return segments;
+    // The search normalises the frames it is given in place.
+    std::vector<mfcc_t> values = cepstra.values;
+    std::vector<mfcc_t*> rows;
+    for (int i = 0; i < cepstra.frames; ++i) rows.push_back(&values[static_cast<std::size_t>(i * cepstra.width)]);
     ps_start_utt(ps);
-    ps_process_raw(ps, samples.data(), samples.size(), FALSE, TRUE);
+    ps_process_cep(ps, rows.data(), cepstra.frames, FALSE, TRUE);
     ps_end_utt(ps);
     std::int32_t score = 0;
     const char* hyp = ps_get_hyp(ps, &score);
@@ -123,11 +161,11 @@ std::string AlignmentGrammar(const std::vector<AlignedWord>& words, bool optiona
 }
 
 std::vector<Segment> Align(ps_decoder_t* ps, const std::vector<AlignedWord>& words, bool optional, As as,
-                           std::span<const std::int16_t> samples) {
+                           const Cepstra& cepstra) {
     if (std::all_of(words.begin(), words.end(), [](const AlignedWord& word) { return word.phones->empty(); }) ||
         ps_set_jsgf_string(ps, "alignment", AlignmentGrammar(words, optional, as).c_str()) < 0)
         return {};
-    return Decode(ps, "alignment", samples);
+    return Decode(ps, "alignment", cepstra);
 }
 
 // Whether the path's segment that covers most of frames first..last is the phoneme word.
@@ -220,16 +258,23 @@ constexpr double kAlignmentBeam = 1e-30;
 // The free search's word insertion probability.
 constexpr double kFreeWordInsertion = 0.05;
 
-// A quarter of a second of silence put before and after every recording: the model hears a
-// word's first sound only after some silence, as its adaptation's words had around them.
+// A quarter of a second of silence before and after every recording: the model hears a word's
+// first sound only after some silence, as its adaptation's words had around them. What the
+// recording holds of it already counts, and more than that is cut: the search's time goes with
+// the frames it hears, silent or not.
 constexpr std::size_t kQuiet = 16000 / 4;
+// Samples this close to nothing are silence (a microphone's own noise is louder, and stays).
+constexpr int kQuietLevel = 32;
 
 // The recording inside that silence, with one step of noise added or taken off at random, the
 // same for every request: digital silence otherwise has no spectrum at all, which the model
 // never heard (its adaptation's features were dithered so too).
 std::vector<std::int16_t> Prepared(std::span<const std::int16_t> recording) {
+    const auto quiet = [](std::int16_t sample) { return std::abs(sample) < kQuietLevel; };
+    const auto first = std::find_if_not(recording.begin(), recording.end(), quiet);
+    const auto last = std::find_if_not(recording.rbegin(), std::make_reverse_iterator(first), quiet).base();
     std::vector<std::int16_t> out(kQuiet, 0);
-    out.insert(out.end(), recording.begin(), recording.end());
+    out.insert(out.end(), first, last);
     out.resize(out.size() + kQuiet, 0);
     std::uint32_t state = 12345u;
     for (std::int16_t& sample : out) {
@@ -291,11 +336,10 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
         decoder_ = std::move(decoder);
     }
     ps_decoder_t* ps = decoder_->ps;
-    const std::vector<std::int16_t> prepared = Prepared(recording);
-    const std::span<const std::int16_t> samples(prepared);
+    const Cepstra cepstra = CepstraOf(ps_get_fe(ps), Prepared(recording));
 
     Result result;
-    for (const Segment& word : Decode(ps, "free", samples))
+    for (const Segment& word : Decode(ps, "free", cepstra))
         if (!IsFiller(word.name)) result.words.push_back(word.name.substr(0, word.name.find('(')));
     if (reference.empty() || result.words.empty()) return result;
 
@@ -327,9 +371,9 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
             alignedWords.push_back({&result.insertions[k].word, &insertedPhones[k], kInsertedPhonemeWord});
         if (i < reference.size()) alignedWords.push_back({&reference[i], &phones[i]});
     }
-    const std::vector<Segment> aligned = Align(ps, alignedWords, true, As::Phonemes, samples);
+    const std::vector<Segment> aligned = Align(ps, alignedWords, true, As::Phonemes, cepstra);
     const std::vector<AlignedWord> heardWords = AlignedWords(result.words, heardPhones);
-    const std::vector<Segment> heard = aligned.empty() ? aligned : Align(ps, heardWords, false, As::Phonemes, samples);
+    const std::vector<Segment> heard = aligned.empty() ? aligned : Align(ps, heardWords, false, As::Phonemes, cepstra);
     const std::vector<AlignedPhoneme> alignedPhonemes = Phonemes(aligned);
 
     // The aligned phonemes, matched to the reference words in order: a word is there when its
@@ -353,8 +397,8 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
         std::vector<AlignedWord> there;
         for (std::size_t k = 0, r = 0; k < alignedWords.size(); ++k)
             if (alignedWords[k].prefix != kPhonemeWord || placed[r++]) there.push_back(alignedWords[k]);
-        auto thereWhole = Align(ps, there, false, As::Words, samples);
-        auto saidWhole = Align(ps, heardWords, false, As::Words, samples);
+        auto thereWhole = Align(ps, there, false, As::Words, cepstra);
+        auto saidWhole = Align(ps, heardWords, false, As::Words, cepstra);
         if (!thereWhole.empty() && !saidWhole.empty()) {
             alignedWhole = std::move(thereWhole);
             heardWhole = std::move(saidWhole);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <numeric>
 #include <optional>
 #include <sstream>
@@ -294,37 +295,36 @@ SpeechRecogniser::SpeechRecogniser(std::string dictionaryFolder, std::string aco
 
 SpeechRecogniser::~SpeechRecogniser() = default;
 
-SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_t> recording,
-                                                     const std::vector<std::string>& reference) {
-    std::lock_guard lock(mutex_);
-    if (!decoder_) {
-        // Made on the first request, so a stand-in that hears nothing never loads the model; one
-        // at a time in the program, since pocketsphinx sets its log file, which is the program's
-        // one, as it starts a decoder.
-        static std::mutex starting;
-        std::lock_guard one(starting);
-        auto decoder = std::make_unique<Decoder>();
-        const std::string dict = dictionaryFolder_ + "/cmudict-en-us.dict";
-        decoder->config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", acousticModel_.c_str(), "-dict", dict.c_str(),
-                                      "-logfn", "/dev/null", nullptr);
-        if (decoder->config) decoder->ps = ps_init(decoder->config);
-        // Each search takes the beams the configuration holds as it is made. The free search's are
-        // narrower than pocketsphinx's own (1e-48), which hears up to three words in a hundred more
-        // in twice the time; narrower ones lose many (1e-25: up to one in twelve). The alignments,
-        // made for each request, keep beams of their own: narrower ones blur the scores that tell a
-        // minimal pair apart.
-        const auto beams = [&decoder](double beam) {
-            cmd_ln_set_float_r(decoder->config, "-beam", beam);
-            cmd_ln_set_float_r(decoder->config, "-pbeam", beam);
-        };
-        beams(kFreeBeam);
+ps_decoder_t* SpeechRecogniser::Made(std::size_t which) {
+    if (decoders_[which]) return decoders_[which]->ps;
+    // Made as they are first needed, so a stand-in that hears nothing never loads the model; one
+    // at a time in the program, since pocketsphinx sets its log file, which is the program's one,
+    // as it starts a decoder.
+    static std::mutex starting;
+    std::lock_guard one(starting);
+    auto decoder = std::make_unique<Decoder>();
+    const std::string dict = dictionaryFolder_ + "/cmudict-en-us.dict";
+    decoder->config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", acousticModel_.c_str(), "-dict", dict.c_str(),
+                                  "-logfn", "/dev/null", nullptr);
+    if (decoder->config) decoder->ps = ps_init(decoder->config);
+    bool ready = decoder->ps != nullptr;
+    // Each search takes the beams the configuration holds as it is made. The free search's are
+    // narrower than pocketsphinx's own (1e-48), which hears up to three words in a hundred more in
+    // twice the time; narrower ones lose many (1e-25: up to one in twelve). The alignments, made
+    // for each request, keep beams of their own: narrower ones blur the scores that tell a minimal
+    // pair apart.
+    const auto beams = [&decoder](double beam) {
+        cmd_ln_set_float_r(decoder->config, "-beam", beam);
+        cmd_ln_set_float_r(decoder->config, "-pbeam", beam);
+    };
+    if (ready && which == kFreeSearch) {
         // The free search also pays more for each word it hears (pocketsphinx's own: 0.65), which
         // keeps it from adding a short word after the one said ("look up" for "look"); the
         // alignments keep pocketsphinx's, which their phoneme words were measured with.
-        const double insertion = cmd_ln_float_r(decoder->config, "-wip");
+        beams(kFreeBeam);
         cmd_ln_set_float_r(decoder->config, "-wip", kFreeWordInsertion);
-        bool ready = decoder->ps && ps_set_lm_file(decoder->ps, "free", languageModel_.c_str()) >= 0;
-        cmd_ln_set_float_r(decoder->config, "-wip", insertion);
+        ready = ps_set_lm_file(decoder->ps, "free", languageModel_.c_str()) >= 0;
+    } else if (ready) {
         beams(kAlignmentBeam);
         for (const char* phone : kPhonemes)
             for (const char* prefix : {kPhonemeWord, kInsertedPhonemeWord}) {
@@ -332,10 +332,16 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
                 std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
                 ready = ready && ps_add_word(decoder->ps, word.c_str(), phone, FALSE) >= 0;
             }
-        if (!ready) throw std::runtime_error("the speech model in " + acousticModel_ + " does not load");
-        decoder_ = std::move(decoder);
     }
-    ps_decoder_t* ps = decoder_->ps;
+    if (!ready) throw std::runtime_error("the speech model in " + acousticModel_ + " does not load");
+    decoders_[which] = std::move(decoder);
+    return decoders_[which]->ps;
+}
+
+SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_t> recording,
+                                                     const std::vector<std::string>& reference) {
+    std::lock_guard lock(mutex_);
+    ps_decoder_t* ps = Made(0);
     const Cepstra cepstra = CepstraOf(ps_get_fe(ps), Prepared(recording));
 
     Result result;
@@ -371,9 +377,17 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
             alignedWords.push_back({&result.insertions[k].word, &insertedPhones[k], kInsertedPhonemeWord});
         if (i < reference.size()) alignedWords.push_back({&reference[i], &phones[i]});
     }
-    const std::vector<Segment> aligned = Align(ps, alignedWords, true, As::Phonemes, cepstra);
+    // The alignments run side by side, each on a decoder of its own: every one is given the same
+    // cepstra, and nothing of one search reaches another.
+    ps_decoder_t* const aligners[] = {Made(kReferenceAligner), Made(kHeardAligner), Made(kHeardWordsAligner)};
     const std::vector<AlignedWord> heardWords = AlignedWords(result.words, heardPhones);
-    const std::vector<Segment> heard = aligned.empty() ? aligned : Align(ps, heardWords, false, As::Phonemes, cepstra);
+    const auto alongside = [&cepstra](ps_decoder_t* decoder, const std::vector<AlignedWord>& words, As as) {
+        return std::async(std::launch::async,
+                          [decoder, &words, as, &cepstra] { return Align(decoder, words, false, as, cepstra); });
+    };
+    auto heardLater = alongside(aligners[1], heardWords, As::Phonemes);
+    auto saidWholeLater = alongside(aligners[2], heardWords, As::Words);
+    const std::vector<Segment> aligned = Align(aligners[0], alignedWords, true, As::Phonemes, cepstra);
     const std::vector<AlignedPhoneme> alignedPhonemes = Phonemes(aligned);
 
     // The aligned phonemes, matched to the reference words in order: a word is there when its
@@ -392,13 +406,15 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
     }
     // Where they differ, the two again with whole words, each word that is there said, whose
     // scores are set against each other; the phoneme alignments stand in where either finds no path.
+    std::vector<AlignedWord> there;
+    for (std::size_t k = 0, r = 0; k < alignedWords.size(); ++k)
+        if (alignedWords[k].prefix != kPhonemeWord || placed[r++]) there.push_back(alignedWords[k]);
+    auto thereWhole = aligned.empty() ? aligned : Align(aligners[0], there, false, As::Words, cepstra);
+    auto saidWhole = saidWholeLater.get();
+    // What was heard is set against the reference only where the reference found a path.
+    const std::vector<Segment> heard = aligned.empty() ? aligned : heardLater.get();
     std::vector<Segment> alignedWhole = aligned, heardWhole = heard;
     if (!heard.empty()) {
-        std::vector<AlignedWord> there;
-        for (std::size_t k = 0, r = 0; k < alignedWords.size(); ++k)
-            if (alignedWords[k].prefix != kPhonemeWord || placed[r++]) there.push_back(alignedWords[k]);
-        auto thereWhole = Align(ps, there, false, As::Words, cepstra);
-        auto saidWhole = Align(ps, heardWords, false, As::Words, cepstra);
         if (!thereWhole.empty() && !saidWhole.empty()) {
             alignedWhole = std::move(thereWhole);
             heardWhole = std::move(saidWhole);

@@ -4,8 +4,9 @@
 // For each voice: the share recognised as itself by the free search (a homophone counts: the
 // same phonemes), the share passing against its own reference, the share passing against a
 // different word's reference (the false accepts; the minimal pairs apart), and the recogniser's
-// time against the audio's length (as time passed, and as the processor time it took, which a
-// loaded machine does not stretch). A pass is an accuracy of at least 60, where the service's
+// time against the audio's length (as time passed, and as the processor time the calling thread
+// took, which a loaded machine does not stretch: the alignments the recogniser runs beside it,
+// on threads of their own, are left out of that). A pass is an accuracy of at least 60, where the service's
 // answer marks a word as said right.
 #include "tools/standin/SpeechRecogniser.h"
 #include "tools/standin/SpeechSynthesiser.h"
@@ -110,7 +111,7 @@ std::vector<std::vector<std::int16_t>> Recordings(SpeechSynthesiser& synthesiser
 }
 
 // The processor time the calling thread has taken: unlike the time passed, the same on a loaded
-// machine as on an idle one (the recogniser runs in the thread that calls it).
+// machine as on an idle one (the recogniser's free search runs in the thread that calls it).
 double ProcessorSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);

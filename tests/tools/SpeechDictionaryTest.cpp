@@ -72,6 +72,17 @@ TEST_F(SpeechDictionaryTest, TheContentsWordsGainTheirBritishFormsAfterTheDictio
     EXPECT_EQ(lines, expected);
 }
 
+// The content's own pronunciations follow the dictionary, for the words it lacks only.
+TEST_F(SpeechDictionaryTest, TheContentsOwnWordsAreAddedWhereTheDictionaryLacksThem) {
+    std::filesystem::create_directories(folder.path() / "content");
+    std::ofstream(folder.path() / "content" / "pronunciations.txt")
+        << "# names\npira P IH R AH\npira(2) P IY R AH\nhot HH OW T\n";
+    const auto lines = Written("hot HH AA T\nheart HH AA R T\n");
+    // "hot" keeps the dictionary's; "pira" is no word of this content, so has no British form.
+    const std::vector<std::string> expected = {"hot HH AA T", "heart HH AA R T", "pira P IH R AH", "pira(2) P IY R AH"};
+    EXPECT_EQ(lines, expected);
+}
+
 TEST_F(SpeechDictionaryTest, AnUnreadableContentFolderFails) {
     std::filesystem::remove_all(folder.path() / "content");
     const std::string command = std::string(SPEECH_DICTIONARY_BIN) + " '" + (folder.path() / "dict").string() + "' '" +

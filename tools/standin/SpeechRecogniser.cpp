@@ -1,10 +1,12 @@
 #include "tools/standin/SpeechRecogniser.h"
 
 #include <pocketsphinx.h>
+#include <sphinxbase/fe.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <numeric>
 #include <optional>
 #include <sstream>
@@ -55,11 +57,48 @@ bool IsFiller(const std::string& word) {
     return word.empty() || word[0] == '<' || word[0] == '[' || word[0] == '(';
 }
 
-std::vector<Segment> Decode(ps_decoder_t* ps, const char* search, std::span<const std::int16_t> samples) {
+// A recording's cepstra (frames of `width` values), which every search of it hears.
+struct Cepstra {
+    int frames = 0;
+    int width = 0;
+    std::vector<mfcc_t> values;
+};
+
+// The front end's cepstra of the recording, the same whatever it heard before: it keeps an estimate
+// of the noise from one recording to the next (its adaptation's features were made so, one word
+// after another, and the minimal pairs are told apart by it), so it hears the recording once to
+// set that estimate and then again for the frames.
+Cepstra CepstraOf(fe_t* fe, std::span<const std::int16_t> samples) {
+    int shift = 0, size = 0;
+    fe_get_input_size(fe, &shift, &size);
+    const int most = static_cast<int>(samples.size()) / std::max(1, shift) + 2;
+    Cepstra cepstra{0, fe_get_output_size(fe), {}};
+    cepstra.values.resize(static_cast<std::size_t>(most) * static_cast<std::size_t>(cepstra.width));
+    std::vector<mfcc_t*> rows;
+    for (int i = 0; i < most; ++i) rows.push_back(&cepstra.values[static_cast<std::size_t>(i * cepstra.width)]);
+    fe_start_stream(fe);
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::int16_t* data = samples.data();
+        std::size_t left = samples.size();
+        std::int32_t frames = most - 1, tail = 0;
+        fe_start_utt(fe);
+        fe_process_frames(fe, &data, &left, rows.data(), &frames, nullptr);
+        fe_end_utt(fe, rows[static_cast<std::size_t>(frames)], &tail);
+        cepstra.frames = frames + tail;
+    }
+    cepstra.values.resize(static_cast<std::size_t>(cepstra.frames * cepstra.width));
+    return cepstra;
+}
+
+std::vector<Segment> Decode(ps_decoder_t* ps, const char* search, const Cepstra& cepstra) {
     std::vector<Segment> segments;
     if (ps_set_search(ps, search) < 0) return segments;
+    // The search normalises the frames it is given in place.
+    std::vector<mfcc_t> values = cepstra.values;
+    std::vector<mfcc_t*> rows;
+    for (int i = 0; i < cepstra.frames; ++i) rows.push_back(&values[static_cast<std::size_t>(i * cepstra.width)]);
     ps_start_utt(ps);
-    ps_process_raw(ps, samples.data(), samples.size(), FALSE, TRUE);
+    ps_process_cep(ps, rows.data(), cepstra.frames, FALSE, TRUE);
     ps_end_utt(ps);
     std::int32_t score = 0;
     const char* hyp = ps_get_hyp(ps, &score);
@@ -123,11 +162,11 @@ std::string AlignmentGrammar(const std::vector<AlignedWord>& words, bool optiona
 }
 
 std::vector<Segment> Align(ps_decoder_t* ps, const std::vector<AlignedWord>& words, bool optional, As as,
-                           std::span<const std::int16_t> samples) {
+                           const Cepstra& cepstra) {
     if (std::all_of(words.begin(), words.end(), [](const AlignedWord& word) { return word.phones->empty(); }) ||
         ps_set_jsgf_string(ps, "alignment", AlignmentGrammar(words, optional, as).c_str()) < 0)
         return {};
-    return Decode(ps, "alignment", samples);
+    return Decode(ps, "alignment", cepstra);
 }
 
 // Whether the path's segment that covers most of frames first..last is the phoneme word.
@@ -220,16 +259,23 @@ constexpr double kAlignmentBeam = 1e-30;
 // The free search's word insertion probability.
 constexpr double kFreeWordInsertion = 0.05;
 
-// A quarter of a second of silence put before and after every recording: the model hears a
-// word's first sound only after some silence, as its adaptation's words had around them.
+// A quarter of a second of silence before and after every recording: the model hears a word's
+// first sound only after some silence, as its adaptation's words had around them. What the
+// recording holds of it already counts, and more than that is cut: the search's time goes with
+// the frames it hears, silent or not.
 constexpr std::size_t kQuiet = 16000 / 4;
+// Samples this close to nothing are silence (a microphone's own noise is louder, and stays).
+constexpr int kQuietLevel = 32;
 
 // The recording inside that silence, with one step of noise added or taken off at random, the
 // same for every request: digital silence otherwise has no spectrum at all, which the model
 // never heard (its adaptation's features were dithered so too).
 std::vector<std::int16_t> Prepared(std::span<const std::int16_t> recording) {
+    const auto quiet = [](std::int16_t sample) { return std::abs(sample) < kQuietLevel; };
+    const auto first = std::find_if_not(recording.begin(), recording.end(), quiet);
+    const auto last = std::find_if_not(recording.rbegin(), std::make_reverse_iterator(first), quiet).base();
     std::vector<std::int16_t> out(kQuiet, 0);
-    out.insert(out.end(), recording.begin(), recording.end());
+    out.insert(out.end(), first, last);
     out.resize(out.size() + kQuiet, 0);
     std::uint32_t state = 12345u;
     for (std::int16_t& sample : out) {
@@ -249,37 +295,36 @@ SpeechRecogniser::SpeechRecogniser(std::string dictionaryFolder, std::string aco
 
 SpeechRecogniser::~SpeechRecogniser() = default;
 
-SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_t> recording,
-                                                     const std::vector<std::string>& reference) {
-    std::lock_guard lock(mutex_);
-    if (!decoder_) {
-        // Made on the first request, so a stand-in that hears nothing never loads the model; one
-        // at a time in the program, since pocketsphinx sets its log file, which is the program's
-        // one, as it starts a decoder.
-        static std::mutex starting;
-        std::lock_guard one(starting);
-        auto decoder = std::make_unique<Decoder>();
-        const std::string dict = dictionaryFolder_ + "/cmudict-en-us.dict";
-        decoder->config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", acousticModel_.c_str(), "-dict", dict.c_str(),
-                                      "-logfn", "/dev/null", nullptr);
-        if (decoder->config) decoder->ps = ps_init(decoder->config);
-        // Each search takes the beams the configuration holds as it is made. The free search's are
-        // narrower than pocketsphinx's own (1e-48), which hears up to three words in a hundred more
-        // in twice the time; narrower ones lose many (1e-25: up to one in twelve). The alignments,
-        // made for each request, keep beams of their own: narrower ones blur the scores that tell a
-        // minimal pair apart.
-        const auto beams = [&decoder](double beam) {
-            cmd_ln_set_float_r(decoder->config, "-beam", beam);
-            cmd_ln_set_float_r(decoder->config, "-pbeam", beam);
-        };
-        beams(kFreeBeam);
+ps_decoder_t* SpeechRecogniser::Made(std::size_t which) {
+    if (decoders_[which]) return decoders_[which]->ps;
+    // Made as they are first needed, so a stand-in that hears nothing never loads the model; one
+    // at a time in the program, since pocketsphinx sets its log file, which is the program's one,
+    // as it starts a decoder.
+    static std::mutex starting;
+    std::lock_guard one(starting);
+    auto decoder = std::make_unique<Decoder>();
+    const std::string dict = dictionaryFolder_ + "/cmudict-en-us.dict";
+    decoder->config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", acousticModel_.c_str(), "-dict", dict.c_str(),
+                                  "-logfn", "/dev/null", nullptr);
+    if (decoder->config) decoder->ps = ps_init(decoder->config);
+    bool ready = decoder->ps != nullptr;
+    // Each search takes the beams the configuration holds as it is made. The free search's are
+    // narrower than pocketsphinx's own (1e-48), which hears up to three words in a hundred more in
+    // twice the time; narrower ones lose many (1e-25: up to one in twelve). The alignments, made
+    // for each request, keep beams of their own: narrower ones blur the scores that tell a minimal
+    // pair apart.
+    const auto beams = [&decoder](double beam) {
+        cmd_ln_set_float_r(decoder->config, "-beam", beam);
+        cmd_ln_set_float_r(decoder->config, "-pbeam", beam);
+    };
+    if (ready && which == kFreeSearch) {
         // The free search also pays more for each word it hears (pocketsphinx's own: 0.65), which
         // keeps it from adding a short word after the one said ("look up" for "look"); the
         // alignments keep pocketsphinx's, which their phoneme words were measured with.
-        const double insertion = cmd_ln_float_r(decoder->config, "-wip");
+        beams(kFreeBeam);
         cmd_ln_set_float_r(decoder->config, "-wip", kFreeWordInsertion);
-        bool ready = decoder->ps && ps_set_lm_file(decoder->ps, "free", languageModel_.c_str()) >= 0;
-        cmd_ln_set_float_r(decoder->config, "-wip", insertion);
+        ready = ps_set_lm_file(decoder->ps, "free", languageModel_.c_str()) >= 0;
+    } else if (ready) {
         beams(kAlignmentBeam);
         for (const char* phone : kPhonemes)
             for (const char* prefix : {kPhonemeWord, kInsertedPhonemeWord}) {
@@ -287,15 +332,20 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
                 std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
                 ready = ready && ps_add_word(decoder->ps, word.c_str(), phone, FALSE) >= 0;
             }
-        if (!ready) throw std::runtime_error("the speech model in " + acousticModel_ + " does not load");
-        decoder_ = std::move(decoder);
     }
-    ps_decoder_t* ps = decoder_->ps;
-    const std::vector<std::int16_t> prepared = Prepared(recording);
-    const std::span<const std::int16_t> samples(prepared);
+    if (!ready) throw std::runtime_error("the speech model in " + acousticModel_ + " does not load");
+    decoders_[which] = std::move(decoder);
+    return decoders_[which]->ps;
+}
+
+SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_t> recording,
+                                                     const std::vector<std::string>& reference) {
+    std::lock_guard lock(mutex_);
+    ps_decoder_t* ps = Made(0);
+    const Cepstra cepstra = CepstraOf(ps_get_fe(ps), Prepared(recording));
 
     Result result;
-    for (const Segment& word : Decode(ps, "free", samples))
+    for (const Segment& word : Decode(ps, "free", cepstra))
         if (!IsFiller(word.name)) result.words.push_back(word.name.substr(0, word.name.find('(')));
     if (reference.empty() || result.words.empty()) return result;
 
@@ -327,9 +377,17 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
             alignedWords.push_back({&result.insertions[k].word, &insertedPhones[k], kInsertedPhonemeWord});
         if (i < reference.size()) alignedWords.push_back({&reference[i], &phones[i]});
     }
-    const std::vector<Segment> aligned = Align(ps, alignedWords, true, As::Phonemes, samples);
+    // The alignments run side by side, each on a decoder of its own: every one is given the same
+    // cepstra, and nothing of one search reaches another.
+    ps_decoder_t* const aligners[] = {Made(kReferenceAligner), Made(kHeardAligner), Made(kHeardWordsAligner)};
     const std::vector<AlignedWord> heardWords = AlignedWords(result.words, heardPhones);
-    const std::vector<Segment> heard = aligned.empty() ? aligned : Align(ps, heardWords, false, As::Phonemes, samples);
+    const auto alongside = [&cepstra](ps_decoder_t* decoder, const std::vector<AlignedWord>& words, As as) {
+        return std::async(std::launch::async,
+                          [decoder, &words, as, &cepstra] { return Align(decoder, words, false, as, cepstra); });
+    };
+    auto heardLater = alongside(aligners[1], heardWords, As::Phonemes);
+    auto saidWholeLater = alongside(aligners[2], heardWords, As::Words);
+    const std::vector<Segment> aligned = Align(aligners[0], alignedWords, true, As::Phonemes, cepstra);
     const std::vector<AlignedPhoneme> alignedPhonemes = Phonemes(aligned);
 
     // The aligned phonemes, matched to the reference words in order: a word is there when its
@@ -348,13 +406,15 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
     }
     // Where they differ, the two again with whole words, each word that is there said, whose
     // scores are set against each other; the phoneme alignments stand in where either finds no path.
+    std::vector<AlignedWord> there;
+    for (std::size_t k = 0, r = 0; k < alignedWords.size(); ++k)
+        if (alignedWords[k].prefix != kPhonemeWord || placed[r++]) there.push_back(alignedWords[k]);
+    auto thereWhole = aligned.empty() ? aligned : Align(aligners[0], there, false, As::Words, cepstra);
+    auto saidWhole = saidWholeLater.get();
+    // What was heard is set against the reference only where the reference found a path.
+    const std::vector<Segment> heard = aligned.empty() ? aligned : heardLater.get();
     std::vector<Segment> alignedWhole = aligned, heardWhole = heard;
     if (!heard.empty()) {
-        std::vector<AlignedWord> there;
-        for (std::size_t k = 0, r = 0; k < alignedWords.size(); ++k)
-            if (alignedWords[k].prefix != kPhonemeWord || placed[r++]) there.push_back(alignedWords[k]);
-        auto thereWhole = Align(ps, there, false, As::Words, samples);
-        auto saidWhole = Align(ps, heardWords, false, As::Words, samples);
         if (!thereWhole.empty() && !saidWhole.empty()) {
             alignedWhole = std::move(thereWhole);
             heardWhole = std::move(saidWhole);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct ps_decoder_s; // pocketsphinx's decoder
+
 namespace standin {
 
 // Speech-to-text for the stand-in of the cloud speech service, on pocketsphinx: Debian's US
@@ -21,7 +23,8 @@ namespace standin {
 // different ones take the shortfall. A phoneme said as another one scores low, and so does the
 // word that holds it; a word the alignment leaves out is omitted, and a word heard beside the
 // reference's that none of them stands for is an insertion.
-// Safe from any thread (one decoder, used by one request at a time).
+// Safe from any thread: one request at a time, whose free search runs on a decoder of its own
+// and whose alignments run side by side on three more.
 class SpeechRecogniser {
 public:
     struct Phoneme {
@@ -58,8 +61,13 @@ public:
 
 private:
     struct Decoder;
+    // The decoders: the free search's, and those of the alignments to the reference, to the
+    // phonemes heard and to the words heard.
+    static constexpr std::size_t kFreeSearch = 0, kReferenceAligner = 1, kHeardAligner = 2, kHeardWordsAligner = 3;
+    // The decoder, made on first use.
+    ::ps_decoder_s* Made(std::size_t which);
     std::mutex mutex_;
-    std::unique_ptr<Decoder> decoder_;
+    std::unique_ptr<Decoder> decoders_[4];
     std::string dictionaryFolder_;
     std::string acousticModel_;
     std::string languageModel_;

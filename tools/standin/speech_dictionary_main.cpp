@@ -1,8 +1,9 @@
 // Writes the recogniser's pronouncing dictionary (speech_model.cmake runs it):
-//   speech-dictionary DICT CONTENT OUT   DICT, and after it the pronunciations of the words
-//                                        CONTENT says (its words.txt and media.json) as a speaker
-//                                        of British English says them where they differ, as
-//                                        alternates ("car(2) K AA")
+//   speech-dictionary DICT CONTENT OUT   DICT, then the words of CONTENT's pronunciations.txt that
+//                                        DICT lacks (names such as "pira"), and after them the
+//                                        pronunciations of the words CONTENT says (its words.txt
+//                                        and media.json) as a speaker of British English says them
+//                                        where they differ, as alternates ("car(2) K AA")
 // Debian's dictionary is American, and the model heard a British speaker's words as others where
 // they differ ("door" as "dog", "ear" as "be a", "bag" as "by"). In the British forms an "r"
 // before a consonant or at the end goes: after a vowel that glides into it ("here", "fire",
@@ -92,18 +93,32 @@ int main(int argc, char** argv) {
     // Each word's pronunciations in order, and the number its alternates have reached.
     std::vector<std::string> order;
     std::map<std::string, std::vector<Pronunciation>> pronunciations;
-    for (std::string line; std::getline(in, line);) {
-        out << line << "\n";
-        std::istringstream fields(line);
-        std::string entry;
-        if (!(fields >> entry)) continue;
-        const std::string word = entry.substr(0, entry.find('('));
-        Pronunciation phones;
-        for (std::string phone; fields >> phone;) phones.push_back(phone);
-        auto [it, added] = pronunciations.try_emplace(word);
-        if (added) order.push_back(word);
-        it->second.push_back(std::move(phones));
-    }
+    // The lines of a dictionary, each written out unless `keep` says otherwise.
+    const auto read = [&](std::istream& lines, const auto& keep) {
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream fields(line);
+            std::string entry;
+            fields >> entry;
+            const std::string word = entry.substr(0, entry.find('('));
+            if (!keep(word)) continue;
+            out << line << "\n";
+            if (word.empty()) continue;
+            Pronunciation phones;
+            for (std::string phone; fields >> phone;) phones.push_back(phone);
+            auto [it, added] = pronunciations.try_emplace(word);
+            if (added) order.push_back(word);
+            it->second.push_back(std::move(phones));
+        }
+    };
+    read(in, [](const std::string&) { return true; });
+    // The content's own words that the dictionary does not hold (none: a content folder without them).
+    std::ifstream ownFile(folder + "/pronunciations.txt");
+    std::set<std::string> own;
+    read(ownFile, [&](const std::string& word) {
+        if (word.empty() || word[0] == '#' || (pronunciations.contains(word) && !own.contains(word))) return false;
+        own.insert(word);
+        return true;
+    });
     // The content's words' pronunciations as heard, and whose they are.
     std::map<Pronunciation, std::set<std::string>> contentSaying;
     for (const std::string& word : content)

@@ -81,15 +81,16 @@ add_custom_command(
   DEPENDS speech-adapt ${content_words}
   COMMENT "Weighting the stand-in's words toward the content's"
   VERBATIM)
-# The recogniser's pronouncing dictionary: Debian's, with the content's words' British forms as
-# alternates (speech-dictionary).
+# The recogniser's pronouncing dictionary: Debian's, with the content's words it lacks
+# (examples/content/pronunciations.txt) and the content's words' British forms as alternates
+# (speech-dictionary).
 set(STANDIN_SPEECH_DICTIONARY ${CMAKE_CURRENT_BINARY_DIR}/speech-dict CACHE INTERNAL "pronouncing dictionary")
 add_custom_command(
   OUTPUT ${STANDIN_SPEECH_DICTIONARY}/cmudict-en-us.dict
   COMMAND ${CMAKE_COMMAND} -E make_directory ${STANDIN_SPEECH_DICTIONARY}
   COMMAND $<TARGET_FILE:speech-dictionary> ${debian_dict} ${PROJECT_SOURCE_DIR}/examples/content
           ${STANDIN_SPEECH_DICTIONARY}/cmudict-en-us.dict
-  DEPENDS speech-dictionary ${debian_dict} ${content_words}
+  DEPENDS speech-dictionary ${debian_dict} ${content_words} ${PROJECT_SOURCE_DIR}/examples/content/pronunciations.txt
   COMMENT "Adding British forms to the stand-in's pronouncing dictionary"
   VERBATIM)
 add_custom_target(standin_speech_model ALL DEPENDS ${adapted}/means ${STANDIN_LANGUAGE_MODEL}

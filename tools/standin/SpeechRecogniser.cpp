@@ -414,11 +414,9 @@ SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_
     // What was heard is set against the reference only where the reference found a path.
     const std::vector<Segment> heard = aligned.empty() ? aligned : heardLater.get();
     std::vector<Segment> alignedWhole = aligned, heardWhole = heard;
-    if (!heard.empty()) {
-        if (!thereWhole.empty() && !saidWhole.empty()) {
-            alignedWhole = std::move(thereWhole);
-            heardWhole = std::move(saidWhole);
-        }
+    if (!heard.empty() && !thereWhole.empty() && !saidWhole.empty()) {
+        alignedWhole = std::move(thereWhole);
+        heardWhole = std::move(saidWhole);
     }
 
     double fitSum = 0.0;

@@ -2,6 +2,7 @@
 
 #include <pocketsphinx.h>
 #include <sphinxbase/fe.h>
+#include <sphinxbase/jsgf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -161,10 +162,28 @@ std::string AlignmentGrammar(const std::vector<AlignedWord>& words, bool optiona
     return "#JSGF V1.0;\ngrammar alignment;\npublic <alignment> =" + rule + ";\n" + rules;
 }
 
+// Sets the search `name` to the grammar's public rule. The grammar is parsed here rather than by
+// ps_set_jsgf_string, which never frees the grammar it parses: a few hundred bytes lost to every
+// alignment of a request.
+bool SetGrammar(ps_decoder_t* ps, const char* name, const std::string& grammar) {
+    jsgf_t* parsed = jsgf_parse_string(grammar.c_str(), nullptr);
+    if (!parsed) return false;
+    bool set = false;
+    if (jsgf_rule_t* rule = jsgf_get_public_rule(parsed)) {
+        const auto weight = static_cast<float32>(cmd_ln_float32_r(ps_get_config(ps), "-lw"));
+        if (fsg_model_t* fsg = jsgf_build_fsg(parsed, rule, ps_get_logmath(ps), weight)) {
+            set = ps_set_fsg(ps, name, fsg) >= 0;
+            fsg_model_free(fsg);
+        }
+    }
+    jsgf_grammar_free(parsed);
+    return set;
+}
+
 std::vector<Segment> Align(ps_decoder_t* ps, const std::vector<AlignedWord>& words, bool optional, As as,
                            const Cepstra& cepstra) {
     if (std::all_of(words.begin(), words.end(), [](const AlignedWord& word) { return word.phones->empty(); }) ||
-        ps_set_jsgf_string(ps, "alignment", AlignmentGrammar(words, optional, as).c_str()) < 0)
+        !SetGrammar(ps, "alignment", AlignmentGrammar(words, optional, as)))
         return {};
     return Decode(ps, "alignment", cepstra);
 }

@@ -45,7 +45,13 @@ void Texture::FindOpaqueBlock() const {
     if (opaqueVersion_ == pixelVersion_) return;
     opaqueVersion_ = pixelVersion_;
     opaqueBlock_ = {};
-    if (pixels_.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) return;
+    if (pixels_.empty() || pixels_.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_))
+        return;
+    // Most pictures are opaque throughout: known from one look at their alphas.
+    if (std::all_of(pixels_.begin(), pixels_.end(), [](Color32 c) { return c.a == 255; })) {
+        opaqueBlock_ = {0, 0, width_, height_};
+        return;
+    }
     // Row by row, how many opaque pixels stand in each column up to the row; the largest
     // rectangle resting on the row is found from those heights with a stack of rising ones.
     std::vector<int32_t> heights(static_cast<std::size_t>(width_) + 1, 0);

@@ -443,7 +443,12 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
                       .Of(box.y1)
                       .value();
         if (std::vector<PictureRuns::DrawnRow>* kept = runs.RowsOf(rowsKey)) {
-            for (PictureRuns::DrawnRow& r : *kept) drawWhite(r);
+            // The runs lie apart from each other: each is fetched while the rows before it are drawn.
+            constexpr std::size_t kAhead = 2;
+            for (std::size_t i = 0; i < kept->size(); ++i) {
+                if (i + kAhead < kept->size()) runs.Prefetch((*kept)[i + kAhead]);
+                drawWhite((*kept)[i]);
+            }
             return;
         }
     }

@@ -44,6 +44,9 @@ public:
 
 protected:
     Component() = default;
+    // Tells that the look of what the component draws changed: moves ChangeStamp::Look and
+    // notes the change on its object (Transform::NoteChange).
+    void LookChanged();
     // Called by the constructor of a type that declares itself a tagged kind.
     template <typename T>
     void TagKind() {

@@ -36,6 +36,12 @@ void Transform::LinkTo(Transform* newParent, int sceneHandle) {
     ChangeStamp::HierarchyChanged();
 }
 
+void Transform::NoteChange() {
+    const std::uint64_t stamp = ChangeStamp::Any();
+    changedHere_ = stamp;
+    for (Transform* t = this; t && t->changedBelow_ != stamp; t = t->parent_) t->changedBelow_ = stamp;
+}
+
 void Transform::SetParent(Transform* value, bool worldPositionStays) {
     if (value == parent_ || !IsAlive() || (value && !value->IsAlive())) return;
     if (value && value->IsChildOf(this)) {

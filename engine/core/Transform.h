@@ -86,6 +86,16 @@ public:
         Translate(Vector3{x, y, z}, relativeTo);
     }
 
+    // Where the drawn things of a part of the tree last changed, as stamps of ChangeStamp::Any
+    // at the time: this object's own (its local placement, or the look of one of its
+    // components) and that of this object or any below it. A drawing of an object's subtree
+    // stands while its stamp below and those here of the objects above it stand, and while the
+    // tree and the settings do (ChangeStamp::Hierarchy, ChangeStamp::Settings).
+    std::uint64_t changedHere() const { return changedHere_; }
+    std::uint64_t changedBelow() const { return changedBelow_; }
+    // Notes such a change of this object, after the stamp it moved.
+    void NoteChange();
+
 private:
     friend class GameObject;
     friend class Object;
@@ -95,10 +105,11 @@ private:
     // Every write of the local placement goes through here: a value that
     // differs (in any bit) moves the placement stamp.
     template <typename V>
-    static void Place(V& field, V value) {
+    void Place(V& field, V value) {
         if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
         field = value;
         ChangeStamp::PlacementChanged();
+        NoteChange();
     }
     // Unlinks from the parent's children or the scene's roots.
     void Unlink();
@@ -110,6 +121,8 @@ private:
     Vector3 localPosition_ = Vector3::zero();
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();
+    std::uint64_t changedHere_ = 0;
+    std::uint64_t changedBelow_ = 0;
 };
 
 } // namespace engine

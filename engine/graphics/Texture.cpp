@@ -32,11 +32,49 @@ void Texture::wrapMode(TextureWrapMode value) {
 uint64_t Texture::LastChange() { return lastChange.load(); }
 
 bool Texture::Opaque() const {
-    if (opaqueVersion_ != pixelVersion_) {
-        opaque_ = !pixels_.empty() && std::all_of(pixels_.begin(), pixels_.end(), [](Color32 c) { return c.a == 255; });
-        opaqueVersion_ = pixelVersion_;
+    FindOpaqueBlock();
+    return !pixels_.empty() && opaqueBlock_ == Block{0, 0, width_, height_};
+}
+
+Texture::Block Texture::OpaqueBlock() const {
+    FindOpaqueBlock();
+    return opaqueBlock_;
+}
+
+void Texture::FindOpaqueBlock() const {
+    if (opaqueVersion_ == pixelVersion_) return;
+    opaqueVersion_ = pixelVersion_;
+    opaqueBlock_ = {};
+    if (pixels_.empty() || pixels_.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_))
+        return;
+    // Most pictures are opaque throughout: known from one look at their alphas.
+    if (std::all_of(pixels_.begin(), pixels_.end(), [](Color32 c) { return c.a == 255; })) {
+        opaqueBlock_ = {0, 0, width_, height_};
+        return;
     }
-    return opaque_;
+    // Row by row, how many opaque pixels stand in each column up to the row; the largest
+    // rectangle resting on the row is found from those heights with a stack of rising ones.
+    std::vector<int32_t> heights(static_cast<std::size_t>(width_) + 1, 0);
+    std::vector<int32_t> rising;
+    int64_t best = 0;
+    for (int32_t y = 0; y < height_; ++y) {
+        const Color32* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+        for (int32_t x = 0; x < width_; ++x) heights[x] = row[x].a == 255 ? heights[x] + 1 : 0;
+        rising.clear();
+        // The column past the last has no height and closes every rectangle still open.
+        for (int32_t x = 0; x <= width_; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int32_t h = heights[rising.back()];
+                rising.pop_back();
+                const int32_t from = rising.empty() ? 0 : rising.back() + 1;
+                if (const int64_t area = int64_t{h} * (x - from); area > best) {
+                    best = area;
+                    opaqueBlock_ = {from, y + 1 - h, x, y + 1};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
 }
 
 std::vector<Color32> ScalePixels(const std::vector<Color32>& source, int32_t sourceWidth, int32_t sourceHeight,

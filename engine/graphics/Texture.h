@@ -35,6 +35,14 @@ public:
     // Whether every pixel has full alpha (none for an empty texture), so that whatever it
     // is drawn over shows nowhere through it; looked through once a pixel version.
     bool Opaque() const;
+    // The largest rectangle of pixels all at full alpha, [x0, x1) × [y0, y1) (empty for none):
+    // what a part of the picture drawn from inside it is drawn over shows nowhere through it,
+    // though the picture has clear or soft edges. Found with Opaque.
+    struct Block {
+        int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool operator==(const Block&) const = default;
+    };
+    Block OpaqueBlock() const;
     // Moves on whenever any texture's pixels or wrap mode change (from any thread), so that a
     // frame renderer knows when no picture it draws can have changed.
     static uint64_t LastChange();
@@ -54,8 +62,11 @@ private:
     TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
     FilterMode filterMode_ = FilterMode::Bilinear;
     uint64_t pixelVersion_ = 0;
+    // Finds the opaque block for the pixel version, unless it is known.
+    void FindOpaqueBlock() const;
+
     mutable uint64_t opaqueVersion_ = UINT64_MAX;
-    mutable bool opaque_ = false;
+    mutable Block opaqueBlock_;
 };
 
 // Scales a pixel buffer to a new size with bilinear filtering over pixel centres

@@ -7,6 +7,7 @@
 namespace engine {
 
 void DrawList::Clear() {
+    sections_.clear();
     parts_.clear();
     steps_.clear();
     vertices_.clear();
@@ -25,6 +26,57 @@ DrawList::Step& DrawList::Add(Kind kind, const ClipArea& reach, std::span<const 
     step.count = static_cast<uint32_t>(triangles.size());
     vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
     return step;
+}
+
+void DrawList::Open(const void* source, uint64_t key, const FrameBuffer& frame) {
+    Section& section = sections_.emplace_back();
+    section.source = source;
+    section.key = key;
+    section.draw = frame.DrawsSoFar();
+    section.part = parts_.size();
+    section.step = steps_.size();
+    section.vertex = vertices_.size();
+}
+
+void DrawList::Close(const FrameBuffer& frame) {
+    Section& section = sections_.back();
+    section.draws = frame.DrawsSoFar() - section.draw;
+    section.parts = parts_.size() - section.part;
+    section.steps = steps_.size() - section.step;
+    section.vertices = vertices_.size() - section.vertex;
+}
+
+bool DrawList::Take(const DrawList& earlier, const void* source, uint64_t key, FrameBuffer& frame) {
+    // Sources mostly come in the same order frame after frame: the look starts where this
+    // list stands.
+    const std::size_t count = earlier.sections_.size();
+    const Section* found = nullptr;
+    for (std::size_t i = 0; i < count && !found; ++i) {
+        const Section& section = earlier.sections_[(sections_.size() + i) % count];
+        if (section.source == source && section.key == key) found = &section;
+    }
+    if (!found) return false;
+    Section taken = *found;
+    taken.draw = frame.DrawsSoFar();
+    taken.part = parts_.size();
+    taken.step = steps_.size();
+    taken.vertex = vertices_.size();
+    // The draws keep their order, numbered on from here; the clears of depths and masks have none.
+    const auto renumber = [&](uint32_t draw) { return draw - found->draw + taken.draw; };
+    for (std::size_t i = 0; i < found->parts; ++i) {
+        DrawnPart& part = parts_.emplace_back(earlier.parts_[found->part + i]);
+        part.draw = renumber(part.draw);
+    }
+    for (std::size_t i = 0; i < found->steps; ++i) {
+        Step& step = steps_.emplace_back(earlier.steps_[found->step + i]);
+        if (step.kind != Kind::ClearDepth && step.kind != Kind::ClearMask) step.draw = renumber(step.draw);
+        if (step.count > 0) step.first = static_cast<uint32_t>(step.first - found->vertex + taken.vertex);
+    }
+    const auto vertices = earlier.vertices_.begin() + static_cast<std::ptrdiff_t>(found->vertex);
+    vertices_.insert(vertices_.end(), vertices, vertices + static_cast<std::ptrdiff_t>(found->vertices));
+    sections_.push_back(taken);
+    frame.SeekDraw(taken.draw + taken.draws);
+    return true;
 }
 
 std::size_t DrawList::StepOfPart(std::size_t part) const {

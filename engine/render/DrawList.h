@@ -15,6 +15,10 @@ class FrameBuffer;
 // (DrawnPart) that tell frames apart, and each step with what it needs to draw again, so
 // that a frame's changed areas are drawn from the list, each step only where it reaches
 // one, without going over the scenes again.
+//
+// What one source (a canvas, a particle system) drew may be kept as a section, with a key
+// of everything it was drawn from: the next pass takes the section whole from this list
+// while the key stands (Take), instead of drawing the source again.
 class DrawList {
 public:
     enum class Kind : std::uint8_t { Fill, ClearDepth, ClearMask, Draw, Cover, Glyph, DepthTested };
@@ -51,6 +55,14 @@ public:
         return std::span<const RenderVertex>(vertices_).subspan(step.first, step.count);
     }
 
+    // Opens the section of the source drawn from the key, at the frame's next draw; Close ends
+    // it after the source's draws.
+    void Open(const void* source, uint64_t key, const FrameBuffer& frame);
+    void Close(const FrameBuffer& frame);
+    // Adds the section that `earlier` holds of the source for the same key, its draws numbered
+    // on from the frame's next one, and moves the frame past them; false when it holds none.
+    bool Take(const DrawList& earlier, const void* source, uint64_t key, FrameBuffer& frame);
+
     // Draws the steps [first, last) that reach the frame's limit, each as it was given, in order.
     void Replay(FrameBuffer& frame, std::size_t first = 0, std::size_t last = SIZE_MAX) const;
     // The number of the step that noted the part numbered `part` (the number of steps for
@@ -61,6 +73,16 @@ public:
     bool UsesMaskOrDepth(std::size_t first, const ClipArea& area) const;
 
 private:
+    struct Section {
+        const void* source = nullptr;
+        uint64_t key = 0;
+        uint32_t draw = 0, draws = 0;
+        std::size_t part = 0, parts = 0;
+        std::size_t step = 0, steps = 0;
+        std::size_t vertex = 0, vertices = 0;
+    };
+
+    std::vector<Section> sections_;
     std::vector<DrawnPart> parts_;
     std::vector<Step> steps_;
     std::vector<RenderVertex> vertices_;

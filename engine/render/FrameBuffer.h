@@ -45,6 +45,7 @@ public:
     // a list drawn again gives each draw its number (SeekDraw).
     void BeginPass() { draws_ = 0; }
     uint32_t NextDraw() { return draws_++; }
+    uint32_t DrawsSoFar() const { return draws_; }
     void SeekDraw(uint32_t draw) { draws_ = draw; }
     // While set (and not recording), the draw numbered `draw` may leave alone the pixels that
     // Hidden gives: later draws of the pass paint over them whole.

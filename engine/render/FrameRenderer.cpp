@@ -3,6 +3,7 @@
 #include "engine/app/Screen.h"
 #include "engine/core/ChangeStamp.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture.h"
@@ -50,6 +51,17 @@ bool ClearsWholeFrame(const Camera& camera, const FrameBuffer& frame) {
            view.x1 >= frame.width() && view.y1 >= frame.height();
 }
 
+// What a particle system draws besides its placement: its particles' version and its sheet's
+// first sprite, the one drawn, since the sheet's sprites are set without telling.
+uint64_t ParticlesKey(const ParticleSystem& system) {
+    const auto& sheet = system.textureSheetAnimation();
+    return PartKey()
+        .Of(system.particlesVersion())
+        .Of(sheet.enabled)
+        .Of(sheet.sprites.empty() ? nullptr : sheet.sprites[0].get())
+        .value();
+}
+
 } // namespace
 
 const FrameBuffer& FrameRenderer::Render() {
@@ -66,23 +78,25 @@ const FrameBuffer& FrameRenderer::Render() {
     changes_ = changes;
     if (unchanged) {
         redrawn_.clear();
-        kept_.Draw(frame_, list_, lastParts_.size(), {}, occlusion_);
+        kept_.Draw(frame_, last_, last_.parts().size(), {}, occlusion_);
         return frame_;
     }
     ++passes_;
+    repainted_ = 0;
     const ClipArea whole{0, 0, frame_.width(), frame_.height()};
     list_.Clear();
     frame_.Record(&list_);
     DrawScene();
     frame_.Record(nullptr);
-    std::vector<DrawnPart>& parts = list_.parts();
-    redrawn_ = drawnBefore_ ? ChangedAreas(lastParts_, parts, whole) : std::vector<ClipArea>{whole};
+    const std::vector<DrawnPart>& parts = list_.parts();
+    const std::vector<DrawnPart>& lastParts = last_.parts();
+    redrawn_ = drawnBefore_ ? ChangedAreas(lastParts, parts, whole) : std::vector<ClipArea>{whole};
     if (!redrawn_.empty()) occlusion_.Build(parts);
     frame_.Occlude(&occlusion_);
-    kept_.Draw(frame_, list_, drawnBefore_ ? SameLeadingParts(lastParts_, parts) : 0, redrawn_, occlusion_);
+    kept_.Draw(frame_, list_, drawnBefore_ ? SameLeadingParts(lastParts, parts) : 0, redrawn_, occlusion_);
     frame_.Occlude(nullptr);
     frame_.pictureRuns().EndFrame();
-    std::swap(parts, lastParts_);
+    std::swap(list_, last_);
     drawnBefore_ = true;
     return frame_;
 }
@@ -105,7 +119,7 @@ void FrameRenderer::DrawScene() {
 
     for (const Canvas* canvas : overlay) {
         ScreenProjection projection;
-        if (CanvasPainter::ProjectionOf(*canvas, projection)) canvases_.Paint(*canvas, projection);
+        if (CanvasPainter::ProjectionOf(*canvas, projection)) PaintCanvas(*canvas, projection);
     }
 }
 
@@ -130,12 +144,7 @@ bool FrameRenderer::OnlyParticles(uint64_t& particles) {
     PartKey key;
     for (const auto& [kind, component] : Items().items) {
         if (kind != SceneItems::Kind::Particles) return false;
-        // The sheet's sprites are set without telling, so its first one, the one drawn, counts too.
-        const auto* system = static_cast<const ParticleSystem*>(component);
-        const auto& sheet = system->textureSheetAnimation();
-        key.Of(system->particlesVersion())
-            .Of(sheet.enabled)
-            .Of(sheet.sprites.empty() ? nullptr : sheet.sprites[0].get());
+        key.Of(ParticlesKey(*static_cast<const ParticleSystem*>(component)));
     }
     particles = key.value();
     return true;
@@ -182,15 +191,45 @@ void FrameRenderer::DrawCamera(const Camera& camera, const std::vector<const Can
     const ClipArea view = WorldPainter::ViewOf(camera);
     for (const Drawn& d : drawn) {
         if (d.canvas) {
-            canvases_.Paint(*d.canvas, projection);
+            PaintCanvas(*d.canvas, projection);
         } else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(d.item)) {
             world_.DrawSprite(*sprite, projection, view);
         } else if (auto* line = dynamic_cast<const LineRenderer*>(d.item)) {
             world_.DrawLine(*line, projection, view);
         } else if (auto* particles = dynamic_cast<const ParticleSystem*>(d.item)) {
-            world_.DrawParticles(*particles, projection, view);
+            DrawParticles(*particles, projection, view);
         }
     }
+}
+
+uint64_t FrameRenderer::SectionKey(const Transform* top, const ScreenProjection& projection, uint64_t more) const {
+    PartKey key;
+    key.Of(ChangeStamp::Hierarchy()).Of(ChangeStamp::Settings()).Of(Texture::LastChange());
+    key.Of(projection.Key()).Of(frame_.width()).Of(frame_.height()).Of(more);
+    if (!top) return key.value();
+    key.Of(top->changedBelow());
+    for (const Transform* above = top->parent(); above; above = above->parent()) key.Of(above->changedHere());
+    return key.value();
+}
+
+void FrameRenderer::PaintCanvas(const Canvas& canvas, const ScreenProjection& projection) {
+    const uint64_t key = SectionKey(canvas.transform(), projection, 0);
+    if (list_.Take(last_, &canvas, key, frame_)) return;
+    ++repainted_;
+    list_.Open(&canvas, key, frame_);
+    canvases_.Paint(canvas, projection);
+    list_.Close(frame_);
+}
+
+void FrameRenderer::DrawParticles(const ParticleSystem& particles, const ScreenProjection& projection,
+                                  const ClipArea& view) {
+    // Particles are drawn where they are in the world, whatever their object's placement.
+    const uint64_t key = SectionKey(nullptr, projection, PartKey().Of(ParticlesKey(particles)).Of(view).value());
+    if (list_.Take(last_, &particles, key, frame_)) return;
+    ++repainted_;
+    list_.Open(&particles, key, frame_);
+    world_.DrawParticles(particles, projection, view);
+    list_.Close(frame_);
 }
 
 } // namespace engine

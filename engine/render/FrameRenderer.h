@@ -12,6 +12,8 @@ namespace engine {
 
 class Component;
 class Light;
+class ParticleSystem;
+class Transform;
 
 // Draws one frame of the loaded scenes, as they stand, into a frame buffer of the
 // screen's size, without a GPU and in the engine's drawing order: the cameras by
@@ -27,9 +29,12 @@ class Light;
 // drawn, each from the steps of the list that reach it, clipped to it. A frame where
 // nothing changed draws nothing, and one where no canvas, camera or particle changed
 // (ChangeStamp, Texture::LastChange, ParticleSystem::particlesVersion) is not gone over at
-// all. Where a later draw
-// paints an upright rectangle over whole with opaque colours, the draws below it leave
-// those pixels alone (Occlusion). Where only draws above the frame's first changed one
+// all. What a canvas or a particle system drew in the last pass is taken from that pass's
+// list (DrawList::Take) while nothing it draws from changed: its projection, the textures,
+// the tree and the settings, and for a canvas the change stamps of its objects and those
+// above them (Transform::changedBelow, changedHere), for particles their version. Where a
+// later draw paints an upright rectangle over whole with opaque colours, the draws below
+// it leave those pixels alone (Occlusion). Where only draws above the frame's first changed one
 // changed an area, the pixels of the draws below are copied there from the last time they
 // were drawn (KeptLayer) and only the draws above are drawn over them.
 class FrameRenderer {
@@ -44,6 +49,8 @@ public:
     const std::vector<ClipArea>& Redrawn() const { return redrawn_; }
     // How many times Render has gone over the scenes.
     uint64_t Passes() const { return passes_; }
+    // How many canvases and particle systems the last pass drew anew, not taken as they were.
+    std::size_t Repainted() const { return repainted_; }
     // Makes the next Render draw the whole frame.
     void RedrawAll() { drawnBefore_ = false; }
     // The areas of the last Render drawn over the kept pixels of the draws below them (KeptLayer).
@@ -75,16 +82,24 @@ private:
         bool operator==(const Changes&) const = default;
     };
     void DrawScene();
+    // Paints the canvas, or takes what it painted the last time while nothing it draws from changed.
+    void PaintCanvas(const Canvas& canvas, const ScreenProjection& projection);
+    void DrawParticles(const ParticleSystem& particles, const ScreenProjection& projection, const ClipArea& view);
+    // A key of what a drawing stands on (see above), with `more`: with the change stamps of the
+    // object's subtree, given one.
+    uint64_t SectionKey(const Transform* top, const ScreenProjection& projection, uint64_t more) const;
     void DrawCamera(const Camera& camera, const std::vector<const Canvas*>& canvases);
 
     FrameBuffer frame_;
     DrawList list_;
-    std::vector<DrawnPart> lastParts_;
+    // The list of the frame before.
+    DrawList last_;
     std::vector<ClipArea> redrawn_;
     Occlusion occlusion_;
     SceneItems items_;
     Changes changes_;
     uint64_t passes_ = 0;
+    std::size_t repainted_ = 0;
     KeptLayer kept_;
     bool drawnBefore_ = false;
     WorldPainter world_;

@@ -10,11 +10,14 @@ namespace {
 // At most this many areas of kept pixels are known; the oldest is forgotten past it.
 constexpr std::size_t kMostValid = 16;
 
-// Copies the rectangle's rows from one buffer of the frame's width to the other.
-void CopyArea(const Color32* from, Color32* to, int32_t width, const ClipArea& area) {
+// Copies the rectangle's rows from one buffer of the frame's width to the other, but for the
+// pixels that one of `over` holds.
+void CopyArea(const Color32* from, Color32* to, int32_t width, const ClipArea& area,
+              std::span<const ClipArea> over = {}) {
     for (int32_t y = area.y0; y < area.y1; ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-        std::copy(from + row + area.x0, from + row + area.x1, to + row + area.x0);
+        EachVisibleRun(over, y, area.x0, area.x1,
+                       [&](int32_t x0, int32_t x1) { std::copy(from + row + x0, from + row + x1, to + row + x0); });
     }
 }
 
@@ -34,7 +37,11 @@ void KeptLayer::Draw(FrameBuffer& frame, const DrawList& list, std::size_t sameP
             continue;
         }
         if (Holds(area)) {
-            CopyArea(pixels_.data(), frame.pixels().data(), frame.width(), area);
+            // The later draws paint over their opaque rectangles whatever lies below.
+            over_.clear();
+            for (const DrawnPart& part : std::span<const DrawnPart>(list.parts()).subspan(sameParts))
+                if (part.cover.Overlaps(area)) over_.push_back(part.cover);
+            CopyArea(pixels_.data(), frame.pixels().data(), frame.width(), area, over_);
             fromKept_.push_back(area);
         } else {
             // The first draws alone: none of the later ones hides a pixel of theirs.

@@ -15,7 +15,8 @@ class FrameBuffer;
 // The pixels that a frame's first draws make, up to the first one that changed since the
 // last frame, kept from frame to frame while those draws stay as they were: an area that
 // only later draws changed (a card moved over a still background) is drawn by copying the
-// kept pixels there and drawing the later steps over them, not the whole list.
+// kept pixels there (but where a later draw paints an opaque rectangle) and drawing the
+// later steps over them, not the whole list.
 //
 // The kept pixels of an area are made the first time it is drawn so: the first draws alone
 // (hidden by none of the later ones), then copied aside. An area where a later step reads
@@ -42,6 +43,8 @@ private:
     uint64_t key_ = 0;
     Occlusion under_;
     std::vector<ClipArea> fromKept_;
+    // The opaque rectangles of the later draws over an area.
+    std::vector<ClipArea> over_;
 };
 
 } // namespace engine

@@ -83,6 +83,15 @@ PaintedRun PictureRuns::Of(const SampledImage& image, DrawnRow& row) {
     return Painting(row.run ? *row.run : scratch_);
 }
 
+void PictureRuns::Prefetch(const DrawnRow& row) const {
+    if (!row.run || row.sweep != sweeps_) return;
+    const Run& run = *row.run;
+    __builtin_prefetch(&run);
+    __builtin_prefetch(run.pieces.data());
+    __builtin_prefetch(run.pixels.data());
+    __builtin_prefetch(&met_[run.slot], 1);
+}
+
 PictureRuns::Run* PictureRuns::Painted(const SampledImage& image, const TexelWalk& walk, int32_t pixels) {
     const std::size_t n = static_cast<std::size_t>(pixels);
     bool found = false;

@@ -73,6 +73,8 @@ public:
     // What the row's run does, as Of gives it, in the picture the row was found drawing; the
     // run found is noted in the row, so that drawing it again needs no looking up.
     PaintedRun Of(const SampledImage& image, DrawnRow& row);
+    // Starts fetching from memory what drawing the row needs of its run, once found.
+    void Prefetch(const DrawnRow& row) const;
     // The rows kept of the draw of the key (of its triangles, its picture and the pixels it
     // may change, which are all that its rows depend on), met now; null when none are.
     std::vector<DrawnRow>* RowsOf(uint64_t draw);

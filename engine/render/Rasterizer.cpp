@@ -8,6 +8,7 @@
 #include "engine/render/TintedBlend.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <optional>
@@ -108,18 +109,24 @@ ClipArea Reach(std::span<const RenderVertex> triangles, const ClipArea& box) {
             bound(std::floor(x1 - 0.5f) + 1, box.x0, box.x1), bound(std::floor(y1 - 0.5f) + 1, box.y0, box.y1)};
 }
 
+// The screen rectangle around the two triangles at `t`: left, bottom, right, top.
+std::array<float, 4> QuadBounds(const RenderVertex* t) {
+    std::array<float, 4> bounds{t[0].position.x, t[0].position.y, t[0].position.x, t[0].position.y};
+    for (int k = 1; k < 6; ++k) {
+        bounds[0] = std::min(bounds[0], t[k].position.x);
+        bounds[1] = std::min(bounds[1], t[k].position.y);
+        bounds[2] = std::max(bounds[2], t[k].position.x);
+        bounds[3] = std::max(bounds[3], t[k].position.y);
+    }
+    return bounds;
+}
+
 // The pixels whose centres lie well inside the rectangle (never on its edges, where a
 // neighbour may own them) that the two triangles at `t` make, an upright rectangle split
 // along a diagonal; empty when they make none.
 ClipArea QuadInside(const RenderVertex* t, const ClipArea& box) {
     const ClipArea none{0, 0, 0, 0};
-    float x0 = t[0].position.x, x1 = x0, y0 = t[0].position.y, y1 = y0;
-    for (int k = 1; k < 6; ++k) {
-        x0 = std::min(x0, t[k].position.x);
-        x1 = std::max(x1, t[k].position.x);
-        y0 = std::min(y0, t[k].position.y);
-        y1 = std::max(y1, t[k].position.y);
-    }
+    const auto [x0, y0, x1, y1] = QuadBounds(t);
     // Each triangle takes three of the four corners, and the two leave out opposite ones.
     int left[2] = {0, 0};
     for (int half = 0; half < 2; ++half) {
@@ -145,15 +152,62 @@ ClipArea QuadInside(const RenderVertex* t, const ClipArea& box) {
     return inside.Empty() ? none : ClipArea{inside.x0, inside.y0, inside.x1, inside.y1};
 }
 
+// The pixels of `inside`, a rectangle of the upright rectangle that the two triangles at `t`
+// make, that sample the picture only from its opaque block (SampledImage::opaqueBlock), with
+// a texel to spare on each side for rounding; empty when the picture does not run straight
+// along the rectangle's sides (turned) or no pixel does.
+ClipArea OpaqueBlockInside(const RenderVertex* t, const SampledImage& image, const ClipArea& inside) {
+    const ClipArea none{0, 0, 0, 0};
+    const ClipArea& block = image.opaqueBlock;
+    // The pixel range [from, to) along one axis whose centres sample texels [lo, hi) with both
+    // bilinear taps (texel coordinate c·size − 0.5 in [lo + 1, hi − 2], a texel to spare), the
+    // coordinate going linearly from c0 at p0 to c1 at p1.
+    auto range = [](float p0, float p1, float c0, float c1, int32_t size, int32_t lo, int32_t hi, int32_t& from,
+                    int32_t& to) {
+        const float first = static_cast<float>(lo + 1), last = static_cast<float>(hi - 2);
+        if (!(first <= last)) return false;
+        const float t0 = c0 * static_cast<float>(size) - 0.5f, t1 = c1 * static_cast<float>(size) - 0.5f;
+        if (t0 == t1) {
+            if (!(t0 >= first && t0 <= last)) return false;
+            from = INT32_MIN, to = INT32_MAX;
+            return true;
+        }
+        const float a = p0 + (first - t0) / (t1 - t0) * (p1 - p0), b = p0 + (last - t0) / (t1 - t0) * (p1 - p0);
+        const float lowest = std::min(a, b), highest = std::max(a, b);
+        if (!(std::fabs(lowest) < 1e6f && std::fabs(highest) < 1e6f)) return false;
+        from = static_cast<int32_t>(std::ceil(lowest - 0.5f));
+        to = static_cast<int32_t>(std::floor(highest - 0.5f)) + 1;
+        return from < to;
+    };
+    const auto [x0, y0, x1, y1] = QuadBounds(t);
+    // u along x alone and v along y alone: the same at each side's corners.
+    std::optional<float> u0, u1, v0, v1;
+    auto same = [](std::optional<float>& known, float value) {
+        if (known && *known != value) return false;
+        known = value;
+        return true;
+    };
+    for (int k = 0; k < 6; ++k) {
+        const RenderVertex& v = t[k];
+        if (!same(v.position.x == x0 ? u0 : u1, v.uv.x) || !same(v.position.y == y0 ? v0 : v1, v.uv.y)) return none;
+    }
+    int32_t left, right, bottom, top;
+    if (!u0 || !u1 || !v0 || !v1 || !range(x0, x1, *u0, *u1, image.width, block.x0, block.x1, left, right) ||
+        !range(y0, y1, *v0, *v1, image.height, block.y0, block.y1, bottom, top))
+        return none;
+    const ClipArea cover = inside.Intersect(left, bottom, right, top);
+    return cover.Empty() ? none : cover;
+}
+
 // The largest rectangle that Draw paints over whole with opaque colours, whatever the
 // pixels held: where a pair of triangles in one colour makes an upright rectangle, in an
-// opaque colour or with an opaque picture that the whole-number path samples (a tint
-// within 0 to 1 at full alpha, coordinates in reach); no mask may hold pixels back.
+// opaque colour or with a picture that the whole-number path samples (a tint within 0 to 1
+// at full alpha, coordinates in reach) from its opaque texels; no mask may hold pixels back.
 ClipArea OpaqueCover(std::span<const RenderVertex> triangles, const SampledImage* image, const ClipArea& box) {
     ClipArea best{0, 0, 0, 0};
     if (box.mask) return best;
     const bool textured = image && image->Valid();
-    if (textured && !image->opaque) return best;
+    if (textured && !image->opaque && image->opaqueBlock.Empty()) return best;
     auto pixels = [](const ClipArea& a) { return int64_t{a.x1 - a.x0} * (a.y1 - a.y0); };
     for (std::size_t i = 0; i + 5 < triangles.size(); i += 6) {
         const RenderVertex* t = &triangles[i];
@@ -168,7 +222,8 @@ ClipArea OpaqueCover(std::span<const RenderVertex> triangles, const SampledImage
         } else if (Color32(color).a != 255) {
             continue;
         }
-        const ClipArea inside = QuadInside(t, box);
+        ClipArea inside = QuadInside(t, box);
+        if (textured && !image->opaque && !inside.Empty()) inside = OpaqueBlockInside(t, *image, inside);
         if (pixels(inside) > pixels(best)) best = inside;
     }
     return best;
@@ -224,6 +279,8 @@ SampledImage SampledImage::Of(const Texture& texture) {
     image.repeat = texture.wrapMode() == TextureWrapMode::Repeat;
     image.version = texture.pixelVersion();
     image.opaque = texture.Opaque();
+    const Texture::Block block = texture.OpaqueBlock();
+    image.opaqueBlock = {block.x0, block.y0, block.x1, block.y1};
     return image;
 }
 
@@ -386,7 +443,12 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
                       .Of(box.y1)
                       .value();
         if (std::vector<PictureRuns::DrawnRow>* kept = runs.RowsOf(rowsKey)) {
-            for (PictureRuns::DrawnRow& r : *kept) drawWhite(r);
+            // The runs lie apart from each other: each is fetched while the rows before it are drawn.
+            constexpr std::size_t kAhead = 2;
+            for (std::size_t i = 0; i < kept->size(); ++i) {
+                if (i + kAhead < kept->size()) runs.Prefetch((*kept)[i + kAhead]);
+                drawWhite((*kept)[i]);
+            }
             return;
         }
     }

@@ -52,6 +52,8 @@ struct SampledImage {
     uint64_t version = 0;
     // Whether every texel has full alpha (Texture::Opaque).
     bool opaque = false;
+    // The largest rectangle of texels at full alpha (Texture::OpaqueBlock).
+    ClipArea opaqueBlock{0, 0, 0, 0};
 
     static SampledImage Of(const Texture& texture);
     bool Valid() const { return width > 0 && height > 0 && texels; }

@@ -26,7 +26,7 @@ public:
         value = value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
         if (value == alpha_) return;
         alpha_ = value;
-        ChangeStamp::LookChanged();
+        LookChanged();
     }
     bool interactable() const { return interactable_; }
     void interactable(bool value) { SetRaycastSwitch(interactable_, value); }

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/core/ChangeStamp.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
@@ -25,10 +24,10 @@ private:
     // Compared bit for bit: colours compare equal within a tolerance, but any change may
     // change a drawn byte.
     template <typename T>
-    static void Set(T& field, T value) {
+    void Set(T& field, T value) {
         if (std::memcmp(&field, &value, sizeof value) == 0) return;
         field = value;
-        ChangeStamp::LookChanged();
+        LookChanged();
     }
 
     Color color_ = Color::white();

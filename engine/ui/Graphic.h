@@ -65,8 +65,8 @@ public:
     // (ChangeStamp::Look); subclasses may react as well, calling these.
     virtual void SetAllDirty();
     virtual void SetLayoutDirty();
-    virtual void SetVerticesDirty() { ChangeStamp::LookChanged(); }
-    virtual void SetMaterialDirty() { ChangeStamp::LookChanged(); }
+    virtual void SetVerticesDirty() { LookChanged(); }
+    virtual void SetMaterialDirty() { LookChanged(); }
     // Sizes the rectangle to the graphic's content; nothing for a plain graphic.
     virtual void SetNativeSize() {}
 

@@ -18,7 +18,7 @@ public:
     void showMaskGraphic(bool value) {
         if (value == showMaskGraphic_) return;
         showMaskGraphic_ = value;
-        ChangeStamp::LookChanged();
+        LookChanged();
     }
     // The graphic on the same object that gives the mask its shape.
     Graphic* graphic() const;

@@ -69,7 +69,10 @@ void RectTransform::Modify(Change change) {
     const Vector2 before[] = {anchorMin_, anchorMax_, pivot_, sizeDelta_, anchored_};
     change();
     const Vector2 after[] = {anchorMin_, anchorMax_, pivot_, sizeDelta_, anchored_};
-    if (std::memcmp(before, after, sizeof(before)) != 0) ChangeStamp::PlacementChanged();
+    if (std::memcmp(before, after, sizeof(before)) != 0) {
+        ChangeStamp::PlacementChanged();
+        NoteChange();
+    }
     Sync();
 }
 

@@ -229,5 +229,41 @@ TEST(TextureTest, IsOpaqueWhileEveryPixelHasFullAlphaAsItsPixelsChange) {
     EXPECT_FALSE(Texture2D(0, 0).Opaque());
 }
 
+// The largest rectangle of opaque pixels, of pictures drawn as rows of '#' (opaque), '+' (soft)
+// and '.' (clear), bottom row first.
+TEST(TextureTest, TheOpaqueBlockIsTheLargestRectangleOfOpaquePixels) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        Texture::Block block;
+    };
+    const std::vector<Case> cases = {
+        {"all opaque", {"####", "####"}, {0, 0, 4, 2}},
+        {"soft edges", {"+++++", "+###+", "+###+", "+++++"}, {1, 1, 4, 3}},
+        {"none opaque", {"+.", ".+"}, {0, 0, 0, 0}},
+        // A tall narrow block beats a short wide one, and the reverse.
+        {"tall over wide", {"####.", "##...", "##...", "##..."}, {0, 0, 2, 4}},
+        {"wide over tall", {"#####", "#####", "#....", "#...."}, {0, 0, 5, 2}},
+        {"one clear pixel in the middle", {"###", "#.#", "###"}, {0, 0, 3, 1}},
+    };
+    for (const Case& c : cases) {
+        const int32_t w = static_cast<int32_t>(c.rows[0].size()), h = static_cast<int32_t>(c.rows.size());
+        Texture2D texture(w, h);
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x) {
+                const char texel = c.rows[y][x];
+                texture.SetPixel(x, y, Color32(9, 9, 9, texel == '#' ? 255 : texel == '+' ? 254 : 0));
+            }
+        EXPECT_EQ(texture.OpaqueBlock(), c.block) << c.what;
+        EXPECT_EQ(texture.Opaque(), c.block == (Texture::Block{0, 0, w, h})) << c.what;
+    }
+    // Found again once the pixels change.
+    Texture2D texture(2, 2);
+    texture.SetPixels32(std::vector<Color32>(4, Color32(1, 2, 3, 255)));
+    EXPECT_EQ(texture.OpaqueBlock(), (Texture::Block{0, 0, 2, 2}));
+    texture.SetPixel(1, 1, Color32());
+    EXPECT_EQ(texture.OpaqueBlock(), (Texture::Block{0, 0, 2, 1}));
+}
+
 } // namespace
 } // namespace engine

@@ -309,6 +309,71 @@ TEST_F(FrameRendererTest, AMovedCardIsDrawnOverTheKeptPixelsOfWhatLiesBelowIt) {
     EXPECT_TRUE(overKept());
 }
 
+// A canvas is painted again only once something it draws from changed: a card moved on one
+// leaves what the other drew as it was, and a change deep inside a canvas or on an object
+// above it is seen.
+TEST_F(FrameRendererTest, OnlyTheCanvasesWhoseObjectsChangedArePaintedAgain) {
+    MakeImage("Board", canvas->transform(), {1000, 600}, Color32(20, 40, 60, 255));
+    Image* card = MakeImage("Card", canvas->transform(), {100, 80}, Color::white());
+    card->sprite(Sprite::Create(Pattern(20, 16), {0, 0, 20, 16}, {0.5f, 0.5f}, 100.0f));
+    // The other canvas, drawn above, under a plain object with a canvas group.
+    RectTransform* holder = MakeRect("Holder", nullptr, {1000, 600});
+    CanvasGroup* fade = Add<CanvasGroup>(holder);
+    Canvas* other = MakeCanvas("Other");
+    other->transform()->SetParent(holder, false);
+    other->sortingOrder(1);
+    RectTransform* group = MakeRect("Group", other->transform(), {300, 200});
+    Image* badge = MakeImage("Badge", group, {60, 60}, {0.9f, 0.1f, 0.1f, 0.5f});
+    Text* label = Add<Text>(MakeRect("Label", group, {200, 40}));
+    label->text("Cat");
+    label->fontSize(24);
+    Render();
+    Render();
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        std::size_t repainted;
+    };
+    const std::vector<Change> changes = {
+        {"the card moved",
+         [&] {
+             card->rectTransform()->anchoredPosition({120, 40});
+         },
+         1},
+        {"the card recoloured",
+         [&] {
+             card->color({1, 0.5f, 0.5f, 1});
+         },
+         1},
+        {"the badge recoloured",
+         [&] {
+             badge->color({0.1f, 0.9f, 0.1f, 0.5f});
+         },
+         1},
+        {"the badge's parent moved",
+         [&] {
+             group->anchoredPosition({-200, 100});
+         },
+         1},
+        {"the label's text changed", [&] { label->text("Dog"); }, 1},
+        {"the badge's canvas renderer faded", [&] { badge->canvasRenderer()->SetAlpha(0.3f); }, 1},
+        {"a group above the other canvas faded", [&] { fade->alpha(0.5f); }, 1},
+        {"both moved",
+         [&] {
+             card->rectTransform()->anchoredPosition({-300, 0});
+             badge->rectTransform()->anchoredPosition({10, 10});
+         },
+         2},
+    };
+    for (const Change& c : changes) {
+        c.change();
+        const std::vector<Color32> drawn = Render().pixels();
+        EXPECT_EQ(renderer.Repainted(), c.repainted) << c.what;
+        FrameRenderer fresh;
+        EXPECT_TRUE(fresh.Render().pixels() == drawn) << c.what;
+    }
+}
+
 TEST_F(FrameRendererTest, EachChangeToWhatAGraphicIsMadeFromDrawsTheBytesOfAFreshFrame) {
     // A group (moved, turned, scaled, faded) holding a sliced panel, a radial fill stretched
     // over the panel, a raw image and a line; the frames before a change keep every graphic's

@@ -118,6 +118,14 @@ const std::vector<Color32> kOpaqueTexels = PictureTexels(9, 7, true);
 const std::vector<Color32> kClearTexel = PictureTexels(9, 7, false);
 const SampledImage kOpaque{kOpaqueTexels.data(), 9, 7, false, 0, true};
 const SampledImage kNotOpaque{kClearTexel.data(), 9, 7, false, 0, false};
+// Soft edges, a texel wide, round an opaque block.
+const std::vector<Color32> kSoftEdgedTexels = [] {
+    std::vector<Color32> texels = PictureTexels(9, 7, true);
+    for (int i = 0; i < 9 * 7; ++i)
+        if (i % 9 == 0 || i % 9 == 8 || i / 9 == 0 || i / 9 == 6) texels[i].a = 128;
+    return texels;
+}();
+const SampledImage kSoftEdged{kSoftEdgedTexels.data(), 9, 7, false, 0, false, {1, 1, 8, 6}};
 
 // An upright quad [x0, x1) × [y0, y1) showing the whole picture, or a quad turned a little.
 std::vector<RenderVertex> UprightQuad(float x0, float y0, float x1, float y1, Color color, float turn = 0) {
@@ -176,6 +184,28 @@ INSTANTIATE_TEST_SUITE_P(
         CoverCase{"OpaquePictureAlmostOpaqueTint", UprightQuad(10, 20, 50, 60, {1, 1, 1, 0.999f}), &kOpaque},
         CoverCase{"PictureTintBrighterThanWhite", UprightQuad(10, 20, 50, 60, {1.5f, 1, 1, 1}), &kOpaque},
         CoverCase{"PictureWithAClearTexel", UprightQuad(10, 20, 50, 60, kWhite), &kNotOpaque},
+        // Soft edges: the pixels whose taps all lie in the opaque block, a texel to spare (the
+        // texel coordinates 2 to 6 across, 2 to 4 up, here 21.1 to 38.9 and 34.3 to 45.7).
+        CoverCase{"SoftEdgedPicture", UprightQuad(10, 20, 50, 60, kWhite), &kSoftEdged, false, {21, 34, 39, 46}},
+        CoverCase{"SoftEdgedPictureMirrored",
+                  [] {
+                      auto q = UprightQuad(10, 20, 50, 60, kWhite);
+                      for (RenderVertex& v : q) v.uv.x = 1 - v.uv.x;
+                      return q;
+                  }(),
+                  &kSoftEdged,
+                  false,
+                  {21, 34, 39, 46}},
+        CoverCase{"SoftEdgedPictureTurned", UprightQuad(10, 20, 50, 60, kWhite, 0.5f), &kSoftEdged},
+        CoverCase{"SoftEdgedPictureTranslucentTint", UprightQuad(10, 20, 50, 60, {1, 1, 1, 0.9f}), &kSoftEdged},
+        // The picture's texels turned a quarter on the rectangle: u runs up, not across.
+        CoverCase{"SoftEdgedPictureUvTurned",
+                  [] {
+                      auto q = UprightQuad(10, 20, 50, 60, kWhite);
+                      for (RenderVertex& v : q) v.uv = {v.uv.y, 1 - v.uv.x};
+                      return q;
+                  }(),
+                  &kSoftEdged},
         CoverCase{"UnderAMask", UprightQuad(10, 20, 50, 60, kWhite), nullptr, true},
         CoverCase{"Turned", UprightQuad(10, 20, 50, 60, kWhite, 0.5f)},
         CoverCase{"OnlyPixelCentresOnItsEdge", UprightQuad(10, 20, 10.5f, 60, kWhite)},
@@ -230,6 +260,8 @@ void DrawLayers(FrameBuffer& frame, LayerInputs& inputs) {
     r.Draw(UprightQuad(20.7f, 15.2f, 100.1f, 70.9f, {1, 0.5f, 1, 0.8f}), &kOpaque, masked);
     r.DrawGlyph(glyph, 30, 60, {0.2f, 0.3f, 1, 1}, {});
     r.Draw(UprightQuad(40, 5, 80, 30, {1, 1, 1, 0.5f}), &kOpaque, {5, 5, 70, 80});
+    // A soft-edged picture over much of them, its opaque block hiding what lies below.
+    r.Draw(UprightQuad(5.2f, 3.7f, 104.6f, 80.3f, {0.9f, 0.9f, 1, 1}), &kSoftEdged, {});
     // The opaque ones, of each kind.
     r.Draw(UprightQuad(25.5f, 20.5f, 55.5f, 65.5f, {0.3f, 0.6f, 0.9f, 1}), &kOpaque, {});
     frame.Fill(60, 40, 110, 80, Color32(10, 200, 30, 255));
@@ -267,8 +299,8 @@ protected:
 };
 
 TEST_F(LayersTest, DrawnWithOcclusionGiveThePixelsOfDrawingEverything) {
-    // Some pixels of the first five draws are left alone, the first two's almost all.
-    for (uint32_t draw = 0; draw < 5; ++draw) EXPECT_FALSE(frame.Hidden(draw).empty()) << draw;
+    // Some pixels of the first six draws are left alone, the first two's almost all.
+    for (uint32_t draw = 0; draw < 6; ++draw) EXPECT_FALSE(frame.Hidden(draw).empty()) << draw;
     frame.BeginPass();
     DrawLayers(frame, inputs);
     for (int y = 0; y < kLayersHeight; ++y)

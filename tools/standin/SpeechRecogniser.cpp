@@ -360,7 +360,7 @@ ps_decoder_t* SpeechRecogniser::Made(std::size_t which) {
 SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_t> recording,
                                                      const std::vector<std::string>& reference) {
     std::lock_guard lock(mutex_);
-    ps_decoder_t* ps = Made(0);
+    ps_decoder_t* ps = Made(kFreeSearch);
     const Cepstra cepstra = CepstraOf(ps_get_fe(ps), Prepared(recording));
 
     Result result;

@@ -41,13 +41,7 @@ TEST_F(TreasureLiveTest, TheLastFindStopsTheCountdownAndShowsTheResultOnce) {
 // The countdown running out first shows the result (1 jewel) at once, once.
 TEST_F(TreasureLiveTest, ACountdownRunningOutShowsTheResultOnce) {
     StartClassGame(11);
-    Wait(9.5f);
-    EXPECT_TRUE(entry->results.empty());
-    Wait(0.7f);
-    EXPECT_EQ(entry->results, std::vector<std::int32_t>{1});
-    Wait(5.0f);
-    EXPECT_EQ(entry->results, std::vector<std::int32_t>{1});
-    EXPECT_FALSE(entry->_activePrefab);
+    ExpectTimeOutResult(*entry);
 }
 
 } // namespace

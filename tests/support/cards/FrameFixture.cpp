@@ -145,9 +145,14 @@ void FrameFixture::ExpectFaultyContent(const std::string& message) {
 }
 
 void FrameFixture::ExpectTimeOutResult(LiveClass::LiveGameEntry& entry) {
-    Wait(9.4f); // the first tick of 11 s is at the start: 0 is reached 10 s later
+    // The game's content arrives in real time, so its countdown started an unknown number of
+    // frames ago. The tick that leaves 1 s comes 9 s after the start (the first tick, at the
+    // start, leaves 10 s), and 0 is reached 1 s after it.
+    ASSERT_TRUE(RunUntil([&entry] { return entry.timeAtkManager->TimeLeft() <= 1; }, 1000));
+    EXPECT_EQ(entry.timeAtkManager->TimeLeft(), 1);
+    Wait(0.9f);
     EXPECT_TRUE(entry.results.empty());
-    Wait(0.7f);
+    Wait(0.2f);
     EXPECT_EQ(entry.results, std::vector<std::int32_t>{1});
     Step();
     EXPECT_FALSE(entry._activePrefab);

@@ -6,7 +6,8 @@
 // against a std::fill of a buffer of its size (each pair measured side by side), drawn in
 // whole, drawn again unchanged and, in the card game, with one card moved; and a picture's
 // encoding (uncompressed, as --screenshot-every writes it, and at zlib's fastest
-// level, as --screenshot does) against its drawing.
+// level, as --screenshot does, on threads beside the drawing's) against its drawing, both on
+// the wall clock.
 #include "bench/RatioTable.h"
 
 #include "app/AppOptions.h"
@@ -25,6 +26,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -47,12 +49,17 @@ double CpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// Processor seconds per call of f, over n calls.
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Seconds per call of f, over n calls, on the given clock: by default the calling thread's
+// processor time, which the machine's load disturbs least.
 template <typename F>
-double PerCall(int n, F&& f) {
-    const double start = CpuSeconds();
+double PerCall(int n, F&& f, double (*clock)() = CpuSeconds) {
+    const double start = clock();
     for (int i = 0; i < n; ++i) f();
-    return (CpuSeconds() - start) / n;
+    return (clock() - start) / n;
 }
 
 // Draws the scene as it stands, repetition by repetition, beside a fill of a buffer its size:
@@ -63,11 +70,12 @@ void MeasureScene(const std::string& scene, engine::RectTransform* card) {
     renderer.Render();
     std::vector<Color32> buffer(renderer.frame().pixels().size());
     std::vector<double> drawn, overFill, idle, moved, none, fast;
+    const auto redraw = [&] {
+        renderer.RedrawAll();
+        renderer.Render();
+    };
     for (int r = 0; r < kRepetitions; ++r) {
-        const double draw = PerCall(3, [&] {
-            renderer.RedrawAll();
-            renderer.Render();
-        });
+        const double draw = PerCall(3, redraw);
         const double fill = PerCall(10, [&] {
             std::fill(buffer.begin(), buffer.end(), Color32(0, 0, 0, 255));
             asm volatile("" : : "r"(buffer.data()) : "memory");
@@ -86,8 +94,15 @@ void MeasureScene(const std::string& scene, engine::RectTransform* card) {
                                      }),
                              fill));
         }
-        none.push_back(bench::Ratio(PerCall(1, [&] { renderer.frame().EncodeToPNG(PngCompression::None); }), draw));
-        fast.push_back(bench::Ratio(PerCall(1, [&] { renderer.frame().EncodeToPNG(PngCompression::Fast); }), draw));
+        // The fastest PNG is packed on threads beside the calling one, so the encodings are set
+        // against the drawing on the wall clock, which counts them whole.
+        const double drawWall = PerCall(3, redraw, WallSeconds);
+        none.push_back(bench::Ratio(PerCall(
+                                        1, [&] { renderer.frame().EncodeToPNG(PngCompression::None); }, WallSeconds),
+                                    drawWall));
+        fast.push_back(bench::Ratio(PerCall(
+                                        1, [&] { renderer.frame().EncodeToPNG(PngCompression::Fast); }, WallSeconds),
+                                    drawWall));
     }
     const std::string target = scene == "home" ? "< 5 x" : "-";
     bench::PrintResult(scene + " scene, frame drawn / std::fill of the frame (1920x1080)", overFill, "x", target);

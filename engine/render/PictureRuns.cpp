@@ -63,9 +63,30 @@ void PaintedRun::Draw(Color32* row, int32_t first, int32_t last) const {
     for (const Piece& piece : pieces) {
         const int32_t from = std::max(piece.from, first), to = std::min(piece.to, last);
         if (from >= to || piece.effect == Effect::Keep) continue;
-        if (piece.effect == Effect::Replace) std::copy(pixels.begin() + from, pixels.begin() + to, row + from);
-        else BlendTintedRun(row + from, nullptr, samples.data() + piece.sample + (from - piece.from), to - from, white);
+        const int32_t at = piece.at + (from - piece.from);
+        if (piece.effect == Effect::Replace)
+            std::copy(pixels.begin() + at, pixels.begin() + at + (to - from), row + from);
+        else BlendTintedRun(row + from, nullptr, samples.data() + at, to - from, white);
     }
+}
+
+PaintedRun PaintedRows::Of(const Line& line) const {
+    return {std::span<const Color32>(pixels).subspan(line.pixel),
+            std::span<const PaintedRun::Piece>(pieces).subspan(line.piece, line.pieces),
+            std::span<const WideColour>(samples).subspan(line.sample)};
+}
+
+void PaintedRows::Add(int32_t y, int32_t from, int32_t to, const PaintedRun& run) {
+    lines.push_back({y, from, to, static_cast<uint32_t>(pieces.size()), static_cast<uint32_t>(run.pieces.size()),
+                     static_cast<uint32_t>(pixels.size()), static_cast<uint32_t>(samples.size())});
+    pieces.insert(pieces.end(), run.pieces.begin(), run.pieces.end());
+    pixels.insert(pixels.end(), run.pixels.begin(), run.pixels.end());
+    samples.insert(samples.end(), run.samples.begin(), run.samples.end());
+}
+
+std::size_t PaintedRows::size() const {
+    return pixels.size() + samples.size() * (sizeof(WideColour) / sizeof(Color32)) +
+           (pieces.size() * sizeof(PaintedRun::Piece) + lines.size() * sizeof(Line)) / sizeof(Color32);
 }
 
 PaintedRun PictureRuns::Of(const SampledImage& image, const TexelWalk& walk, int32_t pixels) {
@@ -83,13 +104,29 @@ PaintedRun PictureRuns::Of(const SampledImage& image, DrawnRow& row) {
     return Painting(row.run ? *row.run : scratch_);
 }
 
-void PictureRuns::Prefetch(const DrawnRow& row) const {
-    if (!row.run || row.sweep != sweeps_) return;
-    const Run& run = *row.run;
-    __builtin_prefetch(&run);
-    __builtin_prefetch(run.pieces.data());
-    __builtin_prefetch(run.pixels.data());
-    __builtin_prefetch(&met_[run.slot], 1);
+void PictureRuns::Paint(Run& out, std::span<const WideColour> colours) {
+    out.pixels.clear();
+    out.pieces.clear();
+    out.samples.clear();
+    // A clear colour leaves its pixel alone and an opaque one replaces it, rounded to its
+    // bytes, as BlendTinted does in white; the others are blended when drawn.
+    constexpr uint32_t kFull = 255u << 16;
+    for (int32_t k = 0; k < static_cast<int32_t>(colours.size()); ++k) {
+        const WideColour c = colours[static_cast<std::size_t>(k)];
+        const PaintedRun::Effect effect = c[3] == 0       ? PaintedRun::Effect::Keep
+                                          : c[3] >= kFull ? PaintedRun::Effect::Replace
+                                                          : PaintedRun::Effect::Blend;
+        if (out.pieces.empty() || out.pieces.back().effect != effect) {
+            const std::size_t at = effect == PaintedRun::Effect::Replace ? out.pixels.size() : out.samples.size();
+            out.pieces.push_back({k, k, effect, static_cast<int32_t>(at)});
+        }
+        ++out.pieces.back().to;
+        if (effect == PaintedRun::Effect::Blend) out.samples.push_back(c);
+        if (effect != PaintedRun::Effect::Replace) continue;
+        const WideColour rounded = (c + 32768) >> 16;
+        out.pixels.emplace_back(static_cast<std::uint8_t>(rounded[0]), static_cast<std::uint8_t>(rounded[1]),
+                                static_cast<std::uint8_t>(rounded[2]), static_cast<std::uint8_t>(rounded[3]));
+    }
 }
 
 PictureRuns::Run* PictureRuns::Painted(const SampledImage& image, const TexelWalk& walk, int32_t pixels) {
@@ -100,29 +137,21 @@ PictureRuns::Run* PictureRuns::Painted(const SampledImage& image, const TexelWal
     if (!found) {
         scratchSamples_.resize(n);
         SampleTexturedSpan(scratchSamples_.data(), pixels, image, walk);
-        out.pixels.resize(n);
-        out.pieces.clear();
-        out.samples.clear();
-        // A clear colour leaves its pixel alone and an opaque one replaces it, rounded to its
-        // bytes, as BlendTinted does in white; the others are blended when drawn.
-        constexpr uint32_t kFull = 255u << 16;
-        for (int32_t k = 0; k < pixels; ++k) {
-            const WideColour c = scratchSamples_[static_cast<std::size_t>(k)];
-            const PaintedRun::Effect effect = c[3] == 0       ? PaintedRun::Effect::Keep
-                                              : c[3] >= kFull ? PaintedRun::Effect::Replace
-                                                              : PaintedRun::Effect::Blend;
-            if (out.pieces.empty() || out.pieces.back().effect != effect)
-                out.pieces.push_back({k, k, effect, static_cast<int32_t>(out.samples.size())});
-            ++out.pieces.back().to;
-            if (effect == PaintedRun::Effect::Blend) out.samples.push_back(c);
-            const WideColour rounded = (c + 32768) >> 16;
-            out.pixels[static_cast<std::size_t>(k)] =
-                Color32(static_cast<std::uint8_t>(rounded[0]), static_cast<std::uint8_t>(rounded[1]),
-                        static_cast<std::uint8_t>(rounded[2]), static_cast<std::uint8_t>(rounded[3]));
-        }
-        if (run) kept_ += out.samples.size() * (sizeof(WideColour) / sizeof(Color32));
+        Paint(out, scratchSamples_);
+        // Room was made for all its pixels; it holds its opaque ones and its sampled colours.
+        if (run) kept_ = kept_ - n + RunSize(out);
     }
     return run;
+}
+
+PaintedRun PictureRuns::Of(const SampledImage& image, const TexelWalk& walk, int32_t pixels, const FixedTint& tint) {
+    if (tint.white) return Of(image, walk, pixels);
+    const std::span<const WideColour> colours = SamplesOf(image, walk, pixels);
+    scratchSamples_.resize(colours.size());
+    std::transform(colours.begin(), colours.end(), scratchSamples_.begin(),
+                   [&](const WideColour& c) { return TintedColour(c, tint); });
+    Paint(tinted_, scratchSamples_);
+    return Painting(tinted_);
 }
 
 std::span<const WideColour> PictureRuns::SamplesOf(const SampledImage& image, const TexelWalk& walk, int32_t pixels) {
@@ -136,18 +165,31 @@ std::span<const WideColour> PictureRuns::SamplesOf(const SampledImage& image, co
     return out;
 }
 
-std::vector<PictureRuns::DrawnRow>* PictureRuns::RowsOf(uint64_t draw) {
+const PaintedRows* PictureRuns::RowsOf(uint64_t draw) {
     const auto found = rows_.find(draw);
     if (found == rows_.end()) return nullptr;
     found->second.met = true;
     return &found->second.rows;
 }
 
-void PictureRuns::KeepRows(uint64_t draw, std::vector<DrawnRow> rows) { rows_[draw] = {std::move(rows), true}; }
+void PictureRuns::KeepRows(uint64_t draw, const SampledImage& image, std::span<DrawnRow> rows, const FixedTint& tint) {
+    std::size_t pixels = 0;
+    for (const DrawnRow& row : rows) pixels += static_cast<std::size_t>(row.to - row.from);
+    if (kept_ + pixels > kMostKept) return;
+    PaintedRows painted;
+    for (DrawnRow& row : rows)
+        painted.Add(row.y, row.from, row.to,
+                    tint.white ? Of(image, row) : Of(image, row.walk, row.to - row.from, tint));
+    kept_ += painted.size();
+    rows_[draw] = {std::move(painted), true};
+}
 
 void PictureRuns::EndFrame() {
     if (++frames_ % kSweepFrames != 0) return;
-    std::erase_if(rows_, [](const auto& entry) { return !entry.second.met; });
+    std::erase_if(rows_, [&](const auto& entry) {
+        if (!entry.second.met) kept_ -= entry.second.rows.size();
+        return !entry.second.met;
+    });
     for (auto& entry : rows_) entry.second.met = false;
     last_ = nullptr;
     bool letGo = false;
@@ -159,7 +201,7 @@ void PictureRuns::EndFrame() {
         }
         // The last run takes the slot of the one let go, and is looked at next.
         const Run* gone = slots_[i];
-        kept_ -= gone->pixels.size() + gone->samples.size() * (sizeof(WideColour) / sizeof(Color32));
+        kept_ -= RunSize(*gone);
         const Key key = *gone->key;
         slots_[i] = slots_.back();
         met_[i] = met_.back();

@@ -11,18 +11,18 @@
 
 namespace engine {
 
-// What a run of a picture drawn untinted and unmasked does to a row, piece by piece from left
-// to right: pixels it leaves alone (clear), pixels it replaces (opaque: they take `pixels`,
-// whatever was under them) and pixels it blends over (the rest: `samples`, one after another
-// piece by piece), each as DrawTexturedSpan would.
+// What a run of a picture drawn unmasked does to a row, piece by piece from left to right:
+// pixels it leaves alone (clear), pixels it replaces (opaque: they take their colours from
+// `pixels`, whatever was under them) and pixels it blends over (the rest: their colours from
+// `samples`, in white), each as DrawTexturedSpan would.
 struct PaintedRun {
     enum class Effect : std::uint8_t { Keep, Replace, Blend };
     struct Piece {
         int32_t from = 0;
         int32_t to = 0;
         Effect effect = Effect::Keep;
-        // Where the piece's colours start in `samples` (Blend).
-        int32_t sample = 0;
+        // Where the piece's colours start: in `pixels` (Replace) or `samples` (Blend).
+        int32_t at = 0;
     };
     std::span<const Color32> pixels;
     std::span<const Piece> pieces;
@@ -33,6 +33,29 @@ struct PaintedRun {
     void Draw(Color32* row, int32_t first, int32_t last) const;
 };
 
+// The rows of one draw of a picture, each row's run as it paints it (PaintedRun), all laid
+// out one after another, so that drawing them again reads them in the order they lie.
+struct PaintedRows {
+    struct Line {
+        int32_t y = 0;
+        int32_t from = 0;
+        int32_t to = 0;
+        uint32_t piece = 0, pieces = 0;
+        uint32_t pixel = 0;
+        uint32_t sample = 0;
+    };
+    std::vector<Line> lines;
+    std::vector<PaintedRun::Piece> pieces;
+    std::vector<Color32> pixels;
+    std::vector<WideColour> samples;
+
+    PaintedRun Of(const Line& line) const;
+    // Adds a row's run, given as it paints the pixels [from, to) of row y.
+    void Add(int32_t y, int32_t from, int32_t to, const PaintedRun& run);
+    // The pixels it holds, a sampled colour counting as the four pixels of its size.
+    std::size_t size() const;
+};
+
 // Runs of pictures drawn before, kept from frame to frame. A picture drawn untinted and
 // unmasked does to each pixel what depends on nothing but the picture and the run's texel
 // walk (PaintedRun), so a run met again, in this frame or a later one, is drawn from what
@@ -41,7 +64,8 @@ struct PaintedRun {
 // opaque part and a blend of its edges; the rows of runs of such a draw are kept as well, so
 // that the same triangles drawn again into the same pixels are not gone over row by row.
 // Any other picture's run keeps its sampled colours, which depend on the same alone, so
-// that drawing it again costs its blend only.
+// that drawing it again costs its blend only; the rows of a draw of such a picture in one
+// tint are kept too, as what each of its runs does in that tint.
 class PictureRuns {
     struct Run;
 
@@ -56,10 +80,12 @@ public:
     // What DrawTexturedSpan does over a run of `pixels` from the walk, for a picture in white;
     // sampled the first time, and again after the picture changes.
     PaintedRun Of(const SampledImage& image, const TexelWalk& walk, int32_t pixels);
+    // The same in the tint: from the kept run in white, or its sampled colours times the tint.
+    PaintedRun Of(const SampledImage& image, const TexelWalk& walk, int32_t pixels, const FixedTint& tint);
     // The colours SampleTexturedSpan gives for the run; sampled the first time, and again
     // after the picture changes.
     std::span<const WideColour> SamplesOf(const SampledImage& image, const TexelWalk& walk, int32_t pixels);
-    // One row's run of a draw of a picture in white without a mask, as Rasterizer::Draw finds
+    // One row's run of a draw of a picture in one tint without a mask, as Rasterizer::Draw finds
     // it: the pixels [from, to) of row y and where they sample the picture.
     struct DrawnRow {
         int32_t y = 0;
@@ -73,13 +99,12 @@ public:
     // What the row's run does, as Of gives it, in the picture the row was found drawing; the
     // run found is noted in the row, so that drawing it again needs no looking up.
     PaintedRun Of(const SampledImage& image, DrawnRow& row);
-    // Starts fetching from memory what drawing the row needs of its run, once found.
-    void Prefetch(const DrawnRow& row) const;
-    // The rows kept of the draw of the key (of its triangles, its picture and the pixels it
-    // may change, which are all that its rows depend on), met now; null when none are.
-    std::vector<DrawnRow>* RowsOf(uint64_t draw);
-    // Keeps the rows found drawing the draw of the key, in the order they were drawn.
-    void KeepRows(uint64_t draw, std::vector<DrawnRow> rows);
+    // The rows kept of the draw of the key (of its triangles, its picture, its tint and the
+    // pixels it may change, which are all that its rows depend on), met now; null when none are.
+    const PaintedRows* RowsOf(uint64_t draw);
+    // Keeps the rows found drawing the draw of the key in the tint, in the order they were
+    // drawn, as what each does (unless there is no room for them).
+    void KeepRows(uint64_t draw, const SampledImage& image, std::span<DrawnRow> rows, const FixedTint& tint);
     // Ends a frame. Every eighth frame, the runs and rows that no frame since the last such
     // time has met are let go.
     void EndFrame();
@@ -117,9 +142,14 @@ private:
     // The run of Of, kept or else in the scratch run; null for the scratch one.
     Run* Painted(const SampledImage& image, const TexelWalk& walk, int32_t pixels);
     static PaintedRun Painting(const Run& run) { return {run.pixels, run.pieces, run.samples}; }
+    // Makes the run what the colours of its pixels do, blended in white.
+    static void Paint(Run& out, std::span<const WideColour> colours);
+    static std::size_t RunSize(const Run& run) {
+        return run.pixels.size() + run.samples.size() * (sizeof(WideColour) / sizeof(Color32));
+    }
 
     struct Rows {
-        std::vector<DrawnRow> rows;
+        PaintedRows rows;
         bool met = false;
     };
 
@@ -134,6 +164,8 @@ private:
     std::unordered_map<uint64_t, Rows> rows_;
     Run scratch_;
     std::vector<WideColour> scratchSamples_;
+    // A run in a tint, made for the moment.
+    Run tinted_;
     std::size_t kept_ = 0;
     Run* last_ = nullptr;
     uint32_t frames_ = 0;

@@ -420,11 +420,16 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
             run->Draw(row + r.from, first - r.from, last - r.from);
         });
     };
-    // Such a picture's rows depend on its triangles, its size and the pixels it may change
-    // alone: once found, they are kept and drawn again from there, while the picture stays.
-    bool keepsRows = textured && !flat && !mask && std::all_of(triangles.begin(), triangles.end(), [](const auto& v) {
-                         return v.color == Color::white();
-                     });
+    // A picture in one tint without a mask: its rows depend on its triangles, its size and
+    // the pixels it may change alone. Once found, they are kept as what each does and drawn
+    // again from there, while the picture stays.
+    const std::optional<FixedTint> rowsTint =
+        textured && !flat && !mask &&
+                std::all_of(triangles.begin(), triangles.end(),
+                            [&](const auto& v) { return v.color == triangles[0].color; })
+            ? FixedTint::Of(triangles[0].color)
+            : std::nullopt;
+    bool keepsRows = rowsTint.has_value();
     uint64_t rowsKey = 0;
     std::vector<PictureRuns::DrawnRow> found;
     if (keepsRows) {
@@ -442,12 +447,13 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
                       .Of(box.x1)
                       .Of(box.y1)
                       .value();
-        if (std::vector<PictureRuns::DrawnRow>* kept = runs.RowsOf(rowsKey)) {
-            // The runs lie apart from each other: each is fetched while the rows before it are drawn.
-            constexpr std::size_t kAhead = 2;
-            for (std::size_t i = 0; i < kept->size(); ++i) {
-                if (i + kAhead < kept->size()) runs.Prefetch((*kept)[i + kAhead]);
-                drawWhite((*kept)[i]);
+        if (const PaintedRows* kept = runs.RowsOf(rowsKey)) {
+            for (const PaintedRows::Line& line : kept->lines) {
+                Color32* row = &target_.At(0, line.y);
+                const PaintedRun run = kept->Of(line);
+                EachVisibleRun(hidden, line.y, line.from, line.to, [&](int32_t first, int32_t last) {
+                    run.Draw(row + line.from, first - line.from, last - line.from);
+                });
             }
             return;
         }
@@ -496,6 +502,7 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
                              return;
                          }
                          if (!allowed) {
+                             if (keepsRows) found.push_back({y, from, to, *walk});
                              std::span<const WideColour> colours; // taken once a pixel of it shows
                              EachVisibleRun(hidden, y, from, to, [&](int32_t first, int32_t last) {
                                  if (colours.empty())
@@ -529,7 +536,7 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
                  }
              });
     }
-    if (keepsRows) runs.KeepRows(rowsKey, std::move(found));
+    if (keepsRows) runs.KeepRows(rowsKey, *image, found, *rowsTint);
 }
 
 void Rasterizer::DrawGlyph(const GlyphBitmap& glyph, int32_t left, int32_t top, Color color, const ClipArea& clip) {

@@ -89,6 +89,11 @@ using Pair = uint32_t __attribute__((vector_size(32)));
 
 } // namespace
 
+WideColour TintedColour(WideColour colour, const FixedTint& tint) {
+    return WideColour{Tinted(colour[0], tint.r), Tinted(colour[1], tint.g), Tinted(colour[2], tint.b),
+                      Tinted(colour[3], tint.a)};
+}
+
 void BlendTinted(Color32& dst, WideColour colour, const FixedTint& tint) {
     const uint32_t t[4] = {tint.r, tint.g, tint.b, tint.a};
     uint32_t w[4], s[4];

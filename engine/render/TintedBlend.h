@@ -14,6 +14,10 @@ namespace engine {
 // leaves the pixel as it was.
 void BlendTinted(Color32& dst, WideColour colour, const FixedTint& tint);
 
+// The colour times the tint, each channel rounded to the nearest 65,536th of a step, as
+// BlendTinted takes it: blending that in white gives what blending the colour in the tint does.
+WideColour TintedColour(WideColour colour, const FixedTint& tint);
+
 // BlendTinted over a run of n pixels, colour by colour, without a branch but for pairs of
 // clear or (without a mask) opaque pixels: two pixels at a time (eight channels in one vector), the last one alone. A pixel whose `allowed` byte is 0 is left alone when there is
 // a mask.

@@ -27,6 +27,14 @@ std::vector<Color32> OpaqueTexels(int w, int h) {
     return texels;
 }
 
+// 13 × 9 texels, clear, soft and opaque ones in turn.
+std::vector<Color32> ClearSoftAndOpaqueTexels() {
+    std::vector<Color32> texels = OpaqueTexels(13, 9);
+    for (std::size_t i = 0; i < texels.size(); ++i)
+        texels[i].a = i % 5 == 0 ? 0 : i % 5 == 1 ? static_cast<std::uint8_t>(i * 29) : 255;
+    return texels;
+}
+
 // A quad with the whole picture: its lower-left corner and the vectors its sides run along.
 struct PlacedCase {
     std::string name;
@@ -57,7 +65,8 @@ protected:
         occlusion.Build(parts);
     }
     void Draw(FrameBuffer& frame, const SampledImage& image, const std::vector<std::uint8_t>* mask = nullptr,
-              bool occluded = true) {
+              bool occluded = true, Color tint = Color::white()) {
+        for (RenderVertex& v : quad) v.color = tint;
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
                 frame.At(x, y) = Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 90, 200);
@@ -102,9 +111,7 @@ TEST_P(PictureRunsDrawTest, CopiesTheBytesThatSamplingGives) {
 // clear pixels left alone, the opaque ones copied, the rest blended) the bytes that sampling
 // and blending each pixel gives: those of the same draw through a mask that holds no pixel back.
 TEST_P(PictureRunsDrawTest, APictureWithClearAndSoftPartsDrawsTheBytesOfBlendingEachPixel) {
-    std::vector<Color32> texels = OpaqueTexels(13, 9);
-    for (std::size_t i = 0; i < texels.size(); ++i)
-        texels[i].a = i % 5 == 0 ? 0 : i % 5 == 1 ? static_cast<std::uint8_t>(i * 29) : 255;
+    const std::vector<Color32> texels = ClearSoftAndOpaqueTexels();
     const SampledImage image{texels.data(), 13, 9, false, 7, false};
     const std::vector<std::uint8_t> passAll(static_cast<std::size_t>(kWidth * kHeight), 1);
     FrameBuffer want(kWidth, kHeight), wantWhole(kWidth, kHeight), got(kWidth, kHeight);
@@ -115,6 +122,29 @@ TEST_P(PictureRunsDrawTest, APictureWithClearAndSoftPartsDrawsTheBytesOfBlending
     for (int round = 0; round < 3; ++round) {
         Draw(got, image, nullptr, round != 1);
         EXPECT_EQ(got.pixels(), (round != 1 ? want : wantWhole).pixels()) << "round " << round;
+    }
+}
+
+// A picture in one tint keeps its rows as what they do in that tint: drawn again from them, in
+// the same tint or after it changed (rows of their own, kept anew), it gives the bytes of
+// blending each pixel in the tint.
+TEST_P(PictureRunsDrawTest, APictureInOneTintDrawsTheBytesOfBlendingEachPixelInIt) {
+    const std::vector<Color32> texels = ClearSoftAndOpaqueTexels();
+    const SampledImage image{texels.data(), 13, 9, false, 7, false};
+    const std::vector<std::uint8_t> passAll(static_cast<std::size_t>(kWidth * kHeight), 1);
+    FrameBuffer got(kWidth, kHeight);
+    for (const Color tint :
+         {Color{0.9f, 0.2f, 0.25f, 1.0f}, Color{0.5f, 1.0f, 0.75f, 0.6f}, Color{0.3f, 0.3f, 1.0f, 0.004f}}) {
+        FrameBuffer want(kWidth, kHeight);
+        Draw(want, image, &passAll, true, tint);
+        for (int round = 0; round < 2; ++round) {
+            const std::size_t kept = got.pictureRuns().kept();
+            Draw(got, image, nullptr, true, tint);
+            EXPECT_EQ(got.pixels(), want.pixels()) << "tint " << tint.r << " round " << round;
+            // Its rows are kept the first time, and taken as they are the second.
+            if (round == 0) EXPECT_GT(got.pictureRuns().kept(), kept);
+            else EXPECT_EQ(got.pictureRuns().kept(), kept);
+        }
     }
 }
 

@@ -47,6 +47,12 @@ void GameObject::tag(std::string value) {
     Tagged().Update(*this);
 }
 
+void GameObject::layer(int32_t value) {
+    if (layer_ == value) return;
+    layer_ = value;
+    ChangeStamp::SettingsChanged();
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;

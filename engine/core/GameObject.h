@@ -38,7 +38,9 @@ public:
     void tag(std::string value);
     bool CompareTag(std::string_view value) const { return tag_ == value; }
     int32_t layer() const { return layer_; }
-    void layer(int32_t value) { layer_ = value; }
+    // The layer decides which cameras show the object and what hits it: a change moves
+    // ChangeStamp::Settings.
+    void layer(int32_t value);
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }

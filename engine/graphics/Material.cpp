@@ -46,42 +46,57 @@ bool Material::HasProperty(const std::string& name) const {
     return vectors_.contains(name) || floats_.contains(name) || textures_.contains(name);
 }
 
-void Material::SetColor(const std::string& name, Color value) { vectors_[name] = {value.r, value.g, value.b, value.a}; }
+void Material::SetColor(const std::string& name, Color value) { SetVector(name, {value.r, value.g, value.b, value.a}); }
 
 Color Material::GetColor(const std::string& name) const {
     Vector4 v = GetVector(name);
     return {v.x, v.y, v.z, v.w};
 }
 
-void Material::SetVector(const std::string& name, Vector4 value) { vectors_[name] = value; }
+void Material::SetVector(const std::string& name, Vector4 value) {
+    vectors_[name] = value;
+    version_.Moved();
+}
 
 Vector4 Material::GetVector(const std::string& name) const {
     auto found = vectors_.find(name);
     return found == vectors_.end() ? Vector4() : found->second;
 }
 
-void Material::SetFloat(const std::string& name, float value) { floats_[name] = value; }
+void Material::SetFloat(const std::string& name, float value) {
+    floats_[name] = value;
+    version_.Moved();
+}
 
 float Material::GetFloat(const std::string& name) const {
     auto found = floats_.find(name);
     return found == floats_.end() ? 0.0f : found->second;
 }
 
-void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> value) { textures_[name].texture = std::move(value); }
+void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> value) {
+    textures_[name].texture = std::move(value);
+    version_.Moved();
+}
 
 std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const {
     auto found = textures_.find(name);
     return found == textures_.end() ? nullptr : found->second.texture;
 }
 
-void Material::SetTextureScale(const std::string& name, Vector2 value) { textures_[name].scale = value; }
+void Material::SetTextureScale(const std::string& name, Vector2 value) {
+    textures_[name].scale = value;
+    version_.Moved();
+}
 
 Vector2 Material::GetTextureScale(const std::string& name) const {
     auto found = textures_.find(name);
     return found == textures_.end() ? Vector2::one() : found->second.scale;
 }
 
-void Material::SetTextureOffset(const std::string& name, Vector2 value) { textures_[name].offset = value; }
+void Material::SetTextureOffset(const std::string& name, Vector2 value) {
+    textures_[name].offset = value;
+    version_.Moved();
+}
 
 Vector2 Material::GetTextureOffset(const std::string& name) const {
     auto found = textures_.find(name);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/graphics/LookVersion.h"
 #include "engine/graphics/Texture.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -15,7 +16,8 @@ namespace engine {
 // shaders ("UI/Default", "Sprites/Default", "Standard", "Unlit/Texture") start with
 // their own properties and render queue; any other shader has the properties set on
 // it. Colours and vectors share one store, as do floats and ints. Copying a material
-// makes an instance that changes independently.
+// makes an instance that changes independently. Its version moves with every property or
+// queue set, so that what was drawn with it is drawn again.
 class Material {
 public:
     explicit Material(std::string shaderName);
@@ -24,7 +26,11 @@ public:
     void name(std::string value) { name_ = std::move(value); }
     const std::string& shaderName() const { return shaderName_; }
     int32_t renderQueue() const { return renderQueue_; }
-    void renderQueue(int32_t value) { renderQueue_ = value; }
+    void renderQueue(int32_t value) {
+        renderQueue_ = value;
+        version_.Moved();
+    }
+    std::uint64_t version() const { return version_.value(); }
 
     // "_Color" and "_MainTex".
     Color color() const { return GetColor("_Color"); }
@@ -62,6 +68,7 @@ private:
     std::unordered_map<std::string, Vector4> vectors_;
     std::unordered_map<std::string, float> floats_;
     std::unordered_map<std::string, TextureSlot> textures_;
+    LookVersion version_;
 };
 
 } // namespace engine

@@ -61,15 +61,17 @@ void Renderer::sharedMaterial(std::shared_ptr<Material> value) {
     if (materials_.empty()) {
         materials_.push_back(std::move(value));
         owned_.push_back(false);
-        return;
+    } else {
+        materials_.front() = std::move(value);
+        owned_.front() = false;
     }
-    materials_.front() = std::move(value);
-    owned_.front() = false;
+    LookChanged();
 }
 
 void Renderer::sharedMaterials(std::vector<std::shared_ptr<Material>> value) {
     materials_ = std::move(value);
     owned_.assign(materials_.size(), false);
+    LookChanged();
 }
 
 int32_t Renderer::sortingLayerID() const { return SortingLayer::GetLayerValueFromName(sortingLayerName_); }

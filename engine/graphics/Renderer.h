@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -16,7 +18,10 @@ class Material;
 // sharedMaterial(s) are the materials as assigned, which other renderers may
 // share. material() gives the renderer its own copy of the first slot on first
 // use, materials() its own copy of every slot, so that later changes to them
-// touch this renderer only. Assigning a slot drops the renderer's copy of it.
+// touch this renderer only. Assigning a slot drops the renderer's copy of it. Every setter
+// of what a renderer draws tells that its look changed (Component::LookChanged), so that a
+// frame renderer knows the drawn world stands while nothing told; the materials' own
+// changes move their versions (Material::version).
 class Renderer : public Behaviour {
 public:
     // World-space bounds; a point at the transform's position for a plain renderer.
@@ -37,9 +42,9 @@ public:
     void sharedMaterials(std::vector<std::shared_ptr<Material>> value);
 
     int32_t sortingOrder() const { return sortingOrder_; }
-    void sortingOrder(int32_t value) { sortingOrder_ = value; }
+    void sortingOrder(int32_t value) { Announce(sortingOrder_, value); }
     const std::string& sortingLayerName() const { return sortingLayerName_; }
-    void sortingLayerName(std::string value) { sortingLayerName_ = std::move(value); }
+    void sortingLayerName(std::string value) { Announce(sortingLayerName_, std::move(value)); }
     int32_t sortingLayerID() const;
 
 protected:
@@ -49,6 +54,18 @@ protected:
     // around its transformed corners). An empty box at the origin gives the
     // plain renderer's point.
     Bounds WorldBounds(const Bounds& local) const;
+    // Sets a field of what is drawn and tells of the change, unless the value is the same to
+    // the bit (the vectors' == forgives small differences, which would still move pixels).
+    template <typename T>
+    void Announce(T& field, T value) {
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        } else if (field == value) {
+            return;
+        }
+        field = std::move(value);
+        LookChanged();
+    }
 
 private:
     // Replaces slot `index` by this renderer's own copy, once.

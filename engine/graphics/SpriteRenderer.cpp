@@ -8,8 +8,8 @@ namespace engine {
 SpriteRenderer::SpriteRenderer() { sharedMaterial(std::make_shared<Material>("Sprites/Default")); }
 
 void SpriteRenderer::sprite(std::shared_ptr<Sprite> value) {
-    sprite_ = std::move(value);
-    if (sprite_ && drawMode_ == SpriteDrawMode::Simple) size_ = Vector2(sprite_->bounds().size());
+    Announce(sprite_, std::move(value));
+    if (sprite_ && drawMode_ == SpriteDrawMode::Simple) Announce(size_, Vector2(sprite_->bounds().size()));
 }
 
 Bounds SpriteRenderer::localBounds() const {

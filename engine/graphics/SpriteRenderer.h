@@ -23,15 +23,15 @@ public:
     // In simple mode, size follows the sprite.
     void sprite(std::shared_ptr<Sprite> value);
     Color color() const { return color_; }
-    void color(Color value) { color_ = value; }
+    void color(Color value) { Announce(color_, value); }
     bool flipX() const { return flipX_; }
-    void flipX(bool value) { flipX_ = value; }
+    void flipX(bool value) { Announce(flipX_, value); }
     bool flipY() const { return flipY_; }
-    void flipY(bool value) { flipY_ = value; }
+    void flipY(bool value) { Announce(flipY_, value); }
     SpriteDrawMode drawMode() const { return drawMode_; }
-    void drawMode(SpriteDrawMode value) { drawMode_ = value; }
+    void drawMode(SpriteDrawMode value) { Announce(drawMode_, value); }
     Vector2 size() const { return size_; }
-    void size(Vector2 value) { size_ = value; }
+    void size(Vector2 value) { Announce(size_, value); }
 
     // The drawn box, transformed to the world (axis-aligned around the transformed corners).
     Bounds bounds() const override;

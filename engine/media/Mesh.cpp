@@ -10,6 +10,7 @@ namespace engine {
 void Mesh::vertices(std::vector<Vector3> value) {
     vertices_ = std::move(value);
     RecalculateBounds();
+    version_.Moved();
 }
 
 void Mesh::RecalculateBounds() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/graphics/LookVersion.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -10,14 +11,18 @@ namespace engine {
 
 // A mesh the app builds: its vertices in the object's own space and its triangles, three
 // vertex indexes each. The bounds follow the vertices once they are recalculated (setting
-// the vertices does it).
+// the vertices does it). Its version moves with each set of the vertices or the triangles.
 class Mesh {
 public:
     const std::vector<Vector3>& vertices() const { return vertices_; }
     void vertices(std::vector<Vector3> value);
     const std::vector<int32_t>& triangles() const { return triangles_; }
     // Indexes outside the vertices are dropped with their triangle when it is drawn.
-    void triangles(std::vector<int32_t> value) { triangles_ = std::move(value); }
+    void triangles(std::vector<int32_t> value) {
+        triangles_ = std::move(value);
+        version_.Moved();
+    }
+    std::uint64_t version() const { return version_.value(); }
 
     Bounds bounds() const { return bounds_; }
     void RecalculateBounds();
@@ -33,6 +38,7 @@ private:
     std::vector<Vector3> vertices_;
     std::vector<int32_t> triangles_;
     Bounds bounds_;
+    LookVersion version_;
 };
 
 } // namespace engine

@@ -5,8 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture.h"
+#include "engine/media/Mesh.h"
 #include "engine/media/components/Light.h"
 #include "engine/media/components/LineRenderer.h"
 #include "engine/media/components/MeshRenderer.h"
@@ -62,6 +64,27 @@ uint64_t ParticlesKey(const ParticleSystem& system) {
         .value();
 }
 
+// What a mesh renderer draws from besides its own settings: its mesh and material, which may
+// be shared and change without telling it.
+uint64_t MeshKey(const MeshBoundsRenderer& renderer) {
+    const Mesh* mesh = renderer.mesh();
+    const Material* material = renderer.sharedMaterial().get();
+    return PartKey()
+        .Of(mesh)
+        .Of(mesh ? mesh->version() : 0)
+        .Of(material)
+        .Of(material ? material->version() : 0)
+        .value();
+}
+
+// Where an object's drawing last moved: its own changes (its placement and the looks its
+// components told of) and the placements of the objects above it.
+uint64_t PlacementKey(const Transform* transform) {
+    PartKey key;
+    for (const Transform* t = transform; t; t = t->parent()) key.Of(t->changedHere());
+    return key.value();
+}
+
 } // namespace
 
 const FrameBuffer& FrameRenderer::Render() {
@@ -69,12 +92,10 @@ const FrameBuffer& FrameRenderer::Render() {
         frame_.Resize(Screen::width(), Screen::height());
         drawnBefore_ = false;
     }
-    // Nothing a canvas, camera or particle system draws from changed since the last frame: it
-    // stands as drawn, without a pass over the scenes. The scenes' other drawn things (sprites,
-    // lines, meshes) change without telling, so a frame that has any is always gone over.
-    Changes changes{ChangeStamp::Any(), Texture::LastChange()};
-    changes.worldStill = OnlyParticles(changes.particles);
-    const bool unchanged = drawnBefore_ && changes == changes_ && changes.worldStill;
+    // Nothing the scenes draw from changed since the last frame: it stands as drawn, without
+    // a pass over the scenes.
+    const Changes changes{ChangeStamp::Any(), Texture::LastChange(), WorldKey()};
+    const bool unchanged = drawnBefore_ && changes == changes_;
     changes_ = changes;
     if (unchanged) {
         redrawn_.clear();
@@ -140,18 +161,16 @@ const FrameRenderer::SceneItems& FrameRenderer::Items() {
     return items_;
 }
 
-bool FrameRenderer::OnlyParticles(uint64_t& particles) {
+uint64_t FrameRenderer::WorldKey() {
     PartKey key;
     for (const auto& [kind, component] : Items().items) {
-        if (kind != SceneItems::Kind::Particles) return false;
-        key.Of(ParticlesKey(*static_cast<const ParticleSystem*>(component)));
+        if (kind == SceneItems::Kind::Particles) key.Of(ParticlesKey(*static_cast<const ParticleSystem*>(component)));
+        if (kind == SceneItems::Kind::Mesh) key.Of(MeshKey(*static_cast<const MeshBoundsRenderer*>(component)));
     }
-    particles = key.value();
-    return true;
+    return key.value();
 }
 
 void FrameRenderer::DrawCamera(const Camera& camera, const std::vector<const Canvas*>& canvases) {
-    world_.Clear(camera);
     const ScreenProjection projection(camera);
     const SceneItems& scene = Items();
     // The first enabled light of the scene lights the meshes.
@@ -161,17 +180,22 @@ void FrameRenderer::DrawCamera(const Camera& camera, const std::vector<const Can
             light = candidate;
             break;
         }
+    const ClipArea view = WorldPainter::ViewOf(camera);
+    // The camera's clear and its meshes make one section, keyed by the clear, the light's
+    // placement and each mesh's inputs and placement.
+    std::vector<const MeshBoundsRenderer*> meshes;
     std::vector<Drawn> drawn;
     for (const auto& [kind, component] : scene.items) {
         switch (kind) {
         case SceneItems::Kind::Mesh: {
             auto* mesh = static_cast<MeshBoundsRenderer*>(component);
-            if (mesh->enabled() && Sees(camera, *mesh)) world_.DrawMesh(*mesh, camera, projection, light);
+            if (mesh->enabled() && Sees(camera, *mesh)) meshes.push_back(mesh);
             break;
         }
         case SceneItems::Kind::Renderer: {
             auto* renderer = static_cast<Renderer*>(component);
-            if (renderer->enabled() && Sees(camera, *renderer))
+            if (renderer->enabled() && Sees(camera, *renderer) &&
+                (dynamic_cast<const SpriteRenderer*>(renderer) || dynamic_cast<const LineRenderer*>(renderer)))
                 drawn.push_back({renderer->sortingLayerID(), renderer->sortingOrder(), renderer, nullptr});
             break;
         }
@@ -182,22 +206,45 @@ void FrameRenderer::DrawCamera(const Camera& camera, const std::vector<const Can
         }
         }
     }
+    PartKey ground;
+    ground.Of(camera.clearFlags()).Of(camera.backgroundColor()).Of(view).Of(light);
+    if (light) ground.Of(PlacementKey(light->transform()));
+    for (const MeshBoundsRenderer* mesh : meshes)
+        ground.Of(mesh).Of(MeshKey(*mesh)).Of(PlacementKey(mesh->transform()));
+    DrawSection(&camera, SectionKey(nullptr, projection, ground.value()), [&] {
+        world_.Clear(camera);
+        for (const MeshBoundsRenderer* mesh : meshes) world_.DrawMesh(*mesh, camera, projection, light);
+    });
     for (const Canvas* canvas : canvases)
         if (CameraOf(*canvas) == &camera && Sees(camera, *canvas))
             drawn.push_back({canvas->sortingLayerID(), canvas->sortingOrder(), nullptr, canvas});
     std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
     });
-    const ClipArea view = WorldPainter::ViewOf(camera);
-    for (const Drawn& d : drawn) {
-        if (d.canvas) {
-            PaintCanvas(*d.canvas, projection);
-        } else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(d.item)) {
-            world_.DrawSprite(*sprite, projection, view);
-        } else if (auto* line = dynamic_cast<const LineRenderer*>(d.item)) {
-            world_.DrawLine(*line, projection, view);
-        } else if (auto* particles = dynamic_cast<const ParticleSystem*>(d.item)) {
+    for (std::size_t i = 0; i < drawn.size();) {
+        if (drawn[i].canvas) {
+            PaintCanvas(*drawn[i].canvas, projection);
+            ++i;
+        } else if (auto* particles = dynamic_cast<const ParticleSystem*>(drawn[i].item)) {
             DrawParticles(*particles, projection, view);
+            ++i;
+        } else {
+            // A run of sprites and lines between canvases and particles is one section, keyed
+            // by its renderers and their placements (their setters note changes there).
+            std::size_t end = i;
+            PartKey run;
+            run.Of(view);
+            for (; end < drawn.size() && !drawn[end].canvas && !dynamic_cast<const ParticleSystem*>(drawn[end].item);
+                 ++end)
+                run.Of(drawn[end].item).Of(PlacementKey(drawn[end].item->transform()));
+            DrawSection(drawn[i].item, SectionKey(nullptr, projection, run.value()), [&] {
+                for (std::size_t k = i; k < end; ++k) {
+                    if (auto* sprite = dynamic_cast<const SpriteRenderer*>(drawn[k].item))
+                        world_.DrawSprite(*sprite, projection, view);
+                    else world_.DrawLine(*static_cast<const LineRenderer*>(drawn[k].item), projection, view);
+                }
+            });
+            i = end;
         }
     }
 }
@@ -212,24 +259,23 @@ uint64_t FrameRenderer::SectionKey(const Transform* top, const ScreenProjection&
     return key.value();
 }
 
-void FrameRenderer::PaintCanvas(const Canvas& canvas, const ScreenProjection& projection) {
-    const uint64_t key = SectionKey(canvas.transform(), projection, 0);
-    if (list_.Take(last_, &canvas, key, frame_)) return;
+void FrameRenderer::DrawSection(const void* source, uint64_t key, FunctionRef<void()> draw) {
+    if (list_.Take(last_, source, key, frame_)) return;
     ++repainted_;
-    list_.Open(&canvas, key, frame_);
-    canvases_.Paint(canvas, projection);
+    list_.Open(source, key, frame_);
+    draw();
     list_.Close(frame_);
+}
+
+void FrameRenderer::PaintCanvas(const Canvas& canvas, const ScreenProjection& projection) {
+    DrawSection(&canvas, SectionKey(canvas.transform(), projection, 0), [&] { canvases_.Paint(canvas, projection); });
 }
 
 void FrameRenderer::DrawParticles(const ParticleSystem& particles, const ScreenProjection& projection,
                                   const ClipArea& view) {
     // Particles are drawn where they are in the world, whatever their object's placement.
-    const uint64_t key = SectionKey(nullptr, projection, PartKey().Of(ParticlesKey(particles)).Of(view).value());
-    if (list_.Take(last_, &particles, key, frame_)) return;
-    ++repainted_;
-    list_.Open(&particles, key, frame_);
-    world_.DrawParticles(particles, projection, view);
-    list_.Close(frame_);
+    DrawSection(&particles, SectionKey(nullptr, projection, PartKey().Of(ParticlesKey(particles)).Of(view).value()),
+                [&] { world_.DrawParticles(particles, projection, view); });
 }
 
 } // namespace engine

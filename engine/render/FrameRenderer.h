@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/FunctionRef.h"
 #include "engine/render/CanvasPainter.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/KeptLayer.h"
@@ -27,12 +28,17 @@ class Transform;
 // frame after the first is drawn again only where it changed: only the areas of the draws
 // that are new, changed or gone (where they were and where they are) are cleared and
 // drawn, each from the steps of the list that reach it, clipped to it. A frame where
-// nothing changed draws nothing, and one where no canvas, camera or particle changed
-// (ChangeStamp, Texture::LastChange, ParticleSystem::particlesVersion) is not gone over at
-// all. What a canvas or a particle system drew in the last pass is taken from that pass's
-// list (DrawList::Take) while nothing it draws from changed: its projection, the textures,
+// nothing changed draws nothing, and one where nothing the scenes draw from changed is not
+// gone over at all: the renderers, canvases and cameras tell of their changes (ChangeStamp),
+// the rest moves versions (Texture::LastChange, ParticleSystem::particlesVersion, and the
+// meshes' and materials' versions). What a canvas or a particle system drew in the last
+// pass is taken from that pass's list (DrawList::Take) while nothing it draws from changed:
+// its projection, the textures,
 // the tree and the settings, and for a canvas the change stamps of its objects and those
-// above them (Transform::changedBelow, changedHere), for particles their version. Where a
+// above them (Transform::changedBelow, changedHere), for particles their version. So is
+// what a camera's clear and meshes drew, and each run of sprites and lines between them and
+// the canvases, while their renderers' stamps and those above them stand (and the clear's
+// settings, the light's placement, the meshes' and materials' versions). Where a
 // later draw paints an upright rectangle over whole with opaque colours, the draws below
 // it leave those pixels alone (Occlusion). Where only draws above the frame's first changed one
 // changed an area, the pixels of the draws below are copied there from the last time they
@@ -49,7 +55,8 @@ public:
     const std::vector<ClipArea>& Redrawn() const { return redrawn_; }
     // How many times Render has gone over the scenes.
     uint64_t Passes() const { return passes_; }
-    // How many canvases and particle systems the last pass drew anew, not taken as they were.
+    // How many sections the last pass drew anew, not taken as they were: canvases, particle
+    // systems, cameras' clears with their meshes, and runs of sprites and lines.
     std::size_t Repainted() const { return repainted_; }
     // Makes the next Render draw the whole frame.
     void RedrawAll() { drawnBefore_ = false; }
@@ -69,19 +76,21 @@ private:
         std::vector<Camera*> cameras;
     };
     const SceneItems& Items();
-    // Whether the scenes draw nothing besides canvases but particle systems, which tell when
-    // their particles change; `particles` gets a key of their particles' versions.
-    bool OnlyParticles(uint64_t& particles);
-    // What the scenes' stamps, the textures' changes and the particles stood at when a frame
+    // A key of what the scenes' world items draw from that changes without a stamp of the
+    // tree: the particles' versions, the meshes' and their materials' versions.
+    uint64_t WorldKey();
+    // What the scenes' stamps, the textures' changes and the world's key stood at when a frame
     // was last drawn.
     struct Changes {
         uint64_t scene = 0;
         uint64_t textures = 0;
-        bool worldStill = false;
-        uint64_t particles = 0;
+        uint64_t world = 0;
         bool operator==(const Changes&) const = default;
     };
     void DrawScene();
+    // Draws a section of the frame from `source` with `draw`, or takes what it drew the last
+    // time while the key stands.
+    void DrawSection(const void* source, uint64_t key, FunctionRef<void()> draw);
     // Paints the canvas, or takes what it painted the last time while nothing it draws from changed.
     void PaintCanvas(const Canvas& canvas, const ScreenProjection& projection);
     void DrawParticles(const ParticleSystem& particles, const ScreenProjection& projection, const ClipArea& view);

@@ -125,17 +125,19 @@ void WorldPainter::DrawSprite(const SpriteRenderer& renderer, const ScreenProjec
 void WorldPainter::DrawLine(const LineRenderer& line, const ScreenProjection& projection, const ClipArea& clip) {
     const auto& points = line.GetPositions();
     if (points.size() < 2) return;
-    const Matrix4x4 m = line.useWorldSpace ? Matrix4x4::identity() : line.transform()->localToWorldMatrix();
+    const Matrix4x4 m = line.useWorldSpace() ? Matrix4x4::identity() : line.transform()->localToWorldMatrix();
     std::vector<Vector3> screen;
     for (const Vector3& p : points) screen.push_back(projection.ToScreen(m.MultiplyPoint3x4(p)));
-    if (line.loop) screen.push_back(screen.front());
+    if (line.loop()) screen.push_back(screen.front());
     const std::size_t n = screen.size();
     auto widthAt = [&](std::size_t i) {
         const float t = static_cast<float>(i) / static_cast<float>(n - 1);
-        const float world = (line.startWidth + (line.endWidth - line.startWidth) * t) * line.widthMultiplier;
+        const float world = (line.startWidth() + (line.endWidth() - line.startWidth()) * t) * line.widthMultiplier();
         return world * projection.PixelsPerUnit(screen[i].z) / 2.0f;
     };
-    auto colorAt = [&](std::size_t i) { return Lerp(line.startColor, line.endColor, static_cast<float>(i) / (n - 1)); };
+    auto colorAt = [&](std::size_t i) {
+        return Lerp(line.startColor(), line.endColor(), static_cast<float>(i) / (n - 1));
+    };
     triangles_.clear();
     for (std::size_t i = 0; i + 1 < n; ++i) {
         const Vector3 p = screen[i], q = screen[i + 1];

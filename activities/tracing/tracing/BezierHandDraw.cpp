@@ -84,8 +84,10 @@ void BezierHandDraw::StartDrawLine(int line) {
     if (_lineRenderer) {
         _lineRenderer->enabled(true);
         if (_activeLine) {
-            _lineRenderer->startWidth = _lineRenderer->endWidth = _activeLine->LineThickness();
-            _lineRenderer->startColor = _lineRenderer->endColor = _activeLine->color();
+            _lineRenderer->startWidth(_activeLine->LineThickness());
+            _lineRenderer->endWidth(_activeLine->LineThickness());
+            _lineRenderer->startColor(_activeLine->color());
+            _lineRenderer->endColor(_activeLine->color());
         }
         _lineRenderer->positionCount(2);
         _lineRenderer->SetPosition(0, first);

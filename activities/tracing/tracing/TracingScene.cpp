@@ -79,10 +79,10 @@ engine::GameObject* BuildDot() {
 engine::GameObject* BuildLine() {
     engine::GameObject* line = engine::GameObject::Create("TracingLine");
     auto* renderer = line->AddComponent<engine::LineRenderer>();
-    renderer->startWidth = kLineWidth;
-    renderer->endWidth = kLineWidth;
-    renderer->startColor = kLineColour;
-    renderer->endColor = kLineColour;
+    renderer->startWidth(kLineWidth);
+    renderer->endWidth(kLineWidth);
+    renderer->startColor(kLineColour);
+    renderer->endColor(kLineColour);
     return line;
 }
 

@@ -12,7 +12,7 @@ class Mesh;
 class MeshBoundsRenderer : public Renderer {
 public:
     Bounds localBounds() const;
-    void localBounds(Bounds value) { localBounds_ = value; }
+    void localBounds(Bounds value) { Announce(localBounds_, value); }
     Bounds bounds() const override { return WorldBounds(localBounds()); }
     // The mesh of the object's mesh filter when it has vertices, else null.
     const Mesh* mesh() const;

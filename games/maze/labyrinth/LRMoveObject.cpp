@@ -97,8 +97,8 @@ void LRMoveObject::SetStartValue() {
     positionList.clear();
     startCell = cell;
     if (neckLine) {
-        neckLine->startWidth = kNeckWidth;
-        neckLine->endWidth = kNeckWidth;
+        neckLine->startWidth(kNeckWidth);
+        neckLine->endWidth(kNeckWidth);
     }
     CheckWallObject();
     Line(positionCount + 1);

@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UILineRenderer.h"
+#include "tests/engine/render/FreshFrameChecks.h"
 #include "tests/engine/ui/CanvasFixture.h"
 
 #include <gtest/gtest.h>
@@ -409,7 +410,7 @@ TEST_F(FrameRendererTest, EachChangeToWhatAGraphicIsMadeFromDrawsTheBytesOfAFres
     camera->backgroundColor({0.2f, 0.3f, 0.4f, 1});
     GameObject::Create("Sparks")->AddComponent<ParticleSystem>()->Stop(
         true, ParticleSystemStopBehavior::StopEmittingAndClear);
-    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+    const testing_support::FrameChanges changes = {
         {"the group moved",
          [&] {
              group->anchoredPosition({30, -20});
@@ -469,18 +470,8 @@ TEST_F(FrameRendererTest, EachChangeToWhatAGraphicIsMadeFromDrawsTheBytesOfAFres
     };
     Render();
     Render();
-    for (const auto& [what, change] : changes) {
-        change();
-        const std::vector<Color32> drawn = Render().pixels();
-        EXPECT_FALSE(renderer.Redrawn().empty()) << what;
-        FrameRenderer fresh;
-        EXPECT_TRUE(fresh.Render().pixels() == drawn) << what;
-        // The next frame draws nothing, without going over the scene.
-        const uint64_t passes = renderer.Passes();
-        Render();
-        EXPECT_TRUE(renderer.Redrawn().empty()) << what << ", then nothing";
-        EXPECT_EQ(renderer.Passes(), passes) << what << ", then nothing gone over";
-    }
+    testing_support::ExpectEachChangeDrawsAFreshFrame(
+        renderer, [&]() -> const FrameBuffer& { return Render(); }, changes);
 }
 
 TEST_F(FrameRendererTest, TextInThaiAndChineseDrawsGlyphsNotBoxes) {

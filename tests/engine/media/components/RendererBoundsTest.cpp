@@ -30,9 +30,9 @@ protected:
     static LineRenderer* MakeLine(std::vector<Vector3> points, float width, bool worldSpace) {
         auto* line = MakePlaced<LineRenderer>("line");
         line->SetPositions(points);
-        line->startWidth = width;
-        line->endWidth = width / 2;
-        line->useWorldSpace = worldSpace;
+        line->startWidth(width);
+        line->endWidth(width / 2);
+        line->useWorldSpace(worldSpace);
         return line;
     }
 };
@@ -47,7 +47,7 @@ TEST_F(RendererBoundsTest, LinesBoxTheirPointsAndWidthsAndMeshesTheirLocalBox) {
         {"world line: the transform is ignored, the widest width pads every side",
          [] {
              auto* line = MakeLine({{0, 0, 0}, {4, 2, 0}}, 1.0f, true);
-             line->widthMultiplier = 2.0f;
+             line->widthMultiplier(2.0f);
              return line;
          },
          {2, 1, 0}, {6, 4, 2}},
@@ -83,7 +83,8 @@ TEST_F(RendererBoundsTest, VisibleWhileTheBoundsOverlapTheMainCamerasView) {
     auto worldLine = [](Vector3 from, Vector3 to, float width) {
         auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
         line->SetPositions(std::vector<Vector3>{from, to});
-        line->startWidth = line->endWidth = width;
+        line->startWidth(width);
+        line->endWidth(width);
         return line;
     };
     auto mesh = [](Vector3 position, Vector3 size) {
@@ -107,7 +108,7 @@ TEST_F(RendererBoundsTest, VisibleWhileTheBoundsOverlapTheMainCamerasView) {
         {"local line on an object out of view",
          [&] {
              auto* line = worldLine({0, 0, 0}, {1, 0, 0}, 1.0f);
-             line->useWorldSpace = false;
+             line->useWorldSpace(false);
              line->transform()->position({0, 20, 0});
              return line;
          },

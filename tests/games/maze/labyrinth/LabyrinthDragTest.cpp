@@ -39,7 +39,7 @@ engine::Vector2 Times(engine::Vector2 v, float k) { return {v.x * k, v.y * k}; }
 TEST_F(LabyrinthDragTest, TheMazeStartsWithALineOfOnePointAtTheHead) {
     EXPECT_EQ(Head().positionList.size(), 1u);
     EXPECT_EQ(Neck().positionCount(), 1);
-    EXPECT_FLOAT_EQ(Neck().startWidth, 0.25f);
+    EXPECT_FLOAT_EQ(Neck().startWidth(), 0.25f);
     EXPECT_EQ(Neck().GetPosition(0), Position());
     EXPECT_EQ(Head().Cell(), &CellAt({1, 2}));
 }

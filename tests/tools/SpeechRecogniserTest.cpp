@@ -64,5 +64,21 @@ TEST(SpeechRecogniserTest, TheSameRecordingIsHeardTheSameWhateverCameBefore) {
     }
 }
 
+// A high voice is heard with its frequencies scaled down toward a man's: unscaled, espeak-ng's
+// third female voice was heard saying "said" for "sad" and "and ant and" for "a dog can run".
+TEST(SpeechRecogniserTest, AHighVoiceIsHeardAsItself) {
+    SpeechSynthesiser synthesiser;
+    SpeechRecogniser recogniser(STANDIN_SPEECH_MODEL, STANDIN_ACOUSTIC_MODEL, STANDIN_LANGUAGE_MODEL);
+    const struct {
+        const char* text;
+        std::vector<std::string> words;
+    } cases[] = {{"sad", {"sad"}}, {"A dog can run.", {"a", "dog", "can", "run"}}};
+    for (const auto& c : cases) {
+        const auto said = Said(synthesiser, c.text, {"f3", 175, 50});
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(recogniser.Recognise(said, {}).words, c.words) << c.text;
+    }
+}
+
 } // namespace
 } // namespace tools_testing

@@ -1,5 +1,7 @@
 #include "tools/standin/SpeechRecogniser.h"
 
+#include "tools/standin/SpeechPitch.h"
+
 #include <pocketsphinx.h>
 #include <sphinxbase/fe.h>
 #include <sphinxbase/jsgf.h>
@@ -22,6 +24,18 @@ struct SpeechRecogniser::Decoder {
 
     ~Decoder() {
         if (ps) ps_free(ps);
+        if (config) cmd_ln_free_r(config);
+    }
+};
+
+// A front end that hears the recording's frequencies scaled down by a factor (pocketsphinx's
+// inverse linear warping), with the acoustic model's other settings.
+struct SpeechRecogniser::WarpedFrontEnd {
+    cmd_ln_t* config = nullptr;
+    fe_t* fe = nullptr;
+
+    ~WarpedFrontEnd() {
+        if (fe) fe_free(fe);
         if (config) cmd_ln_free_r(config);
     }
 };
@@ -357,11 +371,30 @@ ps_decoder_t* SpeechRecogniser::Made(std::size_t which) {
     return decoders_[which]->ps;
 }
 
+fe_t* SpeechRecogniser::FrontEnd(ps_decoder_t* ps, double warp) {
+    if (warp == 1.0) return ps_get_fe(ps);
+    auto& made = warped_[warp];
+    if (made) return made->fe;
+    auto frontEnd = std::make_unique<WarpedFrontEnd>();
+    // The model's own front end settings (its feat.params), as the decoder reads them.
+    const std::string settings = acousticModel_ + "/feat.params";
+    frontEnd->config = cmd_ln_parse_file_r(nullptr, ps_args(), settings.c_str(), FALSE);
+    const std::string factor = std::to_string(warp);
+    if (frontEnd->config) {
+        cmd_ln_set_str_r(frontEnd->config, "-warp_params", factor.c_str());
+        frontEnd->fe = fe_init_auto_r(frontEnd->config);
+    }
+    if (!frontEnd->fe) throw std::runtime_error("the speech model's front end in " + acousticModel_ + " does not load");
+    made = std::move(frontEnd);
+    return made->fe;
+}
+
 SpeechRecogniser::Result SpeechRecogniser::Recognise(std::span<const std::int16_t> recording,
                                                      const std::vector<std::string>& reference) {
     std::lock_guard lock(mutex_);
     ps_decoder_t* ps = Made(kFreeSearch);
-    const Cepstra cepstra = CepstraOf(ps_get_fe(ps), Prepared(recording));
+    const std::vector<std::int16_t> prepared = Prepared(recording);
+    const Cepstra cepstra = CepstraOf(FrontEnd(ps, VoiceWarp(VoicePitch(prepared))), prepared);
 
     Result result;
     for (const Segment& word : Decode(ps, "free", cepstra))

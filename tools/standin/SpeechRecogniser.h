@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -7,13 +8,16 @@
 #include <vector>
 
 struct ps_decoder_s; // pocketsphinx's decoder
+struct fe_s;         // sphinxbase's front end
 
 namespace standin {
 
 // Speech-to-text for the stand-in of the cloud speech service, on pocketsphinx: Debian's US
 // English pronouncing dictionary with its words' British forms, Debian's acoustic model adapted to
 // espeak-ng's voices and a language model of every word of Debian's, weighted toward the
-// content's words (speech_model.cmake).
+// content's words (speech_model.cmake). A voice pitched higher than a man's is heard with its
+// frequencies scaled down (VoiceWarp), as its shorter vocal tract puts its formants higher than
+// those of the voices the model knows best; every search of a recording hears the same features.
 //
 // What it reports as heard comes from a free search over that whole language model: the
 // reference words play no part in it. Each reference word is scored on its own: the recording is
@@ -66,6 +70,11 @@ private:
     static constexpr std::size_t kFreeSearch = 0, kReferenceAligner = 1, kHeardAligner = 2, kHeardWordsAligner = 3;
     // The decoder, made on first use.
     ::ps_decoder_s* Made(std::size_t which);
+    // The front end that hears the recording's frequencies divided by `warp` (VoiceWarp): the free
+    // search's own for 1, another made on first use for each other.
+    ::fe_s* FrontEnd(::ps_decoder_s* ps, double warp);
+    struct WarpedFrontEnd;
+    std::map<double, std::unique_ptr<WarpedFrontEnd>> warped_;
     std::mutex mutex_;
     std::unique_ptr<Decoder> decoders_[4];
     std::string dictionaryFolder_;

@@ -35,9 +35,9 @@ protected:
     // records) and the preferences and the key store read anew from disk.
     void Relaunch();
 
-    // Steps frames until the condition holds, giving the loopback server a
-    // moment of real time between frames.
-    bool Await(const std::function<bool()>& condition, int frameLimit = 5000);
+    // Steps frames of dt seconds until the condition holds, giving the
+    // loopback server a moment of real time between frames.
+    bool Await(const std::function<bool()>& condition, int frameLimit = 5000, float dt = kDefaultDt);
 
     // The texts come from a local English table (CSV rows after "key,en"),
     // the font bundle (with no fonts) from a local folder, the rest of the

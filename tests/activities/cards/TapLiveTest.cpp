@@ -17,7 +17,7 @@ protected:
                      Set("s1", Word("red", true) + "," + Word("blue", false), Rect(10) + "," + Rect(40),
                          R"(,"sound_uri":")" + Media("question.wav") + "\""),
                      seconds});
-        ASSERT_TRUE(Await([this] { return ClassHandler() && ClassHandler()->buttonList.size() == 2u; }));
+        ASSERT_TRUE(AwaitClassContent([this] { return ClassHandler() && ClassHandler()->buttonList.size() == 2u; }));
         Step(3);
     }
     RectMapperHandler* ClassHandler() const {

@@ -17,7 +17,7 @@ protected:
 
     void StartClassGame(int seconds) {
         entry->Init({"TREASURE", Set("s1", Card("a", true), Place(10)), seconds});
-        ASSERT_TRUE(Await([] {
+        ASSERT_TRUE(AwaitClassContent([] {
             auto* manager = engine::Object::FindObjectOfType<TreasureHunterManager>();
             return manager && manager->IsStart;
         }));

@@ -99,6 +99,10 @@ protected:
     // The faulty-content dialog is up with the message, and its OK leads home.
     void ExpectFaultyContent(const std::string& message);
 
+    // Steps frames of a millisecond until the condition holds: content that arrives in real time
+    // then costs a class game's countdown little of its time, however busy the machine.
+    bool AwaitClassContent(const std::function<bool()>& condition);
+
     // The class countdown, never under 11 s, runs out and its result, 1 jewel, shows at once, once.
     void ExpectTimeOutResult(LiveClass::LiveGameEntry& entry);
 

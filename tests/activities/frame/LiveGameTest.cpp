@@ -18,7 +18,7 @@ protected:
     void StartClassGame(int seconds) {
         entry->Init({"FRAME_TEST", Set("s1", Word("red", true) + "," + Word("blue", false), Rect(10) + "," + Rect(40)),
                      seconds});
-        ASSERT_TRUE(Await([this] { return ClassHandler() && ClassHandler()->buttonList.size() == 2; }));
+        ASSERT_TRUE(AwaitClassContent([this] { return ClassHandler() && ClassHandler()->buttonList.size() == 2; }));
     }
     RectMapperHandler* ClassHandler() const {
         return entry->_activePrefab ? entry->_activePrefab->GetComponent<RectMapperHandler>() : nullptr;

@@ -48,13 +48,13 @@ void BackendFixture::Relaunch() {
     engine::KeyStore::SetKeyFolder(keyFolder_);
 }
 
-bool BackendFixture::Await(const std::function<bool()>& condition, int frameLimit) {
+bool BackendFixture::Await(const std::function<bool()>& condition, int frameLimit, float dt) {
     return RunUntil(
         [&] {
             testing_support::AwaitLoopback();
             return condition();
         },
-        frameLimit);
+        frameLimit, dt);
 }
 
 void BackendFixture::LocalTexts(const std::string& rows, const std::string& contentBase) {

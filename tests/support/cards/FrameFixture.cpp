@@ -144,10 +144,13 @@ void FrameFixture::ExpectFaultyContent(const std::string& message) {
     EXPECT_EQ(loaded, std::vector<std::string>{"newLearningPath"});
 }
 
+bool FrameFixture::AwaitClassContent(const std::function<bool()>& condition) { return Await(condition, 20000, 0.001f); }
+
 void FrameFixture::ExpectTimeOutResult(LiveClass::LiveGameEntry& entry) {
-    // The game's content arrives in real time, so its countdown started an unknown number of
-    // frames ago. The tick that leaves 1 s comes 9 s after the start (the first tick, at the
-    // start, leaves 10 s), and 0 is reached 1 s after it.
+    // The game's content arrives in real time, so its countdown started an unknown time ago.
+    // The tick that leaves 1 s comes 9 s after the start (the first tick, at the start, leaves
+    // 10 s), and 0 is reached 1 s after it.
+    ASSERT_GE(entry.timeAtkManager->TimeLeft(), 2) << "the content took most of the countdown to arrive";
     ASSERT_TRUE(RunUntil([&entry] { return entry.timeAtkManager->TimeLeft() <= 1; }, 1000));
     EXPECT_EQ(entry.timeAtkManager->TimeLeft(), 1);
     Wait(0.9f);

@@ -25,7 +25,7 @@ protected:
 // shows 3 s later, once.
 TEST_F(DragDropLiveTest, AFinishWithTimeLeftPaysThreeJewelsThreeSecondsLater) {
     StartClassGame(30);
-    ASSERT_TRUE(Await([] { return Built(); }));
+    ASSERT_TRUE(AwaitClassContent([] { return Built(); }));
     EXPECT_TRUE(entry->timeAtkManager->IsCounting());
     DropOn(0, 0);
     DropOn(1, 0);
@@ -37,23 +37,16 @@ TEST_F(DragDropLiveTest, AFinishWithTimeLeftPaysThreeJewelsThreeSecondsLater) {
 // result (1 jewel) at once, without the 3 s delay, once.
 TEST_F(DragDropLiveTest, ATimeOutBeforeTheLastCardPaysOneJewelAtOnce) {
     StartClassGame(3);
-    ASSERT_TRUE(Await([] { return Built(); }));
+    ASSERT_TRUE(AwaitClassContent([] { return Built(); }));
     DropOn(0, 0);
-    Wait(9.0f);
-    EXPECT_TRUE(entry->results.empty());
-    ASSERT_TRUE(RunUntil([this] { return !entry->results.empty(); }, 100));
-    EXPECT_EQ(entry->results, std::vector<std::int32_t>{1});
-    Step();
-    EXPECT_FALSE(entry->_activePrefab);
-    Wait(5.0f);
-    EXPECT_EQ(entry->results, std::vector<std::int32_t>{1});
+    ExpectTimeOutResult(*entry);
 }
 
 // A second game of the same set finds every picture held already: its board
 // builds within the start, as the readiness step was subscribed before loading.
 TEST_F(DragDropLiveTest, AFullyCachedBoardStillBuilds) {
     StartClassGame(30);
-    ASSERT_TRUE(Await([] { return Built(); }));
+    ASSERT_TRUE(AwaitClassContent([] { return Built(); }));
     const engine::Ref<engine::GameObject> first = entry->_activePrefab;
     StartClassGame(30);
     EXPECT_TRUE(Built()) << "built at once from the held pictures";

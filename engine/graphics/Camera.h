@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/ChangeStamp.h"
+#include "engine/graphics/SameValue.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
@@ -93,7 +94,7 @@ private:
     // What the camera shows changes with each setting: the frame renderer looks again.
     template <typename T>
     void Set(T& field, T value) {
-        if (field == value) return;
+        if (SameValue(field, value)) return;
         field = std::move(value);
         ChangeStamp::LookChanged();
     }

@@ -1,13 +1,12 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/graphics/SameValue.h"
 #include "engine/math/Bounds.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -54,15 +53,10 @@ protected:
     // around its transformed corners). An empty box at the origin gives the
     // plain renderer's point.
     Bounds WorldBounds(const Bounds& local) const;
-    // Sets a field of what is drawn and tells of the change, unless the value is the same to
-    // the bit (the vectors' == forgives small differences, which would still move pixels).
+    // Sets a field of what is drawn and tells of the change, unless the value stays (SameValue).
     template <typename T>
     void Announce(T& field, T value) {
-        if constexpr (std::is_trivially_copyable_v<T>) {
-            if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
-        } else if (field == value) {
-            return;
-        }
+        if (SameValue(field, value)) return;
         field = std::move(value);
         LookChanged();
     }

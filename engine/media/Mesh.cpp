@@ -13,6 +13,11 @@ void Mesh::vertices(std::vector<Vector3> value) {
     version_.Moved();
 }
 
+Mesh::Mesh(std::vector<Vector3> vertices, std::vector<int32_t> triangles)
+    : vertices_(std::move(vertices)), triangles_(std::move(triangles)) {
+    RecalculateBounds();
+}
+
 void Mesh::RecalculateBounds() {
     bounds_ = Bounds();
     if (vertices_.empty()) return;
@@ -30,10 +35,7 @@ Mesh Mesh::Box(Vector3 size) {
                                             {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 6, 7, 3}};
     std::vector<int32_t> triangles;
     for (const auto& f : faces) triangles.insert(triangles.end(), {f[0], f[1], f[2], f[0], f[2], f[3]});
-    Mesh mesh;
-    mesh.vertices(std::move(corners));
-    mesh.triangles(std::move(triangles));
-    return mesh;
+    return Mesh(std::move(corners), std::move(triangles));
 }
 
 Mesh Mesh::Sphere(float radius, int32_t rings, int32_t segments) {
@@ -56,10 +58,7 @@ Mesh Mesh::Sphere(float radius, int32_t rings, int32_t segments) {
             if (r > 0) triangles.insert(triangles.end(), {a, b, c});
             if (r + 1 < rings) triangles.insert(triangles.end(), {b, d, c});
         }
-    Mesh mesh;
-    mesh.vertices(std::move(points));
-    mesh.triangles(std::move(triangles));
-    return mesh;
+    return Mesh(std::move(points), std::move(triangles));
 }
 
 Mesh Mesh::Plane(Vector2 size, int32_t cells) {
@@ -76,10 +75,7 @@ Mesh Mesh::Plane(Vector2 size, int32_t cells) {
             const int32_t a = j * row + i, b = a + 1, c = a + row, d = c + 1;
             triangles.insert(triangles.end(), {a, c, d, a, d, b});
         }
-    Mesh mesh;
-    mesh.vertices(std::move(points));
-    mesh.triangles(std::move(triangles));
-    return mesh;
+    return Mesh(std::move(points), std::move(triangles));
 }
 
 } // namespace engine

@@ -14,6 +14,7 @@ namespace engine {
 // the vertices does it). Its version moves with each set of the vertices or the triangles.
 class Mesh {
 public:
+    Mesh() = default;
     const std::vector<Vector3>& vertices() const { return vertices_; }
     void vertices(std::vector<Vector3> value);
     const std::vector<int32_t>& triangles() const { return triangles_; }
@@ -35,6 +36,9 @@ public:
     static Mesh Plane(Vector2 size, int32_t cells);
 
 private:
+    // A shape the builders make: new, so no change of a mesh in use.
+    Mesh(std::vector<Vector3> vertices, std::vector<int32_t> triangles);
+
     std::vector<Vector3> vertices_;
     std::vector<int32_t> triangles_;
     Bounds bounds_;

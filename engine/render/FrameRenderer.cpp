@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/LookVersion.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture.h"
@@ -68,7 +69,8 @@ uint64_t ParticlesKey(const ParticleSystem& system) {
 // be shared and change without telling it.
 uint64_t MeshKey(const MeshBoundsRenderer& renderer) {
     const Mesh* mesh = renderer.mesh();
-    const Material* material = renderer.sharedMaterial().get();
+    const auto& materials = renderer.sharedMaterials();
+    const Material* material = materials.empty() ? nullptr : materials.front().get();
     return PartKey()
         .Of(mesh)
         .Of(mesh ? mesh->version() : 0)
@@ -94,7 +96,7 @@ const FrameBuffer& FrameRenderer::Render() {
     }
     // Nothing the scenes draw from changed since the last frame: it stands as drawn, without
     // a pass over the scenes.
-    const Changes changes{ChangeStamp::Any(), Texture::LastChange(), WorldKey()};
+    const Changes changes{ChangeStamp::Any(), Texture::LastChange(), LookVersion::LastChange(), AllParticlesKey()};
     const bool unchanged = drawnBefore_ && changes == changes_;
     changes_ = changes;
     if (unchanged) {
@@ -148,11 +150,16 @@ const FrameRenderer::SceneItems& FrameRenderer::Items() {
     if (items_.stamp == ChangeStamp::Hierarchy()) return items_;
     items_.stamp = ChangeStamp::Hierarchy();
     items_.items.clear();
+    items_.particles.clear();
     Object::VisitSceneComponents(false, [&](Component* component) {
-        if (dynamic_cast<MeshBoundsRenderer*>(component)) items_.items.emplace_back(SceneItems::Kind::Mesh, component);
-        else if (dynamic_cast<Renderer*>(component)) items_.items.emplace_back(SceneItems::Kind::Renderer, component);
-        else if (dynamic_cast<ParticleSystem*>(component))
+        if (dynamic_cast<MeshBoundsRenderer*>(component)) {
+            items_.items.emplace_back(SceneItems::Kind::Mesh, component);
+        } else if (dynamic_cast<Renderer*>(component)) {
+            items_.items.emplace_back(SceneItems::Kind::Renderer, component);
+        } else if (auto* particles = dynamic_cast<ParticleSystem*>(component)) {
             items_.items.emplace_back(SceneItems::Kind::Particles, component);
+            items_.particles.push_back(particles);
+        }
         return false;
     });
     const std::vector<Light*> lights = Object::FindObjectsOfType<Light>();
@@ -161,12 +168,9 @@ const FrameRenderer::SceneItems& FrameRenderer::Items() {
     return items_;
 }
 
-uint64_t FrameRenderer::WorldKey() {
+uint64_t FrameRenderer::AllParticlesKey() {
     PartKey key;
-    for (const auto& [kind, component] : Items().items) {
-        if (kind == SceneItems::Kind::Particles) key.Of(ParticlesKey(*static_cast<const ParticleSystem*>(component)));
-        if (kind == SceneItems::Kind::Mesh) key.Of(MeshKey(*static_cast<const MeshBoundsRenderer*>(component)));
-    }
+    for (const ParticleSystem* particles : Items().particles) key.Of(ParticlesKey(*particles));
     return key.value();
 }
 

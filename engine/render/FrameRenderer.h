@@ -30,8 +30,8 @@ class Transform;
 // drawn, each from the steps of the list that reach it, clipped to it. A frame where
 // nothing changed draws nothing, and one where nothing the scenes draw from changed is not
 // gone over at all: the renderers, canvases and cameras tell of their changes (ChangeStamp),
-// the rest moves versions (Texture::LastChange, ParticleSystem::particlesVersion, and the
-// meshes' and materials' versions). What a canvas or a particle system drew in the last
+// the rest moves versions (Texture::LastChange, LookVersion::LastChange for the meshes and
+// materials, ParticleSystem::particlesVersion). What a canvas or a particle system drew in the last
 // pass is taken from that pass's list (DrawList::Take) while nothing it draws from changed:
 // its projection, the textures,
 // the tree and the settings, and for a canvas the change stamps of its objects and those
@@ -72,19 +72,20 @@ private:
         enum class Kind : std::uint8_t { Mesh, Renderer, Particles };
         uint64_t stamp = 0;
         std::vector<std::pair<Kind, Component*>> items;
+        std::vector<const ParticleSystem*> particles;
         std::vector<const Light*> lights;
         std::vector<Camera*> cameras;
     };
     const SceneItems& Items();
-    // A key of what the scenes' world items draw from that changes without a stamp of the
-    // tree: the particles' versions, the meshes' and their materials' versions.
-    uint64_t WorldKey();
-    // What the scenes' stamps, the textures' changes and the world's key stood at when a frame
-    // was last drawn.
+    // A key of the scenes' particle systems' versions (ParticlesKey).
+    uint64_t AllParticlesKey();
+    // What the scenes' stamps, the textures', meshes' and materials' changes and the particles
+    // stood at when a frame was last drawn.
     struct Changes {
         uint64_t scene = 0;
         uint64_t textures = 0;
-        uint64_t world = 0;
+        uint64_t looks = 0;
+        uint64_t particles = 0;
         bool operator==(const Changes&) const = default;
     };
     void DrawScene();

@@ -54,17 +54,17 @@ void WorldPainter::Clear(const Camera& camera) {
 void WorldPainter::DrawMesh(const MeshBoundsRenderer& renderer, const Camera& camera,
                             const ScreenProjection& projection, const Light* light) {
     const Mesh* mesh = renderer.mesh();
-    Mesh box;
+    // Made here rather than assigned, which would tell of a change to a mesh in use.
+    std::optional<Mesh> box;
+    Vector3 offset = Vector3::zero();
     if (!mesh) {
         // Without a mesh of its own the renderer is drawn as the box of its bounds.
         const Bounds bounds = renderer.localBounds();
         const Vector3 size = bounds.size();
         if (!(size.x > 0 || size.y > 0 || size.z > 0)) return;
-        box = Mesh::Box(size);
-        std::vector<Vector3> corners = box.vertices();
-        for (Vector3& corner : corners) corner = corner + bounds.center();
-        box.vertices(std::move(corners));
-        mesh = &box;
+        box.emplace(Mesh::Box(size));
+        offset = bounds.center();
+        mesh = &*box;
     }
     Color base = kMeshColor;
     if (const auto material = renderer.sharedMaterial(); material && material->HasProperty("_Color"))
@@ -72,7 +72,7 @@ void WorldPainter::DrawMesh(const MeshBoundsRenderer& renderer, const Camera& ca
     const Matrix4x4 m = renderer.transform()->localToWorldMatrix();
     std::vector<Vector3> world;
     world.reserve(mesh->vertices().size());
-    for (const Vector3& v : mesh->vertices()) world.push_back(m.MultiplyPoint3x4(v));
+    for (const Vector3& v : mesh->vertices()) world.push_back(m.MultiplyPoint3x4(v + offset));
     const FlatShading shading(camera, light);
     const auto& indexes = mesh->triangles();
     const auto count = static_cast<int32_t>(world.size());

@@ -43,7 +43,7 @@ TEST(SpeechPitchTest, AVoicedSoundHasItsPitchAndNoiseOrSilenceHasNone) {
     EXPECT_EQ(VoicePitch(std::vector<std::int16_t>(100, 1000)), 0.0) << "shorter than one window";
 }
 
-TEST(SpeechPitchTest, AVoiceIsWarpedOnlyAboveAMansPitchAndAtMostByAThird) {
+TEST(SpeechPitchTest, AVoiceIsWarpedOnlyAboveAMansPitchAndNoFurtherThanAChilds) {
     const struct {
         double pitch, warp;
     } cases[] = {{0.0, 1.0},   {100.0, 1.0},  {130.0, 1.0}, {145.0, 1.05},

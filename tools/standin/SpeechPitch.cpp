@@ -25,7 +25,7 @@ constexpr double kNearlyBest = 0.9;
 
 // The warp is (pitch / kUnwarpedPitch) to this power: espeak-ng's men's and plain voices lie below
 // 120 Hz and are heard as they are, its female variants at 165 to 190 Hz, heard warped by 1.1 to
-// 1.15 (a female voice's misses fell by a sixth, and its search took less time).
+// 1.15 (the third female voice's misses fell by a sixth).
 constexpr double kWarpPerPitch = 0.4;
 constexpr double kMostWarp = 1.3;
 constexpr double kWarpSteps = 20.0; // per unit of the factor

@@ -200,6 +200,10 @@ TEST_F(WorldRenderTest, AStillWorldIsNotGoneOverAndEachChangeToItDrawsTheBytesOf
          [&] {
              back->color({1, 1, 1, 0.5f});
          }},
+        {"a sprite's colour by less than colours' == tells apart",
+         [&] {
+             back->color({1, 1, 1, 0.5f + 1e-6f});
+         }},
         {"a texture's pixels set again",
          [&] {
              std::vector<Color32> pixels(60 * 60, Color32(0, 0, 0, 255));
@@ -254,6 +258,10 @@ TEST_F(WorldRenderTest, AStillWorldIsNotGoneOverAndEachChangeToItDrawsTheBytesOf
          }},
         {"a mesh's triangles",
          [&] { mesh->triangles(std::vector<int32_t>(mesh->triangles().begin(), mesh->triangles().begin() + 18)); }},
+        {"a mesh given another shape",
+         [&] {
+             *mesh = Mesh::Box({1, 1, 3});
+         }},
         {"a mesh swapped",
          [&] {
              floor->GetComponent<MeshFilter>()->sharedMesh(std::make_shared<Mesh>(Mesh::Box({1, 2, 1})));

@@ -115,6 +115,7 @@ void CanvasPainter::Paint(const Canvas& sortingCanvas, const ScreenProjection& p
     clippers_.clear();
     SyncTree();
     placementKeys_.clear();
+    changedAlong_.clear();
     if (++paints_ % kForgetAfter == 0)
         std::erase_if(made_, [&](const auto& entry) { return entry.second.paint + kForgetAfter < paints_; });
     const uint64_t projectionKey = projection.Key();
@@ -147,11 +148,27 @@ void CanvasPainter::Paint(const Canvas& sortingCanvas, const ScreenProjection& p
 
 const CanvasPainter::Made& CanvasPainter::MadeOf(const Graphic& graphic, Kind kind, Color color,
                                                  const ScreenProjection& projection, uint64_t projectionKey) {
-    PartKey key;
-    key.Of(projectionKey).Of(PlacementKey(graphic.transform())).Of(graphic.rectTransform()->rect()).Of(color);
-    if (!LooksKey(graphic, kind, key)) return none_;
+    // Nothing the graphic is made from changed while the change stamps of its object and those
+    // above it stand, with the tree, the settings and the textures.
+    const uint64_t stamps = PartKey()
+                                .Of(projectionKey)
+                                .Of(ChangeStamp::Hierarchy())
+                                .Of(ChangeStamp::Settings())
+                                .Of(Texture::LastChange())
+                                .Of(ChangedAlong(graphic.transform()))
+                                .Of(color)
+                                .Of(kind)
+                                .value();
     Made& made = made_[&graphic];
     made.paint = paints_;
+    if (made.stamps == stamps && made.inputs != 0) return made;
+    made.stamps = stamps;
+    PartKey key;
+    key.Of(projectionKey).Of(PlacementKey(graphic.transform())).Of(graphic.rectTransform()->rect()).Of(color);
+    if (!LooksKey(graphic, kind, key)) {
+        made.inputs = 0;
+        return none_;
+    }
     if (made.inputs == key.value() && made.inputs != 0) return made;
     made.inputs = key.value();
     made.image = SampledImage();
@@ -264,27 +281,39 @@ bool CanvasPainter::Geometry(const Graphic& graphic, Color color, std::vector<Re
 }
 
 uint64_t CanvasPainter::PlacementKey(const Transform* t) {
-    // The transforms up to the first one whose key is known, then their keys downwards.
+    return AlongChain(t, placementKeys_, [](uint64_t above, const Transform* link) {
+        return PartKey()
+            .Of(above)
+            .Of(link)
+            .Of(link->localPosition())
+            .Of(link->localRotation())
+            .Of(link->localScale())
+            .value();
+    });
+}
+
+uint64_t CanvasPainter::ChangedAlong(const Transform* t) {
+    return AlongChain(t, changedAlong_,
+                      [](uint64_t above, const Transform* link) { return std::max(above, link->changedHere()); });
+}
+
+template <typename Link>
+uint64_t CanvasPainter::AlongChain(const Transform* t, std::unordered_map<const Transform*, uint64_t>& known,
+                                   Link&& link) {
+    // The transforms up to the first one whose value is known, then their values downwards.
     std::vector<const Transform*>& chain = chain_;
     chain.clear();
     uint64_t above = 0;
     for (; t; t = t->parent()) {
-        if (const auto known = placementKeys_.find(t); known != placementKeys_.end()) {
-            above = known->second;
+        if (const auto found = known.find(t); found != known.end()) {
+            above = found->second;
             break;
         }
         chain.push_back(t);
     }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const Transform* link = *it;
-        above = PartKey()
-                    .Of(above)
-                    .Of(link)
-                    .Of(link->localPosition())
-                    .Of(link->localRotation())
-                    .Of(link->localScale())
-                    .value();
-        placementKeys_.emplace(link, above);
+        above = link(above, *it);
+        known.emplace(*it, above);
     }
     return above;
 }

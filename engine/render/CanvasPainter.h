@@ -78,6 +78,8 @@ private:
     // rectangle, its drawn colour, what its kind of graphic draws (LooksKey) and the
     // projection.
     struct Made {
+        // A key of the change stamps it was made at (see MadeOf), and of what it was made from.
+        uint64_t stamps = 0;
         uint64_t inputs = 0;
         uint64_t paint = 0;
         bool drawn = false;
@@ -92,6 +94,13 @@ private:
     // A key of the local placements from the transform up to the root, each transform's
     // found once a paint.
     uint64_t PlacementKey(const Transform* t);
+    // The latest change stamp (Transform::changedHere) of the transform and those above it,
+    // each transform's found once a paint: a change to any of them moves it past all before.
+    uint64_t ChangedAlong(const Transform* t);
+    // A value of each transform from the root down to t, link(value above, transform), each
+    // transform's kept in `known` (for a paint).
+    template <typename Link>
+    uint64_t AlongChain(const Transform* t, std::unordered_map<const Transform*, uint64_t>& known, Link&& link);
     // Adds to the key what the graphic's triangles and picture are made from besides its
     // placement, rectangle and colour; false for a kind that Geometry does not draw.
     static bool LooksKey(const Graphic& graphic, Kind kind, PartKey& key);
@@ -114,6 +123,7 @@ private:
     std::unordered_map<const Graphic*, Made> made_;
     const Made none_;
     std::unordered_map<const Transform*, uint64_t> placementKeys_;
+    std::unordered_map<const Transform*, uint64_t> changedAlong_;
     std::vector<const Transform*> chain_;
     // Paints so far; what a graphic was made into is let go once it has not been drawn for
     // kForgetAfter of them.

@@ -105,27 +105,36 @@ PaintedRun PictureRuns::Of(const SampledImage& image, DrawnRow& row) {
 }
 
 void PictureRuns::Paint(Run& out, std::span<const WideColour> colours) {
-    out.pixels.clear();
-    out.pieces.clear();
-    out.samples.clear();
     // A clear colour leaves its pixel alone and an opaque one replaces it, rounded to its
     // bytes, as BlendTinted does in white; the others are blended when drawn.
     constexpr uint32_t kFull = 255u << 16;
+    auto effectOf = [](const WideColour& c) {
+        return c[3] == 0       ? PaintedRun::Effect::Keep
+               : c[3] >= kFull ? PaintedRun::Effect::Replace
+                               : PaintedRun::Effect::Blend;
+    };
+    std::size_t replaced = 0, blended = 0;
+    for (const WideColour& c : colours) {
+        replaced += c[3] >= kFull;
+        blended += c[3] != 0 && c[3] < kFull;
+    }
+    out.pixels.resize(replaced);
+    out.samples.resize(blended);
+    out.pieces.clear();
+    std::size_t pixel = 0, sample = 0;
     for (int32_t k = 0; k < static_cast<int32_t>(colours.size()); ++k) {
         const WideColour c = colours[static_cast<std::size_t>(k)];
-        const PaintedRun::Effect effect = c[3] == 0       ? PaintedRun::Effect::Keep
-                                          : c[3] >= kFull ? PaintedRun::Effect::Replace
-                                                          : PaintedRun::Effect::Blend;
+        const PaintedRun::Effect effect = effectOf(c);
         if (out.pieces.empty() || out.pieces.back().effect != effect) {
-            const std::size_t at = effect == PaintedRun::Effect::Replace ? out.pixels.size() : out.samples.size();
+            const std::size_t at = effect == PaintedRun::Effect::Replace ? pixel : sample;
             out.pieces.push_back({k, k, effect, static_cast<int32_t>(at)});
         }
         ++out.pieces.back().to;
-        if (effect == PaintedRun::Effect::Blend) out.samples.push_back(c);
+        if (effect == PaintedRun::Effect::Blend) out.samples[sample++] = c;
         if (effect != PaintedRun::Effect::Replace) continue;
         const WideColour rounded = (c + 32768) >> 16;
-        out.pixels.emplace_back(static_cast<std::uint8_t>(rounded[0]), static_cast<std::uint8_t>(rounded[1]),
-                                static_cast<std::uint8_t>(rounded[2]), static_cast<std::uint8_t>(rounded[3]));
+        out.pixels[pixel++] = Color32(static_cast<std::uint8_t>(rounded[0]), static_cast<std::uint8_t>(rounded[1]),
+                                      static_cast<std::uint8_t>(rounded[2]), static_cast<std::uint8_t>(rounded[3]));
     }
 }
 
@@ -167,27 +176,43 @@ std::span<const WideColour> PictureRuns::SamplesOf(const SampledImage& image, co
 
 const PaintedRows* PictureRuns::RowsOf(uint64_t draw) {
     const auto found = rows_.find(draw);
-    if (found == rows_.end()) return nullptr;
+    if (found == rows_.end() || !found->second.kept) return nullptr;
     found->second.met = true;
-    return &found->second.rows;
+    return &found->second.painted;
 }
 
-void PictureRuns::KeepRows(uint64_t draw, const SampledImage& image, std::span<DrawnRow> rows, const FixedTint& tint) {
+std::vector<PictureRuns::DrawnRow>* PictureRuns::SeenRowsOf(uint64_t draw) {
+    const auto found = rows_.find(draw);
+    if (found == rows_.end() || found->second.kept) return nullptr;
+    found->second.met = true;
+    return &found->second.seen;
+}
+
+void PictureRuns::SeeRows(uint64_t draw, std::vector<DrawnRow> rows) {
+    Rows& entry = rows_[draw];
+    entry.seen = std::move(rows);
+    entry.met = true;
+}
+
+void PictureRuns::KeepRows(uint64_t draw, const SampledImage& image, const FixedTint& tint) {
+    const auto found = rows_.find(draw);
+    if (found == rows_.end() || found->second.kept) return;
+    Rows& entry = found->second;
     std::size_t pixels = 0;
-    for (const DrawnRow& row : rows) pixels += static_cast<std::size_t>(row.to - row.from);
+    for (const DrawnRow& row : entry.seen) pixels += static_cast<std::size_t>(row.to - row.from);
     if (kept_ + pixels > kMostKept) return;
-    PaintedRows painted;
-    for (DrawnRow& row : rows)
-        painted.Add(row.y, row.from, row.to,
-                    tint.white ? Of(image, row) : Of(image, row.walk, row.to - row.from, tint));
-    kept_ += painted.size();
-    rows_[draw] = {std::move(painted), true};
+    for (DrawnRow& row : entry.seen)
+        entry.painted.Add(row.y, row.from, row.to,
+                          tint.white ? Of(image, row) : Of(image, row.walk, row.to - row.from, tint));
+    entry.seen = {};
+    entry.kept = true;
+    kept_ += entry.painted.size();
 }
 
 void PictureRuns::EndFrame() {
     if (++frames_ % kSweepFrames != 0) return;
     std::erase_if(rows_, [&](const auto& entry) {
-        if (!entry.second.met) kept_ -= entry.second.rows.size();
+        if (!entry.second.met) kept_ -= entry.second.painted.size();
         return !entry.second.met;
     });
     for (auto& entry : rows_) entry.second.met = false;

@@ -102,9 +102,15 @@ public:
     // The rows kept of the draw of the key (of its triangles, its picture, its tint and the
     // pixels it may change, which are all that its rows depend on), met now; null when none are.
     const PaintedRows* RowsOf(uint64_t draw);
-    // Keeps the rows found drawing the draw of the key in the tint, in the order they were
-    // drawn, as what each does (unless there is no room for them).
-    void KeepRows(uint64_t draw, const SampledImage& image, std::span<DrawnRow> rows, const FixedTint& tint);
+    // The rows found the one time the draw of the key was met before, met now; null when none are.
+    std::vector<DrawnRow>* SeenRowsOf(uint64_t draw);
+    // Notes the rows found drawing the draw of the key, in the order they were drawn: a draw
+    // met once may be met no more (a moving one), so only once it is met again are they kept
+    // as what each does (KeepRows).
+    void SeeRows(uint64_t draw, std::vector<DrawnRow> rows);
+    // Keeps the rows seen of the draw of the key in the tint as what each does, unless there is
+    // no room for them.
+    void KeepRows(uint64_t draw, const SampledImage& image, const FixedTint& tint);
     // Ends a frame. Every eighth frame, the runs and rows that no frame since the last such
     // time has met are let go.
     void EndFrame();
@@ -149,7 +155,9 @@ private:
     }
 
     struct Rows {
-        PaintedRows rows;
+        std::vector<DrawnRow> seen;
+        PaintedRows painted;
+        bool kept = false;
         bool met = false;
     };
 

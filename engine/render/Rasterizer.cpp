@@ -420,6 +420,15 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
             run->Draw(row + r.from, first - r.from, last - r.from);
         });
     };
+    // A run of a picture in another tint without a mask, blended from its sampled colours.
+    auto drawTinted = [&](const PictureRuns::DrawnRow& r, const FixedTint& tint) {
+        Color32* row = &target_.At(0, r.y);
+        std::span<const WideColour> colours; // taken once a pixel of it shows
+        EachVisibleRun(hidden, r.y, r.from, r.to, [&](int32_t first, int32_t last) {
+            if (colours.empty()) colours = runs.SamplesOf(*image, r.walk, r.to - r.from);
+            BlendTintedRun(row + first, nullptr, colours.data() + (first - r.from), last - first, tint);
+        });
+    };
     // A picture in one tint without a mask: its rows depend on its triangles, its size and
     // the pixels it may change alone. Once found, they are kept as what each does and drawn
     // again from there, while the picture stays.
@@ -455,6 +464,11 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
                     run.Draw(row + line.from, first - line.from, last - line.from);
                 });
             }
+            return;
+        }
+        if (std::vector<PictureRuns::DrawnRow>* seen = runs.SeenRowsOf(rowsKey)) {
+            for (PictureRuns::DrawnRow& r : *seen) rowsTint->white ? drawWhite(r) : drawTinted(r, *rowsTint);
+            runs.KeepRows(rowsKey, *image, *rowsTint);
             return;
         }
     }
@@ -502,14 +516,9 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
                              return;
                          }
                          if (!allowed) {
-                             if (keepsRows) found.push_back({y, from, to, *walk});
-                             std::span<const WideColour> colours; // taken once a pixel of it shows
-                             EachVisibleRun(hidden, y, from, to, [&](int32_t first, int32_t last) {
-                                 if (colours.empty())
-                                     colours = target_.pictureRuns().SamplesOf(*image, *walk, to - from);
-                                 BlendTintedRun(row + first, nullptr, colours.data() + (first - from), last - first,
-                                                *tint);
-                             });
+                             PictureRuns::DrawnRow r{y, from, to, *walk};
+                             drawTinted(r, *tint);
+                             if (keepsRows) found.push_back(r);
                              return;
                          }
                          EachVisibleRun(hidden, y, from, to, [&](int32_t first, int32_t last) {
@@ -536,7 +545,7 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
                  }
              });
     }
-    if (keepsRows) runs.KeepRows(rowsKey, *image, found, *rowsTint);
+    if (keepsRows) runs.SeeRows(rowsKey, std::move(found));
 }
 
 void Rasterizer::DrawGlyph(const GlyphBitmap& glyph, int32_t left, int32_t top, Color color, const ClipArea& clip) {

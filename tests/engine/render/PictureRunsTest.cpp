@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <ostream>
 #include <span>
 #include <string>
@@ -82,8 +83,8 @@ protected:
 };
 
 // An opaque picture in white draws its runs from the kept ones: the first draw keeps them, the
-// second copies them; both give the bytes of sampling the picture where it is not known opaque.
-// That one draws from its kept runs the second time too, in the same bytes.
+// second copies them and keeps the draw's rows, the third draws those; all give the bytes of
+// sampling the picture where it is not known opaque. That one is drawn so too, in the same bytes.
 TEST_P(PictureRunsDrawTest, CopiesTheBytesThatSamplingGives) {
     const std::vector<Color32> texels = OpaqueTexels(13, 9);
     const SampledImage sampled{texels.data(), 13, 9, false, 7, false};
@@ -91,20 +92,23 @@ TEST_P(PictureRunsDrawTest, CopiesTheBytesThatSamplingGives) {
     kept.opaque = true;
     FrameBuffer want(kWidth, kHeight), got(kWidth, kHeight);
     Draw(want, sampled);
-    // A picture not known opaque keeps its runs too, and draws them again alike.
     const std::vector<Color32> sampledOnce = want.pixels();
-    const std::size_t keptColours = want.pictureRuns().kept();
-    EXPECT_GT(keptColours, 0u);
-    Draw(want, sampled);
-    EXPECT_EQ(want.pixels(), sampledOnce);
-    EXPECT_EQ(want.pictureRuns().kept(), keptColours);
-    Draw(got, kept);
-    EXPECT_EQ(got.pixels(), want.pixels());
-    const std::size_t keptOnce = got.pictureRuns().kept();
-    EXPECT_GT(keptOnce, 0u);
-    Draw(got, kept);
-    EXPECT_EQ(got.pixels(), want.pixels());
-    EXPECT_EQ(got.pictureRuns().kept(), keptOnce);
+    for (const SampledImage* image : std::initializer_list<const SampledImage*>{&sampled, &kept}) {
+        FrameBuffer& frame = image == &sampled ? want : got;
+        std::size_t before = frame.pictureRuns().kept();
+        for (int round = image == &sampled ? 1 : 0; round < 3; ++round) {
+            Draw(frame, *image);
+            EXPECT_EQ(frame.pixels(), sampledOnce) << "round " << round;
+            // Runs kept the first time, the draw's rows the second, nothing more the third.
+            const std::size_t now = frame.pictureRuns().kept();
+            if (round < 2) {
+                EXPECT_GT(now, before) << "round " << round;
+            } else {
+                EXPECT_EQ(now, before);
+            }
+            before = now;
+        }
+    }
 }
 
 // A picture with clear texels, soft ones and opaque ones in white draws from its kept runs (the
@@ -125,7 +129,7 @@ TEST_P(PictureRunsDrawTest, APictureWithClearAndSoftPartsDrawsTheBytesOfBlending
     }
 }
 
-// A picture in one tint keeps its rows as what they do in that tint: drawn again from them, in
+// A picture in one tint met again keeps its rows as what they do in that tint: drawn from them, in
 // the same tint or after it changed (rows of their own, kept anew), it gives the bytes of
 // blending each pixel in the tint.
 TEST_P(PictureRunsDrawTest, APictureInOneTintDrawsTheBytesOfBlendingEachPixelInIt) {
@@ -137,13 +141,17 @@ TEST_P(PictureRunsDrawTest, APictureInOneTintDrawsTheBytesOfBlendingEachPixelInI
          {Color{0.9f, 0.2f, 0.25f, 1.0f}, Color{0.5f, 1.0f, 0.75f, 0.6f}, Color{0.3f, 0.3f, 1.0f, 0.004f}}) {
         FrameBuffer want(kWidth, kHeight);
         Draw(want, image, &passAll, true, tint);
-        for (int round = 0; round < 2; ++round) {
+        for (int round = 0; round < 3; ++round) {
             const std::size_t kept = got.pictureRuns().kept();
             Draw(got, image, nullptr, true, tint);
             EXPECT_EQ(got.pixels(), want.pixels()) << "tint " << tint.r << " round " << round;
-            // Its rows are kept the first time, and taken as they are the second.
-            if (round == 0) EXPECT_GT(got.pictureRuns().kept(), kept);
-            else EXPECT_EQ(got.pictureRuns().kept(), kept);
+            // Its rows are kept the second time, and taken as they are the third.
+            if (round == 1) {
+                EXPECT_GT(got.pictureRuns().kept(), kept);
+            }
+            if (round == 2) {
+                EXPECT_EQ(got.pictureRuns().kept(), kept);
+            }
         }
     }
 }

@@ -8,8 +8,8 @@
 namespace engine {
 
 // How hard a PNG picture of a frame is compressed: not at all (the pixels stored as they
-// are, for runs that write many frames) or with zlib's fastest level, its matches runs of one
-// byte (Z_RLE).
+// are, for runs that write many frames) or fast: each row less the one above it, packed with
+// deflate's fixed codes, its matches runs of one byte.
 enum class PngCompression { None, Fast };
 
 // RGBA pixels, bottom row first, as a PNG picture (top row first, as pictures are

@@ -68,12 +68,12 @@ void FrameBuffer::ClearMask(std::vector<std::uint8_t>& mask, const ClipArea& are
                     zone.x1 - zone.x0, 0);
 }
 
-std::vector<std::uint8_t> FrameBuffer::EncodeToPNG(PngCompression compression) const {
+PngBytes FrameBuffer::EncodeToPNG(PngCompression compression) const {
     return EncodePng(pixels_, width_, height_, compression);
 }
 
 bool FrameBuffer::SavePNG(const std::string& path, std::string& error, PngCompression compression) const {
-    const std::vector<std::uint8_t> png = EncodeToPNG(compression);
+    const PngBytes png = EncodeToPNG(compression);
     if (png.empty()) {
         error = "an empty frame has no picture";
         return false;

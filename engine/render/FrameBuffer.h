@@ -70,7 +70,7 @@ public:
     std::vector<Color32>& pixels() { return pixels_; }
 
     // The frame as a PNG picture (top row first, as pictures are stored).
-    std::vector<std::uint8_t> EncodeToPNG(PngCompression compression = PngCompression::Fast) const;
+    PngBytes EncodeToPNG(PngCompression compression = PngCompression::Fast) const;
     // Writes EncodeToPNG() to the file, creating its folder; false with `error` set when it cannot.
     bool SavePNG(const std::string& path, std::string& error, PngCompression compression = PngCompression::Fast) const;
 

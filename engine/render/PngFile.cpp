@@ -89,11 +89,11 @@ std::size_t BandCount(std::size_t rows) { return (rows + kBandRows - 1) / kBandR
 // compression), each row its own blocks of at most 65,535 bytes. Every row's place is known from
 // its number, so each band writes its rows straight from the pixels into their place, its sums
 // taken while its bytes are still in the cache.
-std::vector<std::uint8_t> Stored(std::span<const Color32> pixels, std::size_t width, std::size_t rows) {
+PngBytes Stored(std::span<const Color32> pixels, std::size_t width, std::size_t rows) {
     const std::size_t rowBytes = width * 4;
     const std::size_t line = rowBytes + 1; // the filter byte (0: none) and the row's bytes
     const std::size_t written = (line + kBlock - 1) / kBlock * 5 + line;
-    std::vector<std::uint8_t> out(kHead + rows * written + kTail);
+    PngBytes out(kHead + rows * written + kTail);
     const uint32_t crc =
         PutHead(out.data(), static_cast<int32_t>(width), static_cast<int32_t>(rows), 2 + rows * written + 4);
     std::vector<Sums> bands(BandCount(rows));
@@ -185,7 +185,7 @@ void PackBand(std::vector<std::uint8_t>& packed, Sums& sums, std::span<const Col
 // The rows, top first, as one IDAT chunk of a zlib stream of the fixed codes, its matches runs
 // of one byte: a drawn frame's flat areas, up-filtered, pack to almost nothing, at a fraction of
 // the time zlib takes to pack them.
-std::vector<std::uint8_t> Packed(std::span<const Color32> pixels, std::size_t width, std::size_t rows) {
+PngBytes Packed(std::span<const Color32> pixels, std::size_t width, std::size_t rows) {
     const std::size_t count = BandCount(rows);
     std::vector<std::vector<std::uint8_t>> bands(count);
     std::vector<Sums> sums(count);
@@ -194,7 +194,7 @@ std::vector<std::uint8_t> Packed(std::span<const Color32> pixels, std::size_t wi
     });
     std::size_t size = 0;
     for (const auto& band : bands) size += band.size();
-    std::vector<std::uint8_t> out(kHead + size + kTail);
+    PngBytes out(kHead + size + kTail);
     const uint32_t crc = PutHead(out.data(), static_cast<int32_t>(width), static_cast<int32_t>(rows), 2 + size + 4);
     std::uint8_t* p = out.data() + kHead;
     for (const auto& band : bands) p = std::copy(band.begin(), band.end(), p);
@@ -205,8 +205,7 @@ std::vector<std::uint8_t> Packed(std::span<const Color32> pixels, std::size_t wi
 
 } // namespace
 
-std::vector<std::uint8_t> EncodePng(std::span<const Color32> pixels, int32_t width, int32_t height,
-                                    PngCompression compression) {
+PngBytes EncodePng(std::span<const Color32> pixels, int32_t width, int32_t height, PngCompression compression) {
     static_assert(sizeof(Color32) == 4);
     if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height) return {};
     const auto w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);

@@ -76,7 +76,7 @@ TEST_F(FrameRendererTest, TheFrameHasTheScreensSizeAndTheSameSceneGivesTheSameBy
     const FrameBuffer& first = Render();
     EXPECT_EQ(first.width(), 1000);
     EXPECT_EQ(first.height(), 600);
-    const std::vector<uint8_t> png = first.EncodeToPNG();
+    const PngBytes png = first.EncodeToPNG();
     Texture2D decoded(1, 1);
     ASSERT_TRUE(decoded.LoadImage(png));
     EXPECT_EQ(decoded.width(), 1000);

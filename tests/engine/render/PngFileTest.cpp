@@ -33,7 +33,7 @@ uint32_t BigEndian(const std::uint8_t* p) {
 
 // Whether every chunk's CRC is right and the IDAT chunks' zlib stream inflates, its Adler-32
 // checked, to the size the rows take: what a strict reader checks and a lenient one skips.
-bool ChecksumsHold(const std::vector<std::uint8_t>& png, std::size_t rowsBytes) {
+bool ChecksumsHold(std::span<const std::uint8_t> png, std::size_t rowsBytes) {
     std::vector<std::uint8_t> stream;
     for (std::size_t at = 8; at + 12 <= png.size();) {
         const uint32_t length = BigEndian(&png[at]);
@@ -60,7 +60,7 @@ TEST_P(PngFileTest, ASavedFrameReadsBackFromDiskPixelForPixel) {
     std::string error;
     ASSERT_TRUE(frame.SavePNG(file.string(), error, GetParam())) << error;
     std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const PngBytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(bytes, frame.EncodeToPNG(GetParam()));
     Texture2D decoded(1, 1);
     ASSERT_TRUE(decoded.LoadImage(bytes));
@@ -80,8 +80,8 @@ TEST(PngFile, TheFastLevelPacksAFlatFrameAndNoneStoresItsBytesInBlocksOfAtMost64
     frame.Clear(Color32(30, 120, 200, 255));
     frame.Fill(100, 50, 300, 51, Color32(255, 0, 0, 128));
     const std::size_t bytes = 640u * 360u * 4u;
-    const std::vector<std::uint8_t> stored = frame.EncodeToPNG(PngCompression::None);
-    const std::vector<std::uint8_t> packed = frame.EncodeToPNG(PngCompression::Fast);
+    const PngBytes stored = frame.EncodeToPNG(PngCompression::None);
+    const PngBytes packed = frame.EncodeToPNG(PngCompression::Fast);
     EXPECT_GT(stored.size(), bytes);
     EXPECT_LT(packed.size(), bytes / 100);
     for (const auto* png : {&stored, &packed}) {
@@ -99,7 +99,7 @@ TEST_P(PngFileTest, RowsLongerThanAStoredBlockReadBack) {
         for (int x = 0; x < 17000; ++x)
             frame.At(x, y) = Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x >> 8),
                                      static_cast<std::uint8_t>(y * 90), static_cast<std::uint8_t>(255 - x % 7));
-    const std::vector<std::uint8_t> png = frame.EncodeToPNG(GetParam());
+    const PngBytes png = frame.EncodeToPNG(GetParam());
     EXPECT_TRUE(ChecksumsHold(png, 3 * (1 + 17000 * 4)));
     Texture2D decoded(1, 1);
     ASSERT_TRUE(decoded.LoadImage(png));
@@ -108,7 +108,7 @@ TEST_P(PngFileTest, RowsLongerThanAStoredBlockReadBack) {
 }
 
 // Decodes the picture with stb and checks its stream with zlib: the frame's pixels exactly.
-void ExpectReadsBack(const std::vector<std::uint8_t>& png, const FrameBuffer& frame) {
+void ExpectReadsBack(std::span<const std::uint8_t> png, const FrameBuffer& frame) {
     const auto width = static_cast<std::size_t>(frame.width()), height = static_cast<std::size_t>(frame.height());
     EXPECT_TRUE(ChecksumsHold(png, height * (1 + width * 4)));
     Texture2D decoded(1, 1);
@@ -130,7 +130,7 @@ TEST_P(PngFileTest, PicturesOfOneOrSeveralBandsOfRowsReadBack) {
                 frame.At(x, y) =
                     Color32(static_cast<std::uint8_t>(x * 29 + y), static_cast<std::uint8_t>(y * 3),
                             static_cast<std::uint8_t>(y % 5 == 0 ? 7 : x * y), static_cast<std::uint8_t>(255 - y));
-        const std::vector<std::uint8_t> png = frame.EncodeToPNG(GetParam());
+        const PngBytes png = frame.EncodeToPNG(GetParam());
         ExpectReadsBack(png, frame);
         EXPECT_EQ(frame.EncodeToPNG(GetParam()), png);
     }
@@ -150,14 +150,14 @@ FrameBuffer Noise() {
 
 TEST_P(PngFileTest, ANoisyFrameReadsBackAndGrowsByAnEighthAtMost) {
     const FrameBuffer frame = Noise();
-    const std::vector<std::uint8_t> png = frame.EncodeToPNG(GetParam());
+    const PngBytes png = frame.EncodeToPNG(GetParam());
     ExpectReadsBack(png, frame);
     EXPECT_LE(png.size(), 250u * 333u * 4u / 8u * 9u + 1000u);
 }
 
 TEST(PngFile, PicturesEncodedOnTwoThreadsAtOnceBothReadBack) {
     const FrameBuffer noise = Noise(), frame = Frame();
-    std::vector<std::uint8_t> a, b;
+    PngBytes a, b;
     {
         std::jthread other([&] {
             for (int i = 0; i < 20; ++i) a = noise.EncodeToPNG(PngCompression::Fast);

@@ -92,21 +92,6 @@ TEST(PngFile, TheFastLevelPacksAFlatFrameAndNoneStoresItsBytesInBlocksOfAtMost64
     EXPECT_TRUE(FrameBuffer().EncodeToPNG().empty());
 }
 
-TEST_P(PngFileTest, RowsLongerThanAStoredBlockReadBack) {
-    // 17,000 pixels make a row of 68,001 bytes with its filter byte: two stored blocks a row.
-    FrameBuffer frame(17000, 3);
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 17000; ++x)
-            frame.At(x, y) = Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x >> 8),
-                                     static_cast<std::uint8_t>(y * 90), static_cast<std::uint8_t>(255 - x % 7));
-    const PngBytes png = frame.EncodeToPNG(GetParam());
-    EXPECT_TRUE(ChecksumsHold(png, 3 * (1 + 17000 * 4)));
-    Texture2D decoded(1, 1);
-    ASSERT_TRUE(decoded.LoadImage(png));
-    EXPECT_EQ(decoded.width(), 17000);
-    EXPECT_TRUE(decoded.GetPixels32() == frame.pixels());
-}
-
 // Decodes the picture with stb and checks its stream with zlib: the frame's pixels exactly.
 void ExpectReadsBack(std::span<const std::uint8_t> png, const FrameBuffer& frame) {
     const auto width = static_cast<std::size_t>(frame.width()), height = static_cast<std::size_t>(frame.height());
@@ -133,6 +118,20 @@ TEST_P(PngFileTest, PicturesOfOneOrSeveralBandsOfRowsReadBack) {
         const PngBytes png = frame.EncodeToPNG(GetParam());
         ExpectReadsBack(png, frame);
         EXPECT_EQ(frame.EncodeToPNG(GetParam()), png);
+    }
+}
+
+TEST_P(PngFileTest, RowsOnBothSidesOfAStoredBlocksSizeReadBack) {
+    // With its filter byte a row of 16,383 pixels takes 65,533 bytes, one stored block; of 16,384,
+    // 65,537, two blocks, the second of two bytes; of 17,000, 68,001.
+    for (const int width : {16383, 16384, 17000}) {
+        SCOPED_TRACE(width);
+        FrameBuffer frame(width, 3);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < width; ++x)
+                frame.At(x, y) = Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x >> 8),
+                                         static_cast<std::uint8_t>(y * 90), static_cast<std::uint8_t>(255 - x % 7));
+        ExpectReadsBack(frame.EncodeToPNG(GetParam()), frame);
     }
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 using standin::Gated;
 using standin::kGateFrame;
-using standin::kGateHangover;
+using standin::kGateHangoverAfter;
+using standin::kGateHangoverBefore;
 using standin::kGateMargin;
 
 // `frames` 10 ms frames of a 1 kHz tone whose level lies `below` dB under a loud one's.
@@ -60,8 +61,8 @@ TEST(SpeechGateTest, AStretchBelowTheMarginIsSilencedButBesideLouderFrames) {
             const std::size_t starts[] = {0, kQuiet + kLoud, 2 * (kQuiet + kLoud)};
             for (std::size_t s = 0; s < 3; ++s)
                 for (std::size_t f = 0; f < kQuiet; ++f) {
-                    const bool afterLoud = s > 0 && f < kGateHangover;
-                    const bool beforeLoud = s < 2 && f >= kQuiet - kGateHangover;
+                    const bool afterLoud = s > 0 && f < kGateHangoverAfter;
+                    const bool beforeLoud = s < 2 && f >= kQuiet - kGateHangoverBefore;
                     expected[starts[s] + f] = afterLoud || beforeLoud;
                 }
         }

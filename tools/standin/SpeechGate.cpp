@@ -21,8 +21,8 @@ std::vector<std::int16_t> Gated(std::span<const std::int16_t> samples) {
     std::vector<bool> kept(frames, false);
     for (std::size_t f = 0; f < frames; ++f)
         if (level[f] >= least)
-            std::fill(kept.begin() + static_cast<std::ptrdiff_t>(f - std::min(f, kGateHangover)),
-                      kept.begin() + static_cast<std::ptrdiff_t>(std::min(frames, f + kGateHangover + 1)), true);
+            std::fill(kept.begin() + static_cast<std::ptrdiff_t>(f - std::min(f, kGateHangoverBefore)),
+                      kept.begin() + static_cast<std::ptrdiff_t>(std::min(frames, f + kGateHangoverAfter + 1)), true);
     for (std::size_t f = 0; f < frames; ++f)
         if (!kept[f])
             std::fill(gated.begin() + static_cast<std::ptrdiff_t>(f * kGateFrame),

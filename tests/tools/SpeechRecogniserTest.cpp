@@ -81,9 +81,11 @@ TEST(SpeechRecogniserTest, AHighVoiceIsHeardAsItself) {
     }
 }
 
-// espeak-ng's third female voice is made with an echo (a copy of what it says 120 ms later, at a
-// tenth of its loudness), whose tail after the word was heard as more words: "good a", "cloud
-// of", "draw all". The same echo put on the plain voice's words.
+// espeak-ng's third female voice is made with an echo (a copy of what it says 120 ms later, fed
+// back), whose tail after the word was heard as more words: "good a", "cloud of", "draw all". An
+// echo of that kind put on the plain voice's words, at the tenth of their loudness the voice's
+// file names (its own lies lower, some 30 dB under): heard ungated, "good" was "goodbye to" and
+// "cloud" was "cloud to".
 TEST(SpeechRecogniserTest, AWordsEchoIsNotHeardAsMoreWords) {
     SpeechSynthesiser synthesiser;
     SpeechRecogniser recogniser(STANDIN_SPEECH_MODEL, STANDIN_ACOUSTIC_MODEL, STANDIN_LANGUAGE_MODEL);

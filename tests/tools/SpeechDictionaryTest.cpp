@@ -72,14 +72,18 @@ TEST_F(SpeechDictionaryTest, TheContentsWordsGainTheirBritishFormsAfterTheDictio
     EXPECT_EQ(lines, expected);
 }
 
-// The content's own pronunciations follow the dictionary, for the words it lacks only.
+// The content's own pronunciations follow the dictionary, for the words it lacks, and as
+// alternates numbered on where they are written as alternates of the dictionary's words.
 TEST_F(SpeechDictionaryTest, TheContentsOwnWordsAreAddedWhereTheDictionaryLacksThem) {
     std::filesystem::create_directories(folder.path() / "content");
     std::ofstream(folder.path() / "content" / "pronunciations.txt")
-        << "# names\npira P IH R AH\npira(2) P IY R AH\nhot HH OW T\n";
+        << "# names\npira P IH R AH\npira(2) P IY R AH\nhot HH OW T\nheart(5) HH AA T\nhot(2) HH AA T\n";
     const auto lines = Written("hot HH AA T\nheart HH AA R T\n");
-    // "hot" keeps the dictionary's; "pira" is no word of this content, so has no British form.
-    const std::vector<std::string> expected = {"hot HH AA T", "heart HH AA R T", "pira P IH R AH", "pira(2) P IY R AH"};
+    // "hot" keeps the dictionary's alone (a word it holds, and a form it holds); "heart" gains the
+    // alternate, which is also its British form, so that is not written twice; "pira" is no word
+    // of this content, so has no British form.
+    const std::vector<std::string> expected = {"hot HH AA T", "heart HH AA R T", "pira P IH R AH", "pira(2) P IY R AH",
+                                               "heart(2) HH AA T"};
     EXPECT_EQ(lines, expected);
 }
 

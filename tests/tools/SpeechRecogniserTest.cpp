@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tools_testing {
 namespace {
@@ -77,6 +78,25 @@ TEST(SpeechRecogniserTest, AHighVoiceIsHeardAsItself) {
         const auto said = Said(synthesiser, c.text, {"f3", 175, 50});
         ASSERT_FALSE(said.empty());
         EXPECT_EQ(recogniser.Recognise(said, {}).words, c.words) << c.text;
+    }
+}
+
+// espeak-ng's third female voice is made with an echo (a copy of what it says 120 ms later, fed
+// back), whose tail after the word was heard as more words: "good a", "cloud of", "draw all". An
+// echo of that kind put on the plain voice's words, at the tenth of their loudness the voice's
+// file names (its own lies lower, some 30 dB under): heard ungated, "good" was "goodbye to" and
+// "cloud" was "cloud to".
+TEST(SpeechRecogniserTest, AWordsEchoIsNotHeardAsMoreWords) {
+    SpeechSynthesiser synthesiser;
+    SpeechRecogniser recogniser(STANDIN_SPEECH_MODEL, STANDIN_ACOUSTIC_MODEL, STANDIN_LANGUAGE_MODEL);
+    for (const char* word : {"dog", "good", "cloud", "draw", "bus", "fish"}) {
+        auto said = Said(synthesiser, word, {"", 175, 50});
+        ASSERT_FALSE(said.empty());
+        constexpr std::size_t kDelay = 16000 * 120 / 1000;
+        std::vector<double> echoed(said.begin(), said.end());
+        for (std::size_t n = kDelay; n < echoed.size(); ++n) echoed[n] += 0.1 * echoed[n - kDelay];
+        for (std::size_t n = 0; n < said.size(); ++n) said[n] = static_cast<std::int16_t>(std::lround(echoed[n]));
+        EXPECT_EQ(recogniser.Recognise(said, {}).words, std::vector<std::string>{word}) << word;
     }
 }
 

@@ -1,8 +1,10 @@
 #include "tools/standin/SpeechRecogniser.h"
 
+#include "tools/standin/SpeechGate.h"
 #include "tools/standin/SpeechPitch.h"
 
 #include <pocketsphinx.h>
+#include <sphinxbase/err.h>
 #include <sphinxbase/fe.h>
 #include <sphinxbase/jsgf.h>
 
@@ -300,13 +302,14 @@ constexpr std::size_t kQuiet = 16000 / 4;
 // Samples this close to nothing are silence (a microphone's own noise is louder, and stays).
 constexpr int kQuietLevel = 32;
 
-// The recording inside that silence, with one step of noise added or taken off at random, the
-// same for every request: digital silence otherwise has no spectrum at all, which the model
-// never heard (its adaptation's features were dithered so too).
+// The recording, its quiet stretches made silent (Gated), inside that silence, with one step of
+// noise added or taken off at random, the same for every request: digital silence otherwise has
+// no spectrum at all, which the model never heard (its adaptation's features were dithered so too).
 std::vector<std::int16_t> Prepared(std::span<const std::int16_t> recording) {
+    const std::vector<std::int16_t> gated = Gated(recording);
     const auto quiet = [](std::int16_t sample) { return std::abs(sample) < kQuietLevel; };
-    const auto first = std::find_if_not(recording.begin(), recording.end(), quiet);
-    const auto last = std::find_if_not(recording.rbegin(), std::make_reverse_iterator(first), quiet).base();
+    const auto first = std::find_if_not(gated.begin(), gated.end(), quiet);
+    const auto last = std::find_if_not(gated.rbegin(), std::make_reverse_iterator(first), quiet).base();
     std::vector<std::int16_t> out(kQuiet, 0);
     out.insert(out.end(), first, last);
     out.resize(out.size() + kQuiet, 0);
@@ -331,14 +334,18 @@ SpeechRecogniser::~SpeechRecogniser() = default;
 ps_decoder_t* SpeechRecogniser::Made(std::size_t which) {
     if (decoders_[which]) return decoders_[which]->ps;
     // Made as they are first needed, so a stand-in that hears nothing never loads the model; one
-    // at a time in the program, since pocketsphinx sets its log file, which is the program's one,
-    // as it starts a decoder.
+    // at a time in the program. pocketsphinx's log, which is the program's one, is turned off once:
+    // a decoder given a log file of its own closes the one before, which another recogniser's
+    // search may be writing to at that moment (two recognisers in one program then corrupted
+    // the heap now and then).
+    static std::once_flag silenced;
+    std::call_once(silenced, [] { err_set_logfp(nullptr); });
     static std::mutex starting;
     std::lock_guard one(starting);
     auto decoder = std::make_unique<Decoder>();
     const std::string dict = dictionaryFolder_ + "/cmudict-en-us.dict";
-    decoder->config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", acousticModel_.c_str(), "-dict", dict.c_str(),
-                                  "-logfn", "/dev/null", nullptr);
+    decoder->config =
+        cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", acousticModel_.c_str(), "-dict", dict.c_str(), nullptr);
     if (decoder->config) decoder->ps = ps_init(decoder->config);
     bool ready = decoder->ps != nullptr;
     // Each search takes the beams the configuration holds as it is made. The free search's are

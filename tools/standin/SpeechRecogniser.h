@@ -17,7 +17,8 @@ namespace standin {
 // espeak-ng's voices and a language model of every word of Debian's, weighted toward the
 // content's words (speech_model.cmake). A voice pitched higher than a man's is heard with its
 // frequencies scaled down (VoiceWarp), as its shorter vocal tract puts its formants higher than
-// those of the voices the model knows best; every search of a recording hears the same features.
+// those of the voices the model knows best; stretches far quieter than the recording's speech, as an
+// echo's tail, are heard as silence (Gated); every search of a recording hears the same features.
 //
 // What it reports as heard comes from a free search over that whole language model: the
 // reference words play no part in it. Each reference word is scored on its own: the recording is

@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -93,32 +94,40 @@ int main(int argc, char** argv) {
     // Each word's pronunciations in order, and the number its alternates have reached.
     std::vector<std::string> order;
     std::map<std::string, std::vector<Pronunciation>> pronunciations;
-    // The lines of a dictionary, each written out unless `keep` says otherwise.
-    const auto read = [&](std::istream& lines, const auto& keep) {
+    // The lines of a dictionary, each written out as `written` gives it (empty: left out).
+    const auto read = [&](std::istream& lines, const auto& written) {
         for (std::string line; std::getline(lines, line);) {
             std::istringstream fields(line);
             std::string entry;
             fields >> entry;
             const std::string word = entry.substr(0, entry.find('('));
-            if (!keep(word)) continue;
-            out << line << "\n";
-            if (word.empty()) continue;
             Pronunciation phones;
             for (std::string phone; fields >> phone;) phones.push_back(phone);
+            const std::string kept = written(line, word, entry, phones);
+            if (kept.empty()) continue;
+            out << kept << "\n";
+            if (word.empty()) continue;
             auto [it, added] = pronunciations.try_emplace(word);
             if (added) order.push_back(word);
             it->second.push_back(std::move(phones));
         }
     };
-    read(in, [](const std::string&) { return true; });
-    // The content's own words that the dictionary does not hold (none: a content folder without them).
+    read(in, [](const std::string& line, auto&&...) { return line; });
+    // The content's own words that the dictionary does not hold (none: a content folder without
+    // them), and forms of the dictionary's words that a British speaker says and the rules here do
+    // not make, written as alternates ("one(2) W AA N"): those follow the word's others, numbered on.
     std::ifstream ownFile(folder + "/pronunciations.txt");
     std::set<std::string> own;
-    read(ownFile, [&](const std::string& word) {
-        if (word.empty() || word[0] == '#' || (pronunciations.contains(word) && !own.contains(word))) return false;
-        own.insert(word);
-        return true;
-    });
+    read(ownFile,
+         [&](const std::string& line, const std::string& word, const std::string& entry,
+             const Pronunciation& phones) -> std::string {
+             if (word.empty() || word[0] == '#' || phones.empty()) return {};
+             const auto known = pronunciations.find(word);
+             if (known == pronunciations.end() || own.contains(word)) return own.insert(word), line;
+             if (entry == word || std::find(known->second.begin(), known->second.end(), phones) != known->second.end())
+                 return {};
+             return word + "(" + std::to_string(known->second.size() + 1) + ") " + Joined(phones);
+         });
     // The content's words' pronunciations as heard, and whose they are.
     std::map<Pronunciation, std::set<std::string>> contentSaying;
     for (const std::string& word : content)

@@ -1,7 +1,6 @@
 #include "engine/render/DrawnParts.h"
 
 #include <algorithm>
-#include <cstring>
 #include <unordered_map>
 
 namespace engine {
@@ -39,26 +38,6 @@ std::vector<uint64_t> Kept(std::span<const DrawnPart> parts, std::span<const Dra
 }
 
 } // namespace
-
-void PartKey::Mix(uint64_t word) {
-    hash_ = (hash_ ^ word) * 0x9E3779B97F4A7C15ull;
-    hash_ ^= hash_ >> 29;
-}
-
-PartKey& PartKey::Add(const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, bytes + i, sizeof word);
-        Mix(word);
-    }
-    // The last bytes in a word of their own, with their count, so that a shorter tail differs.
-    uint64_t tail = 0;
-    if (size > i) std::memcpy(&tail, bytes + i, size - i);
-    Mix(tail ^ (uint64_t{size - i} << 56));
-    return *this;
-}
 
 std::size_t SameLeadingParts(std::span<const DrawnPart> before, std::span<const DrawnPart> now) {
     std::size_t same = 0;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -20,10 +21,24 @@ struct DrawnPart {
 };
 
 // A part's key: the bytes added, eight at a time, each word mixed in by a multiply and a
-// shift (a draw's vertices make most of them, so the hash must not cost a step a byte).
+// shift (a draw's vertices make most of them, so the hash must not cost a step a byte). Written
+// in the header, so that a key of values of known sizes (most keys) is made without a call or a loop.
 class PartKey {
 public:
-    PartKey& Add(const void* data, std::size_t size);
+    PartKey& Add(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes + i, sizeof word);
+            Mix(word);
+        }
+        // The last bytes in a word of their own, with their count, so that a shorter tail differs.
+        uint64_t tail = 0;
+        if (size > i) std::memcpy(&tail, bytes + i, size - i);
+        Mix(tail ^ (uint64_t{size - i} << 56));
+        return *this;
+    }
     template <typename T>
     PartKey& Of(const T& value) {
         return Add(&value, sizeof value);
@@ -31,7 +46,10 @@ public:
     uint64_t value() const { return hash_; }
 
 private:
-    void Mix(uint64_t word);
+    void Mix(uint64_t word) {
+        hash_ = (hash_ ^ word) * 0x9E3779B97F4A7C15ull;
+        hash_ ^= hash_ >> 29;
+    }
 
     uint64_t hash_ = 14695981039346656037ull;
 };

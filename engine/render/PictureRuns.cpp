@@ -76,6 +76,18 @@ PaintedRun PaintedRows::Of(const Line& line) const {
             std::span<const WideColour>(samples).subspan(line.sample)};
 }
 
+void PaintedRows::Prefetch(const Line& line) const {
+    constexpr std::size_t kLine = 64;
+    const Line* next = &line + 1;
+    const bool last = next == lines.data() + lines.size();
+    auto fetch = [](const void* from, const void* to) {
+        for (const char* p = static_cast<const char*>(from); p < static_cast<const char*>(to); p += kLine)
+            __builtin_prefetch(p);
+    };
+    fetch(pixels.data() + line.pixel, pixels.data() + (last ? pixels.size() : next->pixel));
+    fetch(samples.data() + line.sample, samples.data() + (last ? samples.size() : next->sample));
+}
+
 void PaintedRows::Add(int32_t y, int32_t from, int32_t to, const PaintedRun& run) {
     lines.push_back({y, from, to, static_cast<uint32_t>(pieces.size()), static_cast<uint32_t>(run.pieces.size()),
                      static_cast<uint32_t>(pixels.size()), static_cast<uint32_t>(samples.size())});

@@ -50,6 +50,8 @@ struct PaintedRows {
     std::vector<WideColour> samples;
 
     PaintedRun Of(const Line& line) const;
+    // Asks for the line's pixels and sampled colours to be fetched into the cache, to be drawn soon.
+    void Prefetch(const Line& line) const;
     // Adds a row's run, given as it paints the pixels [from, to) of row y.
     void Add(int32_t y, int32_t from, int32_t to, const PaintedRun& run);
     // The pixels it holds, a sampled colour counting as the four pixels of its size.

@@ -11,6 +11,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace engine {
@@ -73,6 +74,53 @@ void BlendRun(Color32* pixels, int32_t n, Color32 src) {
         }
     }
     for (; i < n; ++i) BlendBytes(pixels[i], src);
+}
+
+// The blend of BlendBytes for a colour whose alpha each pixel takes times its coverage
+// (rounded to the nearest step), over a run of n pixels; a pixel whose `allowed` byte is 0 is
+// left alone when there is a mask. Four pixels at a time, each channel in 16 bits: a channel
+// becomes (colour × a + byte × (255 − a) + 127) / 255 (the alpha's colour counting as 255),
+// which leaves a clear pixel as it was and gives an opaque one the colour, as BlendBytes does.
+// The sums fit 16 bits, and / 255 is taken as (x + 1 + (x >> 8)) >> 8, exact below 65,535.
+[[gnu::target_clones("avx2", "default")]] void BlendCoverageRun(Color32* pixels, const std::uint8_t* coverage,
+                                                                const std::uint8_t* allowed, int32_t n, Color32 ink) {
+    using Bytes = std::uint8_t __attribute__((vector_size(16)));
+    using Wide = uint16_t __attribute__((vector_size(32)));
+    const Bytes spread = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3};
+    const Wide colour = {ink.r, ink.g, ink.b, 255, ink.r, ink.g, ink.b, 255,
+                         ink.r, ink.g, ink.b, 255, ink.r, ink.g, ink.b, 255};
+    Wide alpha;
+    for (int k = 0; k < 16; ++k) alpha[k] = ink.a;
+    // In place: a vector passed by value would take another form without AVX.
+    auto div255 = [](Wide& x) { x = (x + 1 + (x >> 8)) >> 8; };
+    auto four = [&](std::uint8_t* q, const std::uint8_t* c, const std::uint8_t* m) {
+        Bytes cover{}, shown{}, below;
+        std::memcpy(&cover, c, 4);
+        std::memcpy(&below, q, sizeof below);
+        Wide a = alpha * __builtin_convertvector(__builtin_shuffle(cover, spread), Wide) + 127;
+        div255(a);
+        if (m) {
+            std::memcpy(&shown, m, 4);
+            a = __builtin_convertvector(__builtin_shuffle(shown, spread), Wide) != 0 ? a : 0;
+        }
+        Wide out = colour * a + __builtin_convertvector(below, Wide) * (255 - a) + 127;
+        div255(out);
+        const Bytes bytes = __builtin_convertvector(out, Bytes);
+        std::memcpy(q, &bytes, sizeof bytes);
+    };
+    auto* bytes = reinterpret_cast<std::uint8_t*>(pixels);
+    int32_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        four(bytes + 4 * static_cast<std::size_t>(i), coverage + i, allowed ? allowed + i : nullptr);
+    if (i == n) return;
+    // The last pixels through the same four-pixel step, the missing ones uncovered.
+    std::uint8_t q[16] = {}, c[4] = {}, m[4] = {};
+    const int32_t rest = n - i;
+    std::memcpy(q, pixels + i, 4 * static_cast<std::size_t>(rest));
+    std::memcpy(c, coverage + i, static_cast<std::size_t>(rest));
+    if (allowed) std::memcpy(m, allowed + i, static_cast<std::size_t>(rest));
+    four(q, c, allowed ? m : nullptr);
+    std::memcpy(static_cast<void*>(pixels + i), q, 4 * static_cast<std::size_t>(rest));
 }
 
 Color Mix(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, float wa, float wb, float wc) {
@@ -315,7 +363,7 @@ std::optional<Color32> SampledImage::OneColour() const {
 
 template <typename Span>
 void Rasterizer::Fill(const RenderVertex& a, const RenderVertex& b0, const RenderVertex& c0, const ClipArea& clip,
-                      Span span) {
+                      Span span, std::span<const ClipArea> hidden) {
     Vector2 pa{a.position.x, a.position.y}, pb{b0.position.x, b0.position.y}, pc{c0.position.x, c0.position.y};
     const RenderVertex* b = &b0;
     const RenderVertex* c = &c0;
@@ -363,6 +411,7 @@ void Rasterizer::Fill(const RenderVertex& a, const RenderVertex& b0, const Rende
         return ea.Inside(ea.At(px, py)) && eb.Inside(eb.At(px, py)) && ec.Inside(ec.At(px, py));
     };
     for (int32_t y = y0; y < y1; ++y) {
+        if (!hidden.empty() && HiddenWhole(hidden, ClipArea{x0, y, x1, y + 1})) continue;
         const float py = static_cast<float>(y) + 0.5f;
         // The row's span inside all three edges (each is linear in x), a pixel wider on
         // each side than computed, so that rounding never loses one; the exact test then
@@ -457,7 +506,10 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
                       .Of(box.y1)
                       .value();
         if (const PaintedRows* kept = runs.RowsOf(rowsKey)) {
-            for (const PaintedRows::Line& line : kept->lines) {
+            const std::size_t lines = kept->lines.size();
+            for (std::size_t i = 0; i < lines; ++i) {
+                const PaintedRows::Line& line = kept->lines[i];
+                if (i + 2 < lines) kept->Prefetch(kept->lines[i + 2]);
                 Color32* row = &target_.At(0, line.y);
                 const PaintedRun run = kept->Of(line);
                 EachVisibleRun(hidden, line.y, line.from, line.to, [&](int32_t first, int32_t last) {
@@ -479,20 +531,22 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
             // One colour over the whole triangle: blended in whole numbers, or stored when opaque.
             const Color32 color(flat ? a.color * Color(*flat) : a.color);
             if (color.a == 0) continue;
-            Fill(a, triangles[i + 1], triangles[i + 2], clip,
-                 [&](int32_t y, int32_t from, int32_t to, Weights, Weights, const RenderVertex&, const RenderVertex&) {
-                     Color32* row = &target_.At(0, y);
-                     const std::uint8_t* allowed = mask ? mask + y * width : nullptr;
-                     EachVisibleRun(hidden, y, from, to, [&](int32_t first, int32_t last) {
-                         if (!allowed) {
-                             if (color.a == 255) std::fill(row + first, row + last, color);
-                             else BlendRun(row + first, last - first, color);
-                             return;
-                         }
-                         for (int32_t x = first; x < last; ++x)
-                             if (!allowed || allowed[x]) BlendBytes(row[x], color);
-                     });
-                 });
+            Fill(
+                a, triangles[i + 1], triangles[i + 2], clip,
+                [&](int32_t y, int32_t from, int32_t to, Weights, Weights, const RenderVertex&, const RenderVertex&) {
+                    Color32* row = &target_.At(0, y);
+                    const std::uint8_t* allowed = mask ? mask + y * width : nullptr;
+                    EachVisibleRun(hidden, y, from, to, [&](int32_t first, int32_t last) {
+                        if (!allowed) {
+                            if (color.a == 255) std::fill(row + first, row + last, color);
+                            else BlendRun(row + first, last - first, color);
+                            return;
+                        }
+                        for (int32_t x = first; x < last; ++x)
+                            if (!allowed || allowed[x]) BlendBytes(row[x], color);
+                    });
+                },
+                hidden);
             continue;
         }
         // A picture in one tint within 0 to 1 is drawn in whole numbers; the rest in floating point.
@@ -577,18 +631,13 @@ void Rasterizer::DrawGlyph(const GlyphBitmap& glyph, int32_t left, int32_t top, 
     }
     const std::span<const ClipArea> hidden = target_.Hidden(draw);
     const std::uint8_t* mask = clip.mask ? clip.mask->data() : nullptr;
-    Color32 ink(color);
-    const int alpha = ink.a;
+    const Color32 ink(color);
     for (int32_t y = area.y0; y < area.y1; ++y) {
         const std::uint8_t* coverage = glyph.coverage.data() + static_cast<std::size_t>(top - 1 - y) * glyph.width;
         const std::uint8_t* allowed = mask ? mask + static_cast<std::size_t>(y) * target_.width() : nullptr;
         EachVisibleRun(hidden, y, area.x0, area.x1, [&](int32_t from, int32_t to) {
-            for (int32_t x = from; x < to; ++x) {
-                const std::uint8_t c = coverage[x - left];
-                if (!c || (allowed && !allowed[x])) continue;
-                ink.a = static_cast<std::uint8_t>((alpha * c + 127) / 255);
-                BlendBytes(target_.At(x, y), ink);
-            }
+            BlendCoverageRun(&target_.At(from, y), coverage + (from - left), allowed ? allowed + from : nullptr,
+                             to - from, ink);
         });
     }
 }

@@ -103,9 +103,11 @@ private:
     };
     // Calls span(y, from, to, weights at from, their step along x, b, c) for each row's run
     // of pixels [from, to) inside the triangle and the clip rectangle (not its mask); b and
-    // c are the other two vertices in the order the weights give them.
+    // c are the other two vertices in the order the weights give them. Rows whose pixels
+    // within the triangle's bounds one of `hidden` holds are passed over.
     template <typename Span>
-    void Fill(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, const ClipArea& clip, Span span);
+    void Fill(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, const ClipArea& clip, Span span,
+              std::span<const ClipArea> hidden = {});
 
     FrameBuffer& target_;
 };

@@ -5,8 +5,8 @@
 // and its pictures are in, then each frame is drawn again and again. A drawn frame is set
 // against a std::fill of a buffer of its size (each pair measured side by side), drawn in
 // whole, drawn again unchanged and, in the card game, with one card moved; and a picture's
-// encoding (uncompressed, as --screenshot-every writes it, and at zlib's fastest
-// level, as --screenshot does, on threads beside the drawing's) against its drawing, both on
+// encoding (uncompressed, as --screenshot-every writes it, and compressed fast, as
+// --screenshot does, on threads beside the drawing's) against its drawing, both on
 // the wall clock.
 #include "bench/RatioTable.h"
 
@@ -94,7 +94,7 @@ void MeasureScene(const std::string& scene, engine::RectTransform* card) {
                                      }),
                              fill));
         }
-        // The fastest PNG is packed on threads beside the calling one, so the encodings are set
+        // The pictures are written on threads beside the calling one, so the encodings are set
         // against the drawing on the wall clock, which counts them whole.
         const double drawWall = PerCall(3, redraw, WallSeconds);
         none.push_back(bench::Ratio(PerCall(
@@ -110,7 +110,7 @@ void MeasureScene(const std::string& scene, engine::RectTransform* card) {
     bench::PrintResult(scene + " scene, frame unchanged, drawn again / std::fill", idle, "x", "-");
     if (card) bench::PrintResult(scene + " scene: one card moved, redrawn / std::fill", moved, "x", "< 0.5 x");
     bench::PrintResult(scene + " scene, frame's uncompressed picture / its drawing", none, "x", "< 2 x");
-    bench::PrintResult(scene + " scene, frame's picture at zlib's fastest level / its drawing", fast, "x", "< 2 x");
+    bench::PrintResult(scene + " scene, frame's picture compressed fast / its drawing", fast, "x", "< 2 x");
 }
 
 // Steps the engine until the object of the path is active (at most 60 s of run time).

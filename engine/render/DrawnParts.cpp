@@ -20,21 +20,26 @@ ClipArea Around(const ClipArea& a, const ClipArea& b) {
 
 // The identities of the parts that the other side holds as well (as many times as both
 // hold one), in order; `left` gets the areas of the others.
-std::vector<uint64_t> Kept(std::span<const DrawnPart> parts, std::span<const DrawnPart> other,
-                           std::vector<ClipArea>& left) {
+std::vector<uint64_t> Kept(std::span<const uint64_t> ids, std::span<const DrawnPart> parts,
+                           std::span<const uint64_t> other, std::vector<ClipArea>& left) {
     std::unordered_map<uint64_t, int> there;
-    for (const DrawnPart& part : other) ++there[Identity(part)];
+    for (const uint64_t id : other) ++there[id];
     std::vector<uint64_t> kept;
-    for (const DrawnPart& part : parts) {
-        const uint64_t id = Identity(part);
-        if (int& count = there[id]; count > 0) {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (int& count = there[ids[i]]; count > 0) {
             --count;
-            kept.push_back(id);
+            kept.push_back(ids[i]);
         } else {
-            left.push_back(part.area);
+            left.push_back(parts[i].area);
         }
     }
     return kept;
+}
+
+std::vector<uint64_t> Identities(std::span<const DrawnPart> parts) {
+    std::vector<uint64_t> ids(parts.size());
+    std::transform(parts.begin(), parts.end(), ids.begin(), Identity);
+    return ids;
 }
 
 } // namespace
@@ -47,10 +52,28 @@ std::size_t SameLeadingParts(std::span<const DrawnPart> before, std::span<const 
 
 std::vector<ClipArea> ChangedAreas(std::span<const DrawnPart> before, std::span<const DrawnPart> now,
                                    const ClipArea& whole) {
+    // The parts at the lists' starts and ends that stay one for one (a frame where one thing
+    // changed leaves all others so) stay as they are; those between are matched by identity,
+    // unless one of them has the identity of one at the ends, when all are.
+    const std::vector<uint64_t> was = Identities(before), is = Identities(now);
+    const std::size_t shorter = std::min(was.size(), is.size());
+    std::size_t first = 0, last = 0;
+    while (first < shorter && was[first] == is[first]) ++first;
+    while (last < shorter - first && was[was.size() - 1 - last] == is[is.size() - 1 - last]) ++last;
+    std::vector<uint64_t> between(was.begin() + static_cast<std::ptrdiff_t>(first),
+                                  was.end() - static_cast<std::ptrdiff_t>(last));
+    between.insert(between.end(), is.begin() + static_cast<std::ptrdiff_t>(first),
+                   is.end() - static_cast<std::ptrdiff_t>(last));
+    std::sort(between.begin(), between.end());
+    auto between_ = [&](uint64_t id) { return std::binary_search(between.begin(), between.end(), id); };
+    if (std::any_of(was.begin(), was.begin() + static_cast<std::ptrdiff_t>(first), between_) ||
+        std::any_of(was.end() - static_cast<std::ptrdiff_t>(last), was.end(), between_))
+        first = last = 0;
     // Where the changed parts were, then where they are.
     std::vector<ClipArea> changed;
-    const std::vector<uint64_t> stayed = Kept(before, now, changed);
-    if (stayed != Kept(now, before, changed)) return {whole};
+    auto middle = [&](const auto& list) { return std::span(list).subspan(first, list.size() - first - last); };
+    const std::vector<uint64_t> stayed = Kept(middle(was), middle(before), middle(is), changed);
+    if (stayed != Kept(middle(is), middle(now), middle(was), changed)) return {whole};
     std::vector<ClipArea> areas;
     for (const ClipArea& area : changed) {
         const ClipArea inside = whole.Intersect(area.x0, area.y0, area.x1, area.y1);

@@ -305,6 +305,23 @@ DrawList::Step* Note(DrawList& list, DrawList::Kind kind, std::span<const Render
     return &step;
 }
 
+// The opaque cover of a draw being recorded, found again only for a part whose key (which holds
+// all that the cover depends on) was not met before in its place: a draw recorded again as it
+// was is not gone over for it.
+template <typename Find>
+ClipArea KnownCover(uint64_t part, Find&& find) {
+    struct Known {
+        uint64_t part = 0;
+        ClipArea cover{0, 0, 0, 0};
+        bool known = false;
+    };
+    constexpr std::size_t kPlaces = 1024;
+    thread_local std::vector<Known> known(kPlaces);
+    Known& place = known[part % kPlaces];
+    if (!place.known || place.part != part) place = {part, find(), true};
+    return place.cover;
+}
+
 } // namespace
 
 ClipArea ClipArea::Intersect(int32_t left, int32_t bottom, int32_t right, int32_t top) const {
@@ -448,8 +465,10 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
     const uint32_t draw = target_.NextDraw();
     if (DrawList* list = target_.recording()) {
         const ClipArea box = target_.Drawable(clip);
-        Note(*list, DrawList::Kind::Draw, triangles, image, clip, box, draw, OpaqueCover(triangles, image, box), false,
-             trianglesKey);
+        if (Note(*list, DrawList::Kind::Draw, triangles, image, clip, box, draw, {0, 0, 0, 0}, false, trianglesKey)) {
+            DrawnPart& part = list->parts().back();
+            part.cover = KnownCover(part.key, [&] { return OpaqueCover(triangles, image, box); });
+        }
         return;
     }
     const std::span<const ClipArea> hidden = target_.Hidden(draw);

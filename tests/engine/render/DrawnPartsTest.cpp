@@ -46,28 +46,36 @@ TEST_P(ChangedAreasTest, AreTheAreasOfWhatChangedWhereItWasAndIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, ChangedAreasTest,
-    testing::Values(ChangeCase{"Unchanged", {kBack, kCard, kLabel, kOther}, {kBack, kCard, kLabel, kOther}, {}},
-                    ChangeCase{"Moved",
-                               {kBack, kCard, kOther},
-                               {kBack, Part({300, 100, 400, 180}, 2), kOther},
-                               {{100, 100, 200, 180}, {300, 100, 400, 180}}},
-                    // The label inside the card joins its area; so does an overlapping new place.
-                    ChangeCase{"MovedWithItsLabelABitAside",
-                               {kBack, kCard, kLabel},
-                               {kBack, Part({150, 100, 250, 180}, 2), Part({170, 130, 230, 150}, 3)},
-                               {{100, 100, 250, 180}}},
-                    ChangeCase{"Recoloured",
-                               {kBack, kCard, kOther},
-                               {kBack, Part({100, 100, 200, 180}, 9), kOther},
-                               {{100, 100, 200, 180}}},
-                    ChangeCase{"Added", {kBack, kCard}, {kBack, kCard, kOther}, {{500, 300, 560, 340}}},
-                    ChangeCase{"Removed", {kBack, kCard, kOther}, {kBack, kOther}, {{100, 100, 200, 180}}},
-                    ChangeCase{"TwoAlikeOneGone", {kBack, kOther, kOther}, {kBack, kOther}, {{500, 300, 560, 340}}},
-                    // Parts that stay but swap their order are drawn again everywhere.
-                    ChangeCase{"Reordered", {kBack, kCard, kOther}, {kBack, kOther, kCard}, {{0, 0, 800, 600}}},
-                    ChangeCase{"OffTheFrame", {kBack}, {kBack, Part({900, 700, 950, 750}, 5)}, {}},
-                    ChangeCase{
-                        "PartlyOffTheFrame", {kBack}, {kBack, Part({780, 590, 850, 650}, 5)}, {{780, 590, 800, 600}}}),
+    testing::Values(
+        ChangeCase{"Unchanged", {kBack, kCard, kLabel, kOther}, {kBack, kCard, kLabel, kOther}, {}},
+        ChangeCase{"Moved",
+                   {kBack, kCard, kOther},
+                   {kBack, Part({300, 100, 400, 180}, 2), kOther},
+                   {{100, 100, 200, 180}, {300, 100, 400, 180}}},
+        // The label inside the card joins its area; so does an overlapping new place.
+        ChangeCase{"MovedWithItsLabelABitAside",
+                   {kBack, kCard, kLabel},
+                   {kBack, Part({150, 100, 250, 180}, 2), Part({170, 130, 230, 150}, 3)},
+                   {{100, 100, 250, 180}}},
+        ChangeCase{"Recoloured",
+                   {kBack, kCard, kOther},
+                   {kBack, Part({100, 100, 200, 180}, 9), kOther},
+                   {{100, 100, 200, 180}}},
+        ChangeCase{"Added", {kBack, kCard}, {kBack, kCard, kOther}, {{500, 300, 560, 340}}},
+        ChangeCase{"Removed", {kBack, kCard, kOther}, {kBack, kOther}, {{100, 100, 200, 180}}},
+        ChangeCase{"TwoAlikeOneGone", {kBack, kOther, kOther}, {kBack, kOther}, {{500, 300, 560, 340}}},
+        // Parts that stay but swap their order are drawn again everywhere.
+        ChangeCase{"Reordered", {kBack, kCard, kOther}, {kBack, kOther, kCard}, {{0, 0, 800, 600}}},
+        // The parts at the ends stay one for one; one like them added between puts
+        // them in another order too.
+        ChangeCase{
+            "AddedBetweenLikeOneAtAnEnd", {kBack, kCard, kOther}, {kBack, kOther, kCard, kOther}, {{0, 0, 800, 600}}},
+        ChangeCase{"GoneFromBetweenPartsLikeIt",
+                   {kBack, kOther, kCard, kOther},
+                   {kBack, kOther, kOther},
+                   {{100, 100, 200, 180}}},
+        ChangeCase{"OffTheFrame", {kBack}, {kBack, Part({900, 700, 950, 750}, 5)}, {}},
+        ChangeCase{"PartlyOffTheFrame", {kBack}, {kBack, Part({780, 590, 850, 650}, 5)}, {{780, 590, 800, 600}}}),
     [](const testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
 
 TEST(ChangedAreas, BeyondEightAreasTheOneAroundThemIsDrawn) {

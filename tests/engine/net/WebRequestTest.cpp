@@ -11,6 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -205,12 +210,36 @@ TEST_F(WebRequestTest, StatusDecidesSuccessAndTheErrorIsTheStandardStatusLine) {
     }
 }
 
-TEST_F(WebRequestTest, TransferFailuresAreConnectionErrorsWithAShortDescription) {
-    int closedPort = 0;
-    {
-        LoopbackServer gone;
-        closedPort = gone.Port();
+// A loopback port bound but not listening, held for the object's life: a connection to it is
+// refused, and no other server of the tests running beside this one can take it meanwhile (a port
+// freed by a server that has stopped can be, and then answers).
+class RefusingPort {
+public:
+    RefusingPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            ADD_FAILURE() << "no loopback port could be bound";
+        port_ = ntohs(address.sin_port);
     }
+    ~RefusingPort() {
+        if (socket_ >= 0) ::close(socket_);
+    }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    int Port() const { return port_; }
+
+private:
+    int socket_;
+    int port_ = 0;
+};
+
+TEST_F(WebRequestTest, TransferFailuresAreConnectionErrorsWithAShortDescription) {
+    const RefusingPort closed;
+    const int closedPort = closed.Port();
     server.On("GET", "/slow", Reply(200, "late").WithDelay(3000ms));
     server.On("GET", "/drop", Reply(200, "never").Dropped());
 

@@ -69,7 +69,7 @@ void MeasureScene(const std::string& scene, engine::RectTransform* card) {
     engine::FrameRenderer renderer;
     renderer.Render();
     std::vector<Color32> buffer(renderer.frame().pixels().size());
-    std::vector<double> drawn, overFill, idle, moved, none, fast;
+    std::vector<double> drawn, filled, overFill, idle, moved, none, fast;
     const auto redraw = [&] {
         renderer.RedrawAll();
         renderer.Render();
@@ -81,6 +81,7 @@ void MeasureScene(const std::string& scene, engine::RectTransform* card) {
             asm volatile("" : : "r"(buffer.data()) : "memory");
         });
         drawn.push_back(draw * 1e3);
+        filled.push_back(fill * 1e3);
         overFill.push_back(bench::Ratio(draw, fill));
         idle.push_back(bench::Ratio(PerCall(3, [&] { renderer.Render(); }), fill));
         if (card) {
@@ -107,6 +108,7 @@ void MeasureScene(const std::string& scene, engine::RectTransform* card) {
     const std::string target = scene == "home" ? "< 5 x" : "-";
     bench::PrintResult(scene + " scene, frame drawn / std::fill of the frame (1920x1080)", overFill, "x", target);
     bench::PrintResult(scene + " scene, frame drawn (1920x1080)", drawn, "ms", "-");
+    bench::PrintResult(scene + " scene, std::fill of the frame", filled, "ms", "-");
     bench::PrintResult(scene + " scene, frame unchanged, drawn again / std::fill", idle, "x", "-");
     if (card) bench::PrintResult(scene + " scene: one card moved, redrawn / std::fill", moved, "x", "< 0.5 x");
     bench::PrintResult(scene + " scene, frame's uncompressed picture / its drawing", none, "x", "< 2 x");

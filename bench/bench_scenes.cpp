@@ -4,7 +4,8 @@
 // in this process serves the content; the app runs with a fixed step until the scene is up
 // and its pictures are in, then each frame is drawn again and again. A drawn frame is set
 // against a std::fill of a buffer of its size (each pair measured side by side), drawn in
-// whole, drawn again unchanged and, in the card game, with one card moved; and a picture's
+// whole, drawn again unchanged and, in the card game, with one card moved (its first moves, and
+// the moves after them); and a picture's
 // encoding (uncompressed, as --screenshot-every writes it, and compressed fast, as
 // --screenshot does, on threads beside the drawing's) against its drawing, both on
 // the wall clock.
@@ -69,7 +70,7 @@ void MeasureScene(const std::string& scene, engine::RectTransform* card) {
     engine::FrameRenderer renderer;
     renderer.Render();
     std::vector<Color32> buffer(renderer.frame().pixels().size());
-    std::vector<double> drawn, filled, overFill, idle, moved, none, fast;
+    std::vector<double> drawn, filled, overFill, idle, moved, moving, none, fast;
     const auto redraw = [&] {
         renderer.RedrawAll();
         renderer.Render();
@@ -86,14 +87,15 @@ void MeasureScene(const std::string& scene, engine::RectTransform* card) {
         idle.push_back(bench::Ratio(PerCall(3, [&] { renderer.Render(); }), fill));
         if (card) {
             float step = 40.0f;
-            moved.push_back(
-                bench::Ratio(PerCall(4,
-                                     [&] {
-                                         card->anchoredPosition(card->anchoredPosition() + engine::Vector2{step, 0});
-                                         step = -step;
-                                         renderer.Render();
-                                     }),
-                             fill));
+            const auto move = [&] {
+                card->anchoredPosition(card->anchoredPosition() + engine::Vector2{step, 0});
+                step = -step;
+                renderer.Render();
+            };
+            // The first moves come just after the fills, which leave the caches empty of the
+            // frame and its kept rows; the moves after them are a card in motion.
+            moved.push_back(bench::Ratio(PerCall(4, move), fill));
+            moving.push_back(bench::Ratio(PerCall(6, move), fill));
         }
         // The pictures are written on threads beside the calling one, so the encodings are set
         // against the drawing on the wall clock, which counts them whole.
@@ -110,7 +112,11 @@ void MeasureScene(const std::string& scene, engine::RectTransform* card) {
     bench::PrintResult(scene + " scene, frame drawn (1920x1080)", drawn, "ms", "-");
     bench::PrintResult(scene + " scene, std::fill of the frame", filled, "ms", "-");
     bench::PrintResult(scene + " scene, frame unchanged, drawn again / std::fill", idle, "x", "-");
-    if (card) bench::PrintResult(scene + " scene: one card moved, redrawn / std::fill", moved, "x", "< 0.5 x");
+    if (card) {
+        bench::PrintResult(scene + " scene: one card moved, redrawn / std::fill", moved, "x", "< 0.5 x");
+        bench::PrintResult(scene + " scene: one card moving, its frames after the first four / std::fill", moving, "x",
+                           "< 0.5 x");
+    }
     bench::PrintResult(scene + " scene, frame's uncompressed picture / its drawing", none, "x", "< 2 x");
     bench::PrintResult(scene + " scene, frame's picture compressed fast / its drawing", fast, "x", "< 2 x");
 }

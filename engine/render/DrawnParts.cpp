@@ -65,9 +65,9 @@ std::vector<ClipArea> ChangedAreas(std::span<const DrawnPart> before, std::span<
     between.insert(between.end(), is.begin() + static_cast<std::ptrdiff_t>(first),
                    is.end() - static_cast<std::ptrdiff_t>(last));
     std::sort(between.begin(), between.end());
-    auto between_ = [&](uint64_t id) { return std::binary_search(between.begin(), between.end(), id); };
-    if (std::any_of(was.begin(), was.begin() + static_cast<std::ptrdiff_t>(first), between_) ||
-        std::any_of(was.end() - static_cast<std::ptrdiff_t>(last), was.end(), between_))
+    auto inBetween = [&](uint64_t id) { return std::binary_search(between.begin(), between.end(), id); };
+    if (std::any_of(was.begin(), was.begin() + static_cast<std::ptrdiff_t>(first), inBetween) ||
+        std::any_of(was.end() - static_cast<std::ptrdiff_t>(last), was.end(), inBetween))
         first = last = 0;
     // Where the changed parts were, then where they are.
     std::vector<ClipArea> changed;

@@ -1,5 +1,7 @@
 #include "engine/render/FrameBuffer.h"
 
+#include "engine/render/FillPixels.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +18,7 @@ void FrameBuffer::Resize(int32_t width, int32_t height) {
     depthUsed_ = false;
 }
 
-void FrameBuffer::Clear(Color32 color) { std::fill(pixels_.begin(), pixels_.end(), color); }
+void FrameBuffer::Clear(Color32 color) { FillPixels(pixels_.data(), pixels_.data() + pixels_.size(), color); }
 
 void FrameBuffer::Fill(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Color32 color) {
     const uint32_t draw = NextDraw();
@@ -33,7 +35,7 @@ void FrameBuffer::Fill(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Color32 c
     const std::span<const ClipArea> hidden = Hidden(draw);
     for (int32_t y = area.y0; y < area.y1; ++y)
         EachVisibleRun(hidden, y, area.x0, area.x1,
-                       [&](int32_t from, int32_t to) { std::fill(&At(from, y), &At(from, y) + (to - from), color); });
+                       [&](int32_t from, int32_t to) { FillPixels(&At(from, y), &At(from, y) + (to - from), color); });
 }
 
 void FrameBuffer::ClearDepth() { ClearDepth(0, 0, width_, height_); }

@@ -1,6 +1,7 @@
 #include "engine/render/PictureRuns.h"
 
 #include "engine/render/DrawnParts.h"
+#include "engine/render/FillPixels.h"
 #include "engine/render/TintedBlend.h"
 
 #include <algorithm>
@@ -66,6 +67,8 @@ void PaintedRun::Draw(Color32* row, int32_t first, int32_t last) const {
         const int32_t at = piece.at + (from - piece.from);
         if (piece.effect == Effect::Replace)
             std::copy(pixels.begin() + at, pixels.begin() + at + (to - from), row + from);
+        else if (piece.effect == Effect::Fill)
+            FillPixels(row + from, row + to, pixels[static_cast<std::size_t>(piece.at)]);
         else BlendTintedRun(row + from, nullptr, samples.data() + at, to - from, white);
     }
 }
@@ -125,28 +128,41 @@ void PictureRuns::Paint(Run& out, std::span<const WideColour> colours) {
                : c[3] >= kFull ? PaintedRun::Effect::Replace
                                : PaintedRun::Effect::Blend;
     };
-    std::size_t replaced = 0, blended = 0;
-    for (const WideColour& c : colours) {
-        replaced += c[3] >= kFull;
-        blended += c[3] != 0 && c[3] < kFull;
-    }
-    out.pixels.resize(replaced);
-    out.samples.resize(blended);
+    auto rounded = [](const WideColour& c) {
+        const WideColour bytes = (c + 32768) >> 16;
+        return Color32(static_cast<std::uint8_t>(bytes[0]), static_cast<std::uint8_t>(bytes[1]),
+                       static_cast<std::uint8_t>(bytes[2]), static_cast<std::uint8_t>(bytes[3]));
+    };
+    out.pixels.clear();
+    out.samples.clear();
     out.pieces.clear();
-    std::size_t pixel = 0, sample = 0;
-    for (int32_t k = 0; k < static_cast<int32_t>(colours.size()); ++k) {
-        const WideColour c = colours[static_cast<std::size_t>(k)];
-        const PaintedRun::Effect effect = effectOf(c);
-        if (out.pieces.empty() || out.pieces.back().effect != effect) {
-            const std::size_t at = effect == PaintedRun::Effect::Replace ? pixel : sample;
+    const int32_t n = static_cast<int32_t>(colours.size());
+    auto add = [&](int32_t k, PaintedRun::Effect effect, int32_t pixels) {
+        if (out.pieces.empty() || out.pieces.back().effect != effect || effect == PaintedRun::Effect::Fill) {
+            const std::size_t at = effect == PaintedRun::Effect::Blend ? out.samples.size() : out.pixels.size();
             out.pieces.push_back({k, k, effect, static_cast<int32_t>(at)});
         }
-        ++out.pieces.back().to;
-        if (effect == PaintedRun::Effect::Blend) out.samples[sample++] = c;
-        if (effect != PaintedRun::Effect::Replace) continue;
-        const WideColour rounded = (c + 32768) >> 16;
-        out.pixels[pixel++] = Color32(static_cast<std::uint8_t>(rounded[0]), static_cast<std::uint8_t>(rounded[1]),
-                                      static_cast<std::uint8_t>(rounded[2]), static_cast<std::uint8_t>(rounded[3]));
+        out.pieces.back().to += pixels;
+    };
+    for (int32_t k = 0; k < n;) {
+        const WideColour c = colours[static_cast<std::size_t>(k)];
+        const PaintedRun::Effect effect = effectOf(c);
+        if (effect != PaintedRun::Effect::Replace) {
+            add(k, effect, 1);
+            if (effect == PaintedRun::Effect::Blend) out.samples.push_back(c);
+            ++k;
+            continue;
+        }
+        // A stretch of opaque pixels alike is filled when long enough, and copied when not.
+        const Color32 pixel = rounded(c);
+        int32_t end = k + 1;
+        while (end < n && colours[static_cast<std::size_t>(end)][3] >= kFull &&
+               rounded(colours[static_cast<std::size_t>(end)]) == pixel)
+            ++end;
+        const bool fill = end - k >= PaintedRun::kFillPixels;
+        add(k, fill ? PaintedRun::Effect::Fill : PaintedRun::Effect::Replace, end - k);
+        out.pixels.insert(out.pixels.end(), fill ? 1 : static_cast<std::size_t>(end - k), pixel);
+        k = end;
     }
 }
 

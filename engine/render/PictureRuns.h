@@ -13,15 +13,19 @@ namespace engine {
 
 // What a run of a picture drawn unmasked does to a row, piece by piece from left to right:
 // pixels it leaves alone (clear), pixels it replaces (opaque: they take their colours from
-// `pixels`, whatever was under them) and pixels it blends over (the rest: their colours from
-// `samples`, in white), each as DrawTexturedSpan would.
+// `pixels`, whatever was under them), pixels it fills with one opaque colour (a stretch of
+// kFillPixels or more alike, held once in `pixels`) and pixels it blends over (the rest: their
+// colours from `samples`, in white), each as DrawTexturedSpan would. A picture of flat colours
+// enlarged is mostly filled: drawn again, its pixels are written, not read as well.
 struct PaintedRun {
-    enum class Effect : std::uint8_t { Keep, Replace, Blend };
+    enum class Effect : std::uint8_t { Keep, Replace, Fill, Blend };
+    static constexpr int32_t kFillPixels = 16;
     struct Piece {
         int32_t from = 0;
         int32_t to = 0;
         Effect effect = Effect::Keep;
-        // Where the piece's colours start: in `pixels` (Replace) or `samples` (Blend).
+        // Where the piece's colours start: in `pixels` (Replace, and Fill's one colour) or
+        // `samples` (Blend).
         int32_t at = 0;
     };
     std::span<const Color32> pixels;

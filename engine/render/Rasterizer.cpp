@@ -3,6 +3,7 @@
 #include "engine/graphics/FontFace.h"
 #include "engine/graphics/Texture.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FillPixels.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/TexturedSpan.h"
 #include "engine/render/TintedBlend.h"
@@ -557,7 +558,7 @@ void Rasterizer::Draw(std::span<const RenderVertex> triangles, const SampledImag
                     const std::uint8_t* allowed = mask ? mask + y * width : nullptr;
                     EachVisibleRun(hidden, y, from, to, [&](int32_t first, int32_t last) {
                         if (!allowed) {
-                            if (color.a == 255) std::fill(row + first, row + last, color);
+                            if (color.a == 255) FillPixels(row + first, row + last, color);
                             else BlendRun(row + first, last - first, color);
                             return;
                         }

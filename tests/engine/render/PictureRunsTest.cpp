@@ -1,3 +1,4 @@
+#include "engine/render/FillPixels.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/PictureRuns.h"
 #include "engine/render/Rasterizer.h"
@@ -245,13 +246,76 @@ TEST(PictureRunsTest, TheRunsLeftWhenAnotherIsLetGoStayWhileTheyAreMet) {
     EXPECT_EQ(runs.kept(), 30u);
 }
 
+// A stretch of opaque pixels alike is held as one pixel from kFillPixels on, and pixel by pixel
+// when shorter; drawn over a row, either gives the bytes of drawing the picture's span.
+TEST(PictureRunsTest, AStretchOfOpaquePixelsAlikeIsHeldOnceFromItsLengthOn) {
+    constexpr int32_t kFill = PaintedRun::kFillPixels;
+    const Color32 a(200, 40, 90, 255), b(10, 220, 30, 255), soft(90, 90, 90, 128);
+    struct Stretch {
+        Color32 colour;
+        int32_t pixels;
+    };
+    struct Case {
+        std::string name;
+        std::vector<Stretch> texels;
+        // The pixels kept, a soft one counting as four.
+        std::size_t kept;
+    };
+    const Color32 one(1, 2, 3, 255), other(4, 5, 6, 255);
+    const std::vector<Case> cases = {
+        {"one short", {{one, 1}, {a, kFill - 1}, {other, 1}}, kFill - 1 + 2},
+        {"one long enough", {{one, 1}, {a, kFill}, {other, 1}}, 1 + 2},
+        {"a long one alone", {{a, 3 * kFill}}, 1},
+        {"two long ones side by side", {{a, kFill}, {b, kFill}}, 2},
+        {"a long one cut in two by a soft pixel", {{a, kFill / 2}, {soft, 1}, {a, kFill / 2}}, kFill + 4},
+        {"long ones either side of a soft pixel", {{a, kFill}, {soft, 1}, {a, kFill + 1}}, 1 + 4 + 1},
+    };
+    const FixedTint white = *FixedTint::Of(Color::white());
+    for (const Case& c : cases) {
+        std::vector<Color32> texels;
+        for (const Stretch& s : c.texels) texels.insert(texels.end(), static_cast<std::size_t>(s.pixels), s.colour);
+        const int32_t n = static_cast<int32_t>(texels.size());
+        const SampledImage image{texels.data(), n, 1, false, 1, false};
+        // One texel a pixel, from the first texel's centre.
+        const TexelWalk walk{0, 0, int64_t{1} << 32, 0};
+        const std::vector<Color32> under(static_cast<std::size_t>(n), Color32(7, 8, 9, 255));
+        std::vector<Color32> want = under, got = under;
+        DrawTexturedSpan(want.data(), nullptr, 0, n, image, walk, white);
+        PictureRuns runs;
+        runs.Of(image, walk, n).Draw(got.data(), 0, n);
+        EXPECT_EQ(got, want) << c.name;
+        EXPECT_EQ(runs.kept(), c.kept) << c.name;
+        // Drawn in part, a filled stretch fills only the part's pixels.
+        got = under;
+        runs.Of(image, walk, n).Draw(got.data(), 1, n - 1);
+        std::copy(under.begin(), under.begin() + 1, want.begin());
+        std::copy(under.end() - 1, under.end(), want.end() - 1);
+        EXPECT_EQ(got, want) << c.name << ", drawn in part";
+    }
+}
+
+// Stretches either side of the length that takes the string store, and a frame's row, fill
+// exactly their pixels: those before and after are left as they were.
+TEST(FillPixelsTest, FillsTheStretchAndNothingBesideIt) {
+    const Color32 under(7, 8, 9, 255), colour(200, 40, 90, 128);
+    for (const int n : {0, 1, 63, 64, 65, 1920}) {
+        std::vector<Color32> row(static_cast<std::size_t>(n) + 2, under);
+        FillPixels(row.data() + 1, row.data() + 1 + n, colour);
+        std::vector<Color32> want(row.size(), colour);
+        want.front() = want.back() = under;
+        EXPECT_EQ(row, want) << n;
+    }
+}
+
 TEST(PictureRunsTest, KeepsFourFullFramesOfPixelsAtMost) {
     const std::vector<Color32> texels = OpaqueTexels(2, 2);
-    const SampledImage image{texels.data(), 2, 2, false, 1, true};
+    const SampledImage image{texels.data(), 2, 2, true, 1, true};
     constexpr int32_t kFrame = 1920 * 1080;
     PictureRuns runs;
     for (int64_t i = 0; i < 5; ++i) {
-        const TexelWalk walk{i << 20, 0, 1, 0};
+        // Half a texel a pixel over a repeating picture: no two neighbouring pixels alike, so
+        // every one of them is held.
+        const TexelWalk walk{i << 20, 0, int64_t{1} << 31, 0};
         EXPECT_EQ(runs.Of(image, walk, kFrame).pixels.size(), static_cast<std::size_t>(kFrame));
         EXPECT_EQ(runs.kept(), static_cast<std::size_t>(std::min<int64_t>(i + 1, 4)) * kFrame) << i;
     }

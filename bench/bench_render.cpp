@@ -29,7 +29,11 @@ void BM_RenderHomeFrame(benchmark::State& state) {
     background->gameObject()->AddComponent<Image>()->color({0.3f, 0.6f, 0.9f, 1.0f});
     scene->engine.Tick(0.02f);
     FrameRenderer renderer;
-    for (auto _ : state) benchmark::DoNotOptimize(renderer.Render().pixels().data());
+    // Drawn whole every time: a frame where nothing changed stands as drawn and costs nothing.
+    for (auto _ : state) {
+        renderer.RedrawAll();
+        benchmark::DoNotOptimize(renderer.Render().pixels().data());
+    }
 }
 BENCHMARK(BM_RenderHomeFrame);
 

@@ -50,6 +50,7 @@ inline std::atomic<bool>& SpeechServiceUp() {
 class RequestFixture : public BackendFixture {
 protected:
     RequestFixture();
+    ~RequestFixture() override { server.Stop(); }
 
     static void SignIn();
 

@@ -80,6 +80,11 @@ public:
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
+    // Stops answering and waits until the requests being answered are done; the destructor does
+    // so too. A fixture whose handlers read its own members calls it in its destructor, before
+    // those members go, since a request the app sent last may still be in a handler then.
+    void Stop();
+
     int Port() const;
     std::string BaseUrl() const;  // "http://127.0.0.1:PORT"
 

@@ -50,7 +50,12 @@ inline std::atomic<bool>& SpeechServiceUp() {
 class RequestFixture : public BackendFixture {
 protected:
     RequestFixture();
-    ~RequestFixture() override { server.Stop(); }
+    // The server stops once the test is over, before any member of a derived fixture goes: its
+    // handlers may read them, and a request the app sent last may still be in one.
+    void TearDown() override {
+        BackendFixture::TearDown();
+        server.Stop();
+    }
 
     static void SignIn();
 

@@ -81,8 +81,9 @@ public:
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     // Stops answering and waits until the requests being answered are done; the destructor does
-    // so too. A fixture whose handlers read its own members calls it in its destructor, before
-    // those members go, since a request the app sent last may still be in a handler then.
+    // so too. A request the app sent last may still be in a handler when a test ends, so a server
+    // goes before what its handlers read: declared after it, or stopped in TearDown where it
+    // belongs to a base fixture.
     void Stop();
 
     int Port() const;

@@ -162,8 +162,8 @@ TEST_F(LoadingSceneManagerTest, ASwitchDuringASwitchLetsTheHeldLoadThroughAndSta
 }
 
 TEST_F(LoadingSceneManagerTest, AGivenTitleAndDownloadedIconReplaceTheSceneOnes) {
-    testing_support::LoopbackServer server;
     const auto png = engine::Texture2D(4, 2).EncodeToPNG();
+    testing_support::LoopbackServer server;
     server.On("GET", "/icon.png", [&](const testing_support::RecordedRequest&) {
         return testing_support::Reply(200, std::string(png.begin(), png.end())).WithHeader("Content-Type", "image/png");
     });

@@ -50,9 +50,9 @@ protected:
         return got.value_or(nullptr);
     }
 
-    testing_support::LoopbackServer server;
     std::vector<std::uint8_t> png;
     std::vector<std::uint8_t> wav;
+    testing_support::LoopbackServer server;
 };
 
 TEST_F(DownloadFuntionTest, ACachedPictureIsSharedByItsHoldersAndGoesWithTheLast) {

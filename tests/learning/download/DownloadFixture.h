@@ -77,10 +77,10 @@ protected:
         return total;
     }
 
-    testing_support::LoopbackServer server;
     std::mutex mutex;
     std::map<std::string, std::vector<testing_support::Reply>> faults;
     std::set<std::string> silent;
+    testing_support::LoopbackServer server;
 };
 
 } // namespace learning_testing

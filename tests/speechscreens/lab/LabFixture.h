@@ -63,7 +63,6 @@ std::string Assessed(const std::string& word, double score, const std::vector<Ph
 class LabFixture : public backend_testing::LoadingFixture<backend_testing::RequestFixture> {
 protected:
     LabFixture();
-    ~LabFixture() override { server.Stop(); }
 
     static std::string Png();
     static std::string Wav();

@@ -115,9 +115,9 @@ protected:
         return count;
     }
 
-    testing_support::LoopbackServer server;
     std::optional<std::string> config;
     bool listed = true; // whether the version record lists the configuration
+    testing_support::LoopbackServer server;
 };
 
 // The cells follow the thumbnails of the slots from 0 to the entry count less one; the path

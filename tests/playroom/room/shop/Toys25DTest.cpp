@@ -192,8 +192,8 @@ TEST_F(Toys25DTest, FoodIsRefusedInFrontOfACharacterThatAskedForAnotherAndComesB
 // Food let go over Dovo, who asks for it: the server deducts one and the food goes a second
 // later. When the server refuses, the food comes back where it was let go.
 TEST_F(Toys25DTest, FoodForTheCharacterThatAskedIsEatenOnlyWhenTheServerDeductsIt) {
-    testing_support::LoopbackServer server;
     int status = 200;
+    testing_support::LoopbackServer server;
     server.On("PUT", "/api/shop/user/deduct/amount",
               [&status](const testing_support::RecordedRequest&) { return testing_support::Reply(status, "{}"); });
     backend_testing::SetBuildSetting("local_api", server.BaseUrl() + "/api/");

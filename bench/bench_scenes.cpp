@@ -8,7 +8,7 @@
 // the moves after them); and a picture's
 // encoding (uncompressed, as --screenshot-every writes it, and compressed fast, as
 // --screenshot does, on threads beside the drawing's) against its drawing, both on
-// the wall clock.
+// the wall clock, with the frame drawn just after an encoding set against a fill.
 #include "bench/RatioTable.h"
 
 #include "app/AppOptions.h"
@@ -70,17 +70,18 @@ void MeasureScene(const std::string& scene, engine::RectTransform* card) {
     engine::FrameRenderer renderer;
     renderer.Render();
     std::vector<Color32> buffer(renderer.frame().pixels().size());
-    std::vector<double> drawn, filled, overFill, idle, moved, moving, none, fast;
+    std::vector<double> drawn, filled, overFill, idle, moved, moving, none, fast, afterPicture;
     const auto redraw = [&] {
         renderer.RedrawAll();
         renderer.Render();
     };
+    const auto fillBuffer = [&] {
+        std::fill(buffer.begin(), buffer.end(), Color32(0, 0, 0, 255));
+        asm volatile("" : : "r"(buffer.data()) : "memory");
+    };
     for (int r = 0; r < kRepetitions; ++r) {
         const double draw = PerCall(3, redraw);
-        const double fill = PerCall(10, [&] {
-            std::fill(buffer.begin(), buffer.end(), Color32(0, 0, 0, 255));
-            asm volatile("" : : "r"(buffer.data()) : "memory");
-        });
+        const double fill = PerCall(10, fillBuffer);
         drawn.push_back(draw * 1e3);
         filled.push_back(fill * 1e3);
         overFill.push_back(bench::Ratio(draw, fill));
@@ -97,15 +98,21 @@ void MeasureScene(const std::string& scene, engine::RectTransform* card) {
             moved.push_back(bench::Ratio(PerCall(4, move), fill));
             moving.push_back(bench::Ratio(PerCall(6, move), fill));
         }
-        // The pictures are written on threads beside the calling one, so the encodings are set
-        // against the drawing on the wall clock, which counts them whole.
+    }
+    // The pictures are written on threads beside the calling one, so the encodings are set
+    // against the drawing on the wall clock, which counts them whole. Those threads read the
+    // frame, which leaves its pixels in their caches: the frame drawn next has to take each of
+    // them back before writing it, so that frame is measured on its own.
+    for (int r = 0; r < kRepetitions; ++r) {
         const double drawWall = PerCall(3, redraw, WallSeconds);
+        const double fill = PerCall(10, fillBuffer);
         none.push_back(bench::Ratio(PerCall(
                                         1, [&] { renderer.frame().EncodeToPNG(PngCompression::None); }, WallSeconds),
                                     drawWall));
         fast.push_back(bench::Ratio(PerCall(
                                         1, [&] { renderer.frame().EncodeToPNG(PngCompression::Fast); }, WallSeconds),
                                     drawWall));
+        afterPicture.push_back(bench::Ratio(PerCall(1, redraw), fill));
     }
     const std::string target = scene == "home" ? "< 5 x" : "-";
     bench::PrintResult(scene + " scene, frame drawn / std::fill of the frame (1920x1080)", overFill, "x", target);
@@ -119,6 +126,8 @@ void MeasureScene(const std::string& scene, engine::RectTransform* card) {
     }
     bench::PrintResult(scene + " scene, frame's uncompressed picture / its drawing", none, "x", "< 2 x");
     bench::PrintResult(scene + " scene, frame's picture compressed fast / its drawing", fast, "x", "< 2 x");
+    bench::PrintResult(scene + " scene, frame drawn just after its picture was encoded / std::fill", afterPicture, "x",
+                       "-");
 }
 
 // Steps the engine until the object of the path is active (at most 60 s of run time).

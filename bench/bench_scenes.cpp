@@ -104,8 +104,8 @@ void MeasureScene(const std::string& scene, engine::RectTransform* card) {
     // frame, which leaves its pixels in their caches: the frame drawn next has to take each of
     // them back before writing it, so that frame is measured on its own.
     for (int r = 0; r < kRepetitions; ++r) {
-        const double drawWall = PerCall(3, redraw, WallSeconds);
         const double fill = PerCall(10, fillBuffer);
+        const double drawWall = PerCall(3, redraw, WallSeconds);
         none.push_back(bench::Ratio(PerCall(
                                         1, [&] { renderer.frame().EncodeToPNG(PngCompression::None); }, WallSeconds),
                                     drawWall));

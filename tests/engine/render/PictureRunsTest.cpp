@@ -165,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PlacedCase{"Mirrored", {100, 20}, {-52, 0}, {0, 36}},
                     PlacedCase{"Turned", {80, 10}, {50.3f, 32.7f}, {-27.2f, 41.9f}},
                     PlacedCase{"Clipped", {3.3f, 7.1f}, {150.7f, 0}, {0, 104.3f}, {30, 20, 95, 71}},
-                    PlacedCase{"PartlyHidden", {3.3f, 7.1f}, {150.7f, 0}, {0, 104.3f}, {}, {{40, 0, 70, 120}}}),
+                    PlacedCase{"PartlyHidden", {3.3f, 7.1f}, {150.7f, 0}, {0, 104.3f}, {}, {{40, 0, 70, 120}}},
+                    PlacedCase{"RowsHidden", {3.3f, 7.1f}, {150.7f, 0}, {0, 104.3f}, {}, {{0, 40, 160, 60}}}),
     [](const testing::TestParamInfo<PlacedCase>& info) { return info.param.name; });
 
 TEST(PictureRunsTest, ARunIsDrawnAgainWhenItsPictureChangesAndLetGoWhenEightFramesPassUnmet) {

@@ -102,9 +102,9 @@ TEST_F(VorlexVersionsTest, AFailedRequestLeavesCallersWaitingAndTheNextCallerAsk
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // The server's handlers run on its own thread.
         std::atomic<int> failingAsked = 0;
         testing_support::LoopbackServer flaky;
-        // The server's handlers run on its own thread.
         auto once = [&](const std::string& path, Reply good) {
             flaky.On("GET", path, [&, path, good](const testing_support::RecordedRequest&) {
                 return path == c.path && ++failingAsked == 1 ? c.failure : good;

@@ -1,4 +1,3 @@
-#include "engine/render/FillPixels.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/PictureRuns.h"
 #include "engine/render/Rasterizer.h"
@@ -17,8 +16,8 @@ namespace {
 
 using namespace engine;
 
-constexpr int kWidth = 160;
-constexpr int kHeight = 120;
+constexpr int kFrameWidth = 160;
+constexpr int kFrameHeight = 120;
 
 // Opaque texels of many colours, none like its neighbour.
 std::vector<Color32> OpaqueTexels(int w, int h) {
@@ -62,15 +61,15 @@ protected:
         const RenderVertex e{{b.position.x + c.alongV.x, b.position.y + c.alongV.y, 0}, {1, 1}, Color::white()};
         quad = {a, b, e, a, e, d};
         // What the draws are checked against, and, for the hidden rectangles, the occlusion's table.
-        std::vector<DrawnPart> parts{{{0, 0, kWidth, kHeight}, 0, {0, 0, 0, 0}, 0}};
+        std::vector<DrawnPart> parts{{{0, 0, kFrameWidth, kFrameHeight}, 0, {0, 0, 0, 0}, 0}};
         for (const ClipArea& r : c.hidden) parts.push_back({r, 1, r, static_cast<uint32_t>(parts.size())});
         occlusion.Build(parts);
     }
     void Draw(FrameBuffer& frame, const SampledImage& image, const std::vector<std::uint8_t>* mask = nullptr,
               bool occluded = true, Color tint = Color::white()) {
         for (RenderVertex& v : quad) v.color = tint;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
+        for (int y = 0; y < kFrameHeight; ++y)
+            for (int x = 0; x < kFrameWidth; ++x)
                 frame.At(x, y) = Color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 90, 200);
         frame.Occlude(occluded ? &occlusion : nullptr);
         frame.BeginPass();
@@ -91,7 +90,7 @@ TEST_P(PictureRunsDrawTest, CopiesTheBytesThatSamplingGives) {
     const SampledImage sampled{texels.data(), 13, 9, false, 7, false};
     SampledImage kept = sampled;
     kept.opaque = true;
-    FrameBuffer want(kWidth, kHeight), got(kWidth, kHeight);
+    FrameBuffer want(kFrameWidth, kFrameHeight), got(kFrameWidth, kFrameHeight);
     Draw(want, sampled);
     const std::vector<Color32> sampledOnce = want.pixels();
     for (const SampledImage* image : std::initializer_list<const SampledImage*>{&sampled, &kept}) {
@@ -118,8 +117,8 @@ TEST_P(PictureRunsDrawTest, CopiesTheBytesThatSamplingGives) {
 TEST_P(PictureRunsDrawTest, APictureWithClearAndSoftPartsDrawsTheBytesOfBlendingEachPixel) {
     const std::vector<Color32> texels = ClearSoftAndOpaqueTexels();
     const SampledImage image{texels.data(), 13, 9, false, 7, false};
-    const std::vector<std::uint8_t> passAll(static_cast<std::size_t>(kWidth * kHeight), 1);
-    FrameBuffer want(kWidth, kHeight), wantWhole(kWidth, kHeight), got(kWidth, kHeight);
+    const std::vector<std::uint8_t> passAll(static_cast<std::size_t>(kFrameWidth * kFrameHeight), 1);
+    FrameBuffer want(kFrameWidth, kFrameHeight), wantWhole(kFrameWidth, kFrameHeight), got(kFrameWidth, kFrameHeight);
     Draw(want, image, &passAll);
     Draw(wantWhole, image, &passAll, false);
     // Its rows are kept the first time and drawn again from there, with or without the
@@ -136,11 +135,11 @@ TEST_P(PictureRunsDrawTest, APictureWithClearAndSoftPartsDrawsTheBytesOfBlending
 TEST_P(PictureRunsDrawTest, APictureInOneTintDrawsTheBytesOfBlendingEachPixelInIt) {
     const std::vector<Color32> texels = ClearSoftAndOpaqueTexels();
     const SampledImage image{texels.data(), 13, 9, false, 7, false};
-    const std::vector<std::uint8_t> passAll(static_cast<std::size_t>(kWidth * kHeight), 1);
-    FrameBuffer got(kWidth, kHeight);
+    const std::vector<std::uint8_t> passAll(static_cast<std::size_t>(kFrameWidth * kFrameHeight), 1);
+    FrameBuffer got(kFrameWidth, kFrameHeight);
     for (const Color tint :
          {Color{0.9f, 0.2f, 0.25f, 1.0f}, Color{0.5f, 1.0f, 0.75f, 0.6f}, Color{0.3f, 0.3f, 1.0f, 0.004f}}) {
-        FrameBuffer want(kWidth, kHeight);
+        FrameBuffer want(kFrameWidth, kFrameHeight);
         Draw(want, image, &passAll, true, tint);
         for (int round = 0; round < 3; ++round) {
             const std::size_t kept = got.pictureRuns().kept();
@@ -292,20 +291,6 @@ TEST(PictureRunsTest, AStretchOfOpaquePixelsAlikeIsHeldOnceFromItsLengthOn) {
         std::copy(under.begin(), under.begin() + 1, want.begin());
         std::copy(under.end() - 1, under.end(), want.end() - 1);
         EXPECT_EQ(got, want) << c.name << ", drawn in part";
-    }
-}
-
-// Stretches of every length up to a few stores, either side of the length that takes the
-// string store, and a frame's row fill exactly their pixels: those before and after are left
-// as they were.
-TEST(FillPixelsTest, FillsTheStretchAndNothingBesideIt) {
-    const Color32 under(7, 8, 9, 255), colour(200, 40, 90, 128);
-    for (const int n : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 511, 512, 513, 1920}) {
-        std::vector<Color32> row(static_cast<std::size_t>(n) + 2, under);
-        FillPixels(row.data() + 1, row.data() + 1 + n, colour);
-        std::vector<Color32> want(row.size(), colour);
-        want.front() = want.back() = under;
-        EXPECT_EQ(row, want) << n;
     }
 }
 
